@@ -1,0 +1,435 @@
+#pragma once
+
+// The bottom of the system: shared records, the program-part enumeration, the numeric helpers
+// every limit check and page relies on, and the element names of the project XML.
+
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+enum t_enumProgrammteil : int {
+    AUSWAHL = 0,
+    HEIZUNGSANLAGE = 1,
+    SCHNELLAUSLEGUNG = 2,
+    NUR_ENTGASUNG = 3,
+    WASSERERWAERMER = 4,
+    SYSTEMKREIS = 5,
+    KALTWASSERNETZ = 6,
+    SOLARANLAGE = 7,
+    DRUCKERHOEHUNG = 8,
+    WAERMEUEBERTRAGER = 9,
+    PROJEKTVERWALTUNG = 10,
+    ERDWAERMEQUELLE = 11,
+};
+
+using TIntegerArray = QList<int>;
+
+struct t_LocalizedString {
+    int translationID = 0;
+    QString translationDescription;
+};
+
+struct t_Wertgrenzen {
+    double Min = 0.0;
+    double Max = 0.0;
+};
+
+struct t_DialogueForPermission {
+    bool haveToShow = false;
+    QString translation;
+    bool isItJustAMessage = false;
+};
+
+struct t_AusdruckOptionen {
+    bool nurQuiranArtikel = false;
+    bool kurztext = false;
+    bool langtext = false;
+    bool dimensionstext = false;
+    bool preise = false;
+    bool ausdruckAlt = false;
+    QString nummer;
+    QString bezeichnung;
+    QString datum;
+    QString sachbearbeiter;
+    QString bemerkungen;
+    QString adresse;
+};
+
+// The empty dialogue record: operations that may produce a dialogue start from it.
+inline const t_DialogueForPermission keinDialog{};
+// A text wanted nowhere; its lookup yields the empty text.
+inline const t_LocalizedString keinText{-999, QString()};
+
+// The PDF engine folder below the program folder and its library's file name.
+inline constexpr QLatin1String PDF_ENGINE_FOLDER{"interfaces/pdf/"};
+inline constexpr QLatin1String PDF_ENGINE_LIBRARY{"wPDF300A.dll"};
+
+// Numeric helpers. Rounding is half away from zero; comparisons use an absolute tolerance of 1e-9.
+inline constexpr double QUIRAN_EPS = 1e-9;
+
+int boolToInt(bool flag);
+long double rundeKaufmaennisch(long double x);
+double rundeAufStellen(double x, int n);
+int rundeZuInteger(double x);
+bool istGleich(double a, double b, double eps);
+bool istKleiner(double a, double b);
+bool istKleinerGleich(double a, double b);
+bool istGroesser(double a, double b);
+bool istGroesserGleich(double a, double b);
+double mmInMeter(double x);
+
+// Saturating double-to-int conversion: NaN gives 0, values beyond the int range give its bounds.
+int doubleToIntSafe(double x);
+
+// Element names of the project XML, one group per writing class.
+#define QUIRAN_XML(name, text) inline constexpr QLatin1String name{text}
+
+namespace XmlProjekt {
+QUIRAN_XML(xml, "xml");
+QUIRAN_XML(projektverwaltung, "projektverwaltung");
+QUIRAN_XML(name, "name");
+QUIRAN_XML(datum, "datum");
+QUIRAN_XML(beschreibung, "beschreibung");
+QUIRAN_XML(bearbeiter, "bearbeiter");
+QUIRAN_XML(nummer, "nummer");
+QUIRAN_XML(adresse, "adresse");
+QUIRAN_XML(nieVerwendet, "<wirdAlsXMLNieVerwendet>");
+// The parts file: its root and the version block after the parts.
+QUIRAN_XML(programmteile, "programmteile");
+QUIRAN_XML(versionsinfo, "versionsinfo");
+QUIRAN_XML(versionsnr, "versionsnr");
+QUIRAN_XML(versionsnrIntern, "versionsnrIntern");
+QUIRAN_XML(regionID, "regionID");
+QUIRAN_XML(regionKuerzel, "regionKuerzel");
+QUIRAN_XML(sprachID, "sprachID");
+} // namespace XmlProjekt
+
+// Area keys of the program parts.
+namespace XmlBereich {
+QUIRAN_XML(heizungsanlage, "heizungsanlage");
+QUIRAN_XML(schnellauslegung, "schnellauslegung");
+QUIRAN_XML(nurEntgasung, "nurEntgasung");
+QUIRAN_XML(systemkreis, "systemkreis");
+QUIRAN_XML(kaltwassernetz, "kaltwassernetz");
+QUIRAN_XML(solaranlage, "solaranlage");
+QUIRAN_XML(druckerhoehung, "druckerhoehung");
+QUIRAN_XML(waermeuebertrager, "waermeuebertrager");
+QUIRAN_XML(erdwaermequelle, "erdwaermequelle");
+QUIRAN_XML(wassererwaermer, "wassererwaermer");
+} // namespace XmlBereich
+
+namespace XmlHeizung {
+QUIRAN_XML(temperaturen, "temperaturen");
+QUIRAN_XML(druecke, "druecke");
+QUIRAN_XML(erzeuger, "erzeuger");
+QUIRAN_XML(system, "system");
+QUIRAN_XML(anforderungen, "anforderungen");
+QUIRAN_XML(ergebnisAuslegung, "ergebnisAuslegung");
+QUIRAN_XML(expertenmodus, "expertenmodus");
+QUIRAN_XML(verlasseBereich, "verlasseBereich");
+QUIRAN_XML(darfBereichVerlassen, "darfBereichVerlassen");
+} // namespace XmlHeizung
+
+namespace XmlTemperaturen {
+QUIRAN_XML(berechnungsart, "berechnungsart");
+QUIRAN_XML(vorlauf, "vorlauf");
+QUIRAN_XML(ruecklauf, "ruecklauf");
+QUIRAN_XML(regler, "regler");
+QUIRAN_XML(stb, "stb");
+QUIRAN_XML(frostschutz, "frostschutz");
+QUIRAN_XML(membranschutzGewaehlt, "membranschutzGewaehlt");
+QUIRAN_XML(stbManuell, "stbManuell");
+QUIRAN_XML(ausdehnung, "ausdehnung");
+QUIRAN_XML(isMembranschutzNotwendig, "isMembranschutzNotwendig");
+} // namespace XmlTemperaturen
+
+namespace XmlDruecke {
+QUIRAN_XML(statisch, "statisch");
+QUIRAN_XML(zulauf, "zulauf");
+QUIRAN_XML(mindestbetrieb, "mindestbetrieb");
+QUIRAN_XML(ansprech, "ansprech");
+QUIRAN_XML(anlagenend, "anlagenend");
+QUIRAN_XML(nachspeise, "nachspeise");
+QUIRAN_XML(verdampfung, "verdampfung");
+QUIRAN_XML(mindestbetriebManuell, "mindestbetriebManuell");
+QUIRAN_XML(ansprechManuell, "ansprechManuell");
+QUIRAN_XML(anlagenendManuell, "anlagenendManuell");
+QUIRAN_XML(nachspeiseManuell, "nachspeiseManuell");
+} // namespace XmlDruecke
+
+namespace XmlErzeuger {
+QUIRAN_XML(einzelabsicherung, "einzelabsicherung");
+QUIRAN_XML(p70Loesung, "p70Loesung");
+QUIRAN_XML(enstpannungstopfVermeiden, "enstpannungstopfVermeiden");
+QUIRAN_XML(dachzentrale, "dachzentrale");
+QUIRAN_XML(erzeugerListe, "erzeugerListe");
+QUIRAN_XML(erzeuger, "erzeuger");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(leistung, "leistung");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(primaertemperatur, "primaertemperatur");
+QUIRAN_XML(isEntspannungstopfNoetig, "isEntspannungstopfNoetig");
+QUIRAN_XML(gesamtleistung, "gesamtleistung");
+QUIRAN_XML(gesamtinhalt, "gesamtinhalt");
+} // namespace XmlErzeuger
+
+namespace XmlSystem {
+QUIRAN_XML(sonstigerInhalt, "sonstigerInhalt");
+QUIRAN_XML(pufferspeicher, "pufferspeicher");
+QUIRAN_XML(fernleitungen, "fernleitungen");
+QUIRAN_XML(verbraucherListe, "verbraucherListe");
+QUIRAN_XML(verbraucher, "verbraucher");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(anteil, "anteil");
+QUIRAN_XML(leistung, "leistung");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(vorlauf, "vorlauf");
+QUIRAN_XML(ruecklauf, "ruecklauf");
+QUIRAN_XML(heizflaechenleistung, "heizflaechenleistung");
+QUIRAN_XML(restwaermeleistung, "restwaermeleistung");
+QUIRAN_XML(anlagenInhalt, "anlagenInhalt");
+QUIRAN_XML(waermeerzeugerInhalte, "waermeerzeugerInhalte");
+QUIRAN_XML(gesamtInhalt, "gesamtInhalt");
+QUIRAN_XML(berechnungUeberAnteil, "berechnungUeberAnteil");
+QUIRAN_XML(inhaltManuell, "inhaltManuell");
+QUIRAN_XML(temperaturenManuell, "temperaturenManuell");
+// Pipe lists.
+QUIRAN_XML(dnListe, "dnListe");
+QUIRAN_XML(dnElement, "dnElement");
+QUIRAN_XML(laenge, "laenge");
+} // namespace XmlSystem
+
+namespace XmlAnforderungen {
+QUIRAN_XML(enthaertung, "enthaertung");
+QUIRAN_XML(wasserhaerte, "wasserhaerte");
+QUIRAN_XML(hoehe, "hoehe");
+QUIRAN_XML(durchmesser, "durchmesser");
+QUIRAN_XML(anforderungenDasErsteMalGeoeffnet, "anforderungenDasErsteMalGeoeffnet");
+QUIRAN_XML(autoBetriebNachspeisungStoermeldung, "autoBetriebNachspeisungStoermeldung");
+QUIRAN_XML(entgasung, "entgasung");
+QUIRAN_XML(entgasungGewaehlt, "entgasungGewaehlt");
+QUIRAN_XML(entgasungManuell, "entgasungManuell");
+QUIRAN_XML(trinkwassernetz, "trinkwassernetz");
+QUIRAN_XML(entschlammung, "entschlammung");
+QUIRAN_XML(entschlammungSchutzAnlage, "entschlammungSchutzAnlage");
+QUIRAN_XML(entschlammungSchutzErzeuger, "entschlammungSchutzErzeuger");
+QUIRAN_XML(entschlammungSchutzDurchGewaehlt, "entschlammungSchutzDurchGewaehlt");
+QUIRAN_XML(mehrPumpen, "mehrPumpen");
+QUIRAN_XML(msrOptElektroKapErmittlungGewaehlt, "msrOptElektroKapErmittlungGewaehlt");
+} // namespace XmlAnforderungen
+
+// The sizing and its persistence.
+namespace XmlAuslegung {
+QUIRAN_XML(auslegungsListe, "auslegungsListe");
+QUIRAN_XML(auslegung, "auslegung");
+QUIRAN_XML(vSoll, "vSoll");
+QUIRAN_XML(pe, "pe");
+QUIRAN_XML(p0, "p0");
+QUIRAN_XML(vnpa, "vnpa");
+QUIRAN_XML(n, "n");
+QUIRAN_XML(wz, "wz");
+QUIRAN_XML(pSoll, "pSoll");
+QUIRAN_XML(vskw, "vskw");
+QUIRAN_XML(v, "v");
+QUIRAN_XML(hSoll, "hSoll");
+QUIRAN_XML(dmSoll, "dmSoll");
+QUIRAN_XML(magWahl, "magWahl");
+QUIRAN_XML(einsatzbereich, "einsatzbereich");
+QUIRAN_XML(auslegenFuer, "auslegenFuer");
+QUIRAN_XML(dsAusgewaehlt, "dsAusgewaehlt");
+QUIRAN_XML(ergebnisAlternative, "ergebnisAlternative");
+QUIRAN_XML(magPreis, "magPreis");
+QUIRAN_XML(region, "region");
+QUIRAN_XML(entschlammung, "entschlammung");
+QUIRAN_XML(entschlSchutzAnlage, "entschlSchutzAnlage");
+QUIRAN_XML(entschlSchutzErzeuger, "entschlSchutzErzeuger");
+QUIRAN_XML(entschlSchutzDurchGewaehlt, "entschlSchutzDurchGewaehlt");
+QUIRAN_XML(glycol, "glycol");
+QUIRAN_XML(wasserSoll, "wasserSoll");
+QUIRAN_XML(pnsp, "pnsp");
+QUIRAN_XML(pst, "pst");
+QUIRAN_XML(temp, "temp");
+QUIRAN_XML(stb, "stb");
+QUIRAN_XML(dhSoll, "dhSoll");
+QUIRAN_XML(dhSollWirk, "dhSollWirk");
+QUIRAN_XML(vGes, "vGes");
+QUIRAN_XML(swkiFaktor, "swkiFaktor");
+QUIRAN_XML(qMini, "qMini");
+QUIRAN_XML(qGes, "qGes");
+QUIRAN_XML(mehrPumpen, "mehrPumpen");
+QUIRAN_XML(laermschutz, "laermschutz");
+QUIRAN_XML(trinkwassernetz, "trinkwassernetz");
+QUIRAN_XML(enthaertung, "enthaertung");
+QUIRAN_XML(autoBetriebNachspStoer, "autoBetriebNachspStoer");
+QUIRAN_XML(dsGruppe, "dsGruppe");
+QUIRAN_XML(besteLoesung, "besteLoesung");
+QUIRAN_XML(grundpreis, "grundpreis");
+QUIRAN_XML(entgasungGewaehlt, "entgasungGewaehlt");
+QUIRAN_XML(dsWahlPumpe, "dsWahlPumpe");
+QUIRAN_XML(dsWahlKompressor, "dsWahlKompressor");
+QUIRAN_XML(dsPreisPumpe, "dsPreisPumpe");
+QUIRAN_XML(dsPreisKompressor, "dsPreisKompressor");
+QUIRAN_XML(dsTypAuswahl, "dsTypAuswahl");
+
+// Accessory records.
+namespace Zubehoer {
+QUIRAN_XML(tsb, "tsb");
+QUIRAN_XML(artikelnr, "artikelnr");
+QUIRAN_XML(groesse, "groesse");
+QUIRAN_XML(bezeichnung, "bezeichnung");
+QUIRAN_XML(anzahl, "anzahl");
+QUIRAN_XML(magZubehoer, "magZubehoer");
+QUIRAN_XML(zubehoer, "zubehoer");
+QUIRAN_XML(undrolisErforderlich, "undrolisErforderlich");
+} // namespace Zubehoer
+
+// Degassing units.
+namespace Undrolis {
+QUIRAN_XML(undrolisArray, "undrolisArray");
+QUIRAN_XML(undrolis, "undrolis");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(exportpreis, "exportpreis");
+QUIRAN_XML(mag, "mag");
+QUIRAN_XML(glycol, "glycol");
+QUIRAN_XML(anlagenvolumen, "anlagenvolumen");
+QUIRAN_XML(temperatur, "temperatur");
+QUIRAN_XML(enddruck, "enddruck");
+QUIRAN_XML(mindruck, "mindruck");
+QUIRAN_XML(zulBetrUeberdr, "zulBetrUeberdr");
+} // namespace Undrolis
+
+// Softening units.
+namespace JorvAsen {
+QUIRAN_XML(jorvAsenArray, "jorvAsenArray");
+QUIRAN_XML(jorvAsen, "jorvAsen");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(bezeichnung, "bezeichnung");
+QUIRAN_XML(dhSoll, "dhSoll");
+QUIRAN_XML(patronen, "patronen");
+QUIRAN_XML(nachspeisung, "nachspeisung");
+QUIRAN_XML(preis, "preis");
+} // namespace JorvAsen
+
+// Air separators.
+namespace Ulmek {
+QUIRAN_XML(ulmekArray, "ulmekArray");
+QUIRAN_XML(ulmek, "ulmek");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(bezeichnung, "bezeichnung");
+QUIRAN_XML(anzahl, "anzahl");
+QUIRAN_XML(groesse, "groesse");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(bereich, "bereich");
+QUIRAN_XML(erzeugerNr, "erzeugerNr");
+} // namespace Ulmek
+
+// Dirt separators.
+namespace Plomik {
+QUIRAN_XML(plomikArray, "plomikArray");
+QUIRAN_XML(plomik, "plomik");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(bezeichnung, "bezeichnung");
+QUIRAN_XML(anzahl, "anzahl");
+QUIRAN_XML(groesse, "groesse");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(bereich, "bereich");
+QUIRAN_XML(erzeugerNr, "erzeugerNr");
+QUIRAN_XML(zusatzMagnet, "zusatzMagnet");
+QUIRAN_XML(zusatzMagnetPreis, "zusatzMagnetPreis");
+} // namespace Plomik
+
+// Make-up.
+namespace Nachspeisung {
+QUIRAN_XML(nachspeisung, "nachspeisung");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(artikel, "artikel");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(nachspeisungNauvrel, "nachspeisungNauvrel");
+} // namespace Nachspeisung
+
+// Vessel solutions.
+namespace Mag {
+QUIRAN_XML(magLoesung, "magLoesung");
+QUIRAN_XML(magGrundLoesung, "magGrundLoesung");
+QUIRAN_XML(magArray, "magArray");
+QUIRAN_XML(mag, "mag");
+QUIRAN_XML(anzahl, "anzahl");
+QUIRAN_XML(magArt, "magArt");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(volumen, "volumen");
+QUIRAN_XML(magArtID, "magArtID");
+QUIRAN_XML(vMax, "vMax");
+QUIRAN_XML(betriebsdruck, "betriebsdruck");
+QUIRAN_XML(sicherheitsventil, "sicherheitsventil");
+QUIRAN_XML(hoehe, "hoehe");
+QUIRAN_XML(durchmesser, "durchmesser");
+QUIRAN_XML(vorgaenger, "vorgaenger");
+QUIRAN_XML(nachfolger, "nachfolger");
+QUIRAN_XML(turboventil, "turboventil");
+QUIRAN_XML(anschlussgroesse, "anschlussgroesse");
+QUIRAN_XML(gp, "gp");
+QUIRAN_XML(gpExport, "gpExport");
+QUIRAN_XML(gv, "gv");
+QUIRAN_XML(kappenventil, "kappenventil");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(spracheID, "spracheID");
+QUIRAN_XML(alternativeIndex, "alternativeIndex");
+QUIRAN_XML(alternativenGesamt, "alternativenGesamt");
+QUIRAN_XML(magMsrEnabled, "magMsrEnabled");
+QUIRAN_XML(magMsr, "magMsr");
+} // namespace Mag
+
+// Station solutions.
+namespace Ds {
+QUIRAN_XML(dsPumpeLoesung, "dsPumpeLoesung");
+QUIRAN_XML(dsKompressorLoesung, "dsKompressorLoesung");
+QUIRAN_XML(dsDorviWaermedaemmung, "dsDorviWaermedaemmung");
+QUIRAN_XML(dsDorviMitSteuergefaess, "dsDorviMitSteuergefaess");
+QUIRAN_XML(dsStandardArrDorviSteuergefaess, "dsStandardArrDorviSteuergefaess");
+QUIRAN_XML(dsArray, "dsArray");
+QUIRAN_XML(ds, "ds");
+QUIRAN_XML(magArtID, "magArtID");
+QUIRAN_XML(bezeichnung, "bezeichnung");
+QUIRAN_XML(bezeichnungFuerBS, "bezeichnungFuerBS");
+QUIRAN_XML(artikelNr, "artikelNr");
+QUIRAN_XML(anrID, "anrID");
+QUIRAN_XML(p0, "p0");
+QUIRAN_XML(pAus, "pAus");
+QUIRAN_XML(pumpengruppe, "pumpengruppe");
+QUIRAN_XML(isPumpe, "isPumpe");
+QUIRAN_XML(preis, "preis");
+QUIRAN_XML(druckanstieg, "druckanstieg");
+QUIRAN_XML(kennlinienWmf, "kennlinienWmf");
+QUIRAN_XML(bsv, "bsv");
+QUIRAN_XML(bs, "bs");
+QUIRAN_XML(arrSteuergefaess, "arrSteuergefaess");
+QUIRAN_XML(dsMsrEnabled, "dsMsrEnabled");
+QUIRAN_XML(dsMsr, "dsMsr");
+} // namespace Ds
+} // namespace XmlAuslegung
+
+namespace XmlMsr {
+QUIRAN_XML(msr, "msr");
+QUIRAN_XML(forDS, "forDS");
+QUIRAN_XML(erweiterungsmodul, "erweiterungsmodul");
+QUIRAN_XML(membranbruchmelder, "membranbruchmelder");
+QUIRAN_XML(busmodul, "busmodul");
+QUIRAN_XML(wasserzaehler, "wasserzaehler");
+QUIRAN_XML(elektroKapazitaetsermittlung, "elektroKapazitaetsermittlung");
+QUIRAN_XML(verschneideEinrichtung, "verschneideEinrichtung");
+QUIRAN_XML(startWithTuspelandor, "startWithTuspelandor");
+} // namespace XmlMsr
+
+// The result the predecessor program generation had chosen.
+namespace XmlQuiran4 {
+QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");
+QUIRAN_XML(vorhanden, "vorhanden");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(volumen, "volumen");
+QUIRAN_XML(anzahl, "anzahl");
+} // namespace XmlQuiran4
+
+

@@ -1,0 +1,1 @@
+#include "common/TestSupport.h"
