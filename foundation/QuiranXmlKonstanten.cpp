@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-int boolToInt(bool flag) { return flag ? 1 : 0; }
+int boolToInt(bool flag) {
+    return flag ? 1 : 0;
+}
 
-long double rundeKaufmaennisch(long double x)
-{
+long double rundeKaufmaennisch(long double x) {
     // Beyond 2^62 every long double is an integer already, and the 64-bit sum below would overflow.
     if (!std::isfinite(x) || std::fabs(x) >= 4.0e18L)
         return x;
@@ -18,16 +19,14 @@ long double rundeKaufmaennisch(long double x)
     return static_cast<long double>(summe);
 }
 
-double rundeAufStellen(double x, int n)
-{
+double rundeAufStellen(double x, int n) {
     if (n < 0)
         return x;
     const long double p = std::pow(10.0L, static_cast<long double>(n));
     return static_cast<double>(rundeKaufmaennisch(static_cast<long double>(x) * p) / p);
 }
 
-int doubleToIntSafe(double x)
-{
+int doubleToIntSafe(double x) {
     if (std::isnan(x))
         return 0;
     if (x >= static_cast<double>(INT_MAX))
@@ -37,16 +36,30 @@ int doubleToIntSafe(double x)
     return static_cast<int>(x);
 }
 
-int rundeZuInteger(double x) { return doubleToIntSafe(rundeAufStellen(x, 0)); }
+int rundeZuInteger(double x) {
+    return doubleToIntSafe(rundeAufStellen(x, 0));
+}
 
-bool istGleich(double a, double b, double eps) { return std::fabs(a - b) < eps; }
+bool istGleich(double a, double b, double eps) {
+    return std::fabs(a - b) < eps;
+}
 
-bool istKleiner(double a, double b) { return a < b && !istGleich(a, b, QUIRAN_EPS); }
+bool istKleiner(double a, double b) {
+    return a < b && !istGleich(a, b, QUIRAN_EPS);
+}
 
-bool istKleinerGleich(double a, double b) { return a < b || istGleich(a, b, QUIRAN_EPS); }
+bool istKleinerGleich(double a, double b) {
+    return a < b || istGleich(a, b, QUIRAN_EPS);
+}
 
-bool istGroesser(double a, double b) { return a > b && !istGleich(a, b, QUIRAN_EPS); }
+bool istGroesser(double a, double b) {
+    return a > b && !istGleich(a, b, QUIRAN_EPS);
+}
 
-bool istGroesserGleich(double a, double b) { return a > b || istGleich(a, b, QUIRAN_EPS); }
+bool istGroesserGleich(double a, double b) {
+    return a > b || istGleich(a, b, QUIRAN_EPS);
+}
 
-double mmInMeter(double x) { return x / 1000.0; }
+double mmInMeter(double x) {
+    return x / 1000.0;
+}

@@ -82,7 +82,10 @@ double mmInMeter(double x);
 int doubleToIntSafe(double x);
 
 // Element names of the project XML, one group per writing class.
-#define QUIRAN_XML(name, text) inline constexpr QLatin1String name{text}
+#define QUIRAN_XML(name, text)                                                                               \
+    inline constexpr QLatin1String name {                                                                    \
+        text                                                                                                 \
+    }
 
 namespace XmlProjekt {
 QUIRAN_XML(xml, "xml");
@@ -431,5 +434,3 @@ QUIRAN_XML(typ, "typ");
 QUIRAN_XML(volumen, "volumen");
 QUIRAN_XML(anzahl, "anzahl");
 } // namespace XmlQuiran4
-
-

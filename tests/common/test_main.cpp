@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Test discovery runs this program at build time, where no display may exist.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests that format or parse numbers pin the locale they assume; the default is the C locale.

@@ -13,12 +13,13 @@ struct RundungsFall {
     double erwartet;
 };
 
-void PrintTo(const RundungsFall& f, std::ostream* os) { *os << f.x << " to " << f.stellen; }
+void PrintTo(const RundungsFall& f, std::ostream* os) {
+    *os << f.x << " to " << f.stellen;
+}
 
 class RundeAufStellen : public ::testing::TestWithParam<RundungsFall> {};
 
-TEST_P(RundeAufStellen, HalfAwayFromZero)
-{
+TEST_P(RundeAufStellen, HalfAwayFromZero) {
     const auto& f = GetParam();
     EXPECT_DOUBLE_EQ(rundeAufStellen(f.x, f.stellen), f.erwartet) << f.x << " to " << f.stellen;
 }
@@ -31,18 +32,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, RundeAufStellen,
                                            RundungsFall{3.14159, -1, 3.14159},
                                            RundungsFall{123.456, 2, 123.46}));
 
-TEST(NumericHelpers, RundeKaufmaennisch)
-{
+TEST(NumericHelpers, RundeKaufmaennisch) {
     EXPECT_EQ(rundeKaufmaennisch(-0.5L), -1.0L);
     EXPECT_EQ(rundeKaufmaennisch(0.49999L), 0.0L);
     EXPECT_EQ(rundeKaufmaennisch(7.5L), 8.0L);
     // Values too large for the 64-bit sum are integers already and come back unchanged.
     EXPECT_EQ(rundeKaufmaennisch(1e30L), 1e30L);
-    EXPECT_TRUE(std::isnan(static_cast<double>(rundeKaufmaennisch(std::numeric_limits<long double>::quiet_NaN()))));
+    EXPECT_TRUE(
+        std::isnan(static_cast<double>(rundeKaufmaennisch(std::numeric_limits<long double>::quiet_NaN()))));
 }
 
-TEST(NumericHelpers, RundeZuIntegerNeverOverflows)
-{
+TEST(NumericHelpers, RundeZuIntegerNeverOverflows) {
     EXPECT_EQ(rundeZuInteger(2.5), 3);
     EXPECT_EQ(rundeZuInteger(-2.5), -3);
     EXPECT_EQ(rundeZuInteger(std::numeric_limits<double>::quiet_NaN()), 0);
@@ -50,8 +50,7 @@ TEST(NumericHelpers, RundeZuIntegerNeverOverflows)
     EXPECT_EQ(rundeZuInteger(-std::numeric_limits<double>::infinity()), std::numeric_limits<int>::min());
 }
 
-TEST(NumericHelpers, ToleranceComparisons)
-{
+TEST(NumericHelpers, ToleranceComparisons) {
     EXPECT_FALSE(istGleich(1.0, 1.0 + 1e-9, 1e-9)); // strict
     EXPECT_TRUE(istGleich(1.0, 1.0 + 5e-10, 1e-9));
     EXPECT_FALSE(istKleiner(1.0, 1.0 + 5e-10));
@@ -65,8 +64,7 @@ TEST(NumericHelpers, ToleranceComparisons)
     EXPECT_FALSE(istGleich(nan, nan, 1e-9));
 }
 
-TEST(NumericHelpers, SmallOnes)
-{
+TEST(NumericHelpers, SmallOnes) {
     EXPECT_EQ(boolToInt(true), 1);
     EXPECT_EQ(boolToInt(false), 0);
     EXPECT_DOUBLE_EQ(mmInMeter(1500.0), 1.5);

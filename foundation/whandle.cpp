@@ -1,0 +1,211 @@
+#include "foundation/whandle.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Parses a real the way the strict reader does: blanks, sign, digits, ".", digits, exponent.
+// Returns the 0-based index of the first invalid character, or -1 when the whole text is valid.
+int parseReal(const QString& s, double& value) {
+    value = 0.0;
+    const int n = static_cast<int>(s.size());
+    int i = 0;
+    while (i < n && s[i] == u' ')
+        ++i;
+    if (i == n)
+        return n == 0 ? 0 : i;
+    bool negativ = false;
+    if (s[i] == u'+' || s[i] == u'-') {
+        negativ = s[i] == u'-';
+        ++i;
+    }
+    QString zahl;
+    int ziffern = 0;
+    while (i < n && s[i] >= u'0' && s[i] <= u'9') {
+        zahl += s[i++];
+        ++ziffern;
+    }
+    if (i < n && s[i] == u'.') {
+        zahl += u'.';
+        ++i;
+        while (i < n && s[i] >= u'0' && s[i] <= u'9') {
+            zahl += s[i++];
+            ++ziffern;
+        }
+    }
+    if (ziffern == 0)
+        return i < n ? i : n;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < n && (s[j] == u'+' || s[j] == u'-'))
+            exponent += s[j++];
+        int expZiffern = 0;
+        while (j < n && s[j] >= u'0' && s[j] <= u'9') {
+            exponent += s[j++];
+            ++expZiffern;
+        }
+        if (expZiffern == 0) {
+            // An exponent mark without digits is where the number ends.
+            value = zahl.toDouble() * (negativ ? -1.0 : 1.0);
+            return i;
+        }
+        zahl += exponent;
+        i = j;
+    }
+    bool ok = false;
+    double v = zahl.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        value = 0.0;
+        return 0;
+    }
+    value = negativ ? -v : v;
+    return i < n ? i : -1;
+}
+
+} // namespace
+
+double StrToFloatTolerant(const QString& text) {
+    QString s = text;
+    double value = 0.0;
+    int fehler = parseReal(s, value);
+    if (fehler < 0)
+        return value;
+    if (fehler < s.size() && s[fehler] == u',') {
+        s[fehler] = u'.';
+        fehler = parseReal(s, value);
+        if (fehler < 0)
+            return value;
+    }
+    s.truncate(fehler);
+    fehler = parseReal(s, value);
+    return fehler < 0 ? value : 0.0;
+}
+
+int StrToIntTolerant(const QString& text) {
+    const int n = static_cast<int>(text.size());
+    int i = 0;
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negativ = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    int basis = 10;
+    if (i < n && text[i] == u'$') {
+        basis = 16;
+        ++i;
+    } else if (i < n && (text[i] == u'x' || text[i] == u'X')) {
+        basis = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        basis = 16;
+        i += 2;
+    }
+    // Hexadecimal texts may fill all 32 bits; decimal ones stop before they leave the Integer range.
+    const std::int64_t grenze =
+        basis == 16 ? 0xFFFFFFFFLL : static_cast<std::int64_t>(INT_MAX) + (negativ ? 1 : 0);
+    std::int64_t wert = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        int ziffer = -1;
+        if (c >= u'0' && c <= u'9')
+            ziffer = c - u'0';
+        else if (basis == 16 && c >= u'a' && c <= u'f')
+            ziffer = c - u'a' + 10;
+        else if (basis == 16 && c >= u'A' && c <= u'F')
+            ziffer = c - u'A' + 10;
+        if (ziffer < 0)
+            break;
+        const std::int64_t neu = wert * basis + ziffer;
+        if (neu > grenze)
+            break;
+        wert = neu;
+    }
+    if (basis == 16)
+        wert = static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
+    return static_cast<int>(negativ ? -wert : wert);
+}
+
+namespace {
+
+// Windows-1252, bytes 0x80 to 0x9F; the five unassigned bytes map to the C1 control of the same value.
+constexpr std::array<char16_t, 32> cp1252Hoch = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Code page 850, bytes 0x80 to 0xFF.
+constexpr std::array<char16_t, 128> cp850Hoch = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
+    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+char16_t ansiZeichen(unsigned char b) {
+    return (b >= 0x80 && b <= 0x9F) ? cp1252Hoch[b - 0x80] : char16_t(b);
+}
+
+char ansiByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t k = 0; k < cp1252Hoch.size(); ++k)
+        if (cp1252Hoch[k] == c)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+char oemByte(char16_t c) {
+    if (c < 0x80)
+        return static_cast<char>(c);
+    for (std::size_t k = 0; k < cp850Hoch.size(); ++k)
+        if (cp850Hoch[k] == c)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+} // namespace
+
+QByteArray toAnsi(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(ansiByte(c.unicode()));
+    return out;
+}
+
+QString fromAnsi(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes)
+        out.append(QChar(ansiZeichen(static_cast<unsigned char>(b))));
+    return out;
+}
+
+QByteArray toOem850(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(oemByte(c.unicode()));
+    return out;
+}
+
+QString fromOem850(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out.append(QChar(u < 0x80 ? char16_t(u) : cp850Hoch[u - 0x80]));
+    }
+    return out;
+}
