@@ -322,7 +322,7 @@ QDateTime TVizuruz::contentOfXmlTagDateTime(const QString& tag, const QString& x
     // The time separator is that of the locale the text was written under, which need not be
     // today's: any one non-digit character between hours, minutes and seconds is accepted.
     static const QRegularExpression muster(QStringLiteral(
-        R"(^(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2})([^\d\s])(\d{1,2})(?:\5(\d{1,2})(?:\.(\d{1,3}))?)?)?$)"));
+        R"(^([0-9]{1,2})\.([0-9]{1,2})\.([0-9]{4})(?:\s+([0-9]{1,2})([^0-9\s])([0-9]{1,2})(?:\5([0-9]{1,2})(?:\.([0-9]{1,3}))?)?)?$)"));
     const QRegularExpressionMatch treffer = muster.match(contentOfXmlTag(tag, xml, false).trimmed());
     if (treffer.hasMatch()) {
         const auto zahl = [&treffer](int gruppe) { return treffer.captured(gruppe).toInt(); };

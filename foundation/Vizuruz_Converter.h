@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <concepts>
 #include <stdexcept>
 #include <type_traits>
 
