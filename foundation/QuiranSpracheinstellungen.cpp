@@ -61,3 +61,12 @@ QString TQuiranSpracheinstellungen::getLocalizedString(int id, const QString& de
 QString TQuiranSpracheinstellungen::getStandardSachbearbeiter() const {
     return QString();
 }
+
+void TQuiranSpracheinstellungen::setRegion(t_enumRegionen id) {
+    const auto& regionen = quiranRegionen();
+    region = regionen.at(0);
+    for (const t_QuiranRegion& r : regionen) {
+        if (r.id == id)
+            region = r;
+    }
+}

@@ -54,6 +54,9 @@ public:
     t_QuiranRegion getRegion() const { return region; }
     bool getProgrammZuerstGeladen() const { return programmZuerstGeladen; }
     QString getStandardSachbearbeiter() const;
+    bool isEntspannungstopfEnabled() const { return region.id != SWITZERLAND; }
+    // Takes the region with that id for this run only; the settings file is not written.
+    void setRegion(t_enumRegionen id);
 
 private:
     t_QuiranRegion region;
