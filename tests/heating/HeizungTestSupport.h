@@ -59,6 +59,12 @@ protected:
     TQuiranTools* tools = nullptr;
 };
 
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 inline bool istUngueltigerWert(const t_DialogueForPermission& d) {
     return d.haveToShow && d.isItJustAMessage && d.translation == QStringLiteral("Ungültiger Wert");
 }
