@@ -9,7 +9,7 @@ TEST(SystemKlassenfunktionen, CircuitContent) {
     } faelle[] = {
         {2, 100, 70, 50, 938.6, 0.05}, {5, 10, 50, 40, 131.1, 0.05},
         {2, 100, 60, 60, 0.0, 0.0},    {0, 100, 30, 10, 0.0, 0.0}, // mean excess temperature 0
-        {4, 10, 70, 50, 60.0, 1e-9},                               // ventilation: 10·(1.5^1·1 + 5)
+        {4, 10, 70, 50, 65.0, 1e-9}, // ventilation: 10 * (1.5 * 1.0 + 5.0 * 20 / 20)
         {9, 100, 70, 50, 0.0, 0.0},
     };
     for (const auto& f : faelle) {
