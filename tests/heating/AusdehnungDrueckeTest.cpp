@@ -1,5 +1,8 @@
 #include "HeizungTestSupport.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 #include <limits>
 
@@ -192,6 +195,24 @@ TEST_F(Druecke, StoredProjectKeepsValuesAndProposesMissingOnes) {
     EXPECT_DOUBLE_EQ(roh->getAnlagenend(), 3.5);
     EXPECT_DOUBLE_EQ(roh->getNachspeise(), 5.0);
     EXPECT_TRUE(roh->isManualAnsprech());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Druecke, DiagramStacksTheFourBars) {
+    auto* d = anlage()->getDruecke(); // pst 1.0, p0 1.2, pe 2.0, psv 2.5
+    QImage bild(300, 405, QImage::Format_ARGB32);
+    QPainter p(&bild);
+    QRect r(0, 0, 300, 405);
+    d->drawImage(p, 8, QStringLiteral("DejaVu Sans"), r);
+    p.end();
+    // Three steps of (405 - 10) / 3 = 131 px per bar from y = 400: pst red, p0 blue, pe green, psv red.
+    EXPECT_EQ(bild.pixelColor(177, 399), QColor(200, 3, 0));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 131 - 10), QColor(17, 91, 176));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 157 - 50), QColor(136, 186, 20));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 262 - 30), QColor(200, 3, 0));
 }
 
 } // namespace
