@@ -241,8 +241,9 @@ QString IntToTextOrEmpty(int value) {
 
 QString IntToTextZeroPadded(int value, int width) {
     QString text = IntToText(value);
+    // The zeros go behind a minus sign: "00-7" would be no number at all.
     if (text.size() < width)
-        text.prepend(QString(width - text.size(), u'0'));
+        text.insert(value < 0 ? 1 : 0, QString(width - text.size(), u'0'));
     return text;
 }
 

@@ -40,7 +40,8 @@ struct TVersion {
 QString IntToText(int value);
 // Empty text for 0.
 QString IntToTextOrEmpty(int value);
-// "0" characters in front until the text is width characters long; a longer text stays as it is.
+// "0" characters in front (behind a minus sign) until the text is width characters long; a longer
+// text stays as it is.
 QString IntToTextZeroPadded(int value, int width);
 // Cuts s to abs(width) characters or fills it with blanks: behind for width > 0, in front for width < 0.
 void FixedWidth(QString& s, int width);

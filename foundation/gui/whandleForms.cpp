@@ -191,7 +191,8 @@ QRect FitFormRect(const QRect& Form, const QList<QRect>& WorkAreas, bool Maximiz
 }
 
 void FitFormToMonitors(QWidget* Form) {
-    if (!Form || Form->isMaximized() || Form->isFullScreen())
+    // Only a window has a place on the monitors; a child widget moves with its parent.
+    if (!Form || !Form->isWindow() || Form->isMaximized() || Form->isFullScreen())
         return;
     QList<QRect> arbeitsflaechen;
     for (const QScreen* screen : QGuiApplication::screens())
