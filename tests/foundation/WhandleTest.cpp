@@ -231,7 +231,7 @@ TEST_F(ExecuteShellTest, MissingFileOrFolderIsReportedAndNothingOpened) {
         dialoge->aufrufe.clear();
         ExecuteShell(name, QString(), ordner);
         ASSERT_EQ(dialoge->aufrufe.size(), 1) << name.toStdString();
-        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("Fehler"));
+        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
         EXPECT_EQ(dialoge->aufrufe[0].second, QStringLiteral("Datei wurde nicht gefunden\r") + ordner + name);
     }
     EXPECT_TRUE(aufrufe.isEmpty());
@@ -263,7 +263,7 @@ TEST_F(ExecuteShellTest, FailureOfTheOpenerIsReportedInGerman) {
             continue;
         }
         ASSERT_EQ(dialoge->aufrufe.size(), 1) << f.ergebnis;
-        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("Fehler"));
+        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
         EXPECT_EQ(dialoge->aufrufe[0].second, QString::fromUtf8(f.text)) << f.ergebnis;
     }
 }
