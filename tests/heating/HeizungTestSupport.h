@@ -41,10 +41,13 @@ protected:
         QLocale::setDefault(QLocale::c());
         tools = umgebung.starteDienste();
         tools->starteProgramm();
+        region(GERMANY);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    void region(t_enumRegionen id) { tools->getSpracheinstellungen()->setRegion(id); }
+    void region(t_enumRegionen id) {
+        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(id));
+    }
 
     TAusdehnungBerechnung* anlage(const TAnlagenVorlage& vorlage = {}) {
         return installiere(vorlage.xml(), true);
@@ -58,12 +61,6 @@ protected:
     TQuiranTestUmgebung umgebung;
     TQuiranTools* tools = nullptr;
 };
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline bool istUngueltigerWert(const t_DialogueForPermission& d) {
     return d.haveToShow && d.isItJustAMessage && d.translation == QStringLiteral("Ungültiger Wert");
