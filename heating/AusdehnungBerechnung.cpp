@@ -7,6 +7,7 @@
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
 
 #include <cmath>
 
@@ -29,6 +30,12 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
                                              inputTemperaturen.get());
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
+    for (const QString& tag :
+         {QString(XmlQuiran4::quiran4Ergebnis), QString(XmlHeizung::ergebnisAuslegung)}) {
+        if (xmlString.contains(QLatin1Char('<') + tag + QLatin1Char('>')))
+            gespeicherteErgebnisse +=
+                TVizuruz::xmlTag(tag, TVizuruz::contentOfXmlTag(tag, xmlString, false), false);
+    }
 }
 
 TAusdehnungBerechnung::~TAusdehnungBerechnung() {
@@ -44,7 +51,7 @@ QString TAusdehnungBerechnung::createXML() {
     const QString tag = XmlBereich::heizungsanlage;
     const QString inhalt = inputTemperaturen->createXML() + inputDruecke->createXML() +
                            inputErzeuger->createXML() + inputSystem->createXML() +
-                           inputAnforderungen->createXML();
+                           inputAnforderungen->createXML() + gespeicherteErgebnisse;
     return QLatin1Char('<') + tag + QLatin1Char('>') + inhalt + QLatin1String("</") + tag + QLatin1Char('>');
 }
 

@@ -81,4 +81,7 @@ private:
     std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
     t_arrFuelldruck arrFuelldrucktabelle;
     t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // The stored predecessor result and sizings, written back as they were read until this manager
+    // restores them itself, so saving a project loses neither.
+    QString gespeicherteErgebnisse;
 };

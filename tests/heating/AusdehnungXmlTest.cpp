@@ -176,3 +176,19 @@ TEST_F(XmlLesen, UnderfloorRows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(XmlLesen, StoredResultsSurviveASave) {
+    const QString ergebnisse = QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 200</typ>"
+                                              "</quiran4Ergebnis><ergebnisAuslegung><auslegungsListe>"
+                                              "<auslegung><vSoll>95</vSoll></auslegung></auslegungsListe>"
+                                              "</ergebnisAuslegung>");
+    QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, anlage()->createXML(), false);
+    auto* geladen = installiere(inhalt + ergebnisse, false);
+    EXPECT_TRUE(geladen->createXML().endsWith(QStringLiteral("</anforderungen>") + ergebnisse +
+                                              QStringLiteral("</heizungsanlage>")));
+    EXPECT_FALSE(anlage()->createXML().contains(QStringLiteral("ergebnisAuslegung")));
+}
+
+} // namespace
