@@ -1,3 +1,4 @@
+#include "TervaneTestPrint.h"
 #include "foundation/TervaneClasses.h"
 
 #include <QBuffer>
