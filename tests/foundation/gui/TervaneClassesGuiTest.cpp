@@ -1,4 +1,5 @@
 #include "foundation/gui/TervaneClassesGui.h"
+#include "foundation/TervaneTestPrint.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
