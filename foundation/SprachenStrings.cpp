@@ -597,6 +597,8 @@ void TSprachenStrings::readTextDFMLines(const QStringList& zeilen, const QString
     bool inSammlung = false;
     bool inSpalten = false;
     int itemTiefe = 0;
+    // The items of a collection are numbered; a column's caption belongs to the column of its number.
+    int itemNummer = -1;
     const auto erfasse = [&](const QString& eigenschaft, int index, const QString& wert) {
         if (wert.isEmpty() || komponenten.isEmpty())
             return;
@@ -629,8 +631,10 @@ void TSprachenStrings::readTextDFMLines(const QStringList& zeilen, const QString
             continue;
         }
         if (zeile == QLatin1String("item")) {
-            if (inSammlung)
+            if (inSammlung) {
                 ++itemTiefe;
+                ++itemNummer;
+            }
             continue;
         }
         if (zeile == QLatin1String("end>")) {
@@ -664,6 +668,7 @@ void TSprachenStrings::readTextDFMLines(const QStringList& zeilen, const QString
             inSammlung = true;
             inSpalten = name == QLatin1String("Columns");
             itemTiefe = 0;
+            itemNummer = -1;
             continue;
         }
         if (wert.startsWith(u'(')) {
@@ -702,7 +707,7 @@ void TSprachenStrings::readTextDFMLines(const QStringList& zeilen, const QString
         }
         QString dekodiert;
         if (dekodiereLiteral(wert, dekodiert))
-            erfasse(eigenschaft, 0, dekodiert);
+            erfasse(eigenschaft, inSammlung && itemTiefe > 0 ? itemNummer : 0, dekodiert);
     }
 }
 
