@@ -257,18 +257,18 @@ public:
     // Keeps the event queue running for Zeit milliseconds.
     static void Pause(int Zeit);
     static void WrapStringList(QStringList& sl, quint16 CharsPerLine);
-};
 
-// Attribute masks of GetDirList.
-inline constexpr int faReadOnly = 0x01;
-inline constexpr int faHidden = 0x02;
-inline constexpr int faSysFile = 0x04;
-inline constexpr int faDirectory = 0x10;
-inline constexpr int faArchive = 0x20;
-inline constexpr int faAnyFile = 0x3F;
-// The file system's answers of GetDirList when nothing matched.
-inline constexpr int ERROR_FILE_NOT_FOUND = 2;
-inline constexpr int ERROR_PATH_NOT_FOUND = 3;
+    // Attribute masks of GetDirList.
+    static constexpr int faReadOnly = 0x01;
+    static constexpr int faHidden = 0x02;
+    static constexpr int faSysFile = 0x04;
+    static constexpr int faDirectory = 0x10;
+    static constexpr int faArchive = 0x20;
+    static constexpr int faAnyFile = 0x3F;
+    // The file system's answers of GetDirList when nothing matched.
+    static constexpr int ERROR_FILE_NOT_FOUND = 2;
+    static constexpr int ERROR_PATH_NOT_FOUND = 3;
+};
 
 // Trims every character with a code of 32 or less at both ends.
 QString TrimControl(const QString& s);

@@ -209,13 +209,14 @@ TEST(SystemToolsFiles, EncryptSizeDirListAndDates) {
     QStringList liste{QStringLiteral("alt")};
     EXPECT_EQ(TSystemTools::GetDirList(liste, dir.path(), 0, QStringLiteral("*.txt")), 0);
     EXPECT_EQ(liste, QStringList{QStringLiteral("c.txt")});
-    EXPECT_EQ(TSystemTools::GetDirList(liste, dir.path(), 0, QStringLiteral("*.xyz")), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(TSystemTools::GetDirList(liste, dir.path(), 0, QStringLiteral("*.xyz")),
+              TSystemTools::ERROR_FILE_NOT_FOUND);
     EXPECT_TRUE(liste.isEmpty());
-    TSystemTools::GetDirList(liste, dir.path() + u'/', faDirectory, QStringLiteral("*"));
+    TSystemTools::GetDirList(liste, dir.path() + u'/', TSystemTools::faDirectory, QStringLiteral("*"));
     EXPECT_TRUE(liste.contains(QStringLiteral("unter")));
     EXPECT_TRUE(liste.contains(QStringLiteral("..")));
     EXPECT_EQ(TSystemTools::GetDirList(liste, dir.filePath(QStringLiteral("nix")), 0, QStringLiteral("*")),
-              ERROR_PATH_NOT_FOUND);
+              TSystemTools::ERROR_PATH_NOT_FOUND);
 
     const QDateTime zeit(QDate(2020, 5, 17), QTime(10, 11, 13));
     TSystemTools::SetFileDate(datei, zeit, zeit, zeit);
