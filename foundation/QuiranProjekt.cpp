@@ -1,0 +1,127 @@
+#include "foundation/QuiranProjekt.h"
+
+#include "foundation/Vizuruz_Converter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+namespace {
+
+bool istVerboten(char16_t c) {
+    switch (c) {
+    case 32:
+    case 34:
+    case 39:
+    case 43:
+    case 58:
+    case 59:
+    case 60:
+    case 61:
+    case 62:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 124:
+    case 42:
+    case 47:
+    case 63:
+        return true;
+    default:
+        // A file name cannot hold a null character either.
+        return c == 0;
+    }
+}
+
+} // namespace
+
+QString zeilenumbruecheCrLf(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+TQuiranProjekt::TQuiranProjekt(TQuiranTools* toolsObject, const QString& bezeichnung, const QString& datum,
+                               const QString& beschreibung, const QString& bearbeiter, const QString& adresse,
+                               const QString& projektnummer, bool ersterAufruf, bool loadFromQuiran4I) {
+    Q_UNUSED(ersterAufruf);
+    addObj(toolsObject);
+    QString nummer = projektnummer;
+    QString titel = bezeichnung;
+    if (nummer.isEmpty()) {
+        nummer = bereinigeNummer(titel);
+        titel.clear();
+    }
+    if (loadFromQuiran4I) {
+        setProjektnummer(nummer);
+        oldProjektnummer.clear();
+        setBezeichnung(titel);
+        setDatum(datum);
+        setBeschreibung(beschreibung);
+        setBearbeiter(bearbeiter);
+        setAdresse(adresse);
+    } else {
+        this->bezeichnung = titel;
+        this->datum = datum;
+        this->beschreibung = beschreibung;
+        this->bearbeiter = bearbeiter;
+        this->adresse = adresse;
+        this->projektnummer = nummer;
+        oldProjektnummer = nummer;
+    }
+}
+
+TQuiranProjekt::~TQuiranProjekt() = default;
+
+QString TQuiranProjekt::bereinigeNummer(const QString& value) {
+    QString s = value;
+    for (QChar& c : s)
+        if (istVerboten(c.unicode()))
+            c = QLatin1Char('_');
+    return s;
+}
+
+void TQuiranProjekt::setProjektnummer(const QString& value) {
+    if (value.isEmpty())
+        return;
+    projektnummer = bereinigeNummer(value);
+}
+
+bool TQuiranProjekt::saveUnderNewProjectname() const {
+    return oldProjektnummer.isEmpty() || oldProjektnummer.compare(projektnummer, Qt::CaseInsensitive) != 0;
+}
+
+bool TQuiranProjekt::hasAlternativeSavePath(const QString& alternativePath) {
+    if (alternativePath.isEmpty())
+        return false;
+    return QFileInfo(alternativePath).isDir();
+}
+
+QString TQuiranProjekt::createXML(bool enclose) const {
+    QString inhalt;
+    addXML(inhalt, XmlProjekt::nummer, projektnummer, true);
+    addXML(inhalt, XmlProjekt::name, bezeichnung, true);
+    addXML(inhalt, XmlProjekt::datum, datum, true);
+    addXML(inhalt, XmlProjekt::beschreibung, beschreibung, true);
+    addXML(inhalt, XmlProjekt::bearbeiter, bearbeiter, true);
+    addXML(inhalt, XmlProjekt::adresse, adresse, true);
+    const QString xml = xmlTag(XmlProjekt::projektverwaltung, inhalt, false);
+    return enclose ? xmlTag(XmlProjekt::xml, xml, false) : xml;
+}
+
+TQuiranProjekt* TQuiranProjekt::loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                            bool starteAnwendung, const QString& ordnerName) {
+    const QString x = contentOfXmlTag(XmlProjekt::projektverwaltung, xmlContent, false);
+    QString nummer = contentOfXmlTag(XmlProjekt::nummer, x, true);
+    QString name = contentOfXmlTag(XmlProjekt::name, x, true);
+    // The folder name identifies the project number.
+    if (!ordnerName.isEmpty() && ordnerName.compare(name, Qt::CaseInsensitive) == 0)
+        std::swap(nummer, name);
+    return new TQuiranProjekt(toolsObject, name, contentOfXmlTag(XmlProjekt::datum, x, true),
+                              contentOfXmlTag(XmlProjekt::beschreibung, x, true),
+                              contentOfXmlTag(XmlProjekt::bearbeiter, x, true),
+                              contentOfXmlTag(XmlProjekt::adresse, x, true), nummer, starteAnwendung, false);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+
+#include <QString>
+
+// The text with every line break as CR LF.
+QString zeilenumbruecheCrLf(const QString& text);
+
+// The header of the current project. The project number names the project folder and its files,
+// so it is cleaned of characters a file name cannot hold.
+class TQuiranProjekt : public TQuiranBLL {
+public:
+    TQuiranProjekt(TQuiranTools* toolsObject, const QString& bezeichnung, const QString& datum,
+                   const QString& beschreibung, const QString& bearbeiter, const QString& adresse,
+                   const QString& projektnummer, bool ersterAufruf, bool loadFromQuiran4I);
+    ~TQuiranProjekt() override;
+
+    QString getProjektnummer() const { return projektnummer; }
+    QString getBezeichnung() const { return bezeichnung; }
+    QString getDatum() const { return datum; }
+    QString getBeschreibung() const { return beschreibung; }
+    QString getBearbeiter() const { return bearbeiter; }
+    QString getAdresse() const { return adresse; }
+    QString getOldProjektnummer() const { return oldProjektnummer; }
+    QString getAlternativeSavePath() const { return alternativeSavePath; }
+
+    void setBezeichnung(const QString& value) { bezeichnung = value; }
+    void setDatum(const QString& value) { datum = value; }
+    void setBeschreibung(const QString& value) { beschreibung = value; }
+    void setBearbeiter(const QString& value) { bearbeiter = value; }
+    // Lines typed in a Qt text field end in LF; stored texts end their lines in CR LF.
+    void setAdresse(const QString& value) { adresse = zeilenumbruecheCrLf(value); }
+    void setProjektnummer(const QString& value);
+    void setAlternativeSavePath(const QString& value) { alternativeSavePath = value; }
+
+    QString createXML(bool enclose) const;
+    // A new header from the content of an xml element; the caller owns it.
+    static TQuiranProjekt* loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                       bool starteAnwendung, const QString& ordnerName);
+
+    bool saveUnderNewProjectname() const;
+    void projectWasRenamed() { oldProjektnummer = projektnummer; }
+
+    static bool hasAlternativeSavePath(const QString& alternativePath);
+    // The number with every character a file or folder name cannot hold replaced by "_".
+    static QString bereinigeNummer(const QString& value);
+
+private:
+    QString bezeichnung;
+    QString datum;
+    QString beschreibung;
+    QString bearbeiter;
+    QString adresse;
+    QString projektnummer;
+    QString oldProjektnummer;
+    QString alternativeSavePath;
+};

@@ -1,0 +1,1042 @@
+#include "foundation/QuiranTools.h"
+
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+TQuiranTools*& toolsInstanz() {
+    static TQuiranTools* instanz = nullptr;
+    return instanz;
+}
+
+QString mitSchraegstrich(const QString& pfad) {
+    if (pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')))
+        return pfad;
+    return pfad + QLatin1Char('/');
+}
+
+// The data of an installed or built program lie in <bin>/../share/quiran; a program folder that holds
+// "data" and "images" itself is used as it is.
+QString datenWurzel(const QString& appPath) {
+    const QDir share(appPath + QLatin1String("../share/quiran"));
+    if (share.exists())
+        return mitSchraegstrich(share.absolutePath());
+    return appPath;
+}
+
+} // namespace
+
+TQuiranTools::TQuiranTools() {
+    appPath.clear();
+    scaleHelper = std::make_unique<TQuiranScaleHelper>();
+    startVorgang = true;
+    if (QCoreApplication::instance())
+        kommandozeile = QCoreApplication::arguments();
+    appPath = detectAppPath();
+    initUserDir();
+}
+
+TQuiranTools::~TQuiranTools() {
+    freeProgrammteile();
+    quiranSprache.reset();
+    druck.reset();
+    tvu.reset();
+    database.reset();
+    scaleHelper.reset();
+}
+
+void TQuiranTools::initUserDir() {
+    const QString common = GetCommonAppDataDir();
+    userDir = common.isEmpty() ? QString() : common + BENUTZER_UNTERPFAD;
+    if (!userDir.isEmpty()) {
+        QDir().mkpath(userDir);
+        SettingsDir() = userDir;
+    }
+    if (userDir.isEmpty() || !QFileInfo(userDir).isDir())
+        userDir = appPath + QLatin1String("benutzerdaten/");
+    pwtLogDir = userDir;
+    if (pelmVersion) {
+        const QString dokumente = getPathToPersonalFolder();
+        if (!dokumente.isEmpty()) {
+            userDir = dokumente + BENUTZER_UNTERPFAD;
+            QDir().mkpath(userDir);
+        }
+    }
+}
+
+void TQuiranTools::doAfterCreate() {
+    if (const auto& fabrik = quiranFabriken().database)
+        database = fabrik(this);
+}
+
+std::unique_ptr<TQuiranProgrammteilBerechnung>* TQuiranTools::managerFeld(t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+        return &inputHeizungsanlage;
+    case SCHNELLAUSLEGUNG:
+        return &inputSchnellauslegung;
+    case NUR_ENTGASUNG:
+        return &inputNurEntgasung;
+    case WASSERERWAERMER:
+        return &inputWassererwaermer;
+    case SYSTEMKREIS:
+        return &inputSystemkreis;
+    case KALTWASSERNETZ:
+        return &inputKaltwassernetz;
+    case SOLARANLAGE:
+        return &inputSolaranlage;
+    case DRUCKERHOEHUNG:
+        return &inputDruckerhoehung;
+    case ERDWAERMEQUELLE:
+        return &inputErdwaermequelle;
+    case WAERMEUEBERTRAGER:
+        return &inputWaermeuebertrager;
+    case AUSWAHL:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return nullptr;
+}
+
+TQuiranProgrammteilBerechnung* TQuiranTools::getProgrammteil(t_enumProgrammteil teil) const {
+    auto* feld = const_cast<TQuiranTools*>(this)->managerFeld(teil);
+    return feld ? feld->get() : nullptr;
+}
+
+void TQuiranTools::freeProgrammteile() {
+    aktuellesProjekt.clear();
+    inputHeizungsanlage.reset();
+    inputSchnellauslegung.reset();
+    inputNurEntgasung.reset();
+    inputWassererwaermer.reset();
+    inputSystemkreis.reset();
+    inputKaltwassernetz.reset();
+    inputSolaranlage.reset();
+    inputDruckerhoehung.reset();
+    inputErdwaermequelle.reset();
+    inputWaermeuebertrager.reset();
+    projektverwaltung.reset();
+}
+
+void TQuiranTools::starteProgramm() {
+    startVorgang = true;
+    quiranSprache = std::make_unique<TQuiranSpracheinstellungen>(this, appPath);
+    if (quiranSprache->getProgrammZuerstGeladen())
+        QDir().mkpath(saveDir);
+
+    const QString ordner = loadPathFromExtensionedFile();
+    bool geladen = false;
+    if (!ordner.isEmpty() || kommandozeile.size() > 1) {
+        const QString name = loadProjectNameFromExtensionedFile();
+        if (!name.isEmpty()) {
+            writelnQuiran(QStringLiteral("Lade Startprojekt \"%1\" aus Ordner \"%2\".").arg(name, ordner));
+            ladeProjekt(name, ordner);
+            geladen = true;
+        }
+    }
+    if (!geladen)
+        neuesProjekt();
+
+    if (const auto& fabrik = quiranFabriken().druck)
+        druck = fabrik(this);
+    starteUpdater();
+}
+
+void TQuiranTools::starteUpdater() {
+    // The application key and the two values of the download link are the program's own.
+    if (const auto& fabrik = quiranFabriken().updater) {
+        tvu = fabrik(QStringLiteral("Quiran pro win"),
+                     QStringLiteral("{6F1C2A9E-3B47-4D2F-9E61-QUIRAN000001}"), 'Q', 3);
+        if (tvu)
+            tvu->Check(false);
+    }
+}
+
+bool TQuiranTools::isProjectFirstLoad() {
+    const bool war = firstLoad;
+    firstLoad = false;
+    return war;
+}
+
+int TQuiranTools::countAktiveProgrammteile() const {
+    int n = 0;
+    for (int t = HEIZUNGSANLAGE; t <= ERDWAERMEQUELLE; ++t)
+        if (getProgrammteil(static_cast<t_enumProgrammteil>(t)))
+            ++n;
+    return n;
+}
+
+t_quiran4Ergebnis TQuiranTools::getQuiran4Ergebnis(t_enumProgrammteil programmteil) const {
+    if (programmteil >= HEIZUNGSANLAGE && programmteil <= DRUCKERHOEHUNG)
+        if (const auto* m = getProgrammteil(programmteil))
+            return m->getQuiran4Ergebnis();
+    return {};
+}
+
+QString TQuiranTools::detectAppPath() {
+    if (!QCoreApplication::instance())
+        return mitSchraegstrich(QDir::currentPath());
+    const QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty()) {
+        const QString ordner = mitSchraegstrich(QFileInfo(args.first()).absolutePath());
+        const QString vorlage =
+            datenWurzel(ordner) + DATA_ORDNER + VORLAGE_NAME + QLatin1Char('.') + EXT_TEILE;
+        if (QFileInfo::exists(vorlage))
+            return ordner;
+    }
+    return mitSchraegstrich(QCoreApplication::applicationDirPath());
+}
+
+QString TQuiranTools::getAktuelleVersion(bool withVersionStr) const {
+    const QStringList teile = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    if (teile.size() < 3 || teile.first().isEmpty())
+        return QString();
+    const QString version = QStringList(teile.mid(0, 3)).join(QLatin1Char('.'));
+    return withVersionStr ? QStringLiteral("Version %1").arg(version) : version;
+}
+
+QString TQuiranTools::getPathToProjectFolder() const {
+    QString basis = saveDir;
+    if (projektverwaltung &&
+        TQuiranProjekt::hasAlternativeSavePath(projektverwaltung->getAlternativeSavePath()))
+        basis = mitSchraegstrich(projektverwaltung->getAlternativeSavePath());
+    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    return basis + nummer + QLatin1Char('/');
+}
+
+QString TQuiranTools::getPathToImageFolder() const {
+    return datenWurzel(appPath) + QLatin1String("images/");
+}
+
+QString TQuiranTools::getPathToDataFolder() const {
+    return datenWurzel(appPath) + DATA_ORDNER;
+}
+
+QString TQuiranTools::getLocalizedString(int id, const QString& description) const {
+    if (!quiranSprache)
+        return description;
+    if (quiranSprache->getSprache().windowsID == -1)
+        return QStringLiteral("%1 [%2]").arg(id).arg(description);
+    return quiranSprache->getLocalizedString(id, description);
+}
+
+QString TQuiranTools::getLocalizedString(const t_LocalizedString& localized) const {
+    return getLocalizedString(localized.translationID, localized.translationDescription);
+}
+
+void TQuiranTools::writelnQuiran(const QString& text, bool rechterBereich) const {
+    writelnKonsole(text, rechterBereich);
+}
+
+namespace {
+
+struct Bereich {
+    QLatin1String key;
+    t_enumProgrammteil teil;
+};
+
+// The parts in their fixed order of writing, creating and visiting.
+const Bereich bereiche[] = {
+    {XmlBereich::heizungsanlage, HEIZUNGSANLAGE},   {XmlBereich::schnellauslegung, SCHNELLAUSLEGUNG},
+    {XmlBereich::nurEntgasung, NUR_ENTGASUNG},      {XmlBereich::wassererwaermer, WASSERERWAERMER},
+    {XmlBereich::systemkreis, SYSTEMKREIS},         {XmlBereich::kaltwassernetz, KALTWASSERNETZ},
+    {XmlBereich::solaranlage, SOLARANLAGE},         {XmlBereich::druckerhoehung, DRUCKERHOEHUNG},
+    {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
+};
+
+const Bereich* findeBereich(const QString& bereich) {
+    for (const auto& b : bereiche)
+        if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
+            return &b;
+    return nullptr;
+}
+
+QString heute() {
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString dateiName(const QString& nummer, const QString& endung) {
+    return nummer + QLatin1Char('.') + endung;
+}
+
+// A file of a project folder, named after the folder as it stands on the disk.
+QString projektDatei(const QString& ordner, const QString& endung) {
+    return ordner + dateiName(QDir(ordner).dirName(), endung);
+}
+
+QString ungueltigeNummerText() {
+    return getLocalizedText(9002, QStringLiteral("Die Projektnummer ist als Ordnername nicht zulässig."));
+}
+
+} // namespace
+
+bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
+    if (nummer.isEmpty())
+        return false;
+    bool nurPunkte = true;
+    for (QChar c : nummer) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/'))
+            return false;
+        if (c != QLatin1Char('.'))
+            nurPunkte = false;
+    }
+    return !nurPunkte;
+}
+
+QString TQuiranTools::projektOrdner(const QString& basis, const QString& nummer) {
+    if (basis.isEmpty() || !istGueltigeProjektnummer(nummer))
+        return QString();
+    const QString b = mitSchraegstrich(basis);
+    const QDir dir(b);
+    if (dir.exists()) {
+        // A folder whose name differs only in letter case is the same project.
+        for (const QString& name :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+            if (name.compare(nummer, Qt::CaseInsensitive) == 0) {
+                const QFileInfo info(b + name);
+                if (info.isSymLink())
+                    return QString();
+                return b + name + QLatin1Char('/');
+            }
+    }
+    return b + nummer + QLatin1Char('/');
+}
+
+QString TQuiranTools::basisOrdner(const TQuiranProjekt* projekt) const {
+    if (projekt && TQuiranProjekt::hasAlternativeSavePath(projekt->getAlternativeSavePath()))
+        return mitSchraegstrich(projekt->getAlternativeSavePath());
+    return saveDir;
+}
+
+bool TQuiranTools::bereichVorhanden(const QString& bereich) const {
+    const Bereich* b = findeBereich(bereich);
+    return b && getProgrammteil(b->teil);
+}
+
+void TQuiranTools::neuesProjekt() {
+    freeProgrammteile();
+    const QString sachbearbeiter = quiranSprache ? quiranSprache->getStandardSachbearbeiter() : QString();
+    projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), sachbearbeiter,
+                                                         QString(), QString(), true, false);
+    firstLoad = false;
+}
+
+bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
+                                   bool oeffneAusGespeicherterDatei, bool ueberpruefeRegion) {
+    bool fehler = false;
+    QString dataContent;
+    QString alternativContent;
+    if (!oeffneAusGespeicherterDatei) {
+        QString inhalt;
+        const QString vorlage = getPathToDataFolder() + dateiName(VORLAGE_NAME, EXT_TEILE);
+        if (TVizuruz::load(vorlage, true, inhalt, false))
+            alternativContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
+        else
+            fehler = true;
+    } else {
+        const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+        const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+        const QString datei = ordner.isEmpty() ? QString() : projektDatei(ordner, EXT_TEILE);
+        QString inhalt;
+        if (!datei.isEmpty() && QFileInfo::exists(datei) && TVizuruz::load(datei, true, inhalt, false))
+            dataContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
+        else
+            fehler = true;
+    }
+    if (fehler)
+        return false;
+
+    writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
+    regionIstIdentisch = true;
+    if (!oeffneAusGespeicherterDatei) {
+        erstelleObjekte(dataContent, alternativContent, bereich, false);
+        return true;
+    }
+    if (ueberpruefeRegion) {
+        const QString info = contentOfXmlTag(XmlProjekt::versionsinfo, dataContent, false);
+        const int regionID = contentOfXmlTagInt(XmlProjekt::regionID, info);
+        if (regionID != 0 && quiranSprache)
+            regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
+    }
+    if (regionIstIdentisch || !ueberpruefeRegion)
+        for (const auto& b : bereiche)
+            erstelleObjekte(dataContent, alternativContent, b.key, true);
+    return true;
+}
+
+void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& alternativContent,
+                                   const QString& bereich, bool oeffneAusGespeicherterDatei) {
+    const Bereich* b = findeBereich(bereich);
+    if (!b)
+        return;
+    QString teil =
+        contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, dataContent, false), false);
+    bool starteAnwendung = false;
+    if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
+        teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
+                               false);
+        starteAnwendung = true;
+    }
+    const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;
+    auto* feld = managerFeld(b->teil);
+    feld->reset();
+    if (!erstellen)
+        return;
+    if (const auto& fabrik = quiranFabriken().programmteile[b->teil])
+        *feld = fabrik(this, starteAnwendung, teil);
+    else
+        *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
+    writelnQuiran(QString(b->key) + QStringLiteral(" geladen"));
+}
+
+QString TQuiranTools::createXML() {
+    t_DialogueForPermission d = keinDialog;
+    return createXML(d);
+}
+
+QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
+    Q_UNUSED(dlgForPermission);
+    QString teile;
+    for (const auto& b : bereiche)
+        if (auto* m = getProgrammteil(b.teil))
+            teile += m->createXML();
+    const QString version = getAktuelleVersion(false);
+    QString info;
+    addXML(info, XmlProjekt::versionsnr, version, true);
+    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
+    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
+    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
+    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
+    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    return xmlTag(XmlProjekt::xml,
+                  xmlTag(XmlProjekt::programmteile, teile, false) +
+                      xmlTag(XmlProjekt::versionsinfo, info, false),
+                  false);
+}
+
+bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung) {
+    return saveFileForProject(xml, dateiendung, projektverwaltung.get());
+}
+
+bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung,
+                                      TQuiranProjekt* projekt) {
+    if (!projekt)
+        return false;
+    const QString nummer = projekt->getProjektnummer();
+    const QString ordner = projektOrdner(basisOrdner(projekt), nummer);
+    if (ordner.isEmpty())
+        return false;
+    const QString datei = projektDatei(ordner, dateiendung);
+    writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(datei));
+    if (!QDir().mkpath(ordner))
+        return false;
+    return TVizuruz::saveFile(xml, ordner, QFileInfo(datei).fileName(), true);
+}
+
+// The three files of a project are written side by side first and only then put in place, so a
+// save that fails leaves the previous project whole.
+bool TQuiranTools::schreibeProjektdateien(const QString& ordner, const QString& nummer) {
+    const QList<QPair<QString, QString>> dateien = {
+        {dateiName(nummer, EXT_PROJEKT), projektverwaltung->createXML(true)},
+        {dateiName(nummer, EXT_TEILE), createXML()},
+        {dateiName(nummer, EXT_STARTER), xmlTag(XmlProjekt::xml, nummer, false)},
+    };
+    const QString neu = QStringLiteral(".neu");
+    const QString alt = QStringLiteral(".alt");
+    bool ok = true;
+    for (const auto& d : dateien) {
+        writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(ordner + d.first));
+        if (!TVizuruz::saveFile(d.second, ordner, d.first + neu, true)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        // Put the new files in place; on a failure, bring back what was there before.
+        QStringList ersetzt;
+        for (const auto& d : dateien) {
+            const QString ziel = ordner + d.first;
+            QFile::remove(ziel + alt);
+            const bool hatteAlte = QFileInfo::exists(ziel);
+            if ((hatteAlte && !QFile::rename(ziel, ziel + alt)) || !QFile::rename(ziel + neu, ziel)) {
+                if (hatteAlte && !QFileInfo::exists(ziel))
+                    QFile::rename(ziel + alt, ziel);
+                ok = false;
+                break;
+            }
+            ersetzt.append(ziel);
+        }
+        if (!ok) {
+            for (const QString& ziel : ersetzt) {
+                QFile::remove(ziel);
+                QFile::rename(ziel + alt, ziel);
+            }
+        }
+        for (const auto& d : dateien)
+            QFile::remove(ordner + d.first + alt);
+    }
+    for (const auto& d : dateien)
+        QFile::remove(ordner + d.first + neu);
+    return ok;
+}
+
+t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justValidate) {
+    t_DialogueForPermission result = keinDialog;
+    if (!projektverwaltung)
+        return result;
+    bool frage = false;
+    bool fehler = false;
+    const QString nummer = projektverwaltung->getProjektnummer();
+    if (nummer.isEmpty())
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3334, QStringLiteral("Bitte geben Sie zunächst eine Projektnummer ein.")),
+            true);
+    if (!istGueltigeProjektnummer(nummer))
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+    if (ordner.isEmpty())
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+
+    if (QFileInfo(ordner).isDir() && projektverwaltung->saveUnderNewProjectname() && !permission) {
+        projektverwaltung->setProjektnummer(nummer);
+        if (!justValidate)
+            result = TQuiranBLL::setzeDialog(
+                getLocalizedString(3162, QStringLiteral("Projekt bereits vorhanden. Überschreiben?")), false);
+        frage = true;
+        fehler = true;
+    }
+    if (justValidate)
+        return result;
+    if (!frage) {
+        if (!QDir().mkpath(ordner))
+            fehler = true;
+        else if (!schreibeProjektdateien(ordner, QDir(ordner).dirName()))
+            fehler = true;
+        else
+            projektverwaltung->projectWasRenamed();
+    }
+    if (!frage)
+        result =
+            fehler
+                ? TQuiranBLL::setzeDialog(
+                      getLocalizedString(3165,
+                                         QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
+                                                        "prüfen Sie, ob Sie erforderliche Rechte zum "
+                                                        "Speichern haben")),
+                      true)
+                : TQuiranBLL::setzeDialog(
+                      getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+    return result;
+}
+
+bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& alternativePath) {
+    const QString basis =
+        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
+    const QString ordner = projektOrdner(basis, projekt);
+    QString inhalt;
+    bool gelesen = false;
+    firstLoad = true;
+    if (!ordner.isEmpty()) {
+        gelesen = TVizuruz::load(projektDatei(ordner, EXT_PROJEKT), true, inhalt, false);
+    }
+    if (gelesen)
+        projektverwaltung.reset(
+            TQuiranProjekt::loadFromXML(this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false,
+                                        ordner.isEmpty() ? projekt : QDir(ordner).dirName()));
+    else
+        projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), QString(),
+                                                             QString(), QString(), false, false);
+    if (TQuiranProjekt::hasAlternativeSavePath(alternativePath))
+        projektverwaltung->setAlternativeSavePath(alternativePath);
+    return gelesen;
+}
+
+bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
+                               const QString& alternativePath) {
+    // The current project stays open and unchanged unless the new one loads.
+    const QString vorher = aktuellesProjekt;
+    std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
+    aktuellesProjekt = projekt;
+    regionIstIdentisch = true;
+    bool ok = ladeProjektkopf(projekt, alternativePath) &&
+              integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    if (!ok || !regionIstIdentisch) {
+        aktuellesProjekt = vorher;
+        projektverwaltung = std::move(alterKopf);
+    }
+    return ok;
+}
+
+bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
+    bool regionIstIdentisch = true;
+    bool ok = ladeProjekt(projekt, regionIstIdentisch, true, alternativePath);
+    if (!ok) {
+        zeigeFehler(
+            getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
+                                                    "Bitte vergewissern Sie sich, dass Sie eine korrekte "
+                                                    "Datei geladen haben.")));
+        return false;
+    }
+    if (!regionIstIdentisch) {
+        const int antwort = zeigeWarnung(
+            getLocalizedString(
+                3115, QStringLiteral("Das Projekt, das Sie öffnen möchten, wurde in einem anderen Land "
+                                     "berechnet.\r\nBerechnete Werte können von den gespeicherten "
+                                     "Daten abweichen.\r\nMöchten Sie diese Datei wirklich öffnen?")),
+            false);
+        ok = antwort == mrYes && ladeProjekt(projekt, regionIstIdentisch, false, alternativePath);
+        if (!ok) {
+            zeigeFehler(getLocalizedString(3164, QStringLiteral("Projekt konnte nicht geladen werden!")));
+            return false;
+        }
+    }
+    if (!startVorgang)
+        zeigeInformation(getLocalizedString(3236, QStringLiteral("Projekt geladen!")));
+    return true;
+}
+
+void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
+    bool forDS = false;
+    if (gewaehlt == HEIZUNGSANLAGE || gewaehlt == SCHNELLAUSLEGUNG || gewaehlt == KALTWASSERNETZ ||
+        gewaehlt == NUR_ENTGASUNG)
+        if (const auto* m = getProgrammteil(gewaehlt))
+            forDS = m->druckFuerDS();
+    if (druck)
+        druck->druckeProjekt(gewaehlt, forDS, optionen);
+}
+
+std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QString& search) {
+    QStringList woerter;
+    if (!search.isEmpty())
+        for (const QString& w : search.split(QLatin1Char(' ')))
+            woerter.append(w.toLower());
+    std::vector<std::unique_ptr<TQuiranProjekt>> liste;
+    const QDir dir(saveDir);
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (name.startsWith(QLatin1Char('.')) || QFileInfo(saveDir + name).isSymLink())
+            continue;
+        const QDir projektDir(saveDir + name);
+        for (const QString& datei : projektDir.entryList(QDir::Files | QDir::Hidden)) {
+            const QFileInfo info(datei);
+            if (info.suffix().compare(EXT_PROJEKT, Qt::CaseInsensitive) != 0 ||
+                info.completeBaseName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            QString inhalt;
+            if (!TVizuruz::load(projektDir.filePath(datei), true, inhalt, false))
+                continue;
+            std::unique_ptr<TQuiranProjekt> p(TQuiranProjekt::loadFromXML(
+                this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, name));
+            // The folder names the project, whatever number its header holds.
+            p->setProjektnummer(name);
+            p->projectWasRenamed();
+            const QString felder[] = {p->getProjektnummer().toLower(), p->getBezeichnung().toLower(),
+                                      p->getBearbeiter().toLower(), p->getDatum().toLower()};
+            const bool passt = std::all_of(woerter.cbegin(), woerter.cend(), [&](const QString& w) {
+                return w.isEmpty() || std::any_of(std::begin(felder), std::end(felder),
+                                                  [&](const QString& f) { return f.contains(w); });
+            });
+            if (passt)
+                liste.push_back(std::move(p));
+        }
+    }
+    return liste;
+}
+
+QStringList TQuiranTools::listVerfuegbareProjekte() const {
+    QStringList namen;
+    for (const QFileInfo& info : QDir(saveDir).entryInfoList(QDir::Files))
+        if (info.suffix().compare(EXT_TEILE, Qt::CaseInsensitive) == 0)
+            namen.append(info.completeBaseName());
+    return namen;
+}
+
+bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject, const QString& savePath) {
+    const QString alterOrdner = projektOrdner(savePath, oldProject);
+    const QString neuerOrdner = mitSchraegstrich(savePath) + newProject + QLatin1Char('/');
+    if (oldProject.isEmpty() || newProject.isEmpty() || !istGueltigeProjektnummer(newProject) ||
+        alterOrdner.isEmpty() || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
+        QFileInfo::exists(neuerOrdner) || !QFileInfo(alterOrdner).isDir()) {
+        newProject = oldProject;
+        return false;
+    }
+    const QStringList dateien = QDir(alterOrdner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (!QDir().rename(alterOrdner, neuerOrdner)) {
+        newProject = oldProject;
+        return false;
+    }
+    // Renamed files are undone in reverse order when a later one fails, and the folder moves back.
+    QList<QPair<QString, QString>> erledigt;
+    for (const QString& datei : dateien) {
+        const QString endung = QFileInfo(datei).suffix();
+        const QString ziel = dateiName(newProject, endung);
+        if (datei == ziel)
+            continue;
+        if (QFileInfo::exists(neuerOrdner + ziel) ||
+            !QFile::rename(neuerOrdner + datei, neuerOrdner + ziel)) {
+            for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
+                QFile::rename(neuerOrdner + it->second, neuerOrdner + it->first);
+            QDir().rename(neuerOrdner, alterOrdner);
+            newProject = oldProject;
+            return false;
+        }
+        erledigt.append({datei, ziel});
+    }
+    return true;
+}
+
+t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded) {
+    t_DialogueForPermission result = keinDialog;
+    succeeded = false;
+    if (!proj)
+        return result;
+    const QString basis = basisOrdner(proj);
+    const QString nummer = proj->getProjektnummer();
+    const QString alt = proj->getOldProjektnummer();
+    if (nummer.isEmpty() || alt.isEmpty() || nummer.compare(alt, Qt::CaseInsensitive) == 0)
+        return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
+                                       true);
+    if (!istGueltigeProjektnummer(nummer)) {
+        proj->setProjektnummer(alt);
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    }
+    const QString zielOrdner = projektOrdner(basis, nummer);
+    const bool zielVorhanden = QFileInfo(zielOrdner).isDir();
+    if (!permission && zielVorhanden) {
+        proj->setProjektnummer(alt);
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(1276, QStringLiteral("There is already an existing project with")), false);
+    }
+    // With permission the existing project is moved aside and deleted only once the rename worked.
+    QString beiseite;
+    if (permission && zielVorhanden) {
+        beiseite = mitSchraegstrich(basis) + QStringLiteral(".quiran-ersetzt-") + QDir(zielOrdner).dirName() +
+                   QLatin1Char('/');
+        DeleteDirectoryTree(beiseite);
+        if (!QDir().rename(zielOrdner, beiseite)) {
+            proj->setProjektnummer(alt);
+            return TQuiranBLL::setzeDialog(
+                getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+        }
+        permission = false;
+    }
+    QString neuerName = nummer;
+    if (renameProject(alt, neuerName, basis)) {
+        proj->setProjektnummer(neuerName);
+        if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
+            proj->projectWasRenamed();
+            succeeded = true;
+            if (projektverwaltung &&
+                alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+                projektverwaltung->setProjektnummer(proj->getProjektnummer());
+                projektverwaltung->setBezeichnung(proj->getBezeichnung());
+                projektverwaltung->setDatum(proj->getDatum());
+                projektverwaltung->setBeschreibung(proj->getBeschreibung());
+                projektverwaltung->setBearbeiter(proj->getBearbeiter());
+                projektverwaltung->projectWasRenamed();
+            }
+            result = TQuiranBLL::setzeDialog(
+                getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
+        } else {
+            result = TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        }
+    } else {
+        if (!beiseite.isEmpty())
+            QDir().rename(beiseite, zielOrdner);
+        beiseite.clear();
+        result = TQuiranBLL::setzeDialog(
+            getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+    }
+    if (!beiseite.isEmpty())
+        DeleteDirectoryTree(beiseite);
+    proj->setProjektnummer(neuerName);
+    return result;
+}
+
+t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, bool& permission,
+                                                    const QString& savePath) {
+    if (!permission)
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3193, QStringLiteral("Wollen Sie das Projekt wirklich löschen?")), false);
+    const QString basis =
+        (!savePath.isEmpty() && QFileInfo(savePath).isDir()) ? mitSchraegstrich(savePath) : saveDir;
+    const QString ordner = projektOrdner(basis, projName);
+    if (ordner.isEmpty())
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    if (!QFileInfo(ordner).isDir())
+        return keinDialog;
+    const QStringList uebrig = DeleteDirectoryTree(ordner);
+    if (!uebrig.isEmpty())
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3129, QStringLiteral("Einige Dateien konnten nicht gelöscht werden.")), true);
+    return keinDialog;
+}
+
+bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QString& newFolder) {
+    const QString quelle = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath()) + QLatin1Char('/');
+    const QString ziel = QDir::cleanPath(QFileInfo(newFolder).absoluteFilePath()) + QLatin1Char('/');
+    if (ziel.startsWith(quelle) || !QDir().mkpath(ziel))
+        return false;
+    bool alle = true;
+    for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QFileInfo info(quelle + name);
+        // Only project folders move: those that hold their own header file.
+        if (info.isSymLink() ||
+            !QFileInfo::exists(quelle + name + QLatin1Char('/') + dateiName(name, EXT_PROJEKT)))
+            continue;
+        if (QFileInfo::exists(ziel + name) || !QDir().rename(quelle + name, ziel + name))
+            alle = false;
+    }
+    return alle;
+}
+
+void TQuiranTools::setSaveDir(const QString& dir, bool saveFile) {
+    saveDir = mitSchraegstrich(dir);
+    if (saveFile && quiranSprache)
+        quiranSprache->saveSettings();
+}
+
+bool TQuiranTools::isSaveDirWinKompatible() const {
+    return saveDir.compare(userDir + QLatin1String("saves/"), Qt::CaseInsensitive) == 0;
+}
+
+void TQuiranTools::setSaveDirToWinKompatible(bool saveFile) {
+    setSaveDir(userDir + QLatin1String("saves/"), saveFile);
+}
+QString TQuiranTools::loadPathFromExtensionedFile() const {
+    QString pfad = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
+    if (!pfad.isEmpty()) {
+        const int letzter = static_cast<int>(pfad.lastIndexOf(QLatin1Char('/')));
+        pfad = letzter >= 0 ? pfad.left(letzter + 1) : QString();
+        pfad = mitSchraegstrich(pfad);
+    }
+    if (!pfad.isEmpty() && QFileInfo(pfad).isDir()) {
+        pfad = mitSchraegstrich(getParentFolder(pfad));
+        if (!QFileInfo(pfad).isDir())
+            pfad.clear();
+    }
+    return pfad;
+}
+
+QString TQuiranTools::loadProjectNameFromExtensionedFile() const {
+    if (kommandozeile.size() < 2)
+        return QString();
+    const QString parameter = kommandozeile.at(1);
+    if (parameter.isEmpty() || parameter.endsWith(QLatin1Char('/')))
+        return QString();
+    const QString datei = parameter.mid(parameter.lastIndexOf(QLatin1Char('/')) + 1);
+    const int punkt = static_cast<int>(datei.lastIndexOf(QLatin1Char('.')));
+    return punkt >= 0 ? datei.left(punkt) : datei;
+}
+
+TQuiranTools* getToolsInstance() {
+    return toolsInstanz();
+}
+
+void setToolsInstance(TQuiranTools* tools) {
+    toolsInstanz() = tools;
+}
+
+QString getLocalizedText(int id, const QString& description) {
+    return toolsInstanz() ? toolsInstanz()->getLocalizedString(id, description) : description;
+}
+
+QString getLocalizedTextRec(const t_LocalizedString& localized) {
+    return getLocalizedText(localized.translationID, localized.translationDescription);
+}
+
+void writelnQuiran(const QString& text, bool rechterBereich) {
+    if (toolsInstanz())
+        toolsInstanz()->writelnQuiran(text, rechterBereich);
+}
+
+void listUnterordner(const QString& path, QStringList& list) {
+    const QDir dir(path);
+    const QString basis = mitSchraegstrich(path);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        if (!name.startsWith(QLatin1Char('.')))
+            list.append(basis + name);
+}
+
+QString getPathToVirtualStore() {
+    // Linux keeps no redirected copies of protected folders; the local application data stand in.
+    const QString lokal = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return lokal.isEmpty() ? QString() : mitSchraegstrich(lokal) + QLatin1String("VirtualStore/");
+}
+
+QString getPathToPersonalFolder() {
+    return mitSchraegstrich(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString getPathToProgramFiles() {
+    for (const char* kandidat : {"/opt/", "/usr/local/", "/usr/"})
+        if (QFileInfo(QString::fromLatin1(kandidat)).isDir())
+            return QString::fromLatin1(kandidat);
+    return QString();
+}
+
+QString getParentFolder(const QString& path) {
+    if (path.size() < 4)
+        return path;
+    const int letzter = static_cast<int>(path.lastIndexOf(QLatin1Char('/'), path.size() - 2));
+    if (letzter < 0)
+        return path;
+    return path.left(letzter + 1);
+}
+
+bool TQuiranTools::drawImageInCanvas(QPainter* canvas, const QString& filePath, int posX, int posY,
+                                     int& resultImgWidth, int& resultImgHeight, bool stretchImage,
+                                     int toWidth, int toHeight, int maximumWidth, int maximumHeight) const {
+    resultImgWidth = 0;
+    resultImgHeight = 0;
+    const QImage bild = ladeBild(filePath);
+    if (bild.isNull())
+        return false;
+    const int w = bild.width();
+    const int h = bild.height();
+    if (stretchImage && toWidth > 0 && toHeight > 0) {
+        if (canvas)
+            canvas->drawImage(QRect(posX, posY, toWidth, toHeight), bild);
+        resultImgWidth = w;
+        resultImgHeight = h;
+    } else if ((maximumWidth > 0 && maximumWidth < w) || (maximumHeight > 0 && maximumHeight < h)) {
+        int W = maximumWidth;
+        int H = maximumHeight;
+        if (W > 0 && W < w)
+            H = rundeZuInteger(static_cast<double>(W) / w * h);
+        if (H > 0 && H < h)
+            W = rundeZuInteger(static_cast<double>(H) / h * w);
+        if (canvas)
+            canvas->drawImage(QRect(posX, posY, W, H), bild);
+        resultImgWidth = W;
+        resultImgHeight = H;
+    } else {
+        if (canvas)
+            canvas->drawImage(QPoint(posX, posY), bild);
+        resultImgWidth = w;
+        resultImgHeight = h;
+    }
+    return true;
+}
+
+bool TQuiranTools::drawImageInCanvas(QPainter* canvas, const QString& directory, const QString& filename,
+                                     int posX, int posY, int& resultImgWidth, int& resultImgHeight,
+                                     bool stretchImage, int toWidth, int toHeight, int maximumWidth,
+                                     int maximumHeight) const {
+    return drawImageInCanvas(canvas, mitSchraegstrich(directory) + filename, posX, posY, resultImgWidth,
+                             resultImgHeight, stretchImage, toWidth, toHeight, maximumWidth, maximumHeight);
+}
+
+namespace {
+
+QFont schrift(int fontSize, const QString& fontName, TFontStyles stil) {
+    QFont f(fontName);
+    f.setPointSize(fontSize > 0 ? fontSize : 8);
+    f.setBold(stil & fsBold);
+    f.setItalic(stil & fsItalic);
+    f.setUnderline(stil & fsUnderline);
+    f.setStrikeOut(stil & fsStrikeOut);
+    return f;
+}
+
+} // namespace
+
+void TQuiranTools::drawText(QPainter* canvas, QPoint start, QPoint ende, const QString& text, bool vertikal,
+                            int fontSize, const QColor& color, const QString& fontName, TFontStyles fontStyle,
+                            bool transparent, bool vertikalTextInOtherDirection) {
+    if (!canvas)
+        return;
+    canvas->save();
+    const QFont f = schrift(fontSize, fontName, fontStyle);
+    canvas->setFont(f);
+    canvas->setPen(color);
+    const QFontMetrics fm(f, canvas->device());
+    int w = fm.horizontalAdvance(text);
+    int h = fm.height();
+    if (vertikal)
+        std::swap(w, h);
+    const int dx = (ende.x() - start.x() - w) / 2;
+    const int dy = (ende.y() - start.y() - h) / 2;
+    const QRect rechteck(start, ende - QPoint(1, 1));
+    if (!transparent)
+        canvas->fillRect(rechteck, canvas->brush());
+    if (!vertikal) {
+        canvas->setClipRect(rechteck);
+        canvas->drawText(QPoint(start.x() + dx, start.y() + dy + fm.ascent()), text);
+    } else if (!vertikalTextInOtherDirection) {
+        // Reading upwards: the text's start lies at the bottom.
+        canvas->translate(start.x() + dx, start.y() + dy + h);
+        canvas->rotate(-90);
+        canvas->drawText(QPoint(0, fm.ascent()), text);
+    } else {
+        // Reading downwards.
+        canvas->translate(start.x() + dx + w, start.y() + dy);
+        canvas->rotate(90);
+        canvas->drawText(QPoint(0, fm.ascent()), text);
+    }
+    canvas->restore();
+}
+
+void TQuiranTools::getTextSizeInCanvas(QPainter* canvas, const QString& text, int fontSize,
+                                       const QString& fontName, TFontStyles fontStyle, int& resultWidth,
+                                       int& resultHeight) {
+    const QFont f = schrift(fontSize, fontName, fontStyle);
+    const QFontMetrics fm = canvas && canvas->device() ? QFontMetrics(f, canvas->device()) : QFontMetrics(f);
+    resultWidth = fm.horizontalAdvance(text);
+    resultHeight = fm.height();
+}
+
+void TQuiranTools::drawStandardPagePicture(QPainter* canvas) const {
+    if (!canvas)
+        return;
+    int w = 0;
+    int h = 0;
+    drawImageInCanvas(canvas, getPathToImageFolder() + QLatin1String("pages/normal_ci2.bmp"), 0, 0, w, h,
+                      false, 0, 0, 0, 0);
+}
+
+QString TQuiranTools::convertJpegToBase64(const QImage& ABitmap) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!ABitmap.isNull())
+        ABitmap.save(&puffer, "JPEG");
+    return base64MitZeilen(daten);
+}
+
+QString TQuiranTools::convertGraphicToBase64(const QImage& AGraphic) {
+    // JPEG has no alpha channel: transparent parts become white, as on a page.
+    QImage jpeg(AGraphic.size(), QImage::Format_RGB32);
+    jpeg.fill(Qt::white);
+    if (!AGraphic.isNull()) {
+        QPainter p(&jpeg);
+        p.drawImage(0, 0, AGraphic);
+    }
+    return convertJpegToBase64(jpeg);
+}
+
+QImage TQuiranTools::convertBase64ToJpeg(const QString& AString) {
+    return QImage::fromData(base64Lesen(AString), "JPEG");
+}
+
+QImage TQuiranTools::convertBase64ToPicture(const QString& AString) {
+    return QImage::fromData(base64Lesen(AString));
+}
