@@ -61,7 +61,7 @@ public:
     ~TQuiranDatabaseAccess() override;
 
     // Forgets the cached price of the plain make-up set; the other two stay cached.
-    void clearAll();
+    void clearAll() override;
 
     // The files the connections open. SQLite files carry no password, so nothing else is needed.
     QString DB_CONNECTIONSTRING() const;
@@ -73,8 +73,8 @@ public:
     static bool IsNumeric(const QString& s);
 
     // Texts (translations of the program's text ids).
-    t_ArrQuiranTranslation initTranslation(int sprachkuerzel);
-    void destroyTranslations(t_ArrQuiranTranslation& trans);
+    t_ArrQuiranTranslation initTranslation(int sprachkuerzel) override;
+    void destroyTranslations(t_ArrQuiranTranslation& trans) override;
     t_ArrQuiranTranslation searchPossibleTranslations(const QString& text);
     t_ArrQuiranTranslation searchPossibleTranslations(int textID);
 

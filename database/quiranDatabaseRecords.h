@@ -334,24 +334,8 @@ struct TRecMsrOptions {
     bool operator==(const TRecMsrOptions&) const = default;
 };
 
-// ---- Translations ---------------------------------------------------------------------------------
-
-// A text in one language; the German source text has language number 0 and code "DE".
-struct t_QuiranLngTranslation {
-    QString Uebersetzung;
-    int Sprach_KZ = 0;
-    QString Sprache;
-
-    bool operator==(const t_QuiranLngTranslation&) const = default;
-};
-
-struct t_QuiranTranslation {
-    int ID = 0;
-    t_QuiranLngTranslation uebersetzung;
-
-    bool operator==(const t_QuiranTranslation&) const = default;
-};
-using t_ArrQuiranTranslation = QList<t_QuiranTranslation>;
+// The translation records (t_QuiranLngTranslation, t_QuiranTranslation, t_ArrQuiranTranslation) live
+// with the foundation's base of this access object, foundation/QuiranBLL.h, whose settings keep them.
 
 // ---- Lookups --------------------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 QString laenge(int n) {
@@ -48,11 +50,15 @@ protected:
     TProduktdatenbankUmgebung u;
 };
 
+std::tuple<QString, int, QString> text(const t_QuiranTranslation& t) {
+    return {t.uebersetzung.Uebersetzung, t.uebersetzung.Sprach_KZ, t.uebersetzung.Sprache};
+}
+
 TEST_F(Uebersetzungen, LoadsTheTextsOfOneLanguageInIdOrder) {
     const t_ArrQuiranTranslation de = u.db().initTranslation(0);
     ASSERT_EQ(de.size(), 12);
     EXPECT_EQ(de.first().ID, 100);
-    EXPECT_EQ(de.first().uebersetzung, (t_QuiranLngTranslation{"Ein Fehler", 0, "DE"}));
+    EXPECT_EQ(text(de.first()), std::make_tuple(QStringLiteral("Ein Fehler"), 0, QStringLiteral("DE")));
     EXPECT_EQ(de.at(1).uebersetzung.Uebersetzung, QStringLiteral("Prüfung der Größe"));
 
     const t_ArrQuiranTranslation en = u.db().initTranslation(11);
@@ -133,9 +139,9 @@ TEST_F(Uebersetzungen, AnEmptySearchTextSendsNoStatement) {
 TEST_F(Uebersetzungen, SearchByIdGivesTheGermanSourceFirst) {
     const t_ArrQuiranTranslation alle = u.db().searchPossibleTranslations(100);
     ASSERT_EQ(alle.size(), 3);
-    EXPECT_EQ(alle.at(0).uebersetzung, (t_QuiranLngTranslation{"Ein Fehler", 0, "DE"}));
-    EXPECT_EQ(alle.at(1).uebersetzung, (t_QuiranLngTranslation{"An error", 11, "EN"}));
-    EXPECT_EQ(alle.at(2).uebersetzung, (t_QuiranLngTranslation{"Chyba", 18, "CZ"}));
+    EXPECT_EQ(text(alle.at(0)), std::make_tuple(QStringLiteral("Ein Fehler"), 0, QStringLiteral("DE")));
+    EXPECT_EQ(text(alle.at(1)), std::make_tuple(QStringLiteral("An error"), 11, QStringLiteral("EN")));
+    EXPECT_EQ(text(alle.at(2)), std::make_tuple(QStringLiteral("Chyba"), 18, QStringLiteral("CZ")));
 
     EXPECT_EQ(schluessel(u.db().searchPossibleTranslations(109)), (QList<std::pair<int, int>>{{109, 0}}));
     EXPECT_EQ(schluessel(u.db().searchPossibleTranslations(101)),
