@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -19,13 +20,6 @@ struct t_VolumenvorlageAusgabe {
     double Prozent = 0.0;
     double Tatsaechlich = 0.0;
 };
-
-// One row of a filling-pressure table.
-struct t_Fuelldruckelement {
-    double fuelltemperatur = 0.0;
-    double fuelldruck = 0.0;
-};
-using t_arrFuelldruck = QList<t_Fuelldruckelement>;
 
 // The calculation manager of the heating plant: it owns the plant's five inputs and holds the rules
 // on expansion volume and pressures that every plant module reuses.

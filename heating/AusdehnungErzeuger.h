@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -8,14 +9,6 @@
 
 #include <memory>
 #include <vector>
-
-// An intermediate vessel chosen for a solution.
-struct t_TSB {
-    QString ArtikelNr;
-    double Groesse = 0.0;
-    QString Bezeichnung;
-    int Anzahl = 0;
-};
 
 // One heat generator: type, power, water content and, for heat exchangers, combined heat and power
 // units and heat pumps, the primary temperature. It also holds the protection rules of its safety valves,
