@@ -225,3 +225,30 @@ TEST_F(Temperaturen, DiagramStacksTheFourBars) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Temperaturen, CircuitExpansionLeavesSeparatelyProtectedGeneratorsOut) {
+    auto* heizung = anlage();
+    auto* t = heizung->getTemperaturen();
+    t->setBerechnungsart(TEMPERATUREN_IN_DEN_HEIZKREISEN);
+    const double mitErzeugern = t->ausdehnungsfaktorBeiHeizkreisen(false);
+    heizung->getErzeuger()->setEinzelabsicherung(true);
+    // The circuit alone runs at the plant's temperatures: its water expands like the plant's.
+    EXPECT_NEAR(t->ausdehnungsfaktorBeiHeizkreisen(false),
+                TAusdehnungTemperaturen::ausdehnungsfaktor(70, 10, 0) * 100, 1e-12);
+    EXPECT_NEAR(mitErzeugern, t->ausdehnungsfaktorBeiHeizkreisen(false), 1e-12);
+    EXPECT_NEAR(t->ausdehnungsfaktorBeiHeizkreisen(true),
+                TAusdehnungTemperaturen::ausdehnungsfaktor(50, 10, 0) * 100, 1e-12);
+    heizung->getSystem()->getSystemElement(0)->setInhalt(0);
+    EXPECT_DOUBLE_EQ(t->ausdehnungsfaktorBeiHeizkreisen(false), 0.0);
+
+    // Only the heating plant's pressures see its vapour pressure.
+    t->setRegler(105);
+    TAusdehnungDruecke kalt(tools, KALTWASSERNETZ, 1.0, 0, 0, 0, 0, 0, false, false, false, false, false,
+                            true, 0);
+    EXPECT_DOUBLE_EQ(kalt.verdampfungsdruck(), 0.0);
+    EXPECT_DOUBLE_EQ(heizung->getDruecke()->verdampfungsdruck(), 0.43);
+}
+
+} // namespace
