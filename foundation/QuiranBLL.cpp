@@ -1,0 +1,124 @@
+#include "foundation/QuiranBLL.h"
+
+#include "foundation/QuiranTools.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+TQuiranBLL::~TQuiranBLL() = default;
+
+void TQuiranBLL::addObj(TQuiranTools* toolsObject) {
+    tools = toolsObject;
+}
+
+QString TQuiranBLL::getLocalizedString(int id, const QString& description) const {
+    return getLocalizedString(id, description, tools);
+}
+
+QString TQuiranBLL::getLocalizedString(const t_LocalizedString& localized) const {
+    return getLocalizedString(localized, tools);
+}
+
+QString TQuiranBLL::getLocalizedString(int id, const QString& description, const TQuiranTools* tools) {
+    return tools ? tools->getLocalizedString(id, description) : description;
+}
+
+QString TQuiranBLL::getLocalizedString(const t_LocalizedString& localized, const TQuiranTools* tools) {
+    return getLocalizedString(localized.translationID, localized.translationDescription, tools);
+}
+
+namespace {
+
+QString grenzText(const TQuiranTools* tools, int id, const QString& vorgabe, double grenze, quint8 dezimalen,
+                  const t_LocalizedString& wert, const t_LocalizedString& einheit) {
+    // The bound with the locale's thousands separator, a blank, then the unit.
+    const QString x = QLocale().toString(grenze, 'f', dezimalen) + QLatin1Char(' ') +
+                      TQuiranBLL::getLocalizedString(einheit, tools);
+    QString text = TQuiranBLL::getLocalizedString(id, vorgabe, tools);
+    text.replace(QLatin1String("<W>"), TQuiranBLL::getLocalizedString(wert, tools));
+    text.replace(QLatin1String("<X>"), x);
+    return text;
+}
+
+} // namespace
+
+t_DialogueForPermission TQuiranBLL::checkGrenzen(const TQuiranTools* tools, const t_Wertgrenzen& grenzen,
+                                                 double& value, quint8 WithDecimals,
+                                                 const t_LocalizedString& localizedStringOfValue,
+                                                 const t_LocalizedString& localizedStringOfUnit) {
+    t_DialogueForPermission result = keinDialog;
+    if (std::isnan(value) || istKleiner(value, grenzen.Min)) {
+        value = grenzen.Min;
+        result =
+            setzeDialog(grenzText(tools, 699, QStringLiteral("Der Wert <W> muß mindestens <X> betragen."),
+                                  grenzen.Min, WithDecimals, localizedStringOfValue, localizedStringOfUnit),
+                        true);
+    }
+    if (istGroesser(value, grenzen.Max)) {
+        value = grenzen.Max;
+        result =
+            setzeDialog(grenzText(tools, 333, QStringLiteral("Der Wert <W> darf höchstens <X> betragen."),
+                                  grenzen.Max, WithDecimals, localizedStringOfValue, localizedStringOfUnit),
+                        true);
+    }
+    return result;
+}
+
+t_DialogueForPermission TQuiranBLL::checkGrenzen(const t_Wertgrenzen& grenzen, double& value,
+                                                 quint8 WithDecimals,
+                                                 const t_LocalizedString& localizedStringOfValue,
+                                                 const t_LocalizedString& localizedStringOfUnit) const {
+    return checkGrenzen(tools, grenzen, value, WithDecimals, localizedStringOfValue, localizedStringOfUnit);
+}
+
+t_DialogueForPermission TQuiranBLL::setzeDialog(const QString& translation, bool isItJustAMessage) {
+    t_DialogueForPermission d;
+    d.haveToShow = true;
+    d.translation = translation;
+    d.isItJustAMessage = isItJustAMessage;
+    return d;
+}
+
+void TQuiranBLL::writelnQuiran(const TQuiranTools* tools, const QString& text, bool rechterBereich) {
+    if (tools)
+        tools->writelnQuiran(text, rechterBereich);
+}
+
+void TQuiranBLL::writelnQuiran(const QString& text, bool rechterBereich) const {
+    writelnQuiran(tools, text, rechterBereich);
+}
+
+QString TQuiranBLL::getLocalizedVerdampfung(const QString& x, const QString& y) const {
+    QString text =
+        getLocalizedString(2329, QStringLiteral("Evaporation inside the collector between X and Y °C"));
+    text.replace(QLatin1String("<X>"), x);
+    text.replace(QLatin1String("<Y>"), y);
+    return text;
+}
+
+int TQuiranBLL::scale(int value) const {
+    return tools ? tools->scaleHelper->scale(value) : value;
+}
+
+TQuiranDAL::~TQuiranDAL() = default;
+
+TQuiranLauf::TQuiranLauf() {
+    globalBLL = new TQuiranBLL();
+    auto* t = new TQuiranTools();
+    globalBLL->addObj(t);
+    setToolsInstance(t);
+    t->doAfterCreate();
+}
+
+TQuiranLauf::~TQuiranLauf() {
+    TQuiranTools* t = globalBLL->tools;
+    globalBLL->tools = nullptr;
+    setToolsInstance(nullptr);
+    delete t;
+    delete globalBLL;
+}
+
+TQuiranTools* TQuiranLauf::tools() const {
+    return globalBLL->tools;
+}

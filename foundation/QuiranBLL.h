@@ -1,0 +1,71 @@
+#pragma once
+
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QString>
+
+class TQuiranTools;
+
+// Base of every domain object: it carries the one program-services object of the run and offers
+// text lookup, the limit check of input values, dialogue records and the debug console.
+class TQuiranBLL {
+public:
+    TQuiranBLL() = default;
+    virtual ~TQuiranBLL();
+
+    TQuiranBLL(const TQuiranBLL&) = delete;
+    TQuiranBLL& operator=(const TQuiranBLL&) = delete;
+
+    // Every subclass constructor calls this first with the tools object it was given.
+    void addObj(TQuiranTools* toolsObject);
+
+    QString getLocalizedString(int id, const QString& description) const;
+    QString getLocalizedString(const t_LocalizedString& localized) const;
+    static QString getLocalizedString(int id, const QString& description, const TQuiranTools* tools);
+    static QString getLocalizedString(const t_LocalizedString& localized, const TQuiranTools* tools);
+
+    // Clamps value into grenzen (tolerance 1e-9) and reports a correction as a message. A NaN passes
+    // no limit: it is replaced by the lower bound and reported like a value below it.
+    static t_DialogueForPermission checkGrenzen(const TQuiranTools* tools, const t_Wertgrenzen& grenzen,
+                                                double& value, quint8 WithDecimals,
+                                                const t_LocalizedString& localizedStringOfValue,
+                                                const t_LocalizedString& localizedStringOfUnit);
+
+    static t_DialogueForPermission setzeDialog(const QString& translation, bool isItJustAMessage);
+
+    static void writelnQuiran(const TQuiranTools* tools, const QString& text, bool rechterBereich);
+    void writelnQuiran(const QString& text, bool rechterBereich = false) const;
+
+    QString getLocalizedVerdampfung(const QString& x, const QString& y) const;
+
+    // The TQuiranTools instance; never owned.
+    TQuiranTools* tools = nullptr;
+
+protected:
+    t_DialogueForPermission checkGrenzen(const t_Wertgrenzen& grenzen, double& value, quint8 WithDecimals,
+                                         const t_LocalizedString& localizedStringOfValue,
+                                         const t_LocalizedString& localizedStringOfUnit) const;
+    int scale(int value) const;
+};
+
+// Base of the database access object.
+class TQuiranDAL : public TQuiranBLL {
+public:
+    ~TQuiranDAL() override;
+};
+
+// The domain base object of a run: it owns the program-services object. Created in main after the
+// application object and destroyed before it, never as a static object.
+class TQuiranLauf {
+public:
+    TQuiranLauf();
+    ~TQuiranLauf();
+
+    TQuiranLauf(const TQuiranLauf&) = delete;
+    TQuiranLauf& operator=(const TQuiranLauf&) = delete;
+
+    TQuiranTools* tools() const;
+
+private:
+    TQuiranBLL* globalBLL = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the program-services object needs of the objects it owns but that higher subsystems build:
+// the calculation managers of the program parts, the printout object and the updater. Those classes
+// derive from the bases below, and the program installs factories for them before the services start,
+// so the foundation never names a class of a higher library.
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// The vessel or station that the predecessor program generation had chosen for a part.
+struct t_quiran4Ergebnis {
+    bool Vorhanden = false;
+    QString Typ;
+    int Volumen = 0;
+    int Anzahl = 0;
+};
+
+// Base of the calculation manager of one program part.
+class TQuiranProgrammteilBerechnung : public TQuiranBLL {
+public:
+    ~TQuiranProgrammteilBerechnung() override;
+    // The part's fragment: one element named by the part's area key.
+    virtual QString createXML() = 0;
+    virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
+    // Whether the chosen solution is a pressure-maintenance station, for the printout.
+    virtual bool druckFuerDS() const { return false; }
+};
+
+// Base of the printout object.
+class TQuiranAusdruckBasis : public TQuiranBLL {
+public:
+    ~TQuiranAusdruckBasis() override;
+    virtual void druckeProjekt(t_enumProgrammteil gewaehlt, bool forDS, t_AusdruckOptionen& optionen) = 0;
+};
+
+// Base of the program's updater.
+class TQuiranUpdaterBasis {
+public:
+    virtual ~TQuiranUpdaterBasis();
+    virtual void Check(bool ForceCheck) = 0;
+};
+
+class TQuiranTools;
+
+struct TQuiranFabriken {
+    std::function<std::unique_ptr<TQuiranDAL>(TQuiranTools*)> database;
+    std::function<std::unique_ptr<TQuiranAusdruckBasis>(TQuiranTools*)> druck;
+    // The updater with the program's name and key and the two values of its download link.
+    std::function<std::unique_ptr<TQuiranUpdaterBasis>(
+        const QString& ApplicationName, const QString& ApplicationKey, char LicenseChar, quint16 LicenseID)>
+        updater;
+    // One per program part, indexed by t_enumProgrammteil: builds the manager from the content of the
+    // part's element; starteAnwendung tells that the content came from the new-project template.
+    using ProgrammteilFabrik = std::function<std::unique_ptr<TQuiranProgrammteilBerechnung>(
+        TQuiranTools* tools, bool starteAnwendung, const QString& xmlString)>;
+    std::array<ProgrammteilFabrik, 12> programmteile;
+};
+
+// Installed by the program (and by tests) before the services object is created.
+void setQuiranFabriken(TQuiranFabriken fabriken);
+const TQuiranFabriken& quiranFabriken();

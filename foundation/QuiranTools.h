@@ -1,0 +1,168 @@
+#pragma once
+
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranScaleHelper.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TQuiranSpracheinstellungen;
+class TQuiranProjekt;
+// The classes behind the owned objects belong to higher subsystems; callers that include their
+// headers get them typed through the accessor templates below.
+class TQuiranDatabaseAccess;
+class TAusdehnungBerechnung;
+class TSchnellauslegungBerechnung;
+class TNurEntgasungBerechnung;
+class TWassererwaermerBerechnung;
+class TSystemkreisBerechnung;
+class TKaltwassernetzBerechnung;
+class TSolaranlageBerechnung;
+class TDruckerhoehungBerechnung;
+class TErdwaermequelleBerechnung;
+class TWaermeuebertragerBerechnung;
+
+// File extensions and names of the project files and the program's folders.
+inline constexpr QLatin1String EXT_TEILE{"adg"};
+inline constexpr QLatin1String EXT_PROJEKT{"proj"};
+inline constexpr QLatin1String EXT_STARTER{"quiran"};
+inline constexpr QLatin1String EXT_QUIRAN4{"quiran4"};
+inline constexpr QLatin1String DATA_ORDNER{"data/"};
+inline constexpr QLatin1String VORLAGE_NAME{"standard"};
+inline constexpr QLatin1String BENUTZER_UNTERPFAD{"Tervane/Quiran pro/benutzerdaten/"};
+
+// The one program-services object of a run.
+class TQuiranTools {
+public:
+    TQuiranTools();
+    ~TQuiranTools();
+
+    TQuiranTools(const TQuiranTools&) = delete;
+    TQuiranTools& operator=(const TQuiranTools&) = delete;
+
+    void doAfterCreate();
+    void freeProgrammteile();
+    void starteProgramm();
+    void beendeStartVorgang() { startVorgang = false; }
+    bool isProjectFirstLoad();
+    int countAktiveProgrammteile() const;
+    t_quiran4Ergebnis getQuiran4Ergebnis(t_enumProgrammteil programmteil) const;
+
+    static QString detectAppPath();
+    QString getAktuelleVersion(bool withVersionStr) const;
+
+    template <class T = TAusdehnungBerechnung> T* getHeizungsanlage() const {
+        return typed<T>(inputHeizungsanlage);
+    }
+    template <class T = TSchnellauslegungBerechnung> T* getSchnellauslegung() const {
+        return typed<T>(inputSchnellauslegung);
+    }
+    template <class T = TNurEntgasungBerechnung> T* getNurEntgasung() const {
+        return typed<T>(inputNurEntgasung);
+    }
+    template <class T = TWassererwaermerBerechnung> T* getWassererwaermer() const {
+        return typed<T>(inputWassererwaermer);
+    }
+    template <class T = TSystemkreisBerechnung> T* getSystemkreis() const {
+        return typed<T>(inputSystemkreis);
+    }
+    template <class T = TKaltwassernetzBerechnung> T* getKaltwassernetz() const {
+        return typed<T>(inputKaltwassernetz);
+    }
+    template <class T = TSolaranlageBerechnung> T* getSolaranlage() const {
+        return typed<T>(inputSolaranlage);
+    }
+    template <class T = TDruckerhoehungBerechnung> T* getDruckerhoehung() const {
+        return typed<T>(inputDruckerhoehung);
+    }
+    template <class T = TErdwaermequelleBerechnung> T* getErdwaermequelle() const {
+        return typed<T>(inputErdwaermequelle);
+    }
+    template <class T = TWaermeuebertragerBerechnung> T* getWaermeuebertrager() const {
+        return typed<T>(inputWaermeuebertrager);
+    }
+    template <class T = TQuiranDatabaseAccess> T* getDBAccess() const { return typed<T>(database); }
+
+    // The manager of a part, untyped; nullptr for AUSWAHL, PROJEKTVERWALTUNG and absent parts.
+    TQuiranProgrammteilBerechnung* getProgrammteil(t_enumProgrammteil teil) const;
+
+    TQuiranSpracheinstellungen* getSpracheinstellungen() const { return quiranSprache.get(); }
+    TQuiranProjekt* getProjektverwaltung() const { return projektverwaltung.get(); }
+    QString getAktuellesProjekt() const { return aktuellesProjekt; }
+    TQuiranAusdruckBasis* getDruck() const { return druck.get(); }
+    TQuiranUpdaterBasis* getUpdater() const { return tvu.get(); }
+
+    QString getPathToSaveFolder() const { return saveDir; }
+    QString getPathToProjectFolder() const;
+    QString getPathToImageFolder() const;
+    QString getPathToDataFolder() const;
+
+    QString getLocalizedString(int id, const QString& description) const;
+    QString getLocalizedString(const t_LocalizedString& localized) const;
+    void writelnQuiran(const QString& text, bool rechterBereich = false) const;
+
+    void neuesProjekt();
+    bool ladeProjekt(const QString& projekt, const QString& alternativePath);
+
+    // The start project named by the first command-line parameter.
+    QString loadPathFromExtensionedFile() const;
+    QString loadProjectNameFromExtensionedFile() const;
+    // The command line as the program received it; tests set their own.
+    void setKommandozeile(const QStringList& argumente) { kommandozeile = argumente; }
+
+    QString aktuellesProjekt;
+    std::unique_ptr<TQuiranSpracheinstellungen> quiranSprache;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputHeizungsanlage;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputSchnellauslegung;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputNurEntgasung;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputWassererwaermer;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputSystemkreis;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputKaltwassernetz;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputSolaranlage;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputDruckerhoehung;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputErdwaermequelle;
+    std::unique_ptr<TQuiranProgrammteilBerechnung> inputWaermeuebertrager;
+    std::unique_ptr<TQuiranDAL> database;
+    std::unique_ptr<TQuiranAusdruckBasis> druck;
+    std::unique_ptr<TQuiranProjekt> projektverwaltung;
+    bool firstLoad = false;
+    std::unique_ptr<TQuiranUpdaterBasis> tvu;
+    QString appPath;
+    bool tervaneVersion = false;
+    std::unique_ptr<TQuiranScaleHelper> scaleHelper;
+    bool pelmVersion = false;
+    bool tvLocalVersion = false;
+    bool idsSichtbarVersion = false;
+    QString userDir;
+    QString saveDir;
+    QString pwtLogDir;
+    bool startVorgang = true;
+
+    // The manager fields in their fixed order of writing, creating and visiting.
+    std::unique_ptr<TQuiranProgrammteilBerechnung>* managerFeld(t_enumProgrammteil teil);
+
+private:
+    template <class T, class B> static T* typed(const std::unique_ptr<B>& p) {
+        return static_cast<T*>(p.get());
+    }
+    void initUserDir();
+    void starteUpdater();
+
+    QStringList kommandozeile;
+};
+
+// The tools object of the run, for forms and routines without a domain object at hand.
+TQuiranTools* getToolsInstance();
+void setToolsInstance(TQuiranTools* tools);
+QString getLocalizedText(int id, const QString& description);
+QString getLocalizedTextRec(const t_LocalizedString& localized);
+void writelnQuiran(const QString& text, bool rechterBereich = false);
+
+void listUnterordner(const QString& path, QStringList& list);
+QString getPathToVirtualStore();
+QString getPathToPersonalFolder();
+QString getPathToProgramFiles();
+QString getParentFolder(const QString& path);

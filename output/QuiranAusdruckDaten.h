@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/QuiranProgrammteil.h"
+
+class TQuiranTools;
+
+// Turns the result of one program part into printed pages.
+class TQuiranAusdruckDaten : public TQuiranAusdruckBasis {
+public:
+    explicit TQuiranAusdruckDaten(TQuiranTools* toolsObject);
+    ~TQuiranAusdruckDaten() override;
+
+    void druckeProjekt(t_enumProgrammteil gewaehlt, bool forDS, t_AusdruckOptionen& optionen) override;
+};

@@ -1,0 +1,225 @@
+#include "foundation/QuiranTools.h"
+#include "common/TestSupport.h"
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Records what the services object creates and destroys, in order.
+QStringList& protokoll() {
+    static QStringList p;
+    return p;
+}
+
+class TTestDatenbank : public TQuiranDAL {
+public:
+    explicit TTestDatenbank(TQuiranTools* t) {
+        addObj(t);
+        protokoll() << "db+";
+    }
+    ~TTestDatenbank() override { protokoll() << "db-"; }
+};
+
+class TTestDruck : public TQuiranAusdruckBasis {
+public:
+    explicit TTestDruck(TQuiranTools* t) {
+        addObj(t);
+        protokoll() << "druck+";
+    }
+    ~TTestDruck() override { protokoll() << "druck-"; }
+    void druckeProjekt(t_enumProgrammteil, bool, t_AusdruckOptionen&) override {}
+};
+
+class TTestUpdater : public TQuiranUpdaterBasis {
+public:
+    TTestUpdater(const QString& name) { protokoll() << "updater+" + name; }
+    ~TTestUpdater() override { protokoll() << "updater-"; }
+    void Check(bool force) override { protokoll() << QStringLiteral("check:%1").arg(force); }
+};
+
+class TTestTeil : public TQuiranProgrammteilBerechnung {
+public:
+    TTestTeil(TQuiranTools* t, QString typ) : typ(std::move(typ)) { addObj(t); }
+    QString createXML() override { return QString(); }
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return {true, typ, 300, 2}; }
+    QString typ;
+};
+
+class QuiranTools_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        protokoll().clear();
+        TQuiranFabriken f;
+        f.database = [](TQuiranTools* t) { return std::make_unique<TTestDatenbank>(t); };
+        f.druck = [](TQuiranTools* t) { return std::make_unique<TTestDruck>(t); };
+        f.updater = [](const QString& n, const QString&, char, quint16) {
+            return std::make_unique<TTestUpdater>(n);
+        };
+        setQuiranFabriken(std::move(f));
+    }
+    void TearDown() override { setQuiranFabriken({}); }
+
+    TQuiranTestUmgebung umgebung;
+};
+
+TEST_F(QuiranTools_, LifeCycleCreatesAndFreesInOrder) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    EXPECT_EQ(getToolsInstance(), tools);
+    EXPECT_TRUE(tools->startVorgang);
+    ASSERT_NE(tools->getDBAccess<TTestDatenbank>(), nullptr);
+    EXPECT_EQ(tools->getSpracheinstellungen(), nullptr);
+
+    tools->setKommandozeile({QStringLiteral("quiran")});
+    tools->starteProgramm();
+    tools->beendeStartVorgang();
+    EXPECT_FALSE(tools->startVorgang);
+    ASSERT_NE(tools->getProjektverwaltung(), nullptr);
+    EXPECT_EQ(tools->getProjektverwaltung()->getDatum(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    // First run: the save folder is created.
+    EXPECT_TRUE(QFileInfo(tools->getPathToSaveFolder()).isDir());
+
+    umgebung.beendeDienste();
+    EXPECT_EQ(getToolsInstance(), nullptr);
+    EXPECT_EQ(protokoll(), QStringList({"db+", "druck+", "updater+Quiran pro win", "check:0", "druck-",
+                                        "updater-", "db-"}));
+}
+
+TEST_F(QuiranTools_, FoldersLieBelowTheUserDataFolder) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    const QString erwartet = umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten/");
+    EXPECT_EQ(tools->userDir, erwartet);
+    EXPECT_TRUE(QFileInfo(erwartet).isDir());
+    EXPECT_EQ(tools->pwtLogDir, erwartet);
+    EXPECT_TRUE(tools->appPath.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(tools->getPathToDataFolder().endsWith(QStringLiteral("data/")));
+    EXPECT_TRUE(tools->getPathToImageFolder().endsWith(QStringLiteral("images/")));
+}
+
+TEST_F(QuiranTools_, UnwritableDataHomeFallsBackToProgramFolder) {
+    // A data home that is a file cannot hold the user folder.
+    const QString blockiert = umgebung.home() + QStringLiteral("/blockiert");
+    QFile f(blockiert);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_DATA_HOME", blockiert.toUtf8());
+    TQuiranTools* tools = umgebung.starteDienste();
+    EXPECT_EQ(tools->userDir, tools->appPath + QStringLiteral("benutzerdaten/"));
+}
+
+TEST_F(QuiranTools_, StartProjectFromTheCommandLine) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    const QString ablage = umgebung.home() + QStringLiteral("/Ablage/");
+    QDir().mkpath(ablage + QStringLiteral("P-17"));
+    const struct {
+        QString parameter;
+        QString ordner;
+        QString name;
+    } faelle[] = {
+        {ablage + QStringLiteral("P-17/P-17.quiran"), ablage, QStringLiteral("P-17")},
+        {ablage + QStringLiteral("P-17/"), ablage, QString()},
+        {QStringLiteral("P-17.quiran"), QString(), QStringLiteral("P-17")},
+        {umgebung.home() + QStringLiteral("/fehlt/X.quiran"), umgebung.home() + QStringLiteral("/fehlt/"),
+         QStringLiteral("X")},
+    };
+    for (const auto& f : faelle) {
+        tools->setKommandozeile({QStringLiteral("quiran"), f.parameter});
+        EXPECT_EQ(tools->loadPathFromExtensionedFile(), f.ordner) << f.parameter.toStdString();
+        EXPECT_EQ(tools->loadProjectNameFromExtensionedFile(), f.name) << f.parameter.toStdString();
+    }
+    tools->setKommandozeile({QStringLiteral("quiran")});
+    EXPECT_EQ(tools->loadPathFromExtensionedFile(), QString());
+    EXPECT_EQ(tools->loadProjectNameFromExtensionedFile(), QString());
+}
+
+TEST_F(QuiranTools_, StartWithLauncherWritesTheStartLine) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    const QString ablage = umgebung.home() + QStringLiteral("/Ablage/");
+    QDir().mkpath(ablage + QStringLiteral("P-17"));
+    tools->setKommandozeile({QStringLiteral("quiran"), ablage + QStringLiteral("P-17/P-17.quiran")});
+    tools->starteProgramm();
+    ASSERT_FALSE(umgebung.konsole.isEmpty());
+    EXPECT_EQ(umgebung.konsole.first().first,
+              QStringLiteral("Lade Startprojekt \"P-17\" aus Ordner \"%1\".").arg(ablage));
+    EXPECT_EQ(tools->getAktuellesProjekt(), QStringLiteral("P-17"));
+}
+
+TEST_F(QuiranTools_, ParameterEndingInSlashStartsANewProject) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    tools->setKommandozeile({QStringLiteral("quiran"), umgebung.home() + QStringLiteral("/")});
+    tools->starteProgramm();
+    EXPECT_TRUE(umgebung.konsole.isEmpty());
+    ASSERT_NE(tools->getProjektverwaltung(), nullptr);
+    EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(QuiranTools_, PartManagersAreCountedAndAsked) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    tools->inputHeizungsanlage = std::make_unique<TTestTeil>(tools, QStringLiteral("N 300"));
+    tools->inputWaermeuebertrager = std::make_unique<TTestTeil>(tools, QStringLiteral("WT"));
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+    EXPECT_EQ(tools->getQuiran4Ergebnis(HEIZUNGSANLAGE).Typ, QStringLiteral("N 300"));
+    // The heat exchanger's predecessor result is never asked.
+    EXPECT_FALSE(tools->getQuiran4Ergebnis(WAERMEUEBERTRAGER).Vorhanden);
+    EXPECT_FALSE(tools->getQuiran4Ergebnis(SOLARANLAGE).Vorhanden);
+    EXPECT_EQ(tools->getHeizungsanlage<TTestTeil>()->typ, QStringLiteral("N 300"));
+    tools->neuesProjekt();
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    EXPECT_FALSE(tools->isProjectFirstLoad());
+}
+
+TEST_F(QuiranTools_, VersionAndParentFolder) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    const QString alt = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.4.1.7"));
+    EXPECT_EQ(tools->getAktuelleVersion(true), QStringLiteral("Version 2.4.1"));
+    EXPECT_EQ(tools->getAktuelleVersion(false), QStringLiteral("2.4.1"));
+    QCoreApplication::setApplicationVersion(QString());
+    EXPECT_EQ(tools->getAktuelleVersion(true), QString());
+    QCoreApplication::setApplicationVersion(alt);
+
+    EXPECT_EQ(getParentFolder(QStringLiteral("/Ablage/P-17/")), QStringLiteral("/Ablage/"));
+    EXPECT_EQ(getParentFolder(QStringLiteral("/a/")), QStringLiteral("/a/"));
+    EXPECT_EQ(getParentFolder(QStringLiteral("abcd")), QStringLiteral("abcd"));
+}
+
+TEST_F(QuiranTools_, TextLookupBeforeSettingsGivesDefaults) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    EXPECT_EQ(getLocalizedText(1, QStringLiteral("Vorgabe")), QStringLiteral("Vorgabe"));
+    EXPECT_EQ(tools->getLocalizedString(keinText), QString());
+}
+
+TEST(QuiranProjekt, NumberIsCleanedForFileNames) {
+    TQuiranProjekt p(nullptr, QStringLiteral("Haus 3"), QString(), QString(), QString(), QString(), QString(),
+                     true, false);
+    EXPECT_EQ(p.getProjektnummer(), QStringLiteral("Haus_3"));
+    EXPECT_TRUE(p.getBezeichnung().isEmpty());
+    p.setProjektnummer(QStringLiteral("A/B:C 1"));
+    EXPECT_EQ(p.getProjektnummer(), QStringLiteral("A_B_C_1"));
+    p.setProjektnummer(QString());
+    EXPECT_EQ(p.getProjektnummer(), QStringLiteral("A_B_C_1"));
+    p.setProjektnummer(QStringLiteral("ü€*?"));
+    EXPECT_EQ(p.getProjektnummer(), QStringLiteral("ü€__"));
+
+    TQuiranProjekt neu(nullptr, QString(), QString(), QString(), QString(), QString(), QStringLiteral("4711"),
+                       true, true);
+    EXPECT_TRUE(neu.saveUnderNewProjectname());
+    neu.projectWasRenamed();
+    EXPECT_FALSE(neu.saveUnderNewProjectname());
+    neu.setProjektnummer(QStringLiteral("4711"));
+    EXPECT_FALSE(neu.saveUnderNewProjectname());
+}
+
+} // namespace
