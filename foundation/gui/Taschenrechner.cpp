@@ -331,13 +331,11 @@ void Tfrm_calc::FormShow() {
     gitterBildlaufleisteAnpassen(sgr_memoryblock);
     const int sprache = aktuelleSprache();
     if (sprache != angewandteSprache) {
-        if (angewandteSprache >= 0 || sprache != 0) {
-            formUebersetzen(this, sprache);
-            textArrayUebersetzen(error_message, QStringLiteral("error_message"), sprache);
-            textArrayUebersetzen(operator_text, QStringLiteral("operator_text"), sprache);
-            textArrayUebersetzen(taschenrechner_strings, QStringLiteral("taschenrechner_strings"), sprache);
-        }
         angewandteSprache = sprache;
+        formUebersetzen(this, sprache);
+        textArrayUebersetzen(error_message, QStringLiteral("error_message"), sprache);
+        textArrayUebersetzen(operator_text, QStringLiteral("operator_text"), sprache);
+        textArrayUebersetzen(taschenrechner_strings, QStringLiteral("taschenrechner_strings"), sprache);
     }
     edt_result->setFocus();
 }
@@ -847,7 +845,8 @@ bool Tfrm_calc::edt_resultsKeyPress(QLineEdit* feld, QKeyEvent* event) {
             feld = edt_result;
         }
         hyp_pressed = false;
-        if (ch != u'\r' && feld->hasSelectedText() && feld->selectedText() == feld->text())
+        // Typing over a selected display replaces it; an operator key still takes the number shown.
+        if (ch != u'\r' && !operatorTaste && feld->hasSelectedText() && feld->selectedText() == feld->text())
             feld->clear();
         const bool exponent = feld == edt_result10hoch;
         if (feld->text().size() >= (exponent ? exponentTastatur : mantisseTastatur) && ch != u'\b' &&

@@ -128,7 +128,8 @@ private:
     QStringList operator_text;
     QStringList taschenrechner_strings;
     QString fehlerAnzeige;
-    int angewandteSprache = -1;
+    // The language the texts were last translated into; they are designed in German.
+    int angewandteSprache = 0;
 
     QLineEdit* edt_result = nullptr;
     QLineEdit* edt_result10hoch = nullptr;

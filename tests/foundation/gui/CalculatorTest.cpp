@@ -225,6 +225,15 @@ TEST_F(CalculatorTest, KeyboardOfTheDisplay) {
     EXPECT_EQ(rechner->anzeigeText(), QStringLiteral("4"));
     QTest::keyClick(mantisse(), Qt::Key_Tab);
     EXPECT_EQ(rechner->anzeigeText(), QStringLiteral("10.000"));
+    // An operator key takes the number shown even when it is selected; a digit replaces it.
+    mantisse()->selectAll();
+    QTest::keyClicks(mantisse(), QStringLiteral("-"));
+    QTest::keyClicks(mantisse(), QStringLiteral("3"));
+    QTest::keyClick(mantisse(), Qt::Key_Return);
+    EXPECT_EQ(rechner->anzeigeText(), QStringLiteral("7.000"));
+    mantisse()->selectAll();
+    QTest::keyClicks(mantisse(), QStringLiteral("9"));
+    EXPECT_EQ(rechner->anzeigeText(), QStringLiteral("9"));
     QTest::keyClick(mantisse(), Qt::Key_Escape);
     EXPECT_EQ(rechner->anzeigeText(), QString());
     EXPECT_EQ(rechner->rechenstreifen(), QString());
