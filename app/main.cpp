@@ -3,6 +3,7 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/QuiranMessageBoxDialogService.h"
+#include "foundation/gui/whandleForms.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRAN_VERSION));
 
+    InstallHintHidePause(6000);
     setDialogService(std::make_unique<TQuiranMessageBoxDialogService>());
     installiereQuiranFabriken();
 

@@ -103,6 +103,18 @@ int TQuiranBLL::scale(int value) const {
 
 TQuiranDAL::~TQuiranDAL() = default;
 
+t_ArrQuiranTranslation TQuiranDAL::initTranslation(int sprachkuerzel) {
+    Q_UNUSED(sprachkuerzel);
+    return {};
+}
+
+void TQuiranDAL::destroyTranslations(t_ArrQuiranTranslation& trans) {
+    while (!trans.isEmpty())
+        trans.removeLast();
+}
+
+void TQuiranDAL::clearAll() {}
+
 TQuiranLauf::TQuiranLauf() {
     globalBLL = new TQuiranBLL();
     auto* t = new TQuiranTools();

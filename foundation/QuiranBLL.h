@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QList>
 #include <QString>
 
 class TQuiranTools;
@@ -48,10 +49,29 @@ protected:
     int scale(int value) const;
 };
 
-// Base of the database access object.
+// A text in one language; language number 0 and code "DE" mark the German source text.
+struct t_QuiranLngTranslation {
+    QString Uebersetzung;
+    int Sprach_KZ = 0;
+    QString Sprache;
+};
+
+struct t_QuiranTranslation {
+    int ID = 0;
+    t_QuiranLngTranslation uebersetzung;
+};
+using t_ArrQuiranTranslation = QList<t_QuiranTranslation>;
+
+// Base of the database access object: what the foundation itself asks of the product database.
 class TQuiranDAL : public TQuiranBLL {
 public:
     ~TQuiranDAL() override;
+
+    // The texts of one language of the text table, in the order the database returns them.
+    virtual t_ArrQuiranTranslation initTranslation(int sprachkuerzel);
+    virtual void destroyTranslations(t_ArrQuiranTranslation& trans);
+    // Forgets the cached price of the plain make-up set (a region change reprices it).
+    virtual void clearAll();
 };
 
 // The domain base object of a run: it owns the program-services object. Created in main after the

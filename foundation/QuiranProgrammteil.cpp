@@ -1,5 +1,7 @@
 #include "foundation/QuiranProgrammteil.h"
 
+#include "foundation/Vizuruz_Converter.h"
+
 TQuiranProgrammteilBerechnung::~TQuiranProgrammteilBerechnung() = default;
 TQuiranAusdruckBasis::~TQuiranAusdruckBasis() = default;
 TQuiranUpdaterBasis::~TQuiranUpdaterBasis() = default;
@@ -17,4 +19,14 @@ void setQuiranFabriken(TQuiranFabriken fabriken) {
 
 const TQuiranFabriken& quiranFabriken() {
     return fabrikenInstanz();
+}
+
+TQuiranRohProgrammteil::TQuiranRohProgrammteil(TQuiranTools* toolsObject, const QString& bereich,
+                                               const QString& xmlString)
+    : bereich(bereich), inhalt(xmlString) {
+    addObj(toolsObject);
+}
+
+QString TQuiranRohProgrammteil::createXML() {
+    return xmlTag(bereich, inhalt, false);
 }

@@ -33,6 +33,19 @@ public:
     virtual bool druckFuerDS() const { return false; }
 };
 
+// A part whose manager this build does not have: its element is carried through loading and saving
+// unchanged, so that no part of a stored project is lost.
+class TQuiranRohProgrammteil : public TQuiranProgrammteilBerechnung {
+public:
+    TQuiranRohProgrammteil(TQuiranTools* toolsObject, const QString& bereich, const QString& xmlString);
+    QString createXML() override;
+    QString getInhalt() const { return inhalt; }
+
+private:
+    QString bereich;
+    QString inhalt;
+};
+
 // Base of the printout object.
 class TQuiranAusdruckBasis : public TQuiranBLL {
 public:

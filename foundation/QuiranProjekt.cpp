@@ -1,7 +1,10 @@
 #include "foundation/QuiranProjekt.h"
 
+#include "foundation/Vizuruz_Converter.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,14 @@ bool istVerboten(char16_t c) {
 }
 
 } // namespace
+
+QString zeilenumbruecheCrLf(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
 
 TQuiranProjekt::TQuiranProjekt(TQuiranTools* toolsObject, const QString& bezeichnung, const QString& datum,
                                const QString& beschreibung, const QString& bearbeiter, const QString& adresse,
@@ -87,4 +98,30 @@ bool TQuiranProjekt::hasAlternativeSavePath(const QString& alternativePath) {
     if (alternativePath.isEmpty())
         return false;
     return QFileInfo(alternativePath).isDir();
+}
+
+QString TQuiranProjekt::createXML(bool enclose) const {
+    QString inhalt;
+    addXML(inhalt, XmlProjekt::nummer, projektnummer, true);
+    addXML(inhalt, XmlProjekt::name, bezeichnung, true);
+    addXML(inhalt, XmlProjekt::datum, datum, true);
+    addXML(inhalt, XmlProjekt::beschreibung, beschreibung, true);
+    addXML(inhalt, XmlProjekt::bearbeiter, bearbeiter, true);
+    addXML(inhalt, XmlProjekt::adresse, adresse, true);
+    const QString xml = xmlTag(XmlProjekt::projektverwaltung, inhalt, false);
+    return enclose ? xmlTag(XmlProjekt::xml, xml, false) : xml;
+}
+
+TQuiranProjekt* TQuiranProjekt::loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                            bool starteAnwendung, const QString& ordnerName) {
+    const QString x = contentOfXmlTag(XmlProjekt::projektverwaltung, xmlContent, false);
+    QString nummer = contentOfXmlTag(XmlProjekt::nummer, x, true);
+    QString name = contentOfXmlTag(XmlProjekt::name, x, true);
+    // The folder name identifies the project number.
+    if (!ordnerName.isEmpty() && ordnerName.compare(name, Qt::CaseInsensitive) == 0)
+        std::swap(nummer, name);
+    return new TQuiranProjekt(toolsObject, name, contentOfXmlTag(XmlProjekt::datum, x, true),
+                              contentOfXmlTag(XmlProjekt::beschreibung, x, true),
+                              contentOfXmlTag(XmlProjekt::bearbeiter, x, true),
+                              contentOfXmlTag(XmlProjekt::adresse, x, true), nummer, starteAnwendung, false);
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The text with every line break as CR LF.
+QString zeilenumbruecheCrLf(const QString& text);
+
 // The header of the current project. The project number names the project folder and its files,
 // so it is cleaned of characters a file name cannot hold.
 class TQuiranProjekt : public TQuiranBLL {
@@ -26,9 +29,15 @@ public:
     void setDatum(const QString& value) { datum = value; }
     void setBeschreibung(const QString& value) { beschreibung = value; }
     void setBearbeiter(const QString& value) { bearbeiter = value; }
-    void setAdresse(const QString& value) { adresse = value; }
+    // Lines typed in a Qt text field end in LF; stored texts end their lines in CR LF.
+    void setAdresse(const QString& value) { adresse = zeilenumbruecheCrLf(value); }
     void setProjektnummer(const QString& value);
     void setAlternativeSavePath(const QString& value) { alternativeSavePath = value; }
+
+    QString createXML(bool enclose) const;
+    // A new header from the content of an xml element; the caller owns it.
+    static TQuiranProjekt* loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                       bool starteAnwendung, const QString& ordnerName);
 
     bool saveUnderNewProjectname() const;
     void projectWasRenamed() { oldProjektnummer = projektnummer; }

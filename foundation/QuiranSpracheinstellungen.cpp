@@ -1,12 +1,28 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <exception>
 
 namespace {
-const QLatin1String SETTINGS_FILE{"usersettings.cfg"};
+
+std::optional<QLocale>& systemLocaleOverride() {
+    static std::optional<QLocale> locale;
+    return locale;
 }
+
+QLocale systemLocale() {
+    return systemLocaleOverride().value_or(QLocale::system());
+}
+
+} // namespace
 
 const QList<t_QuiranRegion>& quiranRegionen() {
     static const QList<t_QuiranRegion> tabelle = {
@@ -43,21 +59,329 @@ const QList<t_SpracheZuID>& quiranSprachen() {
     return tabelle;
 }
 
+quint16 windowsSprachID(const QLocale& locale) {
+    struct Eintrag {
+        QLocale::Language sprache;
+        QLocale::Territory land;
+        quint16 id;
+    };
+    // Full ids of the regions' languages and of the languages users commonly run.
+    static const Eintrag voll[] = {
+        {QLocale::German, QLocale::Germany, 0x0407},        {QLocale::UpperSorbian, QLocale::Germany, 0x042E},
+        {QLocale::LowerSorbian, QLocale::Germany, 0x082E},  {QLocale::German, QLocale::Austria, 0x0C07},
+        {QLocale::German, QLocale::Switzerland, 0x0807},    {QLocale::Romansh, QLocale::Switzerland, 0x0417},
+        {QLocale::Italian, QLocale::Switzerland, 0x0810},   {QLocale::French, QLocale::Switzerland, 0x100C},
+        {QLocale::German, QLocale::Luxembourg, 0x1007},     {QLocale::French, QLocale::Luxembourg, 0x140C},
+        {QLocale::German, QLocale::Liechtenstein, 0x1407},  {QLocale::Czech, QLocale::CzechRepublic, 0x0405},
+        {QLocale::Polish, QLocale::Poland, 0x0415},         {QLocale::English, QLocale::UnitedStates, 0x0409},
+        {QLocale::English, QLocale::UnitedKingdom, 0x0809}, {QLocale::French, QLocale::France, 0x040C},
+        {QLocale::Italian, QLocale::Italy, 0x0410},         {QLocale::Dutch, QLocale::Netherlands, 0x0413},
+    };
+    if (locale.language() == QLocale::C)
+        return 0;
+    for (const auto& e : voll)
+        if (e.sprache == locale.language() && e.land == locale.territory())
+            return e.id;
+    return 0;
+}
+
+int windowsPrimaerSprachID(const QLocale& locale) {
+    struct Eintrag {
+        QLocale::Language sprache;
+        QLocale::Territory land;
+        quint16 id;
+    };
+    static const Eintrag primaer[] = {
+        {QLocale::German, QLocale::AnyTerritory, 0x0407},  {QLocale::English, QLocale::AnyTerritory, 0x0409},
+        {QLocale::Czech, QLocale::AnyTerritory, 0x0405},   {QLocale::French, QLocale::AnyTerritory, 0x040C},
+        {QLocale::Italian, QLocale::AnyTerritory, 0x0410}, {QLocale::Polish, QLocale::AnyTerritory, 0x0415},
+        {QLocale::Dutch, QLocale::AnyTerritory, 0x0413},   {QLocale::Romansh, QLocale::AnyTerritory, 0x0417},
+    };
+    for (const auto& e : primaer)
+        if (e.sprache == locale.language())
+            return e.id & 0x3FF;
+    return 0;
+}
+
+void TQuiranSpracheinstellungen::setSystemLocale(std::optional<QLocale> locale) {
+    systemLocaleOverride() = std::move(locale);
+}
+
 TQuiranSpracheinstellungen::TQuiranSpracheinstellungen(TQuiranTools* toolsObject, const QString& appPath) {
     Q_UNUSED(appPath);
     addObj(toolsObject);
-    region = quiranRegionen().at(1);
-    sprache = quiranSprachen().at(1);
-    programmZuerstGeladen = !toolsObject || !QFileInfo::exists(toolsObject->userDir + SETTINGS_FILE);
+    try {
+        leseEinstellungen();
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromUtf8(e.what()));
+    }
+    ladeUebersetzungen();
 }
 
-TQuiranSpracheinstellungen::~TQuiranSpracheinstellungen() = default;
+TQuiranSpracheinstellungen::~TQuiranSpracheinstellungen() {
+    aktArrSprachen.clear();
+    if (tools && tools->database)
+        tools->database->destroyTranslations(arrTranslations);
+    arrTranslations.clear();
+}
+
+t_QuiranRegion TQuiranSpracheinstellungen::sucheRegion(t_enumRegionen id) {
+    for (const auto& r : quiranRegionen())
+        if (r.id == id)
+            return r;
+    return quiranRegionen().at(0);
+}
+
+t_QuiranRegion TQuiranSpracheinstellungen::ersteRegion(quint16 langID) {
+    for (const auto& r : quiranRegionen())
+        for (quint16 id : r.systemLangIDs) {
+            if (id == 0)
+                break;
+            if (id == langID)
+                return r;
+        }
+    return quiranRegionen().at(0);
+}
+
+void TQuiranSpracheinstellungen::ermittleSprachenZuRegion(t_enumRegionen region,
+                                                          t_ArrSpracheZuID& res) const {
+    const auto& regionen = quiranRegionen();
+    // Only the first four rows are searched; any other region gets the last row's languages.
+    t_QuiranRegion zeile = regionen.at(4);
+    for (int i = 0; i < 4; ++i)
+        if (regionen.at(i).id == region) {
+            zeile = regionen.at(i);
+            break;
+        }
+    res.clear();
+    if (tools && tools->idsSichtbarVersion)
+        res.append(quiranSprachen().at(0));
+    for (quint8 index : zeile.sprachenIndices)
+        if (index >= 1 && index <= 3)
+            res.append(quiranSprachen().at(index));
+}
+
+void TQuiranSpracheinstellungen::sucheSprache(int windowsID) {
+    int gesucht = windowsID;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        writelnQuiran(QStringLiteral("\r\nSuche nach Sprachen-ID %1...").arg(gesucht));
+        for (const auto& s : aktArrSprachen)
+            if (s.windowsID == gesucht) {
+                sprache = s;
+                writelnQuiran(QStringLiteral("Sprache ist ") + s.sprachbezeichnung);
+                writelnQuiran(QStringLiteral("Sprachkuerzel ist %1").arg(s.sprachKuerzel));
+                return;
+            }
+        gesucht = gesucht == 9 ? 7 : 9;
+    }
+    // Every region offers German and English; this is reached only with an empty language list.
+    sprache = quiranSprachen().at(1);
+}
+
+void TQuiranSpracheinstellungen::leseEinstellungen() {
+    const QString ordner = tools ? tools->userDir : QString();
+    QString inhalt;
+    bool geladen = false;
+    if (QFileInfo::exists(ordner + SETTINGS_SICHERUNG))
+        geladen = TVizuruz::load(ordner + SETTINGS_SICHERUNG, true, inhalt, false);
+    if (!geladen)
+        geladen = TVizuruz::load(ordner + SETTINGS_DATEI, true, inhalt, false);
+    const QString xml = geladen ? contentOfXmlTag(XmlProjekt::xml, inhalt, false) : QString();
+
+    programmZuerstGeladen = true;
+    if (geladen) {
+        const int regionID = contentOfXmlTagInt(XmlEinstellungen::regionID, xml);
+        if (regionID > 0) {
+            region = sucheRegion(static_cast<t_enumRegionen>(regionID));
+            programmZuerstGeladen = false;
+        }
+    }
+    if (programmZuerstGeladen) {
+        geladen = false;
+        aendereRegion(ersteRegion(windowsSprachID(systemLocale())));
+    }
+    ermittleSprachenZuRegion(region.id, aktArrSprachen);
+
+    const int sprachID = geladen ? contentOfXmlTagInt(XmlEinstellungen::sprachID, xml) : 0;
+    if (sprachID <= 0)
+        sucheSprache(windowsPrimaerSprachID(systemLocale()));
+    else
+        sucheSprache(sprachID);
+
+    bool standardOrdner = true;
+    QString gespeicherterOrdner;
+    if (geladen) {
+        standardOrdner = contentOfXmlTagInt(XmlEinstellungen::saveDirWinRechteKompatibel, xml) == 1;
+        gespeicherterOrdner = contentOfXmlTag(XmlEinstellungen::saveDir, xml, true);
+        standardUnternehmen.firmenkopf = contentOfXmlTag(XmlEinstellungen::standardFirmenkopf, xml, true);
+        standardUnternehmen.sachbearbeiter =
+            contentOfXmlTag(XmlEinstellungen::standardSachbearbeiter, xml, true);
+        standardUnternehmen.fax = contentOfXmlTagInt(XmlEinstellungen::standardFax, xml) == 1;
+        txtFormat.seitenlaenge = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
+        txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
+        const QString opt = contentOfXmlTag(XmlEinstellungen::programmoptionen, xml, false);
+        optionen.alwaysStayOnTop = contentOfXmlTagInt(XmlEinstellungen::alwaysStayOnTop, opt) == 1;
+        optionen.detailsImmerAktiviert =
+            contentOfXmlTagInt(XmlEinstellungen::detailsImmerAktiviert, opt) == 1;
+    }
+    if (txtFormat.seitenlaenge <= 0)
+        txtFormat.seitenlaenge = 72;
+    if (txtFormat.linkerRand <= 0)
+        txtFormat.linkerRand = 8;
+    if (tools) {
+        if (standardOrdner || gespeicherterOrdner.isEmpty())
+            tools->setSaveDirToWinKompatible(false);
+        else
+            tools->setSaveDir(gespeicherterOrdner, false);
+    }
+}
+
+QString TQuiranSpracheinstellungen::einstellungenXML() const {
+    QString inhalt;
+    addXML(inhalt, XmlEinstellungen::regionID, static_cast<int>(region.id));
+    addXML(inhalt, XmlEinstellungen::sprachID, sprache.windowsID);
+    addXML(inhalt, XmlEinstellungen::saveDirWinRechteKompatibel,
+           boolToInt(tools && tools->isSaveDirWinKompatible()));
+    addXML(inhalt, XmlEinstellungen::saveDir, tools ? tools->saveDir : QString(), true);
+    addXML(inhalt, XmlEinstellungen::standardFirmenkopf, standardUnternehmen.firmenkopf, true);
+    addXML(inhalt, XmlEinstellungen::standardSachbearbeiter, standardUnternehmen.sachbearbeiter, true);
+    addXML(inhalt, XmlEinstellungen::standardFax, boolToInt(standardUnternehmen.fax));
+    addXML(inhalt, XmlEinstellungen::txtFormatSeitenlaenge, txtFormat.seitenlaenge);
+    addXML(inhalt, XmlEinstellungen::txtFormatLinkerRand, txtFormat.linkerRand);
+    QString opt;
+    addXML(opt, XmlEinstellungen::alwaysStayOnTop, boolToInt(optionen.alwaysStayOnTop));
+    addXML(opt, XmlEinstellungen::detailsImmerAktiviert, boolToInt(optionen.detailsImmerAktiviert));
+    addXML(inhalt, XmlEinstellungen::programmoptionen, opt, false);
+    return xmlTag(XmlProjekt::xml, inhalt, false);
+}
+
+bool TQuiranSpracheinstellungen::speichereEinstellungen() {
+    const QString ordner = tools ? tools->userDir : QString();
+    const QString text = einstellungenXML();
+    schreibfehler = false;
+    if (TVizuruz::saveFile(text, ordner, SETTINGS_DATEI, true)) {
+        QFile::remove(ordner + SETTINGS_SICHERUNG);
+        return true;
+    }
+    if (TVizuruz::saveFile(text, ordner, SETTINGS_SICHERUNG, true))
+        return true;
+    schreibfehler = true;
+    return false;
+}
+
+bool TQuiranSpracheinstellungen::saveSettings() {
+    const bool ok = speichereEinstellungen();
+    if (!ok)
+        zeigeFehler(
+            getLocalizedString(3165, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")));
+    return ok;
+}
+
+void TQuiranSpracheinstellungen::aendereRegion(const t_QuiranRegion& region) {
+    this->region = region;
+    if (tools && tools->database)
+        tools->database->clearAll();
+    saveSettings();
+}
+
+void TQuiranSpracheinstellungen::aendereRegionUndSprache(const t_QuiranRegion& region,
+                                                         const t_SpracheZuID& sprache) {
+    this->region = region;
+    this->sprache = sprache;
+    ermittleSprachenZuRegion(region.id, aktArrSprachen);
+    if (tools && tools->database)
+        tools->database->clearAll();
+    saveSettings();
+    ladeUebersetzungen();
+}
+
+void TQuiranSpracheinstellungen::ladeUebersetzungen() {
+    if (tools && tools->database)
+        tools->database->destroyTranslations(arrTranslations);
+    arrTranslations.clear();
+    translationIndex.clear();
+    try {
+        if (tools && tools->database)
+            arrTranslations = tools->database->initTranslation(sprache.sprachKuerzel);
+    } catch (const std::exception&) {
+        arrTranslations.clear();
+    }
+    for (int i = 0; i < arrTranslations.size(); ++i)
+        if (!translationIndex.contains(arrTranslations.at(i).ID))
+            translationIndex.insert(arrTranslations.at(i).ID, i);
+}
 
 QString TQuiranSpracheinstellungen::getLocalizedString(int id, const QString& description) const {
-    Q_UNUSED(id);
+    const auto it = translationIndex.constFind(id);
+    if (it != translationIndex.constEnd())
+        return arrTranslations.at(it.value()).uebersetzung.Uebersetzung;
+    if (id != keinText.translationID)
+        writelnQuiran(QStringLiteral("ID %1 nicht gefunden. Es wird '%2' genommen").arg(id).arg(description),
+                      true);
     return description;
 }
 
-QString TQuiranSpracheinstellungen::getStandardSachbearbeiter() const {
-    return QString();
+bool TQuiranSpracheinstellungen::setStandardFirmenkopf(const QString& kopf) {
+    QStringList zeilen = zeilenumbruecheCrLf(kopf).split(QLatin1String("\r\n"));
+    bool gekuerzt = false;
+    if (zeilen.size() > 4) {
+        zeilen = zeilen.mid(0, 4);
+        gekuerzt = true;
+    }
+    QString text = zeilen.join(QLatin1String("\r\n"));
+    if (text.size() > 255) {
+        text.truncate(255);
+        gekuerzt = true;
+    }
+    standardUnternehmen.firmenkopf = text;
+    return gekuerzt;
+}
+
+void TQuiranSpracheinstellungen::setStandardSachbearbeiter(const QString& value) {
+    standardUnternehmen.sachbearbeiter = value.left(50);
+    if (tools && tools->getProjektverwaltung())
+        tools->getProjektverwaltung()->setBearbeiter(standardUnternehmen.sachbearbeiter);
+}
+
+t_DialogueForPermission TQuiranSpracheinstellungen::checkTextformat(t_QuiranTextformat& format, bool save) {
+    t_DialogueForPermission d = keinDialog;
+    const QString seitenText = QStringLiteral("Die Seitenlänge muß zwischen 60 und 80 Zeichen liegen!");
+    if (format.seitenlaenge < 60 || format.seitenlaenge > 80) {
+        format.seitenlaenge = format.seitenlaenge < 60 ? 60 : 80;
+        d = setzeDialog(getLocalizedString(1153, seitenText), true);
+    }
+    const QString randText = QStringLiteral("Der linke Rand muß zwischen 0 und 10 liegen!");
+    if (format.linkerRand < 0 || format.linkerRand > 10) {
+        format.linkerRand = format.linkerRand < 0 ? 0 : 10;
+        d = setzeDialog(getLocalizedString(1218, randText), true);
+    }
+    if (save)
+        txtFormat = format;
+    return d;
+}
+
+QString TQuiranSpracheinstellungen::getSpracheKorrekt() const {
+    if (region.id == SWITZERLAND) {
+        if (sprache.dbLanguage.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("CH");
+        if (sprache.dbLanguage.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("CF");
+    }
+    return sprache.dbLanguage;
+}
+
+QString TQuiranSpracheinstellungen::getRegionAlternativ() const {
+    return region.id == SWITZERLAND ? QStringLiteral("PPL_CH") : QString();
+}
+
+bool TQuiranSpracheinstellungen::isPreiseVisible() const {
+    return region.id != POLAND && region.id != CZECHIA;
+}
+
+bool TQuiranSpracheinstellungen::isSteuergefaessBeiDorviken() const {
+    return region.id != GERMANY;
+}
+
+bool TQuiranSpracheinstellungen::isEntspannungstopfEnabled() const {
+    return region.id != SWITZERLAND;
 }

@@ -2,10 +2,13 @@
 
 #include "foundation/QuiranBLL.h"
 
+#include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 enum t_enumRegionen : int {
     NONE = 0,
@@ -39,11 +42,54 @@ struct t_SpracheZuID {
 };
 using t_ArrSpracheZuID = QList<t_SpracheZuID>;
 
+struct t_QuiranStandardUnternehmen {
+    QString firmenkopf;
+    QString sachbearbeiter;
+    bool fax = false;
+};
+
+struct t_QuiranTextformat {
+    int seitenlaenge = 0;
+    int linkerRand = 0;
+};
+
+struct t_QuiranProgrammOptionen {
+    bool alwaysStayOnTop = false;
+    bool detailsImmerAktiviert = false;
+};
+
+namespace XmlEinstellungen {
+QUIRAN_XML(regionID, "regionID");
+QUIRAN_XML(sprachID, "sprachID");
+QUIRAN_XML(saveDirWinRechteKompatibel, "saveDirWinRechteKompatibel");
+QUIRAN_XML(saveDir, "saveDir");
+QUIRAN_XML(standardFirmenkopf, "standardFirmenkopf");
+QUIRAN_XML(standardSachbearbeiter, "standardSachbearbeiter");
+QUIRAN_XML(standardFax, "standardFax");
+QUIRAN_XML(txtFormatSeitenlaenge, "txtFormatSeitenlaenge");
+QUIRAN_XML(txtFormatLinkerRand, "txtFormatLinkerRand");
+QUIRAN_XML(programmoptionen, "programmoptionen");
+QUIRAN_XML(alwaysStayOnTop, "alwaysStayOnTop");
+QUIRAN_XML(detailsImmerAktiviert, "detailsImmerAktiviert");
+} // namespace XmlEinstellungen
+
+inline constexpr QLatin1String SETTINGS_DATEI{"usersettings.cfg"};
+inline constexpr QLatin1String SETTINGS_SICHERUNG{"usersettings.bck.cfg"};
+// Added to the calculation kind of an offer-database header with prices.
+inline constexpr int PELM_MIT_PREISEN = 128;
+
 // The regions and languages the program knows, in their fixed order.
 const QList<t_QuiranRegion>& quiranRegionen();
 const QList<t_SpracheZuID>& quiranSprachen();
 
-// The user's settings of the program: region, language, save folder and the loaded texts.
+// The full Windows language id (primary and sub-language) of a locale's language and territory, as the
+// regions list them; 0 when the pair has none.
+quint16 windowsSprachID(const QLocale& locale);
+// The primary Windows language id of a locale's language alone; 0 when unknown.
+int windowsPrimaerSprachID(const QLocale& locale);
+
+// The user's settings of the program: region, language, save folder and its mode, letterhead and
+// clerk, the text report's page format, program options, and the texts of the current language.
 class TQuiranSpracheinstellungen : public TQuiranBLL {
 public:
     TQuiranSpracheinstellungen(TQuiranTools* toolsObject, const QString& appPath);
@@ -52,11 +98,57 @@ public:
     QString getLocalizedString(int id, const QString& description) const;
     t_SpracheZuID getSprache() const { return sprache; }
     t_QuiranRegion getRegion() const { return region; }
+    t_ArrSpracheZuID getAktArrSprachen() const { return aktArrSprachen; }
     bool getProgrammZuerstGeladen() const { return programmZuerstGeladen; }
-    QString getStandardSachbearbeiter() const;
+
+    static t_QuiranRegion sucheRegion(t_enumRegionen id);
+    void ermittleSprachenZuRegion(t_enumRegionen region, t_ArrSpracheZuID& res) const;
+    // The first region whose system language ids hold langID; INTERNATIONAL when none does.
+    static t_QuiranRegion ersteRegion(quint16 langID);
+
+    void aendereRegion(const t_QuiranRegion& region);
+    void aendereRegionUndSprache(const t_QuiranRegion& region, const t_SpracheZuID& sprache);
+    // Writes the settings file; False when neither the file nor its backup could be written.
+    bool saveSettings();
+
+    QString getStandardFirmenkopf() const { return standardUnternehmen.firmenkopf; }
+    QString getStandardSachbearbeiter() const { return standardUnternehmen.sachbearbeiter; }
+    bool getStandardFax() const { return standardUnternehmen.fax; }
+    void setStandardFax(bool fax) { standardUnternehmen.fax = fax; }
+    bool setStandardFirmenkopf(const QString& kopf);
+    void setStandardSachbearbeiter(const QString& value);
+
+    t_QuiranTextformat getTxtFormat() const { return txtFormat; }
+    t_DialogueForPermission checkTextformat(t_QuiranTextformat& txtFormat, bool save);
+    t_QuiranProgrammOptionen getProgrammOptionen() const { return optionen; }
+    void setProgrammOptionen(const t_QuiranProgrammOptionen& optionen) { this->optionen = optionen; }
+
+    QString getSpracheKorrekt() const;
+    QString getRegionAlternativ() const;
+    bool isPreiseVisible() const;
+    bool isSteuergefaessBeiDorviken() const;
+    bool isEntspannungstopfEnabled() const;
+
+    // The system locale that the first start reads; tests put their own in place.
+    static void setSystemLocale(std::optional<QLocale> locale);
+    // Whether the last write reached neither the settings file nor its backup.
+    bool getSchreibfehler() const { return schreibfehler; }
 
 private:
+    void leseEinstellungen();
+    void sucheSprache(int windowsID);
+    bool speichereEinstellungen();
+    void ladeUebersetzungen();
+    QString einstellungenXML() const;
+
     t_QuiranRegion region;
     t_SpracheZuID sprache;
-    bool programmZuerstGeladen = true;
+    t_ArrSpracheZuID aktArrSprachen;
+    bool programmZuerstGeladen = false;
+    t_QuiranStandardUnternehmen standardUnternehmen;
+    t_QuiranTextformat txtFormat;
+    t_QuiranProgrammOptionen optionen;
+    t_ArrQuiranTranslation arrTranslations;
+    QHash<int, int> translationIndex;
+    bool schreibfehler = false;
 };

@@ -3,13 +3,18 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,10 +60,12 @@ TQuiranTools::~TQuiranTools() {
 }
 
 void TQuiranTools::initUserDir() {
-    const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    userDir = common.isEmpty() ? QString() : mitSchraegstrich(common) + BENUTZER_UNTERPFAD;
-    if (!userDir.isEmpty())
+    const QString common = GetCommonAppDataDir();
+    userDir = common.isEmpty() ? QString() : common + BENUTZER_UNTERPFAD;
+    if (!userDir.isEmpty()) {
         QDir().mkpath(userDir);
+        SettingsDir() = userDir;
+    }
     if (userDir.isEmpty() || !QFileInfo(userDir).isDir())
         userDir = appPath + QLatin1String("benutzerdaten/");
     pwtLogDir = userDir;
@@ -128,8 +135,6 @@ void TQuiranTools::freeProgrammteile() {
 void TQuiranTools::starteProgramm() {
     startVorgang = true;
     quiranSprache = std::make_unique<TQuiranSpracheinstellungen>(this, appPath);
-    if (saveDir.isEmpty())
-        saveDir = userDir + QLatin1String("saves/");
     if (quiranSprache->getProgrammZuerstGeladen())
         QDir().mkpath(saveDir);
 
@@ -237,38 +242,581 @@ void TQuiranTools::writelnQuiran(const QString& text, bool rechterBereich) const
     writelnKonsole(text, rechterBereich);
 }
 
+namespace {
+
+struct Bereich {
+    QLatin1String key;
+    t_enumProgrammteil teil;
+};
+
+// The parts in their fixed order of writing, creating and visiting.
+const Bereich bereiche[] = {
+    {XmlBereich::heizungsanlage, HEIZUNGSANLAGE},   {XmlBereich::schnellauslegung, SCHNELLAUSLEGUNG},
+    {XmlBereich::nurEntgasung, NUR_ENTGASUNG},      {XmlBereich::wassererwaermer, WASSERERWAERMER},
+    {XmlBereich::systemkreis, SYSTEMKREIS},         {XmlBereich::kaltwassernetz, KALTWASSERNETZ},
+    {XmlBereich::solaranlage, SOLARANLAGE},         {XmlBereich::druckerhoehung, DRUCKERHOEHUNG},
+    {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
+};
+
+const Bereich* findeBereich(const QString& bereich) {
+    for (const auto& b : bereiche)
+        if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
+            return &b;
+    return nullptr;
+}
+
+QString heute() {
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString dateiName(const QString& nummer, const QString& endung) {
+    return nummer + QLatin1Char('.') + endung;
+}
+
+// A file of a project folder, named after the folder as it stands on the disk.
+QString projektDatei(const QString& ordner, const QString& endung) {
+    return ordner + dateiName(QDir(ordner).dirName(), endung);
+}
+
+QString ungueltigeNummerText() {
+    return getLocalizedText(9002, QStringLiteral("Die Projektnummer ist als Ordnername nicht zulässig."));
+}
+
+} // namespace
+
+bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
+    if (nummer.isEmpty())
+        return false;
+    bool nurPunkte = true;
+    for (QChar c : nummer) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/'))
+            return false;
+        if (c != QLatin1Char('.'))
+            nurPunkte = false;
+    }
+    return !nurPunkte;
+}
+
+QString TQuiranTools::projektOrdner(const QString& basis, const QString& nummer) {
+    if (basis.isEmpty() || !istGueltigeProjektnummer(nummer))
+        return QString();
+    const QString b = mitSchraegstrich(basis);
+    const QDir dir(b);
+    if (dir.exists()) {
+        // A folder whose name differs only in letter case is the same project.
+        for (const QString& name :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+            if (name.compare(nummer, Qt::CaseInsensitive) == 0) {
+                const QFileInfo info(b + name);
+                if (info.isSymLink())
+                    return QString();
+                return b + name + QLatin1Char('/');
+            }
+    }
+    return b + nummer + QLatin1Char('/');
+}
+
+QString TQuiranTools::basisOrdner(const TQuiranProjekt* projekt) const {
+    if (projekt && TQuiranProjekt::hasAlternativeSavePath(projekt->getAlternativeSavePath()))
+        return mitSchraegstrich(projekt->getAlternativeSavePath());
+    return saveDir;
+}
+
+bool TQuiranTools::bereichVorhanden(const QString& bereich) const {
+    const Bereich* b = findeBereich(bereich);
+    return b && getProgrammteil(b->teil);
+}
+
 void TQuiranTools::neuesProjekt() {
     freeProgrammteile();
     const QString sachbearbeiter = quiranSprache ? quiranSprache->getStandardSachbearbeiter() : QString();
-    projektverwaltung = std::make_unique<TQuiranProjekt>(
-        this, QString(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QString(),
-        sachbearbeiter, QString(), QString(), true, false);
+    projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), sachbearbeiter,
+                                                         QString(), QString(), true, false);
     firstLoad = false;
 }
 
-bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
-    aktuellesProjekt = projekt;
+bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
+                                   bool oeffneAusGespeicherterDatei, bool ueberpruefeRegion) {
+    bool fehler = false;
+    QString dataContent;
+    QString alternativContent;
+    if (!oeffneAusGespeicherterDatei) {
+        QString inhalt;
+        const QString vorlage = getPathToDataFolder() + dateiName(VORLAGE_NAME, EXT_TEILE);
+        if (TVizuruz::load(vorlage, true, inhalt, false))
+            alternativContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
+        else
+            fehler = true;
+    } else {
+        const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+        const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+        const QString datei = ordner.isEmpty() ? QString() : projektDatei(ordner, EXT_TEILE);
+        QString inhalt;
+        if (!datei.isEmpty() && QFileInfo::exists(datei) && TVizuruz::load(datei, true, inhalt, false))
+            dataContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
+        else
+            fehler = true;
+    }
+    if (fehler)
+        return false;
+
+    writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
+    regionIstIdentisch = true;
+    if (!oeffneAusGespeicherterDatei) {
+        erstelleObjekte(dataContent, alternativContent, bereich, false);
+        return true;
+    }
+    if (ueberpruefeRegion) {
+        const QString info = contentOfXmlTag(XmlProjekt::versionsinfo, dataContent, false);
+        const int regionID = contentOfXmlTagInt(XmlProjekt::regionID, info);
+        if (regionID != 0 && quiranSprache)
+            regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
+    }
+    if (regionIstIdentisch || !ueberpruefeRegion)
+        for (const auto& b : bereiche)
+            erstelleObjekte(dataContent, alternativContent, b.key, true);
+    return true;
+}
+
+void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& alternativContent,
+                                   const QString& bereich, bool oeffneAusGespeicherterDatei) {
+    const Bereich* b = findeBereich(bereich);
+    if (!b)
+        return;
+    QString teil =
+        contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, dataContent, false), false);
+    bool starteAnwendung = false;
+    if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
+        teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
+                               false);
+        starteAnwendung = true;
+    }
+    const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;
+    auto* feld = managerFeld(b->teil);
+    feld->reset();
+    if (!erstellen)
+        return;
+    if (const auto& fabrik = quiranFabriken().programmteile[b->teil])
+        *feld = fabrik(this, starteAnwendung, teil);
+    else
+        *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
+    writelnQuiran(QString(b->key) + QStringLiteral(" geladen"));
+}
+
+QString TQuiranTools::createXML() {
+    t_DialogueForPermission d = keinDialog;
+    return createXML(d);
+}
+
+QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
+    Q_UNUSED(dlgForPermission);
+    QString teile;
+    for (const auto& b : bereiche)
+        if (auto* m = getProgrammteil(b.teil))
+            teile += m->createXML();
+    const QString version = getAktuelleVersion(false);
+    QString info;
+    addXML(info, XmlProjekt::versionsnr, version, true);
+    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
+    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
+    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
+    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
+    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    return xmlTag(XmlProjekt::xml,
+                  xmlTag(XmlProjekt::programmteile, teile, false) +
+                      xmlTag(XmlProjekt::versionsinfo, info, false),
+                  false);
+}
+
+bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung) {
+    return saveFileForProject(xml, dateiendung, projektverwaltung.get());
+}
+
+bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung,
+                                      TQuiranProjekt* projekt) {
+    if (!projekt)
+        return false;
+    const QString nummer = projekt->getProjektnummer();
+    const QString ordner = projektOrdner(basisOrdner(projekt), nummer);
+    if (ordner.isEmpty())
+        return false;
+    const QString datei = projektDatei(ordner, dateiendung);
+    writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(datei));
+    if (!QDir().mkpath(ordner))
+        return false;
+    return TVizuruz::saveFile(xml, ordner, QFileInfo(datei).fileName(), true);
+}
+
+// The three files of a project are written side by side first and only then put in place, so a
+// save that fails leaves the previous project whole.
+bool TQuiranTools::schreibeProjektdateien(const QString& ordner, const QString& nummer) {
+    const QList<QPair<QString, QString>> dateien = {
+        {dateiName(nummer, EXT_PROJEKT), projektverwaltung->createXML(true)},
+        {dateiName(nummer, EXT_TEILE), createXML()},
+        {dateiName(nummer, EXT_STARTER), xmlTag(XmlProjekt::xml, nummer, false)},
+    };
+    const QString neu = QStringLiteral(".neu");
+    const QString alt = QStringLiteral(".alt");
+    bool ok = true;
+    for (const auto& d : dateien) {
+        writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(ordner + d.first));
+        if (!TVizuruz::saveFile(d.second, ordner, d.first + neu, true)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        // Put the new files in place; on a failure, bring back what was there before.
+        QStringList ersetzt;
+        for (const auto& d : dateien) {
+            const QString ziel = ordner + d.first;
+            QFile::remove(ziel + alt);
+            const bool hatteAlte = QFileInfo::exists(ziel);
+            if ((hatteAlte && !QFile::rename(ziel, ziel + alt)) || !QFile::rename(ziel + neu, ziel)) {
+                if (hatteAlte && !QFileInfo::exists(ziel))
+                    QFile::rename(ziel + alt, ziel);
+                ok = false;
+                break;
+            }
+            ersetzt.append(ziel);
+        }
+        if (!ok) {
+            for (const QString& ziel : ersetzt) {
+                QFile::remove(ziel);
+                QFile::rename(ziel + alt, ziel);
+            }
+        }
+        for (const auto& d : dateien)
+            QFile::remove(ordner + d.first + alt);
+    }
+    for (const auto& d : dateien)
+        QFile::remove(ordner + d.first + neu);
+    return ok;
+}
+
+t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justValidate) {
+    t_DialogueForPermission result = keinDialog;
+    if (!projektverwaltung)
+        return result;
+    bool frage = false;
+    bool fehler = false;
+    const QString nummer = projektverwaltung->getProjektnummer();
+    if (nummer.isEmpty())
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3334, QStringLiteral("Bitte geben Sie zunächst eine Projektnummer ein.")),
+            true);
+    if (!istGueltigeProjektnummer(nummer))
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+    if (ordner.isEmpty())
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+
+    if (QFileInfo(ordner).isDir() && projektverwaltung->saveUnderNewProjectname() && !permission) {
+        projektverwaltung->setProjektnummer(nummer);
+        if (!justValidate)
+            result = TQuiranBLL::setzeDialog(
+                getLocalizedString(3162, QStringLiteral("Projekt bereits vorhanden. Überschreiben?")), false);
+        frage = true;
+        fehler = true;
+    }
+    if (justValidate)
+        return result;
+    if (!frage) {
+        if (!QDir().mkpath(ordner))
+            fehler = true;
+        else if (!schreibeProjektdateien(ordner, QDir(ordner).dirName()))
+            fehler = true;
+        else
+            projektverwaltung->projectWasRenamed();
+    }
+    if (!frage)
+        result =
+            fehler
+                ? TQuiranBLL::setzeDialog(
+                      getLocalizedString(3165,
+                                         QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
+                                                        "prüfen Sie, ob Sie erforderliche Rechte zum "
+                                                        "Speichern haben")),
+                      true)
+                : TQuiranBLL::setzeDialog(
+                      getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+    return result;
+}
+
+bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& alternativePath) {
     const QString basis =
         TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
-    const QString kopfDatei = basis + projekt + QLatin1Char('/') + projekt + QLatin1Char('.') + EXT_PROJEKT;
+    const QString ordner = projektOrdner(basis, projekt);
+    QString inhalt;
+    bool gelesen = false;
     firstLoad = true;
-    projektverwaltung = std::make_unique<TQuiranProjekt>(
-        this, QString(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QString(), QString(),
-        QString(), projekt, false, false);
+    if (!ordner.isEmpty()) {
+        gelesen = TVizuruz::load(projektDatei(ordner, EXT_PROJEKT), true, inhalt, false);
+    }
+    if (gelesen)
+        projektverwaltung.reset(
+            TQuiranProjekt::loadFromXML(this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false,
+                                        ordner.isEmpty() ? projekt : QDir(ordner).dirName()));
+    else
+        projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), QString(),
+                                                             QString(), QString(), false, false);
     if (TQuiranProjekt::hasAlternativeSavePath(alternativePath))
         projektverwaltung->setAlternativeSavePath(alternativePath);
-    if (!QFileInfo::exists(kopfDatei)) {
+    return gelesen;
+}
+
+bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
+                               const QString& alternativePath) {
+    // The current project stays open and unchanged unless the new one loads.
+    const QString vorher = aktuellesProjekt;
+    std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
+    aktuellesProjekt = projekt;
+    regionIstIdentisch = true;
+    bool ok = ladeProjektkopf(projekt, alternativePath) &&
+              integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    if (!ok || !regionIstIdentisch) {
+        aktuellesProjekt = vorher;
+        projektverwaltung = std::move(alterKopf);
+    }
+    return ok;
+}
+
+bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
+    bool regionIstIdentisch = true;
+    bool ok = ladeProjekt(projekt, regionIstIdentisch, true, alternativePath);
+    if (!ok) {
         zeigeFehler(
             getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
                                                     "Bitte vergewissern Sie sich, dass Sie eine korrekte "
                                                     "Datei geladen haben.")));
         return false;
     }
+    if (!regionIstIdentisch) {
+        const int antwort = zeigeWarnung(
+            getLocalizedString(
+                3115, QStringLiteral("Das Projekt, das Sie öffnen möchten, wurde in einem anderen Land "
+                                     "berechnet.\r\nBerechnete Werte können von den gespeicherten "
+                                     "Daten abweichen.\r\nMöchten Sie diese Datei wirklich öffnen?")),
+            false);
+        ok = antwort == mrYes && ladeProjekt(projekt, regionIstIdentisch, false, alternativePath);
+        if (!ok) {
+            zeigeFehler(getLocalizedString(3164, QStringLiteral("Projekt konnte nicht geladen werden!")));
+            return false;
+        }
+    }
     if (!startVorgang)
         zeigeInformation(getLocalizedString(3236, QStringLiteral("Projekt geladen!")));
     return true;
 }
 
+void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
+    bool forDS = false;
+    if (gewaehlt == HEIZUNGSANLAGE || gewaehlt == SCHNELLAUSLEGUNG || gewaehlt == KALTWASSERNETZ ||
+        gewaehlt == NUR_ENTGASUNG)
+        if (const auto* m = getProgrammteil(gewaehlt))
+            forDS = m->druckFuerDS();
+    if (druck)
+        druck->druckeProjekt(gewaehlt, forDS, optionen);
+}
+
+std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QString& search) {
+    QStringList woerter;
+    if (!search.isEmpty())
+        for (const QString& w : search.split(QLatin1Char(' ')))
+            woerter.append(w.toLower());
+    std::vector<std::unique_ptr<TQuiranProjekt>> liste;
+    const QDir dir(saveDir);
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (name.startsWith(QLatin1Char('.')) || QFileInfo(saveDir + name).isSymLink())
+            continue;
+        const QDir projektDir(saveDir + name);
+        for (const QString& datei : projektDir.entryList(QDir::Files | QDir::Hidden)) {
+            const QFileInfo info(datei);
+            if (info.suffix().compare(EXT_PROJEKT, Qt::CaseInsensitive) != 0 ||
+                info.completeBaseName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            QString inhalt;
+            if (!TVizuruz::load(projektDir.filePath(datei), true, inhalt, false))
+                continue;
+            std::unique_ptr<TQuiranProjekt> p(TQuiranProjekt::loadFromXML(
+                this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, name));
+            // The folder names the project, whatever number its header holds.
+            p->setProjektnummer(name);
+            p->projectWasRenamed();
+            const QString felder[] = {p->getProjektnummer().toLower(), p->getBezeichnung().toLower(),
+                                      p->getBearbeiter().toLower(), p->getDatum().toLower()};
+            const bool passt = std::all_of(woerter.cbegin(), woerter.cend(), [&](const QString& w) {
+                return w.isEmpty() || std::any_of(std::begin(felder), std::end(felder),
+                                                  [&](const QString& f) { return f.contains(w); });
+            });
+            if (passt)
+                liste.push_back(std::move(p));
+        }
+    }
+    return liste;
+}
+
+QStringList TQuiranTools::listVerfuegbareProjekte() const {
+    QStringList namen;
+    for (const QFileInfo& info : QDir(saveDir).entryInfoList(QDir::Files))
+        if (info.suffix().compare(EXT_TEILE, Qt::CaseInsensitive) == 0)
+            namen.append(info.completeBaseName());
+    return namen;
+}
+
+bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject, const QString& savePath) {
+    const QString alterOrdner = projektOrdner(savePath, oldProject);
+    const QString neuerOrdner = mitSchraegstrich(savePath) + newProject + QLatin1Char('/');
+    if (oldProject.isEmpty() || newProject.isEmpty() || !istGueltigeProjektnummer(newProject) ||
+        alterOrdner.isEmpty() || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
+        QFileInfo::exists(neuerOrdner) || !QFileInfo(alterOrdner).isDir()) {
+        newProject = oldProject;
+        return false;
+    }
+    const QStringList dateien = QDir(alterOrdner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (!QDir().rename(alterOrdner, neuerOrdner)) {
+        newProject = oldProject;
+        return false;
+    }
+    // Renamed files are undone in reverse order when a later one fails, and the folder moves back.
+    QList<QPair<QString, QString>> erledigt;
+    for (const QString& datei : dateien) {
+        const QString endung = QFileInfo(datei).suffix();
+        const QString ziel = dateiName(newProject, endung);
+        if (datei == ziel)
+            continue;
+        if (QFileInfo::exists(neuerOrdner + ziel) ||
+            !QFile::rename(neuerOrdner + datei, neuerOrdner + ziel)) {
+            for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
+                QFile::rename(neuerOrdner + it->second, neuerOrdner + it->first);
+            QDir().rename(neuerOrdner, alterOrdner);
+            newProject = oldProject;
+            return false;
+        }
+        erledigt.append({datei, ziel});
+    }
+    return true;
+}
+
+t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded) {
+    t_DialogueForPermission result = keinDialog;
+    succeeded = false;
+    if (!proj)
+        return result;
+    const QString basis = basisOrdner(proj);
+    const QString nummer = proj->getProjektnummer();
+    const QString alt = proj->getOldProjektnummer();
+    if (nummer.isEmpty() || alt.isEmpty() || nummer.compare(alt, Qt::CaseInsensitive) == 0)
+        return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
+                                       true);
+    if (!istGueltigeProjektnummer(nummer)) {
+        proj->setProjektnummer(alt);
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    }
+    const QString zielOrdner = projektOrdner(basis, nummer);
+    const bool zielVorhanden = QFileInfo(zielOrdner).isDir();
+    if (!permission && zielVorhanden) {
+        proj->setProjektnummer(alt);
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(1276, QStringLiteral("There is already an existing project with")), false);
+    }
+    // With permission the existing project is moved aside and deleted only once the rename worked.
+    QString beiseite;
+    if (permission && zielVorhanden) {
+        beiseite = mitSchraegstrich(basis) + QStringLiteral(".quiran-ersetzt-") + QDir(zielOrdner).dirName() +
+                   QLatin1Char('/');
+        DeleteDirectoryTree(beiseite);
+        if (!QDir().rename(zielOrdner, beiseite)) {
+            proj->setProjektnummer(alt);
+            return TQuiranBLL::setzeDialog(
+                getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+        }
+        permission = false;
+    }
+    QString neuerName = nummer;
+    if (renameProject(alt, neuerName, basis)) {
+        proj->setProjektnummer(neuerName);
+        if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
+            proj->projectWasRenamed();
+            succeeded = true;
+            if (projektverwaltung &&
+                alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+                projektverwaltung->setProjektnummer(proj->getProjektnummer());
+                projektverwaltung->setBezeichnung(proj->getBezeichnung());
+                projektverwaltung->setDatum(proj->getDatum());
+                projektverwaltung->setBeschreibung(proj->getBeschreibung());
+                projektverwaltung->setBearbeiter(proj->getBearbeiter());
+                projektverwaltung->projectWasRenamed();
+            }
+            result = TQuiranBLL::setzeDialog(
+                getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
+        } else {
+            result = TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        }
+    } else {
+        if (!beiseite.isEmpty())
+            QDir().rename(beiseite, zielOrdner);
+        beiseite.clear();
+        result = TQuiranBLL::setzeDialog(
+            getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+    }
+    if (!beiseite.isEmpty())
+        DeleteDirectoryTree(beiseite);
+    proj->setProjektnummer(neuerName);
+    return result;
+}
+
+t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, bool& permission,
+                                                    const QString& savePath) {
+    if (!permission)
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3193, QStringLiteral("Wollen Sie das Projekt wirklich löschen?")), false);
+    const QString basis =
+        (!savePath.isEmpty() && QFileInfo(savePath).isDir()) ? mitSchraegstrich(savePath) : saveDir;
+    const QString ordner = projektOrdner(basis, projName);
+    if (ordner.isEmpty())
+        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    if (!QFileInfo(ordner).isDir())
+        return keinDialog;
+    const QStringList uebrig = DeleteDirectoryTree(ordner);
+    if (!uebrig.isEmpty())
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(3129, QStringLiteral("Einige Dateien konnten nicht gelöscht werden.")), true);
+    return keinDialog;
+}
+
+bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QString& newFolder) {
+    const QString quelle = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath()) + QLatin1Char('/');
+    const QString ziel = QDir::cleanPath(QFileInfo(newFolder).absoluteFilePath()) + QLatin1Char('/');
+    if (ziel.startsWith(quelle) || !QDir().mkpath(ziel))
+        return false;
+    bool alle = true;
+    for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QFileInfo info(quelle + name);
+        // Only project folders move: those that hold their own header file.
+        if (info.isSymLink() ||
+            !QFileInfo::exists(quelle + name + QLatin1Char('/') + dateiName(name, EXT_PROJEKT)))
+            continue;
+        if (QFileInfo::exists(ziel + name) || !QDir().rename(quelle + name, ziel + name))
+            alle = false;
+    }
+    return alle;
+}
+
+void TQuiranTools::setSaveDir(const QString& dir, bool saveFile) {
+    saveDir = mitSchraegstrich(dir);
+    if (saveFile && quiranSprache)
+        quiranSprache->saveSettings();
+}
+
+bool TQuiranTools::isSaveDirWinKompatible() const {
+    return saveDir.compare(userDir + QLatin1String("saves/"), Qt::CaseInsensitive) == 0;
+}
+
+void TQuiranTools::setSaveDirToWinKompatible(bool saveFile) {
+    setSaveDir(userDir + QLatin1String("saves/"), saveFile);
+}
 QString TQuiranTools::loadPathFromExtensionedFile() const {
     QString pfad = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
     if (!pfad.isEmpty()) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
@@ -104,8 +105,44 @@ public:
     QString getLocalizedString(const t_LocalizedString& localized) const;
     void writelnQuiran(const QString& text, bool rechterBereich = false) const;
 
-    void neuesProjekt();
+    // Project files and program parts.
+    bool bereichVorhanden(const QString& bereich) const;
+    bool integriereDaten(const QString& bereich, bool& regionIstIdentisch, bool oeffneAusGespeicherterDatei,
+                         bool ueberpruefeRegion);
+    void erstelleObjekte(const QString& dataContent, const QString& alternativContent, const QString& bereich,
+                         bool oeffneAusGespeicherterDatei);
+    QString createXML();
+    QString createXML(t_DialogueForPermission& dlgForPermission);
+    bool saveFileForProject(const QString& xml, const QString& dateiendung);
+    bool saveFileForProject(const QString& xml, const QString& dateiendung,
+                            TQuiranProjekt* projektverwaltung);
+    t_DialogueForPermission saveProject(bool& permission, bool justValidate);
     bool ladeProjekt(const QString& projekt, const QString& alternativePath);
+    bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
+                     const QString& alternativePath);
+    void neuesProjekt();
+    void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
+
+    // Project folders below the save folder.
+    std::vector<std::unique_ptr<TQuiranProjekt>> listProjekte(const QString& search);
+    QStringList listVerfuegbareProjekte() const;
+    t_DialogueForPermission renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded);
+    static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath);
+    t_DialogueForPermission deleteProject(const QString& projName, bool& permission, const QString& savePath);
+    // Moves the project folders of oldFolder into newFolder; False when any could not be moved or the
+    // target lies inside the source.
+    static bool verschiebeProjektordner(const QString& oldFolder, const QString& newFolder);
+    void setSaveDir(const QString& dir, bool saveFile);
+    bool isSaveDirWinKompatible() const;
+    void setSaveDirToWinKompatible(bool saveFile);
+
+    // A project number that can name a folder: not empty, not made of dots only, no control characters.
+    static bool istGueltigeProjektnummer(const QString& nummer);
+    // The folder of project nummer directly below basis; an existing folder whose name differs only in
+    // letter case is that project. Empty when the number cannot name a folder there.
+    static QString projektOrdner(const QString& basis, const QString& nummer);
+    // The folder that holds the project folders of the current header.
+    QString basisOrdner(const TQuiranProjekt* projekt) const;
 
     // The start project named by the first command-line parameter.
     QString loadPathFromExtensionedFile() const;
@@ -150,6 +187,8 @@ private:
     }
     void initUserDir();
     void starteUpdater();
+    bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
+    bool schreibeProjektdateien(const QString& ordner, const QString& nummer);
 
     QStringList kommandozeile;
 };

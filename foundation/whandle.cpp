@@ -1,9 +1,25 @@
 #include "foundation/whandle.h"
 
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -208,4 +224,235 @@ QString fromOem850(const QByteArray& bytes) {
         out.append(QChar(u < 0x80 ? char16_t(u) : cp850Hoch[u - 0x80]));
     }
     return out;
+}
+
+QString& SettingsDir() {
+    static QString dir;
+    return dir;
+}
+
+QString IntToText(int value) {
+    return QString::number(value);
+}
+
+QString IntToTextOrEmpty(int value) {
+    return value == 0 ? QString() : IntToText(value);
+}
+
+QString IntToTextZeroPadded(int value, int width) {
+    QString text = IntToText(value);
+    // The zeros go behind a minus sign: "00-7" would be no number at all.
+    if (text.size() < width)
+        text.insert(value < 0 ? 1 : 0, QString(width - text.size(), u'0'));
+    return text;
+}
+
+void FixedWidth(QString& s, int width) {
+    // abs() of the smallest int does not exist; no text comes near that length anyway.
+    const qsizetype breite = width < 0 ? -static_cast<qsizetype>(width) : width;
+    if (s.size() > breite)
+        s.truncate(breite);
+    else if (width > 0)
+        s.append(QString(breite - s.size(), u' '));
+    else
+        s.prepend(QString(breite - s.size(), u' '));
+}
+
+QByteArray StrToOem(const QString& text) {
+    // Through the ANSI code page first, so that a character it cannot hold is "?" in both.
+    return toOem850(fromAnsi(toAnsi(text)));
+}
+
+int RoundCurrency(double value) {
+    // Beyond the int range (and for NaN) the saturating conversion gives the answer.
+    if (!std::isfinite(value) || std::fabs(value) > 2.2e9)
+        return doubleToIntSafe(value);
+    const qint64 skaliert = std::llround(value * 10000.0);
+    const qint64 gerundet = (skaliert > 0 ? skaliert + 5000 : skaliert - 5000) / 10000;
+    return static_cast<int>(std::clamp<qint64>(gerundet, INT_MIN, INT_MAX));
+}
+
+namespace {
+
+// Results of the opener in the shell's convention.
+constexpr int shellErfolg = 33;
+constexpr int shellKeineZuordnung = 31;
+constexpr int shellUngueltigesProgramm = 11;
+
+int desktopOeffnen(const QUrl& ziel, const QString& parameters, const QString& directory) {
+    // Only a program takes parameters; the desktop's opener has no place for them.
+    if (!parameters.isEmpty() && ziel.isLocalFile())
+        return QProcess::startDetached(ziel.toLocalFile(), QProcess::splitCommand(parameters), directory)
+                   ? shellErfolg
+                   : shellUngueltigesProgramm;
+    return QDesktopServices::openUrl(ziel) ? shellErfolg : shellKeineZuordnung;
+}
+
+ShellOeffner& installierterOeffner() {
+    static ShellOeffner oeffner;
+    return oeffner;
+}
+
+QString shellFehlertext(int ergebnis) {
+    switch (ergebnis) {
+    case 0:
+        return QStringLiteral(
+            "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig");
+    case 2:
+        return QStringLiteral("Datei wurde nicht gefunden");
+    case 3:
+        return QStringLiteral("Verzeichnis wurde nicht gefunden");
+    case 5:
+        return QStringLiteral("Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler %1 beim "
+                              "Zugriff auf eine gesperrte Datei im Netz.")
+            .arg(QChar(13));
+    case 8:
+        return QStringLiteral("Zuwenig Speicher, um die Anwendung zu starten");
+    case 11:
+        return QStringLiteral("Ungültige ausführbare Datei oder Fehler in der EXE-Datei");
+    default:
+        return QStringLiteral("Fehlernummer %1 (execute shell)").arg(ergebnis);
+    }
+}
+
+QString mitSchraegstrich(const QString& ordner) {
+    if (ordner.isEmpty() || ordner.endsWith(u'/'))
+        return ordner;
+    return ordner + u'/';
+}
+
+} // namespace
+
+void setShellOeffner(ShellOeffner oeffner) {
+    installierterOeffner() = std::move(oeffner);
+}
+
+void ExecuteShell(const QString& FileName, const QString& Parameters, const QString& Directory) {
+    const QString pfad = Directory.isEmpty() ? FileName : QDir(Directory).filePath(FileName);
+    const bool istLink = FileName.contains(QStringLiteral("//"));
+    if (!istLink && !QFileInfo(pfad).isFile()) {
+        zeigeFehler(QStringLiteral("Datei wurde nicht gefunden") + QChar(13) + pfad);
+        return;
+    }
+    const QUrl ziel = istLink ? QUrl(FileName, QUrl::TolerantMode)
+                              : QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath());
+    const ShellOeffner& oeffner = installierterOeffner();
+    const int ergebnis =
+        oeffner ? oeffner(ziel, Parameters, Directory) : desktopOeffnen(ziel, Parameters, Directory);
+    if (ergebnis <= 32)
+        zeigeFehler(shellFehlertext(ergebnis));
+}
+
+QString GetCommonAppDataDir() {
+    return mitSchraegstrich(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString GetTempDir() {
+    return mitSchraegstrich(QDir::tempPath());
+}
+
+bool DirExists(const QString& Path) {
+    return !Path.isEmpty() && QFileInfo(Path).isDir();
+}
+
+namespace {
+
+void loescheBaum(const QString& ordner, QStringList& rest) {
+    const QFileInfoList eintraege =
+        QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& eintrag : eintraege) {
+        const QString pfad = eintrag.filePath();
+        // A link to a folder is removed as a link: following it would delete what lies outside.
+        if (eintrag.isDir() && !eintrag.isSymLink())
+            loescheBaum(pfad, rest);
+        else if (!QFile::remove(pfad))
+            rest.append(pfad);
+    }
+    if (!QDir().rmdir(ordner))
+        rest.append(ordner);
+}
+
+} // namespace
+
+QStringList DeleteDirectoryTree(const QString& Path) {
+    QStringList rest;
+    // An empty path would mean the current folder, which nobody asks to delete this way.
+    if (Path.isEmpty())
+        return rest;
+    // Without the trailing "/" the path names a link itself rather than the folder it points to.
+    const QString ordner = QDir::cleanPath(Path);
+    const QFileInfo info(ordner);
+    if (info.isSymLink()) {
+        if (!QFile::remove(ordner))
+            rest.append(ordner);
+        return rest;
+    }
+    if (!info.exists())
+        return rest;
+    if (!info.isDir()) {
+        rest.append(ordner);
+        return rest;
+    }
+    loescheBaum(ordner, rest);
+    return rest;
+}
+
+TVersion ReadFileVersion(const QString& FileName) {
+    TVersion version;
+    if (!QCoreApplication::instance() || FileName.isEmpty())
+        return version;
+    const QString datei = QFileInfo(FileName).canonicalFilePath();
+    if (datei.isEmpty() || datei != QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        return version;
+    static const QRegularExpression muster(
+        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
+    const QRegularExpressionMatch treffer = muster.match(QCoreApplication::applicationVersion());
+    if (!treffer.hasMatch())
+        return version;
+    std::array<quint16, 4> felder{};
+    for (int k = 0; k < 4; ++k) {
+        const int wert = treffer.captured(k + 1).isEmpty() ? 0 : treffer.captured(k + 1).toInt();
+        if (wert > 0xFFFF)
+            return version;
+        felder[k] = static_cast<quint16>(wert);
+    }
+    version.Major = felder[0];
+    version.Minor = felder[1];
+    version.Release = felder[2];
+    version.Build = felder[3];
+    return version;
+}
+
+qint64 CompareVersions(const TVersion& V1, const TVersion& V2, quint8 Parts) {
+    const std::array<int, 4> differenz = {V1.Major - V2.Major, V1.Minor - V2.Minor, V1.Release - V2.Release,
+                                          V1.Build - V2.Build};
+    const std::array<int, 4> verschiebung = {48, 32, 16, 0};
+    // A major difference beyond 32767 leaves the 64-bit range; the sign is what callers read.
+    __int128 summe = 0;
+    for (int k = 0; k < std::min<int>(Parts, 4); ++k)
+        summe += static_cast<__int128>(differenz[k]) * (static_cast<__int128>(1) << verschiebung[k]);
+    if (summe > std::numeric_limits<qint64>::max())
+        return std::numeric_limits<qint64>::max();
+    if (summe < std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(summe);
+}
+
+bool IsBitSet(quint8 b, quint8 n) {
+    return n >= 1 && n <= 8 && ((b >> (n - 1)) & 1) != 0;
+}
+
+quint16 ChangeBit(quint16 w, quint8 n, bool value) {
+    if (n < 1 || n > 16)
+        return w;
+    const auto maske = static_cast<quint16>(1u << (n - 1));
+    return value ? static_cast<quint16>(w | maske) : static_cast<quint16>(w & ~maske);
+}
+
+void ConsoleWriteLn(const QVariant& V) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const QByteArray zeile = V.toString().toLocal8Bit() + '\n';
+    std::fwrite(zeile.constData(), 1, static_cast<std::size_t>(zeile.size()), stdout);
+    std::fflush(stdout);
 }

@@ -5,6 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
 
 // Text to number; never throws. "." is the decimal separator whatever the locale; a comma at the
 // first invalid place counts as one, and a trailing rest is ignored. Unreadable text gives 0.
@@ -19,3 +24,63 @@ QByteArray toAnsi(const QString& text);
 QString fromAnsi(const QByteArray& bytes);
 QByteArray toOem850(const QString& text);
 QString fromOem850(const QByteArray& bytes);
+
+// Folder of the per-user files of this library (window-state files, update settings), with a
+// trailing "/". Empty until the program services set it; empty means the current working folder.
+QString& SettingsDir();
+
+struct TVersion {
+    quint16 Major = 0;
+    quint16 Minor = 0;
+    quint16 Release = 0;
+    quint16 Build = 0;
+};
+
+// Decimal text, "-" for negative values, no grouping.
+QString IntToText(int value);
+// Empty text for 0.
+QString IntToTextOrEmpty(int value);
+// "0" characters in front (behind a minus sign) until the text is width characters long; a longer
+// text stays as it is.
+QString IntToTextZeroPadded(int value, int width);
+// Cuts s to abs(width) characters or fills it with blanks: behind for width > 0, in front for width < 0.
+void FixedWidth(QString& s, int width);
+// The text as the GAEB files want it: through the ANSI code page into code page 850.
+QByteArray StrToOem(const QString& text);
+// Currency amount (four decimals) rounded half away from zero.
+int RoundCurrency(double value);
+
+// Opens a file, link or program: a link is a FileName containing "//". A missing local file (a
+// folder does not count) or a failure of the opener is reported in a German error box.
+void ExecuteShell(const QString& FileName, const QString& Parameters = {}, const QString& Directory = {});
+
+// What ExecuteShell hands its target to. The result follows the shell's convention: above 32 is
+// success, 32 or less an error number. Replaceable so that tests never start anything.
+using ShellOeffner =
+    std::function<int(const QUrl& ziel, const QString& parameters, const QString& directory)>;
+// nullptr restores the desktop's opener.
+void setShellOeffner(ShellOeffner oeffner);
+
+// The per-user data folder of the desktop with a trailing "/"; empty when it is unknown.
+QString GetCommonAppDataDir();
+// The temporary folder with a trailing "/".
+QString GetTempDir();
+// True for an existing folder; symbolic links are followed.
+bool DirExists(const QString& Path);
+// Deletes the folder with everything in it. A symbolic link is removed itself, never followed.
+// Returns what could not be deleted (empty when everything is gone).
+QStringList DeleteDirectoryTree(const QString& Path);
+
+// Version of an executable. Linux executables carry no version resource, so only the running
+// program knows its own (the application version "a.b.c[.d]"); any other file gives all zeros.
+TVersion ReadFileVersion(const QString& FileName);
+// Weighted difference over the first Parts fields (Major 2^48, Minor 2^32, Release 2^16, Build 1);
+// positive when V1 is newer. Saturates instead of wrapping for huge differences.
+qint64 CompareVersions(const TVersion& V1, const TVersion& V2, quint8 Parts);
+
+// Bits counted from 1 = lowest; an out-of-range bit is never set and never changed.
+bool IsBitSet(quint8 b, quint8 n);
+quint16 ChangeBit(quint16 w, quint8 n, bool value);
+
+// Writes V and a line end to standard output in a console program; does nothing in the GUI program.
+void ConsoleWriteLn(const QVariant& V);

@@ -50,3 +50,8 @@ private:
     QByteArray alteHome, alteDataHome, alteDocuments;
     std::unique_ptr<TQuiranLauf> lauf;
 };
+
+#include <ostream>
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

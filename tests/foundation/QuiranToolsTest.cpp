@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Records what the services object creates and destroys, in order.
@@ -143,23 +145,27 @@ TEST_F(QuiranTools_, StartProjectFromTheCommandLine) {
     EXPECT_EQ(tools->loadProjectNameFromExtensionedFile(), QString());
 }
 
-TEST_F(QuiranTools_, StartWithLauncherWritesTheStartLine) {
+TEST_F(QuiranTools_, LauncherOfAMissingProjectReportsAndStartsEmpty) {
     TQuiranTools* tools = umgebung.starteDienste();
     const QString ablage = umgebung.home() + QStringLiteral("/Ablage/");
     QDir().mkpath(ablage + QStringLiteral("P-17"));
     tools->setKommandozeile({QStringLiteral("quiran"), ablage + QStringLiteral("P-17/P-17.quiran")});
     tools->starteProgramm();
-    ASSERT_FALSE(umgebung.konsole.isEmpty());
-    EXPECT_EQ(umgebung.konsole.first().first,
-              QStringLiteral("Lade Startprojekt \"P-17\" aus Ordner \"%1\".").arg(ablage));
-    EXPECT_EQ(tools->getAktuellesProjekt(), QStringLiteral("P-17"));
+    const QString startzeile = QStringLiteral("Lade Startprojekt \"P-17\" aus Ordner \"%1\".").arg(ablage);
+    EXPECT_TRUE(std::any_of(umgebung.konsole.cbegin(), umgebung.konsole.cend(),
+                            [&](const auto& z) { return z.first == startzeile; }));
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
+    EXPECT_TRUE(tools->getAktuellesProjekt().isEmpty());
 }
 
 TEST_F(QuiranTools_, ParameterEndingInSlashStartsANewProject) {
     TQuiranTools* tools = umgebung.starteDienste();
     tools->setKommandozeile({QStringLiteral("quiran"), umgebung.home() + QStringLiteral("/")});
     tools->starteProgramm();
-    EXPECT_TRUE(umgebung.konsole.isEmpty());
+    EXPECT_FALSE(std::any_of(umgebung.konsole.cbegin(), umgebung.konsole.cend(), [](const auto& z) {
+        return z.first.startsWith(QStringLiteral("Lade Startprojekt"));
+    }));
     ASSERT_NE(tools->getProjektverwaltung(), nullptr);
     EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());

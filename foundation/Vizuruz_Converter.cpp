@@ -1,0 +1,521 @@
+#include "foundation/Vizuruz_Converter.h"
+
+#include "foundation/whandle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr char16_t SCHLUESSEL = 0x5A;
+constexpr int ABRUF_ZEITLIMIT_MS = 30000;
+
+QString oeffnendesTag(const QString& tag) {
+    return QStringLiteral("<") + tag + QStringLiteral(">");
+}
+
+QString schliessendesTag(const QString& tag) {
+    return QStringLiteral("</") + tag + QStringLiteral(">");
+}
+
+// The time separator of the default locale, taken from its short time format. Only a single
+// punctuation character is used, so that the written text stays readable for the date reader.
+QString zeitTrenner() {
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    qsizetype i = 0;
+    bool zitat = false;
+    for (; i < format.size(); ++i) {
+        if (format[i] == u'\'')
+            zitat = !zitat;
+        else if (!zitat && (format[i] == u'h' || format[i] == u'H'))
+            break;
+    }
+    while (i < format.size() && (format[i] == u'h' || format[i] == u'H'))
+        ++i;
+    if (i + 1 < format.size() && format[i + 1] == u'm') {
+        const QChar c = format[i];
+        if (!c.isLetterOrNumber() && !c.isSpace() && c != u'\'')
+            return QString(c);
+    }
+    return QStringLiteral(":");
+}
+
+QString alsLiteral(const QString& text) {
+    return QStringLiteral("'") + text + QStringLiteral("'");
+}
+
+int kodierungDerBytes(QByteArrayView b) {
+    auto beginntMit = [&b](std::initializer_list<unsigned char> muster) {
+        if (b.size() < static_cast<qsizetype>(muster.size()))
+            return false;
+        qsizetype i = 0;
+        for (unsigned char m : muster)
+            if (static_cast<unsigned char>(b[i++]) != m)
+                return false;
+        return true;
+    };
+    if (beginntMit({0xEF, 0xBB, 0xBF}))
+        return TVizuruz::KODIERUNG_UTF8;
+    if (beginntMit({0xFF, 0xFE, 0x00, 0x00}))
+        return TVizuruz::KODIERUNG_UTF32LE;
+    if (beginntMit({0x00, 0x00, 0xFE, 0xFF}))
+        return TVizuruz::KODIERUNG_UTF32BE;
+    if (beginntMit({0xFF, 0xFE}))
+        return TVizuruz::KODIERUNG_UTF16LE;
+    if (beginntMit({0xFE, 0xFF}))
+        return TVizuruz::KODIERUNG_UTF16BE;
+    if (beginntMit({'{', '\r'}))
+        return TVizuruz::KODIERUNG_RTF;
+    return TVizuruz::KODIERUNG_ANSI;
+}
+
+// A failed or interrupted write leaves the previous file as it was.
+bool schreibeAtomar(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return false;
+    QSaveFile datei(path);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(bytes) != bytes.size()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+// Where the text of the element just closed by the reader ends: its closing tag is the last "</"
+// before the reader's position; an empty-element tag has none after its start.
+qsizetype inhaltsEnde(const QString& dokument, const QXmlStreamReader& reader, qsizetype innenStart) {
+    const qsizetype ende = dokument.lastIndexOf(QStringLiteral("</"), reader.characterOffset() - 1);
+    return ende < innenStart ? innenStart : ende;
+}
+
+bool erzeugeOrdner(const QString& path) {
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+class SystemProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        return systemProxyForQuery(query);
+    }
+};
+
+// One element of the layout of indentXML: its tag text and the raw text between its tags.
+struct Knoten {
+    QString name;
+    qsizetype innenStart = 0;
+    qsizetype innenEnde = 0;
+    bool hatText = false;
+    std::vector<Knoten> kinder;
+};
+
+void schreibeEingerueckt(const Knoten& k, int ebene, const QString& dok, QString& out) {
+    out += oeffnendesTag(k.name);
+    if (k.kinder.empty() || k.hatText) {
+        out += dok.mid(k.innenStart, k.innenEnde - k.innenStart);
+    } else {
+        for (const Knoten& kind : k.kinder) {
+            out += QStringLiteral("\r\n") + QString(ebene + 1, u'\t');
+            schreibeEingerueckt(kind, ebene + 1, dok, out);
+        }
+        out += QStringLiteral("\r\n") + QString(ebene, u'\t');
+    }
+    out += schliessendesTag(k.name);
+}
+
+} // namespace
+
+TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Error, bool FromHTTP) {
+    Content.clear();
+    Error = false;
+    try {
+        if (FromHTTP) {
+            Content = getHTML(Path);
+            if (Kodiert)
+                Content = unConvert(Content);
+            return;
+        }
+        const QFileInfo info(Path);
+        if (!info.exists()) {
+            Error = true;
+            return;
+        }
+        this->Path = Path;
+        // Devices and pipes could block or never end; only plain files are read.
+        if (!info.isFile()) {
+            Error = true;
+            return;
+        }
+        QFile datei(Path);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            Error = true;
+            return;
+        }
+        const QByteArray bytes = datei.readAll();
+        if (datei.error() != QFileDevice::NoError) {
+            Error = true;
+            return;
+        }
+        const int kodierung = kodierungDerBytes(bytes);
+        // A UTF-16 text whose first character is U+0000 (a scrambled "Z") starts like UTF-32; the
+        // program writes no UTF-32, so both are read as the UTF-16 files it does write.
+        if (kodierung == KODIERUNG_UTF16LE || kodierung == KODIERUNG_UTF32LE) {
+            if (bytes.size() % 2 != 0) {
+                Error = true;
+                return;
+            }
+            QStringDecoder decoder(QStringDecoder::Utf16LE,
+                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            Content = decoder(QByteArrayView(bytes).sliced(2));
+        } else {
+            Content = fromAnsi(bytes);
+        }
+        if (Kodiert)
+            Content = unConvert(Content);
+    } catch (const std::exception&) {
+        Content.clear();
+        Error = true;
+    }
+}
+
+void TVizuruz::saveFile(const QString& Text, bool& Error) const {
+    Error = false;
+    if (Path.isEmpty() || !QFileInfo(Path).isFile()) {
+        Error = true;
+        return;
+    }
+    saveFile(Text, Error, Path, true, false);
+}
+
+QString TVizuruz::xmlTag(const QString& tag, const QString& value, bool maskiereValue) {
+    return oeffnendesTag(tag) + (maskiereValue ? maskiere(value) : value) + schliessendesTag(tag);
+}
+
+void TVizuruz::addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue) {
+    xml += xmlTag(tag, value, maskiereValue);
+}
+
+void TVizuruz::addXML(QString& xml, const QString& tag, int value) {
+    xml += xmlTag(tag, QString::number(value), false);
+}
+
+void TVizuruz::addXML(QString& xml, const QString& tag, double value, quint8 Decimals) {
+    QString text = QString::number(value, 'f', Decimals);
+    // The tolerant reader knows "." and ","; any other separator would not read back.
+    if (QLocale().decimalPoint() == QStringLiteral(","))
+        text.replace(u'.', u',');
+    xml += xmlTag(tag, text, false);
+}
+
+void TVizuruz::addXML(QString& xml, const QString& tag, const QDateTime& value) {
+    const QString t = alsLiteral(zeitTrenner());
+    const QString format =
+        QStringLiteral("dd.MM.yyyy hh") + t + QStringLiteral("mm") + t + QStringLiteral("ss.zzz");
+    xml += xmlTag(tag, value.toString(format), false);
+}
+
+void TVizuruz::addXML(QString& xml, const QString& tag, bool value) {
+    addXML(xml, tag, value ? 1 : 0);
+}
+
+QString TVizuruz::maskiere(const QString& text) {
+    QString s = text;
+    s.replace(u'&', QStringLiteral("&amp;"));
+    s.replace(u'<', QStringLiteral("&lt;"));
+    s.replace(u'>', QStringLiteral("&gt;"));
+    s.replace(u'"', QStringLiteral("&quot;"));
+    s.replace(u'\'', QStringLiteral("&apos;"));
+    return s;
+}
+
+// One pass from left to right, so that a masked "&lt;" typed by the user comes back as "&lt;" and
+// not as "<".
+QString TVizuruz::demaskiere(const QString& text) {
+    static const struct {
+        QLatin1String entitaet;
+        char16_t zeichen;
+    } entitaeten[] = {
+        {QLatin1String("&amp;"), u'&'},  {QLatin1String("&lt;"), u'<'},    {QLatin1String("&gt;"), u'>'},
+        {QLatin1String("&quot;"), u'"'}, {QLatin1String("&apos;"), u'\''},
+    };
+    QString out;
+    out.reserve(text.size());
+    const QStringView rest(text);
+    for (qsizetype i = 0; i < text.size();) {
+        bool ersetzt = false;
+        if (text[i] == u'&') {
+            for (const auto& e : entitaeten) {
+                if (rest.sliced(i).startsWith(e.entitaet, Qt::CaseInsensitive)) {
+                    out += QChar(e.zeichen);
+                    i += e.entitaet.size();
+                    ersetzt = true;
+                    break;
+                }
+            }
+        }
+        if (!ersetzt)
+            out += text[i++];
+    }
+    return out;
+}
+
+QString TVizuruz::contentOfXmlTag(const QString& tag, const QString& xml, bool demaskiereValue) {
+    const QString auf = oeffnendesTag(tag);
+    const QString zu = schliessendesTag(tag);
+    const qsizetype pAuf = xml.indexOf(auf);
+    if (pAuf < 0)
+        return {};
+    const qsizetype inhaltStart = pAuf + auf.size();
+    qsizetype pZu = xml.indexOf(zu, inhaltStart);
+    if (pZu < 0)
+        return {};
+    QString content = xml.mid(inhaltStart, pZu - inhaltStart);
+    // One level of same-name nesting: each closing tag that follows a piece holding an opening
+    // tag belongs to that inner element, so the content runs on to the next closing tag. Every
+    // step moves strictly forward, and an element left open gives no content.
+    if (content.contains(auf)) {
+        QString stueck;
+        do {
+            const qsizetype stueckStart = pZu + zu.size();
+            const qsizetype naechstes = xml.indexOf(zu, stueckStart);
+            if (naechstes < 0)
+                return {};
+            stueck = xml.mid(stueckStart, naechstes - stueckStart);
+            content += zu + stueck;
+            pZu = naechstes;
+        } while (stueck.contains(auf));
+    }
+    return demaskiereValue ? demaskiere(content) : content;
+}
+
+bool TVizuruz::contentOfXmlTagBool(const QString& tag, const QString& xml) {
+    return contentOfXmlTagInt(tag, xml) == 1;
+}
+
+int TVizuruz::contentOfXmlTagInt(const QString& tag, const QString& xml) {
+    return StrToIntTolerant(contentOfXmlTag(tag, xml, false));
+}
+
+double TVizuruz::contentOfXmlTagDbl(const QString& tag, const QString& xml) {
+    return StrToFloatTolerant(contentOfXmlTag(tag, xml, false));
+}
+
+QDateTime TVizuruz::contentOfXmlTagDateTime(const QString& tag, const QString& xml) {
+    // The time separator is that of the locale the text was written under, which need not be
+    // today's: any one non-digit character between hours, minutes and seconds is accepted.
+    static const QRegularExpression muster(QStringLiteral(
+        R"(^([0-9]{1,2})\.([0-9]{1,2})\.([0-9]{4})(?:\s+([0-9]{1,2})([^0-9\s])([0-9]{1,2})(?:\5([0-9]{1,2})(?:\.([0-9]{1,3}))?)?)?$)"));
+    const QRegularExpressionMatch treffer = muster.match(contentOfXmlTag(tag, xml, false).trimmed());
+    if (treffer.hasMatch()) {
+        const auto zahl = [&treffer](int gruppe) { return treffer.captured(gruppe).toInt(); };
+        const QDate datum(zahl(3), zahl(2), zahl(1));
+        const QTime zeit(zahl(4), zahl(6), zahl(7), zahl(8));
+        if (datum.isValid() && zeit.isValid())
+            return QDateTime(datum, zeit);
+    }
+    return QDateTime::currentDateTime();
+}
+
+QStringList TVizuruz::contentListOfXmlTag(const QString& tag, const QString& xml,
+                                          const QString& elementTags) {
+    const QString dokument =
+        QStringLiteral("<xmlMain>") + contentOfXmlTag(tag, xml, false) + QStringLiteral("</xmlMain>");
+    QXmlStreamReader reader(dokument);
+    QStringList liste;
+    int tiefe = 0;
+    bool sammeln = false;
+    qsizetype start = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++tiefe;
+            if (tiefe == 2 && reader.name() == elementTags) {
+                sammeln = true;
+                start = reader.characterOffset();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (tiefe == 2 && sammeln) {
+                // The entry is the element's text as written, between its own tags.
+                liste << dokument.mid(start, inhaltsEnde(dokument, reader, start) - start);
+                sammeln = false;
+            }
+            --tiefe;
+        }
+    }
+    if (reader.hasError())
+        throw EQuiranXmlFehler(QStringLiteral("XML-Fehler in <%1> (Zeile %2, Spalte %3): %4")
+                                   .arg(tag)
+                                   .arg(reader.lineNumber())
+                                   .arg(reader.columnNumber())
+                                   .arg(reader.errorString())
+                                   .toStdString());
+    return liste;
+}
+
+QString TVizuruz::convert(const QString& Text) {
+    QString s = Text;
+    for (QChar& c : s)
+        c = QChar(char16_t(c.unicode() ^ SCHLUESSEL));
+    return s;
+}
+
+QString TVizuruz::unConvert(const QString& Text) {
+    return convert(Text);
+}
+
+int TVizuruz::erkenneTextkodierung(const QString& Path) {
+    QFile datei(Path);
+    if (!QFileInfo(Path).isFile() || !datei.open(QIODevice::ReadOnly))
+        return KODIERUNG_ANSI;
+    return kodierungDerBytes(datei.read(4));
+}
+
+bool TVizuruz::load(const QString& Path, bool kodiert, QString& Content, bool FromHTTP) {
+    bool error = false;
+    try {
+        TVizuruz leser(Path, kodiert, Content, error, FromHTTP);
+    } catch (const std::exception&) {
+        error = true;
+    }
+    if (error)
+        Content.clear();
+    return !error;
+}
+
+void TVizuruz::saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
+                        bool toUtf8) {
+    Error = false;
+    const QString text = konvertieren ? convert(Text) : Text;
+    QByteArray bytes;
+    if (toUtf8) {
+        bytes = QByteArray("\xEF\xBB\xBF", 3);
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        bytes += QByteArray(encoder(text));
+    } else {
+        bytes = QByteArray("\xFF\xFE", 2);
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        bytes += QByteArray(encoder(text));
+    }
+    Error = !schreibeAtomar(Path, bytes);
+}
+
+bool TVizuruz::saveFile(const QString& Text, const QString& Path, const QString& FileName,
+                        bool konvertieren) {
+    if (!erzeugeOrdner(Path))
+        return false;
+    bool error = false;
+    saveFile(Text, error, QDir(Path).filePath(FileName), konvertieren, false);
+    return !error;
+}
+
+void TVizuruz::saveAnsiFile(const QByteArray& Text, bool& Error, const QString& Path, bool konvertieren) {
+    Error = false;
+    const QByteArray bytes = konvertieren ? toAnsi(convert(fromAnsi(Text))) : Text;
+    Error = !schreibeAtomar(Path, bytes);
+}
+
+bool TVizuruz::saveAnsiFile(const QByteArray& Text, const QString& Path, const QString& FileName,
+                            bool konvertieren) {
+    if (!erzeugeOrdner(Path))
+        return false;
+    bool error = false;
+    saveAnsiFile(Text, error, QDir(Path).filePath(FileName), konvertieren);
+    return !error;
+}
+
+// Blocks in a local event loop; nothing on a window's path calls it.
+QString TVizuruz::getHTML(const QString& AUrl) {
+    if (!QCoreApplication::instance())
+        return {};
+    QString adresse = AUrl.trimmed();
+    const QString klein = adresse.toLower();
+    if (!klein.contains(QStringLiteral("http://")) && !klein.contains(QStringLiteral("https://")))
+        adresse.prepend(QStringLiteral("http://"));
+    const QUrl url(adresse);
+    if (!url.isValid())
+        return {};
+
+    QNetworkAccessManager zugang;
+    zugang.setProxyFactory(new SystemProxyFactory);
+    QNetworkRequest anfrage(url);
+    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("InetURL:/1.0"));
+    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    anfrage.setTransferTimeout(ABRUF_ZEITLIMIT_MS);
+    QNetworkReply* antwort = zugang.get(anfrage);
+
+    QEventLoop schleife;
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    QObject::connect(&frist, &QTimer::timeout, antwort, &QNetworkReply::abort);
+    frist.start(ABRUF_ZEITLIMIT_MS);
+    if (!antwort->isFinished())
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    frist.stop();
+
+    QString ergebnis;
+    const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code != 200 && code != 302) {
+            ergebnis = QStringLiteral("Status:") + QString::number(code);
+        } else {
+            const QByteArray rumpf = antwort->readAll();
+            QStringDecoder decoder = QStringDecoder::decoderForHtml(rumpf);
+            ergebnis = decoder.isValid() ? QString(decoder(rumpf)) : QString::fromUtf8(rumpf);
+        }
+    }
+    delete antwort;
+    return ergebnis;
+}
+
+QString TVizuruz::indentXML(const QString& xml) {
+    QXmlStreamReader reader(xml);
+    std::vector<Knoten*> stapel;
+    Knoten wurzel;
+    bool wurzelGelesen = false;
+    while (!reader.atEnd() && !wurzelGelesen) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            Knoten* neu = nullptr;
+            if (stapel.empty()) {
+                neu = &wurzel;
+            } else {
+                stapel.back()->kinder.emplace_back();
+                neu = &stapel.back()->kinder.back();
+            }
+            neu->name = reader.qualifiedName().toString();
+            neu->innenStart = reader.characterOffset();
+            stapel.push_back(neu);
+        } else if (token == QXmlStreamReader::EndElement && !stapel.empty()) {
+            stapel.back()->innenEnde = inhaltsEnde(xml, reader, stapel.back()->innenStart);
+            stapel.pop_back();
+            wurzelGelesen = stapel.empty();
+        } else if (token == QXmlStreamReader::Characters && !reader.isWhitespace() && !stapel.empty()) {
+            stapel.back()->hatText = true;
+        }
+    }
+    if (!wurzelGelesen)
+        return xml;
+    QString out;
+    schreibeEingerueckt(wurzel, 0, xml, out);
+    return out;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// XML kept as plain text: domain classes append elements to a string and read values back by
+// searching for an element's tags; only lists of repeated elements go through a parser. The same
+// class loads and saves the program's text files (byte-order mark detection, UTF-16, UTF-8 or ANSI,
+// optionally scrambled so that project and settings files cannot be read in an editor).
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <type_traits>
+
+// Malformed XML met by the list reader; the one failure of this unit that reaches its caller.
+class EQuiranXmlFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TVizuruz {
+public:
+    // Codes of the encoding detection, from the first bytes of a file.
+    enum Textkodierung : int {
+        KODIERUNG_ANSI = 0,
+        KODIERUNG_UTF8 = 1,
+        KODIERUNG_UTF16LE = 2,
+        KODIERUNG_UTF16BE = 3,
+        KODIERUNG_UTF32LE = 4,
+        KODIERUNG_UTF32BE = 5,
+        KODIERUNG_RTF = 6,
+    };
+
+    // Loads the text of Path (or fetches it as a web page with FromHTTP) into Content.
+    TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Error, bool FromHTTP);
+
+    // Writes Text scrambled as UTF-16 over the file this instance loaded; Error when there is none.
+    void saveFile(const QString& Text, bool& Error) const;
+
+    static QString xmlTag(const QString& tag, const QString& value, bool maskiereValue);
+    static void addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue);
+    static void addXML(QString& xml, const QString& tag, int value);
+    static void addXML(QString& xml, const QString& tag, double value, quint8 Decimals);
+    static void addXML(QString& xml, const QString& tag, const QDateTime& value);
+    static void addXML(QString& xml, const QString& tag, bool value);
+    // A text value without its masking flag would otherwise be written as the Boolean 1.
+    template <typename T>
+    requires std::is_pointer_v<T>
+    static void addXML(QString& xml, const QString& tag, T value) = delete;
+    // An integer with a second argument would otherwise be written as a real.
+    template <typename T, typename U>
+    requires std::is_integral_v<T>
+    static void addXML(QString& xml, const QString& tag, T value, U Decimals) = delete;
+
+    static QString maskiere(const QString& text);
+    static QString demaskiere(const QString& text);
+
+    static QString contentOfXmlTag(const QString& tag, const QString& xml, bool demaskiereValue);
+    static bool contentOfXmlTagBool(const QString& tag, const QString& xml);
+    static int contentOfXmlTagInt(const QString& tag, const QString& xml);
+    static double contentOfXmlTagDbl(const QString& tag, const QString& xml);
+    static QDateTime contentOfXmlTagDateTime(const QString& tag, const QString& xml);
+    // Throws EQuiranXmlFehler when the content of the element is not well-formed.
+    static QStringList contentListOfXmlTag(const QString& tag, const QString& xml,
+                                           const QString& elementTags);
+
+    static QString convert(const QString& Text);
+    static QString unConvert(const QString& Text);
+
+    static int erkenneTextkodierung(const QString& Path);
+
+    static bool load(const QString& Path, bool kodiert, QString& Content, bool FromHTTP);
+    static void saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
+                         bool toUtf8);
+    static bool saveFile(const QString& Text, const QString& Path, const QString& FileName,
+                         bool konvertieren);
+    static void saveAnsiFile(const QByteArray& Text, bool& Error, const QString& Path, bool konvertieren);
+    static bool saveAnsiFile(const QByteArray& Text, const QString& Path, const QString& FileName,
+                             bool konvertieren);
+
+    static QString getHTML(const QString& AUrl);
+    static QString indentXML(const QString& xml);
+
+private:
+    QString Path;
+};
+
+inline QString xmlTag(const QString& tag, const QString& value, bool maskiereValue) {
+    return TVizuruz::xmlTag(tag, value, maskiereValue);
+}
+inline void addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue) {
+    TVizuruz::addXML(xml, tag, value, maskiereValue);
+}
+inline void addXML(QString& xml, const QString& tag, int value) {
+    TVizuruz::addXML(xml, tag, value);
+}
+inline void addXML(QString& xml, const QString& tag, double value, quint8 Decimals) {
+    TVizuruz::addXML(xml, tag, value, Decimals);
+}
+inline void addXML(QString& xml, const QString& tag, const QDateTime& value) {
+    TVizuruz::addXML(xml, tag, value);
+}
+inline void addXML(QString& xml, const QString& tag, bool value) {
+    TVizuruz::addXML(xml, tag, value);
+}
+template <typename T>
+requires std::is_pointer_v<T>
+void addXML(QString& xml, const QString& tag, T value) = delete;
+template <typename T, typename U>
+requires std::is_integral_v<T>
+void addXML(QString& xml, const QString& tag, T value, U Decimals) = delete;
+
+inline QString contentOfXmlTag(const QString& tag, const QString& xml, bool demaskiereValue) {
+    return TVizuruz::contentOfXmlTag(tag, xml, demaskiereValue);
+}
+inline bool contentOfXmlTagBool(const QString& tag, const QString& xml) {
+    return TVizuruz::contentOfXmlTagBool(tag, xml);
+}
+inline int contentOfXmlTagInt(const QString& tag, const QString& xml) {
+    return TVizuruz::contentOfXmlTagInt(tag, xml);
+}
+inline double contentOfXmlTagDbl(const QString& tag, const QString& xml) {
+    return TVizuruz::contentOfXmlTagDbl(tag, xml);
+}
+inline QStringList contentListOfXmlTag(const QString& tag, const QString& xml, const QString& elementTags) {
+    return TVizuruz::contentListOfXmlTag(tag, xml, elementTags);
+}

@@ -1,0 +1,259 @@
+#include "common/TestSupport.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A heating manager that keeps its content and tells how it was made.
+class TTestHeizung : public TQuiranProgrammteilBerechnung {
+public:
+    TTestHeizung(TQuiranTools* t, bool starte, QString inhalt)
+        : starteAnwendung(starte), inhalt(std::move(inhalt)) {
+        addObj(t);
+    }
+    QString createXML() override { return xmlTag(XmlBereich::heizungsanlage, inhalt, false); }
+    bool starteAnwendung;
+    QString inhalt;
+};
+
+class Projektdateien : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TQuiranFabriken f;
+        f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starte, const QString& xml) {
+            return std::make_unique<TTestHeizung>(t, starte, xml);
+        };
+        setQuiranFabriken(std::move(f));
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        tools->beendeStartVorgang();
+    }
+    void TearDown() override {
+        setQuiranFabriken({});
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+    }
+
+    // A project with a heating manager from the template and a part this build has no manager for.
+    void neuesProjektMitTeilen(const QString& nummer) {
+        tools->neuesProjekt();
+        bool regionGleich = false;
+        ASSERT_TRUE(tools->integriereDaten(QStringLiteral("HEIZUNGSANLAGE"), regionGleich, false, false));
+        tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
+        tools->inputSolaranlage = std::make_unique<TQuiranRohProgrammteil>(tools, XmlBereich::solaranlage,
+                                                                           QStringLiteral("<x>1</x>"));
+        auto* kopf = tools->getProjektverwaltung();
+        kopf->setProjektnummer(nummer);
+        kopf->setBezeichnung(QStringLiteral("Haus <Süd> & Co"));
+        kopf->setBeschreibung(QStringLiteral("Heizung"));
+        kopf->setBearbeiter(QStringLiteral("Müller"));
+        kopf->setAdresse(QStringLiteral("Weg 1\nOrt"));
+    }
+
+    t_DialogueForPermission speichere(bool erlaubt = false) {
+        bool permission = erlaubt;
+        return tools->saveProject(permission, false);
+    }
+
+    QString ordner(const QString& nummer) const {
+        return tools->getPathToSaveFolder() + nummer + QLatin1Char('/');
+    }
+
+    TQuiranTestUmgebung umgebung;
+    TQuiranTools* tools = nullptr;
+};
+
+TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
+    neuesProjektMitTeilen(QStringLiteral("4711"));
+    EXPECT_TRUE(tools->getHeizungsanlage<TTestHeizung>()->starteAnwendung);
+    const auto d = speichere();
+    EXPECT_EQ(d.translation, QStringLiteral("The project was saved successfully."));
+    for (const char* endung : {"proj", "adg", "quiran"})
+        EXPECT_TRUE(QFileInfo::exists(ordner("4711") + QStringLiteral("4711.") + QLatin1String(endung)));
+    QString starter;
+    ASSERT_TRUE(TVizuruz::load(ordner("4711") + QStringLiteral("4711.quiran"), true, starter, false));
+    EXPECT_EQ(starter, QStringLiteral("<xml>4711</xml>"));
+    QFile roh(ordner("4711") + QStringLiteral("4711.adg"));
+    ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
+    EXPECT_EQ(roh.read(2), QByteArray("\xFF\xFE"));
+
+    tools->neuesProjekt();
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4711"), QString()));
+    EXPECT_EQ(umgebung.dialoge->aufrufe.last().second, QStringLiteral("Projekt geladen!"));
+    const auto* kopf = tools->getProjektverwaltung();
+    EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("4711"));
+    EXPECT_EQ(kopf->getBezeichnung(), QStringLiteral("Haus <Süd> & Co"));
+    EXPECT_EQ(kopf->getBeschreibung(), QStringLiteral("Heizung"));
+    EXPECT_EQ(kopf->getBearbeiter(), QStringLiteral("Müller"));
+    EXPECT_EQ(kopf->getAdresse(), QStringLiteral("Weg 1\r\nOrt"));
+    EXPECT_FALSE(kopf->saveUnderNewProjectname());
+    EXPECT_TRUE(tools->isProjectFirstLoad());
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+    EXPECT_FALSE(tools->getHeizungsanlage<TTestHeizung>()->starteAnwendung);
+    EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt, QStringLiteral("<vorlauf>70</vorlauf>"));
+    auto* solar = tools->getSolaranlage<TQuiranRohProgrammteil>();
+    ASSERT_NE(solar, nullptr);
+    EXPECT_EQ(solar->getInhalt(), QStringLiteral("<x>1</x>"));
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("SOLARANLAGE")));
+    EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("kaltwassernetz")));
+    EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("unbekannt")));
+}
+
+TEST_F(Projektdateien, ExistingFolderAsksBeforeOverwritingAlsoInAnotherLetterCase) {
+    neuesProjektMitTeilen(QStringLiteral("Haus"));
+    speichere();
+    neuesProjektMitTeilen(QStringLiteral("HAUS"));
+    const auto frage = speichere();
+    EXPECT_EQ(frage.translation, QStringLiteral("Projekt bereits vorhanden. Überschreiben?"));
+    EXPECT_FALSE(frage.isItJustAMessage);
+    EXPECT_FALSE(QFileInfo::exists(ordner("HAUS")) &&
+                 QDir(tools->getPathToSaveFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1);
+    EXPECT_EQ(speichere(true).translation, QStringLiteral("The project was saved successfully."));
+    EXPECT_EQ(QDir(tools->getPathToSaveFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("Haus")}));
+    // Saving the loaded project again overwrites without a question.
+    EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+}
+
+TEST_F(Projektdateien, FailingSaveKeepsThePreviousFiles) {
+    neuesProjektMitTeilen(QStringLiteral("4711"));
+    speichere();
+    QString vorher;
+    ASSERT_TRUE(TVizuruz::load(ordner("4711") + QStringLiteral("4711.proj"), true, vorher, false));
+    tools->getProjektverwaltung()->setBezeichnung(QStringLiteral("geändert"));
+    // A folder where the new parts file would be written makes that write fail.
+    ASSERT_TRUE(QDir().mkpath(ordner("4711") + QStringLiteral("4711.adg.neu")));
+    const auto d = speichere();
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden")));
+    QString nachher;
+    ASSERT_TRUE(TVizuruz::load(ordner("4711") + QStringLiteral("4711.proj"), true, nachher, false));
+    EXPECT_EQ(nachher, vorher);
+}
+
+TEST_F(Projektdateien, HostileNumbersNeverLeaveTheSaveFolder) {
+    const QString außen = umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten");
+    const QStringList vorher = QDir(außen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& nummer :
+         {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QStringLiteral("a\x01b")}) {
+        tools->neuesProjekt();
+        tools->getProjektverwaltung()->setProjektnummer(nummer);
+        const auto d = speichere(true);
+        EXPECT_EQ(d.translation, QStringLiteral("Die Projektnummer ist als Ordnername nicht zulässig."))
+            << nummer.toStdString();
+        EXPECT_FALSE(tools->ladeProjekt(nummer, QString()));
+    }
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("../x"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral(".._x"));
+    EXPECT_EQ(QDir(außen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+    EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    EXPECT_TRUE(QFileInfo(ordner(QStringLiteral(".._x"))).isDir());
+}
+
+TEST_F(Projektdateien, ProjectOfAnotherRegionAsksAndDeclineKeepsTheCurrentProject) {
+    neuesProjektMitTeilen(QStringLiteral("Alt"));
+    speichere();
+    neuesProjektMitTeilen(QStringLiteral("Fremd"));
+    speichere();
+    tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(SWITZERLAND));
+    neuesProjektMitTeilen(QStringLiteral("Alt"));
+    speichere(true);
+    umgebung.dialoge->aufrufe.clear();
+    umgebung.dialoge->antworten({mrNo});
+    EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Fremd"), QString()));
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("warnung"));
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(1).second, QStringLiteral("Projekt konnte nicht geladen werden!"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Alt"));
+    EXPECT_TRUE(tools->getAktuellesProjekt().isEmpty());
+
+    umgebung.dialoge->antworten({mrYes});
+    EXPECT_TRUE(tools->ladeProjekt(QStringLiteral("Fremd"), QString()));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Fremd"));
+}
+
+TEST_F(Projektdateien, MissingPartsFileKeepsTheCurrentProject) {
+    neuesProjektMitTeilen(QStringLiteral("Ganz"));
+    speichere();
+    ASSERT_TRUE(QDir().mkpath(ordner("Leer")));
+    EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Leer"), QString()));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Ganz"));
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+}
+
+TEST_F(Projektdateien, ListSearchRenameAndDelete) {
+    for (const char* nummer : {"b-2014", "A-2015", "c-2016"}) {
+        neuesProjektMitTeilen(QString::fromLatin1(nummer));
+        if (QLatin1String(nummer) == QLatin1String("b-2014"))
+            tools->getProjektverwaltung()->setBearbeiter(QStringLiteral("Hans Müller"));
+        speichere();
+    }
+    QDir().mkpath(ordner("ohne-kopf"));
+    auto alle = tools->listProjekte(QString());
+    ASSERT_EQ(alle.size(), 3u);
+    EXPECT_EQ(alle[0]->getProjektnummer(), QStringLiteral("A-2015"));
+    EXPECT_EQ(alle[2]->getProjektnummer(), QStringLiteral("c-2016"));
+    auto treffer = tools->listProjekte(QStringLiteral("MÜLLER 2014"));
+    ASSERT_EQ(treffer.size(), 1u);
+    EXPECT_EQ(treffer[0]->getProjektnummer(), QStringLiteral("b-2014"));
+
+    // Renaming onto an existing project asks first and then replaces it.
+    auto& proj = alle[0];
+    proj->setProjektnummer(QStringLiteral("c-2016"));
+    bool permission = false, ok = false;
+    auto d = tools->renameProject(proj.get(), permission, ok);
+    EXPECT_EQ(d.translation, QStringLiteral("There is already an existing project with"));
+    EXPECT_EQ(proj->getProjektnummer(), QStringLiteral("A-2015"));
+    proj->setProjektnummer(QStringLiteral("c-2016"));
+    permission = true;
+    d = tools->renameProject(proj.get(), permission, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(d.translation, QStringLiteral("Projekt erfolgreich umbenannt."));
+    EXPECT_TRUE(QFileInfo::exists(ordner("c-2016") + QStringLiteral("c-2016.adg")));
+    EXPECT_FALSE(QFileInfo::exists(ordner("A-2015")));
+    EXPECT_EQ(tools->listProjekte(QString()).size(), 2u);
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("c-2016"), QString()));
+    EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), QStringLiteral("Müller"));
+
+    permission = false;
+    EXPECT_FALSE(tools->deleteProject(QStringLiteral("b-2014"), permission, QString()).isItJustAMessage);
+    EXPECT_TRUE(QFileInfo::exists(ordner("b-2014")));
+    permission = true;
+    EXPECT_FALSE(tools->deleteProject(QStringLiteral("B-2014"), permission, QString()).haveToShow);
+    EXPECT_FALSE(QFileInfo::exists(ordner("b-2014")));
+}
+
+TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
+    neuesProjektMitTeilen(QStringLiteral("P1"));
+    speichere();
+    QDir().mkpath(ordner("fremd"));
+    const QString quelle = tools->getPathToSaveFolder();
+    EXPECT_FALSE(TQuiranTools::verschiebeProjektordner(quelle, quelle + QStringLiteral("innen")));
+    const QString ziel = umgebung.home() + QStringLiteral("/neu");
+    EXPECT_TRUE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
+    EXPECT_TRUE(QFileInfo::exists(ziel + QStringLiteral("/P1/P1.proj")));
+    EXPECT_TRUE(QFileInfo::exists(quelle + QStringLiteral("fremd")));
+    QDir().mkpath(quelle + QStringLiteral("P2"));
+    neuesProjektMitTeilen(QStringLiteral("P1"));
+    speichere();
+    // A project of the same name at the target is never overwritten.
+    EXPECT_FALSE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
+
+    tools->setSaveDir(ziel, false);
+    EXPECT_EQ(tools->getPathToSaveFolder(), ziel + QLatin1Char('/'));
+    EXPECT_FALSE(tools->isSaveDirWinKompatible());
+    tools->setSaveDirToWinKompatible(false);
+    EXPECT_TRUE(tools->isSaveDirWinKompatible());
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "common/TestSupport.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Spracheinstellungen : public ::testing::Test {
+protected:
+    void TearDown() override { TQuiranSpracheinstellungen::setSystemLocale(std::nullopt); }
+
+    TQuiranSpracheinstellungen* starte(const QLocale& system) {
+        TQuiranSpracheinstellungen::setSystemLocale(system);
+        TQuiranTools* tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        return tools->getSpracheinstellungen();
+    }
+
+    void schreibeEinstellungen(const QString& datei, const QString& inhalt) {
+        const QString ordner = umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten/");
+        QDir().mkpath(ordner);
+        ASSERT_TRUE(TVizuruz::saveFile(QStringLiteral("<xml>%1</xml>").arg(inhalt), ordner, datei, true));
+    }
+
+    TQuiranTestUmgebung umgebung;
+};
+
+TEST_F(Spracheinstellungen, FirstStartChoosesRegionAndLanguageFromTheSystemLocale) {
+    const struct {
+        QLocale locale;
+        t_enumRegionen region;
+        int sprache;
+    } faelle[] = {
+        {QLocale(QLocale::German, QLocale::Switzerland), SWITZERLAND, 7},
+        {QLocale(QLocale::German, QLocale::Germany), GERMANY, 7},
+        {QLocale(QLocale::German, QLocale::Austria), AUSTRIA, 7},
+        {QLocale(QLocale::Czech, QLocale::CzechRepublic), CZECHIA, 5},
+        {QLocale(QLocale::English, QLocale::UnitedStates), INTERNATIONAL, 9},
+        {QLocale(QLocale::French, QLocale::Switzerland), SWITZERLAND, 9},
+        {QLocale::c(), INTERNATIONAL, 9},
+        // A territory without a region row gives INTERNATIONAL, whatever the language.
+        {QLocale(QLocale::English, QLocale::Germany), INTERNATIONAL, 9},
+        {QLocale(QLocale::German, QLocale::Belgium), INTERNATIONAL, 7},
+    };
+    for (const auto& f : faelle) {
+        TQuiranTestUmgebung frisch;
+        TQuiranSpracheinstellungen::setSystemLocale(f.locale);
+        TQuiranTools* tools = frisch.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        auto* s = tools->getSpracheinstellungen();
+        EXPECT_TRUE(s->getProgrammZuerstGeladen());
+        EXPECT_EQ(s->getRegion().id, f.region) << f.locale.name().toStdString();
+        EXPECT_EQ(s->getSprache().windowsID, f.sprache) << f.locale.name().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(tools->userDir + SETTINGS_DATEI));
+        EXPECT_TRUE(QFileInfo(tools->getPathToSaveFolder()).isDir());
+        EXPECT_TRUE(tools->isSaveDirWinKompatible());
+    }
+}
+
+TEST_F(Spracheinstellungen, StoredSettingsRoundTrip) {
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    TQuiranTools* tools = umgebung.tools();
+    EXPECT_TRUE(s->setStandardFirmenkopf(QStringLiteral("A\nB\nC\nD\nE\nF")));
+    EXPECT_EQ(s->getStandardFirmenkopf(), QStringLiteral("A\r\nB\r\nC\r\nD"));
+    s->setStandardSachbearbeiter(QString(60, QLatin1Char('x')) + QStringLiteral("<&>"));
+    EXPECT_EQ(s->getStandardSachbearbeiter().size(), 50);
+    EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), s->getStandardSachbearbeiter());
+    s->setStandardSachbearbeiter(QStringLiteral("Müller & <Söhne>"));
+    s->setStandardFax(true);
+    t_QuiranTextformat format{85, 12};
+    const auto d = s->checkTextformat(format, true);
+    EXPECT_EQ(format.seitenlaenge, 80);
+    EXPECT_EQ(format.linkerRand, 10);
+    EXPECT_EQ(d.translation, QStringLiteral("Der linke Rand muß zwischen 0 und 10 liegen!"));
+    s->setProgrammOptionen({true, false});
+    const QString anderer = umgebung.home() + QStringLiteral("/ablage");
+    tools->setSaveDir(anderer, false);
+    s->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(SWITZERLAND), quiranSprachen().at(2));
+
+    umgebung.beendeDienste();
+    auto* neu = starte(QLocale::c());
+    EXPECT_FALSE(neu->getProgrammZuerstGeladen());
+    EXPECT_EQ(neu->getRegion().id, SWITZERLAND);
+    EXPECT_EQ(neu->getSprache().windowsID, 9);
+    EXPECT_EQ(neu->getStandardFirmenkopf(), QStringLiteral("A\r\nB\r\nC\r\nD"));
+    EXPECT_EQ(neu->getStandardSachbearbeiter(), QStringLiteral("Müller & <Söhne>"));
+    EXPECT_TRUE(neu->getStandardFax());
+    EXPECT_EQ(neu->getTxtFormat().seitenlaenge, 80);
+    EXPECT_EQ(neu->getTxtFormat().linkerRand, 10);
+    EXPECT_TRUE(neu->getProgrammOptionen().alwaysStayOnTop);
+    EXPECT_FALSE(neu->getProgrammOptionen().detailsImmerAktiviert);
+    EXPECT_EQ(umgebung.tools()->getPathToSaveFolder(), anderer + QLatin1Char('/'));
+    EXPECT_EQ(neu->getSpracheKorrekt(), QStringLiteral("EN"));
+    EXPECT_EQ(neu->getRegionAlternativ(), QStringLiteral("PPL_CH"));
+    EXPECT_FALSE(neu->isEntspannungstopfEnabled());
+}
+
+TEST_F(Spracheinstellungen, BackupIsReadFirstAndOddValuesAreCorrected) {
+    schreibeEinstellungen(SETTINGS_DATEI, QStringLiteral("<regionID>2</regionID><sprachID>7</sprachID>"));
+    // Region 4 has no row: it reads as INTERNATIONAL. A width and margin of 0 become the defaults.
+    schreibeEinstellungen(SETTINGS_SICHERUNG,
+                          QStringLiteral("<regionID>4</regionID><sprachID>5</sprachID>"
+                                         "<txtFormatSeitenlaenge>0</txtFormatSeitenlaenge>"));
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_FALSE(s->getProgrammZuerstGeladen());
+    EXPECT_EQ(s->getRegion().id, INTERNATIONAL);
+    EXPECT_EQ(s->getSprache().windowsID, 9);
+    EXPECT_EQ(s->getTxtFormat().seitenlaenge, 72);
+    EXPECT_EQ(s->getTxtFormat().linkerRand, 8);
+    // A successful write removes the backup.
+    s->saveSettings();
+    EXPECT_FALSE(QFileInfo::exists(umgebung.tools()->userDir + SETTINGS_SICHERUNG));
+}
+
+TEST_F(Spracheinstellungen, NegativeLanguageAndUnreadableFileStartFresh) {
+    schreibeEinstellungen(SETTINGS_DATEI, QStringLiteral("<regionID>7</regionID><sprachID>-1</sprachID>"));
+    auto* s = starte(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    EXPECT_EQ(s->getRegion().id, CZECHIA);
+    EXPECT_EQ(s->getSprache().windowsID, 5);
+    t_ArrSpracheZuID sprachen;
+    s->ermittleSprachenZuRegion(CZECHIA, sprachen);
+    ASSERT_EQ(sprachen.size(), 3);
+    EXPECT_EQ(sprachen.at(2).sprachbezeichnung, QStringLiteral("cs"));
+    umgebung.tools()->idsSichtbarVersion = true;
+    s->ermittleSprachenZuRegion(GERMANY, sprachen);
+    ASSERT_EQ(sprachen.size(), 3);
+    EXPECT_EQ(sprachen.first().windowsID, -1);
+}
+
+TEST_F(Spracheinstellungen, WriteFailureFallsBackToTheBackupAndTellsWhenBothFail) {
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    const QString ordner = umgebung.tools()->userDir;
+    // A folder in the file's place makes the write fail.
+    QFile::remove(ordner + SETTINGS_DATEI);
+    ASSERT_TRUE(QDir().mkpath(ordner + SETTINGS_DATEI));
+    EXPECT_TRUE(s->saveSettings());
+    EXPECT_TRUE(QFileInfo::exists(ordner + SETTINGS_SICHERUNG));
+    QFile::remove(ordner + SETTINGS_SICHERUNG);
+    ASSERT_TRUE(QDir().mkpath(ordner + SETTINGS_SICHERUNG));
+    umgebung.dialoge->aufrufe.clear();
+    EXPECT_FALSE(s->saveSettings());
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
+}
+
+TEST(Regionen, LookupTables) {
+    EXPECT_EQ(TQuiranSpracheinstellungen::ersteRegion(0x0807).id, SWITZERLAND);
+    EXPECT_EQ(TQuiranSpracheinstellungen::ersteRegion(0x0409).id, INTERNATIONAL);
+    EXPECT_EQ(TQuiranSpracheinstellungen::ersteRegion(0x0C07).id, AUSTRIA);
+    EXPECT_EQ(TQuiranSpracheinstellungen::sucheRegion(POLAND).id, INTERNATIONAL);
+    EXPECT_EQ(windowsSprachID(QLocale(QLocale::German, QLocale::Switzerland)), 0x0807);
+    EXPECT_EQ(windowsSprachID(QLocale(QLocale::German, QLocale::Belgium)), 0);
+    EXPECT_EQ(windowsPrimaerSprachID(QLocale(QLocale::German, QLocale::Belgium)), 7);
+    EXPECT_EQ(windowsPrimaerSprachID(QLocale(QLocale::Czech, QLocale::CzechRepublic)), 5);
+    EXPECT_EQ(windowsSprachID(QLocale::c()), 0);
+}
+
+} // namespace

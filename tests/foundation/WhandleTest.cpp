@@ -1,0 +1,437 @@
+#include "foundation/whandle.h"
+#include "common/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+TEST(IntToText, Family) {
+    const struct {
+        int wert;
+        int breite;
+        const char* text;
+        const char* oderLeer;
+        const char* aufgefuellt;
+    } faelle[] = {
+        {7, 6, "7", "7", "000007"},
+        {0, 3, "0", "", "000"},
+        {-42, 2, "-42", "-42", "-42"},
+        {-42, 5, "-42", "-42", "-0042"},
+        {123456, 3, "123456", "123456", "123456"},
+        {INT_MIN, 0, "-2147483648", "-2147483648", "-2147483648"},
+        {12, -4, "12", "12", "12"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(IntToText(f.wert), QLatin1String(f.text)) << f.wert;
+        EXPECT_EQ(IntToTextOrEmpty(f.wert), QLatin1String(f.oderLeer)) << f.wert;
+        EXPECT_EQ(IntToTextZeroPadded(f.wert, f.breite), QLatin1String(f.aufgefuellt)) << f.wert;
+    }
+    EXPECT_TRUE(IntToTextOrEmpty(0).isEmpty());
+}
+
+TEST(FixedWidth, CutsOrPadsOnTheSideOfTheSign) {
+    const struct {
+        const char* text;
+        int breite;
+        const char* erwartet;
+    } faelle[] = {
+        {"abc", 5, "abc  "}, {"abc", -5, "  abc"}, {"abc", 2, "ab"}, {"abc", -2, "ab"},
+        {"abc", 3, "abc"},   {"abc", 0, ""},       {"", 2, "  "},
+    };
+    for (const auto& f : faelle) {
+        QString s = QLatin1String(f.text);
+        FixedWidth(s, f.breite);
+        EXPECT_EQ(s, QLatin1String(f.erwartet)) << f.text << " " << f.breite;
+    }
+}
+
+TEST(StrToOem, GoesThroughTheAnsiCodePage) {
+    // "ö" and "ß" exist in both code pages; "€" only in the ANSI one, "Ω" in neither.
+    EXPECT_EQ(StrToOem(QStringLiteral("Größe €Ω")), QByteArray("Gr\x94\xE1"
+                                                               "e ??"));
+    EXPECT_TRUE(StrToOem(QString()).isEmpty());
+}
+
+TEST(RoundCurrency, HalfAwayFromZero) {
+    const struct {
+        double wert;
+        int erwartet;
+    } faelle[] = {
+        {2.5, 3},
+        {-2.5, -3},
+        {2.4999, 2},
+        {-2.4999, -2},
+        {0.0, 0},
+        {0.5, 1},
+        {-0.5, -1},
+        {1234.56785, 1235},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {-1e15, INT_MIN},
+        {2147483647.4, INT_MAX},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(RoundCurrency(f.wert), f.erwartet) << f.wert;
+}
+
+TEST(CompareVersions, WeightedDifference) {
+    const TVersion v2100{2, 1, 0, 0};
+    const TVersion v1999{1, 9, 9, 9};
+    const TVersion v1234{1, 2, 3, 4};
+    const TVersion v1235{1, 2, 3, 5};
+    for (quint8 teile = 1; teile <= 6; ++teile)
+        EXPECT_GT(CompareVersions(v2100, v1999, teile), 0) << int(teile);
+    EXPECT_EQ(CompareVersions(v2100, v1999, 0), 0);
+    EXPECT_EQ(CompareVersions(v1234, v1235, 3), 0);
+    EXPECT_EQ(CompareVersions(v1234, v1235, 4), -1);
+    EXPECT_EQ(CompareVersions(v1234, v1235, 200), -1);
+    EXPECT_EQ(CompareVersions(TVersion{1, 0, 2, 0}, TVersion{0, 3, 0, 0}, 4),
+              (qint64(1) << 48) - (qint64(3) << 32) + (qint64(2) << 16));
+    // A major step beyond the signed range keeps its sign.
+    EXPECT_GT(CompareVersions(TVersion{65535, 0, 0, 0}, TVersion{0, 9, 9, 9}, 4), 0);
+    EXPECT_LT(CompareVersions(TVersion{0, 9, 9, 9}, TVersion{65535, 0, 0, 0}, 4), 0);
+}
+
+TEST(Bits, CountedFromOne) {
+    const struct {
+        quint16 wort;
+        quint8 bit;
+        bool wert;
+        quint16 erwartet;
+    } aenderungen[] = {
+        {0x0041, 1, false, 0x0040}, {0x0040, 6, true, 0x0060},  {0x0040, 0, true, 0x0040},
+        {0x0040, 17, true, 0x0040}, {0x0000, 16, true, 0x8000}, {0xFFFF, 16, false, 0x7FFF},
+        {0x0060, 6, true, 0x0060},
+    };
+    for (const auto& f : aenderungen)
+        EXPECT_EQ(ChangeBit(f.wort, f.bit, f.wert), f.erwartet) << f.wort << " bit " << int(f.bit);
+
+    const struct {
+        quint8 byte;
+        quint8 bit;
+        bool gesetzt;
+    } tests[] = {
+        {0x20, 6, true}, {0xFF, 9, false}, {0xFF, 0, false}, {0x01, 1, true},
+        {0x80, 8, true}, {0x7F, 8, false}, {0xDF, 6, false},
+    };
+    for (const auto& f : tests)
+        EXPECT_EQ(IsBitSet(f.byte, f.bit), f.gesetzt) << int(f.byte) << " bit " << int(f.bit);
+}
+
+TEST(Folders, TrailingSlashAndExistence) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", tmp.path().toLocal8Bit());
+    EXPECT_EQ(GetCommonAppDataDir(), tmp.path() + u'/');
+    if (vorher.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", vorher);
+
+    EXPECT_TRUE(GetTempDir().endsWith(u'/'));
+    EXPECT_TRUE(DirExists(GetTempDir()));
+
+    QDir(tmp.path()).mkdir(QStringLiteral("ordner"));
+    QFile datei(tmp.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    QFile::link(tmp.filePath(QStringLiteral("ordner")), tmp.filePath(QStringLiteral("verweis")));
+    EXPECT_TRUE(DirExists(tmp.filePath(QStringLiteral("ordner"))));
+    EXPECT_TRUE(DirExists(tmp.filePath(QStringLiteral("verweis"))));
+    EXPECT_FALSE(DirExists(tmp.filePath(QStringLiteral("datei"))));
+    EXPECT_FALSE(DirExists(tmp.filePath(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(DirExists(QString()));
+}
+
+TEST(SettingsDir, StartsEmptyAndKeepsWhatIsSet) {
+    EXPECT_TRUE(SettingsDir().isEmpty());
+    SettingsDir() = QStringLiteral("/tmp/x/");
+    EXPECT_EQ(SettingsDir(), QStringLiteral("/tmp/x/"));
+    SettingsDir().clear();
+}
+
+// ---- ExecuteShell
+
+struct Aufruf {
+    QUrl ziel;
+    QString parameters;
+    QString directory;
+};
+
+class ExecuteShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        auto dienst = std::make_unique<TScriptedDialogService>();
+        dialoge = dienst.get();
+        setDialogService(std::move(dienst));
+        setShellOeffner([this](const QUrl& ziel, const QString& parameters, const QString& directory) {
+            aufrufe.append({ziel, parameters, directory});
+            return ergebnis;
+        });
+        QFile datei(tmp.filePath(QStringLiteral("bericht.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("ordner")));
+    }
+    void TearDown() override {
+        setShellOeffner(nullptr);
+        setDialogService(nullptr);
+    }
+
+    QTemporaryDir tmp;
+    TScriptedDialogService* dialoge = nullptr;
+    QList<Aufruf> aufrufe;
+    int ergebnis = 42;
+};
+
+TEST_F(ExecuteShellTest, LinkGoesToTheOpenerWithoutAnyFile) {
+    ExecuteShell(QStringLiteral("https://www.example.org/hilfe"));
+    ASSERT_EQ(aufrufe.size(), 1);
+    EXPECT_EQ(aufrufe[0].ziel, QUrl(QStringLiteral("https://www.example.org/hilfe")));
+    EXPECT_TRUE(dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(ExecuteShellTest, ExistingFileIsOpenedWithParametersAndFolder) {
+    const QString ordner = tmp.path() + u'/';
+    ExecuteShell(QStringLiteral("bericht.txt"), QStringLiteral("-x"), ordner);
+    ASSERT_EQ(aufrufe.size(), 1);
+    EXPECT_EQ(aufrufe[0].ziel, QUrl::fromLocalFile(tmp.filePath(QStringLiteral("bericht.txt"))));
+    EXPECT_EQ(aufrufe[0].parameters, QStringLiteral("-x"));
+    EXPECT_EQ(aufrufe[0].directory, ordner);
+    EXPECT_TRUE(dialoge->aufrufe.isEmpty());
+
+    // A folder given without its closing "/" still names the same file.
+    ExecuteShell(QStringLiteral("bericht.txt"), QString(), tmp.path());
+    EXPECT_EQ(aufrufe.size(), 2);
+    EXPECT_TRUE(dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(ExecuteShellTest, MissingFileOrFolderIsReportedAndNothingOpened) {
+    const QString ordner = tmp.path() + u'/';
+    for (const QString& name : {QStringLiteral("fehlt.pdf"), QStringLiteral("ordner")}) {
+        dialoge->aufrufe.clear();
+        ExecuteShell(name, QString(), ordner);
+        ASSERT_EQ(dialoge->aufrufe.size(), 1) << name.toStdString();
+        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+        EXPECT_EQ(dialoge->aufrufe[0].second, QStringLiteral("Datei wurde nicht gefunden\r") + ordner + name);
+    }
+    EXPECT_TRUE(aufrufe.isEmpty());
+}
+
+TEST_F(ExecuteShellTest, FailureOfTheOpenerIsReportedInGerman) {
+    const struct {
+        int ergebnis;
+        const char* text;
+    } faelle[] = {
+        {0, "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"},
+        {2, "Datei wurde nicht gefunden"},
+        {3, "Verzeichnis wurde nicht gefunden"},
+        {5, "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler \r beim Zugriff auf eine "
+            "gesperrte Datei im Netz."},
+        {8, "Zuwenig Speicher, um die Anwendung zu starten"},
+        {11, "Ungültige ausführbare Datei oder Fehler in der EXE-Datei"},
+        {31, "Fehlernummer 31 (execute shell)"},
+        {32, "Fehlernummer 32 (execute shell)"},
+        {-1, "Fehlernummer -1 (execute shell)"},
+        {33, nullptr},
+    };
+    for (const auto& f : faelle) {
+        ergebnis = f.ergebnis;
+        dialoge->aufrufe.clear();
+        ExecuteShell(QStringLiteral("mailto://info@example.org"));
+        if (!f.text) {
+            EXPECT_TRUE(dialoge->aufrufe.isEmpty()) << f.ergebnis;
+            continue;
+        }
+        ASSERT_EQ(dialoge->aufrufe.size(), 1) << f.ergebnis;
+        EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+        EXPECT_EQ(dialoge->aufrufe[0].second, QString::fromUtf8(f.text)) << f.ergebnis;
+    }
+}
+
+// ---- DeleteDirectoryTree
+
+// Makes a file undeletable for the duration of a test: a folder without write permission stops an
+// ordinary user, the immutable flag stops root.
+class Sperre {
+public:
+    explicit Sperre(const QString& datei) : datei(datei), ordner(QFileInfo(datei).path()) {
+        if (::geteuid() != 0)
+            aktiv = ::chmod(QFile::encodeName(ordner).constData(), 0555) == 0;
+        else
+            aktiv = unveraenderlich(true);
+    }
+    ~Sperre() {
+        if (!aktiv)
+            return;
+        if (::geteuid() != 0)
+            ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        else
+            unveraenderlich(false);
+    }
+    bool aktiv = false;
+
+private:
+    bool unveraenderlich(bool an) {
+        const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = an ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    QString datei;
+    QString ordner;
+};
+
+void schreibe(const QString& pfad) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
+    f.write("x");
+}
+
+class DeleteDirectoryTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        baueBaum();
+    }
+    void baueBaum() {
+        QDir basis(tmp.path());
+        ASSERT_TRUE(basis.mkpath(QStringLiteral("baum/a/b")));
+        ASSERT_TRUE(basis.mkpath(QStringLiteral("draussen/inhalt")));
+        schreibe(tmp.filePath(QStringLiteral("draussen/wichtig.txt")));
+        schreibe(tmp.filePath(QStringLiteral("draussen/inhalt/auch.txt")));
+        schreibe(tmp.filePath(QStringLiteral("baum/eins.txt")));
+        schreibe(tmp.filePath(QStringLiteral("baum/.versteckt")));
+        schreibe(tmp.filePath(QStringLiteral("baum/a/b/tief.txt")));
+        ASSERT_TRUE(
+            QFile::link(tmp.filePath(QStringLiteral("draussen")), baum(QStringLiteral("a/zum_ordner"))));
+        ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("draussen/wichtig.txt")),
+                                baum(QStringLiteral("zur_datei"))));
+        ASSERT_TRUE(
+            QFile::link(tmp.filePath(QStringLiteral("gibtsnicht")), baum(QStringLiteral("ins_leere"))));
+    }
+    QString baum(const QString& rest = {}) const {
+        return rest.isEmpty() ? tmp.filePath(QStringLiteral("baum"))
+                              : tmp.filePath(QStringLiteral("baum/") + rest);
+    }
+    void erwarteDraussenUnversehrt() const {
+        EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("draussen/wichtig.txt"))));
+        EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("draussen/inhalt/auch.txt"))));
+    }
+    QTemporaryDir tmp;
+};
+
+TEST_F(DeleteDirectoryTreeTest, RemovesLinksButNeverWhatTheyPointTo) {
+    for (const QString& pfad : {baum(), baum() + u'/'}) {
+        if (!QFileInfo::exists(baum()))
+            baueBaum();
+        EXPECT_TRUE(DeleteDirectoryTree(pfad).isEmpty()) << pfad.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(baum())) << pfad.toStdString();
+        erwarteDraussenUnversehrt();
+    }
+}
+
+TEST_F(DeleteDirectoryTreeTest, LinkGivenAsTheFolderIsRemovedItself) {
+    const QString verweis = tmp.filePath(QStringLiteral("verweis"));
+    ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("draussen")), verweis));
+    EXPECT_TRUE(DeleteDirectoryTree(verweis + u'/').isEmpty());
+    EXPECT_FALSE(QFileInfo(verweis).isSymLink());
+    erwarteDraussenUnversehrt();
+}
+
+TEST_F(DeleteDirectoryTreeTest, ReportsWhatStays) {
+    const QString gesperrt = baum(QStringLiteral("a/b/tief.txt"));
+    QStringList rest;
+    {
+        Sperre sperre(gesperrt);
+        if (!sperre.aktiv)
+            GTEST_SKIP() << "no way to make a file undeletable here";
+        rest = DeleteDirectoryTree(baum());
+    }
+    EXPECT_EQ(rest, QStringList({gesperrt, baum(QStringLiteral("a/b")), baum(QStringLiteral("a")), baum()}));
+    EXPECT_TRUE(QFileInfo::exists(gesperrt));
+    EXPECT_FALSE(QFileInfo::exists(baum(QStringLiteral("eins.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(baum(QStringLiteral(".versteckt"))));
+    EXPECT_FALSE(QFileInfo(baum(QStringLiteral("a/zum_ordner"))).isSymLink());
+    erwarteDraussenUnversehrt();
+}
+
+TEST_F(DeleteDirectoryTreeTest, NothingToDeleteOrNotAFolder) {
+    EXPECT_TRUE(DeleteDirectoryTree(QString()).isEmpty());
+    EXPECT_TRUE(DeleteDirectoryTree(tmp.filePath(QStringLiteral("fehlt"))).isEmpty());
+    const QString datei = tmp.filePath(QStringLiteral("draussen/wichtig.txt"));
+    EXPECT_EQ(DeleteDirectoryTree(datei), QStringList{datei});
+    erwarteDraussenUnversehrt();
+    EXPECT_TRUE(QFileInfo::exists(baum()));
+}
+
+// ---- versions of executables
+
+TEST(ReadFileVersion, OnlyTheRunningProgramKnowsItsVersion) {
+    const QString vorher = QCoreApplication::applicationVersion();
+    const QString selbst = QCoreApplication::applicationFilePath();
+    const struct {
+        const char* version;
+        TVersion erwartet;
+    } faelle[] = {
+        {"2.5.1.7", {2, 5, 1, 7}},
+        {"3.1.4", {3, 1, 4, 0}},
+        {"65535.0.0.1", {65535, 0, 0, 1}},
+        {"65536.0.0", {}},
+        {"1.2", {}},
+        {"1.x.3", {}},
+        {"", {}},
+        {"1.2.3.4.5", {}},
+    };
+    for (const auto& f : faelle) {
+        QCoreApplication::setApplicationVersion(QLatin1String(f.version));
+        const TVersion v = ReadFileVersion(selbst);
+        EXPECT_EQ(std::tie(v.Major, v.Minor, v.Release, v.Build),
+                  std::tie(f.erwartet.Major, f.erwartet.Minor, f.erwartet.Release, f.erwartet.Build))
+            << f.version;
+    }
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.3.2.1"));
+    QTemporaryDir tmp;
+    const QString fremd = tmp.filePath(QStringLiteral("anderes"));
+    schreibe(fremd);
+    for (const QString& datei : {fremd, tmp.filePath(QStringLiteral("fehlt")), QString()}) {
+        const TVersion v = ReadFileVersion(datei);
+        EXPECT_EQ(v.Major + v.Minor + v.Release + v.Build, 0) << datei.toStdString();
+    }
+    QCoreApplication::setApplicationVersion(vorher);
+}
+
+TEST(ConsoleWriteLn, SilentInTheWindowedProgram) {
+    ::testing::internal::CaptureStdout();
+    ConsoleWriteLn(QStringLiteral("keine Figuren im Element"));
+    ConsoleWriteLn(42);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+} // namespace
