@@ -1,5 +1,7 @@
 #include "foundation/gui/Taschenrechner.h"
 
+#include "foundation/gui/whandleForms.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -28,17 +30,14 @@ constexpr int mantisseLaenge = 17;
 constexpr int exponentLaenge = 5;
 constexpr int maxKlammerEbene = 20;
 
-// ---- Seams until the widget helpers and the language-string table are in the build --------------
-// The lead replaces these with LoadSaveFormState, AdjustGridScrollBar and TSprachenStrings. No rows
-// are loaded into the language table, so translating changes no text; the language applied first is
-// German (0).
+// ---- Seam until the language-string table is in the build ------------------------------------------
+// The lead replaces these with GetCurrentLanguage, Translate and TranslateArray of TSprachenStrings. No
+// rows are loaded into that table, so translating changes no text; the texts are designed in German (0).
 int aktuelleSprache() {
     return 0;
 }
 void formUebersetzen(QWidget* /*form*/, int /*sprache*/) {}
 void textArrayUebersetzen(QStringList& /*texte*/, const QString& /*arrayName*/, int /*sprache*/) {}
-void fensterzustandSpeichern(QWidget* /*form*/) {}
-void gitterBildlaufleisteAnpassen(QTableWidget* /*gitter*/) {}
 // --------------------------------------------------------------------------------------------------
 
 Tfrm_calc* rechnerInstanz = nullptr;
@@ -328,7 +327,7 @@ void Tfrm_calc::FormCreate() {
 
 void Tfrm_calc::FormShow() {
     closing = false;
-    gitterBildlaufleisteAnpassen(sgr_memoryblock);
+    AdjustGridScrollBar(sgr_memoryblock);
     const int sprache = aktuelleSprache();
     if (sprache != angewandteSprache) {
         angewandteSprache = sprache;
@@ -346,7 +345,7 @@ void Tfrm_calc::FormClose() {
     operatorListe.clear();
     closing = true;
     gleichGedrueckt = false;
-    fensterzustandSpeichern(this);
+    LoadSaveFormState(true, this, nullptr, 0, 0, false);
 }
 
 void Tfrm_calc::FormDeactivate() {

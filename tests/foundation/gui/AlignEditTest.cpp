@@ -1,6 +1,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/gui/Taschenrechner.h"
+#include "foundation/whandle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,6 +38,9 @@ class AlignEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(ordner.isValid());
+        // The calculator writes its window state when it closes.
+        SettingsDir() = ordner.path() + QLatin1Char('/');
         setDialogService(std::make_unique<MerkenderDialogService>(fehler));
         auto* layout = new QVBoxLayout(&form);
         davor = new QLineEdit(&form);
@@ -52,6 +57,7 @@ protected:
     void TearDown() override {
         setDialogService(nullptr);
         QLocale::setDefault(QLocale::c());
+        SettingsDir().clear();
     }
 
     void verlassen() { danach->setFocus(Qt::TabFocusReason); }
@@ -98,6 +104,7 @@ protected:
         QTest::keyClick(rechner.findChild<QLineEdit*>(QStringLiteral("edt_result")), Qt::Key_Return);
     }
 
+    QTemporaryDir ordner;
     QStringList fehler;
     QWidget form;
     QLineEdit* davor = nullptr;

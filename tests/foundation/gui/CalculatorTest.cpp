@@ -1,11 +1,14 @@
 #include "foundation/gui/Taschenrechner.h"
+#include "foundation/whandle.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,6 +19,8 @@ class CalculatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(ordner.isValid());
+        SettingsDir() = ordner.path() + QLatin1Char('/');
         rechner = &Tfrm_calc::instanz();
         rechner->show();
         rechner->activateWindow();
@@ -27,6 +32,7 @@ protected:
     void TearDown() override {
         if (rechner->isVisible())
             rechner->reject();
+        SettingsDir().clear();
     }
 
     QToolButton* taste(const char* name) const {
@@ -76,6 +82,7 @@ protected:
 
     QLineEdit* mantisse() const { return rechner->findChild<QLineEdit*>(QStringLiteral("edt_result")); }
 
+    QTemporaryDir ordner;
     Tfrm_calc* rechner = nullptr;
 };
 
@@ -99,6 +106,8 @@ TEST_F(CalculatorTest, OpenedFromAFieldAndHandingTheResultBack) {
     EXPECT_FALSE(rechner->isVisible());
     EXPECT_TRUE(rechner->ergebnisUebergeben());
     EXPECT_EQ(rechner->hol_ergebnis(), QStringLiteral("15.000"));
+    // Closing writes the window state of the form.
+    EXPECT_EQ(QFileInfo(ordner.filePath(QStringLiteral("frm_calc.CSR"))).size(), 44);
     // Text that is no number opens no calculation.
     EXPECT_FALSE(rechner->rechnungBeginnen(QStringLiteral("1-2"), QLatin1Char('+')));
 }
