@@ -1,5 +1,7 @@
 #include "foundation/gui/Taschenrechner.h"
 
+#include "foundation/SprachenStrings.h"
+#include "foundation/gui/SprachenStringsForms.h"
 #include "foundation/gui/whandleForms.h"
 
 #include <QCoreApplication>
@@ -29,16 +31,6 @@ constexpr int exponentTastatur = 4;
 constexpr int mantisseLaenge = 17;
 constexpr int exponentLaenge = 5;
 constexpr int maxKlammerEbene = 20;
-
-// ---- Seam until the language-string table is in the build ------------------------------------------
-// The lead replaces these with GetCurrentLanguage, Translate and TranslateArray of TSprachenStrings. No
-// rows are loaded into that table, so translating changes no text; the texts are designed in German (0).
-int aktuelleSprache() {
-    return 0;
-}
-void formUebersetzen(QWidget* /*form*/, int /*sprache*/) {}
-void textArrayUebersetzen(QStringList& /*texte*/, const QString& /*arrayName*/, int /*sprache*/) {}
-// --------------------------------------------------------------------------------------------------
 
 Tfrm_calc* rechnerInstanz = nullptr;
 
@@ -99,6 +91,7 @@ Tfrm_calc::Tfrm_calc(QWidget* parent) : QDialog(parent) {
                      QStringLiteral(")"),       QStringLiteral("h"),       QStringLiteral("%")};
     taschenrechner_strings = {QStringLiteral("Anzahl der Nachkommastellen")};
     fehlerAnzeige = QStringLiteral(" E R R O R");
+    angewandteSprache = sprDeutsch;
 
     struct Operatortaste {
         const char* name;
@@ -328,13 +321,15 @@ void Tfrm_calc::FormCreate() {
 void Tfrm_calc::FormShow() {
     closing = false;
     AdjustGridScrollBar(sgr_memoryblock);
-    const int sprache = aktuelleSprache();
+    const TSprachen sprache = GetCurrentLanguage();
     if (sprache != angewandteSprache) {
         angewandteSprache = sprache;
-        formUebersetzen(this, sprache);
-        textArrayUebersetzen(error_message, QStringLiteral("error_message"), sprache);
-        textArrayUebersetzen(operator_text, QStringLiteral("operator_text"), sprache);
-        textArrayUebersetzen(taschenrechner_strings, QStringLiteral("taschenrechner_strings"), sprache);
+        TSprachenStrings& tabelle = SprachStrings();
+        Translate(tabelle, this, sprache);
+        tabelle.TranslateArray(error_message, sprache, QStringLiteral("error_message"), QString());
+        tabelle.TranslateArray(operator_text, sprache, QStringLiteral("operator_text"), QString());
+        tabelle.TranslateArray(taschenrechner_strings, sprache, QStringLiteral("taschenrechner_strings"),
+                               QString());
     }
     edt_result->setFocus();
 }

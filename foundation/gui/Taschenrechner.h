@@ -128,7 +128,7 @@ private:
     QStringList operator_text;
     QStringList taschenrechner_strings;
     QString fehlerAnzeige;
-    // The language the texts were last translated into; they are designed in German.
+    // The language (TSprachen) the texts were last translated into; they are designed in German.
     int angewandteSprache = 0;
 
     QLineEdit* edt_result = nullptr;

@@ -1,3 +1,4 @@
+#include "foundation/SprachenStrings.h"
 #include "foundation/gui/Taschenrechner.h"
 #include "foundation/whandle.h"
 
@@ -289,6 +290,29 @@ TEST_F(CalculatorTest, AngleUnits) {
     // The display's number as shown: pi with three decimals.
     druecke(QStringLiteral("cos pi ="));
     EXPECT_EQ(rechner->anzeigeText(), QStringLiteral("-1.000"));
+}
+
+TEST_F(CalculatorTest, TextsFollowTheCurrentLanguageWhenShown) {
+    auto zeile =
+        std::make_unique<TSprachenString>(sprDeutsch, QStringLiteral("Division durch Null nicht möglich"),
+                                          QString(), QStringLiteral("error_message"), 0);
+    zeile->Uebersetzungen[sprEnglisch] = QStringLiteral("Division by zero");
+    SprachStrings().Add(std::move(zeile));
+    const auto zeigeNeu = [this] {
+        rechner->reject();
+        rechner->show();
+        rechner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rechner));
+        rechner->bbn_clearClick();
+    };
+    SetCurrentLanguage(sprEnglisch);
+    zeigeNeu();
+    druecke(QStringLiteral("1 / 0 ="));
+    EXPECT_EQ(rechner->rechenstreifen(), QStringLiteral("Division by zero"));
+    SetCurrentLanguage(sprDeutsch);
+    zeigeNeu();
+    druecke(QStringLiteral("1 / 0 ="));
+    EXPECT_EQ(rechner->rechenstreifen(), QStringLiteral("Division durch Null nicht möglich"));
 }
 
 TEST_F(CalculatorTest, ClosesWhenItLosesTheFocus) {
