@@ -13,6 +13,7 @@
 #include "shell/wndQuiranMainWelcome.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +266,7 @@ TfrmQuiran::TfrmQuiran(QWidget* parent) : QWidget(parent) {
     start.reset();
     if (tools)
         tools->beendeStartVorgang();
+    // One filter for the whole program: wheel, top bar clicks and the hidden forward edits.
     qApp->installEventFilter(this);
 }
 
@@ -338,8 +340,6 @@ void TfrmQuiran::baueOberflaeche() {
     imgOptionen->setObjectName(QStringLiteral("imgOptionen"));
     imgProjekt->setObjectName(QStringLiteral("imgProjekt"));
     imgNeuesProjekt->setObjectName(QStringLiteral("imgNeuesProjekt"));
-    for (QWidget* w : pnlTopBar->findChildren<QWidget*>())
-        w->installEventFilter(this);
 
     pnlNavigation = new QWidget(this);
     pnlNavigation->setObjectName(QStringLiteral("pnlNavigation"));
@@ -442,7 +442,6 @@ void TfrmQuiran::baueOberflaeche() {
         e->setReadOnly(true);
         e->resize(20, 20);
         e->move(-e->width() - 100, 0);
-        e->installEventFilter(this);
     }
     QWidget::setTabOrder(edtFakeWeiter, edtFakeWeiter2);
 
@@ -693,7 +692,6 @@ void TfrmQuiran::setzeBreadcrumb() {
     auto* teilBG = pnlTopBar->findChild<QLabel*>(QStringLiteral("imgBcRotTeil"));
     if (!teilBG) {
         teilBG = bildLabel(pnlTopBar, QStringLiteral("imgBcRotTeil"), QStringLiteral("bc_rot.jpg"));
-        teilBG->installEventFilter(this);
     }
     teilBG->setGeometry(nachTrenner, 0, rotBreite, TOPBAR_HOEHE);
     imgBcTrennerRot->setGeometry(nachTrenner + rotBreite, 0, 16, TOPBAR_HOEHE);
@@ -1068,7 +1066,10 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == edtFakeWeiter2) {
-        if (event->type() == QEvent::FocusIn)
+        // Coming back to the window returns the focus here too; only a real move of the focus pages on.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             QMetaObject::invokeMethod(
                 this, [this] { btnNaechsteSeiteClick(); }, Qt::QueuedConnection);
         return false;
