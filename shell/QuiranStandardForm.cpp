@@ -201,6 +201,12 @@ public:
     QList<int> ergebnisse;
 
 protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(bgrFarbe(FARBE_RAHMEN));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     void keyPressEvent(QKeyEvent* e) override {
         const QString zeichen = e->text().toLower();
         if (!zeichen.isEmpty() && zeichen.at(0).isLetterOrNumber()) {
