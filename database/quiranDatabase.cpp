@@ -1,7 +1,318 @@
 #include "database/quiranDatabase.h"
 
-TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject) {
-    addObj(toolsObject);
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace {
+
+// Texts compared without regard to case, beyond ASCII: SQLite's own LIKE and lower() fold only
+// A to Z, so "Ä" would never find "ä".
+void faltung(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int laenge = sqlite3_value_bytes(argv[0]);
+    const QByteArray gefaltet = QString::fromUtf8(text, laenge).toCaseFolded().toUtf8();
+    sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-TQuiranDatabaseAccess::~TQuiranDatabaseAccess() = default;
+void registriereFaltung(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    if (sqlite)
+        sqlite3_create_function_v2(sqlite, "quiran_faltung", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   faltung, nullptr, nullptr, nullptr);
+}
+
+QString treiberParameter(const QString& name) {
+    if (name.startsWith(QLatin1Char('@')))
+        return QLatin1Char(':') + name.mid(1);
+    if (name.startsWith(QLatin1Char(':')))
+        return name;
+    return QLatin1Char(':') + name;
+}
+
+bool istNamensanfang(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+} // namespace
+
+TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung)
+    : std::runtime_error(meldung.toStdString()) {}
+
+QString TQuiranDatenbankFehler::meldung() const {
+    return QString::fromStdString(what());
+}
+
+QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
+    const int index = query.record().indexOf(spalte);
+    if (index < 0)
+        throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
+    return query.value(index);
+}
+
+QString TQuiranDatenzeile::text(const QString& spalte) const {
+    const QVariant v = wert(spalte);
+    return v.isNull() ? QString() : TQuiranDatabaseAccess::rehandleString(v.toString());
+}
+
+double TQuiranDatenzeile::zahl(const QString& spalte) const {
+    const QVariant v = wert(spalte);
+    if (v.isNull())
+        return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return v.toDouble();
+    default:
+        return StrToFloatTolerant(v.toString());
+    }
+}
+
+int TQuiranDatenzeile::ganzzahl(const QString& spalte) const {
+    const QVariant v = wert(spalte);
+    if (v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return int(std::clamp(v.toLongLong(), qlonglong(std::numeric_limits<int>::min()),
+                              qlonglong(std::numeric_limits<int>::max())));
+    case QMetaType::Double:
+        return doubleToIntSafe(v.toDouble());
+    default:
+        return StrToIntTolerant(v.toString());
+    }
+}
+
+bool TQuiranDatenzeile::wahr(const QString& spalte) const {
+    const QVariant v = wert(spalte);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               t.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0 || StrToIntTolerant(t) != 0;
+    }
+    return v.toLongLong() != 0;
+}
+
+TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+    static std::atomic<int> naechsteNummer{0};
+    const int nummer = ++naechsteNummer;
+    verbindungArtikel = QStringLiteral("quiran-artikel-%1").arg(nummer);
+    verbindungArtikelNeu = QStringLiteral("quiran-artikel-neu-%1").arg(nummer);
+}
+
+TQuiranDatabaseAccess::~TQuiranDatabaseAccess() {
+    // Every query of an operation is gone when it returns, so the connections can go now.
+    for (const QString& name : {verbindungArtikel, verbindungArtikelNeu}) {
+        if (!QSqlDatabase::contains(name))
+            continue;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void TQuiranDatabaseAccess::clearAll() {
+    _nauvrelPreisBerechnet = false;
+    _berechneterNauvrelPreis = -1.0;
+}
+
+QString TQuiranDatabaseAccess::dateiPfad(t_Produktdatei datei) const {
+    const QString ordner = tools ? tools->getPathToDataFolder() : QString();
+    return QDir(ordner).filePath(datei == t_Produktdatei::ARTIKEL ? DB_DATEI_ARTIKEL : DB_DATEI_ARTIKEL_NEU);
+}
+
+QString TQuiranDatabaseAccess::DB_CONNECTIONSTRING() const {
+    return dateiPfad(t_Produktdatei::ARTIKEL);
+}
+
+QString TQuiranDatabaseAccess::DB_NEU_CONNECTIONSTRING() const {
+    return dateiPfad(t_Produktdatei::ARTIKEL_NEU);
+}
+
+QString TQuiranDatabaseAccess::verbindungsName(t_Produktdatei datei) const {
+    return datei == t_Produktdatei::ARTIKEL ? verbindungArtikel : verbindungArtikelNeu;
+}
+
+QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
+    const QString name = verbindungsName(datei);
+    const QString pfad = dateiPfad(datei);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && db.databaseName() == pfad)
+            return db;
+        db.close();
+    }
+    // SQLite would create a missing file; the product database is never made up empty.
+    if (!QFileInfo(pfad).isFile())
+        throw TQuiranDatenbankFehler(QStringLiteral("Das System kann die angegebene Datei nicht finden: %1")
+                                         .arg(QDir::toNativeSeparators(pfad)));
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(pfad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw TQuiranDatenbankFehler(db.lastError().text());
+    registriereFaltung(db);
+    return db;
+}
+
+QString TQuiranDatabaseAccess::rehandleString(const QString& value) {
+    return value;
+}
+
+bool TQuiranDatabaseAccess::IsNumeric(const QString& s) {
+    const QString dezimal = QLocale().decimalPoint();
+    for (const QChar c : s) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (dezimal.size() == 1 && c == dezimal.at(0))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+QString TQuiranDatabaseAccess::benannteParameterFuerTreiber(const QString& sql) {
+    QString res = sql;
+    enum { SQL, TEXT, BEZEICHNER, KLAMMER, ZEILENKOMMENTAR, BLOCKKOMMENTAR } zustand = SQL;
+    for (qsizetype i = 0; i < res.size(); ++i) {
+        const QChar c = res.at(i);
+        const QChar n = i + 1 < res.size() ? res.at(i + 1) : QChar();
+        switch (zustand) {
+        case SQL:
+            if (c == QLatin1Char('\''))
+                zustand = TEXT;
+            else if (c == QLatin1Char('"'))
+                zustand = BEZEICHNER;
+            else if (c == QLatin1Char('['))
+                zustand = KLAMMER;
+            else if (c == QLatin1Char('-') && n == QLatin1Char('-'))
+                zustand = ZEILENKOMMENTAR;
+            else if (c == QLatin1Char('/') && n == QLatin1Char('*'))
+                zustand = BLOCKKOMMENTAR;
+            else if (c == QLatin1Char('@') && istNamensanfang(n))
+                res[i] = QLatin1Char(':');
+            break;
+        case TEXT:
+            if (c == QLatin1Char('\''))
+                zustand = SQL; // a doubled quote leaves and re-enters at once
+            break;
+        case BEZEICHNER:
+            if (c == QLatin1Char('"'))
+                zustand = SQL;
+            break;
+        case KLAMMER:
+            if (c == QLatin1Char(']'))
+                zustand = SQL;
+            break;
+        case ZEILENKOMMENTAR:
+            if (c == QLatin1Char('\n'))
+                zustand = SQL;
+            break;
+        case BLOCKKOMMENTAR:
+            if (c == QLatin1Char('*') && n == QLatin1Char('/')) {
+                zustand = SQL;
+                ++i;
+            }
+            break;
+        }
+    }
+    return res;
+}
+
+void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) const {
+    const QString text =
+        getLocalizedString(396, QStringLiteral("Ein Fehler ist aufgetreten!")) + QLatin1String("\r\n") +
+        getLocalizedString(3177,
+                           QStringLiteral("Sollte der Fehler dauerhaft auftreten, wenden Sie sich bitte "
+                                          "direkt an die Tervane GmbH zwecks Prüfung für eine "
+                                          "Programmaktualisierung.")) +
+        QLatin1String("\r\n") + systemmeldung;
+    zeigeFehler(text);
+}
+
+namespace {
+
+void fuehreAus(QSqlQuery& query, const QString& sql, const QList<t_AbfrageParameter>& parameter) {
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw TQuiranDatenbankFehler(query.lastError().text());
+    for (const t_AbfrageParameter& p : parameter)
+        query.bindValue(treiberParameter(p.name), p.wert);
+    if (!query.exec())
+        throw TQuiranDatenbankFehler(query.lastError().text());
+}
+
+} // namespace
+
+bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,
+                                                    const QList<t_AbfrageParameter>& parameter,
+                                                    const ZeilenLeser& leseZeile) {
+    QString sql;
+    try {
+        QSqlQuery query(verbindung(datei));
+        fuehreAus(query,
+                  QStringLiteral("SELECT sql_text FROM %1 WHERE name = :name").arg(DB_TABELLE_ABFRAGEN),
+                  {{QStringLiteral("@name"), abfrage}});
+        if (!query.next()) {
+            if (query.lastError().isValid())
+                throw TQuiranDatenbankFehler(query.lastError().text());
+            throw TQuiranDatenbankFehler(
+                QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
+        }
+        sql = benannteParameterFuerTreiber(query.value(0).toString());
+    } catch (const std::exception& e) {
+        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        return false;
+    }
+    return leseSql(datei, sql, parameter, leseZeile);
+}
+
+bool TQuiranDatabaseAccess::leseSql(t_Produktdatei datei, const QString& sql,
+                                    const QList<t_AbfrageParameter>& parameter,
+                                    const ZeilenLeser& leseZeile) {
+    try {
+        QSqlQuery query(verbindung(datei));
+        fuehreAus(query, sql, parameter);
+        const TQuiranDatenzeile zeile(query);
+        while (query.next())
+            leseZeile(zeile);
+        if (query.lastError().isValid())
+            throw TQuiranDatenbankFehler(query.lastError().text());
+    } catch (const std::exception& e) {
+        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}

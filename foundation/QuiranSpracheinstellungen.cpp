@@ -273,7 +273,7 @@ bool TQuiranSpracheinstellungen::saveSettings() {
     const bool ok = speichereEinstellungen();
     if (!ok)
         zeigeFehler(
-            getLocalizedString(3165, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")));
+            getLocalizedString(9001, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")));
     return ok;
 }
 

@@ -6,11 +6,15 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLocale>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -896,4 +900,143 @@ QString getParentFolder(const QString& path) {
     if (letzter < 0)
         return path;
     return path.left(letzter + 1);
+}
+
+bool TQuiranTools::drawImageInCanvas(QPainter* canvas, const QString& filePath, int posX, int posY,
+                                     int& resultImgWidth, int& resultImgHeight, bool stretchImage,
+                                     int toWidth, int toHeight, int maximumWidth, int maximumHeight) const {
+    resultImgWidth = 0;
+    resultImgHeight = 0;
+    const QImage bild = ladeBild(filePath);
+    if (bild.isNull())
+        return false;
+    const int w = bild.width();
+    const int h = bild.height();
+    if (stretchImage && toWidth > 0 && toHeight > 0) {
+        if (canvas)
+            canvas->drawImage(QRect(posX, posY, toWidth, toHeight), bild);
+        resultImgWidth = w;
+        resultImgHeight = h;
+    } else if ((maximumWidth > 0 && maximumWidth < w) || (maximumHeight > 0 && maximumHeight < h)) {
+        int W = maximumWidth;
+        int H = maximumHeight;
+        if (W > 0 && W < w)
+            H = rundeZuInteger(static_cast<double>(W) / w * h);
+        if (H > 0 && H < h)
+            W = rundeZuInteger(static_cast<double>(H) / h * w);
+        if (canvas)
+            canvas->drawImage(QRect(posX, posY, W, H), bild);
+        resultImgWidth = W;
+        resultImgHeight = H;
+    } else {
+        if (canvas)
+            canvas->drawImage(QPoint(posX, posY), bild);
+        resultImgWidth = w;
+        resultImgHeight = h;
+    }
+    return true;
+}
+
+bool TQuiranTools::drawImageInCanvas(QPainter* canvas, const QString& directory, const QString& filename,
+                                     int posX, int posY, int& resultImgWidth, int& resultImgHeight,
+                                     bool stretchImage, int toWidth, int toHeight, int maximumWidth,
+                                     int maximumHeight) const {
+    return drawImageInCanvas(canvas, mitSchraegstrich(directory) + filename, posX, posY, resultImgWidth,
+                             resultImgHeight, stretchImage, toWidth, toHeight, maximumWidth, maximumHeight);
+}
+
+namespace {
+
+QFont schrift(int fontSize, const QString& fontName, TFontStyles stil) {
+    QFont f(fontName);
+    f.setPointSize(fontSize > 0 ? fontSize : 8);
+    f.setBold(stil & fsBold);
+    f.setItalic(stil & fsItalic);
+    f.setUnderline(stil & fsUnderline);
+    f.setStrikeOut(stil & fsStrikeOut);
+    return f;
+}
+
+} // namespace
+
+void TQuiranTools::drawText(QPainter* canvas, QPoint start, QPoint ende, const QString& text, bool vertikal,
+                            int fontSize, const QColor& color, const QString& fontName, TFontStyles fontStyle,
+                            bool transparent, bool vertikalTextInOtherDirection) {
+    if (!canvas)
+        return;
+    canvas->save();
+    const QFont f = schrift(fontSize, fontName, fontStyle);
+    canvas->setFont(f);
+    canvas->setPen(color);
+    const QFontMetrics fm(f, canvas->device());
+    int w = fm.horizontalAdvance(text);
+    int h = fm.height();
+    if (vertikal)
+        std::swap(w, h);
+    const int dx = (ende.x() - start.x() - w) / 2;
+    const int dy = (ende.y() - start.y() - h) / 2;
+    const QRect rechteck(start, ende - QPoint(1, 1));
+    if (!transparent)
+        canvas->fillRect(rechteck, canvas->brush());
+    if (!vertikal) {
+        canvas->setClipRect(rechteck);
+        canvas->drawText(QPoint(start.x() + dx, start.y() + dy + fm.ascent()), text);
+    } else if (!vertikalTextInOtherDirection) {
+        // Reading upwards: the text's start lies at the bottom.
+        canvas->translate(start.x() + dx, start.y() + dy + h);
+        canvas->rotate(-90);
+        canvas->drawText(QPoint(0, fm.ascent()), text);
+    } else {
+        // Reading downwards.
+        canvas->translate(start.x() + dx + w, start.y() + dy);
+        canvas->rotate(90);
+        canvas->drawText(QPoint(0, fm.ascent()), text);
+    }
+    canvas->restore();
+}
+
+void TQuiranTools::getTextSizeInCanvas(QPainter* canvas, const QString& text, int fontSize,
+                                       const QString& fontName, TFontStyles fontStyle, int& resultWidth,
+                                       int& resultHeight) {
+    const QFont f = schrift(fontSize, fontName, fontStyle);
+    const QFontMetrics fm = canvas && canvas->device() ? QFontMetrics(f, canvas->device()) : QFontMetrics(f);
+    resultWidth = fm.horizontalAdvance(text);
+    resultHeight = fm.height();
+}
+
+void TQuiranTools::drawStandardPagePicture(QPainter* canvas) const {
+    if (!canvas)
+        return;
+    int w = 0;
+    int h = 0;
+    drawImageInCanvas(canvas, getPathToImageFolder() + QLatin1String("pages/normal_ci2.bmp"), 0, 0, w, h,
+                      false, 0, 0, 0, 0);
+}
+
+QString TQuiranTools::convertJpegToBase64(const QImage& ABitmap) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!ABitmap.isNull())
+        ABitmap.save(&puffer, "JPEG");
+    return base64MitZeilen(daten);
+}
+
+QString TQuiranTools::convertGraphicToBase64(const QImage& AGraphic) {
+    // JPEG has no alpha channel: transparent parts become white, as on a page.
+    QImage jpeg(AGraphic.size(), QImage::Format_RGB32);
+    jpeg.fill(Qt::white);
+    if (!AGraphic.isNull()) {
+        QPainter p(&jpeg);
+        p.drawImage(0, 0, AGraphic);
+    }
+    return convertJpegToBase64(jpeg);
+}
+
+QImage TQuiranTools::convertBase64ToJpeg(const QString& AString) {
+    return QImage::fromData(base64Lesen(AString), "JPEG");
+}
+
+QImage TQuiranTools::convertBase64ToPicture(const QString& AString) {
+    return QImage::fromData(base64Lesen(AString));
 }

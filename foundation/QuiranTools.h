@@ -1,15 +1,20 @@
 #pragma once
 
+#include "foundation/QuiranBilder.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranScaleHelper.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
 // The classes behind the owned objects belong to higher subsystems; callers that include their
@@ -104,6 +109,26 @@ public:
     QString getLocalizedString(int id, const QString& description) const;
     QString getLocalizedString(const t_LocalizedString& localized) const;
     void writelnQuiran(const QString& text, bool rechterBereich = false) const;
+
+    // Drawing services of pages and printouts. A picture drawn with limits keeps its proportions;
+    // result sizes are 0 x 0 and the result False when the picture cannot be read.
+    bool drawImageInCanvas(QPainter* canvas, const QString& filePath, int posX, int posY, int& resultImgWidth,
+                           int& resultImgHeight, bool stretchImage, int toWidth, int toHeight,
+                           int maximumWidth, int maximumHeight) const;
+    bool drawImageInCanvas(QPainter* canvas, const QString& directory, const QString& filename, int posX,
+                           int posY, int& resultImgWidth, int& resultImgHeight, bool stretchImage,
+                           int toWidth, int toHeight, int maximumWidth, int maximumHeight) const;
+    static void drawText(QPainter* canvas, QPoint start, QPoint ende, const QString& text, bool vertikal,
+                         int fontSize, const QColor& color, const QString& fontName, TFontStyles fontStyle,
+                         bool transparent, bool vertikalTextInOtherDirection);
+    static void getTextSizeInCanvas(QPainter* canvas, const QString& text, int fontSize,
+                                    const QString& fontName, TFontStyles fontStyle, int& resultWidth,
+                                    int& resultHeight);
+    void drawStandardPagePicture(QPainter* canvas) const;
+    static QString convertJpegToBase64(const QImage& ABitmap);
+    static QString convertGraphicToBase64(const QImage& AGraphic);
+    static QImage convertBase64ToJpeg(const QString& AString);
+    static QImage convertBase64ToPicture(const QString& AString);
 
     // Project files and program parts.
     bool bereichVorhanden(const QString& bereich) const;

@@ -1,0 +1,1 @@
+-- Stored queries of ARTIKEL; each block starts with a line "-- abfrage: <name>".

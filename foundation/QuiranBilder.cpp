@@ -1,0 +1,81 @@
+#include "foundation/QuiranBilder.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QImage svgBild(const QString& pfad) {
+    QSvgRenderer renderer(pfad);
+    if (!renderer.isValid())
+        return QImage();
+    QSize groesse = renderer.defaultSize();
+    if (groesse.isEmpty())
+        groesse = QSize(100, 100);
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    renderer.render(&p);
+    return bild;
+}
+
+} // namespace
+
+QString bildDatei(const QString& filePath) {
+    if (filePath.isEmpty())
+        return QString();
+    const QFileInfo info(filePath);
+    const QString suffix = info.suffix().toLower();
+    const bool metafile = suffix == QLatin1String("wmf") || suffix == QLatin1String("emf");
+    if (!metafile && info.isFile())
+        return filePath;
+    const QString basis = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (const char* ersatz : {".svg", ".png"}) {
+        const QString kandidat = basis + QLatin1String(ersatz);
+        if (QFileInfo(kandidat).isFile())
+            return kandidat;
+    }
+    return QString();
+}
+
+QImage ladeBild(const QString& filePath) {
+    const QString datei = bildDatei(filePath);
+    if (datei.isEmpty())
+        return QImage();
+    if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return svgBild(datei);
+    QImageReader reader(datei);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QString base64MitZeilen(const QByteArray& daten) {
+    const QByteArray b64 = daten.toBase64();
+    QString text;
+    text.reserve(b64.size() + b64.size() / 38 + 2);
+    for (qsizetype i = 0; i < b64.size(); i += 76) {
+        if (i > 0)
+            text += QLatin1String("\r\n");
+        text += QString::fromLatin1(b64.mid(i, 76));
+    }
+    return text;
+}
+
+QByteArray base64Lesen(const QString& text) {
+    QByteArray rein;
+    rein.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' ||
+            u == '/' || u == '=')
+            rein.append(static_cast<char>(u));
+    }
+    return QByteArray::fromBase64(rein);
+}
+
+QColor tColorZuQColor(quint32 bbggrr) {
+    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                  static_cast<int>((bbggrr >> 16) & 0xFF));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Pictures for pages and printouts: loading with our own vector artwork in place of metafiles, and
+// pictures passed as Base64 text.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Loads a picture file. A metafile name (".wmf", ".emf") stands for our own SVG of the same base name
+// beside it, and any name whose file is missing falls back to an SVG or PNG of the same base name.
+// Returns a null image when nothing can be read.
+QImage ladeBild(const QString& filePath);
+// The file that ladeBild reads for filePath; empty when there is none.
+QString bildDatei(const QString& filePath);
+
+// Base64 with the standard alphabet, "=" padding and CR LF after every 76 characters.
+QString base64MitZeilen(const QByteArray& daten);
+// Decodes Base64, skipping every character outside the alphabet.
+QByteArray base64Lesen(const QString& text);
+
+// A colour stored as $BBGGRR.
+QColor tColorZuQColor(quint32 bbggrr);
+
+// Font styles of the drawing services.
+enum TFontStyle : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = int;

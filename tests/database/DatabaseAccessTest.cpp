@@ -1,0 +1,173 @@
+#include "DatenbankTestSupport.h"
+
+#include "foundation/QuiranTools.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LocaleGuard {
+    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST(IsNumeric, FollowsTheDecimalSeparatorOfTheUserLocale) {
+    struct Fall {
+        QLocale::Language sprache;
+        const char* text;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {QLocale::German, "", true},         {QLocale::German, "7858300", true},
+        {QLocale::German, "6,5", true},      {QLocale::German, "6.5", false},
+        {QLocale::German, "A_HEIZ", false},  {QLocale::German, "-1", false},
+        {QLocale::German, "12 34", false},   {QLocale::German, "\xd9\xa3", false}, // Arabic-Indic digit
+        {QLocale::English, "6.5", true},     {QLocale::English, "6,5", false},
+        {QLocale::English, "7858300", true},
+    };
+    for (const Fall& f : faelle) {
+        const LocaleGuard guard{QLocale(f.sprache)};
+        EXPECT_EQ(TQuiranDatabaseAccess::IsNumeric(QString::fromUtf8(f.text)), f.erwartet)
+            << f.text << " in " << QLocale::languageToString(f.sprache).toStdString();
+    }
+}
+
+TEST(BenannteParameter, OnlyParametersOutsideTextsAndNamesBecomeDriverPlaceholders) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"SELECT * FROM t WHERE a = @a AND b=@b_2", "SELECT * FROM t WHERE a = :a AND b=:b_2"},
+        {"WHERE x = 'mail@firma.de' AND y = @y", "WHERE x = 'mail@firma.de' AND y = :y"},
+        {"WHERE x = 'it''s @no' AND y = @y", "WHERE x = 'it''s @no' AND y = :y"},
+        {"SELECT \"@spalte\", [@feld] FROM t WHERE z=@z", "SELECT \"@spalte\", [@feld] FROM t WHERE z=:z"},
+        {"-- @kommentar\nSELECT @a /* @b */", "-- @kommentar\nSELECT :a /* @b */"},
+        {"SELECT @1, @", "SELECT @1, @"},
+    };
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(TQuiranDatabaseAccess::benannteParameterFuerTreiber(QString::fromUtf8(ein)),
+                  QString::fromUtf8(aus))
+            << ein;
+}
+
+TEST(Datenbankzugriff, FilesAreTheTwoProductFilesOfTheDataFolder) {
+    TProduktdatenbankUmgebung u;
+    EXPECT_EQ(u.db().DB_CONNECTIONSTRING(), u.pfad(t_Produktdatei::ARTIKEL));
+    EXPECT_EQ(u.db().DB_NEU_CONNECTIONSTRING(), u.pfad(t_Produktdatei::ARTIKEL_NEU));
+    EXPECT_TRUE(u.db().DB_NEU_CONNECTIONSTRING().startsWith(u.tools->getPathToDataFolder()));
+}
+
+// Each broken database makes every operation show the three-line report once and return nothing; the
+// program goes on and the files stay as they were.
+TEST(Datenbankzugriff, BrokenDatabaseReportsOncePerOperationAndReturnsNothing) {
+    struct Fall {
+        const char* name;
+        std::function<void(TProduktdatenbankUmgebung&)> brich;
+        const char* dritteZeileEnthaelt;
+    };
+    const Fall faelle[] = {
+        {"file missing",
+         [](TProduktdatenbankUmgebung& u) { QFile::remove(u.pfad(t_Produktdatei::ARTIKEL_NEU)); },
+         "ARTIKEL_NEU.sqlite"},
+        {"file corrupt",
+         [](TProduktdatenbankUmgebung& u) {
+             QFile f(u.pfad(t_Produktdatei::ARTIKEL_NEU));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         },
+         "not a database"},
+        {"stored query missing",
+         [](TProduktdatenbankUmgebung& u) {
+             u.aendere(t_Produktdatei::ARTIKEL_NEU, {"DELETE FROM gespeicherte_abfragen"});
+         },
+         "abf_Sprachtexte"},
+        {"column missing",
+         [](TProduktdatenbankUmgebung& u) {
+             u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                       {"UPDATE gespeicherte_abfragen SET sql_text = 'SELECT ID, Originaltext AS "
+                        "Uebersetzung_1, '''' AS Uebersetzung_2, 0 AS Sprach_KZ FROM "
+                        "dbo_tbl_Uebersetzungen_Original WHERE @sprachkuerzel IS NOT NULL'"});
+         },
+         "Sprache"},
+        {"table missing",
+         [](TProduktdatenbankUmgebung& u) {
+             u.aendere(t_Produktdatei::ARTIKEL_NEU, {"DROP TABLE dbo_tbl_Uebersetzungen_Sprachen"});
+         },
+         "dbo_tbl_Uebersetzungen_Sprachen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TProduktdatenbankUmgebung u;
+        ASSERT_TRUE(u.erzeugeDateien());
+        f.brich(u);
+        const QString pfad = u.pfad(t_Produktdatei::ARTIKEL_NEU);
+        const bool vorhanden = QFileInfo::exists(pfad);
+        const qint64 groesse = QFileInfo(pfad).size();
+
+        EXPECT_TRUE(u.db().initTranslation(0).isEmpty());
+        EXPECT_TRUE(u.db().initTranslation(11).isEmpty());
+
+        const QStringList meldungen = u.fehlermeldungen();
+        ASSERT_EQ(meldungen.size(), 2);
+        const QStringList zeilen = meldungen.first().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(zeilen.size(), 3);
+        EXPECT_EQ(zeilen.at(0), QStringLiteral("Ein Fehler ist aufgetreten!"));
+        EXPECT_TRUE(zeilen.at(1).startsWith(QStringLiteral("Sollte der Fehler dauerhaft auftreten")));
+        EXPECT_TRUE(zeilen.at(2).contains(QLatin1String(f.dritteZeileEnthaelt)))
+            << zeilen.at(2).toStdString();
+        EXPECT_EQ(QFileInfo::exists(pfad), vorhanden);
+        EXPECT_EQ(QFileInfo(pfad).size(), groesse);
+    }
+}
+
+TEST(Datenbankzugriff, AFileThatAppearsLaterIsOpenedByTheNextOperation) {
+    TProduktdatenbankUmgebung u;
+    EXPECT_TRUE(u.db().initTranslation(0).isEmpty());
+    EXPECT_EQ(u.fehlermeldungen().size(), 1);
+    ASSERT_TRUE(u.erzeugeDateien());
+    EXPECT_FALSE(u.db().initTranslation(0).isEmpty());
+    EXPECT_EQ(u.fehlermeldungen().size(), 1);
+}
+
+TEST(Datenbankzugriff, ConnectionsLiveWithTheObjectAndDoNotMixBetweenObjects) {
+    TProduktdatenbankUmgebung u;
+    ASSERT_TRUE(u.erzeugeDateien());
+    const int vorher = int(QSqlDatabase::connectionNames().size());
+    {
+        std::vector<std::unique_ptr<TQuiranDatabaseAccess>> objekte;
+        for (int i = 0; i < 20; ++i) {
+            objekte.push_back(std::make_unique<TQuiranDatabaseAccess>(u.tools));
+            EXPECT_FALSE(objekte.back()->initTranslation(11).isEmpty());
+        }
+        // One connection per object and file in use, reused by later operations.
+        EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), vorher + 20);
+        EXPECT_FALSE(objekte.front()->initTranslation(0).isEmpty());
+        EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), vorher + 20);
+    }
+    EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), vorher);
+    EXPECT_TRUE(u.fehlermeldungen().isEmpty());
+}
+
+TEST(Datensaetze, EmptyVesselAndDeepCopies) {
+    EXPECT_EQ(t_MAG{}.MAG_Art_ID, 255);
+
+    t_DS ds;
+    ds.bsv.Artikel_Nr = QStringLiteral("7100100");
+    ds.arrSteuergefaess.append(t_MAG{});
+    ds.zubehoer.Undrolis.append(t_Undrolis{});
+    ds.zubehoer.Entschlammung.append(t_Entschlammung{});
+    t_DS kopie = ds;
+    kopie.bsv.Artikel_Nr = QStringLiteral("7100200");
+    kopie.arrSteuergefaess[0].Volumen = 8.0;
+    kopie.zubehoer.Undrolis[0].Typ = QStringLiteral("U");
+    kopie.zubehoer.Entschlammung[0].Anzahl = 2;
+    EXPECT_EQ(ds.bsv.Artikel_Nr, QStringLiteral("7100100"));
+    EXPECT_EQ(ds.arrSteuergefaess[0].Volumen, 0.0);
+    EXPECT_TRUE(ds.zubehoer.Undrolis[0].Typ.isEmpty());
+    EXPECT_EQ(ds.zubehoer.Entschlammung[0].Anzahl, 0);
+    EXPECT_NE(ds, kopie);
+}
+
+} // namespace

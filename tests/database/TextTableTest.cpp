@@ -1,0 +1,91 @@
+#include "common/TestSupport.h"
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranTools.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Text lookups with a literal id: getLocalizedString(123, ...), getLocalizedText(123, ...), and an id
+// of three or more digits followed by its default text ({123, "..."} records, helpers that pass an id
+// with its default on).
+QSet<int> textIdsIn(const QString& quelltext) {
+    static const QRegularExpression aufruf(
+        QStringLiteral("\\bgetLocalized(?:String|Text)\\(\\s*(\\d+)\\s*,"));
+    static const QRegularExpression mitVorgabe(
+        QStringLiteral("[({,]\\s*(\\d{3,})\\s*,\\s*(?:QStringLiteral\\(\\s*|QLatin1String\\(\\s*|u)?\""));
+    QSet<int> ids;
+    for (const auto* muster : {&aufruf, &mitVorgabe}) {
+        auto it = muster->globalMatch(quelltext);
+        while (it.hasNext())
+            ids.insert(it.next().captured(1).toInt());
+    }
+    return ids;
+}
+
+// Where in the sources each id is used, for the failure message.
+QMap<int, QString> textIdsDerQuellen() {
+    QMap<int, QString> res;
+    const QString wurzel = QStringLiteral(QUIRAN_QUELLORDNER);
+    QDirIterator it(wurzel, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString relativ = pfad.mid(wurzel.size() + 1);
+        // Tests make up their own ids; build trees hold copies.
+        if (relativ.startsWith(QLatin1String("tests/")) || relativ.startsWith(QLatin1String("build")) ||
+            relativ.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const int id : textIdsIn(QString::fromUtf8(f.readAll())))
+            if (!res.contains(id))
+                res.insert(id, relativ);
+    }
+    return res;
+}
+
+TEST(Texttabelle, ScannerFindsTheFormsOfTextLookups) {
+    const std::pair<const char*, QSet<int>> faelle[] = {
+        {"getLocalizedString(396, QStringLiteral(\"Ein Fehler\"))", {396}},
+        {"getLocalizedText( 2127 , QStringLiteral(\"Ja\"))", {2127}},
+        {"getLocalizedString(12, x)", {12}},
+        {"{3247, \"International\"}, {-1, \"\", \"D\", 999, {3248, \"IDs\"}, 1}", {3247, 3248}},
+        {"grenzText(tools, 699, QStringLiteral(\"Der Wert\"), x)", {699}},
+        {"{7, \"de\", \"D\", 0}, QString::number(1234), f(100, x)", {}},
+    };
+    for (const auto& [text, ids] : faelle)
+        EXPECT_EQ(textIdsIn(QString::fromUtf8(text)), ids) << text;
+}
+
+// Every text id the program uses has its German source text and its English text in the shipped
+// product database.
+TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanAndAnEnglishRow) {
+    const QMap<int, QString> benutzt = textIdsDerQuellen();
+    ASSERT_GE(benutzt.size(), 10) << "the scan found almost no text lookups";
+
+    TQuiranTestUmgebung umgebung;
+    TQuiranTools* tools = umgebung.starteDienste();
+    tools->appPath = QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
+    TQuiranDatabaseAccess db(tools);
+    for (const auto& [sprache, name] : {std::pair{0, "German"}, std::pair{11, "English"}}) {
+        QSet<int> vorhanden;
+        for (const t_QuiranTranslation& t : db.initTranslation(sprache))
+            if (!t.uebersetzung.Uebersetzung.isEmpty())
+                vorhanden.insert(t.ID);
+        for (auto it = benutzt.cbegin(); it != benutzt.cend(); ++it)
+            EXPECT_TRUE(vorhanden.contains(it.key()))
+                << "text id " << it.key() << " (used in " << it.value().toStdString() << ") has no " << name
+                << " row in data/productdb/ARTIKEL_NEU/tabellen";
+    }
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+} // namespace

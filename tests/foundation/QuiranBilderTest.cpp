@@ -1,0 +1,120 @@
+#include "foundation/QuiranBilder.h"
+#include "common/TestSupport.h"
+#include "foundation/QuiranScaleHelper.h"
+#include "foundation/QuiranTools.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+class Bilder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tools = umgebung.starteDienste();
+        QImage bild(400, 200, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        ASSERT_TRUE(bild.save(dir.filePath(QStringLiteral("breit.png"))));
+        QFile svg(dir.filePath(QStringLiteral("Pumpen.svg")));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'>"
+                  "<rect width='60' height='30' fill='blue'/></svg>");
+    }
+
+    TQuiranTestUmgebung umgebung;
+    TQuiranTools* tools = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(Bilder, PicturesAreFittedIntoTheirLimits) {
+    const struct {
+        int maxW, maxH;
+        int w, h;
+    } faelle[] = {{100, 100, 100, 50}, {0, 100, 200, 100}, {0, 0, 400, 200}, {500, 0, 400, 200}};
+    QImage leinwand(600, 400, QImage::Format_RGB32);
+    QPainter p(&leinwand);
+    for (const auto& f : faelle) {
+        int w = -1, h = -1;
+        EXPECT_TRUE(tools->drawImageInCanvas(&p, dir.path(), QStringLiteral("breit.png"), 0, 0, w, h, false,
+                                             0, 0, f.maxW, f.maxH));
+        EXPECT_EQ(w, f.w) << f.maxW << "x" << f.maxH;
+        EXPECT_EQ(h, f.h) << f.maxW << "x" << f.maxH;
+    }
+    int w = -1, h = -1;
+    // Stretched pictures report their own size.
+    EXPECT_TRUE(tools->drawImageInCanvas(&p, dir.filePath(QStringLiteral("breit.png")), 0, 0, w, h, true, 50,
+                                         50, 0, 0));
+    EXPECT_EQ(w, 400);
+    EXPECT_FALSE(tools->drawImageInCanvas(&p, dir.filePath(QStringLiteral("fehlt.png")), 0, 0, w, h, false, 0,
+                                          0, 0, 0));
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_FALSE(tools->drawImageInCanvas(&p, QString(), 0, 0, w, h, false, 0, 0, 0, 0));
+}
+
+TEST_F(Bilder, MetafileNamesDrawOurOwnSvg) {
+    QImage leinwand(100, 100, QImage::Format_RGB32);
+    leinwand.fill(Qt::white);
+    QPainter p(&leinwand);
+    int w = 0, h = 0;
+    EXPECT_TRUE(tools->drawImageInCanvas(&p, dir.filePath(QStringLiteral("Pumpen.wmf")), 0, 0, w, h, false, 0,
+                                         0, 0, 0));
+    p.end();
+    EXPECT_EQ(w, 60);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(leinwand.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(leinwand.pixelColor(10, 50), QColor(Qt::white));
+}
+
+TEST_F(Bilder, Base64LinesAndJpegRoundTrip) {
+    const QString text = base64MitZeilen(QByteArray(200, 'x'));
+    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen.first().size(), 76);
+    EXPECT_EQ(base64Lesen(text + QStringLiteral(" *\n")), QByteArray(200, 'x'));
+
+    QImage bild(40, 20, QImage::Format_RGB32);
+    bild.fill(QColor(0, 128, 0));
+    const QImage zurueck = TQuiranTools::convertBase64ToJpeg(TQuiranTools::convertGraphicToBase64(bild));
+    ASSERT_FALSE(zurueck.isNull());
+    EXPECT_EQ(zurueck.size(), bild.size());
+    EXPECT_NEAR(zurueck.pixelColor(5, 5).green(), 128, 6);
+    EXPECT_TRUE(TQuiranTools::convertBase64ToJpeg(QStringLiteral("kein bild")).isNull());
+}
+
+TEST_F(Bilder, TransparentTextLeavesTheBackground) {
+    QImage leinwand(200, 60, QImage::Format_RGB32);
+    leinwand.fill(Qt::yellow);
+    QPainter p(&leinwand);
+    p.setBrush(Qt::green);
+    TQuiranTools::drawText(&p, {0, 0}, {200, 60}, QStringLiteral("ii"), false, 8, Qt::black,
+                           QStringLiteral("Sans"), 0, true, false);
+    EXPECT_EQ(p.brush().color(), QColor(Qt::green));
+    TQuiranTools::drawText(&p, {0, 0}, {100, 60}, QStringLiteral("x"), false, 8, Qt::black,
+                           QStringLiteral("Sans"), fsBold, false, false);
+    p.end();
+    EXPECT_EQ(leinwand.pixelColor(150, 2), QColor(Qt::yellow));
+    EXPECT_EQ(leinwand.pixelColor(2, 2), QColor(Qt::green));
+    int w = 0, h = 0;
+    TQuiranTools::getTextSizeInCanvas(nullptr, QStringLiteral("Wasser"), 10, QStringLiteral("Sans"), 0, w, h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+}
+
+TEST(ScaleHelper, AnInjectedResolutionChangesNoSize) {
+    TQuiranScaleHelper helfer(120.0);
+    EXPECT_EQ(helfer.scale(10), 10);
+    EXPECT_EQ(helfer.scale(3), 3);
+    QObject keinFormular;
+    helfer.checkControl(&keinFormular);
+    EXPECT_FALSE(helfer.istSkaliert(&keinFormular));
+    EXPECT_EQ(tColorZuQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(tColorZuQColor(0xB05B11), QColor(17, 91, 176));
+}
+
+} // namespace
