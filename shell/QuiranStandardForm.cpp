@@ -440,8 +440,13 @@ void TQuiranStandardForm::FormShow() {
     } else {
         edtNextPage->hide();
     }
-    if (firstShow)
+    if (firstShow) {
         nudgeControls(this, false);
+        // Inputs a page built after its construction get the page's key handling too.
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                w->installEventFilter(this);
+    }
     if (firstShow || !siteRefreshed) {
         if (imgExpertInactive) {
             imgExpertModeClick(false);
@@ -583,12 +588,9 @@ void TQuiranStandardForm::setFocusOnFirstElement() {
         gefunden = w;
         break;
     }
-    if (gefunden != firstElement.data()) {
-        if (firstElement)
-            firstElement->removeEventFilter(this);
-        if (gefunden)
-            gefunden->installEventFilter(this);
-    }
+    // The page's key filter sits on every input already; installing it again changes nothing.
+    if (gefunden)
+        gefunden->installEventFilter(this);
     firstElement = gefunden;
     if (gefunden && isVisible())
         gefunden->setFocus(Qt::TabFocusReason);

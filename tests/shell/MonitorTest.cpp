@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct PlatzFall {
@@ -13,6 +15,10 @@ struct PlatzFall {
     std::optional<QRect> erwartet;
     const char* konsole;
 };
+
+void PrintTo(const PlatzFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MonitorPlatzierung : public ::testing::TestWithParam<PlatzFall> {};
 
@@ -73,6 +79,10 @@ struct ZiehFall {
     const char* name;
     QPoint rahmen, merk, maus, erwartet;
 };
+
+void PrintTo(const ZiehFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class RahmenZiehen : public ::testing::TestWithParam<ZiehFall> {};
 
