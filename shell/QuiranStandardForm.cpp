@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranMonitor.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -376,7 +377,10 @@ TQuiranStandardForm::TQuiranStandardForm(QWidget* AOwner, int schrittNr, int ges
     resize(600, 400);
     hide();
 
-    edtNextPage = new QLineEdit(this);
+    auto* edt = new TAlignEdit(this);
+    edt->SetEditType(etString);
+    edt->SetAllowCalculator(false);
+    edtNextPage = edt;
     edtNextPage->setObjectName(QStringLiteral("edtNextPage"));
     edtNextPage->setReadOnly(true);
     edtNextPage->setFixedSize(20, 20);
