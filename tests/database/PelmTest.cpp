@@ -1,8 +1,13 @@
 #include "PelmTestSupport.h"
 
+#include "DatenbankTestSupport.h"
 #include "common/TestSupport.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/StringEncode.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -561,6 +566,56 @@ TEST(PelmWerte, ConnectionVariantsFromTheStoredText) {
     const t_PelmVerbindung lokal = pelmVerbindungAusText(text, true, QStringLiteral("/u/angebote.sqlite"));
     EXPECT_EQ(lokal.treiber, t_PelmTreiber::SQLITE);
     EXPECT_EQ(lokal.datenbank, "/u/angebote.sqlite");
+}
+
+} // namespace
+
+namespace {
+
+// The store through the database access: connection from the scrambled file, value slots from the
+// product database.
+TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
+    TProduktdatenbankUmgebung u;
+    ASSERT_TRUE(u.erzeugeDateien());
+    QTemporaryDir benutzer;
+    u.tools->userDir = benutzer.path() + QLatin1Char('/');
+    const QString datei = benutzer.filePath(QStringLiteral("lokal.sqlite"));
+    QFile cfg(benutzer.filePath(PELM_VERBINDUNGSDATEI));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(StringEncode(QStringLiteral("standard.treiber=QPSQL\nstandard.host=/nirgends\n"
+                                          "lokal.treiber=QSQLITE\nlokal.datenbank=%1\n")
+                               .arg(datei)));
+    cfg.close();
+    u.tools->tvLocalVersion = true;
+
+    TQuiranDatabaseAccess& db = u.db();
+    EXPECT_TRUE(db.DB_PELM_CONNECTIONSTRING().contains(QLatin1String("lokal.treiber=QSQLITE")));
+    QSqlQuery angebot(db.pelm().verbindung());
+    ASSERT_TRUE(
+        angebot.exec(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES ('4711')")));
+    angebot.finish();
+    EXPECT_TRUE(QFileInfo(datei).isFile());
+
+    int angebotID = 0, positionsID = 0;
+    bool eintrag = false, verbindung = false, vorhanden = false;
+    QString fehler;
+    const bool ok = db.pelmKopfdaten(
+        "A_B_C_1", "Schule", "Meier", "", "", "12.12.2026", 1, "Kopf", "€", 0, angebotID, positionsID, "4711",
+        false, eintrag, verbindung, vorhanden, fehler,
+        liste({artikel(QStringLiteral("7858300"), 1, {"200"})}), "A_HEIZ", HEIZUNGSANLAGE,
+        [&db](int a, int p) { return db.pelmHeizungsanlage(a, p, t_PelmHeizungsanlage{}, false); });
+    ASSERT_TRUE(ok) << fehler.toStdString();
+    QSqlQuery werte(db.pelm().verbindung());
+    ASSERT_TRUE(werte.exec(QStringLiteral("SELECT \"AG_Wert_Inhalt\" FROM \"AG_Positionswerte\" "
+                                          "ORDER BY \"AG_Wert_Reihenfolge\"")));
+    QStringList inhalte;
+    while (werte.next())
+        inhalte << werte.value(0).toString();
+    EXPECT_EQ(inhalte, QStringList({"200", "10.0", "bar"}));
+    QSqlQuery heizung(db.pelm().verbindung());
+    ASSERT_TRUE(heizung.exec(QStringLiteral("SELECT \"Positions_ID\" FROM \"Quiran_Heizungsanlage\"")));
+    ASSERT_TRUE(heizung.next());
+    EXPECT_EQ(heizung.value(0).toInt(), positionsID);
 }
 
 } // namespace
