@@ -43,14 +43,22 @@ public:
     }
 
     bool werteEinheiten(const QString& artikelNr, QList<t_PelmWertEinheit>& zeilen) override {
-        return db.leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL, QStringLiteral("qryBAS_WerteEinheiten"),
-                                          {{QStringLiteral("@ArtNr"), artikelNr}},
-                                          [&zeilen](const TQuiranDatenzeile& zeile) {
-                                              zeilen.append({zeile.ganzzahl(QStringLiteral("Position")),
-                                                             zeile.wahr(QStringLiteral("Charakteristisch")),
-                                                             zeile.text(QStringLiteral("Vorgabe")),
-                                                             zeile.text(QStringLiteral("Stelligkeit"))});
-                                          });
+        return db.leseGespeicherteAbfrage(
+            t_Produktdatei::ARTIKEL, QStringLiteral("qryBAS_WerteEinheiten"),
+            {{QStringLiteral("@ArtNr"), artikelNr}}, [&zeilen](const TQuiranDatenzeile& zeile) {
+                t_PelmWertEinheit w;
+                // The slot query of the tender texts may leave its slot numbers out: its rows come
+                // in slot order then.
+                try {
+                    w.Position = zeile.ganzzahl(QStringLiteral("Position"));
+                } catch (const TQuiranDatenbankFehler&) {
+                    w.Position = int(zeilen.size()) + 1;
+                }
+                w.Charakteristisch = zeile.wahr(QStringLiteral("Charakteristisch"));
+                w.Vorgabe = zeile.text(QStringLiteral("Vorgabe"));
+                w.Stelligkeit = zeile.text(QStringLiteral("Stelligkeit"));
+                zeilen.append(w);
+            });
     }
 
 private:

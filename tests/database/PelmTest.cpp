@@ -577,6 +577,15 @@ namespace {
 TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
     TProduktdatenbankUmgebung u;
     ASSERT_TRUE(u.erzeugeDateien());
+    u.aendere(
+        t_Produktdatei::ARTIKEL,
+        {"CREATE TABLE test_Werte (Artikel_Nr TEXT, Position INTEGER, Charakteristisch INTEGER, "
+         "Vorgabe TEXT, Stelligkeit TEXT)",
+         "INSERT INTO test_Werte VALUES ('7858300', 1, 1, NULL, '0'), ('7858300', 2, 0, '10', '1'), "
+         "('7858300', 5, 0, 'bar', '')",
+         "INSERT OR REPLACE INTO gespeicherte_abfragen VALUES ('qryBAS_WerteEinheiten', 'SELECT Position, "
+         "Charakteristisch, Vorgabe, Stelligkeit FROM test_Werte WHERE Artikel_Nr = @ArtNr ORDER BY "
+         "Position')"});
     QTemporaryDir benutzer;
     u.tools->userDir = benutzer.path() + QLatin1Char('/');
     const QString datei = benutzer.filePath(QStringLiteral("lokal.sqlite"));
@@ -606,12 +615,12 @@ TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
         [&db](int a, int p) { return db.pelmHeizungsanlage(a, p, t_PelmHeizungsanlage{}, false); });
     ASSERT_TRUE(ok) << fehler.toStdString();
     QSqlQuery werte(db.pelm().verbindung());
-    ASSERT_TRUE(werte.exec(QStringLiteral("SELECT \"AG_Wert_Inhalt\" FROM \"AG_Positionswerte\" "
-                                          "ORDER BY \"AG_Wert_Reihenfolge\"")));
+    ASSERT_TRUE(werte.exec(QStringLiteral("SELECT \"AG_Wert_Reihenfolge\", \"AG_Wert_Inhalt\" FROM "
+                                          "\"AG_Positionswerte\" ORDER BY \"AG_Wert_Reihenfolge\"")));
     QStringList inhalte;
     while (werte.next())
-        inhalte << werte.value(0).toString();
-    EXPECT_EQ(inhalte, QStringList({"200", "10.0", "bar"}));
+        inhalte << werte.value(0).toString() + QLatin1Char(' ') + werte.value(1).toString();
+    EXPECT_EQ(inhalte, QStringList({"1 200", "2 10.0", "5 bar"}));
     QSqlQuery heizung(db.pelm().verbindung());
     ASSERT_TRUE(heizung.exec(QStringLiteral("SELECT \"Positions_ID\" FROM \"Quiran_Heizungsanlage\"")));
     ASSERT_TRUE(heizung.next());
