@@ -300,7 +300,7 @@ TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
         speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
                   liste({artikel(QStringLiteral("2222222"), 1), artikel(QStringLiteral("2222223"), 1),
                          artikel(QStringLiteral("2222224"), 1)}),
-                  true, HEIZUNGSANLAGE, schreibeHeizung);
+                  true, HEIZUNGSANLAGE, schreibeHeizung, QStringLiteral("Schule neu"));
     ASSERT_TRUE(neu.ergebnis) << neu.errorInQuery.toStdString();
     EXPECT_NE(neu.positionsID, erster.positionsID);
 
@@ -317,10 +317,15 @@ TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
     EXPECT_TRUE(zeilen(QStringLiteral("SELECT * FROM \"AG_Positionswerte\"")).isEmpty());
 
     // One header row per block; the heating one now belongs to the new main line and was updated.
+    EXPECT_TRUE(neu.eintragVorhanden);
     const auto k = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\" ORDER BY \"Positions_ID\""));
     ASSERT_EQ(k.size(), 2);
-    EXPECT_TRUE(k[0]["Positions_ID"].toInt() == neu.positionsID ||
-                k[1]["Positions_ID"].toInt() == neu.positionsID);
+    QStringList kopf;
+    for (const auto& z : k)
+        kopf
+            << QStringLiteral("%1 %2").arg(z["Positions_ID"].toInt()).arg(z["Projektbezeichnung"].toString());
+    EXPECT_EQ(kopf, QStringList({QStringLiteral("%1 Schule").arg(solar.positionsID),
+                                 QStringLiteral("%1 Schule neu").arg(neu.positionsID)}));
     const auto h = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Heizungsanlage\""));
     ASSERT_EQ(h.size(), 1);
     EXPECT_EQ(h[0]["Positions_ID"].toInt(), neu.positionsID);
