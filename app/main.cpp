@@ -5,6 +5,7 @@
 #include "foundation/gui/whandleForms.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
+#include "shell/wndQuiranProjektverwaltungOrdner.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     InstallHintHidePause(6000);
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
+    registriereProjektverwaltung();
 
     int rc = 0;
     {

@@ -6,21 +6,28 @@
 #include "foundation/gui/whandleForms.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainKonsole.h"
 #include "shell/wndQuiranMainStartScreen.h"
 #include "shell/wndQuiranMainWait.h"
 #include "shell/wndQuiranMainWelcome.h"
+#include "shell/wndQuiranProjektverwaltungOrdner.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <exception>
@@ -449,17 +456,7 @@ void TfrmQuiran::baueOberflaeche() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->hide();
 
-    pumMenuBtn = new QMenu(this);
-    pumMenuBtn->setObjectName(QStringLiteral("pumMenuBtn"));
-    menItemBeenden = pumMenuBtn->addAction(QString());
-    menItemBeenden->setObjectName(QStringLiteral("menItemBeenden"));
-    connect(menItemBeenden, &QAction::triggered, this, [this] {
-        emit beendenGewaehlt();
-        if (!hauptRahmen())
-            close();
-    });
-    connect(pumMenuBtn, &QMenu::aboutToShow, this, [this] { emit menueOffen(true); });
-    connect(pumMenuBtn, &QMenu::aboutToHide, this, [this] { emit menueOffen(false); });
+    baueMenue();
 
     auto& a = navigationsAnbindung();
     a.inhaltsBereich = inhalt;
@@ -1047,10 +1044,297 @@ void TfrmQuiran::aendereProjektnummer() {
     lblProjektname->setVisible(!nummer.isEmpty());
 }
 
+namespace {
+// The part items in the menu's order; the quick sizing is offered nowhere.
+const QList<QPair<t_enumProgrammteil, const char*>>& menueTeile() {
+    static const QList<QPair<t_enumProgrammteil, const char*>> teile{
+        {HEIZUNGSANLAGE, "menItemHeizungsanlage"},   {KALTWASSERNETZ, "menItemKaltwassernetz"},
+        {WASSERERWAERMER, "menItemWassererwaermer"}, {SOLARANLAGE, "menItemSolaranlage"},
+        {ERDWAERMEQUELLE, "menItemErdwaermequelle"}, {SCHNELLAUSLEGUNG, "menItemSchnellauslegung"},
+        {SYSTEMKREIS, "menItemSystemkreis"},         {DRUCKERHOEHUNG, "menItemDruckerhoehung"},
+        {NUR_ENTGASUNG, "menItemNurEntgasung"},      {WAERMEUEBERTRAGER, "menItemWaermeuebertrager"}};
+    return teile;
+}
+
+bool inhouse() {
+    const TQuiranTools* tools = getToolsInstance();
+    return tools && tools->tervaneVersion;
+}
+
+void oeffneOrdner(const QString& pfad) {
+    if (pfad.isEmpty())
+        return;
+    QDir().mkpath(pfad);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
+        zeigeFehler(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")
+                        .arg(QDir::toNativeSeparators(pfad)));
+}
+} // namespace
+
+QString TfrmQuiran::unregisterProgramm() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quiran-unregister"));
+}
+
+QAction* TfrmQuiran::neuerEintrag(QMenu* menue, const QString& name, std::function<void()> aktion) {
+    QAction* a = menue->addAction(QString());
+    a->setObjectName(name);
+    menueEintraege.insert(name, a);
+    if (aktion)
+        connect(a, &QAction::triggered, this, [this, aktion = std::move(aktion)] {
+            try {
+                aktion();
+            } catch (const std::exception& e) {
+                zeigeFehler(QString::fromLocal8Bit(e.what()));
+            }
+        });
+    return a;
+}
+
+void TfrmQuiran::baueMenue() {
+    pumMenuBtn = new QMenu(this);
+    pumMenuBtn->setObjectName(QStringLiteral("pumMenuBtn"));
+    const bool intern = inhouse();
+
+    // Items whose dialogs are not part of the program yet stay hidden.
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemUeberQuiran"))->setVisible(false);
+    menProgrammteile = new QMenu(pumMenuBtn);
+    menProgrammteile->setObjectName(QStringLiteral("menProgrammteile"));
+    QAction* teile = pumMenuBtn->addMenu(menProgrammteile);
+    teile->setObjectName(QStringLiteral("menItemProgrammteile"));
+    menueEintraege.insert(teile->objectName(), teile);
+    for (const auto& [teil, name] : menueTeile()) {
+        const t_enumProgrammteil t = teil;
+        QAction* a =
+            neuerEintrag(menProgrammteile, QLatin1String(name), [this, t] { menItemAuswahlKomponenten(t); });
+        a->setVisible(t != SCHNELLAUSLEGUNG);
+    }
+    menProjekte = new QMenu(pumMenuBtn);
+    menProjekte->setObjectName(QStringLiteral("menProjekte"));
+    menItemProjektverwaltung = neuerEintrag(pumMenuBtn, QStringLiteral("menItemProjektverwaltung"),
+                                            [this] { menItemProjektverwaltungClick(); });
+    if (intern)
+        menItemProjektverwaltung->setMenu(menProjekte);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemProjektordner"), [] {
+        if (const TQuiranTools* tools = getToolsInstance())
+            oeffneOrdner(tools->getPathToSaveFolder());
+    });
+    pumMenuBtn->addSeparator();
+    for (const char* name : {"menItemProduktinfo", "menItemServicedienst", "menItemFachberater"})
+        neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
+    pumMenuBtn->addSeparator()->setVisible(false);
+    for (const char* name : {"menItemEinstellungen", "menItemQuiran4Integration"})
+        neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
+    pumMenuBtn->addSeparator();
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemMinimize"), [] {
+        if (auto* r = qobject_cast<TfrmMainGUIRahmen*>(hauptRahmen()))
+            r->minimize();
+    });
+    menItemBeenden = neuerEintrag(pumMenuBtn, QStringLiteral("menItemBeenden"), [this] {
+        emit beendenGewaehlt();
+        if (!hauptRahmen())
+            close();
+    });
+
+    // What a menu column break separates elsewhere follows here after a line; in-house only.
+    pumMenuBtn->addSeparator()->setVisible(intern);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemMaximize"), [] {
+        if (auto* r = qobject_cast<TfrmMainGUIRahmen*>(hauptRahmen()))
+            r->maximize();
+    })->setCheckable(true);
+    QAction* konsole = neuerEintrag(pumMenuBtn, QStringLiteral("menItemKonsole"), [this] {
+        if (!frmKonsole)
+            return;
+        frmKonsole->setVisible(frmKonsole->isHidden());
+        frmKonsole->platziereForm();
+    });
+    konsole->setCheckable(true);
+    auto* registrierung = new QMenu(pumMenuBtn);
+    registrierung->setObjectName(QStringLiteral("menRegistrationOV"));
+    QAction* reg = pumMenuBtn->addMenu(registrierung);
+    reg->setObjectName(QStringLiteral("menItemRegistrationOV"));
+    menueEintraege.insert(reg->objectName(), reg);
+    // The registration tool belongs to another system; only the uninstall helper is ours.
+    neuerEintrag(registrierung, QStringLiteral("menItemRegister"))->setVisible(false);
+    neuerEintrag(registrierung, QStringLiteral("menItemUnregister"), [] {
+        const QString programm = unregisterProgramm();
+        if (!QFileInfo(programm).isExecutable()) {
+            zeigeFehler(QStringLiteral("Das Programm \"%1\" fehlt.").arg(QDir::toNativeSeparators(programm)));
+            return;
+        }
+        if (!QProcess::startDetached(programm, {}))
+            zeigeFehler(QStringLiteral("Das Programm \"%1\" konnte nicht gestartet werden.")
+                            .arg(QDir::toNativeSeparators(programm)));
+    });
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemAppPath"), [] {
+        if (const TQuiranTools* tools = getToolsInstance())
+            oeffneOrdner(tools->appPath.isEmpty() ? QCoreApplication::applicationDirPath() : tools->appPath);
+    });
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemUserDir"), [] {
+        if (const TQuiranTools* tools = getToolsInstance())
+            oeffneOrdner(tools->userDir);
+    });
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemTextIDs"))->setVisible(false);
+    for (const char* name : {"menItemMaximize", "menItemRegistrationOV", "menItemAppPath", "menItemUserDir"})
+        menueEintraege.value(QLatin1String(name))->setVisible(intern);
+    konsole->setVisible(false);
+
+    connect(pumMenuBtn, &QMenu::aboutToShow, this, [this] {
+        pumMenuBtnPopup();
+        emit menueOffen(true);
+    });
+    connect(pumMenuBtn, &QMenu::aboutToHide, this, [this] { emit menueOffen(false); });
+}
+
+QAction* TfrmQuiran::menItem(const QString& name) const {
+    return menueEintraege.value(name);
+}
+
+void TfrmQuiran::pumMenuBtnPopup() {
+    const bool intern = inhouse();
+    QAction* konsole = menItem(QStringLiteral("menItemKonsole"));
+    konsole->setVisible(intern && frmKonsole);
+    if (konsole->isVisible())
+        konsole->setChecked(!frmKonsole->isHidden());
+    if (intern)
+        baueProjektMenue();
+    if (QWidget* r = hauptRahmen()) {
+        QAction* max = menItem(QStringLiteral("menItemMaximize"));
+        max->setChecked(r->isMaximized());
+        if (r->isMaximized())
+            pumMenuBtn->setDefaultAction(max);
+        else if (pumMenuBtn->defaultAction() == max)
+            pumMenuBtn->setDefaultAction(nullptr);
+    }
+    QAction* weg = menItem(QStringLiteral("menItemUnregister"));
+    QString text = QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben"));
+    if (!QFileInfo(unregisterProgramm()).isExecutable())
+        text += QStringLiteral(" (quiran-unregister fehlt)");
+    weg->setText(text);
+}
+
+void TfrmQuiran::baueProjektMenue() {
+    menProjekte->clear();
+    lstProjektItems.clear();
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return;
+    const auto projekte = tools->listProjekte(QString());
+    const TQuiranProjekt* aktuell = tools->getProjektverwaltung();
+    const QString aktuelleNummer = aktuell ? aktuell->getProjektnummer() : QString();
+    const int n = int(projekte.size());
+    // A long list is broken into sub-menus of 40 entries each.
+    QMenu* ziel = menProjekte;
+    for (int i = 0; i < n; ++i) {
+        if (n > EINTRAEGE_JE_SPALTE && i % EINTRAEGE_JE_SPALTE == 0) {
+            const int letzter = std::min(n, i + EINTRAEGE_JE_SPALTE) - 1;
+            ziel = menProjekte->addMenu(QStringLiteral("%1 … %2").arg(
+                projekte[size_t(i)]->getProjektnummer(), projekte[size_t(letzter)]->getProjektnummer()));
+        }
+        const QString nummer = projekte[size_t(i)]->getProjektnummer();
+        QAction* a = ziel->addAction(nummer);
+        a->setCheckable(true);
+        a->setChecked(!aktuelleNummer.isEmpty() && nummer.compare(aktuelleNummer, Qt::CaseInsensitive) == 0);
+        lstProjektItems.append({a, nummer, i});
+        connect(a, &QAction::triggered, this, [this, a] { menItemProjektverwaltungLadenClick(a); });
+    }
+}
+
+void TfrmQuiran::menItemAuswahlKomponenten(t_enumProgrammteil teil) {
+    const int i = auswahlIndex(teil);
+    if (i >= 0 && i < arrNavProgrammteile.size() && arrNavProgrammteile[i].pnlGesamt)
+        navHandleOnClick(arrNavProgrammteile[i].pnlGesamt);
+}
+
+void TfrmQuiran::menItemProjektverwaltungClick() {
+    const int i = auswahlIndex(PROJEKTVERWALTUNG);
+    if (i >= 0 && i < arrNavProgrammteile.size() && arrNavProgrammteile[i].pnlGesamt)
+        navHandleOnClick(arrNavProgrammteile[i].pnlGesamt);
+}
+
+void TfrmQuiran::menItemProjektverwaltungLadenClick(QAction* eintrag) {
+    menItemProjektverwaltungClick();
+    int n = -1;
+    for (const t_MenuItemLoad& e : lstProjektItems)
+        if (e.menuItem == eintrag)
+            n = e.index;
+    TfrmProjektverwaltungOrdner* ordner = nullptr;
+    for (const t_NaviPanel& e : liste(PROJEKTVERWALTUNG))
+        if (auto* o = dynamic_cast<TfrmProjektverwaltungOrdner*>(e.frmAnzeige))
+            ordner = o;
+    if (!ordner || n < 0)
+        return;
+    ordner->setEnabled(false);
+    ordner->setSuchString(QString());
+    ordner->refreshProjectList();
+    // The list may have changed since the menu was built: the entry's number decides.
+    const QString nummer = lstProjektItems.at(n).projektDatei;
+    const auto& liste = ordner->getProjektListe();
+    int k = -1;
+    for (size_t j = 0; j < liste.size(); ++j)
+        if (liste[j]->getProjektnummer().compare(nummer, Qt::CaseInsensitive) == 0)
+            k = int(j);
+    if (k >= 0)
+        ordner->loadElement(k);
+    ordner->setEnabled(true);
+}
+
+void TfrmQuiran::aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf) {
+    if (frmWelcome)
+        frmWelcome->initTranslation();
+    if (frmWait)
+        frmWait->initTranslation();
+    for (auto& l : seiten)
+        for (auto* s : l)
+            if (s)
+                s->initTranslation();
+    if (cboIndex == AUSWAHL)
+        cboIndex = programmteilIndex;
+    setzeProgrammteil(cboIndex);
+    uebersetzeMenue();
+    suppressDialogues = true;
+    struct Zurueck {
+        ~Zurueck() { suppressDialogues = false; }
+    } zurueck;
+    t_NaviPanel* eintrag = nullptr;
+    if (TQuiranStandardForm* seite = aktuelleSeite(&eintrag)) {
+        lblContentHeader->setText(seite->getHeadline());
+        if (eintrag && eintrag->pnlGesamt)
+            wechsleZuSeite(eintrag->pnlGesamt, ersterAufruf, true);
+    }
+    navHandleOnClick(nullptr);
+    aendereProjektnummer();
+}
+
 void TfrmQuiran::uebersetzeMenue() {
     lblDwnZurueck->setText(getLocalizedText(2743, QStringLiteral("back")));
     lblDwnWeiter->setText(getLocalizedText(2745, QStringLiteral("next")));
-    menItemBeenden->setText(getLocalizedText(3252, QStringLiteral("Beenden")));
+    auto text = [this](const char* name, const QString& t) {
+        if (QAction* a = menItem(QLatin1String(name)))
+            a->setText(t);
+    };
+    text("menItemUeberQuiran", getLocalizedText(3256, QStringLiteral("Über Quiran")));
+    text("menItemProgrammteile", getLocalizedText(824, QStringLiteral("Programmteile")));
+    menProgrammteile->setTitle(menItem(QStringLiteral("menItemProgrammteile"))->text());
+    for (const auto& [teil, name] : menueTeile())
+        text(name, programmteilText(teil));
+    text("menItemProjektverwaltung", getLocalizedText(3090, QStringLiteral("Projektverwaltung")));
+    text("menItemProjektordner", getLocalizedText(3255, QStringLiteral("öffne Projektordner")));
+    text("menItemProduktinfo", getLocalizedText(817, QStringLiteral("Produktinfo")));
+    text("menItemServicedienst", getLocalizedText(922, QStringLiteral("Servicepartner")));
+    text("menItemFachberater", getLocalizedText(438, QStringLiteral("Fachberater")));
+    text("menItemEinstellungen", getLocalizedText(724, QStringLiteral("Optionen")));
+    text("menItemRegistrationOV", QStringLiteral("Dateiendung + halvix registrieren"));
+    text("menItemRegister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung durchführen")));
+    text("menItemUnregister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben")));
+    text("menItemQuiran4Integration",
+         getLocalizedText(3254, QStringLiteral("Quiran4 Integrations-Assistent")));
+    text("menItemMinimize", getLocalizedText(3253, QStringLiteral("Minimieren")));
+    text("menItemBeenden", getLocalizedText(3252, QStringLiteral("Beenden")));
+    text("menItemMaximize", QStringLiteral("Vollbildmodus"));
+    text("menItemKonsole", QStringLiteral("Konsole"));
+    text("menItemAppPath", QStringLiteral("öffne Anwendungspfad"));
+    text("menItemUserDir", QStringLiteral("öffne Benutzerpfad"));
+    text("menItemTextIDs", QStringLiteral("suche nach TextID"));
     aendereProjektnummer();
     setzeBreadcrumb();
     zeichneTopBarKnoepfe();

@@ -5,6 +5,7 @@
 
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -53,6 +54,13 @@ private:
     bool auswahl = false;
     bool letzter = false;
     bool gezeichnet = false;
+};
+
+// A project entry of the in-house project menu.
+struct t_MenuItemLoad {
+    QAction* menuItem = nullptr;
+    QString projektDatei;
+    int index = 0;
 };
 
 struct t_NaviPanel {
@@ -107,6 +115,17 @@ public:
     void aendereProjektnummer();
     void uebersetzeMenue();
     QMenu* getMenu() const { return pumMenuBtn; }
+    // A menu item by its name (e.g. "menItemBeenden"); nullptr for an unknown name.
+    QAction* menItem(const QString& name) const;
+    QMenu* getProjektMenue() const { return menProjekte; }
+    void pumMenuBtnPopup();
+    void menItemAuswahlKomponenten(t_enumProgrammteil teil);
+    void menItemProjektverwaltungClick();
+    void menItemProjektverwaltungLadenClick(QAction* eintrag);
+    // Shows every caption in the language now set and ends on the selection list.
+    void aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf);
+    static QString unregisterProgramm();
+    static constexpr int EINTRAEGE_JE_SPALTE = 40;
 
     TfrmMainHilfetext* getHilfe() const { return frmHilfe; }
     TfrmMainWelcome* getWelcomePage() const { return frmWelcome; }
@@ -134,6 +153,9 @@ protected:
 
 private:
     void baueOberflaeche();
+    void baueMenue();
+    void baueProjektMenue();
+    QAction* neuerEintrag(QMenu* menue, const QString& name, std::function<void()> aktion = {});
     void ordneAn();
     void fuelleEintrag(t_NaviPanel& entry, TQuiranStandardForm* seite, const QString& text, bool versteckt,
                        int& laufendeHoehe, bool seitenEintrag);
@@ -207,6 +229,11 @@ private:
     TfrmMainWelcome* frmWelcome = nullptr;
     TfrmMainWait* frmWait = nullptr;
     TfrmMainKonsole* frmKonsole = nullptr;
+    QMenu* menProgrammteile = nullptr;
+    QMenu* menProjekte = nullptr;
+    QAction* menItemProjektverwaltung = nullptr;
+    QHash<QString, QAction*> menueEintraege;
+    QList<t_MenuItemLoad> lstProjektItems;
 };
 
 // The navigation form while it exists.

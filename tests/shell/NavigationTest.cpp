@@ -311,10 +311,21 @@ TEST_F(Rahmen, NoClosesAtOnce) {
               QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?"));
 }
 
-TEST_F(Rahmen, TheMenuButtonOffersEndOnly) {
-    QMenu* m = rahmen->getNavigation()->getMenu();
-    ASSERT_EQ(m->actions().size(), 1);
-    EXPECT_EQ(m->actions().first()->text(), QStringLiteral("Beenden"));
+TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
+    TfrmQuiran* nav = rahmen->getNavigation();
+    nav->pumMenuBtnPopup();
+    QStringList sichtbar;
+    for (QAction* a : nav->getMenu()->actions())
+        if (a->isVisible() && !a->isSeparator())
+            sichtbar << a->objectName();
+    EXPECT_EQ(sichtbar,
+              (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
+                           QStringLiteral("menItemProjektordner"), QStringLiteral("menItemMinimize"),
+                           QStringLiteral("menItemBeenden")}));
+    EXPECT_EQ(nav->menItem(QStringLiteral("menItemBeenden"))->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
+    EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());
+    EXPECT_FALSE(nav->menItem(QStringLiteral("menItemKonsole"))->isVisible());
 }
 
 } // namespace

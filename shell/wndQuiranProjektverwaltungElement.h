@@ -1,0 +1,73 @@
+#pragma once
+
+// A row of the project folder list: number, title, clerk and date of one project, which the row opens,
+// renames or deletes.
+
+#include "shell/QuiranRadGridElement.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TAlignEdit;
+class TQuiranProjekt;
+
+// Acts on project nr of the folder page's list and returns the dialogue to show.
+using t_MResultDialogue = std::function<t_DialogueForPermission(int nr)>;
+
+class TfrmProjektverwaltungElement : public TfrmQuiranRadGridElement {
+    Q_OBJECT
+public:
+    explicit TfrmProjektverwaltungElement(QWidget* AOwner);
+
+    void initTranslation() override;
+    void aktualisiere() override;
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void changedColor() override;
+
+    void fillFields(TQuiranProjekt* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
+                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                    bool withDeleteImg, TQuiranStandardForm* parentForm, t_MResultDialogue MLoad,
+                    t_MResultDialogue MRename);
+    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                            int elementsPerPage, t_MResultDialogue MLoad, t_MResultDialogue MRename,
+                            TQuiranGarbageCollector* garbageCollector);
+    // Click of Load and Rename.
+    void actionElements(QObject* Sender);
+    TQuiranProjekt* getProjekt() const { return static_cast<TQuiranProjekt*>(element); }
+
+    QLabel* lblNrVal = nullptr;
+    QLabel* lblProjektVal = nullptr;
+    QLabel* lblBearbeiterVal = nullptr;
+    QLabel* lblDatumVal = nullptr;
+    TAlignEdit* edtProjektnummer = nullptr;
+    TAlignEdit* edtProjektname = nullptr;
+    TAlignEdit* edtBearbeiter = nullptr;
+    TAlignEdit* edtDatum = nullptr;
+    QPlainTextEdit* memBeschreibung = nullptr;
+    QPushButton* btnLaden = nullptr;
+    QPushButton* btnUmbenennen = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lblHeadElementsClick(QObject* Sender);
+
+    QWidget* pnlHead = nullptr;
+    QLabel* imgHeaderBG = nullptr;
+    QLabel* imgEditPlace = nullptr;
+    QLabel* imgDeletePlace = nullptr;
+    QWidget* pnlEditPlace = nullptr;
+    QWidget* pnlDeletePlace = nullptr;
+    QWidget* pnlDetails = nullptr;
+    QLabel* lblDetails = nullptr;
+    QLabel* lblProjektnummer = nullptr;
+    QLabel* lblProjektname = nullptr;
+    QLabel* lblBearbeiter = nullptr;
+    QLabel* lblBeschreibung = nullptr;
+    QLabel* lblDatum = nullptr;
+    t_MResultDialogue MLoad;
+    t_MResultDialogue MRename;
+};

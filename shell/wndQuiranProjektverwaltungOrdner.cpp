@@ -1,0 +1,225 @@
+#include "shell/wndQuiranProjektverwaltungOrdner.h"
+
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranModalForm.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+#include "shell/wndQuiranProjektverwaltungElement.h"
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                         t_enumProgrammteil programmteil,
+                                                         bool formularIsErgebnis, bool withExpertenmodus)
+    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                          withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmProjektverwaltungOrdner"));
+    resize(400, 326);
+    edtSuche = new TAlignEdit(this);
+    edtSuche->setObjectName(QStringLiteral("edtSuche"));
+    edtSuche->SetEditType(etString);
+    edtSuche->SetJumpOnReturn(false);
+    edtSuche->setGeometry(10, 12, 170, 21);
+    edtSuche->installEventFilter(this);
+    btnSuche = new QPushButton(this);
+    btnSuche->setObjectName(QStringLiteral("btnSuche"));
+    btnSuche->setGeometry(188, 10, 100, 25);
+    btnZuruecksetzen = new QPushButton(this);
+    btnZuruecksetzen->setObjectName(QStringLiteral("btnZuruecksetzen"));
+    btnZuruecksetzen->setGeometry(294, 10, 100, 25);
+    connect(btnSuche, &QPushButton::clicked, this, [this] { btnSucheClick(); });
+    connect(btnZuruecksetzen, &QPushButton::clicked, this, [this] { btnZuruecksetzenClick(); });
+    pnlRadGrid = new QWidget(this);
+    pnlRadGrid->setObjectName(QStringLiteral("pnlRadGrid"));
+    pnlRadGrid->setGeometry(10, 45, 384, 270);
+
+    nichtsVeraendern = false;
+    suchString.clear();
+    if (TQuiranTools* tools = getToolsInstance())
+        projektListe = tools->listProjekte(QString());
+    btnZuruecksetzen->setEnabled(!suchString.isEmpty());
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, {3201, QStringLiteral("Projekte")}, {3154, QStringLiteral("neues Projekt")},
+        ZEILEN_PRO_SEITE, [this] { refresh(); }, [this] { zeigeZeilen(); }, [this] { neuesProjekt(); }, true,
+        true);
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TfrmProjektverwaltungOrdner::~TfrmProjektverwaltungOrdner() {
+    // The rows point into the list: they go first.
+    delete frmRadGridTable;
+    frmRadGridTable = nullptr;
+}
+
+void TfrmProjektverwaltungOrdner::actionHandling(QObject*, bool) {}
+
+void TfrmProjektverwaltungOrdner::aktualisiere() {}
+
+void TfrmProjektverwaltungOrdner::initTranslation() {
+    const QString titel = getLocalizedText(3169, QStringLiteral("Projektordner"));
+    setWindowTitle(titel);
+    setHeadline(titel);
+    btnSuche->setText(getLocalizedText(952, QStringLiteral("Suchen")));
+    btnZuruecksetzen->setText(getLocalizedText(3202, QStringLiteral("Zurücksetzen")));
+    frmRadGridTable->initTranslation();
+    zeigeZeilen();
+}
+
+void TfrmProjektverwaltungOrdner::zeigeZeilen() {
+    QList<void*> elemente;
+    for (const auto& p : projektListe)
+        elemente.append(p.get());
+    TfrmProjektverwaltungElement::setElements(
+        frmRadGridTable->getPnlElementlist(), elemente, [this] { passeHoeheAn(); },
+        [this](int nr) { loescheProjekt(nr); }, [] {}, frmRadGridTable->aktElemPage(), ZEILEN_PRO_SEITE,
+        [this](int nr) { return loadElement(nr); },
+        [this](int) {
+            refreshProjectList();
+            refresh();
+            return t_DialogueForPermission{};
+        },
+        frmRadGridTable->getGarbageCollector());
+    frmRadGridTable->refreshList(int(projektListe.size()));
+}
+
+void TfrmProjektverwaltungOrdner::refresh() {
+    nichtsVeraendern = true;
+    zeigeZeilen();
+    nichtsVeraendern = false;
+}
+
+void TfrmProjektverwaltungOrdner::passeHoeheAn() {
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    resize(width(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
+}
+
+void TfrmProjektverwaltungOrdner::refreshProjectList() {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return;
+    // The rows still point into the old list until the next rebuild binds them anew.
+    auto neu = tools->listProjekte(suchString);
+    projektListe.swap(neu);
+    zeigeZeilen();
+}
+
+void TfrmProjektverwaltungOrdner::showForm() {
+    refreshProjectList();
+    int gefunden = -1;
+    const TQuiranTools* tools = getToolsInstance();
+    const TQuiranProjekt* aktuell = tools ? tools->getProjektverwaltung() : nullptr;
+    if (aktuell && !aktuell->getProjektnummer().isEmpty())
+        for (size_t k = 0; k < projektListe.size(); ++k)
+            if (projektListe[k]->getProjektnummer().compare(aktuell->getProjektnummer(),
+                                                            Qt::CaseInsensitive) == 0) {
+                gefunden = int(k);
+                break;
+            }
+    if (gefunden >= 0)
+        frmRadGridTable->aktElemPage() = gefunden / ZEILEN_PRO_SEITE;
+    refresh();
+    if (gefunden >= 0)
+        frmRadGridTable->activateObjectNr(gefunden % ZEILEN_PRO_SEITE);
+}
+
+void TfrmProjektverwaltungOrdner::btnSucheClick() {
+    TSanduhr sanduhr;
+    suchString = edtSuche->text();
+    refreshProjectList();
+    btnZuruecksetzen->setEnabled(!suchString.isEmpty());
+}
+
+void TfrmProjektverwaltungOrdner::btnZuruecksetzenClick() {
+    edtSuche->clear();
+    btnSucheClick();
+}
+
+bool TfrmProjektverwaltungOrdner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtSuche && event->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            btnSucheClick();
+            return true;
+        }
+    }
+    return TQuiranStandardForm::eventFilter(watched, event);
+}
+
+void TfrmProjektverwaltungOrdner::neuesProjekt() {
+    if (zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
+                          false) != mrYes)
+        return;
+    TfrmQuiran* nav = getNavigationsForm();
+    if (!nav) {
+        if (TQuiranTools* tools = getToolsInstance())
+            tools->neuesProjekt();
+        return;
+    }
+    // Unsaved work is offered for saving first; Cancel keeps it open.
+    if (nav->frageProjektSichern() == mrCancel)
+        return;
+    nav->neuesProjekt();
+    t_arrNaviPanel& seiten = nav->liste(PROJEKTVERWALTUNG);
+    if (!seiten.isEmpty() && seiten.first().pnlGesamt)
+        nav->wechsleZuSeite(seiten.first().pnlGesamt, false, false);
+}
+
+t_DialogueForPermission TfrmProjektverwaltungOrdner::loadElement(int nr) {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools || nr < 0 || nr >= int(projektListe.size()))
+        return {};
+    const QString nummer = projektListe[size_t(nr)]->getProjektnummer();
+    TfrmQuiran* nav = getNavigationsForm();
+    if (nav && nav->frageProjektSichern() == mrCancel)
+        return {};
+    tools->ladeProjekt(nummer, QString());
+    if (nav) {
+        nav->navHandleOnClick(nullptr);
+        nav->aendereProjektnummer();
+    }
+    return {};
+}
+
+void TfrmProjektverwaltungOrdner::loescheProjekt(int nr) {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools || nr < 0 || nr >= int(projektListe.size()))
+        return;
+    const TQuiranProjekt* p = projektListe[size_t(nr)].get();
+    const QString nummer = p->getProjektnummer();
+    const QString pfad = TQuiranProjekt::hasAlternativeSavePath(p->getAlternativeSavePath())
+                             ? p->getAlternativeSavePath()
+                             : QString();
+    bool erlaubnis = false;
+    t_DialogueForPermission d = tools->deleteProject(nummer, erlaubnis, pfad);
+    if (attrRequiresAuthorization(d)) {
+        erlaubnis = true;
+        d = tools->deleteProject(nummer, erlaubnis, pfad);
+        attrRequiresAuthorization(d);
+    }
+    refreshProjectList();
+    refresh();
+}
+
+void registriereProjektverwaltung() {
+    registriereSeite(
+        PROJEKTVERWALTUNG, 0,
+        [](QWidget* o, int s, int g, t_enumProgrammteil t, bool e, bool x) -> TQuiranStandardForm* {
+            return new TfrmProjektverwaltungProjekt(o, s, g, t, e, x);
+        });
+    registriereSeite(
+        PROJEKTVERWALTUNG, 1,
+        [](QWidget* o, int s, int g, t_enumProgrammteil t, bool e, bool x) -> TQuiranStandardForm* {
+            return new TfrmProjektverwaltungOrdner(o, s, g, t, e, x);
+        });
+    setProjektSichernDialog(
+        [](QWidget* owner) { return TfrmProjektverwaltungProjektModal::openFormular(owner); });
+}

@@ -1,0 +1,261 @@
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
+
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "shell/wndQuiranGUI.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+TQuiranProjekt* projekt() {
+    TQuiranTools* tools = getToolsInstance();
+    return tools ? tools->getProjektverwaltung() : nullptr;
+}
+
+struct THilfe {
+    t_LocalizedString topic;
+    t_LocalizedString text;
+};
+} // namespace
+
+TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                           t_enumProgrammteil programmteil,
+                                                           bool formularIsErgebnis, bool withExpertenmodus)
+    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                          withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmProjektverwaltungProjekt"));
+    resize(400, 320);
+    auto label = [this](const char* name, int y) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->move(13, y + 3);
+        l->installEventFilter(this);
+        return l;
+    };
+    auto edit = [this](const char* name, int y) {
+        auto* e = new TAlignEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(120, y, 270, 21);
+        e->SetEditType(TEditType::etString);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { actionProjekt(e); });
+        e->installEventFilter(this);
+        return e;
+    };
+    auto memo = [this](const char* name, int y) {
+        auto* m = new QPlainTextEdit(this);
+        m->setObjectName(QLatin1String(name));
+        m->setGeometry(120, y, 270, 74);
+        m->installEventFilter(this);
+        return m;
+    };
+    lblProjektnummer = label("lblProjektnummer", 13);
+    edtProjektnummer = edit("edtProjektnummer", 13);
+    lblProjektname = label("lblProjektname", 41);
+    edtProjektname = edit("edtProjektname", 41);
+    lblBearbeiter = label("lblBearbeiter", 69);
+    edtBearbeiter = edit("edtBearbeiter", 69);
+    lblBeschreibung = label("lblBeschreibung", 97);
+    memBeschreibung = memo("memBeschreibung", 97);
+    lblDatum = label("lblDatum", 179);
+    edtDatum = edit("edtDatum", 179);
+    lblAdresse = label("lblAdresse", 207);
+    memAdresse = memo("memAdresse", 207);
+    btnSpeichern = new QPushButton(this);
+    btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
+    btnSpeichern->setGeometry(128, 289, 145, 25);
+    connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
+    setzeStandardeigenschaften(this);
+    nichtsVeraendern = false;
+    initTranslation();
+    aktualisiere();
+}
+
+void TfrmProjektverwaltungProjekt::initTranslation() {
+    const QString titel = getLocalizedText(2229, QStringLiteral("Project"));
+    setWindowTitle(titel);
+    setHeadline(titel);
+    lblProjektnummer->setText(
+        QStringLiteral("%1:").arg(getLocalizedText(829, QStringLiteral("Projektnummer"))));
+    lblProjektname->setText(getLocalizedText(2866, QStringLiteral("Project title")));
+    lblBearbeiter->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
+    lblBeschreibung->setText(getLocalizedText(2870, QStringLiteral("Remarks")));
+    lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
+    lblAdresse->setText(getLocalizedText(3104, QStringLiteral("Auslegen für")));
+    btnSpeichern->setText(getLocalizedText(938, QStringLiteral("Speichern")));
+    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum, lblAdresse})
+        l->adjustSize();
+}
+
+void TfrmProjektverwaltungProjekt::showForm() {
+    if (isFirstShow() && btnSpeichern->parentWidget())
+        btnSpeichern->move((btnSpeichern->parentWidget()->width() - btnSpeichern->width()) / 2,
+                           btnSpeichern->y());
+}
+
+void TfrmProjektverwaltungProjekt::aktualisiere() {
+    const TQuiranProjekt* p = projekt();
+    if (!p)
+        return;
+    nichtsVeraendern = true;
+    edtProjektnummer->setText(p->getProjektnummer());
+    edtProjektname->setText(p->getBezeichnung());
+    edtBearbeiter->setText(p->getBearbeiter());
+    memBeschreibung->setPlainText(p->getBeschreibung());
+    edtDatum->setText(p->getDatum());
+    memAdresse->setPlainText(p->getAdresse());
+    nichtsVeraendern = false;
+}
+
+void TfrmProjektverwaltungProjekt::actionProjekt(QObject* Sender) {
+    if (nichtsVeraendern)
+        return;
+    actionHandling(Sender, false);
+    aktualisiere();
+    setHilfetext();
+}
+
+void TfrmProjektverwaltungProjekt::actionHandling(QObject* Sender, bool permissionIfNecessary) {
+    dlg = t_DialogueForPermission{};
+    TQuiranProjekt* p = projekt();
+    TQuiranTools* tools = getToolsInstance();
+    if (!p || !tools)
+        return;
+    if (Sender == edtProjektnummer)
+        p->setProjektnummer(edtProjektnummer->text());
+    else if (Sender == edtProjektname)
+        p->setBezeichnung(edtProjektname->text());
+    else if (Sender == edtDatum)
+        p->setDatum(edtDatum->text());
+    else if (Sender == memBeschreibung)
+        p->setBeschreibung(memBeschreibung->toPlainText());
+    else if (Sender == edtBearbeiter)
+        p->setBearbeiter(edtBearbeiter->text());
+    else if (Sender == memAdresse)
+        p->setAdresse(memAdresse->toPlainText());
+    else if (Sender == btnSpeichern) {
+        bool erlaubnis = permissionIfNecessary;
+        dlg = tools->saveProject(erlaubnis, false);
+    }
+    handleDialogueForPermission(Sender);
+    if (TfrmQuiran* nav = getNavigationsForm())
+        nav->aendereProjektnummer();
+}
+
+void TfrmProjektverwaltungProjekt::uebernehmeAlleEingaben() {
+    TQuiranProjekt* p = projekt();
+    if (!p || nichtsVeraendern)
+        return;
+    p->setProjektnummer(edtProjektnummer->text());
+    p->setBezeichnung(edtProjektname->text());
+    p->setBearbeiter(edtBearbeiter->text());
+    p->setBeschreibung(memBeschreibung->toPlainText());
+    p->setDatum(edtDatum->text());
+    p->setAdresse(memAdresse->toPlainText());
+}
+
+void TfrmProjektverwaltungProjekt::zeigeHilfe(QObject* ctrl) {
+    static const THilfe titel{{2866, QStringLiteral("Project title")},
+                              {1916, QStringLiteral("Hilfetext Projektbezeichnung")}};
+    static const THilfe bearbeiter{{2868, QStringLiteral("Administrator")},
+                                   {1917, QStringLiteral("Hilfetext Sachbearbeiter")}};
+    static const THilfe beschreibung{{2870, QStringLiteral("Remarks")},
+                                     {1918, QStringLiteral("Hilfetext zur Beschreibung")}};
+    const THilfe* h = nullptr;
+    if (ctrl == lblProjektname || ctrl == edtProjektname)
+        h = &titel;
+    else if (ctrl == lblBearbeiter || ctrl == edtBearbeiter)
+        h = &bearbeiter;
+    else if (ctrl == lblBeschreibung || ctrl == memBeschreibung)
+        h = &beschreibung;
+    if (h)
+        setHilfetext(h->topic, h->text, false);
+}
+
+bool TfrmProjektverwaltungProjekt::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::FocusIn:
+        zeigeHilfe(watched);
+        break;
+    case QEvent::Leave:
+        if (qobject_cast<QLabel*>(watched))
+            setHilfetext();
+        break;
+    case QEvent::FocusOut:
+        // The memos have no edit-finished signal: leaving them is the change.
+        if (watched == memBeschreibung || watched == memAdresse)
+            actionProjekt(watched);
+        break;
+    default:
+        break;
+    }
+    return TQuiranStandardForm::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Save dialog
+
+TfrmProjektverwaltungProjektModal::TfrmProjektverwaltungProjektModal(QWidget* AOwner)
+    : TQuiranModalForm(AOwner, true) {}
+
+TfrmProjektverwaltungProjektModal::~TfrmProjektverwaltungProjektModal() = default;
+
+void TfrmProjektverwaltungProjektModal::initFormularGroesse() {
+    frmProjekt = new TfrmProjektverwaltungProjekt(this, -1, -1, PROJEKTVERWALTUNG, false, false);
+    frmProjekt->move(0, 0);
+    frmProjekt->resize(int(std::lround(frmProjekt->width() * 1.05)), frmProjekt->height());
+    frmProjekt->btnSpeichern->hide();
+    frmProjekt->resize(frmProjekt->width(), frmProjekt->btnSpeichern->y());
+    resize(frmProjekt->size());
+    frmProjekt->aktualisiere();
+    frmProjekt->show();
+}
+
+void TfrmProjektverwaltungProjektModal::initTranslation() {
+    if (frmProjekt)
+        frmProjekt->initTranslation();
+    const QString titel = getLocalizedText(826, QStringLiteral("Projekt speichern"));
+    setWindowTitle(titel);
+    setHeadline(titel);
+}
+
+bool TfrmProjektverwaltungProjektModal::darfSchliessen() {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools || !frmProjekt)
+        return false;
+    // The dialog saves here, so that OK is answered only for a project that was written.
+    frmProjekt->uebernehmeAlleEingaben();
+    bool erlaubnis = false;
+    t_DialogueForPermission d = tools->saveProject(erlaubnis, false);
+    if (d.haveToShow && !d.isItJustAMessage) {
+        if (!TQuiranStandardForm::attrRequiresAuthorization(d))
+            return false;
+        erlaubnis = true;
+        d = tools->saveProject(erlaubnis, false);
+    }
+    frmProjekt->aktualisiere();
+    if (TfrmQuiran* nav = getNavigationsForm())
+        nav->aendereProjektnummer();
+    const QString erfolg = getLocalizedText(1155, QStringLiteral("The project was saved successfully."));
+    if (d.haveToShow && d.isItJustAMessage && d.translation == erfolg) {
+        zeigeInformation(d.translation);
+        return true;
+    }
+    zeigeFehler(d.haveToShow && !d.translation.isEmpty()
+                    ? d.translation
+                    : getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
+                                                            "prüfen Sie, ob Sie erforderliche Rechte zum "
+                                                            "Speichern haben")));
+    return false;
+}
+
+int TfrmProjektverwaltungProjektModal::openFormular(QWidget* AOwner) {
+    TfrmProjektverwaltungProjektModal dlg(AOwner);
+    return dlg.zeigeModal();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The page with the data of the open project, and the dialog that asks for them when the project is
+// saved.
+
+#include "shell/QuiranModalForm.h"
+#include "shell/QuiranStandardForm.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TAlignEdit;
+
+class TfrmProjektverwaltungProjekt : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmProjektverwaltungProjekt(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                 bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    void showForm() override;
+    // Exit of every input and the Save button.
+    void actionProjekt(QObject* Sender);
+    // Writes all six inputs to the project header, as leaving each of them would.
+    void uebernehmeAlleEingaben();
+
+    TAlignEdit* edtProjektnummer = nullptr;
+    TAlignEdit* edtProjektname = nullptr;
+    TAlignEdit* edtBearbeiter = nullptr;
+    QPlainTextEdit* memBeschreibung = nullptr;
+    TAlignEdit* edtDatum = nullptr;
+    QPlainTextEdit* memAdresse = nullptr;
+    QPushButton* btnSpeichern = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void zeigeHilfe(QObject* ctrl);
+
+    QLabel* lblProjektnummer = nullptr;
+    QLabel* lblProjektname = nullptr;
+    QLabel* lblBearbeiter = nullptr;
+    QLabel* lblBeschreibung = nullptr;
+    QLabel* lblDatum = nullptr;
+    QLabel* lblAdresse = nullptr;
+};
+
+class TfrmProjektverwaltungProjektModal : public TQuiranModalForm {
+    Q_OBJECT
+public:
+    explicit TfrmProjektverwaltungProjektModal(QWidget* AOwner);
+    ~TfrmProjektverwaltungProjektModal() override;
+
+    // Asks for the project data and saves; OK only when the project was written.
+    static int openFormular(QWidget* AOwner);
+    TfrmProjektverwaltungProjekt* getProjektSeite() const { return frmProjekt; }
+
+protected:
+    void initFormularGroesse() override;
+    void initTranslation() override;
+    void uebernehmeEingaben() override {}
+    bool darfSchliessen() override;
+
+private:
+    TfrmProjektverwaltungProjekt* frmProjekt = nullptr;
+};
