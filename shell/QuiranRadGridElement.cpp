@@ -213,7 +213,8 @@ void TfrmQuiranRadGridElement::zeichneIcons() {
 void TfrmQuiranRadGridElement::deleteAllElements(QWidget* pnlElementList) {
     if (!pnlElementList)
         return;
-    for (QObject* o : pnlElementList->children())
+    const QObjectList kinder = pnlElementList->children();
+    for (QObject* o : kinder)
         if (auto* z = qobject_cast<TfrmQuiranRadGridElement*>(o))
             delete z;
 }

@@ -247,6 +247,31 @@ TEST_F(Navigation, CtrlDigitChoosesTheNthVisiblePart) {
     EXPECT_TRUE(tools->getProgrammteil(WASSERERWAERMER));
 }
 
+TEST_F(Navigation, OnlyExactlyCtrlWithADigitChoosesAndOnlyOnTheSelection) {
+    struct Fall {
+        const char* name;
+        Qt::KeyboardModifiers mods;
+        bool aufTeilseite;
+        t_enumProgrammteil erwartet;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+3", Qt::ControlModifier, false, WASSERERWAERMER},
+        {"Ctrl+keypad 3", Qt::ControlModifier | Qt::KeypadModifier, false, WASSERERWAERMER},
+        {"Ctrl+Shift+3", Qt::ControlModifier | Qt::ShiftModifier, false, AUSWAHL},
+        {"Alt+3", Qt::AltModifier, false, AUSWAHL},
+        {"3", Qt::NoModifier, false, AUSWAHL},
+        {"Ctrl+3 on a part's page", Qt::ControlModifier, true, HEIZUNGSANLAGE},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        nav->navHandleOnClick(nullptr);
+        if (f.aufTeilseite)
+            betreteHeizungsanlage();
+        QTest::keyClick(nav.get(), Qt::Key_3, f.mods);
+        EXPECT_EQ(nav->getProgrammteilIndex(), f.erwartet);
+    }
+}
+
 TEST_F(Navigation, TabFromTheLastInputLeadsToTheNextPage) {
     betreteHeizungsanlage();
     ASSERT_EQ(sichtbar(), seiten[0]);

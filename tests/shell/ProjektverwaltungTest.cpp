@@ -1,0 +1,372 @@
+#include "common/TestSupport.h"
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+#include "shell/wndQuiranProjektverwaltungElement.h"
+#include "shell/wndQuiranProjektverwaltungOrdner.h"
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Projektseiten : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TQuiranFabriken f;
+        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
+        setQuiranFabriken(std::move(f));
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+        tools = env.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        registriereProjektverwaltung();
+        nav = std::make_unique<TfrmQuiran>();
+        nav->resize(1022, 736);
+        nav->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        nav.reset();
+        entferneSeitenFabriken();
+        setProjektSichernDialog({});
+        setQuiranFabriken({});
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+        suppressDialogues = false;
+    }
+
+    void lege(const QString& nummer, const QString& bearbeiter) {
+        tools->neuesProjekt();
+        TQuiranProjekt* k = tools->getProjektverwaltung();
+        k->setProjektnummer(nummer);
+        k->setBearbeiter(bearbeiter);
+        k->setBezeichnung(QStringLiteral("Haus ") + nummer);
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        ASSERT_TRUE(QFileInfo(ordnerVon(nummer)).isDir());
+    }
+    void legeDrei() {
+        lege(QStringLiteral("Alpha-1"), QStringLiteral("Hans"));
+        lege(QStringLiteral("Beta-2"), QStringLiteral("Eva"));
+        lege(QStringLiteral("Gamma-3"), QStringLiteral("Hans"));
+        tools->neuesProjekt();
+        nav->aendereProjektnummer();
+    }
+    QString ordnerVon(const QString& nummer) const {
+        return QDir(tools->getPathToSaveFolder()).filePath(nummer);
+    }
+
+    TfrmProjektverwaltungOrdner* ordner() {
+        nav->menItemProjektverwaltungClick();
+        t_arrNaviPanel& l = nav->liste(PROJEKTVERWALTUNG);
+        EXPECT_EQ(l.size(), 2);
+        if (l.size() < 2)
+            return nullptr;
+        nav->wechsleZuSeite(l[1].pnlGesamt, false, false);
+        QCoreApplication::processEvents();
+        return dynamic_cast<TfrmProjektverwaltungOrdner*>(l[1].frmAnzeige);
+    }
+    TfrmProjektverwaltungProjekt* datenseite() {
+        for (const t_NaviPanel& e : nav->liste(PROJEKTVERWALTUNG))
+            if (auto* p = dynamic_cast<TfrmProjektverwaltungProjekt*>(e.frmAnzeige))
+                return p;
+        return nullptr;
+    }
+    QList<TfrmProjektverwaltungElement*> zeilen(TfrmProjektverwaltungOrdner* o) {
+        QList<TfrmProjektverwaltungElement*> r;
+        for (auto* z : TfrmQuiranRadGridElement::elementZeilen(o->getTable()->getPnlElementlist()))
+            r.append(static_cast<TfrmProjektverwaltungElement*>(z));
+        return r;
+    }
+    QStringList gezeigt(TfrmProjektverwaltungOrdner* o) {
+        QStringList r;
+        for (auto* z : zeilen(o))
+            r << z->lblProjektVal->text();
+        return r;
+    }
+    TfrmProjektverwaltungElement* zeileMit(TfrmProjektverwaltungOrdner* o, const QString& nummer) {
+        for (auto* z : zeilen(o))
+            if (z->lblProjektVal->text() == nummer)
+                return z;
+        return nullptr;
+    }
+    QString aktuelleNummer() const { return tools->getProjektverwaltung()->getProjektnummer(); }
+
+    TQuiranTestUmgebung env;
+    TQuiranTools* tools = nullptr;
+    std::unique_ptr<TfrmQuiran> nav;
+};
+
+TEST_F(Projektseiten, SearchNeedsEveryWordAndResetListsAll) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(gezeigt(o),
+              (QStringList{QStringLiteral("Alpha-1"), QStringLiteral("Beta-2"), QStringLiteral("Gamma-3")}));
+    EXPECT_FALSE(o->getBtnZuruecksetzen()->isEnabled());
+    o->getEdtSuche()->setText(QStringLiteral("HANS 3"));
+    QTest::keyClick(o->getEdtSuche(), Qt::Key_Return);
+    EXPECT_EQ(gezeigt(o), QStringList{QStringLiteral("Gamma-3")});
+    EXPECT_TRUE(o->getBtnZuruecksetzen()->isEnabled());
+    o->btnZuruecksetzenClick();
+    EXPECT_EQ(gezeigt(o).size(), 3);
+    EXPECT_TRUE(o->getEdtSuche()->text().isEmpty());
+    EXPECT_FALSE(o->getBtnZuruecksetzen()->isEnabled());
+}
+
+TEST_F(Projektseiten, ARefusedRenameListsAgainSoThatDeleteHitsTheShownProject) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    struct Fall {
+        const char* zeile;
+        const char* neu;
+        QList<int> antworten; // rename question(s), then the delete question
+    };
+    // Onto an existing project answered No, and onto a name that cannot name a folder.
+    const Fall faelle[] = {
+        {"Alpha-1", "Beta-2", {mrNo, mrYes}},
+        {"Gamma-3", "..", {mrOk, mrYes}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const QString zeile = QString::fromUtf8(f.zeile);
+        TfrmProjektverwaltungElement* z = zeileMit(o, zeile);
+        ASSERT_TRUE(z);
+        z->edtProjektnummer->setText(QString::fromUtf8(f.neu));
+        env.dialoge->antworten(f.antworten);
+        z->btnUmbenennen->click();
+        TfrmProjektverwaltungElement* danach = zeileMit(o, zeile);
+        ASSERT_TRUE(danach);
+        EXPECT_EQ(danach->getProjekt()->getProjektnummer(), zeile);
+        EXPECT_EQ(danach->edtProjektnummer->text(), zeile);
+        danach->imgDeleteClick();
+        EXPECT_FALSE(QFileInfo::exists(ordnerVon(zeile)));
+        EXPECT_FALSE(gezeigt(o).contains(zeile));
+    }
+    EXPECT_EQ(gezeigt(o), QStringList{QStringLiteral("Beta-2")});
+
+    // A path in the number stays one folder name below the save folder.
+    TfrmProjektverwaltungElement* z = zeileMit(o, QStringLiteral("Beta-2"));
+    z->edtProjektnummer->setText(QStringLiteral("x/../../ausserhalb"));
+    env.dialoge->antworten({mrOk});
+    z->btnUmbenennen->click();
+    EXPECT_EQ(gezeigt(o), QStringList{QStringLiteral("x_.._.._ausserhalb")});
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("x_.._.._ausserhalb"))).isDir());
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(tools->getPathToSaveFolder()).filePath(QStringLiteral("../../ausserhalb"))));
+}
+
+TEST_F(Projektseiten, DeleteAsksAndNoKeepsTheProject) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    env.dialoge->antworten({mrNo});
+    zeileMit(o, QStringLiteral("Beta-2"))->imgDeleteClick();
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Beta-2"))).isDir());
+    EXPECT_EQ(gezeigt(o).size(), 3);
+    ASSERT_FALSE(env.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("bestaetigung"));
+    // An index outside the list does nothing.
+    o->loescheProjekt(-1);
+    o->loescheProjekt(3);
+    EXPECT_EQ(gezeigt(o).size(), 3);
+}
+
+TEST_F(Projektseiten, OpeningAsksToSaveFirstAndCancelKeepsTheOpenProject) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    int dialoge = 0;
+    setProjektSichernDialog([&](QWidget*) {
+        ++dialoge;
+        return mrCancel;
+    });
+    env.dialoge->antworten({mrYes});
+    zeileMit(o, QStringLiteral("Beta-2"))->btnLaden->click();
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_TRUE(aktuelleNummer().isEmpty());
+    EXPECT_EQ(nav->getProgrammteilIndex(), PROJEKTVERWALTUNG);
+
+    env.dialoge->antworten({mrCancel});
+    zeileMit(o, QStringLiteral("Beta-2"))->btnLaden->click();
+    EXPECT_TRUE(aktuelleNummer().isEmpty());
+
+    env.dialoge->antworten({mrNo});
+    zeileMit(o, QStringLiteral("Beta-2"))->btnLaden->click();
+    EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_TRUE(nav->getLblProjektname()->text().endsWith(QStringLiteral("Beta-2")));
+    EXPECT_EQ(o->loadElement(-1).haveToShow, false);
+    EXPECT_EQ(o->loadElement(99).haveToShow, false);
+    EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
+
+    // Shown again, the folder page turns to the open project's page and expands its row.
+    TfrmProjektverwaltungOrdner* wieder = ordner();
+    ASSERT_EQ(wieder, o);
+    TfrmProjektverwaltungElement* z = zeileMit(o, QStringLiteral("Beta-2"));
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->isActivated());
+}
+
+TEST_F(Projektseiten, ANewProjectFromTheFolderPageOffersToSaveAndStopsOnCancel) {
+    legeDrei();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Beta-2"), QString()));
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    setProjektSichernDialog([](QWidget*) { return mrCancel; });
+    env.dialoge->antworten({mrYes, mrYes});
+    o->getTable()->imgAddElementClick();
+    EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
+
+    env.dialoge->antworten({mrYes, mrNo});
+    o->getTable()->imgAddElementClick();
+    EXPECT_TRUE(aktuelleNummer().isEmpty());
+    EXPECT_EQ(nav->aktuelleSeite(), datenseite());
+}
+
+TEST_F(Projektseiten, TheSaveDialogSavesOnOkAndStaysOpenWhenTheWriteFails) {
+    tools->neuesProjekt();
+    QDir().mkpath(tools->getPathToSaveFolder());
+    // A file where the project folder must go makes the write fail.
+    QFile sperre(ordnerVon(QStringLiteral("Delta-4")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+
+    TfrmProjektverwaltungProjektModal dlg(nav.get());
+    dlg.FormCreate();
+    dlg.show();
+    QCoreApplication::processEvents();
+    TfrmProjektverwaltungProjekt* seite = dlg.getProjektSeite();
+    ASSERT_TRUE(seite);
+    EXPECT_FALSE(seite->btnSpeichern->isVisibleTo(seite));
+    // Typed but not yet left: OK takes the text all the same.
+    seite->edtProjektnummer->setText(QStringLiteral("Delta-4"));
+    dlg.getBtnOK()->click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), mrOk);
+    ASSERT_FALSE(env.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(env.dialoge->aufrufe.last().first, QStringLiteral("fehler"));
+
+    ASSERT_TRUE(QFile::remove(ordnerVon(QStringLiteral("Delta-4"))));
+    dlg.getBtnOK()->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), mrOk);
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Delta-4"))).isDir());
+    EXPECT_EQ(env.dialoge->aufrufe.last().first, QStringLiteral("information"));
+}
+
+TEST_F(Projektseiten, ClosingIsRefusedWhileTheProjectCannotBeWritten) {
+    tools->neuesProjekt();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Delta-4"));
+    QDir().mkpath(tools->getPathToSaveFolder());
+    QFile sperre(ordnerVon(QStringLiteral("Delta-4")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmProjektverwaltungProjektModal*>(w); d && d->isVisible()) {
+                gesehen = true;
+                d->getBtnOK()->click();
+                EXPECT_TRUE(d->isVisible());
+                d->btnAbbrechenClick();
+            }
+    });
+    env.dialoge->antworten({mrYes});
+    EXPECT_EQ(nav->frageProjektSichern(), mrCancel);
+    EXPECT_TRUE(gesehen);
+}
+
+TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    TfrmProjektverwaltungProjekt* daten = datenseite();
+    ASSERT_TRUE(daten);
+    auto* suche = o->findChild<QPushButton*>(QStringLiteral("btnSuche"));
+    auto* titel = daten->findChild<QLabel*>(QStringLiteral("lblProjektname"));
+    ASSERT_TRUE(suche && titel);
+    EXPECT_EQ(suche->text(), QStringLiteral("Suchen"));
+    EXPECT_EQ(titel->text(), QStringLiteral("Projektbezeichnung"));
+    EXPECT_EQ(nav->menItem(QStringLiteral("menItemMinimize"))->text(), QStringLiteral("Minimieren"));
+    const QString heizungDe = nav->menItem(QStringLiteral("menItemHeizungsanlage"))->text();
+
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    t_SpracheZuID englisch;
+    for (const t_SpracheZuID& sp : quiranSprachen())
+        if (sp.windowsID == 9)
+            englisch = sp;
+    ASSERT_EQ(englisch.windowsID, 9);
+    s->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(INTERNATIONAL), englisch);
+    env.dialoge->aufrufe.clear();
+    nav->aendereSprache(AUSWAHL, false);
+
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(suche->text(), QStringLiteral("Search"));
+    EXPECT_EQ(o->findChild<QPushButton*>(QStringLiteral("btnZuruecksetzen"))->text(),
+              QStringLiteral("Reset"));
+    EXPECT_EQ(o->getTable()->getLblElemHeadline()->text(), QStringLiteral("Projects"));
+    EXPECT_EQ(o->getHeadline(), QStringLiteral("Project folder"));
+    EXPECT_EQ(titel->text(), QStringLiteral("Project title"));
+    EXPECT_EQ(daten->btnSpeichern->text(), QStringLiteral("Save"));
+    const auto z = zeilen(o);
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(z.first()->btnLaden->text(), QStringLiteral("Open project"));
+    EXPECT_EQ(nav->menItem(QStringLiteral("menItemMinimize"))->text(), QStringLiteral("Minimize"));
+    EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->text(),
+              tools->getLocalizedString(3090, QStringLiteral("?")));
+    EXPECT_NE(nav->menItem(QStringLiteral("menItemHeizungsanlage"))->text(), heizungDe);
+}
+
+TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
+    tools->tervaneVersion = true;
+    nav.reset();
+    nav = std::make_unique<TfrmQuiran>();
+    nav->show();
+    for (int i = 0; i < 85; ++i)
+        lege(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("X"));
+    nav->pumMenuBtnPopup();
+    QMenu* projekte = nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu();
+    ASSERT_TRUE(projekte);
+    const QList<QAction*> spalten = projekte->actions();
+    ASSERT_EQ(spalten.size(), 3);
+    QList<int> groessen;
+    for (QAction* a : spalten) {
+        ASSERT_TRUE(a->menu());
+        groessen << int(a->menu()->actions().size());
+    }
+    EXPECT_EQ(groessen, (QList<int>{40, 40, 5}));
+    QAction* letzte = spalten.last()->menu()->actions().last();
+    EXPECT_EQ(letzte->text(), QStringLiteral("P084"));
+    EXPECT_TRUE(letzte->isChecked());
+    EXPECT_TRUE(nav->menItem(QStringLiteral("menItemKonsole"))->isVisible());
+    EXPECT_FALSE(nav->menItem(QStringLiteral("menItemRegister"))->isVisible());
+    EXPECT_TRUE(nav->menItem(QStringLiteral("menItemUnregister"))
+                    ->text()
+                    .contains(QStringLiteral("quiran-unregister")));
+
+    env.dialoge->antworten({mrNo});
+    spalten.first()->menu()->actions().at(7)->trigger();
+    EXPECT_EQ(aktuelleNummer(), QStringLiteral("P007"));
+    tools->tervaneVersion = false;
+}
+
+} // namespace
