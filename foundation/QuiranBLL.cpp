@@ -115,6 +115,8 @@ void TQuiranDAL::destroyTranslations(t_ArrQuiranTranslation& trans) {
 
 void TQuiranDAL::clearAll() {}
 
+void TQuiranDAL::regionGeaendert() {}
+
 TQuiranLauf::TQuiranLauf() {
     globalBLL = new TQuiranBLL();
     auto* t = new TQuiranTools();

@@ -70,8 +70,10 @@ public:
     // The texts of one language of the text table, in the order the database returns them.
     virtual t_ArrQuiranTranslation initTranslation(int sprachkuerzel);
     virtual void destroyTranslations(t_ArrQuiranTranslation& trans);
-    // Forgets the cached price of the plain make-up set (a region change reprices it).
+    // Forgets the cached price of the plain make-up set.
     virtual void clearAll();
+    // The region (and with it the price list) has changed: every cached price is stale.
+    virtual void regionGeaendert();
 };
 
 // The domain base object of a run: it owns the program-services object. Created in main after the
