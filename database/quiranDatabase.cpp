@@ -54,6 +54,40 @@ QString treiberParameter(const QString& name) {
     return QLatin1Char(':') + name;
 }
 
+// The driver finds its placeholders without knowing SQL comments: an apostrophe in a comment would
+// hide every placeholder after it. Comments go before the text reaches the driver.
+QString ohneKommentare(const QString& sql) {
+    QString res;
+    res.reserve(sql.size());
+    QChar ende; // the closing quote character while inside a text or a name
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        const QChar n = i + 1 < sql.size() ? sql.at(i + 1) : QChar();
+        if (!ende.isNull()) {
+            res.append(c);
+            if (c == ende)
+                ende = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            ende = c;
+            res.append(c);
+        } else if (c == QLatin1Char('[')) {
+            ende = QLatin1Char(']');
+            res.append(c);
+        } else if (c == QLatin1Char('-') && n == QLatin1Char('-')) {
+            while (i < sql.size() && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            res.append(QLatin1Char('\n'));
+        } else if (c == QLatin1Char('/') && n == QLatin1Char('*')) {
+            const qsizetype zu = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = zu < 0 ? sql.size() : zu + 1;
+            res.append(QLatin1Char(' '));
+        } else {
+            res.append(c);
+        }
+    }
+    return res;
+}
+
 bool istNamensanfang(QChar c) {
     return c.isLetter() || c == QLatin1Char('_');
 }
@@ -338,8 +372,8 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
     leseOderWirf(datei, QStringLiteral("SELECT sql_text FROM %1 WHERE name = :name").arg(DB_TABELLE_ABFRAGEN),
                  {{QStringLiteral("@name"), abfrage}}, [&](const TQuiranDatenzeile& zeile) {
                      if (!vorhanden)
-                         sql =
-                             benannteParameterFuerTreiber(zeile.wert(QStringLiteral("sql_text")).toString());
+                         sql = ohneKommentare(
+                             benannteParameterFuerTreiber(zeile.wert(QStringLiteral("sql_text")).toString()));
                      vorhanden = true;
                  });
     if (!vorhanden)
