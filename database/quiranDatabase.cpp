@@ -246,6 +246,9 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     if (!db.open())
         throw TQuiranDatenbankFehler(db.lastError().text());
     registriereFaltung(db);
+    // Reading the file through a memory map spares a system call per page and statement; the
+    // files are small.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     return db;
 }
 
@@ -408,6 +411,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     const TBelegung belegung(*query, belegt);
     for (const t_AbfrageParameter& p : parameter)
         query->bindValue(treiberParameter(p.name), p.wert);
+    ++anweisungen;
     if (!query->exec())
         throw TQuiranDatenbankFehler(query->lastError().text());
     const TQuiranDatenzeile zeile(*query);

@@ -162,6 +162,9 @@ public:
     // Stored queries name their parameters "@name"; the SQLite driver binds only ":name".
     static QString benannteParameterFuerTreiber(const QString& sql);
 
+    // SQL statements run by this object so far (the benchmark divides its time by them).
+    qint64 anzahlAnweisungen() const { return anweisungen; }
+
     // Greater than 0 while a part manager builds the article list of an alternative solution.
     int iAusdruckAlternative = 0;
 
@@ -227,6 +230,7 @@ private:
 
     QString verbindungArtikel;
     QString verbindungArtikelNeu;
+    qint64 anweisungen = 0;
     // Prepared queries and stored-query texts per file, kept while its connection stays open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
 };

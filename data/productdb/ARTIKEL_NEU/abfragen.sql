@@ -55,7 +55,7 @@ ORDER BY InhaltMax, PsvMax, Artikelnummer;
 SELECT u.Typ, u.Artikel_Nr, p.Preis, u.MAG, u.Glycol, u.Anlagenvolumen, u.Temperatur, u.Enddruck,
        u.Mindruck, u.zulBetrUeberdr
 FROM tbl_Undrolis AS u
-JOIN tbl_Preise AS p ON p.Artikelnummer = u.Artikel_Nr AND p.KundenpreislisteID = @KundenpreislisteID
+CROSS JOIN tbl_Preise AS p ON p.Artikelnummer = u.Artikel_Nr AND p.KundenpreislisteID = @KundenpreislisteID
 WHERE u.MAG = @pMAG AND (u.Glycol = 1 OR @Gly = 0) AND u.Anlagenvolumen >= @V
       AND u.Temperatur >= @T AND u.Enddruck >= @Pe AND u.Mindruck <= @P0 AND u.zulBetrUeberdr >= @PSV
       AND EXISTS (SELECT 1 FROM tblArt_Sprache AS s WHERE s.Artikel_Nr = u.Artikel_Nr AND s.Sprache_ID = @Sprache)
@@ -67,7 +67,7 @@ SELECT u.Typ, coalesce(c.Artikel_Nr_CH, u.Artikel_Nr) AS Artikel_Nr, p.Preis, u.
        u.Anlagenvolumen, u.Temperatur, u.Enddruck, u.Mindruck, u.zulBetrUeberdr
 FROM tbl_Undrolis AS u
 LEFT JOIN tbl_ArtikelnummerCH AS c ON c.Artikel_Nr = u.Artikel_Nr
-JOIN tbl_Preise AS p ON p.Artikelnummer = coalesce(c.Artikel_Nr_CH, u.Artikel_Nr)
+CROSS JOIN tbl_Preise AS p ON p.Artikelnummer = coalesce(c.Artikel_Nr_CH, u.Artikel_Nr)
      AND p.KundenpreislisteID = @KundenpreislisteID
 WHERE u.MAG = @pMAG AND (u.Glycol = 1 OR @Gly = 0) AND u.Anlagenvolumen >= @V
       AND u.Temperatur >= @T AND u.Enddruck >= @Pe AND u.Mindruck <= @P0 AND u.zulBetrUeberdr >= @PSV
@@ -90,21 +90,25 @@ WHERE j.Stufe >= min((SELECT max(Stufe) FROM tbl_JorvAsen),
 ORDER BY j.Stufe;
 
 -- abfrage: abf_anUlmek
+-- CROSS JOIN keeps the few separators as the outer loop and looks their prices up.
 -- The smallest air separator that takes the flow alone, else the largest as often as needed.
 SELECT a.ArtikelNr, a.Groesse, a.Anzahl, p.Preis AS Stueckpreis
 FROM (SELECT *, CASE WHEN @InputVSoll <= VMax THEN 1
                      ELSE CAST(@InputVSoll / VMax AS INTEGER) + 1 END AS Anzahl
       FROM tbl_Abscheider WHERE Art = 'Ulmek' AND Ewq = @InputIstEwq) AS a
-JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
-ORDER BY a.Anzahl, a.VMax;
+CROSS JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
+ORDER BY a.Anzahl, a.VMax
+LIMIT 1;
 
 -- abfrage: abf_anAbschlammbehaelter
+-- The program reads the first row only, so the query gives no more.
 SELECT a.ArtikelNr, a.Groesse, a.Anzahl, p.Preis AS Stueckpreis
 FROM (SELECT *, CASE WHEN @InputVSoll <= VMax THEN 1
                      ELSE CAST(@InputVSoll / VMax AS INTEGER) + 1 END AS Anzahl
       FROM tbl_Abscheider WHERE Art = 'Abschlamm') AS a
-JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
-ORDER BY a.Anzahl, a.VMax;
+CROSS JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
+ORDER BY a.Anzahl, a.VMax
+LIMIT 1;
 
 -- abfrage: abf_anPlomik
 SELECT a.ArtikelNr, a.Groesse, a.Anzahl, p.Preis AS Stueckpreis,
@@ -112,8 +116,9 @@ SELECT a.ArtikelNr, a.Groesse, a.Anzahl, p.Preis AS Stueckpreis,
 FROM (SELECT *, CASE WHEN @InputVSoll <= VMax THEN 1
                      ELSE CAST(@InputVSoll / VMax AS INTEGER) + 1 END AS Anzahl
       FROM tbl_Abscheider WHERE Art = 'Plomik' AND Ewq = @InputIstEwq) AS a
-JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
-ORDER BY a.Anzahl, a.VMax;
+CROSS JOIN tbl_Preise AS p ON p.Artikelnummer = a.ArtikelNr AND p.KundenpreislisteID = @KundenpreislisteID
+ORDER BY a.Anzahl, a.VMax
+LIMIT 1;
 
 -- abfrage: abf_msrOptionen
 SELECT Artikel_Nr, IO_Modul, IO_Modul_ReadOnly, Busmodul_Lw_Digital, Busmodul_Lw, Busmodul_Profibus_Dp,
