@@ -432,7 +432,7 @@ TEST(Artikelpreis, EveryNamedArticleHasAPriceInEveryRegion) {
         "8682000", "8683000", "8684000", "8688500", "8701800", "8701900", "8702400", "8812100", "8851800",
         "8851905", "8852305", "8852405", "8852505", "8852800", "8853405", "8854805", "8860000", "8860100",
         "8860200", "8860300", "9112004", "9119193", "9119219", "9250000", "9250600", "FKDN40",  "FKDN50",
-        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw."};
+        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw.", "ET"};
     for (t_enumRegionen region : ALLE_REGIONEN) {
         SCOPED_TRACE(regionName(region));
         TAbfrageLauf lauf(region);
@@ -487,6 +487,15 @@ TEST(ArtikelnummerCH, ControlUnitsHaveSwissNumbersOthersKeepTheirs) {
     EXPECT_EQ(lauf.db().getArtikelnummerCH(HAESSLICH[1]), HAESSLICH[1]);
     EXPECT_TRUE(lauf.konsoleEnthaelt(QStringLiteral("ArtNr: 8814100 => ArtNr_CH: 18814100")));
     EXPECT_EQ(lauf.db().anDHAuslegen(141, 800, 3), QStringLiteral("18814100"));
+    // An article sold under its Swiss number keeps its texts, dimensions and sub-articles.
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("18814100")).Kurztext1, QStringLiteral("Jurnesk 1.1"));
+    EXPECT_EQ(lauf.db().getArtikelDaten(QStringLiteral("18814100")).anschluesse,
+              QStringLiteral("25/10 DN/PN"));
+    t_ArrQuiranInputDatanormArtikel liste;
+    lauf.db().addDatanormartikel(liste, QStringLiteral("18814100"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 1,
+                                 true, {});
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste.first().DatanormBereich.size(), 2);
     lauf.wechsleRegion(GERMANY);
     EXPECT_EQ(lauf.db().anDHAuslegen(141, 800, 3), QStringLiteral("8814100"));
     EXPECT_EQ(lauf.db().anDHAuslegen(141, 800, 8), QStringLiteral("8814101"));
