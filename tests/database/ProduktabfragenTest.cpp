@@ -1094,3 +1094,47 @@ TEST(Produktabfragen, WithoutTheDatabaseEverySizingQueryReportsAndReturnsNothing
 }
 
 } // namespace
+
+namespace {
+
+class TOffenerZugriff : public TQuiranDatabaseAccess {
+public:
+    using TQuiranDatabaseAccess::leseSql;
+    using TQuiranDatabaseAccess::TQuiranDatabaseAccess;
+};
+
+// A prepared statement that is still being read is never handed out again: a read inside a read of
+// the same statement gets a statement of its own, and both see all their rows.
+TEST(VorbereiteteAbfragen, AReadInsideAReadOfTheSameStatement) {
+    TAbfrageLauf lauf(GERMANY);
+    TOffenerZugriff db(lauf.u.tools);
+    const QString sql = QStringLiteral(
+        "SELECT Artikel_Nr FROM tblArt_Zusatzartikel WHERE Zusatzarttikel_Nr = :nr ORDER BY Artikel_Nr");
+    QStringList aussen, innen;
+    ASSERT_TRUE(db.leseSql(t_Produktdatei::ARTIKEL, sql, {{QStringLiteral("@nr"), QStringLiteral("8890100")}},
+                           [&](const TQuiranDatenzeile& z) {
+                               aussen.append(z.text(QStringLiteral("Artikel_Nr")));
+                               db.leseSql(t_Produktdatei::ARTIKEL, sql,
+                                          {{QStringLiteral("@nr"), QStringLiteral("9112004")}},
+                                          [&](const TQuiranDatenzeile& zi) {
+                                              innen.append(zi.text(QStringLiteral("Artikel_Nr")));
+                                          });
+                           }));
+    // The seven degassing units come with the connection set; the system separator with one unit.
+    EXPECT_EQ(aussen.size(), 7);
+    EXPECT_EQ(aussen.first(), QStringLiteral("8870105"));
+    EXPECT_EQ(innen, QStringList(7, QStringLiteral("8812100")));
+    // The cached statement serves the next read again, with new parameters.
+    QStringList danach;
+    ASSERT_TRUE(
+        db.leseSql(t_Produktdatei::ARTIKEL, sql, {{QStringLiteral("@nr"), QStringLiteral("9112004")}},
+                   [&](const TQuiranDatenzeile& z) { danach.append(z.text(QStringLiteral("Artikel_Nr"))); }));
+    EXPECT_EQ(danach, QStringList{QStringLiteral("8812100")});
+    const qint64 vorher = db.anzahlAnweisungen();
+    db.getArtikelPreis(QStringLiteral("6811105"));
+    EXPECT_EQ(db.anzahlAnweisungen(), vorher + 2); // the stored query's text once, then the query
+    db.getArtikelPreis(QStringLiteral("6811105"));
+    EXPECT_EQ(db.anzahlAnweisungen(), vorher + 3);
+}
+
+} // namespace
