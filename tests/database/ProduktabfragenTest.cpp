@@ -782,6 +782,21 @@ TEST(Datanorm, TextsFallBackThroughEnglishToGerman) {
     EXPECT_EQ(en.Kurztext2, QStringLiteral("Diaphragm expansion vessel"));
 }
 
+// Swiss German users read the Swiss texts; an article without them falls back to English, then German.
+TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
+    TAbfrageLauf lauf(SWITZERLAND, true);
+    ASSERT_TRUE(lauf.gebaut);
+    ASSERT_EQ(lauf.einstellungen()->getSpracheKorrekt(), QStringLiteral("CH"));
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
+              QStringLiteral("Membran-Ausdehnungsgefäss"));
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8306045")).Kurztext2,
+              QStringLiteral("Membran-Ausdehnungsgefäß"));
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CH'"});
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
+              QStringLiteral("Diaphragm expansion vessel"));
+}
+
 TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     TAbfrageLauf lauf(GERMANY);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -1051,7 +1066,8 @@ TEST(Artikelliste, ProductInformationListOfTheRegion) {
         for (const auto& a : alle)
             if (a.ArtikelNr == QLatin1String("8323020")) {
                 gefaess = true;
-                EXPECT_EQ(a.Kurztext2, QStringLiteral("Membran-Ausdehnungsgefäß"));
+                EXPECT_EQ(a.Kurztext2, region == SWITZERLAND ? QStringLiteral("Membran-Ausdehnungsgefäss")
+                                                             : QStringLiteral("Membran-Ausdehnungsgefäß"));
                 EXPECT_EQ(a.MaskeID, QStringLiteral("M_MAG"));
             }
         EXPECT_TRUE(gefaess);
