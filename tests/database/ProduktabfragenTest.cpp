@@ -121,6 +121,35 @@ TEST(MagAuslegen, EveryRegionGetsPricedVesselsOfTheAreaAndNoCountAboveTen) {
     }
 }
 
+// The reference plants find vessel solutions in every region: a small house with a 2.5-bar valve, a
+// mid-size plant and a large plant at 6 bar, whose solutions stay within ten vessels of 500 l at most
+// in Switzerland as well.
+TEST(MagAuslegen, ReferencePlantsFindVesselsInEveryRegion) {
+    struct Anlage {
+        const char* name;
+        double vol, wasser, p;
+    };
+    const Anlage anlagen[] = {
+        {"20 kW", 24, 8, 2.5},
+        {"500 kW", 420, 150, 3.0},
+        {"5 MW at 6 bar", 3700, 1500, 6.0},
+    };
+    for (t_enumRegionen region : ALLE_REGIONEN) {
+        TAbfrageLauf lauf(region);
+        for (const Anlage& a : anlagen) {
+            SCOPED_TRACE(testing::Message() << regionName(region) << " " << a.name);
+            t_MAGArray mags;
+            lauf.db().magAuslegen(mags, 0.95 * a.vol, 0.95 * a.wasser, 1, a.p, 3000, 2000, 1, dbSprache(lauf),
+                                  QString());
+            EXPECT_FALSE(mags.isEmpty());
+            bool kleine = false;
+            for (const t_MAG& m : mags)
+                kleine = kleine || (m.Volumen <= 500 && m.Betriebsdruck >= a.p);
+            EXPECT_TRUE(kleine);
+        }
+    }
+}
+
 TEST(MagAuslegen, OnlyVesselsOfBothSwissPriceListsStayInSwitzerland) {
     struct Fall {
         t_enumRegionen region;
