@@ -103,7 +103,8 @@ QString TQuiranDatenbankFehler::meldung() const {
 
 TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query) : query(query) {
     const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
+    // A name that two columns share means the first of them.
+    for (int i = record.count() - 1; i >= 0; --i)
         spalten.insert(record.fieldName(i).toCaseFolded(), i);
 }
 
