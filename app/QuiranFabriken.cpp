@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProgrammteil.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "shell/QuiranUpdater.h"
 
@@ -11,6 +12,9 @@ void installiereQuiranFabriken() {
     f.druck = [](TQuiranTools* tools) { return std::make_unique<TQuiranAusdruckDaten>(tools); };
     f.updater = [](const QString& name, const QString& key, char c, quint16 id) {
         return TQuiranUpdater::CreateForQuiran(name, key, c, id);
+    };
+    f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* tools, bool starteAnwendung, const QString& xml) {
+        return std::make_unique<TAusdehnungBerechnung>(tools, starteAnwendung, xml);
     };
     setQuiranFabriken(std::move(f));
 }

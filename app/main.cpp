@@ -2,38 +2,40 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
-#include "foundation/gui/QuiranMessageBoxDialogService.h"
 #include "foundation/gui/whandleForms.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainGUIRahmen.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <exception>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRAN_VERSION));
+    QApplication::setFont(standardSchrift(9));
 
     InstallHintHidePause(6000);
-    setDialogService(std::make_unique<TQuiranMessageBoxDialogService>());
+    setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
 
     int rc = 0;
     {
         // The domain base object and the services object live inside the application object's life.
         TQuiranLauf lauf;
-        QMainWindow fenster;
-        fenster.setWindowTitle(QStringLiteral("Quiran Pro"));
-        fenster.resize(1024, 700);
+        std::unique_ptr<TfrmMainGUIRahmen> rahmen;
         try {
-            lauf.tools()->starteProgramm();
-            lauf.tools()->beendeStartVorgang();
+            rahmen = std::make_unique<TfrmMainGUIRahmen>();
         } catch (const std::exception& e) {
             zeigeFehler(QString::fromLocal8Bit(e.what()));
+            return 1;
         }
-        fenster.show();
+        rahmen->show();
         rc = app.exec();
+        rahmen.reset();
     }
     setDialogService(nullptr);
     return rc;

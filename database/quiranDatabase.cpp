@@ -1,5 +1,8 @@
 #include "database/quiranDatabase.h"
 
+#include "database/quiranPelm.h"
+#include "database/quiranVorgaenger.h"
+
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"

@@ -18,6 +18,17 @@
 #include <stdexcept>
 
 class TQuiranTools;
+class TQuiranPelm;
+class TPelmProduktdaten;
+class TQuiran4Leser;
+struct t_PelmHeizungsanlage;
+struct t_PelmKaltwassernetz;
+struct t_PelmWassererwaermer;
+struct t_PelmSolaranlage;
+struct t_PelmSystemkreis;
+struct t_PelmDruckerhoehung;
+struct t_PelmNurEntgasung;
+struct t_PelmWaermeuebertrager;
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -168,6 +179,44 @@ public:
     // Greater than 0 while a part manager builds the article list of an alternative solution.
     int iAusdruckAlternative = 0;
 
+    // ---- Offer database (quiranPelmZugang.cpp) ----
+    // The plain connection text of the offer database, read once from its scrambled file.
+    QString DB_PELM_CONNECTIONSTRING();
+    // The offer database, opened on first use.
+    TQuiranPelm& pelm();
+    bool pelm_CHECK_LastID(QString& checkID);
+    bool pelmKopfdaten(const QString& projektnummer, const QString& projektbezeichnung,
+                       const QString& sachbearbeiter, const QString& bemerkung, const QString& adresse,
+                       const QString& datum, int berechnungsart, const QString& firmenkopf,
+                       const QString& waehrungssymbol, int flags, int& angebotID, int& positionsID,
+                       const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded,
+                       bool& connectionSuccess, bool& idVorhanden, QString& errorInQuery,
+                       const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz,
+                       t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz) override;
+    bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
+                            bool ueberschreiben);
+    bool pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
+                            bool ueberschreiben);
+    bool pelmWassererwaermer(int angebotID, int positionsID, const t_PelmWassererwaermer& w,
+                             bool ueberschreiben);
+    bool pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w, bool ueberschreiben);
+    bool pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w, bool ueberschreiben);
+    bool pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
+                            bool ueberschreiben);
+    bool pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w, bool ueberschreiben);
+    bool pelmWaermeuebertrager(int angebotID, int positionsID, const t_PelmWaermeuebertrager& w,
+                               bool ueberschreiben);
+    bool pelmErdwaermequelle(int angebotID, int positionsID, const TRecAusgabeErdwaermequelle& AData,
+                             bool ueberschreiben);
+
+    // ---- Predecessor project database (quiranVorgaenger.cpp) ----
+    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder or a
+    // missing file give the empty list; a file that cannot be read gives the empty list and the
+    // reason in fehler.
+    t_Arr_Quiran4_Projekte loadQuiran4Projekte(const QString& mdbPath, QString& fehler);
+    // The reader of predecessor files; tests put their own in place.
+    void setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser);
+
 protected:
     using ZeilenLeser = std::function<void(const TQuiranDatenzeile& zeile)>;
 
@@ -233,4 +282,9 @@ private:
     qint64 anweisungen = 0;
     // Prepared queries and stored-query texts per file, kept while its connection stays open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
+
+    friend class TPelmProduktdatenDB;
+    std::unique_ptr<TPelmProduktdaten> pelmProdukt;
+    std::unique_ptr<TQuiranPelm> pelmDB;
+    std::unique_ptr<TQuiran4Leser> quiran4Leser;
 };

@@ -4,20 +4,15 @@
 // database access, the sizing, the pages and the outputs. All are value types: copying a record
 // copies its strings and lists.
 
+#include "foundation/QuiranArtikelliste.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-using t_StringArray = QStringList;
 using t_IntegerArray = QList<int>;
-
-// The area of an article-list group; the ordinal orders the groups of a list.
-enum t_enumDatanormBereich : int {
-    ABSICHERUNG_SYSTEM_NETZ = 0,
-    ABSICHERUNG_WE_NR = 1,
-};
 
 // ---- Sizing records -------------------------------------------------------------------------------
 
@@ -215,35 +210,6 @@ struct t_TSB {
 };
 
 // ---- Article lists --------------------------------------------------------------------------------
-
-struct t_QuiranGaeb {
-    int Z1Nr = 0;
-    int Z2Nr = 0;
-    int posNr = 0;
-
-    bool operator==(const t_QuiranGaeb&) const = default;
-};
-
-struct t_QuiranInputDatanormArtikel {
-    QString Artikelnummer;
-    int Menge = 0;
-    t_StringArray Vorgaben;
-    int AnzeigePosition = 0;
-    bool Fremdfabrikat = false;
-    t_QuiranGaeb gaeb;
-
-    bool operator==(const t_QuiranInputDatanormArtikel&) const = default;
-};
-using t_InnerArrQuiranInputDatanormArtikel = QList<t_QuiranInputDatanormArtikel>;
-
-struct t_InnerArrQuiranInputDatanorm {
-    t_InnerArrQuiranInputDatanormArtikel DatanormBereich;
-    t_enumDatanormBereich Bereich = ABSICHERUNG_SYSTEM_NETZ;
-    int NrIfNeeded = 0;
-
-    bool operator==(const t_InnerArrQuiranInputDatanorm&) const = default;
-};
-using t_ArrQuiranInputDatanormArtikel = QList<t_InnerArrQuiranInputDatanorm>;
 
 struct t_DatanormTeilBezeichnung {
     QString bezeichnung;

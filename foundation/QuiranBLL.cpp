@@ -117,6 +117,19 @@ void TQuiranDAL::clearAll() {}
 
 void TQuiranDAL::regionGeaendert() {}
 
+bool TQuiranDAL::pelmKopfdaten(const QString&, const QString&, const QString&, const QString&, const QString&,
+                               const QString&, int, const QString&, const QString&, int, int&,
+                               int& positionsID, const QString&, bool, bool& eintragVorhandenIfNeeded,
+                               bool& connectionSuccess, bool& idVorhanden, QString&,
+                               const t_ArrQuiranInputDatanormArtikel&, const QString&, t_enumProgrammteil,
+                               const t_PelmTeilsatzSchreiber&) {
+    positionsID = 0;
+    eintragVorhandenIfNeeded = false;
+    connectionSuccess = false;
+    idVorhanden = false;
+    return false;
+}
+
 TQuiranLauf::TQuiranLauf() {
     globalBLL = new TQuiranBLL();
     auto* t = new TQuiranTools();

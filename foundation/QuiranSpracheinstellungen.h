@@ -134,6 +134,17 @@ public:
     // Whether the last write reached neither the settings file nor its backup.
     bool getSchreibfehler() const { return schreibfehler; }
 
+    // Stores the current part's position block and header row (and, through teilsatz, its part
+    // record) into an offer of the offer database; false at once outside the offer-database mode.
+    // The project number is text: numbers like "A_B_C_1" reach the offer header unchanged.
+    bool saveInPelm(const QString& projektname, const QString& sachbearbeiter, const QString& datum,
+                    const QString& bemerkung, const QString& adresse, const QString& projektnummer,
+                    bool mitPreisen, int einsatzbereich, int& angebotID, int& positionsID,
+                    const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded,
+                    bool& connectionSuccess, bool& idVorhanden, QString& errorInQuery,
+                    const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz,
+                    t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz = {});
+
 private:
     void leseEinstellungen();
     void sucheSprache(int windowsID);

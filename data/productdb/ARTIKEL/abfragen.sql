@@ -69,7 +69,7 @@ ORDER BY Zusatz_ID;
 
 -- abfrage: qryBAS_WerteEinheiten
 -- The values of an article in the slot order of its dimension mask.
-SELECT m.Charakteristisch, m.Vorgabe, m.Stelligkeit, coalesce(e.Einheit, '') AS Einheit
+SELECT m.Position, m.Charakteristisch, m.Vorgabe, m.Stelligkeit, coalesce(e.Einheit, '') AS Einheit
 FROM tblArt_Mass AS m
 LEFT JOIN tblBas_Einheit AS e ON e.Einheit_ID = m.Einheit_ID
 WHERE m.Artikel_Nr = @ArtNr

@@ -1,0 +1,154 @@
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/StringEncode.h"
+
+#include <QDir>
+#include <QFile>
+
+// The product facts of the position lines, read from the product database.
+class TPelmProduktdatenDB : public TPelmProduktdaten {
+public:
+    explicit TPelmProduktdatenDB(TQuiranDatabaseAccess& db) : db(db) {}
+
+    double artikelPreis(const QString& artikelNr) override {
+        if (artikelNr.isEmpty())
+            return 0.0;
+        const TQuiranTools* tools = db.tools;
+        const int preisliste = tools && tools->getSpracheinstellungen()
+                                   ? int(tools->getSpracheinstellungen()->getRegion().preisID)
+                                   : 0;
+        double preis = 0.0;
+        db.leseGespeicherteAbfrage(
+            t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_Artikelpreis"),
+            {{QStringLiteral("@KundenpreislisteID"), preisliste},
+             {QStringLiteral("@Artikelnummer"), artikelNr}},
+            [&preis](const TQuiranDatenzeile& zeile) { preis = zeile.zahl(QStringLiteral("Preis")); });
+        return preis;
+    }
+
+    bool istAlternative(const t_InnerArrQuiranInputDatanorm& gruppe,
+                        t_enumProgrammteil programmteil) override {
+        switch (programmteil) {
+        case HEIZUNGSANLAGE:
+        case SCHNELLAUSLEGUNG:
+        case KALTWASSERNETZ:
+        case ERDWAERMEQUELLE:
+            return gruppe.Bereich == ABSICHERUNG_SYSTEM_NETZ && gruppe.NrIfNeeded > 0;
+        default:
+            return false;
+        }
+    }
+
+    bool werteEinheiten(const QString& artikelNr, QList<t_PelmWertEinheit>& zeilen) override {
+        return db.leseGespeicherteAbfrage(
+            t_Produktdatei::ARTIKEL, QStringLiteral("qryBAS_WerteEinheiten"),
+            {{QStringLiteral("@ArtNr"), artikelNr}}, [&zeilen](const TQuiranDatenzeile& zeile) {
+                t_PelmWertEinheit w;
+                // The slot query of the tender texts may leave its slot numbers out: its rows come
+                // in slot order then.
+                try {
+                    w.Position = zeile.ganzzahl(QStringLiteral("Position"));
+                } catch (const TQuiranDatenbankFehler&) {
+                    w.Position = int(zeilen.size()) + 1;
+                }
+                w.Charakteristisch = zeile.wahr(QStringLiteral("Charakteristisch"));
+                w.Vorgabe = zeile.text(QStringLiteral("Vorgabe"));
+                w.Stelligkeit = zeile.text(QStringLiteral("Stelligkeit"));
+                zeilen.append(w);
+            });
+    }
+
+private:
+    TQuiranDatabaseAccess& db;
+};
+
+QString TQuiranDatabaseAccess::DB_PELM_CONNECTIONSTRING() {
+    if (!_dbPelm.isEmpty())
+        return _dbPelm;
+    const QString ordner = tools ? tools->userDir : QString();
+    QFile datei(QDir(ordner).filePath(PELM_VERBINDUNGSDATEI));
+    if (!datei.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray inhalt = datei.readAll();
+    _dbPelm = StringDecode(inhalt, int(inhalt.size()) - 1);
+    return _dbPelm;
+}
+
+TQuiranPelm& TQuiranDatabaseAccess::pelm() {
+    if (!pelmDB) {
+        const QString ordner = tools ? tools->userDir : QString();
+        const t_PelmVerbindung verbindung =
+            pelmVerbindungAusText(DB_PELM_CONNECTIONSTRING(), tools && tools->tvLocalVersion,
+                                  QDir(ordner).filePath(PELM_SQLITE_DATEI));
+        pelmProdukt = std::make_unique<TPelmProduktdatenDB>(*this);
+        pelmDB = std::make_unique<TQuiranPelm>(verbindung, *pelmProdukt,
+                                               [this](const QString& zeile) { writelnQuiran(zeile); });
+    }
+    return *pelmDB;
+}
+
+bool TQuiranDatabaseAccess::pelm_CHECK_LastID(QString& checkID) {
+    return pelm().pelm_CHECK_LastID(checkID);
+}
+
+bool TQuiranDatabaseAccess::pelmKopfdaten(
+    const QString& projektnummer, const QString& projektbezeichnung, const QString& sachbearbeiter,
+    const QString& bemerkung, const QString& adresse, const QString& datum, int berechnungsart,
+    const QString& firmenkopf, const QString& waehrungssymbol, int flags, int& angebotID, int& positionsID,
+    const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded, bool& connectionSuccess,
+    bool& idVorhanden, QString& errorInQuery, const t_ArrQuiranInputDatanormArtikel& datanorm,
+    const QString& einsatz, t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz) {
+    return pelm().pelmKopfdaten(projektnummer, projektbezeichnung, sachbearbeiter, bemerkung, adresse, datum,
+                                berechnungsart, firmenkopf, waehrungssymbol, flags, angebotID, positionsID,
+                                strProjectID, ueberschreiben, eintragVorhandenIfNeeded, connectionSuccess,
+                                idVorhanden, errorInQuery, datanorm, einsatz, programmteil, teilsatz);
+}
+
+bool TQuiranDatabaseAccess::pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
+                                               bool ueberschreiben) {
+    return pelm().pelmHeizungsanlage(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
+                                               bool ueberschreiben) {
+    return pelm().pelmKaltwassernetz(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmWassererwaermer(int angebotID, int positionsID,
+                                                const t_PelmWassererwaermer& w, bool ueberschreiben) {
+    return pelm().pelmWassererwaermer(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w,
+                                            bool ueberschreiben) {
+    return pelm().pelmSolaranlage(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w,
+                                            bool ueberschreiben) {
+    return pelm().pelmSystemkreis(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
+                                               bool ueberschreiben) {
+    return pelm().pelmDruckerhoehung(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w,
+                                             bool ueberschreiben) {
+    return pelm().pelmNurEntgasung(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmWaermeuebertrager(int angebotID, int positionsID,
+                                                  const t_PelmWaermeuebertrager& w, bool ueberschreiben) {
+    return pelm().pelmWaermeuebertrager(angebotID, positionsID, w, ueberschreiben);
+}
+
+bool TQuiranDatabaseAccess::pelmErdwaermequelle(int angebotID, int positionsID,
+                                                const TRecAusgabeErdwaermequelle& AData,
+                                                bool ueberschreiben) {
+    return pelm().pelmErdwaermequelle(angebotID, positionsID, AData, ueberschreiben);
+}

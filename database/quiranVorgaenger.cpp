@@ -1,0 +1,172 @@
+#include "database/quiranVorgaenger.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/whandle.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+
+TMdbExportLeser::TMdbExportLeser(QString programm, int zeitlimitMs)
+    : programm(std::move(programm)), zeitlimitMs(zeitlimitMs) {}
+
+t_Quiran4Zeilen TMdbExportLeser::leseTabelle(const QString& mdbPath, const QString& tabelle) {
+    QProcess prozess;
+    // Dates in one fixed form, whatever the user's locale.
+    prozess.start(programm, {QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
+                             QStringLiteral("%Y-%m-%d %H:%M:%S"), mdbPath, tabelle});
+    if (!prozess.waitForStarted(zeitlimitMs))
+        throw TQuiran4Fehler(QStringLiteral("Das Programm \"%1\" (mdbtools) kann nicht gestartet werden: %2")
+                                 .arg(programm, prozess.errorString()));
+    if (!prozess.waitForFinished(zeitlimitMs)) {
+        prozess.kill();
+        prozess.waitForFinished(1000);
+        throw TQuiran4Fehler(QStringLiteral("Das Lesen der Tabelle \"%1\" dauert zu lange.").arg(tabelle));
+    }
+    const QByteArray ausgabe = prozess.readAllStandardOutput();
+    if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
+        const QString meldung = QString::fromLocal8Bit(prozess.readAllStandardError()).trimmed();
+        throw TQuiran4Fehler(
+            QStringLiteral("Die Tabelle \"%1\" kann nicht gelesen werden: %2")
+                .arg(tabelle, meldung.isEmpty() ? QStringLiteral("unbekannter Fehler") : meldung));
+    }
+    return leseMdbExportCsv(ausgabe);
+}
+
+t_Quiran4Zeilen leseMdbExportCsv(const QByteArray& csv) {
+    const QString text = QString::fromUtf8(csv);
+    QList<QStringList> zeilen;
+    QStringList zeile;
+    QString feld;
+    bool inAnfuehrung = false;
+    bool zeileBegonnen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inAnfuehrung) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    feld += QLatin1Char('"');
+                    ++i;
+                } else {
+                    inAnfuehrung = false;
+                }
+            } else {
+                feld += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            inAnfuehrung = true;
+            zeileBegonnen = true;
+        } else if (c == QLatin1Char(',')) {
+            zeile << feld;
+            feld.clear();
+            zeileBegonnen = true;
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            if (zeileBegonnen || !feld.isEmpty()) {
+                zeile << feld;
+                zeilen << zeile;
+            }
+            zeile.clear();
+            feld.clear();
+            zeileBegonnen = false;
+        } else {
+            feld += c;
+            zeileBegonnen = true;
+        }
+    }
+    if (inAnfuehrung)
+        throw TQuiran4Fehler(QStringLiteral("Die Ausgabe von mdb-export endet in einem Feld."));
+    if (zeileBegonnen || !feld.isEmpty()) {
+        zeile << feld;
+        zeilen << zeile;
+    }
+
+    t_Quiran4Zeilen res;
+    if (zeilen.isEmpty())
+        return res;
+    const QStringList kopf = zeilen.takeFirst();
+    for (const QStringList& z : zeilen) {
+        if (z.size() != kopf.size())
+            throw TQuiran4Fehler(
+                QStringLiteral("Eine Zeile der Ausgabe von mdb-export hat %1 statt %2 Felder.")
+                    .arg(z.size())
+                    .arg(kopf.size()));
+        QHash<QString, QString> werte;
+        for (qsizetype k = 0; k < kopf.size(); ++k)
+            werte.insert(kopf.at(k), z.at(k));
+        res << werte;
+    }
+    return res;
+}
+
+namespace {
+
+QString spalte(const QHash<QString, QString>& zeile, const QString& name) {
+    const auto it = zeile.constFind(name);
+    if (it == zeile.constEnd())
+        throw TQuiran4Fehler(QStringLiteral("Die Spalte \"%1\" fehlt.").arg(name));
+    return TQuiranDatabaseAccess::rehandleString(it.value());
+}
+
+} // namespace
+
+t_Arr_Quiran4_Projekte quiran4ProjekteAusZeilen(const t_Quiran4Zeilen& projekte,
+                                                const t_Quiran4Zeilen& eigenschaften) {
+    QHash<int, t_Arr_Quiran4_Eigenschaften> jeProjekt;
+    for (const auto& z : eigenschaften) {
+        t_Quiran4_Eigenschaft e;
+        e.Projekt_ID = StrToIntTolerant(spalte(z, QStringLiteral("Projekt_ID")));
+        e.Teil_ID = StrToIntTolerant(spalte(z, QStringLiteral("Teil_ID")));
+        e.Eigenschaft = spalte(z, QStringLiteral("Eigenschaft"));
+        e.Wert = spalte(z, QStringLiteral("Wert"));
+        jeProjekt[e.Projekt_ID].append(e);
+    }
+    t_Arr_Quiran4_Projekte res;
+    for (const auto& z : projekte) {
+        t_Quiran4_Projekt p;
+        p.Projektkopf.Projekt_ID = StrToIntTolerant(spalte(z, QStringLiteral("Projekt_ID")));
+        p.Projektkopf.Projektnummer = spalte(z, QStringLiteral("Projektnummer"));
+        p.Projektkopf.ProjektnummerNeu = p.Projektkopf.Projektnummer;
+        p.Projektkopf.Bezeichnung = spalte(z, QStringLiteral("Projektbezeichnung"));
+        p.Projektkopf.Sachbearbeiter = spalte(z, QStringLiteral("Sachbearbeiter"));
+        p.Projektkopf.Bemerkung = spalte(z, QStringLiteral("Bemerkung"));
+        p.Projektkopf.Datum = spalte(z, QStringLiteral("Datum"));
+        p.Projektkopf.Adresse = spalte(z, QStringLiteral("Adresse"));
+        p.Eigenschaften = jeProjekt.value(p.Projektkopf.Projekt_ID);
+        res << p;
+    }
+    std::stable_sort(res.begin(), res.end(), [](const t_Quiran4_Projekt& a, const t_Quiran4_Projekt& b) {
+        return a.Projektkopf.Projekt_ID < b.Projektkopf.Projekt_ID;
+    });
+    return res;
+}
+
+void TQuiranDatabaseAccess::setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser) {
+    quiran4Leser = std::move(leser);
+}
+
+t_Arr_Quiran4_Projekte TQuiranDatabaseAccess::loadQuiran4Projekte(const QString& mdbPath, QString& fehler) {
+    fehler.clear();
+    if (mdbPath.isEmpty() || !QFileInfo(mdbPath).isFile())
+        return {};
+    if (!quiran4Leser)
+        quiran4Leser = std::make_unique<TMdbExportLeser>();
+    writelnQuiran(
+        QStringLiteral("SELECT Projekt_ID, Projektnummer, Projektbezeichnung, Sachbearbeiter, Bemerkung, "
+                       "Datum, Adresse FROM tbl_Projekt ORDER BY Projekt_ID ASC"));
+    try {
+        const t_Quiran4Zeilen projekte = quiran4Leser->leseTabelle(mdbPath, QStringLiteral("tbl_Projekt"));
+        const t_Quiran4Zeilen eigenschaften =
+            quiran4Leser->leseTabelle(mdbPath, QStringLiteral("tbl_Eigenschaft"));
+        return quiran4ProjekteAusZeilen(projekte, eigenschaften);
+    } catch (const TQuiran4Fehler& e) {
+        fehler = e.meldung();
+    } catch (const std::exception& e) {
+        fehler = QString::fromStdString(e.what());
+    }
+    return {};
+}

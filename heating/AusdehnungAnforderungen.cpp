@@ -1,0 +1,433 @@
+#include "heating/AusdehnungAnforderungen.h"
+
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungTemperaturen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+TAnforderungenPartner::~TAnforderungenPartner() = default;
+
+TAusdehnungAnforderungen::TAusdehnungAnforderungen(
+    TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuerWert, bool anforderungZuerstGeoeffnet,
+    bool autoBetriebNachsp, bool trinkwas, int hoeheWert, int durchmesserWert,
+    t_enumMehrpumpenanlage mehrpumpenanlageWert, double wasserhaerteWert, int entgasungGewaehltWert,
+    bool entschlSchutzAnlageWert, bool entschlSchutzErzeugerWert, int entschlSchutzDurchGewaehltWert,
+    bool entgasManuell, bool msrOptElektroKapErmittlungGewaehltWert, bool expertenmodusWert,
+    bool ersterAufruf) {
+    addObj(toolsObject);
+    auslegenFuer = auslegenFuerWert;
+    mehrpumpenanlage = mehrpumpenanlageWert;
+    msrOptElektroKapErmittlungGewaehlt = msrOptElektroKapErmittlungGewaehltWert;
+    expertenmodus = expertenmodusWert;
+    anforderungDasErsteMalGeoeffnet = anforderungZuerstGeoeffnet;
+    if (ersterAufruf) {
+        setAutoBetriebNachspeisungStoermeldung(autoBetriebNachsp, false, false);
+        setEntgasungGewaehlt(entgasungGewaehltWert);
+        setTrinkwassernetz(trinkwas);
+        if (auslegenFuer == KALTWASSERNETZ || wasserhaerteWert <= 0.0) {
+            enthaertung = false;
+        } else {
+            setEnthaertung(true);
+            setWasserhaerte(wasserhaerteWert);
+        }
+        setEntschlammung(entschlSchutzAnlageWert || entschlSchutzErzeugerWert, true, 0);
+        setEntschlSchutzAnlage(entschlSchutzAnlageWert);
+        setEntschlSchutzErzeuger(entschlSchutzErzeugerWert);
+        setEntschlSchutzDurchGewaehlt(entschlSchutzDurchGewaehltWert);
+        setHoehe(hoeheWert);
+        setDurchmesser(durchmesserWert);
+    } else {
+        autoBetriebNachspeisungStoermeldung = autoBetriebNachsp;
+        trinkwassernetz = trinkwas;
+        hoehe = hoeheWert;
+        durchmesser = durchmesserWert;
+        entgasungGewaehlt = entgasungGewaehltWert;
+        entgasung = entgasungGewaehltWert != -1;
+        if (wasserhaerteWert <= 0.0) {
+            enthaertung = false;
+            wasserhaerte = 0.0;
+        } else {
+            enthaertung = true;
+            wasserhaerte = wasserhaerteWert;
+        }
+        entschlSchutzAnlage = entschlSchutzAnlageWert;
+        entschlSchutzErzeuger = entschlSchutzErzeugerWert;
+        entschlSchutzDurchGewaehlt = entschlSchutzDurchGewaehltWert;
+        entschlammung = entschlSchutzAnlageWert || entschlSchutzErzeugerWert;
+    }
+    entgasungManuell = entgasManuell;
+}
+
+std::unique_ptr<TAusdehnungAnforderungen> TAusdehnungAnforderungen::Copy(const TAusdehnungAnforderungen& a) {
+    return std::make_unique<TAusdehnungAnforderungen>(
+        a.tools, a.auslegenFuer, a.anforderungDasErsteMalGeoeffnet,
+        a.getAutoBetriebNachspeisungStoermeldung(), a.trinkwassernetz, a.hoehe, a.durchmesser,
+        a.mehrpumpenanlage, a.enthaertung ? a.getWasserhaerte(false) : -1.0, a.getEntgasungGewaehlt(),
+        a.entschlSchutzAnlage, a.entschlSchutzErzeuger, a.getEntschlSchutzDurchGewaehlt(), a.entgasungManuell,
+        a.msrOptElektroKapErmittlungGewaehlt, false, false);
+}
+
+TAusdehnungAnforderungen::~TAusdehnungAnforderungen() = default;
+
+const TAnforderungenPartner* TAusdehnungAnforderungen::partner() const {
+    if (!tools || (auslegenFuer != SCHNELLAUSLEGUNG && auslegenFuer != KALTWASSERNETZ))
+        return nullptr;
+    return dynamic_cast<const TAnforderungenPartner*>(tools->getProgrammteil(auslegenFuer));
+}
+
+bool TAusdehnungAnforderungen::managerVorhanden() const {
+    if (auslegenFuer == HEIZUNGSANLAGE)
+        return tools && tools->getHeizungsanlage();
+    return partner() != nullptr;
+}
+
+TAusdehnungDruecke* TAusdehnungAnforderungen::druckeDesTeils() const {
+    if (auslegenFuer == HEIZUNGSANLAGE) {
+        const TAusdehnungBerechnung* heizung = tools ? tools->getHeizungsanlage() : nullptr;
+        return heizung ? heizung->getDruecke() : nullptr;
+    }
+    const TAnforderungenPartner* p = partner();
+    return p ? p->anforderungenDruecke() : nullptr;
+}
+
+bool TAusdehnungAnforderungen::mitDruckhaltung() const {
+    return auslegenFuer == HEIZUNGSANLAGE || auslegenFuer == SCHNELLAUSLEGUNG ||
+           auslegenFuer == KALTWASSERNETZ;
+}
+
+bool TAusdehnungAnforderungen::getEntgasung() const {
+    if (mitDruckhaltung()) {
+        const TAusdehnungDruecke* druecke = druckeDesTeils();
+        if (druecke && druecke->getMindestbetrieb() < MIN_DRUCK_ENTGASUNG)
+            return false;
+    }
+    return entgasung;
+}
+
+bool TAusdehnungAnforderungen::getAutoBetriebNachspeisungStoermeldung() const {
+    return auslegenFuer == ERDWAERMEQUELLE ? false : autoBetriebNachspeisungStoermeldung;
+}
+
+double TAusdehnungAnforderungen::getWasserhaerte(bool forAnzeige) const {
+    if (enthaertung)
+        return wasserhaerte;
+    return forAnzeige ? STANDARD_WASSERHAERTE : 0.0;
+}
+
+int TAusdehnungAnforderungen::vorschlagEntgasung() const {
+    if (!getEntgasung())
+        return -1;
+    double Q = 0.0;
+    double tv = 0.0;
+    double tr = 0.0;
+    if (auslegenFuer == HEIZUNGSANLAGE) {
+        const TAusdehnungBerechnung* heizung = tools ? tools->getHeizungsanlage() : nullptr;
+        if (heizung && heizung->getErzeuger() && heizung->getTemperaturen()) {
+            Q = heizung->getErzeuger()->gesamtLeistung();
+            tv = heizung->getTemperaturen()->getVorlauf();
+            tr = heizung->getTemperaturen()->getRuecklauf();
+        }
+    } else if (auslegenFuer == SCHNELLAUSLEGUNG || auslegenFuer == KALTWASSERNETZ) {
+        if (const TAnforderungenPartner* p = partner()) {
+            Q = p->anforderungenLeistung();
+            tv = p->anforderungenVorlauf();
+            tr = p->anforderungenRuecklauf();
+            if (auslegenFuer == SCHNELLAUSLEGUNG && tr < 0.0)
+                tr = 0.0;
+        }
+        if (auslegenFuer == KALTWASSERNETZ && tv < 4.0)
+            return 1;
+    }
+    return TAusdehnungBerechnung::volumenstrom(Q, tv, tr) > 2.0 ? 0 : 2;
+}
+
+bool TAusdehnungAnforderungen::is_KK_EntgasungZentralAutomatischEnabled() const {
+    if (auslegenFuer != KALTWASSERNETZ)
+        return true;
+    const TAnforderungenPartner* p = partner();
+    return p ? p->anforderungenRuecklauf() >= 4.0 : true;
+}
+
+int TAusdehnungAnforderungen::getEntgasungGewaehlt() const {
+    if (!getEntgasung())
+        return -1;
+    if (entgasungManuell && !(auslegenFuer == KALTWASSERNETZ && entgasungGewaehlt == 0 &&
+                              !is_KK_EntgasungZentralAutomatischEnabled()))
+        return entgasungGewaehlt;
+    return vorschlagEntgasung();
+}
+
+int TAusdehnungAnforderungen::getEntschlSchutzDurchGewaehlt() const {
+    if (entschlSchutzDurchGewaehlt == 1 && !isEntschlammungGefaessVisible())
+        return 0;
+    return entschlSchutzDurchGewaehlt;
+}
+
+bool TAusdehnungAnforderungen::eDoppelaggregat(bool forTKK) const {
+    Q_UNUSED(forTKK);
+    switch (auslegenFuer) {
+    case HEIZUNGSANLAGE: {
+        const TAusdehnungBerechnung* heizung = tools ? tools->getHeizungsanlage() : nullptr;
+        return heizung && heizung->getErzeuger() && heizung->getErzeuger()->gesamtLeistung() > 4000;
+    }
+    case SCHNELLAUSLEGUNG: {
+        const TAnforderungenPartner* p = partner();
+        return p && p->anforderungenLeistung() > 4000;
+    }
+    case KALTWASSERNETZ: {
+        const TAnforderungenPartner* p = partner();
+        return p && rundeZuInteger(p->anforderungenLeistung() / 2.0) > 4000;
+    }
+    default:
+        return false;
+    }
+}
+
+void TAusdehnungAnforderungen::setEnthaertung(bool value) {
+    if (value && !enthaertung)
+        wasserhaerte = STANDARD_WASSERHAERTE;
+    enthaertung = value;
+    if (value)
+        msrOptElektroKapErmittlungGewaehlt = true;
+}
+
+t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) {
+    const t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_WASSERHAERTE, value, 1, {351, QStringLiteral("Water hardness degree in the region is")},
+        {180, QStringLiteral("°dH")});
+    if (!enthaertung)
+        setEnthaertung(true);
+    if (!istGleich(value, wasserhaerte, QUIRAN_EPS))
+        wasserhaerte = value;
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungAnforderungen::setHoehe(int value) {
+    double wert = value;
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_HOEHE, wert, 0, {521, QStringLiteral("Height")}, {2309, QStringLiteral("mm")});
+    const int neu = rundeZuInteger(wert);
+    if (neu != hoehe)
+        hoehe = neu;
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungAnforderungen::setDurchmesser(int value) {
+    double wert = value;
+    const t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_DURCHMESSER, wert, 0, {391, QStringLiteral("Diameter")}, {2309, QStringLiteral("mm")});
+    const int neu = rundeZuInteger(wert);
+    if (neu != durchmesser)
+        durchmesser = neu;
+    return D;
+}
+
+t_DialogueForPermission
+TAusdehnungAnforderungen::setAutoBetriebNachspeisungStoermeldung(bool value, bool expertenModus,
+                                                                 bool permissionIfNecessary) {
+    if (!value && getEntgasung() && getEntgasungGewaehlt() == 0) {
+        if (expertenModus && !permissionIfNecessary) {
+            return setzeDialog(
+                getLocalizedString(
+                    3350,
+                    QStringLiteral("Die Option „automatischer Betrieb mit Nachspeisung und Störmeldung“ "
+                                   "kann nicht deaktiviert werden, wenn die Anlagenentlüftung und "
+                                   "Entgasung in der Variante „zentral und automatisch in funktioneller "
+                                   "Kombination mit dem Druckhaltesystem“ aktiviert ist. Durch die "
+                                   "Deaktivierung wird eine Anpassung der Entgasung vorgenommen. Möchten "
+                                   "Sie die Option „automatischer Betrieb mit Nachspeisung und "
+                                   "Störmeldung“ wirklich deaktivieren?")),
+                false);
+        }
+        setEntgasungGewaehlt(2);
+    }
+    autoBetriebNachspeisungStoermeldung = value;
+    if (value || !expertenModus)
+        trinkwassernetz = value;
+    return keinDialog;
+}
+
+void TAusdehnungAnforderungen::setEntgasungGewaehlt(int value) {
+    if (auslegenFuer == KALTWASSERNETZ && value == 0 && !is_KK_EntgasungZentralAutomatischEnabled())
+        return;
+    if (value == getEntgasungGewaehlt())
+        return;
+    if (value == 0 && !autoBetriebNachspeisungStoermeldung)
+        setAutoBetriebNachspeisungStoermeldung(true, true, true);
+    entgasungGewaehlt = value;
+    entgasungManuell = true;
+}
+
+t_DialogueForPermission TAusdehnungAnforderungen::setEntgasung(bool value, bool permissionIfNecessary) {
+    if (mitDruckhaltung() && managerVorhanden()) {
+        TAusdehnungDruecke* druecke = druckeDesTeils();
+        if (druecke && druecke->getMindestbetrieb() < MIN_DRUCK_ENTGASUNG) {
+            if (!permissionIfNecessary) {
+                return setzeDialog(
+                    getLocalizedString(1274, QStringLiteral("Es wird min. 1.0 bar(ü) "
+                                                            "Mindestbetriebsdruck für die Entgasung "
+                                                            "benötigt. Soll Druck geändert "
+                                                            "werden?")),
+                    false);
+            }
+            druecke->setMindestbetrieb(MIN_DRUCK_ENTGASUNG, false);
+        }
+    }
+    entgasung = value;
+    if (value) {
+        entgasungGewaehlt = vorschlagEntgasung();
+        if (entgasungGewaehlt == -1)
+            return setEntgasung(false, permissionIfNecessary);
+        entgasungManuell = false;
+        if (!autoBetriebNachspeisungStoermeldung)
+            setAutoBetriebNachspeisungStoermeldung(true, false, false);
+        return keinDialog;
+    }
+    entgasungManuell = false;
+    entgasungGewaehlt = -1;
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungAnforderungen::setExpertenmodus(bool value) {
+    expertenmodus = value;
+    return keinDialog;
+}
+
+void TAusdehnungAnforderungen::setEntschlammung(bool value, bool erzeugerBeiStart, int entschlammungswahl) {
+    entschlammung = value;
+    if (value) {
+        if (erzeugerBeiStart)
+            setEntschlSchutzErzeuger(true);
+        else
+            setEntschlSchutzAnlage(true);
+        setEntschlSchutzDurchGewaehlt(entschlammungswahl);
+        return;
+    }
+    if (entschlSchutzAnlage)
+        setEntschlSchutzAnlage(false);
+    if (entschlSchutzErzeuger)
+        setEntschlSchutzErzeuger(false);
+    if (entschlSchutzDurchGewaehlt != -1)
+        entschlSchutzDurchGewaehlt = -1;
+}
+
+void TAusdehnungAnforderungen::setEntschlSchutzAnlage(bool value) {
+    entschlSchutzAnlage = value;
+    if (value && !entschlammung)
+        setEntschlammung(true, false, 0);
+    if (!entschlSchutzAnlage && !entschlSchutzErzeuger)
+        setEntschlammung(false, true, 0);
+}
+
+void TAusdehnungAnforderungen::setEntschlSchutzErzeuger(bool value) {
+    entschlSchutzErzeuger = value;
+    if (value && !entschlammung)
+        setEntschlammung(true, true, 0);
+    if (!entschlSchutzAnlage && !entschlSchutzErzeuger)
+        setEntschlammung(false, true, 0);
+}
+
+void TAusdehnungAnforderungen::setEntschlSchutzDurchGewaehlt(int value) {
+    entschlSchutzDurchGewaehlt = value;
+    if (entschlammung && getEntschlSchutzDurchGewaehlt() == -1)
+        setEntschlammung(false, true, 0);
+    else if (!entschlammung && getEntschlSchutzDurchGewaehlt() != -1)
+        setEntschlammung(true, true, value);
+}
+
+QString TAusdehnungAnforderungen::getTextFuerEntschlammung() const {
+    const bool A = entschlSchutzAnlage;
+    const bool E = entschlSchutzErzeuger;
+    const int D = getEntschlSchutzDurchGewaehlt();
+    struct Zeile {
+        bool bedingung;
+        int id;
+        const char* text;
+    };
+    const Zeile zeilen[] = {
+        {E && A && D == 0, 2599, "Heat generator and system protection by a dirt seperator."},
+        {E && A && D == 2, 3417, "Schutz der Anlage und der Erzeuger durch magnetischen Schlammabscheider."},
+        {E && A && D == 1, 2607, "Heat generator and system protection by dirt collectors."},
+        {A && D == 0, 2603, "System protection by dirt seperator"},
+        {A && D == 2, 3418, "Schutz der Anlage durch magnetischen Schlammabscheider"},
+        {A && D == 1, 2602, "System protection by dirt collector"},
+        {E && D == 0, 2601, "Protecting the heat-generators with dirt collectors."},
+        {E && D == 2, 3419, "Schutz der Erzeuger durch magnetischen Schlammabscheider"},
+        {E && D == 1, 2600, "Heat generator protection by dirt collector(s)"},
+    };
+    for (const Zeile& z : zeilen) {
+        if (z.bedingung)
+            return getLocalizedString(z.id, QString::fromUtf8(z.text));
+    }
+    return QString();
+}
+
+bool TAusdehnungAnforderungen::firstAnforderungenSetting() {
+    if (!anforderungDasErsteMalGeoeffnet)
+        return false;
+    setAutoBetriebNachspeisungStoermeldung(true, false, false);
+    trinkwassernetz = true;
+    const TAusdehnungDruecke* druecke = mitDruckhaltung() ? druckeDesTeils() : nullptr;
+    const double p0 = druecke ? druecke->getMindestbetrieb() : 0.0;
+    if (p0 >= MIN_DRUCK_ENTGASUNG)
+        setEntgasung(true, false);
+    anforderungDasErsteMalGeoeffnet = false;
+    return true;
+}
+
+QString TAusdehnungAnforderungen::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, XmlAnforderungen::anforderungenDasErsteMalGeoeffnet,
+                     anforderungDasErsteMalGeoeffnet);
+    TVizuruz::addXML(xml, XmlAnforderungen::autoBetriebNachspeisungStoermeldung,
+                     getAutoBetriebNachspeisungStoermeldung());
+    TVizuruz::addXML(xml, XmlAnforderungen::entgasung, getEntgasung());
+    TVizuruz::addXML(xml, XmlAnforderungen::entgasungGewaehlt, getEntgasungGewaehlt());
+    TVizuruz::addXML(xml, XmlAnforderungen::entgasungManuell, entgasungManuell);
+    TVizuruz::addXML(xml, XmlAnforderungen::trinkwassernetz, trinkwassernetz);
+    TVizuruz::addXML(xml, XmlAnforderungen::enthaertung, enthaertung);
+    if (enthaertung)
+        TVizuruz::addXML(xml, XmlAnforderungen::wasserhaerte, wasserhaerte, 9);
+    else
+        TVizuruz::addXML(xml, XmlAnforderungen::wasserhaerte, -1);
+    TVizuruz::addXML(xml, XmlAnforderungen::entschlammung, entschlammung);
+    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzAnlage, entschlSchutzAnlage);
+    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzErzeuger, entschlSchutzErzeuger);
+    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzDurchGewaehlt,
+                     getEntschlSchutzDurchGewaehlt());
+    TVizuruz::addXML(xml, XmlAnforderungen::hoehe, hoehe);
+    TVizuruz::addXML(xml, XmlAnforderungen::durchmesser, durchmesser);
+    TVizuruz::addXML(xml, XmlAnforderungen::mehrPumpen, static_cast<int>(mehrpumpenanlage));
+    TVizuruz::addXML(xml, XmlAnforderungen::msrOptElektroKapErmittlungGewaehlt,
+                     msrOptElektroKapErmittlungGewaehlt);
+    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
+    return TVizuruz::xmlTag(XmlHeizung::anforderungen, xml, false);
+}
+
+std::unique_ptr<TAusdehnungAnforderungen>
+TAusdehnungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+                                  t_enumProgrammteil einsatzbereich) {
+    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::anforderungen, xmlContent, false);
+    const int mehrPumpen = TVizuruz::contentOfXmlTagInt(XmlAnforderungen::mehrPumpen, c);
+    return std::make_unique<TAusdehnungAnforderungen>(
+        toolsObject, einsatzbereich,
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::anforderungenDasErsteMalGeoeffnet, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::autoBetriebNachspeisungStoermeldung, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::trinkwassernetz, c),
+        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::hoehe, c),
+        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::durchmesser, c),
+        mehrPumpen >= KEINE && mehrPumpen <= ZWEI_VERBUNDENE_STATIONEN
+            ? static_cast<t_enumMehrpumpenanlage>(mehrPumpen)
+            : KEINE,
+        TVizuruz::contentOfXmlTagDbl(XmlAnforderungen::wasserhaerte, c),
+        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::entgasungGewaehlt, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entschlammungSchutzAnlage, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entschlammungSchutzErzeuger, c),
+        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::entschlammungSchutzDurchGewaehlt, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entgasungManuell, c),
+        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::msrOptElektroKapErmittlungGewaehlt, c),
+        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung);
+}

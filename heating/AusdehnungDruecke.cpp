@@ -1,0 +1,377 @@
+#include "heating/AusdehnungDruecke.h"
+
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungTemperaturen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+}
+
+TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil,
+                                       double statischWert, double zulaufWert, double mindestbetriebWert,
+                                       double ansprechWert, double anlagenendWert, double nachspeiseWert,
+                                       bool manualMindestbetriebWert, bool manualAnsprechWert,
+                                       bool manualAnlagenendWert, bool manualNachspeiseWert,
+                                       bool expertenmodusWert, bool ersterAufruf, double geodHoehe) {
+    Q_UNUSED(geodHoehe);
+    auslegenFuer = programmteil;
+    addObj(toolsObject);
+    manualMindestbetrieb = manualMindestbetriebWert;
+    manualAnsprech = manualAnsprechWert;
+    manualAnlagenend = manualAnlagenendWert;
+    manualNachspeise = manualNachspeiseWert;
+    expertenmodus = expertenmodusWert;
+    if (ersterAufruf) {
+        setStatisch(statischWert);
+        setZulauf(zulaufWert);
+        setMindestbetrieb(mindestbetriebWert, false);
+        if (ansprechWert > 0.0)
+            setAnsprech(ansprechWert, false);
+        if (anlagenendWert > 0.0)
+            setAnlagenend(anlagenendWert, false);
+        setNachspeise(nachspeiseWert > 0.0 ? nachspeiseWert : standardNachspeisedruck(), false);
+        return;
+    }
+    // Stored values are taken as they are; a missing one (0) is proposed from the values before it.
+    statisch = statischWert;
+    zulauf = zulaufWert;
+    mindestbetrieb = mindestbetriebWert;
+    ansprech = ansprechWert;
+    anlagenend = anlagenendWert;
+    nachspeise = nachspeiseWert;
+    if (statischWert == 0.0)
+        setStatisch(0.0);
+    if (zulaufWert == 0.0)
+        setZulauf(0.0);
+    if (mindestbetriebWert == 0.0)
+        setMindestbetrieb(0.0, true);
+    if (ansprechWert == 0.0)
+        setAnsprech(0.0, false);
+    if (anlagenendWert == 0.0)
+        setAnlagenend(0.0, false);
+    if (nachspeiseWert == 0.0)
+        setNachspeise(standardNachspeisedruck(), false);
+}
+
+TAusdehnungDruecke::~TAusdehnungDruecke() = default;
+
+t_DialogueForPermission TAusdehnungDruecke::ungueltigerWert() const {
+    return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+}
+
+t_DialogueForPermission TAusdehnungDruecke::pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value,
+                                                          int textId, const QString& text) const {
+    return checkGrenzen(grenzen, value, 1, {textId, text}, EINHEIT_BAR);
+}
+
+bool TAusdehnungDruecke::istSchweizerHeizungsanlage(const TQuiranTools* tools,
+                                                    t_enumProgrammteil auslegenFuer) {
+    return auslegenFuer == HEIZUNGSANLAGE && heizungRegion(tools) == SWITZERLAND;
+}
+
+double TAusdehnungDruecke::cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer) {
+    return istSchweizerHeizungsanlage(tools, auslegenFuer) ? 0.3 : 0.2;
+}
+
+double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
+                                              double mindestbetrieb, double statisch) {
+    const bool schweiz = istSchweizerHeizungsanlage(tools, programmteil);
+    double result = 0.0;
+    if (schweiz) {
+        if (istKleinerGleich(statisch, 1.6)) {
+            result = 3.0;
+        } else {
+            double a =
+                istKleinerGleich(statisch, 3.7) ? (statisch + 0.3 + 0.5) * 1.3 : (statisch + 0.3 + 0.7) * 1.3;
+            a = std::max(a, 3.0);
+            const double b = mindestbetrieb / 0.6 * 1.3;
+            result = std::max(a, b);
+        }
+    } else if (mindestbetrieb < 1.3) {
+        result = 2.5;
+    } else if (mindestbetrieb <= 5.0) {
+        result = mindestbetrieb + 0.7 + 0.5;
+    } else {
+        result = std::min((mindestbetrieb + 0.7) / 0.9, 10.0);
+    }
+    result = std::trunc(result * 2.0 + 0.999999) / 2.0;
+    if (!schweiz && result >= 6.0)
+        result = std::trunc(result + 0.5);
+    return result;
+}
+
+double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, double value,
+                                                 double mindestbetrieb, t_DialogueForPermission& dlg) {
+    const double m =
+        istKleinerGleich(mindestbetrieb, 5.0) ? mindestbetrieb + 1.0 : (mindestbetrieb + 0.6) / 0.9;
+    if (istKleiner(value, m)) {
+        value = std::trunc(m * 2.0 + 0.999999) / 2.0;
+        if (istGroesserGleich(value, 6.0))
+            value = std::trunc(value + 0.5);
+        dlg = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert"), tools), true);
+    }
+    return value;
+}
+
+double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
+                                     t_enumProgrammteil auslegenFuer) {
+    if (istSchweizerHeizungsanlage(tools, auslegenFuer))
+        return ansprechdruckSV / 1.3;
+    return ansprechdruckSV <= 5.0 ? ansprechdruckSV - 0.5 : 0.9 * ansprechdruckSV;
+}
+
+double TAusdehnungDruecke::verdampfungsdruck(double t, double antiF) {
+    if (!(t >= 50.0 && t <= 230.0))
+        return 0.0;
+    const double xw = TAusdehnungTemperaturen::molenbruch(antiF);
+    const double xg = 1.0 - xw;
+    const double T = t + 273.15;
+    const double lnP = xw * (11.654 - 3796.2 / (t + 226.1)) + xg * (10.456 - 4185.8 / (t + 231.27)) +
+                       xw * xg *
+                           (4.91521 - 4.76247 * xg - 2402.24 / T + 0.702168 * xg * xg + 1788.75 * xg / T +
+                            398890.0 / (T * T));
+    const double p = std::exp(lnP) - 1.0;
+    return p < 0.0 ? 0.0 : p;
+}
+
+double TAusdehnungDruecke::verdampfungsdruck() const {
+    if (!istHeizungsanlage() || !tools)
+        return 0.0;
+    const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
+    if (!heizung || !heizung->getTemperaturen())
+        return 0.0;
+    const TAusdehnungTemperaturen* t = heizung->getTemperaturen();
+    const double p = verdampfungsdruck(t->getSTB(), t->getFrostschutz() / 100.0);
+    return std::trunc(p * 100.0) / 100.0;
+}
+
+double TAusdehnungDruecke::vorschlagAnlagenend() const {
+    return std::max(eEnddruck(tools, ansprech, auslegenFuer), mindestbetrieb + 0.5);
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
+    const t_DialogueForPermission D =
+        pruefeGrenzen(GRENZEN_STATISCH, value, 948, QStringLiteral("statischer Druck"));
+    if (!istGleich(value, statisch, QUIRAN_EPS)) {
+        statisch = value;
+        setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : value, true);
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
+    const t_DialogueForPermission D =
+        pruefeGrenzen(GRENZEN_ZULAUF, value, 2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe"));
+    zulauf = value;
+    setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : value, true);
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
+    t_DialogueForPermission D =
+        pruefeGrenzen(GRENZEN_MINDESTBETRIEB, value, 1355, QStringLiteral("Mindestbetriebsdruck"));
+    if (istKleiner(value, zulauf)) {
+        value = zulauf;
+        D = ungueltigerWert();
+    }
+    const double b = statisch + verdampfungsdruck();
+    double c = 0.0;
+    if (internCalculate ? istKleinerGleich(value, b) : istKleiner(value, b)) {
+        value = b + cStandardDifferenz(tools, auslegenFuer);
+        c = value;
+        D = ungueltigerWert();
+    } else {
+        c = statisch + cStandardDifferenz(tools, auslegenFuer);
+    }
+    if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
+        mindestbetrieb = value;
+        manualMindestbetrieb = !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
+                                 (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
+        if (!manualAnsprech)
+            setAnsprech(checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), true);
+        else
+            setAnsprech(ansprech, false);
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool internCalculate) {
+    t_DialogueForPermission dA = keinDialog;
+    if (internCalculate)
+        value = std::max(value, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch));
+    else
+        value = anpassenAnsprechdruck(tools, value, mindestbetrieb, dA);
+    const t_Wertgrenzen& grenzen =
+        istSchweizerHeizungsanlage(tools, auslegenFuer) ? GRENZEN_ANSPRECH_SCHWEIZ : GRENZEN_ANSPRECH;
+    t_DialogueForPermission D =
+        pruefeGrenzen(grenzen, value, 243, QStringLiteral("Ansprechdruck Sicherheitsventil"));
+    if (dA.haveToShow)
+        D = dA;
+    if (internCalculate || !istGleich(value, ansprech, QUIRAN_EPS)) {
+        ansprech = value;
+        manualAnsprech = !istGleich(
+            ansprech, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), QUIRAN_EPS);
+        if (!manualAnlagenend)
+            setAnlagenend(0.2, true);
+        else
+            setAnlagenend(anlagenend, false);
+    }
+    pruefeAnlagenendUeberMindestbetrieb();
+    return D;
+}
+
+// The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,
+// so it is checked here once more against its lower bound p0 + 0.5.
+void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
+    if (istKleiner(anlagenend, mindestbetrieb + 0.5)) {
+        if (manualAnlagenend)
+            setAnlagenend(anlagenend, false);
+        else
+            setAnlagenend(0.2, true);
+    }
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool internCalculate) {
+    t_DialogueForPermission D =
+        pruefeGrenzen(GRENZEN_ANLAGENEND, value, 231, QStringLiteral("Installation end pressure"));
+    const double e = vorschlagAnlagenend();
+    if (internCalculate) {
+        value = std::max(value, e);
+    } else if (istKleiner(value, mindestbetrieb + 0.5)) {
+        value = e;
+        D = ungueltigerWert();
+    } else if (istGroesser(value, ansprech - 0.5)) {
+        value = ansprech - 0.5;
+        D = ungueltigerWert();
+    }
+    // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
+    if (istKleiner(value, mindestbetrieb + 0.5))
+        value = e;
+    if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
+        anlagenend = value;
+        manualAnlagenend = !istGleich(anlagenend, e, QUIRAN_EPS);
+        if (!manualNachspeise)
+            setNachspeise(standardNachspeisedruck(), true);
+        else
+            setNachspeise(nachspeise, false);
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool internCalculate) {
+    t_DialogueForPermission D = keinDialog;
+    if (!internCalculate)
+        D = pruefeGrenzen(GRENZEN_NACHSPEISE, value, 1446, QStringLiteral("Nachspeisenetz"));
+    if (!istGleich(value, nachspeise, QUIRAN_EPS)) {
+        nachspeise = value;
+        manualNachspeise = !istGleich(value, anlagenend + 1.5, QUIRAN_EPS);
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setExpertenmodus(bool value) {
+    expertenmodus = value;
+    return keinDialog;
+}
+
+QString TAusdehnungDruecke::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, XmlDruecke::statisch, statisch, 9);
+    TVizuruz::addXML(xml, XmlDruecke::zulauf, zulauf, 9);
+    TVizuruz::addXML(xml, XmlDruecke::mindestbetrieb, mindestbetrieb, 9);
+    TVizuruz::addXML(xml, XmlDruecke::ansprech, ansprech, 9);
+    TVizuruz::addXML(xml, XmlDruecke::anlagenend, anlagenend, 9);
+    TVizuruz::addXML(xml, XmlDruecke::nachspeise, nachspeise, 9);
+    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
+    TVizuruz::addXML(xml, XmlDruecke::verdampfung, verdampfungsdruck(), 9);
+    TVizuruz::addXML(xml, XmlDruecke::mindestbetriebManuell, manualMindestbetrieb);
+    TVizuruz::addXML(xml, XmlDruecke::ansprechManuell, manualAnsprech);
+    TVizuruz::addXML(xml, XmlDruecke::anlagenendManuell, manualAnlagenend);
+    TVizuruz::addXML(xml, XmlDruecke::nachspeiseManuell, manualNachspeise);
+    return TVizuruz::xmlTag(XmlHeizung::druecke, xml, false);
+}
+
+std::unique_ptr<TAusdehnungDruecke> TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject,
+                                                                const QString& xmlContent,
+                                                                bool starteAnwendung,
+                                                                t_enumProgrammteil einsatzbereich) {
+    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::druecke, xmlContent, false);
+    return std::make_unique<TAusdehnungDruecke>(
+        toolsObject, einsatzbereich, TVizuruz::contentOfXmlTagDbl(XmlDruecke::statisch, c),
+        TVizuruz::contentOfXmlTagDbl(XmlDruecke::zulauf, c),
+        TVizuruz::contentOfXmlTagDbl(XmlDruecke::mindestbetrieb, c),
+        TVizuruz::contentOfXmlTagDbl(XmlDruecke::ansprech, c),
+        TVizuruz::contentOfXmlTagDbl(XmlDruecke::anlagenend, c),
+        TVizuruz::contentOfXmlTagDbl(XmlDruecke::nachspeise, c),
+        TVizuruz::contentOfXmlTagBool(XmlDruecke::mindestbetriebManuell, c),
+        TVizuruz::contentOfXmlTagBool(XmlDruecke::ansprechManuell, c),
+        TVizuruz::contentOfXmlTagBool(XmlDruecke::anlagenendManuell, c),
+        TVizuruz::contentOfXmlTagBool(XmlDruecke::nachspeiseManuell, c),
+        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, 0.0);
+}
+
+void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                   QRect& clientRect) const {
+    const int H = clientRect.height();
+    const QColor grau(128, 128, 128);
+    const QColor hellgrau(240, 240, 240);
+    canvas.save();
+    canvas.fillRect(clientRect, Qt::white);
+    if (tools) {
+        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/druecke.bmp"));
+        if (!bild.isNull())
+            canvas.drawImage(0, 0, bild);
+    }
+    canvas.setFont(QFont(fontName, fontSize));
+    canvas.setPen(grau);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.drawText(QRect(115, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
+                    getLocalizedString(291, QStringLiteral("bar (ü)")));
+
+    const int n = doubleToIntSafe(std::trunc(ansprech - 0.1)) + 1;
+    if (n <= 0) {
+        canvas.restore();
+        return;
+    }
+    const int s = (H - 10) / n;
+    canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
+    for (int i = 0; i <= n; ++i) {
+        const int y = H - i * s - 5;
+        canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
+        canvas.fillRect(QRect(157, y, 11, 1), grau);
+        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+    }
+    const struct {
+        double dp;
+        QColor farbe;
+        int id;
+        const char* text;
+    } balken[] = {
+        {statisch, QColor(200, 3, 0), 801, "pst"},
+        {mindestbetrieb - statisch, QColor(17, 91, 176), 798, "po"},
+        {anlagenend - mindestbetrieb, QColor(136, 186, 20), 793, "pe"},
+        {ansprech - anlagenend, QColor(200, 3, 0), 802, "psv"},
+    };
+    int basis = H - 5;
+    for (const auto& b : balken) {
+        if (b.dp == 0.0)
+            continue;
+        const int hoehe = rundeZuInteger(b.dp * s);
+        canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
+        basis -= hoehe;
+        canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                        getLocalizedString(b.id, QString::fromLatin1(b.text)));
+    }
+    canvas.restore();
+}

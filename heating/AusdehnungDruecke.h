@@ -1,0 +1,106 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+inline constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 8.3};
+inline constexpr t_Wertgrenzen GRENZEN_ZULAUF{0.0, 8.5};
+inline constexpr t_Wertgrenzen GRENZEN_MINDESTBETRIEB{0.2, 8.5};
+inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH{1.0, 10.0};
+inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH_SCHWEIZ{3.0, 10.0};
+inline constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.2, 10.0};
+inline constexpr t_Wertgrenzen GRENZEN_NACHSPEISE{1.3, 10.0};
+
+// The pressures of a closed water circuit in bar gauge. They form the chain pst -> p0 -> psv -> pe ->
+// make-up pressure: every setter clamps its value, checks it against the one before it and then re-sets
+// the next one, either re-checking a value the user entered or proposing the standard value.
+class TAusdehnungDruecke : public TQuiranBLL {
+public:
+    TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil, double statisch,
+                       double zulauf, double mindestbetrieb, double ansprech, double anlagenend,
+                       double nachspeise, bool manualMindestbetrieb, bool manualAnsprech,
+                       bool manualAnlagenend, bool manualNachspeise, bool expertenmodus, bool ersterAufruf,
+                       double geodHoehe);
+    ~TAusdehnungDruecke() override;
+
+    static std::unique_ptr<TAusdehnungDruecke> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                                       bool starteAnwendung,
+                                                       t_enumProgrammteil einsatzbereich);
+    QString createXML() const;
+
+    double getStatisch() const { return statisch; }
+    double getZulauf() const { return zulauf; }
+    double getMindestbetrieb() const { return mindestbetrieb; }
+    double getAnsprech() const { return ansprech; }
+    double getAnlagenend() const { return anlagenend; }
+    double getNachspeise() const { return nachspeise; }
+    bool isManualMindestbetrieb() const { return manualMindestbetrieb; }
+    bool isManualAnsprech() const { return manualAnsprech; }
+    bool isManualAnlagenend() const { return manualAnlagenend; }
+    bool isManualNachspeise() const { return manualNachspeise; }
+    bool getExpertenmodus() const { return expertenmodus; }
+
+    t_DialogueForPermission setStatisch(double value);
+    t_DialogueForPermission setZulauf(double value);
+    t_DialogueForPermission setMindestbetrieb(double value, bool internCalculate);
+    t_DialogueForPermission setAnsprech(double value, bool internCalculate);
+    t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
+    t_DialogueForPermission setNachspeise(double value, bool internCalculate);
+    t_DialogueForPermission setExpertenmodus(bool value);
+
+    // Proposed response pressure of the safety valve.
+    static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
+                                     double mindestbetrieb, double statisch);
+    // A response pressure the user typed, raised to its minimum above p0.
+    static double anpassenAnsprechdruck(const TQuiranTools* tools, double value, double mindestbetrieb,
+                                        t_DialogueForPermission& dlg);
+    // Proposed final pressure for a response pressure.
+    static double eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
+                            t_enumProgrammteil auslegenFuer);
+    // Standard margin in bar.
+    static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
+    // Vapour pressure of water or water/glycol in bar gauge.
+    static double verdampfungsdruck(double t, double antiF);
+    static bool istSchweizerHeizungsanlage(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
+
+    // The vapour pressure of this plant at its safety limiter setting.
+    double verdampfungsdruck() const;
+    double standardNachspeisedruck() const { return anlagenend + 1.5; }
+    bool istHeizungsanlage() const { return auslegenFuer == HEIZUNGSANLAGE; }
+    // The proposed final pressure: eEnddruck, but never closer to p0 than the rule's 0.5 bar.
+    double vorschlagAnlagenend() const;
+
+    bool isZulaufVisible() const { return expertenmodus; }
+    bool isMindestbetriebVisible() const { return expertenmodus; }
+    bool isAnlagenenddruckVisible() const { return expertenmodus; }
+    bool isNachspeiseVisible() const { return expertenmodus; }
+    bool isVerdampfungVisible() const { return expertenmodus && istHeizungsanlage(); }
+
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    t_DialogueForPermission pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value, int textId,
+                                          const QString& text) const;
+    t_DialogueForPermission ungueltigerWert() const;
+    void pruefeAnlagenendUeberMindestbetrieb();
+
+    double statisch = 0.0;
+    double zulauf = 0.0;
+    double mindestbetrieb = 0.0;
+    double ansprech = 0.0;
+    double anlagenend = 0.0;
+    double nachspeise = 0.0;
+    t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
+    bool manualMindestbetrieb = false;
+    bool manualAnsprech = false;
+    bool manualAnlagenend = false;
+    bool manualNachspeise = false;
+    bool expertenmodus = false;
+};

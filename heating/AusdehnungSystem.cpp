@@ -1,0 +1,639 @@
+#include "heating/AusdehnungSystem.h"
+
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungTemperaturen.h"
+
+#include "foundation/Vizuruz_Converter.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct Heizflaechentyp {
+    t_LocalizedString name;
+    double exponent;
+    double inhalt60K;
+    double rohrleitung;
+    double flaechenfaktor;
+};
+
+const std::array<Heizflaechentyp, 8>& heizflaechentypen() {
+    static const std::array<Heizflaechentyp, 8> typen = {{
+        {{944, QStringLiteral("Stahl-/Röhrenradiatoren")}, 1.33, 12.7, 2.3, 0.0},
+        {{490, QStringLiteral("Gußradiatoren")}, 1.33, 9.2, 2.3, 0.0},
+        {{772, QStringLiteral("Plattenheizkörper")}, 1.29, 4.2, 2.3, 0.0},
+        {{587, QStringLiteral("Konvektoren")}, 1.5, 1.7, 2.3, 0.0},
+        {{621, QStringLiteral("Lüftung")}, 1.0, 1.0, 5.0, 0.0},
+        {{3047, QStringLiteral("Flächenheizung/ Kunststoffrohr")}, 0.0, 0.0, 0.0, 5.73},
+        {{3049, QStringLiteral("Flächenheiz./Mikrorohr-Kunstst.")}, 0.0, 0.0, 0.0, 3.82},
+        {{3048, QStringLiteral("Flächenheizung/Kupferrohr")}, 0.0, 0.0, 0.0, 5.348},
+    }};
+    return typen;
+}
+
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+
+// Surface heatings without own temperatures run at these.
+constexpr double FBH_VORLAUF = 50.0;
+constexpr double FBH_RUECKLAUF = 40.0;
+
+double begrenzeFBH(double x) {
+    if (std::isnan(x) || x < 0.0)
+        return 0.0;
+    return x > TAusdehnungSystemElement::FBH_GRENZE ? TAusdehnungSystemElement::FBH_GRENZE : x;
+}
+
+} // namespace
+
+// --- TAusdehnungSystemElement -----------------------------------------------------------------
+
+TAusdehnungSystemElement::TAusdehnungSystemElement(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+TAusdehnungSystemElement::~TAusdehnungSystemElement() = default;
+
+std::unique_ptr<TAusdehnungSystemElement>
+TAusdehnungSystemElement::CreateLeist(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeuger,
+                                      TAusdehnungTemperaturen* temperaturen, int nameID,
+                                      const t_arrAusdehnungHeizflaechenFBH& arrHei, int leistung,
+                                      double inhalt, double vorlauf, double ruecklauf) {
+    std::unique_ptr<TAusdehnungSystemElement> e(new TAusdehnungSystemElement(toolsObject));
+    e->setLeistung(leistung);
+    e->createGemeinsam(erzeuger, temperaturen, nameID, arrHei, inhalt, vorlauf, ruecklauf);
+    return e;
+}
+
+std::unique_ptr<TAusdehnungSystemElement>
+TAusdehnungSystemElement::CreateAnt(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeuger,
+                                    TAusdehnungTemperaturen* temperaturen, int nameID,
+                                    const t_arrAusdehnungHeizflaechenFBH& arrHei, double anteil,
+                                    double inhalt, double vorlauf, double ruecklauf) {
+    std::unique_ptr<TAusdehnungSystemElement> e(new TAusdehnungSystemElement(toolsObject));
+    e->setAnteil(anteil);
+    e->createGemeinsam(erzeuger, temperaturen, nameID, arrHei, inhalt, vorlauf, ruecklauf);
+    return e;
+}
+
+void TAusdehnungSystemElement::createGemeinsam(TAusdehnungErzeuger* erzeugerObjekt,
+                                               TAusdehnungTemperaturen* temperaturenObjekt, int nameIDWert,
+                                               const t_arrAusdehnungHeizflaechenFBH& arrHei,
+                                               double inhaltWert, double vorlaufWert, double ruecklaufWert) {
+    erzeuger = erzeugerObjekt;
+    temperaturen = temperaturenObjekt;
+    arrHeizflaechenFBH = arrHei;
+    setNameID(nameIDWert);
+    if (inhaltWert >= 0.0) {
+        setInhalt(inhaltWert);
+    } else {
+        inhaltManuell = false;
+        inhalt = 0.0;
+    }
+    temperaturenManuell = vorlaufWert >= 0.0 && ruecklaufWert >= 0.0;
+    if (temperaturenManuell) {
+        setVorlauf(vorlaufWert);
+        setRuecklauf(ruecklaufWert);
+    } else {
+        vorlauf = 0.0;
+        ruecklauf = 0.0;
+    }
+}
+
+int TAusdehnungSystemElement::gesamtLeistungDerErzeuger() const {
+    return erzeuger ? erzeuger->gesamtLeistung() : 0;
+}
+
+int TAusdehnungSystemElement::getLeistung() const {
+    if (!berechnungUeberAnteil)
+        return leistung;
+    return rundeZuInteger(getAnteil() / 100.0 * gesamtLeistungDerErzeuger());
+}
+
+double TAusdehnungSystemElement::getAnteil() const {
+    if (berechnungUeberAnteil)
+        return anteil;
+    const int gesamt = gesamtLeistungDerErzeuger();
+    return gesamt == 0 ? 0.0 : static_cast<double>(getLeistung()) / gesamt * 100.0;
+}
+
+double TAusdehnungSystemElement::getInhalt() const {
+    if (inhaltManuell)
+        return inhalt;
+    return berechneInhalt(nameID, getLeistung(), getVorlauf(), getRuecklauf());
+}
+
+double TAusdehnungSystemElement::getVorlauf() const {
+    if (temperaturenManuell)
+        return vorlauf;
+    if (isFBH())
+        return FBH_VORLAUF;
+    return temperaturen ? temperaturen->getVorlauf() : 0.0;
+}
+
+double TAusdehnungSystemElement::getRuecklauf() const {
+    if (temperaturenManuell)
+        return ruecklauf;
+    if (isFBH())
+        return FBH_RUECKLAUF;
+    return temperaturen ? temperaturen->getRuecklauf() : 0.0;
+}
+
+t_LocalizedString TAusdehnungSystemElement::getTypDescription() const {
+    if (nameID < 0 || nameID > 7)
+        return keinText;
+    return heizflaechentypen().at(static_cast<size_t>(nameID)).name;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setNameID(int value) {
+    nameID = value < 0 ? 0 : value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setLeistung(int value) {
+    double wert = value;
+    const t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_LEISTUNG, wert, 0, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")});
+    const int neu = rundeZuInteger(wert);
+    if (neu != leistung) {
+        leistung = neu;
+        berechnungUeberAnteil = false;
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setAnteil(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_ANTEIL, value, 0, {246, QStringLiteral("Anteil")}, {2846, QStringLiteral("%")});
+    if (!istGleich(value, anteil, QUIRAN_EPS)) {
+        anteil = value;
+        berechnungUeberAnteil = true;
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setInhalt(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_INHALT, value, 0, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER);
+    if (!(istGleich(value, inhalt, QUIRAN_EPS) && istGleich(value, getInhalt(), QUIRAN_EPS))) {
+        inhalt = value;
+        inhaltManuell = true;
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setInhaltManuell(bool value) {
+    if (value && !inhaltManuell)
+        inhalt = getInhalt();
+    inhaltManuell = value;
+    return keinDialog;
+}
+
+bool TAusdehnungSystemElement::wieAnlagentemperaturen() const {
+    return temperaturen && temperaturen->getVorlauf() == vorlauf && temperaturen->getRuecklauf() == ruecklauf;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
+    const t_DialogueForPermission D = checkGrenzen(TAusdehnungTemperaturen::GRENZEN_VORLAUF, value, 1,
+                                                   {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD);
+    double r = getRuecklauf();
+    if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
+        vorlauf = value;
+        if (!temperaturenManuell) {
+            temperaturenManuell = true;
+            setRuecklauf(r);
+            r = getRuecklauf();
+        } else if (wieAnlagentemperaturen()) {
+            temperaturenManuell = false;
+        }
+    }
+    if (r >= value)
+        setRuecklauf(value - 5.0);
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
+    t_DialogueForPermission D = checkGrenzen(TAusdehnungTemperaturen::GRENZEN_RUECKLAUF, value, 1,
+                                             {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD);
+    const double v = getVorlauf();
+    if (value >= v) {
+        value = v - 5.0;
+        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+    }
+    if (!istGleich(value, ruecklauf, QUIRAN_EPS)) {
+        if (!temperaturenManuell) {
+            temperaturenManuell = true;
+            setVorlauf(v);
+            ruecklauf = value;
+        } else {
+            ruecklauf = value;
+            if (wieAnlagentemperaturen())
+                temperaturenManuell = false;
+        }
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setTemperaturenManuell(bool value) {
+    if (value && !temperaturenManuell) {
+        vorlauf = getVorlauf();
+        ruecklauf = getRuecklauf();
+    }
+    temperaturenManuell = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungSystemElement::setHeizflaecheFBH(int id, double durchmesser,
+                                                                    double abstand, double flaeche) {
+    if (id >= 0 && id <= 3) {
+        t_AusdehnungHeizflaechenFBH zeile{durchmesser, abstand, flaeche};
+        setHeizkreisFBH(zeile);
+        arrHeizflaechenFBH.at(static_cast<size_t>(id)) = zeile;
+    }
+    return keinDialog;
+}
+
+double TAusdehnungSystemElement::faktorFlaechenheizung(double tv, double tr) {
+    const double q = tv == 20.0 ? 0.0 : (tr - 20.0) / (tv - 20.0);
+    double f = 1.0;
+    if (q < 0.2)
+        f = 2.7 * q + 1.81;
+    else if (q < 0.3)
+        f = -1.3 * q + 1.53;
+    else if (q < 0.4)
+        f = -0.6 * q + 1.32;
+    else if (q < 0.5)
+        f = -0.4 * q + 1.24;
+    else if (q < 0.7)
+        f = -0.2 * q + 1.14;
+    const double x = (tv + tr - 40.0) / 120.0;
+    const double h = x == 0.0 ? 0.0 : std::pow(x, -1.1);
+    return f * h;
+}
+
+double TAusdehnungSystemElement::berechneInhalt(int nameID, double leistung, double tv, double tr) {
+    if (nameID < 0 || nameID > 7)
+        return 0.0;
+    const Heizflaechentyp& typ = heizflaechentypen().at(static_cast<size_t>(nameID));
+    if (nameID >= 5)
+        return leistung * typ.flaechenfaktor * faktorFlaechenheizung(tv, tr) - 2.0 * leistung;
+    const double delta = tv - tr;
+    const double theta = (tv + tr) / 2.0 - 20.0;
+    if (delta == 0.0 || theta == 0.0)
+        return 0.0;
+    return leistung * (std::pow(60.0 / theta, typ.exponent) * typ.inhalt60K + typ.rohrleitung * 20.0 / delta);
+}
+
+double TAusdehnungSystemElement::getSWKIZuschlagsfaktor(double vorlauf, int leistung) {
+    const bool bis110 = istKleinerGleich(vorlauf, 110.0);
+    if (leistung <= 0)
+        return 0.0;
+    if (leistung <= 30)
+        return bis110 ? 3.0 : 0.0;
+    if (leistung <= 150)
+        return bis110 ? 2.0 : 1.5;
+    return bis110 ? 1.5 : 1.2;
+}
+
+double TAusdehnungSystemElement::eVerlegeartHeizteil(double d, double s, double F) {
+    if (s / 1000.0 > 0.0 && F > 0.0)
+        return F * (std::numbers::pi / 4.0 * (d / 1000.0) * (d / 1000.0)) / (s / 1000.0);
+    return 0.0;
+}
+
+double TAusdehnungSystemElement::berechneInhaltDurchHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& rows) {
+    double summe = 0.0;
+    for (const auto& r : rows)
+        summe += eVerlegeartHeizteil(r.durchmesser, r.abstand, r.flaeche);
+    return summe;
+}
+
+void TAusdehnungSystemElement::setHeizkreisFBH(t_AusdehnungHeizflaechenFBH& heizflaeche) {
+    heizflaeche.durchmesser = begrenzeFBH(heizflaeche.durchmesser);
+    heizflaeche.abstand = begrenzeFBH(heizflaeche.abstand);
+    heizflaeche.flaeche = begrenzeFBH(heizflaeche.flaeche);
+}
+
+// --- TAusdehnungSystem ------------------------------------------------------------------------
+
+TAusdehnungSystem::TAusdehnungSystem(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeugerObjekt,
+                                     TAusdehnungTemperaturen* temperaturenObjekt,
+                                     const t_arrDNLaengen& arrLaengen, double sonstigerInhaltWert,
+                                     double pufferspeicherWert, double fernleitungenWert, bool ersterAufruf) {
+    addObj(toolsObject);
+    erzeuger = erzeugerObjekt;
+    temperaturen = temperaturenObjekt;
+    arrLaengenBeiDNs = arrLaengen;
+    if (ersterAufruf) {
+        setSonstigerInhalt(sonstigerInhaltWert);
+        setPufferspeicher(pufferspeicherWert);
+        setFernleitungen(fernleitungenWert);
+    } else {
+        sonstigerInhalt = sonstigerInhaltWert;
+        pufferspeicher = pufferspeicherWert;
+        fernleitungen = fernleitungenWert;
+    }
+}
+
+TAusdehnungSystem::~TAusdehnungSystem() = default;
+
+void TAusdehnungSystem::addSystemElement() {
+    const double rest = std::max(0.0, 100.0 - gesamtAnteil(-1));
+    addSystemElementAnt(2, rest, t_arrAusdehnungHeizflaechenFBH{}, -1.0);
+}
+
+void TAusdehnungSystem::addSystemElementAnt(int nameID, double anteil,
+                                            const t_arrAusdehnungHeizflaechenFBH& arrHei, double inhalt) {
+    systemListe.push_back(TAusdehnungSystemElement::CreateAnt(tools, erzeuger, temperaturen, nameID, arrHei,
+                                                              anteil, inhalt, -1.0, -1.0));
+}
+
+void TAusdehnungSystem::addSystemElementLeist(int nameID, int leistung,
+                                              const t_arrAusdehnungHeizflaechenFBH& arrHei, double inhalt) {
+    systemListe.push_back(TAusdehnungSystemElement::CreateLeist(tools, erzeuger, temperaturen, nameID, arrHei,
+                                                                leistung, inhalt, -1.0, -1.0));
+}
+
+void TAusdehnungSystem::deleteSystemElement(int nr) {
+    if (systemListe.empty())
+        return;
+    if (nr < 0 || nr >= anzahlElemente())
+        nr = anzahlElemente() - 1;
+    systemListe.erase(systemListe.begin() + nr);
+}
+
+TAusdehnungSystemElement* TAusdehnungSystem::getSystemElement(int nr) const {
+    if (nr < 0 || nr >= anzahlElemente())
+        return nullptr;
+    return systemListe.at(static_cast<size_t>(nr)).get();
+}
+
+t_DialogueForPermission TAusdehnungSystem::setSonstigerInhalt(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_INHALT, value, 0, {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
+    if (!istGleich(value, sonstigerInhalt, QUIRAN_EPS))
+        sonstigerInhalt = value;
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystem::setPufferspeicher(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_INHALT, value, 0, {1520, QStringLiteral("Pufferspeicher")}, EINHEIT_LITER);
+    if (!istGleich(value, pufferspeicher, QUIRAN_EPS))
+        pufferspeicher = value;
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungSystem::setFernleitungen(double value) {
+    t_DialogueForPermission D = keinDialog;
+    if (istGleich(value, fernleitungen, QUIRAN_EPS))
+        return D;
+    // The content computed from the pipe lengths is taken as it is, even above the limit.
+    if (!istGleich(value, TSolaranlageRohrleitungen::dnGesamtInhalt(arrLaengenBeiDNs), QUIRAN_EPS) ||
+        istGleich(value, 0.0, QUIRAN_EPS))
+        D = checkGrenzen(GRENZEN_INHALT, value, 0, {1550, QStringLiteral("Pipelines")}, EINHEIT_LITER);
+    fernleitungen = value;
+    return D;
+}
+
+void TAusdehnungSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {
+    arrLaengenBeiDNs = value;
+    if (!istGleich(rohrleitungsinhalt, fernleitungen, QUIRAN_EPS))
+        fernleitungen = rohrleitungsinhalt;
+}
+
+double TAusdehnungSystem::gesamtAnteil(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& e : systemListe)
+        summe += rundeAufStellen(e->getAnteil(), rundeAufDecimals);
+    return summe;
+}
+
+int TAusdehnungSystem::gesamtLeistung() const {
+    int summe = 0;
+    for (const auto& e : systemListe)
+        summe += e->getLeistung();
+    return summe;
+}
+
+double TAusdehnungSystem::inhaltDerHeizkreise(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& e : systemListe)
+        summe += rundeAufStellen(e->getInhalt(), rundeAufDecimals);
+    return summe;
+}
+
+double TAusdehnungSystem::gesamtInhalt(int rundeAufDecimals, bool fakeInhalt) const {
+    return rundeAufStellen(fernleitungen, rundeAufDecimals) +
+           (fakeInhalt ? 0.0 : rundeAufStellen(pufferspeicher, rundeAufDecimals)) +
+           rundeAufStellen(sonstigerInhalt, rundeAufDecimals) +
+           rundeAufStellen(inhaltDerHeizkreise(rundeAufDecimals), rundeAufDecimals);
+}
+
+double TAusdehnungSystem::ausdehnungDerHeizkreise(double antiF, bool ueberRuecklauf) const {
+    double summe = 0.0;
+    for (const auto& e : systemListe) {
+        const double t = ueberRuecklauf ? e->getRuecklauf() : e->getVorlauf();
+        summe +=
+            TAusdehnungTemperaturen::ausdehnungsfaktor(t, TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF) *
+            e->getInhalt();
+    }
+    return summe;
+}
+
+int TAusdehnungSystem::getRestwaerme() const {
+    if (!erzeuger)
+        return 0;
+    return erzeuger->gesamtLeistung() - gesamtLeistung();
+}
+
+int TAusdehnungSystem::getAnzahlOfSystemTyp(int SystemTyp) const {
+    int anzahl = 0;
+    for (const auto& e : systemListe) {
+        if (e->getNameID() == SystemTyp)
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+void TAusdehnungSystem::getGesamtValuesOfSystemTyp(int SystemTyp, double& resultProcent, double& resultKW,
+                                                   double& resultLitre) const {
+    resultProcent = 0.0;
+    resultKW = 0.0;
+    resultLitre = 0.0;
+    for (const auto& e : systemListe) {
+        if (e->getNameID() != SystemTyp)
+            continue;
+        resultProcent += e->getAnteil();
+        resultKW += e->getLeistung();
+        resultLitre += e->getInhalt();
+    }
+}
+
+t_DialogueForPermission TAusdehnungSystem::darfBereichVerlassen(bool& darfVerlassen,
+                                                                bool& permissionIfNecessary) const {
+    darfVerlassen = true;
+    t_DialogueForPermission frage = keinDialog;
+    const int rest = getRestwaerme();
+    if (rest < 0) {
+        frage = setzeDialog(getLocalizedString(1288, QStringLiteral("Sie haben mehr Leistung verbraucht als "
+                                                                    "erzeugt wird! Wollen Sie trotzdem "
+                                                                    "weitermachen?")),
+                            false);
+    } else if (rest > 0) {
+        frage = setzeDialog(getLocalizedString(1277, QStringLiteral("Sie haben nicht die gesamte Leistung "
+                                                                    "ausgeschöpft! Wollen Sie trotzdem "
+                                                                    "weitermachen?")),
+                            false);
+    } else if (istGleich(gesamtInhalt(-1, false), 0.0, QUIRAN_EPS)) {
+        frage =
+            setzeDialog(getLocalizedString(1280, QStringLiteral("Die Anlage hat keinen Wasserinhalt! Wollen "
+                                                                "Sie trotzdem weitermachen?")),
+                        false);
+    } else {
+        return keinDialog;
+    }
+    if (permissionIfNecessary) {
+        permissionIfNecessary = false;
+        return keinDialog;
+    }
+    darfVerlassen = false;
+    return frage;
+}
+
+// --- XML --------------------------------------------------------------------------------------
+
+namespace {
+
+QStringList eintraegeDerListe(const TQuiranTools* tools, const QString& tag, const QString& xml,
+                              const QString& elementTag) {
+    try {
+        return TVizuruz::contentListOfXmlTag(tag, xml, elementTag);
+    } catch (const EQuiranXmlFehler& fehler) {
+        // An unreadable list loads as empty rather than failing the whole project.
+        TQuiranBLL::writelnQuiran(tools, QString::fromUtf8(fehler.what()), false);
+        return {};
+    }
+}
+
+} // namespace
+
+QString TAusdehnungSystemElement::createArrHeizflaechenFBHXML(const t_arrAusdehnungHeizflaechenFBH& rows) {
+    QString heizkreise;
+    for (const auto& r : rows) {
+        QString zeile;
+        TVizuruz::addXML(zeile, XmlHeizflaechen::durchmesser, r.durchmesser, 9);
+        TVizuruz::addXML(zeile, XmlHeizflaechen::abstand, r.abstand, 9);
+        TVizuruz::addXML(zeile, XmlHeizflaechen::flaeche, r.flaeche, 9);
+        TVizuruz::addXML(zeile, XmlHeizflaechen::inhalt,
+                         eVerlegeartHeizteil(r.durchmesser, r.abstand, r.flaeche), 9);
+        heizkreise += TVizuruz::xmlTag(XmlHeizflaechen::heizflaeche, zeile, false);
+    }
+    return TVizuruz::xmlTag(XmlHeizflaechen::heizkreise, heizkreise, false);
+}
+
+t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(const QString& xmlContent) {
+    t_arrAusdehnungHeizflaechenFBH rows{};
+    const QStringList eintraege =
+        eintraegeDerListe(nullptr, XmlHeizflaechen::heizkreise, xmlContent, XmlHeizflaechen::heizflaeche);
+    for (int i = 0; i < eintraege.size() && i < 4; ++i) {
+        const QString& e = eintraege.at(i);
+        auto& r = rows.at(static_cast<size_t>(i));
+        r.durchmesser = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::durchmesser, e);
+        r.abstand = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::abstand, e);
+        r.flaeche = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::flaeche, e);
+    }
+    return rows;
+}
+
+QString TAusdehnungSystemElement::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, XmlSystem::typ, nameID);
+    TVizuruz::addXML(xml, XmlSystem::berechnungUeberAnteil, berechnungUeberAnteil);
+    TVizuruz::addXML(xml, XmlSystem::anteil, getAnteil(), 9);
+    TVizuruz::addXML(xml, XmlSystem::leistung, getLeistung());
+    TVizuruz::addXML(xml, XmlSystem::inhaltManuell, inhaltManuell);
+    TVizuruz::addXML(xml, XmlSystem::inhalt, getInhalt(), 9);
+    xml += createArrHeizflaechenFBHXML(arrHeizflaechenFBH);
+    TVizuruz::addXML(xml, XmlSystem::temperaturenManuell, temperaturenManuell);
+    TVizuruz::addXML(xml, XmlSystem::vorlauf, getVorlauf(), 9);
+    TVizuruz::addXML(xml, XmlSystem::ruecklauf, getRuecklauf(), 9);
+    return TVizuruz::xmlTag(XmlSystem::verbraucher, xml, false);
+}
+
+QString TAusdehnungSystem::createXML() const {
+    QString xml;
+    QString verbraucher;
+    for (const auto& e : systemListe)
+        verbraucher += e->createXML();
+    xml += TVizuruz::xmlTag(XmlSystem::verbraucherListe, verbraucher, false);
+    TVizuruz::addXML(xml, XmlSystem::sonstigerInhalt, sonstigerInhalt, 9);
+    TVizuruz::addXML(xml, XmlSystem::heizflaechenleistung, gesamtLeistung());
+    TVizuruz::addXML(xml, XmlSystem::pufferspeicher, pufferspeicher, 9);
+    TVizuruz::addXML(xml, XmlSystem::restwaermeleistung, getRestwaerme());
+    TVizuruz::addXML(xml, XmlSystem::fernleitungen, fernleitungen, 9);
+    QString dnListe;
+    for (int i = 0; i < 16; ++i) {
+        const auto zeile = static_cast<size_t>(i);
+        QString element;
+        TVizuruz::addXML(element, XmlSystem::typ, solaranlageRohrDNs().at(zeile).typ, true);
+        TVizuruz::addXML(element, XmlSystem::laenge, arrLaengenBeiDNs.at(zeile));
+        TVizuruz::addXML(element, XmlSystem::inhalt, TSolaranlageRohrleitungen::dnInhalt(i, arrLaengenBeiDNs),
+                         9);
+        dnListe += TVizuruz::xmlTag(XmlSystem::dnElement, element, false);
+    }
+    xml += TVizuruz::xmlTag(XmlSystem::dnListe, dnListe, false);
+    TVizuruz::addXML(xml, XmlSystem::anlagenInhalt, gesamtInhalt(-1, false), 9);
+    if (erzeuger) {
+        TVizuruz::addXML(xml, XmlSystem::waermeerzeugerInhalte, erzeuger->gesamtInhalt(-1, false), 9);
+        TVizuruz::addXML(xml, XmlSystem::gesamtInhalt,
+                         erzeuger->gesamtInhalt(-1, false) + gesamtInhalt(-1, false), 9);
+    }
+    return TVizuruz::xmlTag(XmlHeizung::system, xml, false);
+}
+
+std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* toolsObject,
+                                                              const QString& xmlContent, bool starteAnwendung,
+                                                              TAusdehnungErzeuger* inputErzeuger,
+                                                              TAusdehnungTemperaturen* inputTemperaturen) {
+    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
+    t_arrDNLaengen laengen{};
+    const QStringList dn = eintraegeDerListe(toolsObject, XmlSystem::dnListe, c, XmlSystem::dnElement);
+    for (int i = 0; i < dn.size() && i < 16; ++i)
+        laengen.at(static_cast<size_t>(i)) = TVizuruz::contentOfXmlTagInt(XmlSystem::laenge, dn.at(i));
+    auto system = std::make_unique<TAusdehnungSystem>(
+        toolsObject, inputErzeuger, inputTemperaturen, laengen,
+        TVizuruz::contentOfXmlTagDbl(XmlSystem::sonstigerInhalt, c),
+        TVizuruz::contentOfXmlTagDbl(XmlSystem::pufferspeicher, c),
+        TVizuruz::contentOfXmlTagDbl(XmlSystem::fernleitungen, c), starteAnwendung);
+    const QStringList verbraucher =
+        eintraegeDerListe(toolsObject, XmlSystem::verbraucherListe, c, XmlSystem::verbraucher);
+    for (const QString& e : verbraucher) {
+        const int typ = TVizuruz::contentOfXmlTagInt(XmlSystem::typ, e);
+        const int leistung = TVizuruz::contentOfXmlTagInt(XmlSystem::leistung, e);
+        const double anteil = TVizuruz::contentOfXmlTagInt(XmlSystem::berechnungUeberAnteil, e) == 1
+                                  ? TVizuruz::contentOfXmlTagDbl(XmlSystem::anteil, e)
+                                  : -1.0;
+        const double inhalt = TVizuruz::contentOfXmlTagInt(XmlSystem::inhaltManuell, e) == 1
+                                  ? TVizuruz::contentOfXmlTagDbl(XmlSystem::inhalt, e)
+                                  : -1.0;
+        const bool eigeneTemperaturen = TVizuruz::contentOfXmlTagInt(XmlSystem::temperaturenManuell, e) == 1;
+        const double vorlauf =
+            eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::vorlauf, e) : -1.0;
+        const double ruecklauf =
+            eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::ruecklauf, e) : -1.0;
+        const t_arrAusdehnungHeizflaechenFBH rows = TAusdehnungSystemElement::loadArrHeizflaechenFBH(e);
+        if (anteil >= 0.0)
+            system->addSystemElementAnt(typ, anteil, rows, inhalt);
+        else
+            system->addSystemElementLeist(typ, leistung, rows, inhalt);
+        if (vorlauf > 0.0 && ruecklauf > 0.0) {
+            TAusdehnungSystemElement* neu = system->getSystemElement(system->anzahlElemente() - 1);
+            neu->setVorlauf(vorlauf);
+            neu->setRuecklauf(ruecklauf);
+        }
+    }
+    return system;
+}

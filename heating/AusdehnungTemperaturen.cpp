@@ -1,0 +1,441 @@
+#include "heating/AusdehnungTemperaturen.h"
+
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungSystem.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
+const t_LocalizedString TEXT_VORLAUF{1314, QStringLiteral("Vorlauftemperatur")};
+const t_LocalizedString TEXT_RUECKLAUF{1318, QStringLiteral("Rücklauftemperatur")};
+const t_LocalizedString TEXT_REGLER{3044, QStringLiteral("max. Sollwert Regler")};
+const t_LocalizedString TEXT_STB{3045, QStringLiteral("Wächter (STB)")};
+const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
+} // namespace
+
+t_enumRegionen heizungRegion(const TQuiranTools* tools) {
+    if (!tools || !tools->getSpracheinstellungen())
+        return NONE;
+    return tools->getSpracheinstellungen()->getRegion().id;
+}
+
+TAusdehnungTemperaturen::TAusdehnungTemperaturen(TQuiranTools* toolsObject, double vorlauf, double ruecklauf,
+                                                 double reglerSoll, double stbWert, double frostschutzWert,
+                                                 TAusdehnungBerechnung* berechnungsObject, bool manualSTBWert,
+                                                 t_enumMembranschutz membranschutz,
+                                                 t_enumBerechnungsart berechnungsartWert,
+                                                 bool expertenmodusWert, bool ersterAufruf,
+                                                 t_enumProgrammteil programmteil) {
+    auslegenFuer = programmteil;
+    addObj(toolsObject);
+    objGesamteBerechnung = berechnungsObject;
+    manualSTB = manualSTBWert;
+    expertenmodus = expertenmodusWert;
+    if (ersterAufruf) {
+        setBerechnungsart(berechnungsartWert);
+        setVorlaufIntern(vorlauf, true, true);
+        setRuecklaufIntern(ruecklauf, true, true, true);
+        setReglerIntern(reglerSoll, true);
+        setSTB(stbWert);
+        setFrostschutz(frostschutzWert);
+        setMembranschutzGewaehlt(membranschutz);
+    } else {
+        berechnungsart = berechnungsartWert;
+        tv = vorlauf;
+        tr = ruecklauf;
+        regler = reglerSoll;
+        stb = stbWert;
+        frostschutz = frostschutzWert;
+        membranschutzGewaehlt = membranschutz;
+    }
+}
+
+TAusdehnungTemperaturen::~TAusdehnungTemperaturen() = default;
+
+t_DialogueForPermission TAusdehnungTemperaturen::ungueltigerWert() const {
+    return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+}
+
+t_enumBerechnungsart TAusdehnungTemperaturen::getBerechnungsart() const {
+    return heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : berechnungsart;
+}
+
+bool TAusdehnungTemperaturen::isMembranschutzNotwendig() const {
+    return tr > MEMBRANSCHUTZ_GRENZE;
+}
+
+t_enumMembranschutz TAusdehnungTemperaturen::getMembranschutzGewaehlt() const {
+    return isMembranschutzNotwendig() ? membranschutzGewaehlt : ANDERE_MASSNAHMEN;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setVorlauf(double value, bool permissionIfNecessary) {
+    return setVorlaufIntern(value, permissionIfNecessary, expertenmodus);
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setRuecklauf(double value, bool permissionIfNecessary) {
+    return setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus);
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
+    return setReglerIntern(value, expertenmodus);
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechnungsart value) {
+    berechnungsart = heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : value;
+    setVorlaufIntern(getVorlauf(), true, true);
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setMembranschutzGewaehlt(t_enumMembranschutz value) {
+    membranschutzGewaehlt = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setExpertenmodus(bool value) {
+    expertenmodus = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
+                                                                  bool ohneNachfuehrung) {
+    t_DialogueForPermission D1 = checkGrenzen(GRENZEN_VORLAUF, value, 1, TEXT_VORLAUF, EINHEIT_GRAD);
+    if (!istGleich(value, tv, QUIRAN_EPS)) {
+        tv = value;
+        t_DialogueForPermission D2 = keinDialog;
+        if (ohneNachfuehrung) {
+            D2 = setRuecklaufIntern(tr, permissionIfNecessary, true, true);
+        } else {
+            const t_enumBerechnungsart art = getBerechnungsart();
+            if (art == VORLAUFTEMPERATUR || art == MITTLERE_ANLAGENTEMPERATUR ||
+                art == TEMPERATUREN_IN_DEN_HEIZKREISEN)
+                setReglerIntern(value, true);
+            if (art == VORLAUFTEMPERATUR)
+                setRuecklaufIntern(value - 20.0, true, false, true);
+            D2 = setRuecklaufIntern(tr, true, true, true);
+        }
+        if (!D1.haveToShow && D2.haveToShow)
+            D1 = D2;
+    }
+    if (berechnungsart != EN12828 && berechnungsart != TEMPERATUREN_IN_DEN_HEIZKREISEN)
+        setReglerIntern(value, true);
+    else
+        setReglerIntern(regler, true);
+    return D1;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value, bool permissionIfNecessary,
+                                                                    bool ohneMeldung,
+                                                                    bool expertenmodusAktiv) {
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_RUECKLAUF, value, 1, TEXT_RUECKLAUF, EINHEIT_GRAD);
+    if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, tv)) {
+        value = tv - 5.0;
+        D = ungueltigerWert();
+    }
+    if (ohneMeldung)
+        D = keinDialog;
+    bool erlaubt = permissionIfNecessary || !expertenmodusAktiv;
+    pruefeMembranschutz(erlaubt, D, value);
+    if (!istGleich(value, tr, QUIRAN_EPS))
+        tr = value;
+    return D;
+}
+
+void TAusdehnungTemperaturen::pruefeMembranschutz(bool& erlaubt, t_DialogueForPermission& D, double x) {
+    const double alt = tr;
+    if (erlaubt) {
+        if (x > MEMBRANSCHUTZ_GRENZE && membranschutzGewaehlt == ANDERE_MASSNAHMEN) {
+            membranschutzGewaehlt = VORSCHALTGEFAESS;
+            erlaubt = false;
+        }
+        return;
+    }
+    if (istGleich(x, alt, QUIRAN_EPS))
+        return;
+    if (alt <= MEMBRANSCHUTZ_GRENZE && x > MEMBRANSCHUTZ_GRENZE &&
+        membranschutzGewaehlt == ANDERE_MASSNAHMEN) {
+        D = setzeDialog(getLocalizedString(1278, QStringLiteral("Bei Rücklauftemperaturen > 70°C werden zum "
+                                                                "Schutz der Membranen in Ausdehnungsgefäßen "
+                                                                "Vorschaltgefäße empfohlen. Wollen Sie diese "
+                                                                "Einsetzen?")),
+                        false);
+    } else if (x <= MEMBRANSCHUTZ_GRENZE && alt > MEMBRANSCHUTZ_GRENZE &&
+               membranschutzGewaehlt == VORSCHALTGEFAESS) {
+        membranschutzGewaehlt = ANDERE_MASSNAHMEN;
+        D = setzeDialog(
+            getLocalizedString(1204, QStringLiteral("Bei Rücklauftemperaturen kleiner oder gleich "
+                                                    "70° C werden zum Schutz der Membranen in "
+                                                    "Ausdehnungsgefäßen keine Vorschaltgefäße "
+                                                    "benötigt")),
+            true);
+    }
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, bool ohneNachfuehrung) {
+    if (!ohneNachfuehrung && getBerechnungsart() == EN12828) {
+        setVorlaufIntern(value, true, true);
+        setRuecklaufIntern(value - 20.0, true, false, true);
+    }
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_REGLER, value, 1, TEXT_REGLER, EINHEIT_GRAD);
+    if (istKleiner(value, tv)) {
+        value = tv;
+        D = ungueltigerWert();
+    }
+    if (!istGleich(value, regler, QUIRAN_EPS)) {
+        regler = value;
+        setSTB(manualSTB ? stb : value);
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_STB, value, 1, TEXT_STB, EINHEIT_GRAD);
+    const double minimum = regler + 5.0;
+    if (istKleiner(value, minimum)) {
+        value = minimum;
+        D = ungueltigerWert();
+    }
+    if (!istGleich(value, stb, QUIRAN_EPS)) {
+        stb = value;
+        manualSTB = !istGleich(stb, minimum, QUIRAN_EPS);
+        // The vapour pressure, and with it the proposed minimum pressure, follows the limiter setting.
+        if (auslegenFuer == HEIZUNGSANLAGE && tools) {
+            if (TAusdehnungBerechnung* heizung = tools->getHeizungsanlage()) {
+                if (TAusdehnungDruecke* druecke = heizung->getDruecke()) {
+                    druecke->setMindestbetrieb(druecke->isManualMindestbetrieb()
+                                                   ? druecke->getMindestbetrieb()
+                                                   : druecke->getStatisch(),
+                                               true);
+                }
+            }
+        }
+    }
+    return D;
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
+    t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_FROSTSCHUTZ, value, 0, TEXT_FROSTSCHUTZ, EINHEIT_PROZENT);
+    if (istGroesser(value, 0.0) && istKleiner(value, MIN_FROSTSCHUTZ)) {
+        value = MIN_FROSTSCHUTZ;
+        D = setzeDialog(
+            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
+                                                    "Aus Korrosionsschutzgründen wird eine "
+                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
+                                                    "Dies entspricht einer Frostsicherheit von ca. "
+                                                    "-13 °C")),
+            true);
+    }
+    if (!istGleich(value, frostschutz, QUIRAN_EPS))
+        frostschutz = value;
+    return D;
+}
+
+bool TAusdehnungTemperaturen::isVorlaufVisible() const {
+    return expertenmodus || getBerechnungsart() != EN12828;
+}
+
+bool TAusdehnungTemperaturen::isRuecklaufVisible() const {
+    const t_enumBerechnungsart art = getBerechnungsart();
+    return expertenmodus || art == MITTLERE_ANLAGENTEMPERATUR || art == TEMPERATUREN_IN_DEN_HEIZKREISEN ||
+           art == SWKI_93_1;
+}
+
+bool TAusdehnungTemperaturen::isReglerVisible() const {
+    return expertenmodus || getBerechnungsart() == EN12828;
+}
+
+t_arrBerechnungsarten TAusdehnungTemperaturen::getArrBerechnungsarten() const {
+    if (heizungRegion(tools) == SWITZERLAND)
+        return {{{3181, QStringLiteral("SWKI 93-1")}, SWKI_93_1}};
+    return {
+        {{3042, QStringLiteral("DIN EN 12828")}, EN12828},
+        {{3043, QStringLiteral("Auslegungstemp. Vorlauf")}, VORLAUFTEMPERATUR},
+        {{661, QStringLiteral("mittlere Anlagentemperatur")}, MITTLERE_ANLAGENTEMPERATUR},
+        {{2577, QStringLiteral("Temperaturen in den Heizkreisen")}, TEMPERATUREN_IN_DEN_HEIZKREISEN},
+    };
+}
+
+int TAusdehnungTemperaturen::getItemIndexForBerechnungsart(const t_arrBerechnungsarten& arrayBer) const {
+    const t_enumBerechnungsart art = getBerechnungsart();
+    for (int i = 0; i < arrayBer.size(); ++i) {
+        if (arrayBer.at(i).berechnungsart == art)
+            return i;
+    }
+    return static_cast<int>(arrayBer.size());
+}
+
+t_LocalizedString TAusdehnungTemperaturen::getLclBerechnungsart() const {
+    const t_arrBerechnungsarten arten = getArrBerechnungsarten();
+    const int i = getItemIndexForBerechnungsart(arten);
+    if (i < 0 || i >= arten.size())
+        return keinText;
+    return arten.at(i).translation;
+}
+
+double TAusdehnungTemperaturen::dichteWasserGlykol(double t, double x) {
+    const double rhoW =
+        ((((2.30008e-10 * t - 1.65486e-7) * t + 4.56192e-5) * t - 0.00814765) * t + 0.0863568) * t + 999.539;
+    const double rhoG = -0.685294 * t + 1155.41;
+    const double rhoE =
+        54.2998 * x + 44.62 - 0.329105 * t - 26.6884 * x * x - 0.504649 * x * t + 0.00358595 * t * t;
+    return (1.0 - x) * rhoW + x * rhoG + (1.0 - x) * x * rhoE;
+}
+
+double TAusdehnungTemperaturen::ausdehnungsfaktor(double tMax, double tMin, double antiF) {
+    const double rhoMax = dichteWasserGlykol(tMax, antiF);
+    if (!(rhoMax > 0.0))
+        return 0.0;
+    return dichteWasserGlykol(tMin, antiF) / rhoMax - 1.0;
+}
+
+double TAusdehnungTemperaturen::molenbruch(double antiF) {
+    const double a = 0.998 * (1.0 - antiF);
+    const double b = 1.142 * antiF;
+    const double mw = a / (a + b);
+    const double mg = b / (a + b);
+    return (mw / 18.0) / (mw / 18.0 + mg / 58.3);
+}
+
+double TAusdehnungTemperaturen::ausdehnung() const {
+    double tMax = 0.0;
+    switch (getBerechnungsart()) {
+    case EN12828:
+        tMax = regler;
+        break;
+    case VORLAUFTEMPERATUR:
+        tMax = tv;
+        break;
+    case MITTLERE_ANLAGENTEMPERATUR:
+    case SWKI_93_1:
+        tMax = (tv + tr) / 2.0;
+        break;
+    case TEMPERATUREN_IN_DEN_HEIZKREISEN:
+        return ausdehnungsfaktorBeiHeizkreisen(false);
+    }
+    return ausdehnungsfaktor(tMax, FUELLTEMPERATUR, frostschutz / 100.0) * 100.0;
+}
+
+double TAusdehnungTemperaturen::ausdehnungsfaktorBeiHeizkreisen(bool ueberRuecklauftemperatur) const {
+    if (!objGesamteBerechnung || !objGesamteBerechnung->getSystem())
+        return 0.0;
+    const TAusdehnungSystem* system = objGesamteBerechnung->getSystem();
+    const TAusdehnungErzeuger* erzeuger = objGesamteBerechnung->getErzeuger();
+    double V = system->gesamtInhalt(-1, false);
+    if (erzeuger && !(erzeuger->getEinzelabsicherung() && !objGesamteBerechnung->berAnpassen70P()))
+        V += erzeuger->gesamtInhalt(-1, false);
+    if (!(V > 0.0))
+        return 0.0;
+    const double antiF = frostschutz / 100.0;
+    const double t = ueberRuecklauftemperatur ? tr : tv;
+    return (ausdehnungsfaktor(t, FUELLTEMPERATUR, antiF) * (V - system->inhaltDerHeizkreise(-1)) +
+            system->ausdehnungDerHeizkreise(antiF, ueberRuecklauftemperatur)) /
+           V * 100.0;
+}
+
+QString TAusdehnungTemperaturen::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, XmlTemperaturen::berechnungsart, static_cast<int>(getBerechnungsart()));
+    TVizuruz::addXML(xml, XmlTemperaturen::vorlauf, tv, 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::ruecklauf, tr, 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::regler, regler, 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::stb, stb, 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::frostschutz, frostschutz, 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::membranschutzGewaehlt,
+                     static_cast<int>(getMembranschutzGewaehlt()));
+    TVizuruz::addXML(xml, XmlTemperaturen::stbManuell, manualSTB);
+    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
+    TVizuruz::addXML(xml, XmlTemperaturen::ausdehnung, ausdehnung(), 9);
+    TVizuruz::addXML(xml, XmlTemperaturen::isMembranschutzNotwendig, isMembranschutzNotwendig());
+    return TVizuruz::xmlTag(XmlHeizung::temperaturen, xml, false);
+}
+
+std::unique_ptr<TAusdehnungTemperaturen>
+TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnung* berechnungsObject,
+                                 const QString& xmlContent, bool starteAnwendung,
+                                 t_enumProgrammteil einsatzbereich) {
+    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::temperaturen, xmlContent, false);
+    const int art = TVizuruz::contentOfXmlTagInt(XmlTemperaturen::berechnungsart, c);
+    const int schutz = TVizuruz::contentOfXmlTagInt(XmlTemperaturen::membranschutzGewaehlt, c);
+    const bool ohneSTB = TVizuruz::contentOfXmlTag(XmlTemperaturen::stb, c, false).isEmpty();
+    auto t = std::make_unique<TAusdehnungTemperaturen>(
+        toolsObject, TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::vorlauf, c),
+        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::ruecklauf, c),
+        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::regler, c),
+        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::stb, c),
+        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::frostschutz, c), berechnungsObject,
+        TVizuruz::contentOfXmlTagBool(XmlTemperaturen::stbManuell, c),
+        schutz == VORSCHALTGEFAESS ? VORSCHALTGEFAESS : ANDERE_MASSNAHMEN,
+        art >= EN12828 && art <= SWKI_93_1 ? static_cast<t_enumBerechnungsart>(art) : EN12828,
+        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, einsatzbereich);
+    if (ohneSTB)
+        t->setSTB(0.0);
+    return t;
+}
+
+void TAusdehnungTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                        QRect& clientRect) const {
+    const int H = clientRect.height();
+    const QColor grau(128, 128, 128);
+    const QColor hellgrau(240, 240, 240);
+    canvas.save();
+    canvas.fillRect(clientRect, Qt::white);
+    if (tools) {
+        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/temperaturen.bmp"));
+        if (!bild.isNull())
+            canvas.drawImage(0, 0, bild);
+    }
+    canvas.setFont(QFont(fontName, fontSize));
+    canvas.setPen(grau);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.drawText(QRect(125, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
+                    getLocalizedString(743, QStringLiteral("°C")));
+
+    const int n = doubleToIntSafe(std::trunc((stb - 1.0) / 10.0)) + 1;
+    if (n <= 0) {
+        canvas.restore();
+        return;
+    }
+    const int s = (H - 10) / n;
+    canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
+    for (int i = 0; i <= n; ++i) {
+        const int y = H - i * s - 5;
+        canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
+        canvas.fillRect(QRect(157, y, 11, 1), grau);
+        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
+                        QString::number(i * 10));
+    }
+    const struct {
+        double dK;
+        QColor farbe;
+        int id;
+        const char* text;
+    } balken[] = {
+        {tr, QColor(17, 91, 176), 844, "tr"},
+        {tv - tr, QColor(136, 186, 20), 847, "tv"},
+        {regler - tv, QColor(200, 3, 0), 2852, "tmax"},
+        {stb - regler, QColor(200, 3, 0), 2883, "tSTB"},
+    };
+    int basis = H - 5;
+    for (const auto& b : balken) {
+        if (b.dK == 0.0)
+            continue;
+        const int hoehe = rundeZuInteger(b.dK / 10.0 * s);
+        canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)), b.farbe);
+        basis -= hoehe;
+        canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                        getLocalizedString(b.id, QString::fromLatin1(b.text)));
+    }
+    canvas.restore();
+}

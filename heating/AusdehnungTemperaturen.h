@@ -1,0 +1,128 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class TAusdehnungBerechnung;
+
+enum t_enumBerechnungsart : quint8 {
+    EN12828 = 0,
+    VORLAUFTEMPERATUR = 1,
+    MITTLERE_ANLAGENTEMPERATUR = 2,
+    TEMPERATUREN_IN_DEN_HEIZKREISEN = 3,
+    SWKI_93_1 = 4,
+};
+
+enum t_enumMembranschutz : quint8 {
+    VORSCHALTGEFAESS = 0,
+    ANDERE_MASSNAHMEN = 1,
+};
+
+struct t_berechnungsartElement {
+    t_LocalizedString translation;
+    t_enumBerechnungsart berechnungsart = EN12828;
+};
+using t_arrBerechnungsarten = QList<t_berechnungsartElement>;
+
+// The region of the user settings; NONE while the settings do not exist yet.
+t_enumRegionen heizungRegion(const TQuiranTools* tools);
+
+// The temperatures of a plant. The four temperatures are kept consistent with one another: flow above
+// return, controller setpoint not below the flow, safety limiter at least 5 K above the setpoint.
+class TAusdehnungTemperaturen : public TQuiranBLL {
+public:
+    static constexpr t_Wertgrenzen GRENZEN_VORLAUF{30.0, 105.0};
+    static constexpr t_Wertgrenzen GRENZEN_RUECKLAUF{25.0, 100.0};
+    static constexpr t_Wertgrenzen GRENZEN_STB{40.0, 120.0};
+    static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
+    static constexpr t_Wertgrenzen GRENZEN_REGLER{30.0, 105.0};
+    static constexpr double MEMBRANSCHUTZ_GRENZE = 70.0;
+    static constexpr double MIN_FROSTSCHUTZ = 25.0;
+    static constexpr double FUELLTEMPERATUR = 10.0;
+
+    TAusdehnungTemperaturen(TQuiranTools* toolsObject, double vorlauf, double ruecklauf, double reglerSoll,
+                            double stb, double frostschutz, TAusdehnungBerechnung* berechnungsObject,
+                            bool manualSTB, t_enumMembranschutz membranschutzGewaehlt,
+                            t_enumBerechnungsart berechnungsart, bool expertenmodus, bool ersterAufruf,
+                            t_enumProgrammteil programmteil);
+    ~TAusdehnungTemperaturen() override;
+
+    static std::unique_ptr<TAusdehnungTemperaturen> loadXML(TQuiranTools* toolsObject,
+                                                            TAusdehnungBerechnung* berechnungsObject,
+                                                            const QString& xmlContent, bool starteAnwendung,
+                                                            t_enumProgrammteil einsatzbereich);
+    QString createXML() const;
+
+    double getVorlauf() const { return tv; }
+    double getRuecklauf() const { return tr; }
+    double getRegler() const { return regler; }
+    double getSTB() const { return stb; }
+    double getFrostschutz() const { return frostschutz; }
+    bool getExpertenmodus() const { return expertenmodus; }
+    bool isManualSTB() const { return manualSTB; }
+    t_enumBerechnungsart getBerechnungsart() const;
+    bool isMembranschutzNotwendig() const;
+    t_enumMembranschutz getMembranschutzGewaehlt() const;
+
+    t_DialogueForPermission setVorlauf(double value, bool permissionIfNecessary);
+    t_DialogueForPermission setRuecklauf(double value, bool permissionIfNecessary);
+    t_DialogueForPermission setRegler(double value);
+    t_DialogueForPermission setSTB(double value);
+    t_DialogueForPermission setFrostschutz(double value);
+    t_DialogueForPermission setBerechnungsart(t_enumBerechnungsart value);
+    t_DialogueForPermission setMembranschutzGewaehlt(t_enumMembranschutz value);
+    t_DialogueForPermission setExpertenmodus(bool value);
+
+    bool isVorlaufVisible() const;
+    bool isRuecklaufVisible() const;
+    bool isReglerVisible() const;
+    bool isSTBVisible() const { return expertenmodus; }
+    bool isFrostschutzVisible() const { return expertenmodus; }
+    bool isMembranschutzVisible() const { return expertenmodus && isMembranschutzNotwendig(); }
+
+    t_arrBerechnungsarten getArrBerechnungsarten() const;
+    int getItemIndexForBerechnungsart(const t_arrBerechnungsarten& arrayBer) const;
+    t_LocalizedString getLclBerechnungsart() const;
+
+    // Density of water or a water/glycol mixture in kg/m³; x is the glycol share 0..1.
+    static double dichteWasserGlykol(double t, double x);
+    // Relative expansion of the water between tMin and tMax (a fraction).
+    static double ausdehnungsfaktor(double tMax, double tMin, double antiF);
+    // Mole fraction of water in a water/glycol mixture.
+    static double molenbruch(double antiF);
+    // Expansion in percent by the calculation basis.
+    double ausdehnung() const;
+    // Expansion in percent when each circuit expands at its own temperatures.
+    double ausdehnungsfaktorBeiHeizkreisen(bool ueberRuecklauftemperatur) const;
+
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    t_DialogueForPermission setVorlaufIntern(double value, bool permissionIfNecessary, bool ohneNachfuehrung);
+    t_DialogueForPermission setRuecklaufIntern(double value, bool permissionIfNecessary, bool ohneMeldung,
+                                               bool expertenmodusAktiv);
+    t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung);
+    void pruefeMembranschutz(bool& erlaubt, t_DialogueForPermission& D, double x);
+    t_DialogueForPermission ungueltigerWert() const;
+
+    t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
+    double tv = 0.0;
+    double tr = 0.0;
+    double regler = 0.0;
+    t_enumMembranschutz membranschutzGewaehlt = ANDERE_MASSNAHMEN;
+    double stb = 0.0;
+    double frostschutz = 0.0;
+    t_enumBerechnungsart berechnungsart = EN12828;
+    // The owning manager; not owned.
+    TAusdehnungBerechnung* objGesamteBerechnung = nullptr;
+    bool manualSTB = false;
+    bool expertenmodus = false;
+};

@@ -1,0 +1,37 @@
+#include "heating/SolaranlageRohrleitungen.h"
+
+const std::array<t_solaranlageRohrDNs, 16>& solaranlageRohrDNs() {
+    static const std::array<t_solaranlageRohrDNs, 16> tabelle = {{
+        {QStringLiteral("DN 10"), 0.13, {1455, QStringLiteral("DN 10")}},
+        {QStringLiteral("DN 15"), 0.21, {1456, QStringLiteral("DN 15")}},
+        {QStringLiteral("DN 20"), 0.38, {1457, QStringLiteral("DN 20")}},
+        {QStringLiteral("DN 25"), 0.58, {1458, QStringLiteral("DN 25")}},
+        {QStringLiteral("DN 32"), 1.01, {1459, QStringLiteral("DN 32")}},
+        {QStringLiteral("DN 40"), 1.34, {1460, QStringLiteral("DN 40")}},
+        {QStringLiteral("DN 50"), 2.1, {1461, QStringLiteral("DN 50")}},
+        {QStringLiteral("DN 60"), 3.2, {1462, QStringLiteral("DN 60")}},
+        {QStringLiteral("DN 65"), 3.9, {1463, QStringLiteral("DN 65")}},
+        {QStringLiteral("DN 80"), 5.3, {1464, QStringLiteral("DN 80")}},
+        {QStringLiteral("DN 100"), 7.9, {1465, QStringLiteral("DN 100")}},
+        {QStringLiteral("DN 125"), 12.3, {1466, QStringLiteral("DN 125")}},
+        {QStringLiteral("DN 150"), 17.1, {1467, QStringLiteral("DN 150")}},
+        {QStringLiteral("DN 200"), 34.2, {1468, QStringLiteral("DN 200")}},
+        {QStringLiteral("DN 250"), 54.3, {1469, QStringLiteral("DN 250")}},
+        {QStringLiteral("DN 300"), 77.9, {1470, QStringLiteral("DN 300")}},
+    }};
+    return tabelle;
+}
+
+double TSolaranlageRohrleitungen::dnInhalt(int nr, const t_arrDNLaengen& arrDNLaengen) {
+    if (nr < 0 || nr > 15)
+        return 0.0;
+    const auto i = static_cast<size_t>(nr);
+    return arrDNLaengen.at(i) * solaranlageRohrDNs().at(i).literProMeter;
+}
+
+double TSolaranlageRohrleitungen::dnGesamtInhalt(const t_arrDNLaengen& arrDnLaengen) {
+    double summe = 0.0;
+    for (int i = 0; i < 16; ++i)
+        summe += dnInhalt(i, arrDnLaengen);
+    return summe;
+}

@@ -1,0 +1,146 @@
+#include "shell/QuiranSeitenRegister.h"
+
+#include "foundation/QuiranTools.h"
+#include "shell/wndQuiranPlatzhalter.h"
+
+#include <QMap>
+#include <QPair>
+
+namespace {
+
+TSeitenZeile z(const char* klasse, const char* titel, bool experte = false, bool ergebnis = false) {
+    return {QString::fromLatin1(klasse), QString::fromUtf8(titel), experte, ergebnis};
+}
+
+QList<TSeitenZeile> heizungsErgebnis() {
+    return {z("TfrmHeizungsanlageErgebnisMain", "Ergebnis", false, true),
+            z("TfrmMainAusgabe", "Ausgabe", false, true)};
+}
+
+QList<TProgrammteilInfo> baueTabelle() {
+    const auto dr = z("TfrmHeizungsanlageDruecke", "Drücke", true);
+    const auto an = z("TfrmHeizungsanlageAnforderungen", "Anforderungen", true);
+    QList<TProgrammteilInfo> t;
+    t.append(
+        {PROJEKTVERWALTUNG,
+         3090,
+         QStringLiteral("Projektverwaltung"),
+         QString(),
+         true,
+         {z("TfrmProjektverwaltungProjekt", "Projekt"), z("TfrmProjektverwaltungOrdner", "Projektordner")}});
+    t.append({HEIZUNGSANLAGE, 497, QStringLiteral("Heizungsanlage"), QStringLiteral("heizungsanlage"), false,
+              QList<TSeitenZeile>{z("TfrmHeizungsanlageTemperaturen", "Temperaturen", true), dr,
+                                  z("TfrmHeizungsanlageErzeuger", "Wärmeerzeuger"),
+                                  z("TfrmHeizungsanlageSystem", "System"), an} +
+                  heizungsErgebnis()});
+    t.append({KALTWASSERNETZ, 559, QStringLiteral("Kalt-/Kühlwassernetz"), QStringLiteral("kaltwassernetz"),
+              false,
+              QList<TSeitenZeile>{z("TfrmKaltwassernetzTemperaturen", "Temperaturen"), dr,
+                                  z("TfrmKaltwassernetzErzeuger", "Kälteerzeuger"),
+                                  z("TfrmKaltwassernetzSystem", "System"), an} +
+                  heizungsErgebnis()});
+    t.append({WASSERERWAERMER, 1030, QStringLiteral("Wassererwärmer"), QStringLiteral("wassererwaermer"),
+              false,
+              QList<TSeitenZeile>{z("TfrmWassererwaermerErwaermer", "Wassererwärmer"),
+                                  z("TfrmWassererwaermerTemperaturen", "Temperaturen"),
+                                  z("TfrmWassererwaermerDruecke", "Drücke"),
+                                  z("TfrmWassererwaermerAnforderungen", "Anforderungen")} +
+                  heizungsErgebnis()});
+    t.append({SOLARANLAGE, 929, QStringLiteral("Solaranlage"), QStringLiteral("solaranlage"), false,
+              QList<TSeitenZeile>{
+                  z("TfrmSolaranlageTemperaturen", "Temperaturen"),
+                  z("TfrmSolaranlageDruecke", "Drücke", true), z("TfrmSolaranlageKollektoren", "Kollektoren"),
+                  z("TfrmSolaranlageSystem", "System"), z("TfrmSolaranlageAnforderungen", "Anforderungen")} +
+                  heizungsErgebnis()});
+    t.append({ERDWAERMEQUELLE, 3353, QStringLiteral("Erdwärmequelle"), QStringLiteral("erdwaermequelle"),
+              false,
+              QList<TSeitenZeile>{z("TfrmKaltwassernetzTemperaturen", "Temperaturen"), dr,
+                                  z("TfrmErdwaermequelleWaermepumpen", "Wärmepumpen"),
+                                  z("TfrmErdwaermequelleSystem", "System"), an} +
+                  heizungsErgebnis()});
+    t.append(
+        {SCHNELLAUSLEGUNG,
+         914,
+         QStringLiteral("Schnell-Auslegung"),
+         QStringLiteral("schnellauslegung"),
+         true,
+         {z("TfrmSchnellauslegungEingabe", "Eingabe"), z("TfrmHeizungsanlageAnforderungen", "Anforderungen"),
+          z("TfrmHeizungsanlageErgebnis", "Ergebnis", false, true),
+          z("TfrmMainAusgabe", "Ausgabe", false, true)}});
+    t.append({SYSTEMKREIS, 479, QStringLiteral("getr. Systemkreis"), QStringLiteral("systemkreis"), false,
+              QList<TSeitenZeile>{z("TfrmSystemkreisTemperaturen", "Temperaturen"), dr,
+                                  z("TfrmSystemkreisWasserinhalte", "Wasserinhalte")} +
+                  heizungsErgebnis()});
+    t.append({DRUCKERHOEHUNG, 370, QStringLiteral("Druckerhöhungsanlage"), QStringLiteral("druckerhoehung"),
+              false,
+              QList<TSeitenZeile>{z("TfrmDruckerhoehungEingabe", "Eingabe"),
+                                  z("TfrmDruckerhoehungDruecke", "Drücke"),
+                                  z("TfrmDruckerhoehungAnforderungen", "Anforderungen")} +
+                  heizungsErgebnis()});
+    t.append({NUR_ENTGASUNG, 717, QStringLiteral("Nur Entgasung"), QStringLiteral("nurEntgasung"), false,
+              QList<TSeitenZeile>{z("TfrmNurEntgasungEingabe", "Eingabe")} + heizungsErgebnis()});
+    t.append({WAERMEUEBERTRAGER,
+              2132,
+              QStringLiteral("Heat exchanger"),
+              QStringLiteral("waermeuebertrager"),
+              false,
+              {z("TfrmWaermeuebertragerEingabe_Halvix", "Eingabe", true),
+               z("TfrmWaermeuebertragerErgebnis", "Ergebnis", false, true),
+               z("TfrmMainAusgabe", "Ausgabe", false, true)}});
+    return t;
+}
+
+QMap<QPair<int, int>, TSeitenFabrik>& fabriken() {
+    static QMap<QPair<int, int>, TSeitenFabrik> f;
+    return f;
+}
+
+} // namespace
+
+const QList<TProgrammteilInfo>& programmteilTabelle() {
+    static const QList<TProgrammteilInfo> t = baueTabelle();
+    return t;
+}
+
+const TProgrammteilInfo* programmteilInfo(t_enumProgrammteil teil) {
+    for (const auto& i : programmteilTabelle())
+        if (i.teil == teil)
+            return &i;
+    return nullptr;
+}
+
+int auswahlIndex(t_enumProgrammteil teil) {
+    const auto& t = programmteilTabelle();
+    for (int i = 0; i < t.size(); ++i)
+        if (t.at(i).teil == teil)
+            return i;
+    return -1;
+}
+
+QString programmteilText(t_enumProgrammteil teil) {
+    if (const auto* i = programmteilInfo(teil))
+        return getLocalizedText(i->textId, i->text);
+    return getLocalizedText(824, QStringLiteral("Programmteile"));
+}
+
+void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik) {
+    fabriken().insert({int(teil), zeile}, std::move(fabrik));
+}
+
+void entferneSeitenFabriken() {
+    fabriken().clear();
+}
+
+TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner) {
+    const TProgrammteilInfo* info = programmteilInfo(teil);
+    if (!info || zeile < 0 || zeile >= info->seiten.size())
+        return nullptr;
+    const TSeitenZeile& s = info->seiten.at(zeile);
+    const bool projekt = teil == PROJEKTVERWALTUNG;
+    const int schritt = projekt ? -1 : zeile + 1;
+    const int gesamt = projekt ? -1 : int(info->seiten.size());
+    const auto it = fabriken().constFind({int(teil), zeile});
+    if (it != fabriken().constEnd() && *it)
+        return (*it)(owner, schritt, gesamt, teil, s.ergebnis, s.experte);
+    return new TfrmPlatzhalterSeite(owner, schritt, gesamt, teil, s.ergebnis, s.experte, s.klasse, s.titel);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The program parts, their page lists and the factories that build the pages. Page libraries register
+// a factory for their row; a row without one gets a placeholder page, so that the navigation never
+// names a page class of a later library.
+
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TQuiranStandardForm;
+
+struct TSeitenZeile {
+    QString klasse;
+    QString titel;
+    bool experte = false;
+    bool ergebnis = false;
+};
+
+struct TProgrammteilInfo {
+    t_enumProgrammteil teil = AUSWAHL;
+    int textId = 0;
+    QString text;
+    QString key; // XML area key; empty for the project pages
+    bool versteckt = false;
+    QList<TSeitenZeile> seiten;
+};
+
+// The selection list in its order (index 0 the project pages, 6 the quick sizing; both hidden).
+const QList<TProgrammteilInfo>& programmteilTabelle();
+const TProgrammteilInfo* programmteilInfo(t_enumProgrammteil teil);
+// Position in the selection list; -1 for AUSWAHL.
+int auswahlIndex(t_enumProgrammteil teil);
+// The part's text in the current language.
+QString programmteilText(t_enumProgrammteil teil);
+
+using TSeitenFabrik = std::function<TQuiranStandardForm*(
+    QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil, bool ergebnis, bool experte)>;
+void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik);
+void entferneSeitenFabriken();
+// The page of row zeile of the part, from its factory or as a placeholder.
+TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner);

@@ -1,0 +1,1111 @@
+#include "shell/wndQuiranGUI.h"
+
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainHilfetext.h"
+#include "shell/wndQuiranMainKonsole.h"
+#include "shell/wndQuiranMainStartScreen.h"
+#include "shell/wndQuiranMainWait.h"
+#include "shell/wndQuiranMainWelcome.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <exception>
+
+namespace {
+
+QPointer<TfrmQuiran>& navZeiger() {
+    static QPointer<TfrmQuiran> n;
+    return n;
+}
+
+TProjektSichernDialog& projektDialog() {
+    static TProjektSichernDialog d;
+    return d;
+}
+
+// The page lists in their fixed order of searching.
+constexpr std::array<t_enumProgrammteil, 11> LISTEN_REIHENFOLGE{
+    HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,     WASSERERWAERMER, SYSTEMKREIS,      KALTWASSERNETZ,
+    SOLARANLAGE,    DRUCKERHOEHUNG,   WAERMEUEBERTRAGER, ERDWAERMEQUELLE, PROJEKTVERWALTUNG};
+
+int listenIndex(t_enumProgrammteil teil) {
+    for (int i = 0; i < int(LISTEN_REIHENFOLGE.size()); ++i)
+        if (LISTEN_REIHENFOLGE[i] == teil)
+            return i;
+    return -1;
+}
+
+constexpr int RAND = 20;
+constexpr int ABSTAND_TOPBAR = 30;
+constexpr int STATUS_ICON = 13;
+constexpr int CAPTION_EINZUG = 10;
+constexpr int TOPBAR_SCHRIFT = 10;
+constexpr int HEADER_HOEHE = 123;
+constexpr int TOPBAR_HOEHE = 53;
+constexpr int PANEL_HOEHE = 50;
+constexpr int NAVI_BREITE = 284;
+
+const QString GUI = QStringLiteral("gui/");
+
+// The hourglass while a page change runs; the previous cursor comes back in every case.
+struct TWarteCursor {
+    TWarteCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWarteCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QPixmap pixmap(const QString& datei) {
+    return QPixmap::fromImage(ladeBild(GUI, datei));
+}
+
+QLabel* bildLabel(QWidget* parent, const QString& name, const QString& datei, bool gestreckt = true) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(pixmap(datei));
+    l->setScaledContents(gestreckt);
+    return l;
+}
+
+void setzeTextFarbe(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+// Saves through the program services when the save-project dialog is not part of the program.
+int sichereOhneDialog(QWidget*) {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return mrCancel;
+    bool erlaubnis = false;
+    t_DialogueForPermission d = tools->saveProject(erlaubnis, false);
+    if (d.haveToShow && !d.isItJustAMessage && TQuiranStandardForm::attrRequiresAuthorization(d)) {
+        erlaubnis = true;
+        d = tools->saveProject(erlaubnis, false);
+    } else if (d.haveToShow && !d.isItJustAMessage) {
+        return mrCancel;
+    }
+    if (d.haveToShow) {
+        TQuiranStandardForm::attrRequiresAuthorization(d);
+        return mrCancel;
+    }
+    return mrOk;
+}
+
+} // namespace
+
+TfrmQuiran* getNavigationsForm() {
+    return navZeiger().data();
+}
+
+void setProjektSichernDialog(TProjektSichernDialog dialog) {
+    projektDialog() = std::move(dialog);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Navigation panel
+
+TNaviPanel::TNaviPanel(TfrmQuiran* navigation, QWidget* parent) : QWidget(parent), navigation(navigation) {
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void TNaviPanel::zeichne(const QString& c, t_enumNaviStatus s, bool isAuswahl, bool isLast) {
+    caption = c;
+    status = s;
+    auswahl = isAuswahl;
+    letzter = isLast;
+    gezeichnet = true;
+    update();
+}
+
+int TNaviPanel::captionGroesse(const QString& text, int breite, int hoehe) {
+    int groesse = 1;
+    for (int g = 1; g <= 12; ++g) {
+        const QFontMetrics fm(standardSchrift(g, true));
+        if (fm.horizontalAdvance(text) <= breite && fm.height() <= hoehe)
+            groesse = g;
+    }
+    return groesse;
+}
+
+void TNaviPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!gezeichnet)
+        return;
+    int w = 0, h = 0;
+    if (!letzter)
+        drawImageInCanvas(p, bildDatei(GUI, QStringLiteral("navHorBG.png")), 0, 0, w, h, true, width(),
+                          height());
+    int x = width() - 18;
+    const int y = (height() - STATUS_ICON) / 2 + 1;
+    QString icon;
+    QColor farbe = bgrFarbe(FARBE_INAKTIV);
+    switch (status) {
+    case AKTIV:
+        icon = QStringLiteral("arrow_black.jpg");
+        farbe = bgrFarbe(FARBE_TEXT);
+        break;
+    case ERLEDIGT:
+        icon = QStringLiteral("ico_checked.png");
+        x -= 4;
+        farbe = auswahl ? bgrFarbe(FARBE_TEXT) : bgrFarbe(FARBE_INAKTIV);
+        break;
+    default:
+        icon = QStringLiteral("arrow_grey.jpg");
+        break;
+    }
+    drawImageInCanvas(p, bildDatei(GUI, icon), x, y, w, h);
+    const int groesse = captionGroesse(caption, width() - 18 - 20, height());
+    p.setFont(standardSchrift(groesse, true));
+    p.setPen(farbe);
+    p.drawText(QRect(CAPTION_EINZUG, 1, width() - CAPTION_EINZUG, height()), Qt::AlignLeft | Qt::AlignVCenter,
+               caption);
+}
+
+void TNaviPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        navigation->navHandleOnClick(this);
+}
+
+void TNaviPanel::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    if (TfrmMainHilfetext* h = navigation->getHilfe())
+        h->setHilfetext({287, QStringLiteral("Auswahl")},
+                        {3249, QStringLiteral("Bitte treffen Sie eine Auswahl, um die entsprechenden "
+                                              "Programmteile zu aktivieren.")},
+                        false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Content area: every page fills it; a page taller than the area makes it scroll.
+
+namespace {
+class TInhalt : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        for (auto* s : findChildren<TQuiranStandardForm*>(Qt::FindDirectChildrenOnly))
+            s->setGeometry(0, 0, width(), qMax(height(), s->minimumHeight()));
+    }
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Creation
+
+TfrmQuiran::TfrmQuiran(QWidget* parent) : QWidget(parent) {
+    TWarteCursor cursor;
+    navZeiger() = this;
+    setObjectName(QStringLiteral("frmQuiran"));
+    setFont(standardSchrift(9));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, bgrFarbe(FARBE_TEXT));
+    setPalette(pal);
+
+    auto start = std::make_unique<TfrmMainStartScreen>();
+    start->show();
+    start->repaint();
+
+    arrNavProgrammteile.resize(11);
+    for (int i = 0; i < int(LISTEN_REIHENFOLGE.size()); ++i) {
+        const TProgrammteilInfo* info = programmteilInfo(LISTEN_REIHENFOLGE[i]);
+        arrOfNavigationsmenues[i].resize(info ? info->seiten.size() : 0);
+        seiten[i].fill(nullptr, info ? info->seiten.size() : 0);
+    }
+
+    baueOberflaeche();
+    resize(1008, 707);
+
+    TQuiranTools* tools = getToolsInstance();
+    try {
+        if (tools)
+            tools->starteProgramm();
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromLocal8Bit(e.what()));
+    }
+    if (tools && tools->tervaneVersion) {
+        frmKonsole = new TfrmMainKonsole(this);
+        frmKonsole->hide();
+    }
+    aendereProjektnummer();
+    uebersetzeMenue();
+
+    try {
+        ladeProgrammteil(AUSWAHL, true);
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromLocal8Bit(e.what()));
+    }
+    if (tools)
+        lblStatus->setText(QStringLiteral("%1          ").arg(tools->getAktuelleVersion(false)));
+    start->hide();
+    start.reset();
+    if (tools)
+        tools->beendeStartVorgang();
+    // One filter for the whole program: wheel, top bar clicks and the hidden forward edits.
+    qApp->installEventFilter(this);
+}
+
+TfrmQuiran::~TfrmQuiran() {
+    qApp->removeEventFilter(this);
+    auto& a = navigationsAnbindung();
+    a.inhaltsBereich = nullptr;
+    a.imgPagePicture = nullptr;
+    a.hilfe = nullptr;
+    a.edtFakeWeiter = nullptr;
+    a.tastenLos = nullptr;
+    freigebenSeiten();
+    delete frmKonsole;
+    frmKonsole = nullptr;
+}
+
+void TfrmQuiran::freigebenSeiten() {
+    for (auto& liste : seiten)
+        for (auto*& s : liste) {
+            delete s;
+            s = nullptr;
+        }
+    for (auto& l : arrOfNavigationsmenues)
+        for (auto& e : l)
+            e.frmAnzeige = nullptr;
+    delete frmWelcome;
+    frmWelcome = nullptr;
+    delete frmWait;
+    frmWait = nullptr;
+    navPnlAllgemeinAuswahl.frmAnzeige = nullptr;
+}
+
+void TfrmQuiran::baueOberflaeche() {
+    pnlNavAllgemeinAuswahl = new QWidget(this);
+    pnlNavAllgemeinAuswahl->setObjectName(QStringLiteral("pnlNavAllgemeinAuswahl"));
+    pnlNavAllgemeinAuswahl->hide();
+    navPnlAllgemeinAuswahl.pnlGesamt = pnlNavAllgemeinAuswahl;
+
+    lblHeader = new QLabel(this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->hide();
+    imgHeaderLogo = bildLabel(this, QStringLiteral("imgHeaderLogo"), QStringLiteral("logo.png"), false);
+    imgHeaderLogo->adjustSize();
+
+    pnlTopBar = new QWidget(this);
+    pnlTopBar->setObjectName(QStringLiteral("pnlTopBar"));
+    auto* topBG = bildLabel(pnlTopBar, QStringLiteral("imgTopBarBG"), QStringLiteral("topbar.jpg"));
+    topBG->setGeometry(0, 0, 4000, TOPBAR_HOEHE);
+    imgBcGruen = bildLabel(pnlTopBar, QStringLiteral("imgBcGruen"), QStringLiteral("bc_gruen.jpg"));
+    imgBcRot = bildLabel(pnlTopBar, QStringLiteral("imgBcRot"), QStringLiteral("bc_rot.jpg"));
+    imgBcTrennerGruen =
+        bildLabel(pnlTopBar, QStringLiteral("imgBcTrennerGruen"), QStringLiteral("bc_trenner_gruen.png"));
+    imgBcTrennerRot =
+        bildLabel(pnlTopBar, QStringLiteral("imgBcTrennerRot"), QStringLiteral("bc_trenner_rot.png"));
+    imgPfeilHoch = bildLabel(pnlTopBar, QStringLiteral("imgPfeilHoch"), QStringLiteral("bc_pfeil_hoch.png"));
+    imgPfeilRunter =
+        bildLabel(pnlTopBar, QStringLiteral("imgPfeilRunter"), QStringLiteral("bc_pfeil_runter.png"));
+    imgPfeilHoch->hide();
+    for (QLabel** l : {&lblHauptSchatten, &lblHaupt, &lblTeilSchatten, &lblTeil}) {
+        *l = new QLabel(pnlTopBar);
+        (*l)->setFont(standardSchrift(TOPBAR_SCHRIFT, true));
+        (*l)->setCursor(Qt::PointingHandCursor);
+    }
+    lblHaupt->setObjectName(QStringLiteral("lblHaupt"));
+    lblTeil->setObjectName(QStringLiteral("lblTeil"));
+    for (QLabel** l : {&imgHilfe, &imgOptionen, &imgProjekt, &imgNeuesProjekt}) {
+        *l = new QLabel(pnlTopBar);
+        (*l)->setCursor(Qt::PointingHandCursor);
+    }
+    imgHilfe->setObjectName(QStringLiteral("imgHilfe"));
+    imgOptionen->setObjectName(QStringLiteral("imgOptionen"));
+    imgProjekt->setObjectName(QStringLiteral("imgProjekt"));
+    imgNeuesProjekt->setObjectName(QStringLiteral("imgNeuesProjekt"));
+
+    pnlNavigation = new QWidget(this);
+    pnlNavigation->setObjectName(QStringLiteral("pnlNavigation"));
+    pnlNavigation->setAutoFillBackground(true);
+    imgVertBorder = bildLabel(this, QStringLiteral("imgVertBorder"), QStringLiteral("vertBorder.png"));
+
+    pnlPagePicture = new QWidget(this);
+    pnlPagePicture->setObjectName(QStringLiteral("pnlPagePicture"));
+    TQuiranStandardForm::setPanelBackground(pnlPagePicture, FARBE_RAHMEN, false, false, false);
+    imgPagePicture = new QLabel(pnlPagePicture);
+    imgPagePicture->setObjectName(QStringLiteral("imgPagePicture"));
+    imgPagePicture->setGeometry(2, 2, 211, 213);
+
+    lblSchritte = new QLabel(this);
+    lblSchritte->setObjectName(QStringLiteral("lblSchritte"));
+    lblSchritte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSchritte->setFont(standardSchrift(9, true));
+
+    pnlHilfe = new QWidget(this);
+    pnlHilfe->setObjectName(QStringLiteral("pnlHilfe"));
+    TQuiranStandardForm::setPanelBackground(pnlHilfe, FARBE_RAHMEN, false, false, false);
+    frmHilfe = new TfrmMainHilfetext(pnlHilfe);
+    frmHilfe->show();
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setzeTextFarbe(lblVersion, bgrFarbe(FARBE_INAKTIV));
+    if (const TQuiranTools* t = getToolsInstance())
+        lblVersion->setText(t->getAktuelleVersion(true));
+
+    pnlContentHeader = new QWidget(this);
+    pnlContentHeader->setObjectName(QStringLiteral("pnlContentHeader"));
+    lblContentHeader = new QLabel(pnlContentHeader);
+    lblContentHeader->setObjectName(QStringLiteral("lblContentHeader"));
+    pnlContentHeader->hide();
+
+    pnlContent = new QWidget(this);
+    pnlContent->setObjectName(QStringLiteral("pnlContent"));
+    TQuiranStandardForm::setPanelBackground(pnlContent, FARBE_RAHMEN, false, false, false);
+    scxAnzeigefeld = new QScrollArea(pnlContent);
+    scxAnzeigefeld->setObjectName(QStringLiteral("scxAnzeigefeld"));
+    scxAnzeigefeld->setFrameShape(QFrame::NoFrame);
+    scxAnzeigefeld->setWidgetResizable(true);
+    scxAnzeigefeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inhalt = new TInhalt;
+    inhalt->setObjectName(QStringLiteral("inhalt"));
+    inhalt->setAutoFillBackground(true);
+    QPalette ip = inhalt->palette();
+    ip.setColor(QPalette::Window, bgrFarbe(FARBE_SEITE));
+    inhalt->setPalette(ip);
+    scxAnzeigefeld->setWidget(inhalt);
+
+    lblProjektname = new QLabel(this);
+    lblProjektname->setObjectName(QStringLiteral("lblProjektname"));
+    lblProjektname->setFont(standardSchrift(9, true));
+
+    pnlDwnVorZurueck = new QWidget(this);
+    pnlDwnVorZurueck->setObjectName(QStringLiteral("pnlDwnVorZurueck"));
+    auto knopf = [this](QWidget*& pnl, THighlightImage*& bild, THighlightImage*& hover, QLabel*& lbl,
+                        const QString& name, const QString& datei, const QString& hoverDatei, bool weiter) {
+        pnl = new QWidget(pnlDwnVorZurueck);
+        pnl->setObjectName(name);
+        pnl->setCursor(Qt::PointingHandCursor);
+        pnl->resize(120, 26);
+        bild = new THighlightImage(pnl);
+        bild->setPixmap(pixmap(datei));
+        bild->setGeometry(0, 0, 120, 26);
+        hover = new THighlightImage(pnl);
+        hover->setPixmap(pixmap(hoverDatei));
+        hover->setGeometry(0, 0, 120, 26);
+        hover->hide();
+        lbl = new QLabel(pnl);
+        lbl->setFont(standardSchrift(10, true));
+        lbl->setAlignment(Qt::AlignCenter);
+        lbl->setGeometry(weiter ? 0 : 12, 0, 108, 26);
+        setzeTextFarbe(lbl, Qt::white);
+        lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
+        for (THighlightImage* b : {bild, hover}) {
+            connect(b, &THighlightImage::mausHinein, this, [this, weiter] { zeigeHover(weiter, true); });
+            connect(b, &THighlightImage::mausHeraus, this, [this, weiter] { zeigeHover(weiter, false); });
+            connect(b, &THighlightImage::geklickt, this, [this, weiter] {
+                if (weiter)
+                    btnNaechsteSeiteClick();
+                else
+                    btnVorherigeSeiteClick();
+            });
+        }
+    };
+    knopf(pnlDwnZurueck, imgDwnZurueck, imgDwnZurueckHover, lblDwnZurueck, QStringLiteral("pnlDwnZurueck"),
+          QStringLiteral("btn_zurueck.png"), QStringLiteral("btn_zurueck_hover.png"), false);
+    knopf(pnlDwnWeiter, imgDwnWeiter, imgDwnWeiterHover, lblDwnWeiter, QStringLiteral("pnlDwnWeiter"),
+          QStringLiteral("btn_weiter.png"), QStringLiteral("btn_weiter_hover.png"), true);
+
+    edtFakeWeiter = new QLineEdit(this);
+    edtFakeWeiter->setObjectName(QStringLiteral("edtFakeWeiter"));
+    edtFakeWeiter2 = new QLineEdit(this);
+    edtFakeWeiter2->setObjectName(QStringLiteral("edtFakeWeiter2"));
+    for (QLineEdit* e : {edtFakeWeiter, edtFakeWeiter2}) {
+        e->setReadOnly(true);
+        e->resize(20, 20);
+        e->move(-e->width() - 100, 0);
+    }
+    QWidget::setTabOrder(edtFakeWeiter, edtFakeWeiter2);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->hide();
+
+    pumMenuBtn = new QMenu(this);
+    pumMenuBtn->setObjectName(QStringLiteral("pumMenuBtn"));
+    menItemBeenden = pumMenuBtn->addAction(QString());
+    menItemBeenden->setObjectName(QStringLiteral("menItemBeenden"));
+    connect(menItemBeenden, &QAction::triggered, this, [this] {
+        emit beendenGewaehlt();
+        if (!hauptRahmen())
+            close();
+    });
+    connect(pumMenuBtn, &QMenu::aboutToShow, this, [this] { emit menueOffen(true); });
+    connect(pumMenuBtn, &QMenu::aboutToHide, this, [this] { emit menueOffen(false); });
+
+    auto& a = navigationsAnbindung();
+    a.inhaltsBereich = inhalt;
+    a.imgPagePicture = imgPagePicture;
+    a.hilfe = frmHilfe;
+    a.edtFakeWeiter = edtFakeWeiter;
+    a.tastenLos = [this](QKeyEvent* e) { MenueKeyUp(e); };
+}
+
+void TfrmQuiran::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ordneAn();
+}
+
+void TfrmQuiran::ordneAn() {
+    const int W = width(), H = height();
+    imgHeaderLogo->move(W - 16 - imgHeaderLogo->width(), (HEADER_HOEHE - imgHeaderLogo->height()) / 2);
+    lblHeader->move(RAND, (HEADER_HOEHE - lblHeader->height()) / 2);
+    pnlTopBar->setGeometry(0, HEADER_HOEHE, W, TOPBAR_HOEHE);
+    const int oben = HEADER_HOEHE + TOPBAR_HOEHE + ABSTAND_TOPBAR;
+    const int unten = H - 30;
+    pnlNavigation->setGeometry(10, oben, NAVI_BREITE, unten - oben);
+    imgVertBorder->setGeometry(10 + NAVI_BREITE, oben, 2, unten - oben);
+    const int bildLinks = W - RAND - 215;
+    pnlPagePicture->setGeometry(bildLinks, oben, 215, 217);
+    lblSchritte->setGeometry(bildLinks - 200, HEADER_HOEHE + TOPBAR_HOEHE, 415, ABSTAND_TOPBAR);
+    const int hilfeOben = oben + 217 + 20;
+    pnlHilfe->setGeometry(bildLinks, hilfeOben, 215, unten - hilfeOben);
+    frmHilfe->setGeometry(1, 1, 213, pnlHilfe->height() - 2);
+    lblVersion->setGeometry(bildLinks, unten, 215, 30);
+    const int inhaltLinks = 10 + NAVI_BREITE + 13;
+    const int inhaltBreite = bildLinks - 12 - inhaltLinks;
+    pnlContentHeader->setGeometry(inhaltLinks, oben, inhaltBreite, 30);
+    const int leisteHoehe = 34;
+    pnlContent->setGeometry(inhaltLinks, oben, inhaltBreite, unten - leisteHoehe - oben);
+    scxAnzeigefeld->setGeometry(1, 1, pnlContent->width() - 2, pnlContent->height() - 2);
+    lblProjektname->setGeometry(inhaltLinks, HEADER_HOEHE + TOPBAR_HOEHE, inhaltBreite, ABSTAND_TOPBAR);
+    pnlDwnVorZurueck->setGeometry(inhaltLinks, unten - 30, inhaltBreite, 30);
+    pnlDwnZurueck->move(4, (30 - pnlDwnZurueck->height()) / 2);
+    pnlDwnWeiter->move(inhaltBreite - 4 - pnlDwnWeiter->width(), (30 - pnlDwnWeiter->height()) / 2);
+    setzeBreadcrumb();
+    zeichneTopBarKnoepfe();
+}
+
+void TfrmQuiran::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+}
+
+void TfrmQuiran::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    for (QLineEdit* e : {edtFakeWeiter, edtFakeWeiter2})
+        e->move(-e->width() - 100, 0);
+    if (firstShow) {
+        firstShow = false;
+        frmHilfe->move(1, 1);
+    }
+}
+
+QString TfrmQuiran::getContentHeader() const {
+    return lblContentHeader->text();
+}
+
+t_arrNaviPanel& TfrmQuiran::liste(t_enumProgrammteil part) {
+    const int i = listenIndex(part);
+    return i >= 0 ? arrOfNavigationsmenues[i] : arrNavProgrammteile;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Lists and panels
+
+void TfrmQuiran::setzeProgrammteil(t_enumProgrammteil part) {
+    programmteilIndex = part;
+    baueNavigationAuf(part);
+}
+
+void TfrmQuiran::fuelleEintrag(t_NaviPanel& entry, TQuiranStandardForm* seite, const QString& text,
+                               bool versteckt, int& laufendeHoehe, bool seitenEintrag) {
+    auto* pnl = new TNaviPanel(this, pnlNavigation);
+    pnl->setGeometry(0, 0, NAVI_BREITE, PANEL_HOEHE);
+    if (entry.pnlGesamt) {
+        entry.pnlGesamt->hide();
+        entry.pnlGesamt->deleteLater();
+    }
+    entry.pnlGesamt = pnl;
+    entry.frmAnzeige = seite;
+    entry.caption = seite ? seite->windowTitle() : text;
+    entry.weiteresBild = nullptr;
+    if (!seitenEintrag)
+        entry.status = NOTHING_ACTIVATED;
+    pnl->move(0, laufendeHoehe);
+    if ((seite || !entry.caption.isEmpty()) && !versteckt)
+        laufendeHoehe += pnl->height();
+    if (seitenEintrag)
+        seperatorList.append(pnl);
+    pnl->setVisible(!versteckt);
+}
+
+void TfrmQuiran::baueNavigationAuf(t_enumProgrammteil part) {
+    for (auto& p : seperatorList)
+        if (p) {
+            p->hide();
+            p->deleteLater();
+        }
+    seperatorList.clear();
+    for (auto& l : arrOfNavigationsmenues)
+        if (!l.isEmpty() && l.first().pnlGesamt)
+            for (auto& e : l) {
+                e.pnlGesamt = nullptr;
+                e.status = NOTHING_ACTIVATED;
+                e.weiteresBild = nullptr;
+            }
+    if (!frmWait)
+        frmWait = new TfrmMainWait(inhalt);
+
+    int hoehe = 0;
+    if (part != AUSWAHL) {
+        // The selection list gives way to the part's pages.
+        for (auto& e : arrNavProgrammteile) {
+            if (e.pnlGesamt)
+                e.pnlGesamt->hide();
+            e.status = NOTHING_ACTIVATED;
+            e.weiteresBild = nullptr;
+        }
+        lblHeader->setText(programmteilText(part));
+        const int li = listenIndex(part);
+        if (li >= 0) {
+            t_arrNaviPanel& l = arrOfNavigationsmenues[li];
+            for (int zeile = 0; zeile < l.size(); ++zeile) {
+                if (!seiten[li][zeile]) {
+                    seiten[li][zeile] = erzeugeSeite(part, zeile, inhalt);
+                    if (seiten[li][zeile])
+                        seiten[li][zeile]->hide();
+                }
+                fuelleEintrag(l[zeile], seiten[li][zeile], QString(), false, hoehe, true);
+            }
+        }
+    } else {
+        lblHeader->setText(getLocalizedText(824, QStringLiteral("Programmteile")));
+        if (!frmWelcome)
+            frmWelcome = new TfrmMainWelcome(inhalt);
+        navPnlAllgemeinAuswahl.frmAnzeige = frmWelcome;
+        const auto& tabelle = programmteilTabelle();
+        for (int i = 0; i < arrNavProgrammteile.size(); ++i)
+            fuelleEintrag(arrNavProgrammteile[i], nullptr, programmteilText(tabelle.at(i).teil),
+                          tabelle.at(i).versteckt, hoehe, false);
+    }
+    setzeBreadcrumb();
+}
+
+void TfrmQuiran::setzeNaviStatus(t_arrNaviPanel& list, int index, bool isAuswahl) {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto& tabelle = programmteilTabelle();
+    for (int i = 0; i < list.size(); ++i) {
+        t_enumNaviStatus s;
+        if (isAuswahl) {
+            const bool vorhanden = tools && i < tabelle.size() && tools->getProgrammteil(tabelle.at(i).teil);
+            s = (i == 0 || !vorhanden) ? AKTIV : ERLEDIGT;
+        } else {
+            s = i < index ? ERLEDIGT : (i == index ? AKTIV : SPAETER);
+        }
+        if (s != list[i].status || !list[i].weiteresBild) {
+            list[i].status = s;
+            zeichneNaviPanel(list[i], isAuswahl, i == list.size() - 1);
+        }
+    }
+}
+
+void TfrmQuiran::zeichneNaviPanel(t_NaviPanel& entry, bool isAuswahl, bool isLast) {
+    auto* pnl = qobject_cast<TNaviPanel*>(entry.pnlGesamt.data());
+    if (!pnl)
+        return;
+    // The last visible entry of the selection list closes it without a separator.
+    bool letzter = isLast;
+    if (isAuswahl && !isLast) {
+        letzter = true;
+        bool gefunden = false;
+        for (auto& e : arrNavProgrammteile) {
+            if (gefunden && e.pnlGesamt && !e.pnlGesamt->isHidden())
+                letzter = false;
+            if (&e == &entry)
+                gefunden = true;
+        }
+    }
+    pnl->zeichne(entry.caption, entry.status, isAuswahl, letzter);
+    entry.weiteresBild = pnl;
+}
+
+void TfrmQuiran::setzeBreadcrumb() {
+    if (!lblHaupt)
+        return;
+    const bool nichts = programmteilIndex == AUSWAHL;
+    const QString haupt = getLocalizedText(824, QStringLiteral("Programmteile"));
+    lblHaupt->setText(haupt);
+    lblHauptSchatten->setText(haupt);
+    lblTeil->setText(lblHeader->text());
+    lblTeilSchatten->setText(lblHeader->text());
+    for (QLabel* l : {lblHaupt, lblHauptSchatten, lblTeil, lblTeilSchatten})
+        l->adjustSize();
+    const int mitte = TOPBAR_HOEHE / 2;
+    lblHaupt->move(RAND, mitte - lblHaupt->height() / 2);
+    lblHauptSchatten->move(lblHaupt->pos() + QPoint(0, 1));
+    const int gruenBreite = 10 + 2 * lblHaupt->x() + lblHaupt->width() + 20;
+    imgBcGruen->setGeometry(0, 0, gruenBreite, TOPBAR_HOEHE);
+    imgBcRot->setGeometry(0, 0, gruenBreite, TOPBAR_HOEHE);
+    const int labelRechts = lblHaupt->x() + lblHaupt->width();
+    for (QLabel* p : {imgPfeilHoch, imgPfeilRunter}) {
+        p->resize(p->pixmap().size());
+        p->move(labelRechts + (gruenBreite - labelRechts - p->width()) / 2, mitte - p->height() / 2);
+    }
+    imgPfeilRunter->setVisible(imgPfeilHoch->isHidden());
+    imgBcTrennerGruen->setGeometry(gruenBreite, 0, 16, TOPBAR_HOEHE);
+    const int nachTrenner = gruenBreite + 16;
+    lblTeil->move(nachTrenner + lblHaupt->x(), mitte - lblTeil->height() / 2);
+    lblTeilSchatten->move(lblTeil->pos() + QPoint(0, 1));
+    const int rotBreite = 2 * (lblTeil->x() - nachTrenner) + lblTeil->width() - 10 + 20;
+    // In the nothing-selected look the first half lies on the light strip.
+    QLabel* hinten = nichts ? imgBcRot : imgBcGruen;
+    (nichts ? imgBcGruen : imgBcRot)->hide();
+    hinten->setGeometry(0, 0, gruenBreite, TOPBAR_HOEHE);
+    hinten->show();
+    imgBcTrennerGruen->setPixmap(
+        pixmap(nichts ? QStringLiteral("bc_trenner_rot.png") : QStringLiteral("bc_trenner_gruen.png")));
+    setzeTextFarbe(lblHaupt, nichts ? bgrFarbe(0x14BA88) : QColor(Qt::white));
+    setzeTextFarbe(lblHauptSchatten, nichts ? bgrFarbe(0x14B383) : bgrFarbe(0x008000));
+    lblHauptSchatten->setVisible(!nichts);
+    setzeTextFarbe(lblTeil, bgrFarbe(0x14BA88));
+    setzeTextFarbe(lblTeilSchatten, bgrFarbe(0x14B383));
+    lblTeilSchatten->hide();
+    // The second half: part label on a light strip, shown only inside a part.
+    auto* teilBG = pnlTopBar->findChild<QLabel*>(QStringLiteral("imgBcRotTeil"));
+    if (!teilBG) {
+        teilBG = bildLabel(pnlTopBar, QStringLiteral("imgBcRotTeil"), QStringLiteral("bc_rot.jpg"));
+    }
+    teilBG->setGeometry(nachTrenner, 0, rotBreite, TOPBAR_HOEHE);
+    imgBcTrennerRot->setGeometry(nachTrenner + rotBreite, 0, 16, TOPBAR_HOEHE);
+    for (QWidget* w : {static_cast<QWidget*>(teilBG), static_cast<QWidget*>(imgBcTrennerRot),
+                       static_cast<QWidget*>(lblTeil)})
+        w->setVisible(!nichts);
+    // Stacking: backgrounds, separators, labels.
+    hinten->lower();
+    pnlTopBar->findChild<QLabel*>(QStringLiteral("imgTopBarBG"))->lower();
+    imgBcTrennerGruen->raise();
+    imgBcTrennerRot->raise();
+    for (QLabel* l : {lblHauptSchatten, lblHaupt, lblTeilSchatten, lblTeil, imgPfeilHoch, imgPfeilRunter})
+        l->raise();
+}
+
+void TfrmQuiran::zeichneTopBarKnoepfe() {
+    if (!imgHilfe)
+        return;
+    const QColor weiss(Qt::white), gruen = bgrFarbe(0x008000);
+    auto zeichne = [&](QLabel* l, const QString& text) {
+        TQuiranStandardForm::drawButton(GUI, QStringLiteral("btn_left_end.jpg"), QStringLiteral("btn_bg.jpg"),
+                                        QStringLiteral("btn_right_end.jpg"), QString(), l, text, 10, true,
+                                        weiss, gruen);
+    };
+    zeichne(imgHilfe, getLocalizedText(3061, QStringLiteral("Hilfe")));
+    zeichne(imgOptionen, getLocalizedText(724, QStringLiteral("Optionen")));
+    zeichne(imgProjekt, getLocalizedText(3090, QStringLiteral("Projektverwaltung")));
+    zeichne(imgNeuesProjekt, getLocalizedText(3154, QStringLiteral("neues Projekt")));
+    int rechts = width() - 16 - 10;
+    for (QLabel* l : {imgHilfe, imgOptionen, imgProjekt, imgNeuesProjekt}) {
+        l->move(rechts - l->width(), (TOPBAR_HOEHE - l->height()) / 2);
+        rechts = l->x() - 10;
+        l->raise();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page changes
+
+void TfrmQuiran::navHandleOnClick(QWidget* Sender) {
+    if (berechnungAktiv)
+        return;
+    QWidget* panel = Sender ? Sender : pnlNavAllgemeinAuswahl;
+    if (!panel)
+        return;
+    if (!qobject_cast<TNaviPanel*>(panel) && panel != pnlNavAllgemeinAuswahl && panel->parentWidget() &&
+        qobject_cast<TNaviPanel*>(panel->parentWidget()))
+        panel = panel->parentWidget();
+    wechsleZuSeite(panel, false, false);
+}
+
+bool TfrmQuiran::sucheEintrag(QWidget* panel, t_arrNaviPanel*& list, int& index, bool& kopf) {
+    kopf = false;
+    if (panel == pnlNavAllgemeinAuswahl) {
+        kopf = true;
+        list = &arrNavProgrammteile;
+        index = 0;
+        return true;
+    }
+    for (auto& l : arrOfNavigationsmenues)
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].pnlGesamt && l[i].pnlGesamt == panel) {
+                list = &l;
+                index = i;
+                return true;
+            }
+    return false;
+}
+
+void TfrmQuiran::wechsleZuSeite(QWidget* panel, bool behalteSeite, bool ohneBerechnung) {
+    // A result page computing blocks every other change until it is shown.
+    if (berechnungAktiv)
+        return;
+    TWarteCursor cursor;
+    if (TQuiranStandardForm* sichtbar = aktuelleSeite())
+        if (!sichtbar->darfSeiteVerlassen())
+            return;
+    if (!panel) {
+        if (!behalteSeite)
+            if (TQuiranStandardForm* s = aktuelleSeite())
+                s->hide();
+        lblContentHeader->clear();
+        return;
+    }
+    for (int i = 0; i < arrNavProgrammteile.size(); ++i)
+        if (arrNavProgrammteile[i].pnlGesamt && arrNavProgrammteile[i].pnlGesamt == panel) {
+            ladeProgrammteil(programmteilTabelle().at(i).teil, behalteSeite);
+            return;
+        }
+    t_arrNaviPanel* list = nullptr;
+    int index = 0;
+    bool kopf = false;
+    if (!sucheEintrag(panel, list, index, kopf))
+        return;
+    t_NaviPanel& entry = kopf ? navPnlAllgemeinAuswahl : (*list)[index];
+    bereiteSeiteVor(entry, kopf ? nullptr : list);
+    if (kopf)
+        list = &arrNavProgrammteile;
+    TQuiranStandardForm* ziel = entry.frmAnzeige;
+    if (!ziel)
+        return;
+    ziel->aktualisiere();
+    const bool rechnen = ziel->isErgebnis() && !ohneBerechnung;
+    zeigeSeite(rechnen ? frmWait : ziel, behalteSeite);
+    setzeNaviStatus(*list, index, kopf);
+    pnlDwnZurueck->setVisible(!kopf);
+    bool letzter = false;
+    if (!kopf)
+        letzter = index == list->size() - 1;
+    pnlDwnWeiter->setVisible(!kopf && !letzter);
+    pnlDwnVorZurueck->setVisible(!pnlDwnZurueck->isHidden() || !pnlDwnWeiter->isHidden());
+    if (rechnen) {
+        pnlDwnVorZurueck->repaint();
+        berechnungAktiv = true;
+        try {
+            ziel->berechneErgebnis();
+        } catch (const std::exception& e) {
+            berechnungAktiv = false;
+            zeigeFehler(QString::fromLocal8Bit(e.what()));
+        }
+        berechnungAktiv = false;
+        zeigeSeite(ziel, false);
+    }
+}
+
+void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
+    if (!seite || !seite->isHidden())
+        return;
+    TQuiranStandardForm* alt = behalteSeite ? nullptr : aktuelleSeite();
+    if (seite->parentWidget() != inhalt) {
+        scxAnzeigefeld->verticalScrollBar()->setValue(0);
+        seite->setParent(inhalt);
+    }
+    inhalt->setMinimumHeight(seite->minimumHeight());
+    seite->setGeometry(0, 0, inhalt->width(), qMax(inhalt->height(), seite->minimumHeight()));
+    seite->show();
+    if (alt && alt != seite)
+        alt->hide();
+    seite->repaint();
+    seite->drawPageImage();
+    lblContentHeader->setText(seite->getHeadline());
+    lblSchritte->setText(seite->getSchritteStr());
+    lblHeader->repaint();
+}
+
+TQuiranStandardForm* TfrmQuiran::suchePageList(t_arrNaviPanel*& list, int& index) {
+    for (auto& l : arrOfNavigationsmenues)
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].frmAnzeige && !l[i].frmAnzeige->isHidden() &&
+                l[i].frmAnzeige->parentWidget() == inhalt) {
+                list = &l;
+                index = i;
+                return l[i].frmAnzeige;
+            }
+    return nullptr;
+}
+
+TQuiranStandardForm* TfrmQuiran::aktuelleSeite(t_NaviPanel** entry) {
+    if (frmWelcome && !frmWelcome->isHidden()) {
+        if (entry)
+            *entry = &navPnlAllgemeinAuswahl;
+        return frmWelcome;
+    }
+    if (frmWait && !frmWait->isHidden())
+        return frmWait;
+    t_arrNaviPanel* list = nullptr;
+    int index = 0;
+    TQuiranStandardForm* s = suchePageList(list, index);
+    if (s && entry)
+        *entry = &(*list)[index];
+    return s;
+}
+
+void TfrmQuiran::bereiteSeiteVor(t_NaviPanel& entry, t_arrNaviPanel* list) {
+    if (&entry == &navPnlAllgemeinAuswahl) {
+        if (programmteilIndex != AUSWAHL)
+            setzeProgrammteil(AUSWAHL);
+        return;
+    }
+    Q_UNUSED(list);
+}
+
+void TfrmQuiran::ladeProgrammteil(t_enumProgrammteil part, bool behalteSeite) {
+    if (!integriereBerechnung(part, true)) {
+        // The selection list stays usable: it is built again whatever the click had hidden.
+        if (programmteilIndex == AUSWAHL) {
+            baueNavigationAuf(AUSWAHL);
+            setzeNaviStatus(arrNavProgrammteile, 0, true);
+        }
+        return;
+    }
+    QWidget* erstes = pnlNavAllgemeinAuswahl;
+    if (part != AUSWAHL && !liste(part).isEmpty())
+        erstes = liste(part).first().pnlGesamt;
+    wechsleZuSeite(erstes, behalteSeite, false);
+    if (shouldNotLoadProgramPart) {
+        const t_enumProgrammteil fehler = shouldNotLoadProgram;
+        shouldNotLoadProgramPart = false;
+        shouldNotLoadProgram = AUSWAHL;
+        if (part != AUSWAHL) {
+            if (fehler == WAERMEUEBERTRAGER) {
+                zeigeFehler(
+                    getLocalizedText(3251, QStringLiteral("Der Server für die Berechnungsdurchführung der "
+                                                          "Wärmeübertrager wurde nicht gestartet. Der "
+                                                          "Programmteil kann nicht fortgeführt werden.")));
+                navHandleOnClick(nullptr);
+                aendereProjektnummer();
+            } else {
+                zeigeFehler(getLocalizedText(
+                    3250, QStringLiteral(
+                              "Ein Fehler ist aufgetreten. Der Programmteil konnte nicht geladen werden.")));
+            }
+        }
+    }
+}
+
+bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlNavi) {
+    Q_UNUSED(auswahlNavi);
+    const TProgrammteilInfo* info = programmteilInfo(cboIndex);
+    const QString key = info ? info->key : QString();
+    if (cboIndex == PROJEKTVERWALTUNG) {
+        setzeProgrammteil(cboIndex);
+        return true;
+    }
+    bool ok = true;
+    TQuiranTools* tools = getToolsInstance();
+    if (!key.isEmpty() && tools) {
+        bool regionIstIdentisch = true;
+        const QString frage =
+            getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?"));
+        if (tools->bereichVorhanden(key)) {
+            if (!tools->isProjectFirstLoad() && !tools->startVorgang &&
+                zeigeBestaetigung(frage, false) == mrYes) {
+                // Cancelling the save dialog keeps the project as it is.
+                if (frageProjektSichern() == mrCancel)
+                    return false;
+                neuesProjekt();
+                ok = tools->integriereDaten(key, regionIstIdentisch, false, false);
+            }
+        } else {
+            if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang &&
+                zeigeBestaetigung(frage, false) == mrYes) {
+                if (frageProjektSichern() == mrCancel)
+                    return false;
+                neuesProjekt();
+            }
+            ok = tools->integriereDaten(key, regionIstIdentisch, false, false);
+        }
+    }
+    if (!ok) {
+        zeigeFehler(
+            QStringLiteral("Es wurden notwendige Dateien für die Ausdehnungsgefäßberechnung nicht gefunden. "
+                           "Bitte wenden Sie sich an den Support der Tervane GmbH."));
+        return false;
+    }
+    setzeProgrammteil(cboIndex);
+    return true;
+}
+
+int TfrmQuiran::frageProjektSichern() {
+    const int antwort = zeigeBestaetigung(
+        getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?")), false);
+    if (antwort != mrYes)
+        return antwort;
+    const TProjektSichernDialog& d = projektDialog();
+    return d ? d(this) : sichereOhneDialog(this);
+}
+
+void TfrmQuiran::neuesProjekt() {
+    if (TQuiranTools* tools = getToolsInstance())
+        tools->neuesProjekt();
+    for (auto& l : seiten)
+        for (auto* s : l)
+            if (s)
+                s->refreshSite();
+    aendereProjektnummer();
+}
+
+void TfrmQuiran::imgNeuesProjektClick() {
+    if (zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
+                          false) != mrYes)
+        return;
+    if (frageProjektSichern() == mrCancel)
+        return;
+    suppressDialogues = true;
+    navHandleOnClick(nullptr);
+    neuesProjekt();
+    navHandleOnClick(nullptr);
+    suppressDialogues = false;
+}
+
+void TfrmQuiran::btnVorherigeSeiteClick() {
+    t_arrNaviPanel* list = nullptr;
+    int index = 0;
+    if (!suchePageList(list, index))
+        return;
+    QWidget* ziel = index > 0 ? (*list)[index - 1].pnlGesamt.data() : pnlNavAllgemeinAuswahl;
+    wechsleZuSeite(ziel, false, false);
+}
+
+void TfrmQuiran::btnNaechsteSeiteClick() {
+    t_arrNaviPanel* list = nullptr;
+    int index = 0;
+    if (!suchePageList(list, index) || index + 1 >= list->size())
+        return;
+    wechsleZuSeite((*list)[index + 1].pnlGesamt, false, false);
+}
+
+void TfrmQuiran::zeigeHover(bool weiter, bool hover) {
+    THighlightImage* bild = weiter ? imgDwnWeiter : imgDwnZurueck;
+    THighlightImage* h = weiter ? imgDwnWeiterHover : imgDwnZurueckHover;
+    h->setVisible(hover);
+    bild->setVisible(!hover);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keys, menu and texts
+
+void TfrmQuiran::MenueKeyUp(QKeyEvent* event) {
+    if (!event || programmteilIndex != AUSWAHL)
+        return;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return;
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
+        waehleProgrammteilNr(event->key() - Qt::Key_0);
+}
+
+void TfrmQuiran::waehleProgrammteilNr(int nr) {
+    QList<QWidget*> sichtbar;
+    for (auto& e : arrNavProgrammteile)
+        if (e.pnlGesamt && !e.pnlGesamt->isHidden())
+            sichtbar.append(e.pnlGesamt);
+    if (nr >= 1 && nr <= sichtbar.size())
+        navHandleOnClick(sichtbar.at(nr - 1));
+}
+
+void TfrmQuiran::keyReleaseEvent(QKeyEvent* event) {
+    MenueKeyUp(event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void TfrmQuiran::aendereProjektnummer() {
+    const TQuiranTools* tools = getToolsInstance();
+    const TQuiranProjekt* p = tools ? tools->getProjektverwaltung() : nullptr;
+    if (!p) {
+        lblProjektname->hide();
+        lblProjektname->clear();
+        return;
+    }
+    const QString nummer = p->getProjektnummer();
+    lblProjektname->setText(
+        QStringLiteral("%1: %2").arg(getLocalizedText(2229, QStringLiteral("Project")), nummer));
+    lblProjektname->setVisible(!nummer.isEmpty());
+}
+
+void TfrmQuiran::uebersetzeMenue() {
+    lblDwnZurueck->setText(getLocalizedText(2743, QStringLiteral("back")));
+    lblDwnWeiter->setText(getLocalizedText(2745, QStringLiteral("next")));
+    menItemBeenden->setText(getLocalizedText(3252, QStringLiteral("Beenden")));
+    aendereProjektnummer();
+    setzeBreadcrumb();
+    zeichneTopBarKnoepfe();
+    frmHilfe->initTranslation();
+}
+
+bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtFakeWeiter) {
+        if (event->type() == QEvent::FocusIn)
+            zeigeHover(true, true);
+        else if (event->type() == QEvent::FocusOut)
+            zeigeHover(true, false);
+        return false;
+    }
+    if (watched == edtFakeWeiter2) {
+        // Coming back to the window returns the focus here too; only a real move of the focus pages on.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { btnNaechsteSeiteClick(); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w)) && IsMouseOverControl(scxAnzeigefeld)) {
+            auto* we = static_cast<QWheelEvent*>(event);
+            QScrollBar* sb = scxAnzeigefeld->verticalScrollBar();
+            sb->setValue(sb->value() - we->angleDelta().y() / 2);
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched->parent() == pnlTopBar) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::LeftButton)
+            return false;
+        const QString name = watched->objectName();
+        if (watched == lblHaupt || watched == lblHauptSchatten || watched == imgBcGruen ||
+            watched == lblTeil || watched == lblTeilSchatten || watched == imgBcRot ||
+            watched == imgBcTrennerRot || name == QLatin1String("imgBcRotTeil")) {
+            navHandleOnClick(nullptr);
+            aendereProjektnummer();
+            return true;
+        }
+        if (watched == imgProjekt) {
+            const int i = auswahlIndex(PROJEKTVERWALTUNG);
+            if (i >= 0 && arrNavProgrammteile[i].pnlGesamt)
+                navHandleOnClick(arrNavProgrammteile[i].pnlGesamt);
+            return true;
+        }
+        if (watched == imgNeuesProjekt) {
+            imgNeuesProjektClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

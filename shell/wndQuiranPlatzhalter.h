@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/QuiranStandardForm.h"
+
+class QLabel;
+
+// Stands for a page whose library is not part of the program yet: it shows the page's name and
+// carries the step and result flags of its row.
+class TfrmPlatzhalterSeite : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
+                         bool formularIsErgebnis, bool withExpertenmodus, const QString& klasse,
+                         const QString& titel);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void aktualisiere() override {}
+    void initTranslation() override;
+    QString getKlasse() const { return klasse; }
+
+private:
+    QString klasse;
+    QString titel;
+    QLabel* lblTitel;
+    QLabel* lblHinweis;
+};

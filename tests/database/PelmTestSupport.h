@@ -1,0 +1,36 @@
+#pragma once
+
+#include "database/quiranPelm.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A throw-away PostgreSQL server for the tests of this program: started on first need, with its data
+// and its socket in a temporary folder, stopped when the tests end. Where it cannot be started,
+// fehler() says why and the tests that need it skip.
+class TPostgresTestServer {
+public:
+    static TPostgresTestServer& instanz();
+    static void beende();
+
+    bool laeuft() const { return gestartet; }
+    QString fehler() const { return meldung; }
+    // A new empty database on the server, for one test.
+    t_PelmVerbindung neueDatenbank();
+
+    ~TPostgresTestServer();
+
+private:
+    TPostgresTestServer();
+    bool fuehreAus(const QString& programm, const QStringList& argumente, QString& ausgabe);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString bin;
+    bool alsNobody = false;
+    bool gestartet = false;
+    QString meldung;
+    int port = 5432;
+    int naechsteDatenbank = 0;
+};

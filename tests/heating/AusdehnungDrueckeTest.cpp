@@ -1,0 +1,218 @@
+#include "HeizungTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Druecke = HeizungTest;
+
+TEST_F(Druecke, ProposedSafetyValvePressure) {
+    const struct {
+        t_enumRegionen region;
+        t_enumProgrammteil teil;
+        double p0, pst, erwartet;
+    } faelle[] = {
+        {GERMANY, HEIZUNGSANLAGE, 1.0, 0.5, 2.5},
+        {GERMANY, HEIZUNGSANLAGE, 1.5, 1.0, 3.0},  // 2.7 up to half a bar
+        {GERMANY, HEIZUNGSANLAGE, 4.9, 4.0, 7.0},  // 6.1 -> 6.5 -> whole bar
+        {GERMANY, HEIZUNGSANLAGE, 5.0, 4.0, 7.0},  // 6.2 -> 6.5 -> whole bar
+        {GERMANY, HEIZUNGSANLAGE, 8.5, 8.0, 10.0}, // capped
+        {SWITZERLAND, HEIZUNGSANLAGE, 2.0, 1.5, 3.0},
+        {SWITZERLAND, HEIZUNGSANLAGE, 3.5, 3.0, 8.0}, // max(4.94, 7.58) -> 8.0, no whole-bar rounding
+        {SWITZERLAND, HEIZUNGSANLAGE, 1.0, 4.0, 6.5}, // (4.0 + 1.0) * 1.3 = 6.5
+        {SWITZERLAND, KALTWASSERNETZ, 1.0, 0.5, 2.5}, // the Swiss rule is the heating plant's only
+    };
+    for (const auto& f : faelle) {
+        region(f.region);
+        const double psv = TAusdehnungDruecke::checkAnsprechdruck(tools, f.teil, f.p0, f.pst);
+        EXPECT_DOUBLE_EQ(psv, f.erwartet) << f.p0 << " " << f.pst << " region " << f.region;
+    }
+}
+
+TEST_F(Druecke, FinalPressureStandardMarginAndUserValve) {
+    const struct {
+        t_enumRegionen region;
+        double psv, pe, differenz;
+    } faelle[] = {
+        {GERMANY, 3.0, 2.5, 0.2},     {GERMANY, 10.0, 9.0, 0.2}, {GERMANY, 5.0, 4.5, 0.2},
+        {SWITZERLAND, 3.9, 3.0, 0.3}, {AUSTRIA, 6.0, 5.4, 0.2},
+    };
+    for (const auto& f : faelle) {
+        region(f.region);
+        EXPECT_NEAR(TAusdehnungDruecke::eEnddruck(tools, f.psv, HEIZUNGSANLAGE), f.pe, 1e-12) << f.psv;
+        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::cStandardDifferenz(tools, HEIZUNGSANLAGE), f.differenz);
+    }
+    const struct {
+        double psv, p0, erwartet;
+        bool meldung;
+    } ventile[] = {
+        {2.0, 1.5, 2.5, true}, {2.0, 5.5, 7.0, true}, {3.0, 1.5, 3.0, false}, {5.7, 4.9, 6.0, true}};
+    for (const auto& v : ventile) {
+        t_DialogueForPermission dlg = keinDialog;
+        EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, v.psv, v.p0, dlg), v.erwartet)
+            << v.p0;
+        EXPECT_EQ(istUngueltigerWert(dlg), v.meldung) << v.p0;
+    }
+}
+
+TEST(DrueckeKlassenfunktionen, VapourPressure) {
+    const struct {
+        double t, antiF, erwartet, toleranz;
+    } faelle[] = {
+        {49.9, 0.0, 0.0, 0.0},
+        {230.1, 0.0, 0.0, 0.0},
+        {75.0, 0.0, 0.0, 0.0}, // below boiling: no overpressure
+        {100.0, 0.0, 0.0129, 5e-4},
+        {110.0, 0.0, 0.43, 0.01},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 0.0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(TAusdehnungDruecke::verdampfungsdruck(f.t, f.antiF), f.erwartet, f.toleranz) << f.t;
+    // Glycol lowers the vapour pressure.
+    EXPECT_LT(TAusdehnungDruecke::verdampfungsdruck(120.0, 0.3),
+              TAusdehnungDruecke::verdampfungsdruck(120.0, 0.0));
+}
+
+TEST_F(Druecke, ChainProposesFromStaticPressure) {
+    auto* d = anlage()->getDruecke();
+    EXPECT_DOUBLE_EQ(d->getStatisch(), 1.0);
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 1.2);
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 2.5);
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 2.0);
+    EXPECT_DOUBLE_EQ(d->getNachspeise(), 3.5);
+    EXPECT_FALSE(d->isManualMindestbetrieb() || d->isManualAnsprech() || d->isManualAnlagenend() ||
+                 d->isManualNachspeise());
+
+    EXPECT_FALSE(d->setStatisch(3.0).haveToShow);
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 3.2);
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 4.5); // 4.4 up to half a bar
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.0);
+    EXPECT_DOUBLE_EQ(d->getNachspeise(), 5.5);
+
+    // A higher inflow pressure becomes the proposed p0.
+    d->setZulauf(4.0);
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 4.0);
+    EXPECT_FALSE(d->isManualMindestbetrieb());
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 5.5);
+
+    const t_DialogueForPermission grenze = d->setStatisch(9.0);
+    EXPECT_TRUE(grenze.haveToShow);
+    EXPECT_TRUE(grenze.translation.contains(QStringLiteral("statischer Druck")));
+    EXPECT_DOUBLE_EQ(d->getStatisch(), 8.3);
+}
+
+TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
+    auto* d = anlage()->getDruecke();
+    // p0 below pst + margin is raised with "Ungültiger Wert".
+    EXPECT_TRUE(istUngueltigerWert(d->setMindestbetrieb(0.9, false)));
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 1.2);
+    // A typed value may lie exactly on pst + vapour pressure.
+    EXPECT_FALSE(d->setMindestbetrieb(1.0, false).haveToShow);
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 1.0);
+    EXPECT_TRUE(d->isManualMindestbetrieb());
+
+    EXPECT_FALSE(d->setMindestbetrieb(2.0, false).haveToShow);
+    EXPECT_TRUE(d->isManualMindestbetrieb());
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 3.5);
+    // A manual p0 survives a change of pst.
+    d->setStatisch(1.5);
+    EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 2.0);
+
+    // pe below p0 + 0.5 becomes eEnddruck(psv), above psv - 0.5 becomes psv - 0.5.
+    d->setAnsprech(5.0, false);
+    EXPECT_TRUE(d->isManualAnsprech());
+    EXPECT_TRUE(istUngueltigerWert(d->setAnlagenend(2.2, false)));
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
+    EXPECT_FALSE(d->isManualAnlagenend());
+    EXPECT_TRUE(istUngueltigerWert(d->setAnlagenend(4.8, false)));
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
+    EXPECT_FALSE(d->setAnlagenend(3.0, false).haveToShow);
+    EXPECT_TRUE(d->isManualAnlagenend());
+    EXPECT_DOUBLE_EQ(d->getNachspeise(), 4.5);
+
+    // Make-up: a proposed value is stored unclamped, a typed one is clamped.
+    EXPECT_FALSE(d->setNachspeise(12.0, true).haveToShow);
+    EXPECT_DOUBLE_EQ(d->getNachspeise(), 12.0);
+    EXPECT_TRUE(d->setNachspeise(12.5, false).haveToShow);
+    EXPECT_DOUBLE_EQ(d->getNachspeise(), 10.0);
+    EXPECT_TRUE(d->isManualNachspeise());
+}
+
+TEST_F(Druecke, SwissLimitsOfTheSafetyValve) {
+    region(SWITZERLAND);
+    auto* d = anlage()->getDruecke();
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 3.0);
+    const t_DialogueForPermission dlg = d->setAnsprech(2.8, false);
+    EXPECT_TRUE(dlg.translation.contains(QStringLiteral("mindestens")));
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 3.0);
+}
+
+// The final pressure never reaches p0: the nominal-volume formulas divide by pe - p0.
+TEST_F(Druecke, FinalPressureStaysAboveMinimumPressure) {
+    region(SWITZERLAND);
+    auto* d = anlage()->getDruecke();
+    d->setStatisch(3.0);
+    d->setMindestbetrieb(3.5, false);
+    d->setAnsprech(4.5, false);
+    ASSERT_DOUBLE_EQ(d->getAnsprech(), 4.5);
+    EXPECT_GE(d->getAnlagenend(), d->getMindestbetrieb() + 0.5 - 1e-9); // psv/1.3 would give 3.46
+    EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.0);
+
+    // Elsewhere a raised p0 under an unchanged manual valve re-checks a manual pe.
+    region(GERMANY);
+    auto* g = anlage()->getDruecke();
+    g->setAnsprech(6.0, false);
+    g->setAnlagenend(3.0, false);
+    ASSERT_TRUE(g->isManualAnlagenend());
+    g->setMindestbetrieb(4.0, false);
+    EXPECT_DOUBLE_EQ(g->getAnsprech(), 6.0);
+    EXPECT_DOUBLE_EQ(g->getAnlagenend(), 5.4);
+    const double vn = TAusdehnungBerechnung::berEMagNennVolumen(
+        tools, -1, 1000, 1000, false, g->getAnlagenend(), g->getMindestbetrieb(), 0, 70, nullptr, EN12828,
+        2.24, false, 100, false, 0);
+    EXPECT_TRUE(std::isfinite(vn));
+    EXPECT_GT(vn, 0.0);
+}
+
+TEST_F(Druecke, StoredProjectKeepsValuesAndProposesMissingOnes) {
+    anlage();
+    auto gespeichert = std::make_unique<TAusdehnungDruecke>(
+        tools, HEIZUNGSANLAGE, 2.0, 0.0, 0.0, 6.0, 0.0, 0.0, false, false, false, false, false, false, 0.0);
+    EXPECT_DOUBLE_EQ(gespeichert->getMindestbetrieb(), 2.2);
+    EXPECT_DOUBLE_EQ(gespeichert->getAnsprech(), 3.5); // re-proposed from p0
+    EXPECT_DOUBLE_EQ(gespeichert->getAnlagenend(), 3.0);
+    EXPECT_DOUBLE_EQ(gespeichert->getNachspeise(), 4.5);
+
+    // Values not 0 are taken as they are, without checks.
+    auto roh = std::make_unique<TAusdehnungDruecke>(tools, HEIZUNGSANLAGE, 2.0, 0.5, 2.5, 4.0, 3.5, 5.0, true,
+                                                    true, true, true, true, false, 0.0);
+    EXPECT_DOUBLE_EQ(roh->getMindestbetrieb(), 2.5);
+    EXPECT_DOUBLE_EQ(roh->getAnsprech(), 4.0);
+    EXPECT_DOUBLE_EQ(roh->getAnlagenend(), 3.5);
+    EXPECT_DOUBLE_EQ(roh->getNachspeise(), 5.0);
+    EXPECT_TRUE(roh->isManualAnsprech());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Druecke, DiagramStacksTheFourBars) {
+    auto* d = anlage()->getDruecke(); // pst 1.0, p0 1.2, pe 2.0, psv 2.5
+    QImage bild(300, 405, QImage::Format_ARGB32);
+    QPainter p(&bild);
+    QRect r(0, 0, 300, 405);
+    d->drawImage(p, 8, QStringLiteral("DejaVu Sans"), r);
+    p.end();
+    // Three steps of (405 - 10) / 3 = 131 px per bar from y = 400: pst red, p0 blue, pe green, psv red.
+    EXPECT_EQ(bild.pixelColor(177, 399), QColor(200, 3, 0));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 131 - 10), QColor(17, 91, 176));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 157 - 50), QColor(136, 186, 20));
+    EXPECT_EQ(bild.pixelColor(177, 400 - 262 - 30), QColor(200, 3, 0));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "common/TestSupport.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainHilfetext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A domain value whose setter answers with scripted dialogues.
+struct TFakeWert {
+    int wert = 10;
+    QList<t_DialogueForPermission> antworten;
+    QList<bool> aufrufe; // the permission of each call
+    t_DialogueForPermission setWert(int neu, bool permission) {
+        aufrufe.append(permission);
+        t_DialogueForPermission d = antworten.isEmpty() ? keinDialog : antworten.takeFirst();
+        if (!d.haveToShow || (permission && !d.isItJustAMessage))
+            wert = neu;
+        return d;
+    }
+};
+
+class TFakeSeite : public TQuiranStandardForm {
+public:
+    explicit TFakeSeite(TFakeWert& w)
+        : TQuiranStandardForm(nullptr, 1, 3, HEIZUNGSANLAGE, false, false), w(w) {
+        edt = new QLineEdit(this);
+        edt->setObjectName(QStringLiteral("edtWert"));
+        cbo = new QComboBox(this);
+        cbo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        chk = new QCheckBox(this);
+        setzeStandardeigenschaften(this);
+        aktualisiere();
+    }
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override {
+        dlg = keinDialog;
+        dlg = w.setWert(edt->text().toInt(), permissionIfNecessary);
+        handleDialogueForPermission(Sender);
+    }
+    void aktualisiere() override {
+        nichtsVeraendern = true;
+        edt->setText(QString::number(w.wert));
+        nichtsVeraendern = false;
+    }
+    void initTranslation() override {}
+
+    TFakeWert& w;
+    QLineEdit* edt;
+    QComboBox* cbo;
+    QCheckBox* chk;
+};
+
+t_DialogueForPermission frage(const char* text) {
+    return {true, QString::fromUtf8(text), false};
+}
+t_DialogueForPermission meldung(const char* text) {
+    return {true, QString::fromUtf8(text), true};
+}
+
+class Eingabeweg : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.starteDienste();
+        seite.resize(300, 200);
+        seite.show();
+        seite.edt->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { suppressDialogues = false; }
+    void tippe(const QString& text) {
+        seite.edt->setText(text);
+        seite.cbo->setFocus();
+        seite.behandleEingabe(seite.edt);
+    }
+
+    TQuiranTestUmgebung env;
+    TFakeWert wert;
+    TFakeSeite seite{wert};
+};
+
+TEST_F(Eingabeweg, AnEmptyAnswerShowsNothingAndIsNotRepeated) {
+    tippe(QStringLiteral("20"));
+    EXPECT_EQ(wert.aufrufe, QList<bool>{false});
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(seite.edt->text(), QStringLiteral("20"));
+}
+
+TEST_F(Eingabeweg, AMessageIsShownAndTheFocusGoesBack) {
+    wert.antworten = {meldung("Wert zu groß")};
+    tippe(QStringLiteral("999"));
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("information"));
+    EXPECT_EQ(wert.aufrufe, QList<bool>{false});
+    EXPECT_EQ(seite.edt->text(), QStringLiteral("10"));
+    EXPECT_TRUE(seite.edt->hasFocus());
+}
+
+TEST_F(Eingabeweg, AnAgreedQuestionRepeatsTheChangeWithPermission) {
+    wert.antworten = {frage("Wirklich?")};
+    env.dialoge->antworten({mrYes});
+    tippe(QStringLiteral("30"));
+    EXPECT_EQ(wert.aufrufe, (QList<bool>{false, true}));
+    EXPECT_EQ(wert.wert, 30);
+    EXPECT_EQ(seite.edt->text(), QStringLiteral("30"));
+}
+
+TEST_F(Eingabeweg, ADeclinedQuestionBringsTheStoredValueBack) {
+    wert.antworten = {frage("Wirklich?")};
+    env.dialoge->antworten({mrNo});
+    tippe(QStringLiteral("30"));
+    EXPECT_EQ(wert.aufrufe, QList<bool>{false});
+    EXPECT_EQ(seite.edt->text(), QStringLiteral("10"));
+}
+
+TEST_F(Eingabeweg, ASetterThatAsksAgainWithPermissionIsLoggedNotRepeated) {
+    wert.antworten = {frage("Wirklich?"), frage("Wirklich?"), frage("Wirklich?")};
+    env.dialoge->antworten({mrYes, mrYes, mrYes});
+    tippe(QStringLiteral("30"));
+    EXPECT_EQ(wert.aufrufe, (QList<bool>{false, true}));
+    EXPECT_EQ(env.dialoge->aufrufe.size(), 1);
+    ASSERT_FALSE(env.konsole.isEmpty());
+    EXPECT_TRUE(env.konsole.last().first.contains(QStringLiteral("Wirklich?")));
+}
+
+TEST_F(Eingabeweg, AMessageAfterPermissionIsStillShown) {
+    wert.antworten = {frage("Wirklich?"), meldung("Begrenzt")};
+    env.dialoge->antworten({mrYes});
+    tippe(QStringLiteral("30"));
+    EXPECT_EQ(wert.aufrufe, (QList<bool>{false, true}));
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 2);
+    EXPECT_EQ(env.dialoge->aufrufe.at(1).first, QStringLiteral("information"));
+}
+
+TEST_F(Eingabeweg, SuppressedDialoguesShowNothing) {
+    suppressDialogues = true;
+    wert.antworten = {frage("Wirklich?")};
+    tippe(QStringLiteral("30"));
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(wert.aufrufe, QList<bool>{false});
+}
+
+TEST_F(Eingabeweg, TheQuestionBreaksLinesAtItsLongestBlankRun) {
+    wert.antworten = {frage("Erste Zeile      zweite   Teil")};
+    env.dialoge->antworten({mrNo});
+    tippe(QStringLiteral("30"));
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().second, QStringLiteral("Erste Zeile\r\nzweite   Teil"));
+}
+
+TEST(FrageText, OnlyTheLongestRunOfFourOrMoreBreaks) {
+    struct Fall {
+        const char* ein;
+        const char* aus;
+    } faelle[] = {
+        {"a   b", "a   b"},
+        {"a    b    c", "a\r\nb\r\nc"},
+        {"a      b   c     d", "a\r\nb   c     d"},
+        {"", ""},
+        {"ohne", "ohne"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(bereiteFrageTextVor(QString::fromUtf8(f.ein)), QString::fromUtf8(f.aus)) << f.ein;
+}
+
+TEST_F(Eingabeweg, EnterMovesOverTheFocusChainFromComboAndCheckBox) {
+    seite.cbo->setFocus();
+    QTest::keyClick(seite.cbo, Qt::Key_Return);
+    EXPECT_TRUE(seite.chk->hasFocus());
+    QTest::keyClick(seite.chk, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(seite.cbo->hasFocus());
+}
+
+TEST_F(Eingabeweg, AnyKeyClearsTheDialogFlag) {
+    // The Enter that closed a box releases on the first input: swallowed, flag cleared.
+    dialogButtonClicked = true;
+    QTest::keyRelease(seite.edt, Qt::Key_Return);
+    EXPECT_FALSE(dialogButtonClicked);
+    // Any other key on any control clears it as well, so Enter works again on the combo box.
+    dialogButtonClicked = true;
+    seite.cbo->setFocus();
+    QTest::keyClick(seite.cbo, Qt::Key_A);
+    EXPECT_FALSE(dialogButtonClicked);
+    QTest::keyClick(seite.cbo, Qt::Key_Return);
+    EXPECT_TRUE(seite.chk->hasFocus());
+}
+
+TEST_F(Eingabeweg, StepTextAndExpertStrip) {
+    EXPECT_EQ(seite.getSchritteStr(), QStringLiteral("Schritt 1 von 3"));
+    EXPECT_TRUE(seite.isExpertenmodus());
+    EXPECT_EQ(seite.getExpertImageWidth(), 0);
+}
+
+TEST(HilfePanel, ShowsANewTextWithTheSameId) {
+    TQuiranTestUmgebung env;
+    TfrmMainHilfetext h;
+    h.setHilfetext({10, QStringLiteral("Thema")}, {20, QStringLiteral("Alter Text")}, false);
+    EXPECT_EQ(h.getAngezeigterText(), QStringLiteral("Thema: Alter Text"));
+    h.setHilfetext({10, QStringLiteral("Thema")}, {20, QStringLiteral("Neuer Text")}, true);
+    EXPECT_EQ(h.getAngezeigterText(), QStringLiteral("Thema: Neuer Text"));
+    EXPECT_TRUE(h.isWarnungSichtbar());
+    h.setHilfetext({-999, QString()}, {20, QStringLiteral("Ohne Thema")}, false);
+    EXPECT_EQ(h.getAngezeigterText(), QStringLiteral("Ohne Thema"));
+    h.setHilfetext({-999, QString()}, {-999, QString()}, false);
+    EXPECT_TRUE(h.getAngezeigterText().startsWith(QStringLiteral("Fahren Sie mit dem Mauszeiger")));
+}
+
+} // namespace
