@@ -19,8 +19,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -55,6 +57,40 @@ QString treiberParameter(const QString& name) {
     return QLatin1Char(':') + name;
 }
 
+// The driver finds its placeholders without knowing SQL comments: an apostrophe in a comment would
+// hide every placeholder after it. Comments go before the text reaches the driver.
+QString ohneKommentare(const QString& sql) {
+    QString res;
+    res.reserve(sql.size());
+    QChar ende; // the closing quote character while inside a text or a name
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        const QChar n = i + 1 < sql.size() ? sql.at(i + 1) : QChar();
+        if (!ende.isNull()) {
+            res.append(c);
+            if (c == ende)
+                ende = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            ende = c;
+            res.append(c);
+        } else if (c == QLatin1Char('[')) {
+            ende = QLatin1Char(']');
+            res.append(c);
+        } else if (c == QLatin1Char('-') && n == QLatin1Char('-')) {
+            while (i < sql.size() && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            res.append(QLatin1Char('\n'));
+        } else if (c == QLatin1Char('/') && n == QLatin1Char('*')) {
+            const qsizetype zu = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = zu < 0 ? sql.size() : zu + 1;
+            res.append(QLatin1Char(' '));
+        } else {
+            res.append(c);
+        }
+    }
+    return res;
+}
+
 bool istNamensanfang(QChar c) {
     return c.isLetter() || c == QLatin1Char('_');
 }
@@ -68,8 +104,15 @@ QString TQuiranDatenbankFehler::meldung() const {
     return QString::fromStdString(what());
 }
 
+TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query) : query(query) {
+    const QSqlRecord record = query.record();
+    // A name that two columns share means the first of them.
+    for (int i = record.count() - 1; i >= 0; --i)
+        spalten.insert(record.fieldName(i).toCaseFolded(), i);
+}
+
 QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
-    const int index = query.record().indexOf(spalte);
+    const int index = spalten.value(spalte.toCaseFolded(), -1);
     if (index < 0)
         throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
     return query.value(index);
@@ -126,7 +169,24 @@ bool TQuiranDatenzeile::wahr(const QString& spalte) const {
     return v.toLongLong() != 0;
 }
 
-TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject) {
+// A sizing runs the same few statements many times; preparing each once per connection keeps a
+// statement well below a tenth of a millisecond.
+struct TQuiranDatabaseAccess::TAbfrageSpeicher {
+    struct Vorbereitet {
+        std::unique_ptr<QSqlQuery> query;
+        bool belegt = false;
+    };
+    struct Datei {
+        std::unordered_map<QString, Vorbereitet> abfragen;
+        QHash<QString, QString> gespeicherteTexte;
+    };
+    std::array<Datei, 2> dateien;
+
+    Datei& datei(t_Produktdatei d) { return dateien[d == t_Produktdatei::ARTIKEL ? 0 : 1]; }
+};
+
+TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject)
+    : speicher(std::make_unique<TAbfrageSpeicher>()) {
     addObj(toolsObject);
     static std::atomic<int> naechsteNummer{0};
     const int nummer = ++naechsteNummer;
@@ -135,7 +195,9 @@ TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject) {
 }
 
 TQuiranDatabaseAccess::~TQuiranDatabaseAccess() {
-    // Every query of an operation is gone when it returns, so the connections can go now.
+    // A connection can only be removed once no query uses it.
+    vergissAbfragen(t_Produktdatei::ARTIKEL);
+    vergissAbfragen(t_Produktdatei::ARTIKEL_NEU);
     for (const QString& name : {verbindungArtikel, verbindungArtikelNeu}) {
         if (!QSqlDatabase::contains(name))
             continue;
@@ -173,6 +235,7 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen() && db.databaseName() == pfad)
             return db;
+        vergissAbfragen(datei);
         db.close();
     }
     // SQLite would create a missing file; the product database is never made up empty.
@@ -187,6 +250,9 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     if (!db.open())
         throw TQuiranDatenbankFehler(db.lastError().text());
     registriereFaltung(db);
+    // Reading the file through a memory map spares a system call per page and statement; the
+    // files are small.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     return db;
 }
 
@@ -265,54 +331,117 @@ void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) c
     zeigeFehler(text);
 }
 
+void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
+    TAbfrageSpeicher::Datei& d = speicher->datei(datei);
+    d.abfragen.clear();
+    d.gespeicherteTexte.clear();
+}
+
 namespace {
 
-void fuehreAus(QSqlQuery& query, const QString& sql, const QList<t_AbfrageParameter>& parameter) {
+// Marks a prepared query as running for the length of one read, so that a read inside a read (the
+// sub-articles of a sub-article) gets a query of its own.
+class TBelegung {
+public:
+    TBelegung(QSqlQuery& query, bool* belegt) : query(query), belegt(belegt) {
+        if (belegt)
+            *belegt = true;
+    }
+    ~TBelegung() {
+        query.finish();
+        if (belegt)
+            *belegt = false;
+    }
+    TBelegung(const TBelegung&) = delete;
+    TBelegung& operator=(const TBelegung&) = delete;
+
+private:
+    QSqlQuery& query;
+    bool* belegt;
+};
+
+void bereite(QSqlQuery& query, const QString& sql) {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw TQuiranDatenbankFehler(query.lastError().text());
-    for (const t_AbfrageParameter& p : parameter)
-        query.bindValue(treiberParameter(p.name), p.wert);
-    if (!query.exec())
         throw TQuiranDatenbankFehler(query.lastError().text());
 }
 
 } // namespace
 
+QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage) {
+    verbindung(datei);
+    TAbfrageSpeicher::Datei& d = speicher->datei(datei);
+    const auto gefunden = d.gespeicherteTexte.constFind(abfrage);
+    if (gefunden != d.gespeicherteTexte.constEnd())
+        return gefunden.value();
+    QString sql;
+    bool vorhanden = false;
+    leseOderWirf(datei, QStringLiteral("SELECT sql_text FROM %1 WHERE name = :name").arg(DB_TABELLE_ABFRAGEN),
+                 {{QStringLiteral("@name"), abfrage}}, [&](const TQuiranDatenzeile& zeile) {
+                     if (!vorhanden)
+                         sql = ohneKommentare(
+                             benannteParameterFuerTreiber(zeile.wert(QStringLiteral("sql_text")).toString()));
+                     vorhanden = true;
+                 });
+    if (!vorhanden)
+        throw TQuiranDatenbankFehler(
+            QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
+    d.gespeicherteTexte.insert(abfrage, sql);
+    return sql;
+}
+
+void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sql,
+                                         const QList<t_AbfrageParameter>& parameter,
+                                         const ZeilenLeser& leseZeile) {
+    QSqlDatabase db = verbindung(datei);
+    TAbfrageSpeicher::Vorbereitet& eintrag = speicher->datei(datei).abfragen[sql];
+    std::unique_ptr<QSqlQuery> eigene;
+    QSqlQuery* query = nullptr;
+    bool* belegt = nullptr;
+    if (eintrag.query && !eintrag.belegt) {
+        query = eintrag.query.get();
+        belegt = &eintrag.belegt;
+    } else if (!eintrag.query) {
+        auto neu = std::make_unique<QSqlQuery>(db);
+        bereite(*neu, sql);
+        eintrag.query = std::move(neu);
+        query = eintrag.query.get();
+        belegt = &eintrag.belegt;
+    } else {
+        eigene = std::make_unique<QSqlQuery>(db);
+        bereite(*eigene, sql);
+        query = eigene.get();
+    }
+    const TBelegung belegung(*query, belegt);
+    for (const t_AbfrageParameter& p : parameter)
+        query->bindValue(treiberParameter(p.name), p.wert);
+    ++anweisungen;
+    if (!query->exec())
+        throw TQuiranDatenbankFehler(query->lastError().text());
+    const TQuiranDatenzeile zeile(*query);
+    while (query->next())
+        leseZeile(zeile);
+    if (query->lastError().isValid())
+        throw TQuiranDatenbankFehler(query->lastError().text());
+}
+
 bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,
                                                     const QList<t_AbfrageParameter>& parameter,
                                                     const ZeilenLeser& leseZeile) {
-    QString sql;
     try {
-        QSqlQuery query(verbindung(datei));
-        fuehreAus(query,
-                  QStringLiteral("SELECT sql_text FROM %1 WHERE name = :name").arg(DB_TABELLE_ABFRAGEN),
-                  {{QStringLiteral("@name"), abfrage}});
-        if (!query.next()) {
-            if (query.lastError().isValid())
-                throw TQuiranDatenbankFehler(query.lastError().text());
-            throw TQuiranDatenbankFehler(
-                QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
-        }
-        sql = benannteParameterFuerTreiber(query.value(0).toString());
+        leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile);
     } catch (const std::exception& e) {
         zeigeDatenbankFehler(QString::fromStdString(e.what()));
         return false;
     }
-    return leseSql(datei, sql, parameter, leseZeile);
+    return true;
 }
 
 bool TQuiranDatabaseAccess::leseSql(t_Produktdatei datei, const QString& sql,
                                     const QList<t_AbfrageParameter>& parameter,
                                     const ZeilenLeser& leseZeile) {
     try {
-        QSqlQuery query(verbindung(datei));
-        fuehreAus(query, sql, parameter);
-        const TQuiranDatenzeile zeile(query);
-        while (query.next())
-            leseZeile(zeile);
-        if (query.lastError().isValid())
-            throw TQuiranDatenbankFehler(query.lastError().text());
+        leseOderWirf(datei, sql, parameter, leseZeile);
     } catch (const std::exception& e) {
         zeigeDatenbankFehler(QString::fromStdString(e.what()));
         return false;

@@ -2,10 +2,16 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranXmlKonstanten.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -51,7 +57,8 @@ struct t_AbfrageParameter {
 // One row of a running query; columns are taken by name, and a missing column fails the operation.
 class TQuiranDatenzeile {
 public:
-    explicit TQuiranDatenzeile(const QSqlQuery& query) : query(query) {}
+    // The query has run; its columns are looked up once.
+    explicit TQuiranDatenzeile(const QSqlQuery& query);
 
     QVariant wert(const QString& spalte) const;
     // Texts pass through rehandleString; Null gives the empty text.
@@ -62,6 +69,7 @@ public:
 
 private:
     const QSqlQuery& query;
+    QHash<QString, int> spalten;
 };
 
 // The gateway to the product database; every product fact and every text reaches the program
@@ -90,8 +98,83 @@ public:
     t_ArrQuiranTranslation searchPossibleTranslations(const QString& text);
     t_ArrQuiranTranslation searchPossibleTranslations(int textID);
 
+    // ---- Vessels and stations of the sizing ----
+    // mehrPumpen takes the ordinal of the sizing's multi-pump setting (2: two connected stations).
+    void magAuslegen(t_MAGArray& MAGs, double Vol, double Wasser, double TV, double p, double h, double dm,
+                     int Einsatzbereich, const QString& SP_ID, const QString& elrondPfad);
+    t_MAG magLadeArtikel(const QString& artNr, double magVnSoll, double wasserSoll, double hSoll,
+                         double dmSoll, double pSoll);
+    bool magAnzahlMagArt(double vnSoll, double wasserSoll, double pSoll, double hSoll, double dmSoll,
+                         double Vskw, bool mehr, t_MAG& mag);
+    t_BS_Typen bsAuslegen(int mehrPumpen, double psoll, double dsWasser, int hoehe, int durchmesser,
+                          const QString& sprachenID, t_enumBSArt art);
+    bool weiseBSDemDSZu(t_enumBSArt art, t_DS& forDS, const t_BS_Typen& BSTypen, double groesseIfNecessary);
+    void dsAuslegen(t_DSArray& DSs_Pumpen, t_DSArray& DSs_Kompressoren, int mehrPumpen, int dsGruppe,
+                    double p0, double pe, double psoll, double temp, double dsWasser, bool laermschutz,
+                    int hoehe, int durchmesser, const QString& sprachenID, double menge, double qm);
+    QString anDHAuslegen(int ANR_ID, double inhalt, double psv);
+
+    // ---- Prices, article numbers, dimensions and drawings ----
+    double getArtikelPreis(const QString& Artikel_Nr, QString& waehrungskZ);
+    double getArtikelPreis(const QString& Artikel_Nr);
+    QString getArtikelnummerCH(const QString& Artikel_Nr);
+    QString getKundenzeichnung(const QString& Artikel_Nr);
+    // The lists are optional (nullptr); when given they stay parallel, one entry per example.
+    void datanormSkizze(const QString& Artikelnummer, QString& skizze, QString& foto,
+                        QStringList* instDateiname, QStringList* instBeschreibung);
+    t_ZeichnungDatenArray zeichnungLaden(const QString& ArtikelNr);
+    t_QuiranArtikelDaten getArtikelDaten(const QString& ArtikelNr);
+    bool zeichnungSkizze(const QString& ArtikelNr, double& durchmesser, double& hoehe, double& breite,
+                         double& laenge);
+
+    // ---- Tender texts and the article list ----
+    t_QuiranDatanorm datanorm(const QString& Artikelnummer);
+    t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben);
+    void addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList, const QString& Artikelnr, int Menge,
+                            const QStringList& Vorgaben, t_enumDatanormBereich bereich, int nrIfNeeded,
+                            int position, bool nurQuiranArtikel, const TReplaceArray& AReplaceArray);
+    t_DatanormTeilBezeichnung getDatanormteilBezeichnung(t_enumDatanormBereich bereich, int nrIfNeeded,
+                                                         t_enumProgrammteil programmteil);
+    static t_StringArray getLines(const QString& content, const QString& seperator);
+    static void addLinesToStringList(QStringList& liste, const QString& content, const QString& seperator);
+
+    // ---- Accessories of the sizing ----
+    t_UndrolisArray undrolisAuslegen(bool forMAG, bool Gly, double V, double T, double Pe, double P0,
+                                     double PSV, double VGes);
+    t_JorvAsenArray jorvAsenAuslegen(int gesamtheizleistung, int kleinsteKesselleistung, double gesamtVolumen,
+                                     double dh, double& dhSoll);
+    void ulmekAuslegen(double vSollIntern, t_UlmekArray& ulmekArray, t_enumDatanormBereich bereich,
+                       int nrIfNeeded, t_enumProgrammteil AProgrammteil);
+    QString anAbschlammbehaelter(double vSoll, int& anzahl, double& groesse, double& preis);
+    QString anPlomik(double vSoll, int& anzahl, double& groesse, double& preis, QString& AOutZusatzMagnet,
+                     double& AOutZusatzMagnetPreis, t_enumProgrammteil AProgrammteil, bool AMitMagnet);
+    // wasserzaehler: 1 with contact water meter, 256 with water meter, 512 without.
+    void magNachspeisungAuslegen(bool trinkwassernetz, int wasserzaehler, double p0, double pnsp, double v,
+                                 t_Zubehoer& zubehoer);
+    void dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer);
+    void nauvrelAuslegen(int wasserzaehler, bool trinkwassernetz, bool kompakt, t_Zubehoer& zubehoer);
+    TRecMsrOptions msrGetEnabledOptions(const QString& AArtikelNr, bool AForMasterSlave);
+    QStringList msrListRelevantArtNr();
+
+    // Prices belong to the region's price list: a region change forgets all three make-up-set prices.
+    void regionGeaendert() override;
+
+    // ---- Article list, contacts and fluid data ----
+    t_ArrQuiranProduktinfoArtikel loadArtikelliste(bool nurQuiranProdukte);
+    t_QuiranStammService sucheStammService(int inKarte);
+    t_QuiranStammService sucheStammServicePLZ(const QString& plz);
+    t_QuiranStammService sucheServiceInKarte(int InKarte);
+    t_QuiranStammService sucheAussendienst(int inKarte);
+    t_QuiranStammService sucheStammFachberaterPLZ(const QString& plz);
+    t_QuiranStammService sucheAussendienstInKarte(int InKarte);
+    t_ArrQuiranWTStoffdaten loadStoffdaten();
+    t_ArrQuiranWtProdukt loadWTArtikelliste();
+
     // Stored queries name their parameters "@name"; the SQLite driver binds only ":name".
     static QString benannteParameterFuerTreiber(const QString& sql);
+
+    // SQL statements run by this object so far (the benchmark divides its time by them).
+    qint64 anzahlAnweisungen() const { return anweisungen; }
 
     // Greater than 0 while a part manager builds the article list of an alternative solution.
     int iAusdruckAlternative = 0;
@@ -148,6 +231,11 @@ protected:
     // The three-line failure report in the error dialog.
     void zeigeDatenbankFehler(const QString& systemmeldung) const;
 
+    // The region of the settings at call time (the default region without settings).
+    t_QuiranRegion aktuelleRegion() const;
+    QString regionAlternativ() const;
+    bool istSchweiz() const;
+
     double _berechneterNauvrelPreis = 0.0;
     double _berechneterNauvrelKompaktPreis = 0.0;
     double _berechneterNauvrelKontaktPreis = 0.0;
@@ -158,6 +246,22 @@ protected:
     TArrPelmTbls _dbPelmTbl;
 
 private:
+    struct TAbfrageSpeicher;
+
+    t_tblUmschluesselnCH ladeUmschluesselnCH();
+    QString umschluesselnAusCH(const QString& nummer, const t_tblUmschluesselnCH& tabelle) const;
+    t_QuiranPreDatanorm ladeDatanormTexte(const QString& artikelnummer, const QString& sprache);
+    bool sprachAlternativVorhanden(const QString& artikelnummer, const QString& listenCode);
+    double nauvrelPreis(const QString& artikelnummer, double& preis, bool& berechnet);
+    t_QuiranStammService sucheKontakt(const QString& sql, const QString& abfrageName, int inKarte,
+                                      bool mitName, bool nurIdUndAdresse);
+    int suchePlzGebiet(const QString& sicht, const QString& spalte, const QString& plz);
+    void fuegeDatanormartikelEin(t_ArrQuiranInputDatanormArtikel& ArtikelList, int gruppe,
+                                 const t_QuiranInputDatanormArtikel& artikel);
+    void fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtikel& ArtikelList, int gruppe,
+                               const QString& artikelnr, int Menge, int position, bool nurQuiranArtikel,
+                               const TReplaceArray& AReplaceArray, QSet<QString>& besucht);
+
     QString dateiPfad(t_Produktdatei datei) const;
     QString verbindungsName(t_Produktdatei datei) const;
     // The open connection of a file; throws TQuiranDatenbankFehler when the file cannot be opened.
@@ -165,8 +269,19 @@ private:
     t_ArrQuiranTranslation sucheTexte(const QString& bedingungSprachen, const QString& bedingungOriginal,
                                       const QList<t_AbfrageParameter>& parameter);
 
+    // The SQL text of a stored query; throws TQuiranDatenbankFehler when it is missing.
+    QString gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage);
+    // Runs a query and hands over its rows; failures are thrown.
+    void leseOderWirf(t_Produktdatei datei, const QString& sql, const QList<t_AbfrageParameter>& parameter,
+                      const ZeilenLeser& leseZeile);
+    // Forgets the prepared queries of a file; they must go before their connection does.
+    void vergissAbfragen(t_Produktdatei datei);
+
     QString verbindungArtikel;
     QString verbindungArtikelNeu;
+    qint64 anweisungen = 0;
+    // Prepared queries and stored-query texts per file, kept while its connection stays open.
+    std::unique_ptr<TAbfrageSpeicher> speicher;
 
     friend class TPelmProduktdatenDB;
     std::unique_ptr<TPelmProduktdaten> pelmProdukt;

@@ -115,6 +115,8 @@ void TQuiranDAL::destroyTranslations(t_ArrQuiranTranslation& trans) {
 
 void TQuiranDAL::clearAll() {}
 
+void TQuiranDAL::regionGeaendert() {}
+
 bool TQuiranDAL::pelmKopfdaten(const QString&, const QString&, const QString&, const QString&, const QString&,
                                const QString&, int, const QString&, const QString&, int, int&,
                                int& positionsID, const QString&, bool, bool& eintragVorhandenIfNeeded,

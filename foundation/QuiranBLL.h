@@ -77,8 +77,10 @@ public:
     // The texts of one language of the text table, in the order the database returns them.
     virtual t_ArrQuiranTranslation initTranslation(int sprachkuerzel);
     virtual void destroyTranslations(t_ArrQuiranTranslation& trans);
-    // Forgets the cached price of the plain make-up set (a region change reprices it).
+    // Forgets the cached price of the plain make-up set.
     virtual void clearAll();
+    // The region (and with it the price list) has changed: every cached price is stale.
+    virtual void regionGeaendert();
 
     // Stores a part's position block, its header row and (through teilsatz, when given) its part
     // record into the offer numbered strProjectID, all or nothing. Without an offer database: false

@@ -280,7 +280,7 @@ bool TQuiranSpracheinstellungen::saveSettings() {
 void TQuiranSpracheinstellungen::aendereRegion(const t_QuiranRegion& region) {
     this->region = region;
     if (tools && tools->database)
-        tools->database->clearAll();
+        tools->database->regionGeaendert();
     saveSettings();
 }
 
@@ -290,7 +290,7 @@ void TQuiranSpracheinstellungen::aendereRegionUndSprache(const t_QuiranRegion& r
     this->sprache = sprache;
     ermittleSprachenZuRegion(region.id, aktArrSprachen);
     if (tools && tools->database)
-        tools->database->clearAll();
+        tools->database->regionGeaendert();
     saveSettings();
     ladeUebersetzungen();
 }

@@ -78,7 +78,10 @@ void ladeTabelle(QSqlDatabase& db, const QString& csvPfad) {
                        .arg(zeile.size())
                        .arg(spalten.size()));
         for (qsizetype s = 0; s < zeile.size(); ++s)
-            q.bindValue(int(s), zeile.at(s).istNull ? QVariant() : QVariant(zeile.at(s).text));
+            // An empty QString that was never assigned is null, and the driver would store Null for "".
+            q.bindValue(int(s), zeile.at(s).istNull ? QVariant()
+                                                    : QVariant(zeile.at(s).text.isNull() ? QStringLiteral("")
+                                                                                         : zeile.at(s).text));
         if (!q.exec())
             fehler(QStringLiteral("%1: row %2: %3").arg(csvPfad).arg(i + 1).arg(q.lastError().text()));
     }

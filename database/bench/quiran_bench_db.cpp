@@ -1,0 +1,185 @@
+// quiran-bench-db [runs] [data folder]: runs every product query of the sizing many times on the
+// sample database, in a German and a Swiss run, and prints the mean time per operation and per SQL
+// statement. The settings of the run live in a temporary home, so the user's own stay untouched.
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class TKonsolenDialoge : public TQuiranDialogService {
+public:
+    int zeigeFehler(const QString& text) override { return melde("Fehler", text, 1); }
+    int zeigeWarnung(const QString& text, bool) override { return melde("Warnung", text, 7); }
+    int zeigeInformation(const QString& text) override { return melde("Information", text, 1); }
+    int zeigeBestaetigung(const QString& text, bool) override { return melde("Bestätigung", text, 7); }
+    int fehler = 0;
+
+private:
+    int melde(const char* art, const QString& text, int antwort) {
+        ++fehler;
+        std::fprintf(stderr, "%s: %s\n", art, qPrintable(text));
+        return antwort;
+    }
+};
+
+struct TOperation {
+    const char* name;
+    std::function<void()> lauf;
+};
+
+void miss(TQuiranDatabaseAccess& db, const QList<TOperation>& operationen, int laeufe) {
+    std::printf("%-28s %12s %12s %14s\n", "operation", "ms/op", "stmts/op", "ms/statement");
+    double summeMs = 0;
+    qint64 summeAnweisungen = 0;
+    for (const TOperation& op : operationen) {
+        op.lauf(); // warm up: connections open, statements prepared
+        const qint64 vorher = db.anzahlAnweisungen();
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; i < laeufe; ++i)
+            op.lauf();
+        const double ms = uhr.nsecsElapsed() / 1e6;
+        const qint64 anweisungen = db.anzahlAnweisungen() - vorher;
+        summeMs += ms;
+        summeAnweisungen += anweisungen;
+        std::printf("%-28s %12.4f %12.1f %14.5f\n", op.name, ms / laeufe, double(anweisungen) / laeufe,
+                    anweisungen ? ms / anweisungen : 0.0);
+    }
+    std::printf("%-28s %12s %12s %14.5f\n\n", "all", "", "",
+                summeAnweisungen ? summeMs / summeAnweisungen : 0.0);
+}
+
+QList<TOperation> operationen(TQuiranDatabaseAccess& db, const QString& region) {
+    static t_BS_Typen typen;
+    typen = db.bsAuslegen(0, 3, 900, 3000, 2000, region, cBSNormal);
+    return {
+        {"magAuslegen",
+         [&db, region] {
+             t_MAGArray m;
+             db.magAuslegen(m, 475, 200, 1, 3, 3000, 2000, 1, region, QString());
+         }},
+        {"magLadeArtikel",
+         [&db] { db.magLadeArtikel(QStringLiteral("8323025"), 3000, 1000, 3000, 2000, 3); }},
+        {"magAnzahlMagArt",
+         [&db] {
+             t_MAG mag;
+             mag.MAG_Art_ID = 23;
+             mag.Anzahl = 3;
+             db.magAnzahlMagArt(3000, 1000, 3, 3000, 2000, 1, true, mag);
+         }},
+        {"bsAuslegen", [&db, region] { db.bsAuslegen(0, 3, 900, 3000, 2000, region, cBSNormal); }},
+        {"weiseBSDemDSZu",
+         [&db] {
+             t_DS ds;
+             ds.MAG_Art_ID = 14;
+             db.weiseBSDemDSZu(cBSNormal, ds, typen, 0);
+         }},
+        {"dsAuslegen",
+         [&db, region] {
+             t_DSArray p, k;
+             db.dsAuslegen(p, k, 0, 0, 1.5, 2.5, 3, 70, 900, false, 3000, 2000, region, 1, 1.47);
+         }},
+        {"anDHAuslegen", [&db] { db.anDHAuslegen(141, 800, 3); }},
+        {"undrolisAuslegen", [&db] { db.undrolisAuslegen(true, false, 5, 70, 3, 1.5, 3, 5000); }},
+        {"jorvAsenAuslegen",
+         [&db] {
+             double dhSoll = 0;
+             db.jorvAsenAuslegen(150, 150, 2000, 14, dhSoll);
+         }},
+        {"ulmekAuslegen",
+         [&db] {
+             t_UlmekArray u;
+             db.ulmekAuslegen(4, u, ABSICHERUNG_SYSTEM_NETZ, 0, HEIZUNGSANLAGE);
+         }},
+        {"anAbschlammbehaelter",
+         [&db] {
+             int n = 0;
+             double g = 0, p = 0;
+             db.anAbschlammbehaelter(20, n, g, p);
+         }},
+        {"anPlomik",
+         [&db] {
+             int n = 0;
+             double g = 0, p = 0, mp = 0;
+             QString m;
+             db.anPlomik(4, n, g, p, m, mp, HEIZUNGSANLAGE, true);
+         }},
+        {"magNachspeisungAuslegen",
+         [&db] {
+             t_Zubehoer z;
+             db.magNachspeisungAuslegen(true, 256, 2, 3.3, 5000, z);
+         }},
+        {"dsNachspeisungAuslegen",
+         [&db] {
+             t_DS ds;
+             ds.pAus = 2;
+             t_Zubehoer z;
+             db.dsNachspeisungAuslegen(ds, 3.3, z);
+         }},
+        {"nauvrelAuslegen",
+         [&db] {
+             t_Zubehoer z;
+             z.Nachspeisung.Typ = 3;
+             db.clearAll();
+             db.nauvrelAuslegen(256, true, false, z);
+         }},
+        {"msrGetEnabledOptions", [&db] { db.msrGetEnabledOptions(QStringLiteral("8814100"), false); }},
+        {"msrListRelevantArtNr", [&db] { db.msrListRelevantArtNr(); }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
+    const QString daten =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
+
+    QTemporaryDir heim;
+    qputenv("HOME", heim.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (heim.path() + QLatin1String("/share")).toUtf8());
+    auto dialoge = std::make_unique<TKonsolenDialoge>();
+    TKonsolenDialoge* meldungen = dialoge.get();
+    setDialogService(std::move(dialoge));
+    TQuiranFabriken fabriken;
+    fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
+    setQuiranFabriken(std::move(fabriken));
+    TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+
+    int rc = 0;
+    {
+        TQuiranLauf lauf;
+        TQuiranTools* tools = lauf.tools();
+        tools->appPath = daten;
+        tools->setKommandozeile({QStringLiteral("quiran-bench-db")});
+        tools->starteProgramm();
+        TQuiranDatabaseAccess& db = *tools->getDBAccess();
+        for (const t_enumRegionen region : {GERMANY, SWITZERLAND}) {
+            tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(region));
+            const t_QuiranRegion r = tools->getSpracheinstellungen()->getRegion();
+            std::printf("region %s, %d runs per operation\n", qPrintable(r.kuerzel), laeufe);
+            miss(db, operationen(db, r.dbLanguage), laeufe);
+        }
+        if (meldungen->fehler > 0) {
+            std::fprintf(stderr, "%d failure reports: the times do not count\n", meldungen->fehler);
+            rc = 1;
+        }
+    }
+    setQuiranFabriken({});
+    setDialogService(nullptr);
+    return rc;
+}
