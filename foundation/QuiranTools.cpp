@@ -289,16 +289,13 @@ QString ungueltigeNummerText() {
 } // namespace
 
 bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
-    if (nummer.isEmpty())
+    // A leading dot would hide the folder, and the project list skips hidden folders.
+    if (nummer.isEmpty() || nummer.startsWith(QLatin1Char('.')))
         return false;
-    bool nurPunkte = true;
-    for (QChar c : nummer) {
+    for (QChar c : nummer)
         if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/'))
             return false;
-        if (c != QLatin1Char('.'))
-            nurPunkte = false;
-    }
-    return !nurPunkte;
+    return true;
 }
 
 QString TQuiranTools::projektOrdner(const QString& basis, const QString& nummer) {

@@ -161,7 +161,7 @@ public:
     bool isSaveDirWinKompatible() const;
     void setSaveDirToWinKompatible(bool saveFile);
 
-    // A project number that can name a folder: not empty, not made of dots only, no control characters.
+    // A project number that can name a visible folder: not empty, no leading dot, no control characters.
     static bool istGueltigeProjektnummer(const QString& nummer);
     // The folder of project nummer directly below basis; an existing folder whose name differs only in
     // letter case is that project. Empty when the number cannot name a folder there.

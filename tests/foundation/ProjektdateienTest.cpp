@@ -144,8 +144,8 @@ TEST_F(Projektdateien, FailingSaveKeepsThePreviousFiles) {
 TEST_F(Projektdateien, HostileNumbersNeverLeaveTheSaveFolder) {
     const QString außen = umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten");
     const QStringList vorher = QDir(außen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& nummer :
-         {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QStringLiteral("a\x01b")}) {
+    for (const QString& nummer : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."),
+                                  QStringLiteral(".versteckt"), QStringLiteral("a\x01b")}) {
         tools->neuesProjekt();
         tools->getProjektverwaltung()->setProjektnummer(nummer);
         const auto d = speichere(true);
@@ -156,8 +156,11 @@ TEST_F(Projektdateien, HostileNumbersNeverLeaveTheSaveFolder) {
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("../x"));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral(".._x"));
     EXPECT_EQ(QDir(außen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+    EXPECT_EQ(speichere().translation,
+              QStringLiteral("Die Projektnummer ist als Ordnername nicht zulässig."));
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("a/../../b"));
     EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
-    EXPECT_TRUE(QFileInfo(ordner(QStringLiteral(".._x"))).isDir());
+    EXPECT_TRUE(QFileInfo(ordner(QStringLiteral("a_.._.._b"))).isDir());
 }
 
 TEST_F(Projektdateien, ProjectOfAnotherRegionAsksAndDeclineKeepsTheCurrentProject) {
