@@ -818,7 +818,22 @@ bool TQuiranTools::isSaveDirWinKompatible() const {
 void TQuiranTools::setSaveDirToWinKompatible(bool saveFile) {
     setSaveDir(userDir + QLatin1String("saves/"), saveFile);
 }
+namespace {
+
+// A project folder given on the command line stands for the project of that name in its parent folder.
+QString ordnerParameter(const QStringList& kommandozeile) {
+    if (kommandozeile.size() < 2 || kommandozeile.at(1).isEmpty())
+        return QString();
+    const QFileInfo info(kommandozeile.at(1));
+    return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+}
+
+} // namespace
+
 QString TQuiranTools::loadPathFromExtensionedFile() const {
+    const QString ordner = ordnerParameter(kommandozeile);
+    if (!ordner.isEmpty() && ordner != QLatin1String("/"))
+        return mitSchraegstrich(QFileInfo(ordner).path());
     QString pfad = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
     if (!pfad.isEmpty()) {
         const int letzter = static_cast<int>(pfad.lastIndexOf(QLatin1Char('/')));
@@ -836,6 +851,9 @@ QString TQuiranTools::loadPathFromExtensionedFile() const {
 QString TQuiranTools::loadProjectNameFromExtensionedFile() const {
     if (kommandozeile.size() < 2)
         return QString();
+    const QString ordner = ordnerParameter(kommandozeile);
+    if (!ordner.isEmpty())
+        return ordner == QLatin1String("/") ? QString() : QFileInfo(ordner).fileName();
     const QString parameter = kommandozeile.at(1);
     if (parameter.isEmpty() || parameter.endsWith(QLatin1Char('/')))
         return QString();

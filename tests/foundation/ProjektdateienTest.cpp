@@ -260,3 +260,23 @@ TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Projektdateien, CommandLineOpensALauncherOrAProjectFolder) {
+    neuesProjektMitTeilen(QStringLiteral("Start"));
+    speichere();
+    const QString projekt = ordner(QStringLiteral("Start"));
+    for (const QString& parameter : {projekt + QStringLiteral("Start.quiran"), projekt, projekt.chopped(1)}) {
+        umgebung.beendeDienste();
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran"), parameter});
+        tools->starteProgramm();
+        ASSERT_NE(tools->getProjektverwaltung(), nullptr);
+        EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Start"))
+            << parameter.toStdString();
+        EXPECT_EQ(tools->countAktiveProgrammteile(), 2) << parameter.toStdString();
+    }
+}
+
+} // namespace

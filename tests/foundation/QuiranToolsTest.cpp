@@ -130,7 +130,10 @@ TEST_F(QuiranTools_, StartProjectFromTheCommandLine) {
         QString name;
     } faelle[] = {
         {ablage + QStringLiteral("P-17/P-17.quiran"), ablage, QStringLiteral("P-17")},
-        {ablage + QStringLiteral("P-17/"), ablage, QString()},
+        // A project folder, with or without a closing slash, names its project.
+        {ablage + QStringLiteral("P-17/"), ablage, QStringLiteral("P-17")},
+        {ablage + QStringLiteral("P-17"), ablage, QStringLiteral("P-17")},
+        {umgebung.home() + QStringLiteral("/fehlt/"), umgebung.home() + QStringLiteral("/fehlt/"), QString()},
         {QStringLiteral("P-17.quiran"), QString(), QStringLiteral("P-17")},
         {umgebung.home() + QStringLiteral("/fehlt/X.quiran"), umgebung.home() + QStringLiteral("/fehlt/"),
          QStringLiteral("X")},
@@ -161,7 +164,7 @@ TEST_F(QuiranTools_, LauncherOfAMissingProjectReportsAndStartsEmpty) {
 
 TEST_F(QuiranTools_, ParameterEndingInSlashStartsANewProject) {
     TQuiranTools* tools = umgebung.starteDienste();
-    tools->setKommandozeile({QStringLiteral("quiran"), umgebung.home() + QStringLiteral("/")});
+    tools->setKommandozeile({QStringLiteral("quiran"), umgebung.home() + QStringLiteral("/kein-ordner/")});
     tools->starteProgramm();
     EXPECT_FALSE(std::any_of(umgebung.konsole.cbegin(), umgebung.konsole.cend(), [](const auto& z) {
         return z.first.startsWith(QStringLiteral("Lade Startprojekt"));
