@@ -8,6 +8,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,22 @@ public:
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }
+
+    // What the sizing's air and dirt separators protect: the part's flow and return temperature, entry 0
+    // the whole plant and one entry per generator (kW). False for a part whose sizing has no separators.
+    // The dirt separators of some parts protect another total than the air separators (fuerEntschlammung).
+    virtual bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                         QList<double>& leistungen) const {
+        Q_UNUSED(fuerEntschlammung);
+        Q_UNUSED(tv);
+        Q_UNUSED(tr);
+        Q_UNUSED(leistungen);
+        return false;
+    }
+    // Pump-controlled stations need individually protected generators: whether this part has generators
+    // that are protected as a whole, and switching their individual protection on.
+    virtual bool erzeugerOhneEinzelabsicherung() const { return false; }
+    virtual void setzeEinzelabsicherung() {}
 };
 
 // A part whose manager this build does not have: its element is carried through loading and saving

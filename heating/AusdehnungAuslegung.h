@@ -1,0 +1,429 @@
+#pragma once
+
+#include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungAnforderungen.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TQuiranDatabaseAccess;
+class THeizungsanlageMsrOptionen;
+
+// Area-of-use codes of the product database that the part managers hand to the sizing.
+inline constexpr qint8 EINSATZBEREICH_HEIZUNGSANLAGE = 1;
+inline constexpr qint8 EINSATZBEREICH_WASSERERWAERMER = 3;
+inline constexpr qint8 EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988 = 6;
+inline constexpr qint8 EINSATZBEREICH_SYSTEMKREIS = 7;
+inline constexpr qint8 EINSATZBEREICH_SOLARANLAGE = 26;
+inline constexpr qint8 EINSATZBEREICH_DRUCKERHOEHUNG = 27;
+inline constexpr qint8 EINSATZBEREICH_ERDWAERMEQUELLE = 47;
+inline constexpr qint8 EINSATZBEREICH_NUR_ENTGASUNG = 99;
+inline constexpr qint8 EINSATZBEREICH_KALTWASSERNETZ = 1;
+// Nothing chosen (magWahl, dsWahlPumpe, dsWahlKompressor).
+inline constexpr int KEINE_WAHL = -1;
+inline constexpr int STANDARD_DS_GRUPPE = 0;
+
+// The kind of a solution; the ordinal is stored with a sizing.
+enum t_enumLoesungstyp : int {
+    MAG = 0,
+    DS_PUMPE = 1,
+    DS_KOMPRESSOR = 2,
+};
+
+// One accessory row of a result page.
+struct t_zubehoerElem {
+    int anzahl = 0;
+    QString art;
+    QString bez;
+
+    bool operator==(const t_zubehoerElem&) const = default;
+};
+using t_arrZubehoerElem = QList<t_zubehoerElem>;
+
+class TAusdehnungAuslegung;
+// The sizings of one part manager, in list order; the list owns them.
+using TAuslegungListe = std::vector<std::unique_ptr<TAusdehnungAuslegung>>;
+
+// The product selection of one sizing: from the plant values a part manager computed it selects pump and
+// compressor stations and expansion-vessel solutions with their accessories, prices and ranks them and
+// keeps the user's choice. Result pages, dialogs, printouts and the offer database read it; the part's
+// project XML stores it whole.
+class TAusdehnungAuslegung : public TQuiranBLL {
+public:
+    // ---- Construction and flow (AusdehnungAuslegung.cpp) ----
+    TAusdehnungAuslegung(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, qint8 einsatz,
+                         double eMagNennVolumen_Vol, double vnUhlmann_cVnpa, double ansprechdruckSV_cP,
+                         int hoehe_h, int durchmesser_dm, double mindestBetrieb_cP0, double nachspeise_cPnsp,
+                         double anlagenEnd_cPe, double ausdehnung_cN, double berechnungsvolumen_cV,
+                         double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB,
+                         double temperatur_cTemp, bool frostschutz_cGlycol, double wz_cWz,
+                         double wasserhaerte_dH, double statischerDruck_pst, const t_TSB& membranschutz_TSB,
+                         t_enumMehrpumpenanlage mehrPumpen, bool laermschutz, bool enthaertung,
+                         bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung, qint8 entgasung,
+                         bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
+                         bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
+                         bool elektroKapazitaetsermittlung, double swkiFaktor,
+                         bool dsWithDorvikenSteuergefaess);
+    // The degassing-only sizing: degassing units and make-up set for a vessel system (forMAG) or for a
+    // station.
+    static std::unique_ptr<TAusdehnungAuslegung> CreateForNurEntgasung(TQuiranTools* toolsObject, bool forMAG,
+                                                                       double cPe, double cP0, double cV,
+                                                                       double cTemp, double cPSoll,
+                                                                       bool cGlycol, bool cTrinkwassernetz);
+    ~TAusdehnungAuslegung() override;
+
+    int magAnzahl() const;
+    int dsAnzahlGesamt() const;
+    t_enumLoesungstyp getBesteLoesung() const { return besteLoesung; }
+    t_enumMehrpumpenanlage getMehrpumpen() const { return mehrPumpen; }
+
+    // ---- Stations (AusdehnungAuslegung.cpp) ----
+    double dsVnSoll() const;
+    double dsMengenFaktor() const;
+    double dsKennfeldMenge() const;
+    int dsAnzahl() const;
+    t_DS dsErgebnisRecord() const;
+    QString dsArtikelNr() const;
+    double dsGVolumen() const;
+    // Not const: in Switzerland a surcharge factor of exactly 0 becomes 1.
+    double dsWasservorlageInh();
+    QString dsErgebnis(bool ohneFaktor) const;
+    t_DialogueForPermission aendereMehrpumpen(t_enumMehrpumpenanlage value, bool& mussNeuBerechnen,
+                                              bool& permissionIfNecessary);
+
+    // ---- Vessels (AusdehnungAuslegung.cpp) ----
+    double magVnSoll() const;
+    double magGVolumen() const;
+    // Not const: in Switzerland a surcharge factor of exactly 0 becomes 1.
+    double magWasservorlageInh();
+    double magZusaetzlichesWasser() const;
+    double wasserAusNennvolumen(double vn, double vMin) const;
+    QString magArtikelNr(int bsTyp) const;
+    QString magErgebnis(int bsTyp) const;
+    bool magMBMmoeglich() const;
+
+    // ---- Accessories: results (AusdehnungAuslegungZubehoer.cpp) ----
+    t_Undrolis magUndrolisErgebnis() const;
+    t_JorvAsen magEnthaertungErgebnis() const;
+    t_Nachspeisung magNachspeisungErgebnis() const;
+    t_Nauvrel magNachspeisungNauvrelErgebnis() const;
+    t_UlmekArray magEntlueftungErgebnis() const;
+    t_EntschlammungArray magEntschlammungErgebnis() const;
+    t_Undrolis dsUndrolisErgebnis() const;
+    t_JorvAsen dsEnthaertungErgebnis() const;
+    t_Nachspeisung dsNachspeisungErgebnis() const;
+    t_Nauvrel dsNachspeisungNauvrelErgebnis() const;
+    t_UlmekArray dsEntlueftungErgebnis() const;
+    t_EntschlammungArray dsEntschlammungErgebnis() const;
+
+    // ---- Accessory rows and candidate article lists (AusdehnungAuslegungErgebnis.cpp) ----
+    t_arrZubehoerElem getZubehoerListe(bool forDS) const;
+    t_InnerArrQuiranInputDatanormArtikel magArtikelliste(bool standard, int index);
+    t_InnerArrQuiranInputDatanormArtikel dsArtikelliste(bool standard, bool pumpe, int index);
+
+    // ---- Prices and ranking (AusdehnungAuslegung.cpp) ----
+    double magPreisIndex(int magNr) const;
+    double dsPreisIndex() const;
+
+    // ---- User choices and alternatives ----
+    // Plain accessors and setters (AusdehnungAuslegung.cpp).
+    bool getDsTypPumpeAlsStandard() const;
+    // The vessel solutions themselves, not a copy.
+    t_MAGArray& magArrayErgebnis() { return MAGs; }
+    void ueberschreibeMagArrayErgebnis(const t_MAGArray& oldErgebnis);
+    int getMagWahl() const { return magWahl; }
+    void setMagWahl(int magNr);
+    // The station list of a kind, not a copy.
+    t_DSArray& dsArrayErgebnis(bool pumpe) { return pumpe ? DSs_Pumpen : DSs_Kompressoren; }
+    void ueberschreibeDsArrayErgebnis(const t_DSArray& oldErgebnisPumpe,
+                                      const t_DSArray& oldErgebnisKompressor, bool pumpeGewaehlt, int dsWahl);
+    int getDsWahl(bool pumpe) const { return pumpe ? dsWahlPumpe : dsWahlKompressor; }
+    void setDsWahl(bool pumpe, int magNr);
+    bool getDSAusgewaehlt() const { return dsAusgewaehlt; }
+    bool magsVerfuegbar() const { return magAnzahl() > 0; }
+    bool dsPumpenVerfuegbar() const { return !DSs_Pumpen.isEmpty(); }
+    bool dsKompressorenVerfuegbar() const { return !DSs_Kompressoren.isEmpty(); }
+    t_TSB getTSB() const { return tsb; }
+    qint8 getEinsatzbereich() const { return einsatzbereich; }
+    bool getEntschlammungSchutzAnlage() const { return entschlSchutzAnlage; }
+    bool getEntschlammungSchutzErzeuger() const { return entschlSchutzErzeuger; }
+    bool isErgebnisAlternative() const { return bErgebnisAlternative; }
+    bool isAlternativeDSVisible() const { return !getDSAusgewaehlt(); }
+    bool isAlternativeMAGVisible() const { return getDSAusgewaehlt(); }
+    bool dsIsWaermedaemmungMoeglich() const;
+    bool getDsDorviWaermedaemmung() const;
+    void setDsDorviWaermedaemmung(bool value) { dsMitDorvikenWaermedaemmung = value; }
+    THeizungsanlageMsrOptionen* getMsrDS() const { return msrDS.get(); }
+    THeizungsanlageMsrOptionen* getMsrMAG() const { return msrMAG.get(); }
+    bool isMsrDSMoeglich() const { return msrDS != nullptr; }
+    bool isMsrMAGMoeglich() const { return msrMAG != nullptr; }
+    // Puts the given options in place (station options when value is for a station, else the vessel
+    // options, also for nullptr) and hands the replaced object back to the caller, who keeps it to
+    // restore it on Cancel.
+    std::unique_ptr<THeizungsanlageMsrOptionen> setMsr(std::unique_ptr<THeizungsanlageMsrOptionen> value);
+    t_DialogueForPermission setDSAusgewaehlt(bool ds, bool permissionIfNecessary);
+
+    // Change operations (AusdehnungAuslegungWahl.cpp).
+    t_DialogueForPermission setDsTypPumpeAlsStandard(bool value, bool& mussNeuBerechnen,
+                                                     bool& permissionIfNecessary);
+    t_DialogueForPermission showDSBereich(bool& mussNeuBerechnen, bool& permissionIfNecessary,
+                                          bool alsAlternative);
+    t_DialogueForPermission magGefaessGroesseAendern(int magNr, bool groesser, bool permissionIfNecessary);
+    t_DialogueForPermission magGefaessAnzahlAendern(int magNr, bool mehr, bool permissionIfNecessary);
+    t_DialogueForPermission magZusaetzlichesGefaess(int magNr);
+    t_DialogueForPermission magGrundauswahl(int magNr);
+    t_DialogueForPermission dsGefaessGroesseAendern(bool pumpe, int magNr, bool groesser,
+                                                    bool permissionIfNecessary);
+    t_DialogueForPermission dsGefaessAnzahlAendern(bool pumpe, int magNr, bool mehr,
+                                                   bool permissionIfNecessary);
+    t_DialogueForPermission dsZusaetzlichesGefaess(bool pumpe, int magNr, bool permissionIfNecessary);
+    t_DialogueForPermission dsGefaessAlternativeGroesse(bool pumpe, int magNr, bool permissionIfNecessary);
+    t_DialogueForPermission dsGrundauswahl(bool pumpe, int magNr);
+    void setErgebnisAlternative(bool value);
+    void setzeAlternative();
+    void setzeAlternativeRueckgaengig();
+    // wasserzaehler: the water-meter code of the option object.
+    void changeNachspeisung(int wasserzaehler, bool forDS);
+
+    // ---- Result figures, texts and article lists (AusdehnungAuslegungErgebnis.cpp, except where noted) ----
+    // (AusdehnungAuslegung.cpp)
+    t_MAG magErgebnisRecord() const;
+    t_Zubehoer getMagZubehoer() const { return magZubehoer; }
+    double getDHSoll() const;
+    double getDHSollWirk() const { return dhSollWirk; }
+    // (AusdehnungAuslegungErgebnis.cpp)
+    double dsVnWasser() const;
+    double magWasser() const;
+    double magFuelldruck();
+    double magWasservorlageEff();
+    double dsWasservorlageEff();
+    double dsP0() const;
+    int dsDorvikenKorrektur() const;
+    bool isErgebnisVorhanden() const;
+    t_DialogueForPermission showMeldungenNachBerechnung() const;
+    QString getOutputEntschlammung(bool forDS) const;
+    QString getOutputZubehoer(bool forDS) const;
+    QString getUndrolisArtNr(bool forDS) const;
+    void anhaengenArtikelliste(t_ArrQuiranInputDatanormArtikel& liste, bool nurQuiranArtikel,
+                               t_enumDatanormBereich bereich, int nrIfNeeded);
+    void anhaengenArtikellisteKappenventil(t_ArrQuiranInputDatanormArtikel& liste, bool nurQuiranArtikel,
+                                           bool forDS, t_enumDatanormBereich bereich, int nrIfNeeded,
+                                           int leistung, int anzahlF);
+    // The cap valve for a power per vessel in kW.
+    static QString anhaengenGlobalKappenventil(const TQuiranTools* tools, int leistung, bool flansch,
+                                               bool nurQuiranArtikel);
+    // The heat insulation of a kind-12 station: count and article (count 0 when none applies).
+    void dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, QString& artikel) const;
+
+    // ---- Country rule, identity check, predecessor results (AusdehnungAuslegungLaender.cpp) ----
+    // tiefe 0 allows one retry with more vessels; callers that only want the verdict pass INT_MAX.
+    bool check3000Mag(int nr, int tiefe);
+    bool check3000DsKompressor(int nr, int tiefe);
+    bool check3000DsPumpe(int nr, int tiefe) const;
+    bool isIdentic(t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol,
+                   double vnUhlmann_cVnpa, double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm,
+                   double mindestBetrieb_cP0, double nachspeise_cPnsp, double anlagenEnd_cPe,
+                   double ausdehnung_cN, double berechnungsvolumen_cV, double gesamtVolumen_cVges,
+                   double volumenstrom_cQvskw, double cSTB, double temperatur_cTemp, bool frostschutz_cGlycol,
+                   double wz_cWz, double wasserhaerte_dH, double statischerDruck_pst,
+                   const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen, bool laermschutz,
+                   bool enthaertung, bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung,
+                   qint8 entgasung, bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
+                   bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
+                   bool elektroKapazitaetsermittlung, double swkiFaktor,
+                   bool dsWithDorvikenSteuergefaess) const;
+    bool isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp, double cPSoll,
+                               bool cGlycol, bool cTrinkwassernetz) const;
+    static t_quiran4Ergebnis loadQuiran4ErgebnisXML(const QString& xmlContent);
+    static QString createQuiran4ErgebnisXML(const t_quiran4Ergebnis& ergebnis);
+    t_DialogueForPermission checkQuiran4Wahl(const t_quiran4Ergebnis& ergebnis);
+
+    // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
+    // The element "ergebnisAuslegung" with every sizing of the list.
+    static QString createXmlFromList(const TAuslegungListe& objList);
+    // The stored sizings, restored without any query or calculation. Empty stored elements are dropped.
+    static TAuslegungListe loadXml(TQuiranTools* toolsObject, const QString& xmlContent, bool AOwnsObject,
+                                   t_enumProgrammteil einsatzbereich);
+
+    // ---- Pictures (AusdehnungAuslegungBilder.cpp) ----
+    // The plant's operating point on the chosen station's characteristic; false when the characteristic
+    // picture could not be drawn.
+    bool dsKennlinienBild(QPainter* canvas, const QColor& backgroundColor, int imgWidth, int imgHeight,
+                          const QString& fontName, const QColor& fontColor, bool forKaltwasser,
+                          int headerSize, int descriptionSize);
+    void dsNutzungsgradBild(QPainter* canvas, const QColor& backgroundColor, int imgWidth, int imgHeight,
+                            const QString& fontName);
+    void magNutzungsgradBild(QPainter* canvas, const QColor& backgroundColor, int imgWidth, int imgHeight,
+                             const QString& fontName);
+
+private:
+    // Tests reach the selection's inner state through this friend.
+    friend struct TAuslegungPruefer;
+
+    // An empty object of the tools' database; the restore and the degassing-only sizing fill it.
+    explicit TAusdehnungAuslegung(TQuiranTools* toolsObject);
+
+    // ---- Construction and flow ----
+    static void zubehoerLeeren(t_Zubehoer& zubehoer);
+    void magLoesungenLeeren();
+    void dsPumpenLeeren();
+    void dsKompressorenLeeren();
+    void dsLoesungenLeeren();
+    void ergebnisLeeren();
+
+    // ---- Stations ----
+    void dsLoesungenAuslegen(bool elektroKapazitaetsermittlung);
+    void dsSteuergefaesseAuslegen();
+    static void dsEntfernen(t_DSArray& liste, int index);
+
+    // ---- Vessels ----
+    void magLoesungenAuslegen(bool elektroKapazitaetsermittlung);
+    // pe, or the standard final pressure when pe is 0.
+    double peStrich() const;
+    double nennvolumenAusWasser(double vn, double wasser, double vMin) const;
+    void magArt6Zurueckstellen();
+
+    // ---- Accessories: selection (AusdehnungAuslegungZubehoer.cpp) ----
+    void magZubehoerAuslegen(bool elektroKapazitaetsermittlung, bool nurPruefen);
+    void dsZubehoerAuslegen(bool elektroKapazitaetsermittlung, t_DS& station, bool abfragen, bool nurPruefen);
+    void weiteresZubehoerAuslegen(t_Zubehoer& zubehoer, bool elektroKapazitaetsermittlung, bool abfragen);
+    t_UlmekArray entlueftungAuslegen(bool ohneVnpa);
+    t_EntschlammungArray entschlammungAuslegen();
+    void entschlammungHinzufuegen(t_EntschlammungArray& liste, double leistung, int art, int nr,
+                                  t_enumDatanormBereich bereich, double tv, double tr);
+    // The protection list of the separators: entry 0 the whole plant, then one entry per generator (kW),
+    // with the flow and return temperature of the part. False for parts without separators.
+    bool absicherungsListe(bool fuerEntschlammung, double& tv, double& tr, QList<double>& leistungen) const;
+    bool istEntgasungsfall() const;
+
+    // ---- Accessory rows and article lists (AusdehnungAuslegungErgebnis.cpp) ----
+    static void zubehoerZeileHinzufuegen(t_arrZubehoerElem& liste, int anzahl, const QString& art,
+                                         const QString& bez);
+    void zubehoerArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, const t_Zubehoer& zubehoer,
+                                       bool nurQuiranArtikel, t_enumDatanormBereich bereich, int nrIfNeeded);
+    void dsWaermedaemmungArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, const t_DS& station,
+                                               bool nurQuiranArtikel, t_enumDatanormBereich bereich,
+                                               int nrIfNeeded);
+    void magArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, const t_MAG& mag,
+                                  bool nurQuiranArtikel, t_enumDatanormBereich bereich, int nrIfNeeded);
+    void magAuswahlArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, bool nurQuiranArtikel,
+                                         t_enumDatanormBereich bereich, int nrIfNeeded);
+    void dsArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, const t_DS& st,
+                                 bool nurQuiranArtikel, t_enumDatanormBereich bereich, int nrIfNeeded);
+    void dsAuswahlArtikellisteAnhaengen(t_ArrQuiranInputDatanormArtikel& liste, bool nurQuiranArtikel,
+                                        t_enumDatanormBereich bereich, int nrIfNeeded);
+    void dsKappenventil(int& anzahl, bool nurQuiranArtikel, QString& artikel) const;
+    QString getOutputEntlueftung(bool forDS, bool leerStattNichtBenoetigt) const;
+    static QString anschlussGroesseText(const QString& bezeichnung, double groesse);
+    static void haengeMitPlusAn(QString& ergebnis, const QString& text);
+
+    // ---- Prices and ranking (AusdehnungAuslegung.cpp) ----
+    static double zubehoerPreis(const t_Zubehoer& zubehoer);
+    double dsPreis(const t_DS& station) const;
+    void besteLoesungBestimmen();
+    void setzeBesteLoesungMag();
+    void setzeBesteLoesungPumpe();
+    void setzeBesteLoesungKompressor();
+    void guenstigsteLoesungBestimmen();
+    double magLoesungPreis(int index) const;
+    double dsPumpePreisIndex() const;
+    double dsKompressorPreisIndex() const;
+    // The display name of a vessel kind (AusdehnungAuslegung.cpp).
+    QString magTypBezeichnung(quint8 magArtId, const QString& text) const;
+
+    // ---- User choices (AusdehnungAuslegung.cpp) ----
+    void merkeMagGrundauswahl();
+    void erzeugeMsrOptionen(bool withMSR, bool elektroKapazitaetsermittlung);
+    void setzeMsrOptionen(std::unique_ptr<THeizungsanlageMsrOptionen> optionenMAG,
+                          std::unique_ptr<THeizungsanlageMsrOptionen> optionenDS);
+    void aktualisiereMsrDS();
+    void aktualisiereMsrMAG();
+    // (AusdehnungAuslegungWahl.cpp)
+    t_DialogueForPermission pruefeDsBereich(bool dsAusgewaehlt, bool& mussNeuBerechnen,
+                                            bool& permissionIfNecessary, bool alsAlternative);
+    t_DialogueForPermission dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr, bool permissionIfNecessary);
+    static t_DialogueForPermission dsAenderungsMeldung(const TQuiranTools* tools, t_enumBSArt art);
+
+    // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
+    static QString auslegungInXmlSchreiben(const TAusdehnungAuslegung& auslegung);
+    static std::unique_ptr<TAusdehnungAuslegung> auslegungAusXmlLesen(TQuiranTools* toolsObject,
+                                                                      const QString& xml);
+
+    bool istSchweiz() const;
+
+    double vSoll = 0.0;
+    double pe = 0.0;
+    double p0 = 0.0;
+    double vnpa = 0.0;
+    double n = 0.0;
+    double wz = 0.0;
+    double pSoll = 0.0;
+    double vskw = 0.0;
+    double v = 0.0;
+    int hSoll = 0;
+    int dmSoll = 0;
+    qint8 einsatzbereich = 0;
+    int magWahl = 0;
+    t_enumProgrammteil auslegenFuer = AUSWAHL;
+    double magPreis = 0.0;
+    QString region;
+    t_MAGArray MAGs;
+    t_MAGArray standardMAGs;
+    t_DSArray DSs_Pumpen;
+    t_DSArray DSs_Kompressoren;
+    t_JorvAsenArray standardJorvAsen;
+    t_EntschlammungArray standardEntschlammung;
+    t_UndrolisArray standardDSUndrolis;
+    // The shared candidates above hold a query's answer (an empty answer too).
+    bool standardJorvAsenAbgefragt = false;
+    bool standardEntschlammungAbgefragt = false;
+    bool standardDSUndrolisAbgefragt = false;
+    bool entschlammung = false;
+    bool entschlSchutzAnlage = false;
+    bool entschlSchutzErzeuger = false;
+    qint8 entschlSchutzDurchGewaehlt = 0;
+    bool glycol = false;
+    double wasserSoll = 0.0;
+    double pnsp = 0.0;
+    double pst = 0.0;
+    double temp = 0.0;
+    double stb = 0.0;
+    double dhSoll = 0.0;
+    double dhSollWirk = 0.0;
+    double vGes = 0.0;
+    int qMini = 0;
+    int qGes = 0;
+    t_enumMehrpumpenanlage mehrPumpen = KEINE;
+    bool laermschutz = false;
+    bool trinkwassernetz = false;
+    bool enthaertung = false;
+    bool autoBetriebNachspStoer = false;
+    int dsGruppe = 0;
+    double swkiFaktor = 0.0;
+    bool bErgebnisAlternative = false;
+    t_enumLoesungstyp besteLoesung = MAG;
+    double grundpreis = 0.0;
+    qint8 entgasungGewaehlt = 0;
+    bool dsAusgewaehlt = false;
+    int dsWahlPumpe = 0;
+    int dsWahlKompressor = 0;
+    t_Zubehoer magZubehoer;
+    double dsPreisPumpe = 0.0;
+    double dsPreisKompressor = 0.0;
+    bool dsTypPumpeAlsStandard = false;
+    bool dsMitDorvikenWaermedaemmung = false;
+    t_TSB tsb;
+    std::unique_ptr<THeizungsanlageMsrOptionen> msrMAG;
+    std::unique_ptr<THeizungsanlageMsrOptionen> msrDS;
+    bool dsWithDorvikenSteuergefaess = false;
+    t_MAGArray dsStandardArrDorvikenSteuergefaess;
+    TQuiranDatabaseAccess* database = nullptr;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+// Tests reach the inner state of a sizing through this friend of the class: every field by reference,
+// the object without any selection, and forwarders to private steps (each group marked by its topic).
+
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/HeizungsanlageMsrOptionen.h"
+
+#include <memory>
+
+struct TAuslegungPruefer {
+    // A sizing with every field zero or empty and no selection run.
+    static std::unique_ptr<TAusdehnungAuslegung> leer(TQuiranTools* tools) {
+        return std::unique_ptr<TAusdehnungAuslegung>(new TAusdehnungAuslegung(tools));
+    }
+
+    static auto& vSoll(TAusdehnungAuslegung& a) { return a.vSoll; }
+    static auto& pe(TAusdehnungAuslegung& a) { return a.pe; }
+    static auto& p0(TAusdehnungAuslegung& a) { return a.p0; }
+    static auto& vnpa(TAusdehnungAuslegung& a) { return a.vnpa; }
+    static auto& n(TAusdehnungAuslegung& a) { return a.n; }
+    static auto& wz(TAusdehnungAuslegung& a) { return a.wz; }
+    static auto& pSoll(TAusdehnungAuslegung& a) { return a.pSoll; }
+    static auto& vskw(TAusdehnungAuslegung& a) { return a.vskw; }
+    static auto& v(TAusdehnungAuslegung& a) { return a.v; }
+    static auto& hSoll(TAusdehnungAuslegung& a) { return a.hSoll; }
+    static auto& dmSoll(TAusdehnungAuslegung& a) { return a.dmSoll; }
+    static auto& einsatzbereich(TAusdehnungAuslegung& a) { return a.einsatzbereich; }
+    static auto& magWahl(TAusdehnungAuslegung& a) { return a.magWahl; }
+    static auto& auslegenFuer(TAusdehnungAuslegung& a) { return a.auslegenFuer; }
+    static auto& magPreis(TAusdehnungAuslegung& a) { return a.magPreis; }
+    static auto& region(TAusdehnungAuslegung& a) { return a.region; }
+    static auto& MAGs(TAusdehnungAuslegung& a) { return a.MAGs; }
+    static auto& standardMAGs(TAusdehnungAuslegung& a) { return a.standardMAGs; }
+    static auto& DSs_Pumpen(TAusdehnungAuslegung& a) { return a.DSs_Pumpen; }
+    static auto& DSs_Kompressoren(TAusdehnungAuslegung& a) { return a.DSs_Kompressoren; }
+    static auto& standardJorvAsen(TAusdehnungAuslegung& a) { return a.standardJorvAsen; }
+    static auto& standardEntschlammung(TAusdehnungAuslegung& a) { return a.standardEntschlammung; }
+    static auto& standardDSUndrolis(TAusdehnungAuslegung& a) { return a.standardDSUndrolis; }
+    static auto& standardJorvAsenAbgefragt(TAusdehnungAuslegung& a) { return a.standardJorvAsenAbgefragt; }
+    static auto& standardEntschlammungAbgefragt(TAusdehnungAuslegung& a) {
+        return a.standardEntschlammungAbgefragt;
+    }
+    static auto& standardDSUndrolisAbgefragt(TAusdehnungAuslegung& a) {
+        return a.standardDSUndrolisAbgefragt;
+    }
+    static auto& entschlammung(TAusdehnungAuslegung& a) { return a.entschlammung; }
+    static auto& entschlSchutzAnlage(TAusdehnungAuslegung& a) { return a.entschlSchutzAnlage; }
+    static auto& entschlSchutzErzeuger(TAusdehnungAuslegung& a) { return a.entschlSchutzErzeuger; }
+    static auto& entschlSchutzDurchGewaehlt(TAusdehnungAuslegung& a) { return a.entschlSchutzDurchGewaehlt; }
+    static auto& glycol(TAusdehnungAuslegung& a) { return a.glycol; }
+    static auto& wasserSoll(TAusdehnungAuslegung& a) { return a.wasserSoll; }
+    static auto& pnsp(TAusdehnungAuslegung& a) { return a.pnsp; }
+    static auto& pst(TAusdehnungAuslegung& a) { return a.pst; }
+    static auto& temp(TAusdehnungAuslegung& a) { return a.temp; }
+    static auto& stb(TAusdehnungAuslegung& a) { return a.stb; }
+    static auto& dhSoll(TAusdehnungAuslegung& a) { return a.dhSoll; }
+    static auto& dhSollWirk(TAusdehnungAuslegung& a) { return a.dhSollWirk; }
+    static auto& vGes(TAusdehnungAuslegung& a) { return a.vGes; }
+    static auto& qMini(TAusdehnungAuslegung& a) { return a.qMini; }
+    static auto& qGes(TAusdehnungAuslegung& a) { return a.qGes; }
+    static auto& mehrPumpen(TAusdehnungAuslegung& a) { return a.mehrPumpen; }
+    static auto& laermschutz(TAusdehnungAuslegung& a) { return a.laermschutz; }
+    static auto& trinkwassernetz(TAusdehnungAuslegung& a) { return a.trinkwassernetz; }
+    static auto& enthaertung(TAusdehnungAuslegung& a) { return a.enthaertung; }
+    static auto& autoBetriebNachspStoer(TAusdehnungAuslegung& a) { return a.autoBetriebNachspStoer; }
+    static auto& dsGruppe(TAusdehnungAuslegung& a) { return a.dsGruppe; }
+    static auto& swkiFaktor(TAusdehnungAuslegung& a) { return a.swkiFaktor; }
+    static auto& bErgebnisAlternative(TAusdehnungAuslegung& a) { return a.bErgebnisAlternative; }
+    static auto& besteLoesung(TAusdehnungAuslegung& a) { return a.besteLoesung; }
+    static auto& grundpreis(TAusdehnungAuslegung& a) { return a.grundpreis; }
+    static auto& entgasungGewaehlt(TAusdehnungAuslegung& a) { return a.entgasungGewaehlt; }
+    static auto& dsAusgewaehlt(TAusdehnungAuslegung& a) { return a.dsAusgewaehlt; }
+    static auto& dsWahlPumpe(TAusdehnungAuslegung& a) { return a.dsWahlPumpe; }
+    static auto& dsWahlKompressor(TAusdehnungAuslegung& a) { return a.dsWahlKompressor; }
+    static auto& magZubehoer(TAusdehnungAuslegung& a) { return a.magZubehoer; }
+    static auto& dsPreisPumpe(TAusdehnungAuslegung& a) { return a.dsPreisPumpe; }
+    static auto& dsPreisKompressor(TAusdehnungAuslegung& a) { return a.dsPreisKompressor; }
+    static auto& dsTypPumpeAlsStandard(TAusdehnungAuslegung& a) { return a.dsTypPumpeAlsStandard; }
+    static auto& dsMitDorvikenWaermedaemmung(TAusdehnungAuslegung& a) {
+        return a.dsMitDorvikenWaermedaemmung;
+    }
+    static auto& tsb(TAusdehnungAuslegung& a) { return a.tsb; }
+    static auto& msrMAG(TAusdehnungAuslegung& a) { return a.msrMAG; }
+    static auto& msrDS(TAusdehnungAuslegung& a) { return a.msrDS; }
+    static auto& dsWithDorvikenSteuergefaess(TAusdehnungAuslegung& a) {
+        return a.dsWithDorvikenSteuergefaess;
+    }
+    static auto& dsStandardArrDorvikenSteuergefaess(TAusdehnungAuslegung& a) {
+        return a.dsStandardArrDorvikenSteuergefaess;
+    }
+    static auto& database(TAusdehnungAuslegung& a) { return a.database; }
+
+    // ---- Forwarders: construction, stations, vessels, prices, country rule ----
+
+    // ---- Forwarders: accessories, results, article lists, pictures ----
+
+    // ---- Forwarders: user choices and persistence ----
+};
