@@ -282,6 +282,8 @@ private:
     // ---- Stations ----
     void dsLoesungenAuslegen(bool elektroKapazitaetsermittlung);
     void dsSteuergefaesseAuslegen();
+    // The accessories, the checks and the cheapest choice of the stations a query returned.
+    void dsLoesungenBewerten(bool elektroKapazitaetsermittlung);
     static void dsEntfernen(t_DSArray& liste, int index);
 
     // ---- Vessels ----
@@ -290,6 +292,8 @@ private:
     double peStrich() const;
     double nennvolumenAusWasser(double vn, double wasser, double vMin) const;
     void magArt6Zurueckstellen();
+    // The order of the vessel solutions a query returned, without duplicates.
+    void magLoesungenOrdnen();
 
     // ---- Accessories: selection (AusdehnungAuslegungZubehoer.cpp) ----
     void magZubehoerAuslegen(bool elektroKapazitaetsermittlung, bool nurPruefen);

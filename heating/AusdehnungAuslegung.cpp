@@ -1,0 +1,908 @@
+// The product selection: construction and the order of its steps, the station and vessel selection,
+// prices and ranking, and the plain accessors of the user's choice.
+
+#include "heating/AusdehnungAuslegung.h"
+
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/HeizungsanlageMsrOptionen.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+
+#include <QLocale>
+
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// A check of the pressure-volume rule that only wants the verdict, never a retry with more vessels.
+constexpr int NUR_URTEIL = INT_MAX;
+
+bool mitStationen(t_enumProgrammteil teil) {
+    return teil == HEIZUNGSANLAGE || teil == SCHNELLAUSLEGUNG || teil == KALTWASSERNETZ;
+}
+
+bool mitMagZubehoer(t_enumProgrammteil teil) {
+    return mitStationen(teil) || teil == ERDWAERMEQUELLE;
+}
+
+// "%0.0n", "%0.2n": the user's number format with thousands separators.
+QString zahlN(double x, int stellen) {
+    return QLocale().toString(x, 'f', stellen);
+}
+
+// "%0.0f", "%0.2f".
+QString zahlF(double x, int stellen) {
+    return QString::number(x, 'f', stellen);
+}
+
+template <class Liste> bool istIndex(const Liste& liste, int index) {
+    return index >= 0 && index < liste.size();
+}
+
+} // namespace
+
+// ---- Construction and flow ----------------------------------------------------------------------
+
+TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+    if (!database && tools)
+        database = tools->getDBAccess();
+}
+
+TAusdehnungAuslegung::TAusdehnungAuslegung(
+    TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol,
+    double vnUhlmann_cVnpa, double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm,
+    double mindestBetrieb_cP0, double nachspeise_cPnsp, double anlagenEnd_cPe, double ausdehnung_cN,
+    double berechnungsvolumen_cV, double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB,
+    double temperatur_cTemp, bool frostschutz_cGlycol, double wz_cWz, double wasserhaerte_dH,
+    double statischerDruck_pst, const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen,
+    bool laermschutz, bool enthaertung, bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung,
+    qint8 entgasung, bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
+    bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
+    bool elektroKapazitaetsermittlung, double swkiFaktor, bool dsWithDorvikenSteuergefaess)
+    : TAusdehnungAuslegung(toolsObject) {
+    ergebnisLeeren();
+
+    this->auslegenFuer = auslegenFuer;
+    einsatzbereich = einsatz;
+    vSoll = eMagNennVolumen_Vol;
+    vnpa = vnUhlmann_cVnpa;
+    pSoll = ansprechdruckSV_cP;
+    hSoll = hoehe_h;
+    dmSoll = durchmesser_dm;
+    p0 = mindestBetrieb_cP0;
+    pnsp = nachspeise_cPnsp;
+    pe = anlagenEnd_cPe;
+    n = ausdehnung_cN;
+    v = berechnungsvolumen_cV;
+    vGes = gesamtVolumen_cVges;
+    vskw = volumenstrom_cQvskw;
+    glycol = frostschutz_cGlycol;
+    wz = wz_cWz;
+    dhSoll = wasserhaerte_dH;
+    pst = statischerDruck_pst;
+    tsb = membranschutz_TSB;
+    this->mehrPumpen = mehrPumpen;
+    this->laermschutz = laermschutz;
+    this->enthaertung = enthaertung;
+    trinkwassernetz = cTrinkwassernetz;
+    qMini = mindestLeistung;
+    qGes = erzeugerLeistung;
+    entgasungGewaehlt = entgasung;
+    this->autoBetriebNachspStoer = autoBetriebNachspStoer;
+    this->entschlammung = entschlammung;
+    this->entschlSchutzAnlage = entschlSchutzAnlage;
+    this->entschlSchutzErzeuger = entschlSchutzErzeuger;
+    this->entschlSchutzDurchGewaehlt = entschlSchutzDurchGewaehlt;
+    this->swkiFaktor = swkiFaktor;
+    this->dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
+    bErgebnisAlternative = false;
+    dsStandardArrDorvikenSteuergefaess.clear();
+    if (tools && tools->getSpracheinstellungen())
+        region = tools->getSpracheinstellungen()->getRegion().dbLanguage;
+
+    // A plant without temperature gets no station: the stations' working ranges need one.
+    const bool ohneTemperatur = istGleich(temperatur_cTemp, 0.0, QUIRAN_EPS);
+    temp = ohneTemperatur ? 0.0 : temperatur_cTemp;
+    stb = ohneTemperatur ? 0.0 : cSTB;
+
+    dsMitDorvikenWaermedaemmung = false;
+    wasserSoll = (pe - p0) * vSoll / (pe + 1.0);
+
+    if (!ohneTemperatur && mitStationen(auslegenFuer)) {
+        dsGruppe = STANDARD_DS_GRUPPE;
+        dsLoesungenAuslegen(elektroKapazitaetsermittlung);
+    }
+    magLoesungenAuslegen(elektroKapazitaetsermittlung);
+    besteLoesungBestimmen();
+    merkeMagGrundauswahl();
+    erzeugeMsrOptionen(withMSR, elektroKapazitaetsermittlung);
+}
+
+std::unique_ptr<TAusdehnungAuslegung>
+TAusdehnungAuslegung::CreateForNurEntgasung(TQuiranTools* toolsObject, bool forMAG, double cPe, double cP0,
+                                            double cV, double cTemp, double cPSoll, bool cGlycol,
+                                            bool cTrinkwassernetz) {
+    std::unique_ptr<TAusdehnungAuslegung> a(new TAusdehnungAuslegung(toolsObject));
+    a->ergebnisLeeren();
+    a->einsatzbereich = EINSATZBEREICH_NUR_ENTGASUNG;
+    a->auslegenFuer = NUR_ENTGASUNG;
+    a->pe = cPe;
+    a->p0 = cP0;
+    a->v = cV;
+    a->vGes = cV;
+    a->temp = cTemp;
+    a->pSoll = cPSoll;
+    a->glycol = cGlycol;
+    a->trinkwassernetz = cTrinkwassernetz;
+    if (forMAG) {
+        a->magWahl = 0;
+        a->magZubehoerAuslegen(false, false);
+    } else {
+        a->dsWahlPumpe = 0;
+        a->dsTypPumpeAlsStandard = true;
+        a->DSs_Pumpen = t_DSArray{t_DS{}};
+        a->dsZubehoerAuslegen(false, a->DSs_Pumpen[0], true, false);
+    }
+    a->erzeugeMsrOptionen(true, false);
+    return a;
+}
+
+TAusdehnungAuslegung::~TAusdehnungAuslegung() {
+    ergebnisLeeren();
+    if (database)
+        database->clearAll();
+}
+
+void TAusdehnungAuslegung::zubehoerLeeren(t_Zubehoer& zubehoer) {
+    zubehoer.UndrolisErforderlich = false;
+    zubehoer.Undrolis.clear();
+    zubehoer.JorvAsen.clear();
+    zubehoer.Entlueftung.clear();
+    zubehoer.Entschlammung.clear();
+    zubehoer.Nachspeisung.Typ = 0;
+    zubehoer.Nachspeisung.ArtikelNr.clear();
+    zubehoer.Nachspeisung.Artikel.clear();
+    zubehoer.Nachspeisung.Preis = 0.0;
+    zubehoer.NachspeisungNauvrel.ArtikelNr.clear();
+    zubehoer.NachspeisungNauvrel.Artikel.clear();
+    zubehoer.NachspeisungNauvrel.Preis = 0.0;
+}
+
+void TAusdehnungAuslegung::magLoesungenLeeren() {
+    zubehoerLeeren(magZubehoer);
+    MAGs.clear();
+}
+
+void TAusdehnungAuslegung::dsPumpenLeeren() {
+    for (t_DS& station : DSs_Pumpen)
+        zubehoerLeeren(station.zubehoer);
+    DSs_Pumpen.clear();
+}
+
+void TAusdehnungAuslegung::dsKompressorenLeeren() {
+    for (t_DS& station : DSs_Kompressoren)
+        zubehoerLeeren(station.zubehoer);
+    DSs_Kompressoren.clear();
+}
+
+void TAusdehnungAuslegung::dsLoesungenLeeren() {
+    dsPumpenLeeren();
+    dsKompressorenLeeren();
+}
+
+void TAusdehnungAuslegung::ergebnisLeeren() {
+    magLoesungenLeeren();
+    dsLoesungenLeeren();
+    msrMAG.reset();
+    msrDS.reset();
+    if (database)
+        database->clearAll();
+}
+
+int TAusdehnungAuslegung::magAnzahl() const {
+    return static_cast<int>(MAGs.size());
+}
+
+int TAusdehnungAuslegung::dsAnzahlGesamt() const {
+    return static_cast<int>(DSs_Pumpen.size() + DSs_Kompressoren.size());
+}
+
+bool TAusdehnungAuslegung::istSchweiz() const {
+    return tools && tools->getSpracheinstellungen() &&
+           tools->getSpracheinstellungen()->getRegion().id == SWITZERLAND;
+}
+
+// ---- Stations -----------------------------------------------------------------------------------
+
+double TAusdehnungAuslegung::dsVnSoll() const {
+    return wasserSoll / 0.9;
+}
+
+double TAusdehnungAuslegung::dsMengenFaktor() const {
+    return auslegenFuer == KALTWASSERNETZ ? 0.5 : 1.0;
+}
+
+double TAusdehnungAuslegung::dsKennfeldMenge() const {
+    return dsMengenFaktor() * vskw * 0.68 / 1000.0;
+}
+
+void TAusdehnungAuslegung::dsLoesungenAuslegen(bool elektroKapazitaetsermittlung) {
+    dsLoesungenLeeren();
+    // A re-selection asks for the shared candidates again instead of keeping an earlier answer.
+    standardDSUndrolisAbgefragt = false;
+    standardJorvAsenAbgefragt = false;
+    standardEntschlammungAbgefragt = false;
+    if (!(dsVnSoll() > 0.0) || !database)
+        return;
+
+    const double menge = dsKennfeldMenge();
+    // Extended precision, so that a flow of whole litres is not cut to the litre below.
+    const long double qmRoh = std::trunc(static_cast<long double>(menge) / 0.68L * 1000.0L);
+    const double qm = std::isfinite(static_cast<double>(qmRoh)) ? static_cast<double>(qmRoh) / 1000.0 : 0.0;
+    database->dsAuslegen(DSs_Pumpen, DSs_Kompressoren, mehrPumpen, dsGruppe, p0, pe, pSoll, temp, dsVnSoll(),
+                         laermschutz, hSoll, dmSoll, region, menge, qm);
+    dsWahlPumpe = KEINE_WAHL;
+    dsWahlKompressor = KEINE_WAHL;
+    if (dsWithDorvikenSteuergefaess)
+        dsSteuergefaesseAuslegen();
+    if (DSs_Pumpen.isEmpty() && DSs_Kompressoren.isEmpty())
+        return;
+    dsLoesungenBewerten(elektroKapazitaetsermittlung);
+}
+
+void TAusdehnungAuslegung::dsLoesungenBewerten(bool elektroKapazitaetsermittlung) {
+    for (int i = 0; i < DSs_Pumpen.size(); ++i) {
+        dsZubehoerAuslegen(elektroKapazitaetsermittlung, DSs_Pumpen[i], i == 0, false);
+        if (DSs_Pumpen[i].MAG_Art_ID == 12)
+            DSs_Pumpen[i].arrSteuergefaess = dsStandardArrDorvikenSteuergefaess;
+    }
+    for (int i = 0; i < DSs_Kompressoren.size(); ++i)
+        dsZubehoerAuslegen(elektroKapazitaetsermittlung, DSs_Kompressoren[i], i == 0, false);
+
+    const auto unbrauchbar = [this](const t_DS& station) {
+        if (station.zubehoer.UndrolisErforderlich && station.zubehoer.Undrolis.isEmpty())
+            return true;
+        return istGroesser(station.bsv.Sicherheitsventil, 0.0) &&
+               istKleiner(station.bsv.Sicherheitsventil, pSoll);
+    };
+    for (t_DSArray* liste : {&DSs_Pumpen, &DSs_Kompressoren}) {
+        int i = 0;
+        while (i < liste->size()) {
+            if (unbrauchbar(liste->at(i)))
+                dsEntfernen(*liste, i);
+            else
+                ++i;
+        }
+    }
+
+    // The cheapest station of a kind among those with a price: a station without one would otherwise
+    // stand for its whole kind with the price 0, which the ranking never takes.
+    const auto guenstigste = [this](const t_DSArray& liste, int& wahl, double& preis) {
+        if (liste.isEmpty())
+            return;
+        wahl = 0;
+        preis = 0.0;
+        bool gefunden = false;
+        for (int i = 0; i < liste.size(); ++i) {
+            const double p = dsPreis(liste[i]);
+            if (!istGroesser(p, 0.0))
+                continue;
+            if (!gefunden || p < preis) {
+                wahl = i;
+                preis = p;
+                gefunden = true;
+            }
+        }
+    };
+    guenstigste(DSs_Pumpen, dsWahlPumpe, dsPreisPumpe);
+    guenstigste(DSs_Kompressoren, dsWahlKompressor, dsPreisKompressor);
+}
+
+void TAusdehnungAuslegung::dsSteuergefaesseAuslegen() {
+    if (!database)
+        return;
+    const double unten = TAusdehnungBerechnung::begrenzeDimensionBeiPumpeNachUnten(p0, 1.0, 1.0, 0.0);
+    database->magAuslegen(dsStandardArrDorvikenSteuergefaess, 0.95 * nennvolumenAusWasser(unten, 0.0, 0.0),
+                          0.95 * wasserAusNennvolumen(unten, 0.0), vskw, pSoll, hSoll, dmSoll, einsatzbereich,
+                          region, QString());
+}
+
+void TAusdehnungAuslegung::dsEntfernen(t_DSArray& liste, int index) {
+    if (istIndex(liste, index))
+        liste.removeAt(index);
+}
+
+int TAusdehnungAuslegung::dsAnzahl() const {
+    return static_cast<int>(getDsTypPumpeAlsStandard() ? DSs_Pumpen.size() : DSs_Kompressoren.size());
+}
+
+t_DS TAusdehnungAuslegung::dsErgebnisRecord() const {
+    if (dsAnzahlGesamt() <= 0)
+        return t_DS{};
+    if (getDsTypPumpeAlsStandard())
+        return istIndex(DSs_Pumpen, dsWahlPumpe) ? DSs_Pumpen[dsWahlPumpe] : t_DS{};
+    return istIndex(DSs_Kompressoren, dsWahlKompressor) ? DSs_Kompressoren[dsWahlKompressor] : t_DS{};
+}
+
+QString TAusdehnungAuslegung::dsArtikelNr() const {
+    if (getDsTypPumpeAlsStandard())
+        return istIndex(DSs_Pumpen, dsWahlPumpe) ? DSs_Pumpen[dsWahlPumpe].Artikel_NR : QString();
+    return istIndex(DSs_Kompressoren, dsWahlKompressor) ? DSs_Kompressoren[dsWahlKompressor].Artikel_NR
+                                                        : QString();
+}
+
+double TAusdehnungAuslegung::dsGVolumen() const {
+    if (dsAnzahl() <= 0)
+        return 0.0;
+    const t_DS station = dsErgebnisRecord();
+    const double volumen = station.bsv.Volumen + station.bs.Anzahl * station.bs.Volumen;
+    return mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2.0 * volumen : volumen;
+}
+
+double TAusdehnungAuslegung::dsWasservorlageInh() {
+    const double w = dsGVolumen() * (pe - p0) / (pe + 1.0) - n * v / 100.0 - wz;
+    if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz()) {
+        if (swkiFaktor == 0.0)
+            swkiFaktor = 1.0;
+        return w;
+    }
+    return std::fabs(w);
+}
+
+QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
+    if (dsAnzahl() == 0)
+        return getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
+
+    const bool pumpe = getDsTypPumpeAlsStandard();
+    const t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+    writelnQuiran(QString(), false);
+    writelnQuiran(QStringLiteral("%1 %2")
+                      .arg(pumpe ? QStringLiteral("Pumpenanzahl") : QStringLiteral("Kompressoranzahl"))
+                      .arg(liste.size()),
+                  false);
+    for (const t_DS& station : liste)
+        writelnQuiran(QStringLiteral("%1, %2 EUR").arg(station.Bezeichnung, zahlN(dsPreis(station), 2)),
+                      false);
+
+    const t_DS station = dsErgebnisRecord();
+    QString t = station.Bezeichnung;
+    if (mehrPumpen == ZWEI_VERBUNDENE_STATIONEN && !ohneFaktor)
+        t = QStringLiteral("%1 * %2").arg(2).arg(t);
+    if (!station.arrSteuergefaess.isEmpty()) {
+        const t_MAG& c = station.arrSteuergefaess.first();
+        const QString name = magTypBezeichnung(c.MAG_Art_ID, c.MAG_Art);
+        const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
+        if (c.Anzahl == 1)
+            t = QStringLiteral("%1 + %2 %3 %4").arg(t, name, zahlN(c.Volumen, 0), liter);
+        else
+            t = QStringLiteral("%1 + %2 %3 %4 %5 %6")
+                    .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, zahlN(c.Volumen, 0), liter);
+    }
+    if (tsb.Anzahl == 1)
+        t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+    else if (tsb.Anzahl > 1)
+        t = QStringLiteral("%1 + %2 * %3 %4")
+                .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+    return t;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::aendereMehrpumpen(t_enumMehrpumpenanlage value,
+                                                                bool& mussNeuBerechnen,
+                                                                bool& permissionIfNecessary) {
+    if (value != mehrPumpen) {
+        mehrPumpen = value;
+        dsLoesungenAuslegen(msrDS && msrDS->getElektroKapazitaetsermittlung());
+        if (msrDS)
+            msrDS->refreshInput();
+    }
+    t_DialogueForPermission res = showDSBereich(mussNeuBerechnen, permissionIfNecessary, false);
+    if (!getDSAusgewaehlt() && isErgebnisAlternative())
+        res = showDSBereich(mussNeuBerechnen, permissionIfNecessary, true);
+    return res;
+}
+
+// ---- Vessels ------------------------------------------------------------------------------------
+
+double TAusdehnungAuslegung::peStrich() const {
+    if (istGleich(pe, 0.0, QUIRAN_EPS))
+        return TAusdehnungDruecke::eEnddruck(tools, pSoll, auslegenFuer);
+    return pe;
+}
+
+double TAusdehnungAuslegung::nennvolumenAusWasser(double vn, double wasser, double vMin) const {
+    const double peS = peStrich();
+    // A final pressure equal to p0 leaves no room for water: the lower limit stands.
+    const double e = istGleich(peS - p0, 0.0, QUIRAN_EPS) ? 0.0 : vn + wasser * (peS + 1.0) / (peS - p0);
+    return e > vMin ? e : vMin;
+}
+
+double TAusdehnungAuslegung::magZusaetzlichesWasser() const {
+    return magZubehoer.Undrolis.isEmpty() ? 0.0 : 5.0;
+}
+
+double TAusdehnungAuslegung::magVnSoll() const {
+    return nennvolumenAusWasser(vSoll, magZusaetzlichesWasser(), vnpa);
+}
+
+double TAusdehnungAuslegung::wasserAusNennvolumen(double vn, double vMin) const {
+    const double peS = peStrich();
+    return nennvolumenAusWasser(vn, magZusaetzlichesWasser(), vMin) * (peS - p0) / (peS + 1.0);
+}
+
+double TAusdehnungAuslegung::magGVolumen() const {
+    if (magWahl == KEINE_WAHL || !istIndex(MAGs, magWahl))
+        return 0.0;
+    return MAGs[magWahl].Anzahl * MAGs[magWahl].Volumen;
+}
+
+double TAusdehnungAuslegung::magWasservorlageInh() {
+    if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz() && swkiFaktor == 0.0)
+        swkiFaktor = 1.0;
+    return magGVolumen() * (pe - p0) / (pe + 1.0) - n * v / 100.0 - wz - magZusaetzlichesWasser();
+}
+
+void TAusdehnungAuslegung::magLoesungenAuslegen(bool elektroKapazitaetsermittlung) {
+    magLoesungenLeeren();
+    // The accessories come first: a degassing unit in the vessel system needs room in the vessels.
+    if (mitMagZubehoer(auslegenFuer))
+        magZubehoerAuslegen(elektroKapazitaetsermittlung, false);
+    const double vol = 0.95 * magVnSoll();
+    const double wasser = 0.95 * wasserAusNennvolumen(vSoll, vnpa);
+    const int bereich =
+        einsatzbereich == EINSATZBEREICH_ERDWAERMEQUELLE ? EINSATZBEREICH_SYSTEMKREIS : einsatzbereich;
+    magPreis = 0.0;
+    if (vSoll == 0.0) {
+        magWahl = KEINE_WAHL;
+        return;
+    }
+    if (database)
+        database->magAuslegen(MAGs, vol, wasser, vskw, pSoll, hSoll, dmSoll, bereich, region, QString());
+    if (mitMagZubehoer(auslegenFuer) && magZubehoer.UndrolisErforderlich && magZubehoer.Undrolis.isEmpty())
+        magLoesungenLeeren();
+    if (MAGs.isEmpty())
+        return;
+    magLoesungenOrdnen();
+    magWahl = 0;
+    magPreis = magLoesungPreis(0);
+}
+
+void TAusdehnungAuslegung::magLoesungenOrdnen() {
+    // Fewer vessels first, then the cheaper solution; equal totals keep the order of the query.
+    const auto gesamt = [](const t_MAG& m) { return m.Anzahl * m.Preis; };
+    for (qsizetype ende = MAGs.size() - 1; ende > 0; --ende) {
+        bool getauscht = false;
+        for (qsizetype i = 0; i < ende; ++i) {
+            const t_MAG& a = MAGs[i];
+            const t_MAG& b = MAGs[i + 1];
+            if (a.Anzahl > b.Anzahl || (a.Anzahl == b.Anzahl && istGroesser(gesamt(a), gesamt(b)))) {
+                MAGs.swapItemsAt(i, i + 1);
+                getauscht = true;
+            }
+        }
+        if (!getauscht)
+            break;
+    }
+
+    qsizetype i = 0;
+    while (i + 1 < MAGs.size()) {
+        const t_MAG& a = MAGs[i];
+        const t_MAG& b = MAGs[i + 1];
+        if (a.Anzahl == b.Anzahl && a.MAG_Art_ID == b.MAG_Art_ID &&
+            istGleich(a.Volumen, b.Volumen, QUIRAN_EPS) && istGleich(a.Hoehe, b.Hoehe, QUIRAN_EPS) &&
+            istGleich(a.Durchmesser, b.Durchmesser, QUIRAN_EPS))
+            MAGs.removeAt(i + 1);
+        else
+            ++i;
+    }
+
+    magArt6Zurueckstellen();
+}
+
+void TAusdehnungAuslegung::magArt6Zurueckstellen() {
+    if (MAGs.size() < 2 || MAGs[0].MAG_Art_ID != 6)
+        return;
+    const int kandidat = (MAGs.size() >= 3 && MAGs[1].MAG_Art_ID == 6) ? 2 : 1;
+    if (istIndex(MAGs, kandidat) && MAGs[kandidat].Anzahl <= 4)
+        MAGs.swapItemsAt(0, kandidat);
+}
+
+QString TAusdehnungAuslegung::magArtikelNr(int bsTyp) const {
+    if (bsTyp == 0)
+        return istIndex(MAGs, magWahl) ? MAGs[magWahl].Artikel_Nr : QString();
+    if (bsTyp < 1 || bsTyp > 3 || dsAnzahl() == 0)
+        return QString();
+    const t_DS station = dsErgebnisRecord();
+    if (bsTyp == 1)
+        return station.bsv.Artikel_Nr;
+    if (bsTyp == 2)
+        return station.bs.Artikel_Nr;
+    return station.bsv.Artikel_Nr + QStringLiteral(" + ") + station.bs.Artikel_Nr;
+}
+
+QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
+    const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
+    const bool zweiStationen = mehrPumpen == ZWEI_VERBUNDENE_STATIONEN;
+    if (bsTyp == 0 && MAGs.isEmpty()) {
+        if (vSoll != 0.0)
+            return getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
+        return getLocalizedString(433, QStringLiteral("Es wird kein MAG benötigt"));
+    }
+
+    t_MAG m;
+    switch (bsTyp) {
+    case 0: {
+        writelnQuiran(QString::number(MAGs.size()), false);
+        const double zubehoer = zubehoerPreis(magZubehoer);
+        for (const t_MAG& s : MAGs)
+            writelnQuiran(QStringLiteral("%1 x %2 %3 Liter %4 EUR")
+                              .arg(QString::number(s.Anzahl), s.MAG_Art, zahlN(s.Volumen, 0),
+                                   zahlF(zubehoer + s.Anzahl * s.Preis, 2)),
+                          false);
+        if (!istIndex(MAGs, magWahl))
+            return getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
+        m = MAGs[magWahl];
+        break;
+    }
+    case 1:
+    case 2:
+        if (dsAnzahl() < 1)
+            return QString();
+        m = bsTyp == 1 ? dsErgebnisRecord().bsv : dsErgebnisRecord().bs;
+        if (m.Anzahl == 0)
+            return bsTyp == 1 ? getLocalizedString(486, QStringLiteral("Grundgefäß nicht erforderlich"))
+                              : getLocalizedString(459, QStringLiteral("Folgegefäß nicht erforderlich"));
+        break;
+    case 3: {
+        if (dsAnzahl() < 1)
+            return QString();
+        const t_DS station = dsErgebnisRecord();
+        const int k = station.bsv.Anzahl + station.bs.Anzahl;
+        QString t;
+        if (k == 0)
+            t = getLocalizedString(570, QStringLiteral("Keine Gefäße erforderlich"));
+        else if (k == 1)
+            t = QStringLiteral("%1 %2 %3")
+                    .arg(getLocalizedString(185, QStringLiteral("1 Gefäß a")), zahlN(station.bsv.Volumen, 0),
+                         liter);
+        else
+            t = QStringLiteral("%1 %2 %3 %4")
+                    .arg(QString::number(k), getLocalizedString(427, QStringLiteral("Gefäße a")),
+                         zahlN(station.bsv.Volumen, 0), liter);
+        if (zweiStationen)
+            t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
+        return t;
+    }
+    default:
+        return QString();
+    }
+
+    QString t = QStringLiteral("%1 * %2 %3 %4")
+                    .arg(QString::number(m.Anzahl), magTypBezeichnung(m.MAG_Art_ID, m.MAG_Art),
+                         zahlN(m.Volumen, 0), liter);
+    if (zweiStationen)
+        t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
+    if (bsTyp == 0) {
+        if (tsb.Anzahl == 1)
+            t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+        else if (tsb.Anzahl > 1)
+            t = QStringLiteral("%1 + %2 * %3 %4")
+                    .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+    }
+    return t;
+}
+
+bool TAusdehnungAuslegung::magMBMmoeglich() const {
+    return magAnzahl() >= 1 && magWahl >= 1 && istIndex(MAGs, magWahl) && MAGs[magWahl].MAG_Art_ID == 23;
+}
+
+// ---- Prices and ranking -------------------------------------------------------------------------
+
+double TAusdehnungAuslegung::zubehoerPreis(const t_Zubehoer& zubehoer) {
+    double preis = 0.0;
+    if (!zubehoer.Undrolis.isEmpty())
+        preis += zubehoer.Undrolis.first().Preis;
+    if (!zubehoer.JorvAsen.isEmpty())
+        preis += zubehoer.JorvAsen.first().Preis;
+    if (!zubehoer.Nachspeisung.ArtikelNr.isEmpty())
+        preis += zubehoer.Nachspeisung.Preis;
+    if (!zubehoer.NachspeisungNauvrel.ArtikelNr.isEmpty())
+        preis += zubehoer.NachspeisungNauvrel.Preis;
+    for (const t_Ulmek& u : zubehoer.Entlueftung)
+        preis += u.Anzahl * u.Preis;
+    // The magnet goes once onto a separator line, whatever its count.
+    for (const t_Entschlammung& e : zubehoer.Entschlammung)
+        preis += e.Anzahl * e.Preis + e.ZusatzMagnetPreis;
+    return preis;
+}
+
+double TAusdehnungAuslegung::dsPreis(const t_DS& station) const {
+    const double f = mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2.0 : 1.0;
+    return station.Preis +
+           (station.bsv.Anzahl * station.bsv.Preis + station.bs.Anzahl * station.bs.Preis) * f +
+           zubehoerPreis(station.zubehoer);
+}
+
+void TAusdehnungAuslegung::setzeBesteLoesungMag() {
+    grundpreis = magPreis;
+    besteLoesung = MAG;
+    dsAusgewaehlt = false;
+}
+
+void TAusdehnungAuslegung::setzeBesteLoesungPumpe() {
+    grundpreis = dsPreisPumpe;
+    besteLoesung = DS_PUMPE;
+    dsAusgewaehlt = true;
+}
+
+void TAusdehnungAuslegung::setzeBesteLoesungKompressor() {
+    grundpreis = dsPreisKompressor;
+    besteLoesung = DS_KOMPRESSOR;
+    dsAusgewaehlt = true;
+}
+
+void TAusdehnungAuslegung::guenstigsteLoesungBestimmen() {
+    setzeBesteLoesungMag();
+    if (!DSs_Pumpen.isEmpty() && dsPreisPumpe > 0.0 && (dsPreisPumpe < grundpreis || grundpreis == 0.0))
+        setzeBesteLoesungPumpe();
+    if (!DSs_Kompressoren.isEmpty() && dsPreisKompressor > 0.0 &&
+        (dsPreisKompressor < grundpreis || grundpreis == 0.0))
+        setzeBesteLoesungKompressor();
+}
+
+void TAusdehnungAuslegung::besteLoesungBestimmen() {
+    guenstigsteLoesungBestimmen();
+
+    if (!istGleich(grundpreis, 0.0, QUIRAN_EPS)) {
+        const double grenze = 5.0 * grundpreis;
+        if (magPreis > grenze)
+            magLoesungenLeeren();
+        if (dsPreisPumpe > grenze)
+            dsPumpenLeeren();
+        if (dsPreisKompressor > grenze)
+            dsKompressorenLeeren();
+    }
+
+    if (!DSs_Kompressoren.isEmpty())
+        dsTypPumpeAlsStandard = dsPumpePreisIndex() > 0.0 && dsKompressorPreisIndex() > dsPumpePreisIndex();
+    else
+        dsTypPumpeAlsStandard = true;
+
+    if (!istSchweiz())
+        return;
+    const bool cm = check3000Mag(magWahl, 0);
+    const bool cp = check3000DsPumpe(dsWahlPumpe, 0);
+    const bool ck = check3000DsKompressor(dsWahlKompressor, 0);
+
+    magPreis = magLoesungPreis(magWahl);
+    dsPreisPumpe = istIndex(DSs_Pumpen, dsWahlPumpe) ? dsPreis(DSs_Pumpen[dsWahlPumpe]) : 0.0;
+    dsPreisKompressor =
+        istIndex(DSs_Kompressoren, dsWahlKompressor) ? dsPreis(DSs_Kompressoren[dsWahlKompressor]) : 0.0;
+    guenstigsteLoesungBestimmen();
+
+    if (!(cm || cp || ck))
+        return;
+    const bool mags = !MAGs.isEmpty();
+    switch (besteLoesung) {
+    case MAG:
+        if (cm)
+            break;
+        if (!DSs_Pumpen.isEmpty() && cp && (!ck || (dsPreisPumpe > 0.0 && dsPreisPumpe < dsPreisKompressor)))
+            setzeBesteLoesungPumpe();
+        else if (ck)
+            setzeBesteLoesungKompressor();
+        break;
+    case DS_PUMPE:
+        if (cp)
+            break;
+        if (mags && cm && (!ck || (magPreis > 0.0 && magPreis < dsPreisKompressor)))
+            setzeBesteLoesungMag();
+        else if (ck)
+            setzeBesteLoesungKompressor();
+        break;
+    case DS_KOMPRESSOR:
+        if (ck)
+            break;
+        if (mags && cm && (!cp || (magPreis > 0.0 && magPreis < dsPreisPumpe)))
+            setzeBesteLoesungMag();
+        else if (cp)
+            setzeBesteLoesungPumpe();
+        break;
+    }
+}
+
+double TAusdehnungAuslegung::magLoesungPreis(int index) const {
+    if (!istIndex(MAGs, index))
+        return 0.0;
+    return zubehoerPreis(magZubehoer) + MAGs[index].Anzahl * MAGs[index].Preis;
+}
+
+double TAusdehnungAuslegung::dsPumpePreisIndex() const {
+    if (DSs_Pumpen.isEmpty() || grundpreis == 0.0)
+        return 0.0;
+    return rundeZuInteger(dsPreisPumpe / grundpreis * 100.0);
+}
+
+double TAusdehnungAuslegung::dsKompressorPreisIndex() const {
+    if (DSs_Kompressoren.isEmpty() || grundpreis == 0.0)
+        return 0.0;
+    return rundeZuInteger(dsPreisKompressor / grundpreis * 100.0);
+}
+
+double TAusdehnungAuslegung::magPreisIndex(int magNr) const {
+    if (grundpreis == 0.0)
+        return 0.0;
+    double preis = 0.0;
+    if (magNr < 0) {
+        if (MAGs.isEmpty())
+            return 0.0;
+        preis = magPreis;
+    } else {
+        if (magNr >= MAGs.size())
+            return 0.0;
+        preis = zubehoerPreis(magZubehoer) + MAGs[magNr].Anzahl * MAGs[magNr].Preis;
+    }
+    return rundeZuInteger(preis / grundpreis * 100.0);
+}
+
+double TAusdehnungAuslegung::dsPreisIndex() const {
+    const double index = getDsTypPumpeAlsStandard() ? dsPumpePreisIndex() : dsKompressorPreisIndex();
+    return mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2.0 * index : index;
+}
+
+QString TAusdehnungAuslegung::magTypBezeichnung(quint8 magArtId, const QString& text) const {
+    switch (magArtId) {
+    case 7:
+        return getLocalizedString(53, QStringLiteral("Nivro DT"));
+    case 8:
+        return getLocalizedString(47, QStringLiteral("nivro DD"));
+    case 22:
+        return getLocalizedString(52, QStringLiteral("nivro DT5 Junior"));
+    case 23:
+        return getLocalizedString(49, QStringLiteral("nivro DIT5"));
+    case 24:
+        return getLocalizedString(42, QStringLiteral("Nivro DE"));
+    default:
+        return text;
+    }
+}
+
+t_MAG TAusdehnungAuslegung::magErgebnisRecord() const {
+    return istIndex(MAGs, magWahl) ? MAGs[magWahl] : t_MAG{};
+}
+
+double TAusdehnungAuslegung::getDHSoll() const {
+    const t_JorvAsenArray enthaertung =
+        dsAusgewaehlt ? dsErgebnisRecord().zubehoer.JorvAsen : magZubehoer.JorvAsen;
+    return enthaertung.isEmpty() ? dhSoll : enthaertung.first().dHSoll;
+}
+
+// ---- User choices -------------------------------------------------------------------------------
+
+bool TAusdehnungAuslegung::getDsTypPumpeAlsStandard() const {
+    if (!DSs_Pumpen.isEmpty() && !DSs_Kompressoren.isEmpty())
+        return dsTypPumpeAlsStandard;
+    return !DSs_Pumpen.isEmpty();
+}
+
+void TAusdehnungAuslegung::ueberschreibeMagArrayErgebnis(const t_MAGArray& oldErgebnis) {
+    MAGs = oldErgebnis;
+}
+
+void TAusdehnungAuslegung::setMagWahl(int magNr) {
+    if (magNr < 0 || magNr >= magAnzahl())
+        return;
+    magWahl = magNr;
+    aktualisiereMsrMAG();
+}
+
+void TAusdehnungAuslegung::ueberschreibeDsArrayErgebnis(const t_DSArray& oldErgebnisPumpe,
+                                                        const t_DSArray& oldErgebnisKompressor,
+                                                        bool pumpeGewaehlt, int dsWahl) {
+    DSs_Pumpen = oldErgebnisPumpe;
+    DSs_Kompressoren = oldErgebnisKompressor;
+    bool mussNeuBerechnen = false;
+    bool permissionIfNecessary = false;
+    setDsTypPumpeAlsStandard(pumpeGewaehlt, mussNeuBerechnen, permissionIfNecessary);
+    setDsWahl(pumpeGewaehlt, dsWahl);
+}
+
+void TAusdehnungAuslegung::setDsWahl(bool pumpe, int magNr) {
+    const t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+    if (!istIndex(liste, magNr))
+        return;
+    if (pumpe) {
+        dsWahlPumpe = magNr;
+        dsPreisPumpe = dsPreis(liste[magNr]);
+    } else {
+        dsWahlKompressor = magNr;
+        dsPreisKompressor = dsPreis(liste[magNr]);
+    }
+    aktualisiereMsrDS();
+}
+
+bool TAusdehnungAuslegung::dsIsWaermedaemmungMoeglich() const {
+    return (auslegenFuer == HEIZUNGSANLAGE || auslegenFuer == SCHNELLAUSLEGUNG) &&
+           dsErgebnisRecord().MAG_Art_ID == 12;
+}
+
+bool TAusdehnungAuslegung::getDsDorviWaermedaemmung() const {
+    return dsIsWaermedaemmungMoeglich() && dsMitDorvikenWaermedaemmung;
+}
+
+std::unique_ptr<THeizungsanlageMsrOptionen>
+TAusdehnungAuslegung::setMsr(std::unique_ptr<THeizungsanlageMsrOptionen> value) {
+    if (value && value->isForDS()) {
+        std::swap(msrDS, value);
+    } else {
+        std::swap(msrMAG, value);
+    }
+    return value;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::setDSAusgewaehlt(bool ds, bool permissionIfNecessary) {
+    t_DialogueForPermission res = keinDialog;
+    if (ds && dsAnzahl() == 0)
+        ds = false;
+    else if (!ds && magAnzahl() == 0)
+        ds = true;
+
+    if (!istSchweiz()) {
+        dsAusgewaehlt = ds;
+        return res;
+    }
+    bool ok = true;
+    if (ds && !dsAusgewaehlt)
+        ok = getDsTypPumpeAlsStandard() ? check3000DsPumpe(dsWahlPumpe, NUR_URTEIL)
+                                        : check3000DsKompressor(dsWahlKompressor, NUR_URTEIL);
+    else if (!ds && dsAusgewaehlt)
+        ok = check3000Mag(magWahl, NUR_URTEIL);
+    if (ok || permissionIfNecessary)
+        dsAusgewaehlt = ds;
+    else
+        res = setzeDialog(getLocalizedString(3259, QStringLiteral("Diese Lösung überschreitet das "
+                                                                  "Druckinhaltsprodukt 3000. Möchten Sie "
+                                                                  "wirklich fortfahren?")),
+                          false);
+    return res;
+}
+
+void TAusdehnungAuslegung::merkeMagGrundauswahl() {
+    standardMAGs = MAGs;
+}
+
+void TAusdehnungAuslegung::erzeugeMsrOptionen(bool withMSR, bool elektroKapazitaetsermittlung) {
+    msrMAG.reset();
+    msrDS.reset();
+    if (!withMSR)
+        return;
+    if (magAnzahl() > 0 || auslegenFuer == NUR_ENTGASUNG)
+        msrMAG = std::make_unique<THeizungsanlageMsrOptionen>(
+            tools, this, false, elektroKapazitaetsermittlung, auslegenFuer, true);
+    if (dsAnzahlGesamt() > 0)
+        msrDS = std::make_unique<THeizungsanlageMsrOptionen>(tools, this, true, elektroKapazitaetsermittlung,
+                                                             auslegenFuer, true);
+}
+
+void TAusdehnungAuslegung::setzeMsrOptionen(std::unique_ptr<THeizungsanlageMsrOptionen> optionenMAG,
+                                            std::unique_ptr<THeizungsanlageMsrOptionen> optionenDS) {
+    msrMAG.reset();
+    msrDS.reset();
+    msrMAG = std::move(optionenMAG);
+    msrDS = std::move(optionenDS);
+}
+
+void TAusdehnungAuslegung::aktualisiereMsrDS() {
+    if (msrDS)
+        msrDS->refreshInput();
+}
+
+void TAusdehnungAuslegung::aktualisiereMsrMAG() {
+    if (msrMAG)
+        msrMAG->refreshInput();
+}

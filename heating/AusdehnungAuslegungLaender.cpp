@@ -1,0 +1,190 @@
+// The Swiss pressure-volume rule, the identity checks that let a manager keep a sizing, and the result
+// remembered from the predecessor program generation.
+
+#include "heating/AusdehnungAuslegung.h"
+
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+
+#include <climits>
+
+namespace {
+
+// The largest product of response pressure and nominal volume of one vessel, bar · litres.
+constexpr double DRUCKINHALTSPRODUKT_MAX = 3000.0;
+// Tolerance of the identity check: inputs closer than this count as unchanged.
+constexpr double IDENTISCH_EPS = 0.001;
+
+const QString& strichlinie() {
+    static const QString linie(40, QLatin1Char('-'));
+    return linie;
+}
+
+QString produktZeile(const char* was, double psv, double vn) {
+    return QStringLiteral("%1: psv*vn=%2*%3=%4")
+        .arg(QLatin1String(was), QString::number(psv, 'f', 2), QString::number(vn, 'f', 2),
+             QString::number(psv * vn, 'f', 2));
+}
+
+bool ungefaehr(double a, double b) {
+    return istGleich(a, b, IDENTISCH_EPS);
+}
+
+} // namespace
+
+// ---- Pressure-volume rule -----------------------------------------------------------------------
+
+bool TAusdehnungAuslegung::check3000Mag(int nr, int tiefe) {
+    if (!istSchweiz())
+        return true;
+    writelnQuiran(strichlinie(), false);
+    bool ok = false;
+    const bool gueltig = nr >= 0 && nr < magAnzahl();
+    if (gueltig) {
+        const double vn = MAGs[nr].Volumen;
+        writelnQuiran(produktZeile("MAG", pSoll, vn), false);
+        ok = istKleinerGleich(pSoll * vn, DRUCKINHALTSPRODUKT_MAX);
+    }
+    if (!ok) {
+        writelnQuiran(QStringLiteral("3000er-Bedingung nicht erfuellt."), false);
+        if (gueltig && MAGs[nr].Anzahl < 2 && tiefe == 0) {
+            writelnQuiran(QStringLiteral("Es wird auf kleinere Gefaesse geprueft."), false);
+            magGefaessAnzahlAendern(nr, true, false);
+            ok = check3000Mag(nr, 1);
+        }
+    }
+    writelnQuiran(strichlinie(), false);
+    return ok;
+}
+
+bool TAusdehnungAuslegung::check3000DsKompressor(int nr, int tiefe) {
+    if (!istSchweiz())
+        return true;
+    writelnQuiran(strichlinie(), false);
+    bool ok = false;
+    const bool gueltig = nr >= 0 && nr < DSs_Kompressoren.size();
+    if (gueltig) {
+        const double vn = DSs_Kompressoren[nr].bsv.Volumen;
+        writelnQuiran(produktZeile("DSKompressor", pSoll, vn), false);
+        ok = istKleinerGleich(pSoll * vn, DRUCKINHALTSPRODUKT_MAX);
+    }
+    if (!ok) {
+        writelnQuiran(QStringLiteral("3000er-Bedingung nicht erfuellt."), false);
+        if (gueltig && DSs_Kompressoren[nr].bsv.Anzahl + DSs_Kompressoren[nr].bs.Anzahl < 2 && tiefe == 0) {
+            writelnQuiran(QStringLiteral("Es wird auf kleinere Gefaesse geprueft."), false);
+            dsGefaessAnzahlAendern(false, nr, true, false);
+            ok = check3000DsKompressor(nr, 1);
+        }
+    }
+    writelnQuiran(strichlinie(), false);
+    return ok;
+}
+
+bool TAusdehnungAuslegung::check3000DsPumpe(int nr, int tiefe) const {
+    // Pump stations keep their vessels unpressurised, so the limit never applies to them.
+    Q_UNUSED(nr);
+    Q_UNUSED(tiefe);
+    return !DSs_Pumpen.isEmpty();
+}
+
+// ---- Identity checks ----------------------------------------------------------------------------
+
+bool TAusdehnungAuslegung::isIdentic(
+    t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol, double vnUhlmann_cVnpa,
+    double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm, double mindestBetrieb_cP0,
+    double nachspeise_cPnsp, double anlagenEnd_cPe, double ausdehnung_cN, double berechnungsvolumen_cV,
+    double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB, double temperatur_cTemp,
+    bool frostschutz_cGlycol, double wz_cWz, double wasserhaerte_dH, double statischerDruck_pst,
+    const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen, bool laermschutz, bool enthaertung,
+    bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung, qint8 entgasung,
+    bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage, bool entschlSchutzErzeuger,
+    qint8 entschlSchutzDurchGewaehlt, bool withMSR, bool elektroKapazitaetsermittlung, double swkiFaktor,
+    bool dsWithDorvikenSteuergefaess) const {
+    // The measuring options are the user's to change on the kept sizing; they never call for a new one.
+    Q_UNUSED(withMSR);
+    Q_UNUSED(elektroKapazitaetsermittlung);
+    return auslegenFuer == this->auslegenFuer && einsatz == einsatzbereich &&
+           ungefaehr(eMagNennVolumen_Vol, vSoll) && ungefaehr(vnUhlmann_cVnpa, vnpa) &&
+           ungefaehr(ansprechdruckSV_cP, pSoll) && hoehe_h == hSoll && durchmesser_dm == dmSoll &&
+           ungefaehr(mindestBetrieb_cP0, p0) && ungefaehr(nachspeise_cPnsp, pnsp) &&
+           ungefaehr(anlagenEnd_cPe, pe) && ungefaehr(ausdehnung_cN, n) &&
+           ungefaehr(berechnungsvolumen_cV, v) && ungefaehr(gesamtVolumen_cVges, vGes) &&
+           ungefaehr(volumenstrom_cQvskw, vskw) &&
+           (ungefaehr(cSTB, stb) || (ungefaehr(stb, 0.0) && ungefaehr(temp, 0.0))) &&
+           (ungefaehr(temperatur_cTemp, temp) || ungefaehr(temp, 0.0)) && frostschutz_cGlycol == glycol &&
+           ungefaehr(wz_cWz, wz) && ungefaehr(wasserhaerte_dH, dhSoll) &&
+           ungefaehr(statischerDruck_pst, pst) &&
+           membranschutz_TSB.ArtikelNr.compare(tsb.ArtikelNr, Qt::CaseInsensitive) == 0 &&
+           ungefaehr(membranschutz_TSB.Groesse, tsb.Groesse) && membranschutz_TSB.Anzahl == tsb.Anzahl &&
+           mehrPumpen == this->mehrPumpen && laermschutz == this->laermschutz &&
+           enthaertung == this->enthaertung && cTrinkwassernetz == trinkwassernetz &&
+           mindestLeistung == qMini && erzeugerLeistung == qGes && entgasung == entgasungGewaehlt &&
+           autoBetriebNachspStoer == this->autoBetriebNachspStoer && entschlammung == this->entschlammung &&
+           entschlSchutzAnlage == this->entschlSchutzAnlage &&
+           entschlSchutzErzeuger == this->entschlSchutzErzeuger &&
+           entschlSchutzDurchGewaehlt == this->entschlSchutzDurchGewaehlt &&
+           istGleich(swkiFaktor, this->swkiFaktor, QUIRAN_EPS) &&
+           dsWithDorvikenSteuergefaess == this->dsWithDorvikenSteuergefaess;
+}
+
+bool TAusdehnungAuslegung::isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp,
+                                                 double cPSoll, bool cGlycol, bool cTrinkwassernetz) const {
+    // A degassing-only sizing for a station is the one with its single station record.
+    const bool artGleich = forMAG == DSs_Pumpen.isEmpty();
+    return artGleich && istGleich(cPe, pe, QUIRAN_EPS) && istGleich(cP0, p0, QUIRAN_EPS) &&
+           istGleich(cV, v, QUIRAN_EPS) && istGleich(cV, vGes, QUIRAN_EPS) &&
+           istGleich(cTemp, temp, QUIRAN_EPS) && istGleich(cPSoll, pSoll, QUIRAN_EPS) && cGlycol == glycol &&
+           cTrinkwassernetz == trinkwassernetz;
+}
+
+// ---- Predecessor result -------------------------------------------------------------------------
+
+t_quiran4Ergebnis TAusdehnungAuslegung::loadQuiran4ErgebnisXML(const QString& xmlContent) {
+    t_quiran4Ergebnis res;
+    const QString inner = TVizuruz::contentOfXmlTag(XmlQuiran4::quiran4Ergebnis, xmlContent, false);
+    res.Vorhanden = !inner.isEmpty() &&
+                    StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::vorhanden, inner, false)) == 1;
+    res.Typ = TVizuruz::contentOfXmlTag(XmlQuiran4::typ, inner, true);
+    res.Volumen = StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::volumen, inner, false));
+    res.Anzahl = StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::anzahl, inner, false));
+    return res;
+}
+
+QString TAusdehnungAuslegung::createQuiran4ErgebnisXML(const t_quiran4Ergebnis& ergebnis) {
+    QString inner;
+    TVizuruz::addXML(inner, XmlQuiran4::vorhanden, ergebnis.Vorhanden);
+    TVizuruz::addXML(inner, XmlQuiran4::typ, ergebnis.Typ, true);
+    TVizuruz::addXML(inner, XmlQuiran4::volumen, ergebnis.Volumen);
+    TVizuruz::addXML(inner, XmlQuiran4::anzahl, ergebnis.Anzahl);
+    return TVizuruz::xmlTag(XmlQuiran4::quiran4Ergebnis, inner, false);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::checkQuiran4Wahl(const t_quiran4Ergebnis& ergebnis) {
+    if (!ergebnis.Vorhanden)
+        return keinDialog;
+    const auto passt = [&ergebnis](const QString& typ, const t_MAG& gefaess) {
+        return typ.compare(ergebnis.Typ, Qt::CaseInsensitive) == 0 &&
+               istGleich(ergebnis.Volumen, gefaess.Volumen, QUIRAN_EPS) && gefaess.Anzahl == ergebnis.Anzahl;
+    };
+    for (int i = 0; i < MAGs.size(); ++i) {
+        if (passt(MAGs[i].MAG_Art, MAGs[i])) {
+            setDSAusgewaehlt(false, false);
+            setMagWahl(i);
+            return keinDialog;
+        }
+    }
+    for (const bool pumpe : {true, false}) {
+        const t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+        for (int i = 0; i < liste.size(); ++i) {
+            if (passt(liste[i].Bezeichnung, liste[i].bsv)) {
+                setDSAusgewaehlt(true, false);
+                setDsWahl(pumpe, i);
+                return keinDialog;
+            }
+        }
+    }
+    return setzeDialog(
+        getLocalizedString(3257, QStringLiteral("Leider wurde kein passendes Ergebnis gefunden.")), true);
+}
