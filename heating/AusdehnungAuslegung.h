@@ -413,6 +413,8 @@ private:
     int dsGruppe = 0;
     double swkiFaktor = 0.0;
     bool bErgebnisAlternative = false;
+    // setzeAlternative really switched the choice, so its undo switches back exactly that.
+    bool alternativeUmgeschaltet = false;
     t_enumLoesungstyp besteLoesung = MAG;
     double grundpreis = 0.0;
     qint8 entgasungGewaehlt = 0;

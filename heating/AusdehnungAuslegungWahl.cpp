@@ -1,0 +1,364 @@
+// The user's changes of a sizing's choice: vessel and station size and count, the basic selection, the
+// station kind, the alternative solution and the make-up unit that the measuring options steer.
+
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/HeizungsanlageMsrOptionen.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+
+#include <climits>
+
+namespace {
+
+// The pressure-volume checks of this file only want the verdict, never the retry with more vessels.
+constexpr int NUR_PRUEFEN = INT_MAX;
+
+// Kinds of pump-controlled stations that need individually protected generators in Germany.
+constexpr quint8 MAG_ART_DORVIKEN = 12;
+constexpr quint8 MAG_ART_JURNESK = 14;
+
+bool keinDialogOffen(const t_DialogueForPermission& d) {
+    return !d.haveToShow;
+}
+
+t_DialogueForPermission meldung(const TQuiranTools* tools, int id, const QString& text) {
+    return TQuiranBLL::setzeDialog(TQuiranBLL::getLocalizedString(id, text, tools), true);
+}
+
+t_DialogueForPermission frage(const TQuiranTools* tools, int id, const QString& text) {
+    return TQuiranBLL::setzeDialog(TQuiranBLL::getLocalizedString(id, text, tools), false);
+}
+
+t_DialogueForPermission frage3258(const TQuiranTools* tools) {
+    return frage(tools, 3258,
+                 QStringLiteral("Das Gefäß überschreitet das Druckinhaltsprodukt 3000. Möchten Sie das Gefäß "
+                                "wieder auf die Grundauswahl setzen?"));
+}
+
+t_DialogueForPermission meldungKeineGroesserenMags(const TQuiranTools* tools) {
+    return meldung(tools, 1199, QStringLiteral("Bei diesem Typ gibt es keine größeren Gefäße!"));
+}
+
+t_DialogueForPermission meldungKeineGroesserenBs(const TQuiranTools* tools) {
+    return meldung(tools, 1200, QStringLiteral("Bei diesem Typ gibt es keine größeren Gefäße!"));
+}
+
+t_DialogueForPermission meldungKeineKleineren(const TQuiranTools* tools) {
+    return meldung(tools, 1202, QStringLiteral("Bei diesem Typ gibt es keine kleineren Gefäße!"));
+}
+
+t_DialogueForPermission meldungKeineMehr(const TQuiranTools* tools) {
+    return meldung(tools, 1203, QStringLiteral("Keine Lösung mit mehr Gefäßen gefunden!"));
+}
+
+t_DialogueForPermission meldungKeineWeniger(const TQuiranTools* tools) {
+    return meldung(tools, 1205, QStringLiteral("Keine Lösung mit weniger Gefäßen gefunden!"));
+}
+
+} // namespace
+
+// ---- Vessel solutions ------------------------------------------------------------------------------
+
+t_DialogueForPermission TAusdehnungAuslegung::magGrundauswahl(int magNr) {
+    // The basic selection has the length of the vessel list; a restored or foreign list is checked too.
+    if (magNr >= 0 && magNr < MAGs.size() && magNr < standardMAGs.size())
+        MAGs[magNr] = standardMAGs.at(magNr);
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::magGefaessGroesseAendern(int magNr, bool groesser,
+                                                                       bool permissionIfNecessary) {
+    t_DialogueForPermission result = keinDialog;
+    if (magNr < 0 || magNr >= MAGs.size())
+        return result;
+    // Yes to the pressure-volume question: back to the basic selection of this solution.
+    if (permissionIfNecessary)
+        return magGrundauswahl(magNr);
+
+    const t_MAG alt = MAGs.at(magNr);
+    const bool warOk = check3000Mag(magNr, NUR_PRUEFEN);
+    if (!groesser && alt.Vorgaenger.isEmpty()) {
+        result = meldungKeineKleineren(tools);
+    } else if (groesser && alt.Nachfolger.isEmpty()) {
+        result = meldungKeineGroesserenMags(tools);
+    } else {
+        t_MAG neu;
+        if (database)
+            neu = database->magLadeArtikel(groesser ? alt.Nachfolger : alt.Vorgaenger, magVnSoll(),
+                                           wasserSoll, hSoll, dmSoll, pSoll);
+        if (neu.Artikel_Nr.isEmpty())
+            result = groesser ? meldungKeineGroesserenMags(tools) : meldungKeineKleineren(tools);
+        else
+            MAGs[magNr] = neu;
+    }
+    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_PRUEFEN))
+        result = frage3258(tools);
+    return result;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::magGefaessAnzahlAendern(int magNr, bool mehr,
+                                                                      bool permissionIfNecessary) {
+    t_DialogueForPermission result = keinDialog;
+    if (magNr < 0 || magNr >= MAGs.size())
+        return result;
+    if (permissionIfNecessary)
+        return magGrundauswahl(magNr);
+
+    const bool warOk = check3000Mag(magNr, NUR_PRUEFEN);
+    // The database rewrites the record in place when it finds a solution with more or fewer vessels.
+    const bool gefunden = database && database->magAnzahlMagArt(magVnSoll(), wasserSoll, pSoll, hSoll, dmSoll,
+                                                                vskw, mehr, MAGs[magNr]);
+    if (!gefunden)
+        result = mehr ? meldungKeineMehr(tools) : meldungKeineWeniger(tools);
+    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_PRUEFEN))
+        result = frage3258(tools);
+    return result;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::magZusaetzlichesGefaess(int magNr) {
+    if (magNr < 0 || magNr >= MAGs.size())
+        return keinDialog;
+    // This type comes only in the counts the database offers.
+    if (MAGs.at(magNr).MAG_Art.compare(QStringLiteral("dolvane kuppa"), Qt::CaseInsensitive) == 0)
+        return meldungKeineMehr(tools);
+    ++MAGs[magNr].Anzahl;
+    return keinDialog;
+}
+
+// ---- Stations ----------------------------------------------------------------------------------------
+
+t_DialogueForPermission TAusdehnungAuslegung::dsGefaessGroesseAendern(bool pumpe, int magNr, bool groesser,
+                                                                      bool permissionIfNecessary) {
+    return dsGefaessAendern(groesser ? cBSGroesser : cBSKleiner, pumpe, magNr, permissionIfNecessary);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsGefaessAnzahlAendern(bool pumpe, int magNr, bool mehr,
+                                                                     bool permissionIfNecessary) {
+    return dsGefaessAendern(mehr ? cBSMehr : cBSWeniger, pumpe, magNr, permissionIfNecessary);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsZusaetzlichesGefaess(bool pumpe, int magNr,
+                                                                     bool permissionIfNecessary) {
+    return dsGefaessAendern(cBSZusaetzlich, pumpe, magNr, permissionIfNecessary);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsGefaessAlternativeGroesse(bool pumpe, int magNr,
+                                                                          bool permissionIfNecessary) {
+    return dsGefaessAendern(cBSAlternative, pumpe, magNr, permissionIfNecessary);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr,
+                                                               bool permissionIfNecessary) {
+    t_DialogueForPermission result = keinDialog;
+    t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+    // An index outside the list changes nothing, not even through the basic selection, which would
+    // select every station anew.
+    if (nr < 0 || nr >= liste.size())
+        return result;
+    if (permissionIfNecessary)
+        return dsGrundauswahl(pumpe, nr);
+
+    const auto pruefe = [this, pumpe, nr] {
+        return pumpe ? check3000DsPumpe(nr, NUR_PRUEFEN) : check3000DsKompressor(nr, NUR_PRUEFEN);
+    };
+    const bool warOk = pruefe();
+    bool zugewiesen = false;
+    if (database) {
+        const t_BS_Typen typen =
+            database->bsAuslegen(static_cast<int>(mehrPumpen), pSoll, dsVnSoll(), hSoll, dmSoll, region, art);
+        t_DS st = liste.at(nr);
+        if (database->weiseBSDemDSZu(art, st, typen, 0.0)) {
+            liste[nr] = st;
+            zugewiesen = true;
+        }
+    }
+    if (!zugewiesen)
+        result = dsAenderungsMeldung(tools, art);
+    if (keinDialogOffen(result) && warOk && !pruefe())
+        result = frage3258(tools);
+    return result;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsAenderungsMeldung(const TQuiranTools* tools,
+                                                                  t_enumBSArt art) {
+    switch (art) {
+    case cBSGroesser:
+        return meldungKeineGroesserenBs(tools);
+    case cBSKleiner:
+        return meldungKeineKleineren(tools);
+    case cBSMehr:
+    case cBSZusaetzlich:
+        return meldungKeineMehr(tools);
+    case cBSWeniger:
+        return meldungKeineWeniger(tools);
+    default:
+        return keinDialog;
+    }
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::dsGrundauswahl(bool pumpe, int magNr) {
+    // Only the parts that select stations at all select them anew; a sizing without a plant temperature
+    // or of another part keeps its (empty or degassing-only) station list.
+    const bool mitStationen = (auslegenFuer == HEIZUNGSANLAGE || auslegenFuer == SCHNELLAUSLEGUNG ||
+                               auslegenFuer == KALTWASSERNETZ) &&
+                              !istGleich(temp, 0.0, 1e-9);
+    if (!mitStationen)
+        return keinDialog;
+    dsLoesungenAuslegen(msrDS && msrDS->getElektroKapazitaetsermittlung());
+    bool mussNeuBerechnen = false;
+    bool permission = false;
+    setDsTypPumpeAlsStandard(pumpe, mussNeuBerechnen, permission);
+    setDsWahl(pumpe, magNr);
+    // The station records are new even where the chosen kind and index stayed the same.
+    aktualisiereMsrDS();
+    return keinDialog;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::setDsTypPumpeAlsStandard(bool value, bool& mussNeuBerechnen,
+                                                                       bool& permissionIfNecessary) {
+    const bool erlaubt = permissionIfNecessary;
+    bool geaendert = false;
+    if (value != dsTypPumpeAlsStandard) {
+        dsTypPumpeAlsStandard = value;
+        geaendert = true;
+        aktualisiereMsrDS();
+    }
+    t_DialogueForPermission result = showDSBereich(mussNeuBerechnen, permissionIfNecessary, false);
+    if (geaendert && !mussNeuBerechnen && istSchweiz()) {
+        const bool ok = value ? check3000DsPumpe(dsWahlPumpe, NUR_PRUEFEN)
+                              : check3000DsKompressor(dsWahlKompressor, NUR_PRUEFEN);
+        if (!ok) {
+            if (erlaubt) {
+                permissionIfNecessary = false;
+            } else {
+                dsTypPumpeAlsStandard = !value;
+                aktualisiereMsrDS();
+                result = frage(tools, 3259,
+                               QStringLiteral("Diese Lösung überschreitet das Druckinhaltsprodukt 3000. "
+                                              "Möchten Sie wirklich fortfahren?"));
+                permissionIfNecessary = true;
+            }
+        }
+    }
+    return result;
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::showDSBereich(bool& mussNeuBerechnen,
+                                                            bool& permissionIfNecessary,
+                                                            bool alsAlternative) {
+    mussNeuBerechnen = false;
+    return pruefeDsBereich(getDSAusgewaehlt(), mussNeuBerechnen, permissionIfNecessary, alsAlternative);
+}
+
+t_DialogueForPermission TAusdehnungAuslegung::pruefeDsBereich(bool dsAusgewaehltWert, bool& mussNeuBerechnen,
+                                                              bool& permissionIfNecessary,
+                                                              bool alsAlternative) {
+    t_DialogueForPermission result = keinDialog;
+    const bool betroffen = dsAusgewaehltWert || alsAlternative;
+    // Outside Germany pump-controlled stations carry control vessels and need no protected generators.
+    const TQuiranSpracheinstellungen* sprache = tools ? tools->getSpracheinstellungen() : nullptr;
+    if (!sprache || sprache->isSteuergefaessBeiDorviken())
+        return result;
+    if (auslegenFuer != HEIZUNGSANLAGE && auslegenFuer != KALTWASSERNETZ)
+        return result;
+    TQuiranProgrammteilBerechnung* teil = tools->getProgrammteil(auslegenFuer);
+    if (!teil || !teil->erzeugerOhneEinzelabsicherung())
+        return result;
+    if (!betroffen && !permissionIfNecessary)
+        return result;
+
+    if (permissionIfNecessary) {
+        // The user keeps the pump station: its generators get individual protection and the part is
+        // calculated again.
+        permissionIfNecessary = false;
+        teil->setzeEinzelabsicherung();
+        mussNeuBerechnen = true;
+        return result;
+    }
+
+    const t_DS station = dsErgebnisRecord();
+    if (!station.isPumpe || (station.MAG_Art_ID != MAG_ART_DORVIKEN && station.MAG_Art_ID != MAG_ART_JURNESK))
+        return result;
+
+    result =
+        frage(tools, 1284,
+              QStringLiteral(
+                  "Die Berechnung hat als optimale Lösung eine pumpengesteuerte Druckhaltestation ergeben. "
+                  "Wegen der netzhydraulischen Einbindung dieser Geräte (dorviken/jurnesk) und der "
+                  "Netzentgasung ist eine Wärmeerzeugereinzelabbsicherung mit einem "
+                  "Membrandruckausdehnungsgefäß erforderlich die bisher nicht gewählt wurde. Wollen Sie die "
+                  "Lösung mit einer pumpengesteuerten Druckhaltestation beibehalten?..."));
+
+    // Until the user answers, the pump station is not shown: the cheaper of compressor station and vessel
+    // solution takes its place.
+    if (alsAlternative) {
+        bErgebnisAlternative = false;
+    } else if (!DSs_Kompressoren.isEmpty() && !MAGs.isEmpty()) {
+        if (istKleiner(dsPreisKompressor, magPreis)) {
+            dsTypPumpeAlsStandard = false;
+            aktualisiereMsrDS();
+        } else {
+            dsAusgewaehlt = false;
+        }
+    } else if (!DSs_Kompressoren.isEmpty()) {
+        dsTypPumpeAlsStandard = false;
+        aktualisiereMsrDS();
+    } else {
+        dsAusgewaehlt = false;
+    }
+    return result;
+}
+
+// ---- Alternatives ------------------------------------------------------------------------------------
+
+void TAusdehnungAuslegung::setErgebnisAlternative(bool value) {
+    bErgebnisAlternative = value && magAnzahl() > 0 && dsAnzahl() > 0;
+}
+
+void TAusdehnungAuslegung::setzeAlternative() {
+    alternativeUmgeschaltet = false;
+    if (!bErgebnisAlternative)
+        return;
+    const bool vorher = getDSAusgewaehlt();
+    setDSAusgewaehlt(!vorher, false);
+    alternativeUmgeschaltet = getDSAusgewaehlt() != vorher;
+}
+
+void TAusdehnungAuslegung::setzeAlternativeRueckgaengig() {
+    // Back to the user's own choice, exactly as it was: the way back is never refused, and nothing
+    // switches when the alternative was not switched to.
+    if (alternativeUmgeschaltet)
+        dsAusgewaehlt = !dsAusgewaehlt;
+    alternativeUmgeschaltet = false;
+}
+
+// ---- Make-up unit of the measuring options ------------------------------------------------------------
+
+void TAusdehnungAuslegung::changeNachspeisung(int wasserzaehler, bool forDS) {
+    if (!forDS) {
+        bool mitZaehler = false;
+        if (msrMAG) {
+            const int code = msrMAG->getWasserzaehler(true);
+            mitZaehler = code == MSR_WASSERZAEHLER_MIT || code == MSR_WASSERZAEHLER_KONTAKT;
+        }
+        magZubehoerAuslegen(mitZaehler, true);
+        if (database)
+            database->nauvrelAuslegen(wasserzaehler, trinkwassernetz, false, magZubehoer);
+        return;
+    }
+
+    if (dsAnzahlGesamt() <= 0)
+        return;
+    const bool pumpe = getDsTypPumpeAlsStandard();
+    t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+    const int wahl = pumpe ? dsWahlPumpe : dsWahlKompressor;
+    if (wahl < 0 || wahl >= liste.size())
+        return;
+    t_DS& st = liste[wahl];
+    dsZubehoerAuslegen(msrDS && msrDS->getElektroKapazitaetsermittlung(), st, true, true);
+    if (database)
+        database->nauvrelAuslegen(wasserzaehler, trinkwassernetz, false, st.zubehoer);
+}
