@@ -118,7 +118,7 @@ public:
     double getArtikelPreis(const QString& Artikel_Nr, QString& waehrungskZ);
     double getArtikelPreis(const QString& Artikel_Nr);
     QString getArtikelnummerCH(const QString& Artikel_Nr);
-    QString getKundenzeichnung(const QString& Artikel_Nr);
+    QString getKundenzeichnung(const QString& Artikel_Nr) override;
     // The lists are optional (nullptr); when given they stay parallel, one entry per example.
     void datanormSkizze(const QString& Artikelnummer, QString& skizze, QString& foto,
                         QStringList* instDateiname, QStringList* instBeschreibung);
@@ -130,6 +130,7 @@ public:
     // ---- Tender texts and the article list ----
     t_QuiranDatanorm datanorm(const QString& Artikelnummer);
     t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben);
+    QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben) override;
     void addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList, const QString& Artikelnr, int Menge,
                             const QStringList& Vorgaben, t_enumDatanormBereich bereich, int nrIfNeeded,
                             int position, bool nurQuiranArtikel, const TReplaceArray& AReplaceArray);

@@ -115,6 +115,14 @@ void TQuiranDAL::destroyTranslations(t_ArrQuiranTranslation& trans) {
 
 void TQuiranDAL::clearAll() {}
 
+QString TQuiranDAL::getKundenzeichnung(const QString&) {
+    return QString();
+}
+
+QStringList TQuiranDAL::datanormKurztexte(const QString&, const QStringList&) {
+    return {QString(), QString()};
+}
+
 void TQuiranDAL::regionGeaendert() {}
 
 bool TQuiranDAL::pelmKopfdaten(const QString&, const QString&, const QString&, const QString&, const QString&,

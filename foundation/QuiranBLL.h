@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -79,6 +80,10 @@ public:
     virtual void destroyTranslations(t_ArrQuiranTranslation& trans);
     // Forgets the cached price of the plain make-up set.
     virtual void clearAll();
+    // The customer drawing of an article (its file name); empty when it has none.
+    virtual QString getKundenzeichnung(const QString& Artikel_Nr);
+    // The two short texts of an article's tender texts, its presets filled in; empty texts when unknown.
+    virtual QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben);
     // The region (and with it the price list) has changed: every cached price is stale.
     virtual void regionGeaendert();
 

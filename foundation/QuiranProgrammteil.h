@@ -48,6 +48,13 @@ public:
     // that are protected as a whole, and switching their individual protection on.
     virtual bool erzeugerOhneEinzelabsicherung() const { return false; }
     virtual void setzeEinzelabsicherung() {}
+
+    // The part's current article list in its groups; with nurQuiranArtikel only the maker's articles.
+    // Empty for a part without articles or before its first calculation.
+    virtual t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) {
+        Q_UNUSED(nurQuiranArtikel);
+        return {};
+    }
 };
 
 // A part whose manager this build does not have: its element is carried through loading and saving

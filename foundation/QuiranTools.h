@@ -148,6 +148,20 @@ public:
     void neuesProjekt();
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
+    // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
+    // drawings of the articles in arrDatanorm, written to dateiname as UTF-16 with byte-order mark.
+    // A failed write is reported to the user and gives False.
+    bool saveZeichnungsuebersichtHtml(const QString& dateiname, const t_AusdruckOptionen& optionen,
+                                      const t_ArrQuiranInputDatanormArtikel& arrDatanorm);
+    QString zeichnungsuebersichtHtml(const t_AusdruckOptionen& optionen,
+                                     const t_ArrQuiranInputDatanormArtikel& arrDatanorm) const;
+    // The article list of a part for the overview; empty for parts without articles or without manager.
+    t_ArrQuiranInputDatanormArtikel zeichnungsuebersichtArtikel(t_enumProgrammteil programmteil,
+                                                                bool nurQuiranArtikel) const;
+    // Where the maker's web server keeps the customer drawings, with a trailing "/": the setting
+    // "Zeichnungsuebersicht/Kundenzeichnungen" of the program's settings, else the maker's address.
+    static QString kundenzeichnungenBasisadresse();
+
     // Project folders below the save folder.
     std::vector<std::unique_ptr<TQuiranProjekt>> listProjekte(const QString& search);
     QStringList listVerfuegbareProjekte() const;
