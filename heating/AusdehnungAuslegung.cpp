@@ -668,10 +668,15 @@ void TAusdehnungAuslegung::besteLoesungBestimmen() {
             dsKompressorenLeeren();
     }
 
-    if (!DSs_Kompressoren.isEmpty())
-        dsTypPumpeAlsStandard = dsPumpePreisIndex() > 0.0 && dsKompressorPreisIndex() > dsPumpePreisIndex();
-    else
+    // The pump station is shown when it is strictly cheaper by the rounded indices, or when the
+    // compressor stations have no price at all.
+    if (!DSs_Kompressoren.isEmpty()) {
+        const double pumpe = dsPumpePreisIndex();
+        const double kompressor = dsKompressorPreisIndex();
+        dsTypPumpeAlsStandard = pumpe > 0.0 && (kompressor > pumpe || kompressor == 0.0);
+    } else {
         dsTypPumpeAlsStandard = true;
+    }
 
     if (!istSchweiz())
         return;

@@ -92,6 +92,42 @@ struct TAuslegungPruefer {
     static auto& database(TAusdehnungAuslegung& a) { return a.database; }
 
     // ---- Forwarders: construction, stations, vessels, prices, country rule ----
+    static void ergebnisLeeren(TAusdehnungAuslegung& a) { a.ergebnisLeeren(); }
+    static void dsLoesungenAuslegen(TAusdehnungAuslegung& a, bool ek) { a.dsLoesungenAuslegen(ek); }
+    static void dsLoesungenBewerten(TAusdehnungAuslegung& a, bool ek) { a.dsLoesungenBewerten(ek); }
+    static void dsSteuergefaesseAuslegen(TAusdehnungAuslegung& a) { a.dsSteuergefaesseAuslegen(); }
+    static void magLoesungenAuslegen(TAusdehnungAuslegung& a, bool ek) { a.magLoesungenAuslegen(ek); }
+    static void magLoesungenOrdnen(TAusdehnungAuslegung& a) { a.magLoesungenOrdnen(); }
+    static double peStrich(const TAusdehnungAuslegung& a) { return a.peStrich(); }
+    static double nennvolumenAusWasser(const TAusdehnungAuslegung& a, double vn, double wasser, double vMin) {
+        return a.nennvolumenAusWasser(vn, wasser, vMin);
+    }
+    static void magZubehoerAuslegen(TAusdehnungAuslegung& a, bool ek, bool nurPruefen) {
+        a.magZubehoerAuslegen(ek, nurPruefen);
+    }
+    static void dsZubehoerAuslegen(TAusdehnungAuslegung& a, bool ek, t_DS& station, bool abfragen,
+                                   bool nurPruefen) {
+        a.dsZubehoerAuslegen(ek, station, abfragen, nurPruefen);
+    }
+    static t_UlmekArray entlueftungAuslegen(TAusdehnungAuslegung& a) { return a.entlueftungAuslegen(false); }
+    static t_EntschlammungArray entschlammungAuslegen(TAusdehnungAuslegung& a) {
+        return a.entschlammungAuslegen();
+    }
+    static bool istEntgasungsfall(const TAusdehnungAuslegung& a) { return a.istEntgasungsfall(); }
+    static bool absicherungsListe(const TAusdehnungAuslegung& a, bool fuerEntschlammung, double& tv, double& tr,
+                                  QList<double>& leistungen) {
+        return a.absicherungsListe(fuerEntschlammung, tv, tr, leistungen);
+    }
+    static double zubehoerPreis(const t_Zubehoer& z) { return TAusdehnungAuslegung::zubehoerPreis(z); }
+    static double dsPreis(const TAusdehnungAuslegung& a, const t_DS& s) { return a.dsPreis(s); }
+    static void besteLoesungBestimmen(TAusdehnungAuslegung& a) { a.besteLoesungBestimmen(); }
+    static double magLoesungPreis(const TAusdehnungAuslegung& a, int i) { return a.magLoesungPreis(i); }
+    static QString magTypBezeichnung(const TAusdehnungAuslegung& a, quint8 id, const QString& text) {
+        return a.magTypBezeichnung(id, text);
+    }
+    static void erzeugeMsrOptionen(TAusdehnungAuslegung& a, bool withMSR, bool ek) {
+        a.erzeugeMsrOptionen(withMSR, ek);
+    }
 
     // ---- Forwarders: accessories, results, article lists, pictures ----
 
