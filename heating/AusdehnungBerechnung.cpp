@@ -1,6 +1,7 @@
 #include "heating/AusdehnungBerechnung.h"
 
 #include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
@@ -30,16 +31,15 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
                                              inputTemperaturen.get());
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
-    for (const QString& tag :
-         {QString(XmlQuiran4::quiran4Ergebnis), QString(XmlHeizung::ergebnisAuslegung)}) {
-        if (xmlString.contains(QLatin1Char('<') + tag + QLatin1Char('>')))
-            gespeicherteErgebnisse +=
-                TVizuruz::xmlTag(tag, TVizuruz::contentOfXmlTag(tag, xmlString, false), false);
-    }
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    // The stored sizings come back as they were chosen, without any query or calculation.
+    auslegungHeizung = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, HEIZUNGSANLAGE);
 }
 
 TAusdehnungBerechnung::~TAusdehnungBerechnung() {
-    // The inputs look each other up through the manager; each goes before the ones it refers to.
+    // The sizings may reach the inputs through the manager: they go first. The inputs look each other
+    // up through the manager; each goes before the ones it refers to.
+    auslegungHeizung.clear();
     inputAnforderungen.reset();
     inputSystem.reset();
     inputErzeuger.reset();
@@ -51,7 +51,9 @@ QString TAusdehnungBerechnung::createXML() {
     const QString tag = XmlBereich::heizungsanlage;
     const QString inhalt = inputTemperaturen->createXML() + inputDruecke->createXML() +
                            inputErzeuger->createXML() + inputSystem->createXML() +
-                           inputAnforderungen->createXML() + gespeicherteErgebnisse;
+                           inputAnforderungen->createXML() +
+                           TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis) +
+                           TAusdehnungAuslegung::createXmlFromList(auslegungHeizung);
     return QLatin1Char('<') + tag + QLatin1Char('>') + inhalt + QLatin1String("</") + tag + QLatin1Char('>');
 }
 
@@ -230,4 +232,368 @@ double TAusdehnungBerechnung::einstelldruckSicherheitsdruckbegrenzer() const {
 
 int TAusdehnungBerechnung::anforderungenKennzahl() const {
     return istKleiner(inputDruecke->getMindestbetrieb(), 1.0) ? 5 : 7;
+}
+
+// ---- The sizings ----------------------------------------------------------------------------------
+
+namespace {
+
+// The values a sizing is made from; the same set decides whether an existing sizing still fits.
+struct TAuslegungsWerte {
+    double eMagNennVolumen = 0.0;
+    double vnUhlmann = 0.0;
+    double ansprechdruckSV = 0.0;
+    int hoehe = 0;
+    int durchmesser = 0;
+    double mindestBetrieb = 0.0;
+    double nachspeise = 0.0;
+    double anlagenEnd = 0.0;
+    double ausdehnung = 0.0;
+    double berechnungsvolumen = 0.0;
+    double gesamtVolumen = 0.0;
+    double volumenstrom = 0.0;
+    double stb = 0.0;
+    double temperatur = 0.0;
+    bool frostschutz = false;
+    double wasserhaerte = 0.0;
+    double statischerDruck = 0.0;
+    t_TSB membranschutz;
+    t_enumMehrpumpenanlage mehrPumpen = KEINE;
+    bool enthaertung = false;
+    bool trinkwassernetz = false;
+    int mindestLeistung = 0;
+    int erzeugerLeistung = 0;
+    qint8 entgasung = -1;
+    bool autoBetriebNachspStoer = false;
+    bool entschlammung = false;
+    bool entschlSchutzAnlage = false;
+    bool entschlSchutzErzeuger = false;
+    qint8 entschlSchutzDurchGewaehlt = -1;
+    bool withMSR = false;
+    bool elektroKapazitaetsermittlung = false;
+    double swkiFaktor = 0.0;
+    bool dsWithDorvikenSteuergefaess = false;
+};
+
+std::unique_ptr<TAusdehnungAuslegung> neueAuslegung(TQuiranTools* tools, const TAuslegungsWerte& w) {
+    return std::make_unique<TAusdehnungAuslegung>(
+        tools, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, w.eMagNennVolumen, w.vnUhlmann,
+        w.ansprechdruckSV, w.hoehe, w.durchmesser, w.mindestBetrieb, w.nachspeise, w.anlagenEnd, w.ausdehnung,
+        w.berechnungsvolumen, w.gesamtVolumen, w.volumenstrom, w.stb, w.temperatur, w.frostschutz, 0.0,
+        w.wasserhaerte, w.statischerDruck, w.membranschutz, w.mehrPumpen, false, w.enthaertung,
+        w.trinkwassernetz, w.mindestLeistung, w.erzeugerLeistung, w.entgasung, w.autoBetriebNachspStoer,
+        w.entschlammung, w.entschlSchutzAnlage, w.entschlSchutzErzeuger, w.entschlSchutzDurchGewaehlt,
+        w.withMSR, w.elektroKapazitaetsermittlung, w.swkiFaktor, w.dsWithDorvikenSteuergefaess);
+}
+
+bool passt(const TAusdehnungAuslegung& a, const TAuslegungsWerte& w) {
+    return a.isIdentic(
+        HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, w.eMagNennVolumen, w.vnUhlmann, w.ansprechdruckSV,
+        w.hoehe, w.durchmesser, w.mindestBetrieb, w.nachspeise, w.anlagenEnd, w.ausdehnung,
+        w.berechnungsvolumen, w.gesamtVolumen, w.volumenstrom, w.stb, w.temperatur, w.frostschutz, 0.0,
+        w.wasserhaerte, w.statischerDruck, w.membranschutz, w.mehrPumpen, false, w.enthaertung,
+        w.trinkwassernetz, w.mindestLeistung, w.erzeugerLeistung, w.entgasung, w.autoBetriebNachspStoer,
+        w.entschlammung, w.entschlSchutzAnlage, w.entschlSchutzErzeuger, w.entschlSchutzDurchGewaehlt,
+        w.withMSR, w.elektroKapazitaetsermittlung, w.swkiFaktor, w.dsWithDorvikenSteuergefaess);
+}
+
+// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
+void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
+    if (nr < liste.size() && liste[nr] && passt(*liste[nr], w))
+        return;
+    if (nr < liste.size()) {
+        liste[nr].reset();
+        liste[nr] = neueAuslegung(tools, w);
+    } else {
+        liste.push_back(neueAuslegung(tools, w));
+    }
+}
+
+} // namespace
+
+TAusdehnungAuslegung* TAusdehnungBerechnung::getHeizungAuslegung(int nr) const {
+    const qsizetype index = qsizetype(nr) + 1;
+    if (index < 0 || index >= qsizetype(auslegungHeizung.size()))
+        return nullptr;
+    return auslegungHeizung[size_t(index)].get();
+}
+
+void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung) {
+    Q_UNUSED(withMAGBerechnung);
+    TAusdehnungTemperaturen* T = inputTemperaturen.get();
+    TAusdehnungDruecke* D = inputDruecke.get();
+    TAusdehnungErzeuger* E = inputErzeuger.get();
+    TAusdehnungSystem* S = inputSystem.get();
+    TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    if (!T || !D || !E || !S || !A)
+        return;
+
+    // A plant calculated before its requirements page was ever opened gets the standard requirements.
+    if (A->getAnforderungenDasErsteMalGeoeffnet())
+        A->firstAnforderungenSetting();
+
+    const bool einzelabsicherung = E->getEinzelabsicherung();
+    const double pe = D->getAnlagenend();
+    const double p0 = D->getMindestbetrieb();
+    const double psv = D->getAnsprech();
+    const double pnsp = D->getNachspeise();
+    const double pst = D->getStatisch();
+    const double vAnl = S->gesamtInhalt(-1, false);
+    const double vGes = vAnl + E->gesamtInhalt(-1, false);
+    const bool anpassen70p = berAnpassen70P();
+    const int Q = E->gesamtLeistung();
+    const int qMin = E->mindestLeistung();
+    const double antiF = T->getFrostschutz() / 100.0;
+    const double tr = T->getRuecklauf();
+    const double tv = T->getVorlauf();
+    const double nT = T->ausdehnung();
+    const t_enumBerechnungsart berechnungsart = T->getBerechnungsart();
+    t_enumMehrpumpenanlage mehrPumpen = A->getMehrpumpenanlage();
+    if (mehrPumpen == KEINE && A->eDoppelaggregat(false))
+        mehrPumpen = DOPPELAGGREGAT;
+    const bool membranschutzNotwendig = T->isMembranschutzNotwendig();
+    const t_enumMembranschutz membranschutz = T->getMembranschutzGewaehlt();
+    const TQuiranSpracheinstellungen* sprache = tools ? tools->getSpracheinstellungen() : nullptr;
+    const bool dsWithDorvikenSteuergefaess =
+        !einzelabsicherung && sprache && sprache->isSteuergefaessBeiDorviken();
+    const double vBer = einzelabsicherung ? vAnl : vGes;
+
+    const double vn = berEMagNennVolumen(tools, -1, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E,
+                                         berechnungsart, nT, false, Q, false, 0.0);
+    const double nUhlmann = ausdehnungNachUhlmann(antiF);
+    const double vnUhlmann = berVNUhlmann(vBer, nUhlmann, p0, pe);
+
+    TAuslegungsWerte gemeinsam;
+    gemeinsam.ansprechdruckSV = psv;
+    gemeinsam.hoehe = A->getHoehe();
+    gemeinsam.durchmesser = A->getDurchmesser();
+    gemeinsam.mindestBetrieb = p0;
+    gemeinsam.nachspeise = pnsp;
+    gemeinsam.anlagenEnd = pe;
+    gemeinsam.gesamtVolumen = vGes;
+    gemeinsam.statischerDruck = pst;
+    gemeinsam.dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
+
+    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungHeizung.empty())) {
+        TAuslegungsWerte w = gemeinsam;
+        w.eMagNennVolumen = vn;
+        w.vnUhlmann = vnUhlmann;
+        w.ausdehnung = nUhlmann;
+        w.berechnungsvolumen = vBer;
+        w.volumenstrom = Q;
+        w.stb = T->getSTB();
+        w.temperatur = tr;
+        w.frostschutz = antiF > 0.0;
+        w.wasserhaerte = A->getWasserhaerte(false);
+        w.membranschutz = E->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
+        w.mehrPumpen = mehrPumpen;
+        w.enthaertung = A->getEnthaertung();
+        w.trinkwassernetz = A->getTrinkwassernetz();
+        w.mindestLeistung = qMin;
+        w.erzeugerLeistung = Q;
+        w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
+        w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
+        w.entschlammung = A->getEntschlammung();
+        w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
+        w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
+        w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
+        w.withMSR = true;
+        w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+        w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, Q);
+        pflegeAuslegung(tools, auslegungHeizung, 0, w);
+    }
+
+    if (!einzelabsicherung) {
+        if (auslegungHeizung.size() > 1)
+            auslegungHeizung.resize(1);
+        return;
+    }
+
+    // Individually protected generators: one vessel sizing each, never a station.
+    const TAusdehnungAuslegung* gesamt = getHeizungAuslegung(-1);
+    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
+    double gesamtErzeugerVolumen = 0.0;
+    if (gesamtIsPumpe)
+        for (const auto& e : E->getErzeugerElemente())
+            gesamtErzeugerVolumen += e->getInhalt();
+    const int anzahl = E->anzahlElemente();
+    for (int i = 0; i < anzahl; ++i) {
+        const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(i);
+        TAuslegungsWerte w = gemeinsam;
+        w.eMagNennVolumen =
+            berEMagNennVolumen(tools, i, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E, berechnungsart, nT,
+                               false, erzeuger->getLeistung(), gesamtIsPumpe, gesamtErzeugerVolumen);
+        w.ausdehnung = T->ausdehnung();
+        w.berechnungsvolumen = anpassen70p ? vGes : erzeuger->getInhalt();
+        w.membranschutz = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
+        w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, erzeuger->getLeistung());
+        pflegeAuslegung(tools, auslegungHeizung, size_t(i) + 1, w);
+    }
+    if (auslegungHeizung.size() > size_t(anzahl) + 1)
+        auslegungHeizung.resize(size_t(anzahl) + 1);
+}
+
+// ---- What the sizing asks of its part ---------------------------------------------------------
+
+bool TAusdehnungBerechnung::druckFuerDS() const {
+    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    return W && W->getDSAusgewaehlt();
+}
+
+bool TAusdehnungBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                                    QList<double>& leistungen) const {
+    Q_UNUSED(fuerEntschlammung);
+    leistungen.clear();
+    if (!inputTemperaturen || !inputErzeuger)
+        return false;
+    tv = inputTemperaturen->getVorlauf();
+    tr = inputTemperaturen->getRuecklauf();
+    leistungen.append(inputErzeuger->gesamtLeistung());
+    for (const auto& e : inputErzeuger->getErzeugerElemente())
+        leistungen.append(e->getLeistung());
+    return true;
+}
+
+bool TAusdehnungBerechnung::erzeugerOhneEinzelabsicherung() const {
+    return inputErzeuger && !inputErzeuger->getEinzelabsicherung();
+}
+
+void TAusdehnungBerechnung::setzeEinzelabsicherung() {
+    if (inputErzeuger)
+        inputErzeuger->setEinzelabsicherung(true);
+}
+
+// ---- Rules that read the sizings ----------------------------------------------------------------
+
+t_arrFuelldruck TAusdehnungBerechnung::fuelldrucktabelle(bool forDS) {
+    arrFuelldrucktabelle.clear();
+    TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    if (!W)
+        return arrFuelldrucktabelle;
+    const TAusdehnungTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungErzeuger* E = inputErzeuger.get();
+    const TAusdehnungSystem* S = inputSystem.get();
+    const double pe = inputDruecke->getAnlagenend();
+    const double p0 = inputDruecke->getMindestbetrieb();
+    const double nT = T->ausdehnung();
+
+    double G = 0.0;
+    double Wv = 0.0;
+    double V = 0.0;
+    if (E->getP70Loesung() || istEinzelabsicherungOhneAnlageninhalt()) {
+        // These read generator 0's own sizing; without it (no generator, or not yet calculated) there
+        // is no table to give.
+        TAusdehnungAuslegung* W0 = getHeizungAuslegung(0);
+        const TAusdehnungErzeugerElement* erzeuger0 = E->getErzeugerElement(0);
+        if (!W0 || !erzeuger0)
+            return arrFuelldrucktabelle;
+        if (E->getP70Loesung()) {
+            G = 2.0 * W0->magGVolumen();
+            V = E->gesamtInhalt(-1, false) + S->gesamtInhalt(-1, false);
+            Wv = (pe - p0) * G / (pe + 1.0) - nT * V / 100.0;
+        } else {
+            G = W0->magGVolumen();
+            Wv = W0->magWasservorlageInh();
+            V = erzeuger0->getInhalt();
+        }
+    } else {
+        G = forDS ? W->dsGVolumen() : W->magGVolumen();
+        Wv = W->magWasservorlageInh();
+        V = E->getEinzelabsicherung() ? S->gesamtInhalt(-1, false)
+                                      : S->gesamtInhalt(-1, false) + E->gesamtInhalt(-1, false);
+    }
+
+    if (forDS) {
+        arrFuelldrucktabelle.append({TAusdehnungTemperaturen::FUELLTEMPERATUR, W->dsErgebnisRecord().pAus});
+        return arrFuelldrucktabelle;
+    }
+    const double antiF = T->getFrostschutz() / 100.0;
+    const double ruecklauf = T->getRuecklauf();
+    const double zusaetzlich = W->magZusaetzlichesWasser();
+    for (const double temperatur : fuelltemperaturen(T->getVorlauf())) {
+        double n = TAusdehnungTemperaturen::ausdehnungsfaktor(
+            temperatur, TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF);
+        if (ruecklauf < temperatur)
+            n = (TAusdehnungTemperaturen::ausdehnungsfaktor(ruecklauf,
+                                                            TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF) +
+                 n) /
+                2.0;
+        const double X = G - V * n - Wv - zusaetzlich;
+        double druck = 0.0;
+        if (X != 0.0)
+            druck = std::max((p0 + 1.0) * G / X - 1.0, 0.0);
+        arrFuelldrucktabelle.append({temperatur, druck});
+    }
+    return arrFuelldrucktabelle;
+}
+
+double TAusdehnungBerechnung::fuelldruck(bool forDS) {
+    const t_arrFuelldruck tabelle = fuelldrucktabelle(forDS);
+    return tabelle.isEmpty() ? 0.0 : tabelle.constFirst().fuelldruck;
+}
+
+void TAusdehnungBerechnung::getWasservorlage(t_VolumenvorlageAusgabe& wasservorlage, double& wasservorlageEff,
+                                             double& wasservorlageInh, bool ds) {
+    wasservorlage = {};
+    wasservorlageEff = 0.0;
+    wasservorlageInh = 0.0;
+    TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    if (!W)
+        return;
+    const double vAnl = inputSystem->gesamtInhalt(-1, false);
+    const double vGes = vAnl + inputErzeuger->gesamtInhalt(-1, false);
+    wasservorlage = ermittleVolumenvorlage(inputErzeuger.get(), inputTemperaturen->getVorlauf(), vGes, vAnl);
+    if (istEinzelabsicherungOhneAnlageninhalt()) {
+        if (TAusdehnungAuslegung* W0 = getHeizungAuslegung(0)) {
+            wasservorlageInh = W0->magWasservorlageInh();
+            wasservorlageEff = W0->magWasservorlageEff();
+        }
+    } else if (ds) {
+        wasservorlageInh = W->dsWasservorlageInh();
+        wasservorlageEff = W->dsWasservorlageEff();
+    } else {
+        wasservorlageInh = W->magWasservorlageInh();
+        wasservorlageEff = W->magWasservorlageEff();
+    }
+}
+
+void TAusdehnungBerechnung::ausdehnungsleitungenGesamt(QString& klein, QString& gross) const {
+    klein.clear();
+    gross.clear();
+    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    if (!W)
+        return;
+    const t_DS station = W->getDSAusgewaehlt() ? W->dsErgebnisRecord() : t_DS{};
+    if (W->getDSAusgewaehlt() && station.MAG_Art_ID == 12) {
+        const double p0 = inputDruecke->getMindestbetrieb();
+        const auto dn = [this](int id, const char* text) {
+            return getLocalizedString(id, QString::fromLatin1(text));
+        };
+        const auto enthaelt = [&station](const char* name) {
+            return station.Bezeichnung.contains(QLatin1String(name));
+        };
+        const auto grosseStation = [&](double grenze) {
+            const bool hoch = istGroesser(p0, grenze);
+            klein = hoch ? dn(1888, "DN 40") : dn(1889, "DN 50");
+            gross = hoch ? dn(1889, "DN 50") : dn(1891, "DN 65");
+        };
+        if (enthaelt("Dorviken VS 1")) {
+            klein = dn(1886, "DN 25");
+            gross = dn(1887, "DN 32");
+        } else if (enthaelt("Dorviken VS 2-1/60") || enthaelt("Dorviken VS 2-1/75") ||
+                   enthaelt("Dorviken VS 2-1/95") || enthaelt("Dorviken VS 2-2/35")) {
+            klein = dn(1887, "DN 32");
+            gross = dn(1888, "DN 40");
+        } else if (enthaelt("Dorviken VS 2-2/60")) {
+            grosseStation(3.5);
+        } else if (enthaelt("Dorviken VS 2-2/75")) {
+            grosseStation(4.5);
+        } else if (enthaelt("Dorviken VS 2-2/95")) {
+            grosseStation(6.0);
+        }
+        return;
+    }
+    const int leistung = inputSystem->gesamtLeistung();
+    klein = ausdehnungsleitungen(tools, leistung, false);
+    gross = ausdehnungsleitungen(tools, leistung, true);
 }

@@ -1,24 +1,87 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
+#include "drawing/QuiranDXF.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungTemperaturen.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
+class QPainter;
 class TAusdehnungAnforderungen;
 class TAusdehnungDruecke;
 class TAusdehnungErzeuger;
 class TAusdehnungSystem;
+class TQuiranDrawings;
 
 // The water reserve: percent of the reference volume and the litres that makes.
 struct t_VolumenvorlageAusgabe {
     double Prozent = 0.0;
     double Tatsaechlich = 0.0;
+
+    bool operator==(const t_VolumenvorlageAusgabe&) const = default;
+};
+
+// The heating plant's result as the printout, the text report, the short overview and the offer
+// database read it. Without a calculated plant the result fields are empty or 0.
+struct t_Ausgabe_Heizungsanlage {
+    t_ArrAusgabeErzeugerdaten erzeugerDaten;
+    t_AusgabeErzeugerdaten erzeugerGesamt;
+    double vorlauftemperatur = 0.0;
+    double ruecklauftemperatur = 0.0;
+    double ausdehnungskoeffizient = 0.0;
+    double frostschutz = 0.0;
+    double mindestbetriebsdruck = 0.0;
+    bool ds = false;
+    int dorvikenKorrektur = 0;
+    double haerteSOLL = 0.0;
+    double anlagenenddruck = 0.0;
+    double stb = 0.0;
+    double statischerDruck = 0.0;
+    double ansprechdruckSV = 0.0;
+    double druckbegrenzerMin = 0.0;
+    double druckbegrenzerMax = 0.0;
+    bool enthaertung = false;
+    bool entschlammung = false;
+    int anforderungen = 0;
+    QString anforderungenStr;
+    double durchmesserMax = 0.0;
+    double aufstellhoeheMax = 0.0;
+    t_ArrAusgabeSystemdaten systemDaten;
+    t_AusgabeSystemdaten systemGesamt;
+    double fernleitung = 0.0;
+    double pufferspeicher = 0.0;
+    double sonstiges = 0.0;
+    double anlageninhalt = 0.0;
+    double gesamterInhalt = 0.0;
+    t_VolumenvorlageAusgabe wasservorlageGew;
+    double wasservorlageEff = 0.0;
+    double wasservorlageInh = 0.0;
+    t_arrFuelldruck fuelldrucktabelle;
+    double fuelldruck = 0.0;
+    double dsFuelldruckP0 = 0.0;
+    double dsFuelldruckPAus = 0.0;
+    QList<double> messpunkte;
+    double nachspeisedruck = 0.0;
+    double haerteIST = 0.0;
+    double ausdehnungsvolumen = 0.0;
+    double zulaufdruck = 0.0;
+    bool einzelabsicherung = false;
+    QString einzelabsicherungStr;
+    t_enumBerechnungsart berechnungsart = EN12828;
+    QString strBerechnungsart;
+    QString ergebnisBezeichnung;
+    QString ergebnisArtNr;
+    QString ergebnisDsZusatzGG;
+    QString ergebnisDsZusatzFG;
+
+    bool operator==(const t_Ausgabe_Heizungsanlage&) const = default;
 };
 
 // The calculation manager of the heating plant: it owns the plant's five inputs and holds the rules
@@ -31,6 +94,13 @@ public:
     QString createXML() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
+    // What the sizing asks of its part (AusdehnungBerechnung.cpp).
+    bool druckFuerDS() const override;
+    bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                 QList<double>& leistungen) const override;
+    bool erzeugerOhneEinzelabsicherung() const override;
+    void setzeEinzelabsicherung() override;
+
     TAusdehnungTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
     TAusdehnungDruecke* getDruecke() const { return inputDruecke.get(); }
     TAusdehnungErzeuger* getErzeuger() const { return inputErzeuger.get(); }
@@ -38,6 +108,13 @@ public:
     TAusdehnungAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
     // Takes over the given requirements (the dirt-separation dialog's copy) and frees the former ones.
     void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen);
+
+    // The sizing of the whole plant (nr -1) or of generator nr with individual protection; nullptr when
+    // there is none (before the first calculation, or nr outside the list).
+    TAusdehnungAuslegung* getHeizungAuslegung(int nr) const;
+    // The plant's volumes and pressures and its sizings; a sizing whose inputs are unchanged is kept
+    // with the user's choices in it. withMAGBerechnung plays no part.
+    void berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung);
 
     // Nominal volume of the expansion vessel; waermeerzeugerNr -1 for the whole plant, i for generator i.
     static double berEMagNennVolumen(const TQuiranTools* tools, int waermeerzeugerNr, double anlagenVolumen,
@@ -67,15 +144,41 @@ public:
     double einstelldruckSicherheitsdruckbegrenzer() const;
     int anforderungenKennzahl() const;
 
+    // Filling pressure by filling temperature (forDS: the station's switch-off pressure alone); the
+    // table is also kept as the last one computed.
+    t_arrFuelldruck fuelldrucktabelle(bool forDS);
+    double fuelldruck(bool forDS);
+    const t_arrFuelldruck& getArrFuelldrucktabelle() const { return arrFuelldrucktabelle; }
+    void getWasservorlage(t_VolumenvorlageAusgabe& wasservorlage, double& wasservorlageEff,
+                          double& wasservorlageInh, bool ds);
+    void ausdehnungsleitungenGesamt(QString& klein, QString& gross) const;
+
+    // ---- Outputs (AusdehnungBerechnungAusgabe.cpp) ----
+    // forPelm: the fixed rows of the offer database (nine generators, five circuit types, twelve
+    // measuring points).
+    t_Ausgabe_Heizungsanlage berechneAusgabedaten(bool forPelm);
+    // The articles of the chosen solution; empty before the first calculation.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
+                          bool fuerAlternative);
+    std::unique_ptr<TQuiranDrawings> makeEntwurfszeichnung() const;
+    void zeichneEntwurf(QPainter* canvas, QRect& clientRect) const;
+    // The schematic's information of the current result; without a calculated plant it shows no vessel
+    // and no station.
+    t_QuiranDXFInformation dxfInformation(bool mitLegende) const;
+    bool zeichneDXF(const QString& fileName, bool mitLegende);
+    void drawImage(QPainter* canvas, int fontSize, const QString& fontName, QRect& clientRect, bool forDS);
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben);
+
 private:
     std::unique_ptr<TAusdehnungTemperaturen> inputTemperaturen;
     std::unique_ptr<TAusdehnungDruecke> inputDruecke;
     std::unique_ptr<TAusdehnungErzeuger> inputErzeuger;
     std::unique_ptr<TAusdehnungSystem> inputSystem;
     std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
+    // Item 0 the whole plant, item i + 1 generator i with individual protection.
+    TAuslegungListe auslegungHeizung;
     t_arrFuelldruck arrFuelldrucktabelle;
     t_quiran4Ergebnis inputQuiran4Ergebnis;
-    // The stored predecessor result and sizings, written back as they were read until this manager
-    // restores them itself, so saving a project loses neither.
-    QString gespeicherteErgebnisse;
 };

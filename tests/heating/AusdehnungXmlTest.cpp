@@ -1,5 +1,7 @@
 #include "HeizungTestSupport.h"
 
+#include <QRegularExpression>
+
 #include "foundation/Vizuruz_Converter.h"
 
 namespace {
@@ -144,7 +146,8 @@ TEST_F(XmlLesen, MissingLimiterSettingAndEmptyInputs) {
     const QString xml = heizung->createXML();
     EXPECT_TRUE(
         xml.startsWith(QStringLiteral("<heizungsanlage><temperaturen><berechnungsart>0</berechnungsart>")));
-    EXPECT_TRUE(xml.endsWith(QStringLiteral("</anforderungen></heizungsanlage>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
+    EXPECT_TRUE(xml.endsWith(QStringLiteral("</ergebnisAuslegung></heizungsanlage>")));
 }
 
 TEST_F(XmlLesen, MalformedListLoadsEmpty) {
@@ -181,14 +184,15 @@ namespace {
 
 TEST_F(XmlLesen, StoredResultsSurviveASave) {
     const QString ergebnisse = QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 200</typ>"
-                                              "</quiran4Ergebnis><ergebnisAuslegung><auslegungsListe>"
-                                              "<auslegung><vSoll>95</vSoll></auslegung></auslegungsListe>"
-                                              "</ergebnisAuslegung>");
+                                              "<volumen>200</volumen><anzahl>1</anzahl></quiran4Ergebnis>");
     QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, anlage()->createXML(), false);
+    inhalt.remove(QRegularExpression(QStringLiteral("<quiran4Ergebnis>.*</quiran4Ergebnis>")));
     auto* geladen = installiere(inhalt + ergebnisse, false);
-    EXPECT_TRUE(geladen->createXML().endsWith(QStringLiteral("</anforderungen>") + ergebnisse +
-                                              QStringLiteral("</heizungsanlage>")));
-    EXPECT_FALSE(anlage()->createXML().contains(QStringLiteral("ergebnisAuslegung")));
+    EXPECT_TRUE(geladen->getQuiran4Ergebnis().Vorhanden);
+    EXPECT_EQ(geladen->getQuiran4Ergebnis().Typ, QStringLiteral("N 200"));
+    EXPECT_TRUE(geladen->createXML().contains(QStringLiteral("</anforderungen>") + ergebnisse));
+    // A plant without sizings still writes the (empty) element of its sizings.
+    EXPECT_TRUE(anlage()->createXML().contains(QStringLiteral("<ergebnisAuslegung>")));
 }
 
 } // namespace

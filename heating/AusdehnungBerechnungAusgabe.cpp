@@ -1,0 +1,560 @@
+// What the heating plant hands to its outputs once it has been calculated: the flat output record,
+// the article list, the sketch, the DXF schematic, the pressure diagram and the offer-database record.
+
+#include "heating/AusdehnungBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "drawing/QuiranDXF.h"
+#include "drawing/quiranDraw.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungSystem.h"
+#include "heating/HeizungsanlageMsrOptionen.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Rows of the offer database's heating-circuit summary and the circuit types each sums up.
+struct TSystemtypZeile {
+    int id;
+    const char* text;
+    QList<int> typen;
+};
+const TSystemtypZeile SYSTEMTYP_ZEILEN[] = {
+    {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},       {1480, "Lüftung", {4}},
+    {2237, "Konvektoren", {3}},  {1481, "Fussbodenheizung", {5, 6, 7}},
+};
+
+constexpr int PELM_ERZEUGER = 9;
+constexpr int PELM_MESSPUNKTE = 12;
+
+// A preset of a tender text: nine decimals in the user's number format, as the tender-text reader
+// expects it.
+QString vorgabe(double x) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(x, 'f', 9);
+}
+
+} // namespace
+
+// ---- The output record ----------------------------------------------------------------------------
+
+t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPelm) {
+    const TAusdehnungTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TAusdehnungErzeuger* E = inputErzeuger.get();
+    const TAusdehnungSystem* S = inputSystem.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    t_Ausgabe_Heizungsanlage r;
+
+    const int anzahlErzeuger = forPelm ? PELM_ERZEUGER : E->anzahlElemente();
+    for (int i = 0; i < anzahlErzeuger; ++i) {
+        t_AusgabeErzeugerdaten zeile;
+        if (const TAusdehnungErzeugerElement* e = E->getErzeugerElement(i)) {
+            zeile.typ = getLocalizedString(e->getTypDescription());
+            if (e->isPrimaertemperaturVisible())
+                zeile.typ = QStringLiteral("%1 / tprim=%2 %3")
+                                .arg(zeile.typ, QLocale().toString(e->getPrimaertemperatur(), 'f', 0),
+                                     getLocalizedString(743, QStringLiteral("°C")));
+            zeile.leistung = e->getLeistung();
+            zeile.inhalt = e->getInhalt();
+            zeile.adlKlein = ausdehnungsleitungen(tools, rundeZuInteger(zeile.leistung), false);
+            zeile.adlGross = ausdehnungsleitungen(tools, rundeZuInteger(zeile.leistung), true);
+        }
+        r.erzeugerDaten.append(zeile);
+    }
+    r.erzeugerGesamt.leistung = E->gesamtLeistung();
+    r.erzeugerGesamt.inhalt = E->gesamtInhalt(0, false);
+    ausdehnungsleitungenGesamt(r.erzeugerGesamt.adlKlein, r.erzeugerGesamt.adlGross);
+
+    r.vorlauftemperatur = T->getVorlauf();
+    r.ruecklauftemperatur = T->getRuecklauf();
+    r.ausdehnungskoeffizient = T->ausdehnung();
+    r.frostschutz = T->getFrostschutz();
+    r.mindestbetriebsdruck = D->getMindestbetrieb();
+    r.ds = W && W->getDSAusgewaehlt();
+    r.dorvikenKorrektur = W ? W->dsDorvikenKorrektur() : 0;
+    r.haerteSOLL = W ? W->getDHSollWirk() : 0.0;
+    r.anlagenenddruck = D->getAnlagenend();
+    r.stb = T->getSTB();
+    r.statischerDruck = D->getStatisch();
+    r.ansprechdruckSV = D->getAnsprech();
+    r.druckbegrenzerMin = einstelldruckMinimaldruckbegrenzer();
+    r.druckbegrenzerMax = einstelldruckSicherheitsdruckbegrenzer();
+    r.enthaertung = A->getEnthaertung();
+    r.entschlammung = A->getEntschlammung();
+    r.anforderungen = anforderungenKennzahl();
+
+    const QString trenner = QStringLiteral(" / ");
+    const auto haengeAn = [&r, &trenner](const QString& text) {
+        r.anforderungenStr = r.anforderungenStr.isEmpty() ? text : r.anforderungenStr + trenner + text;
+    };
+    if (A->getAutoBetriebNachspeisungStoermeldung()) {
+        r.anforderungenStr =
+            getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"));
+        if (A->getEntgasung())
+            haengeAn(getLocalizedString(731, QStringLiteral("zentrale automatische Entgasung")));
+    } else {
+        r.anforderungenStr = getLocalizedString(320, QStringLiteral("Druck halten / Volumen ausgleichen"));
+    }
+    if (A->getEnthaertung())
+        haengeAn(getLocalizedString(322, QStringLiteral("Enthärtung des Füll- und Nachspeisewassers")));
+    if (A->getEntschlammung())
+        haengeAn(A->getTextFuerEntschlammung());
+
+    r.durchmesserMax = A->getDurchmesser();
+    r.aufstellhoeheMax = A->getHoehe();
+
+    if (!forPelm) {
+        for (const auto& kreis : S->getSystemElemente())
+            r.systemDaten.append({getLocalizedString(kreis->getTypDescription()), kreis->getAnteil(),
+                                  double(kreis->getLeistung()), kreis->getInhalt()});
+    } else {
+        for (const TSystemtypZeile& z : SYSTEMTYP_ZEILEN) {
+            t_AusgabeSystemdaten zeile;
+            zeile.typ = getLocalizedString(z.id, QString::fromUtf8(z.text));
+            for (const int typ : z.typen) {
+                double anteil = 0.0, leistung = 0.0, inhalt = 0.0;
+                S->getGesamtValuesOfSystemTyp(typ, anteil, leistung, inhalt);
+                zeile.anteil += anteil;
+                zeile.leistung += leistung;
+                zeile.inhalt += inhalt;
+            }
+            r.systemDaten.append(zeile);
+        }
+    }
+    r.systemGesamt.anteil = S->gesamtAnteil(0);
+    r.systemGesamt.leistung = S->gesamtLeistung();
+    r.systemGesamt.inhalt = S->gesamtInhalt(0, false);
+    r.fernleitung = S->getFernleitungen();
+    r.pufferspeicher = S->getPufferspeicher();
+    r.sonstiges = S->getSonstigerInhalt();
+    r.anlageninhalt = S->gesamtInhalt(2, true);
+    r.gesamterInhalt = S->gesamtInhalt(0, false) + E->gesamtInhalt(0, false);
+    getWasservorlage(r.wasservorlageGew, r.wasservorlageEff, r.wasservorlageInh, r.ds);
+    r.fuelldrucktabelle = fuelldrucktabelle(r.ds);
+    r.fuelldruck = r.fuelldrucktabelle.isEmpty() ? 0.0 : r.fuelldrucktabelle.constFirst().fuelldruck;
+    r.dsFuelldruckP0 = W ? W->dsP0() : 0.0;
+    r.dsFuelldruckPAus = r.ds ? r.fuelldruck : 0.0;
+
+    if (!forPelm) {
+        for (const t_Fuelldruckelement& zeile : r.fuelldrucktabelle)
+            r.messpunkte.append(zeile.fuelldruck);
+    } else {
+        r.messpunkte = QList<double>(PELM_MESSPUNKTE, 0.0);
+        for (const t_Fuelldruckelement& zeile : r.fuelldrucktabelle)
+            for (int k = 1; k <= PELM_MESSPUNKTE; ++k)
+                if (istGleich(zeile.fuelltemperatur, k * 10.0, QUIRAN_EPS))
+                    r.messpunkte[k - 1] = zeile.fuelldruck;
+    }
+
+    r.nachspeisedruck = D->getNachspeise();
+    r.haerteIST = A->getWasserhaerte(true);
+    r.ausdehnungsvolumen = ausdehnungsvolumen();
+    r.zulaufdruck = D->getZulauf();
+    r.einzelabsicherung = E->getEinzelabsicherung();
+    r.einzelabsicherungStr = r.einzelabsicherung ? getLocalizedString(2127, QStringLiteral("Ja"))
+                                                 : getLocalizedString(2126, QStringLiteral("Nein"));
+    r.berechnungsart = T->getBerechnungsart();
+    r.strBerechnungsart = getLocalizedString(T->getLclBerechnungsart());
+    if (W) {
+        if (r.ds) {
+            r.ergebnisBezeichnung = W->dsErgebnis(false);
+            r.ergebnisArtNr = W->dsArtikelNr();
+            r.ergebnisDsZusatzGG = W->magErgebnis(1);
+            r.ergebnisDsZusatzFG = W->magErgebnis(2);
+        } else {
+            r.ergebnisBezeichnung = W->magErgebnis(0);
+            r.ergebnisArtNr = W->magArtikelNr(0);
+        }
+    }
+    return r;
+}
+
+// ---- The article list -----------------------------------------------------------------------------
+
+t_ArrQuiranInputDatanormArtikel TAusdehnungBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    baueArtikelliste(nurQuiranArtikel, liste, false);
+    return liste;
+}
+
+void TAusdehnungBerechnung::baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
+                                             bool fuerAlternative) {
+    TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    // Before the first calculation there is nothing to list.
+    if (!W || !db)
+        return;
+    const TAusdehnungTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungErzeuger* E = inputErzeuger.get();
+    const double psv = inputDruecke->getAnsprech();
+    const double pst = inputDruecke->getStatisch();
+    const int a = fuerAlternative ? 1 : 0;
+    const auto artikel = [&](const QString& nr, int menge, const QStringList& vorgaben,
+                             t_enumDatanormBereich bereich, int nrIfNeeded, int position) {
+        db->addDatanormartikel(liste, nr, menge, vorgaben, bereich, nrIfNeeded, position, nurQuiranArtikel,
+                               {});
+    };
+
+    if (fuerAlternative)
+        W->setzeAlternative();
+    db->iAusdruckAlternative = a;
+    W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, a);
+
+    int einheiten = E->anzahlElemente();
+    if (E->getEinzelabsicherung()) {
+        for (int k = 1; k < int(auslegungHeizung.size()); ++k) {
+            TAusdehnungAuslegung* Wk = getHeizungAuslegung(k - 1);
+            const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(k - 1);
+            if (Wk && erzeuger)
+                Wk->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_WE_NR, k,
+                                                      erzeuger->getLeistung(), 1);
+        }
+        einheiten = 1;
+    }
+
+    if (!E->getP70Loesung() && !istEinzelabsicherungOhneAnlageninhalt()) {
+        // Cap valves of the whole plant: one per generator where each generator has a vessel line of its
+        // own, else one for the plant.
+        const auto kappenventileJeErzeuger = [&] {
+            for (int k = 1; k <= einheiten; ++k) {
+                const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(k - 1);
+                if (!erzeuger)
+                    continue;
+                const QString ventil = TAusdehnungAuslegung::anhaengenGlobalKappenventil(
+                    tools, erzeuger->getLeistung(), false, nurQuiranArtikel);
+                if (!ventil.isEmpty())
+                    artikel(ventil, 1, {}, ABSICHERUNG_WE_NR, k, 5);
+            }
+        };
+        if (einheiten == 1) {
+            if (W->getDSAusgewaehlt())
+                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, true, ABSICHERUNG_SYSTEM_NETZ,
+                                                     a, 0, 1);
+            else
+                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ,
+                                                     a, E->gesamtLeistung(), 1);
+        } else if (einheiten > 1) {
+            if (W->getDSAusgewaehlt()) {
+                if (W->dsErgebnisRecord().arrSteuergefaess.isEmpty())
+                    kappenventileJeErzeuger();
+            } else if (W->magErgebnisRecord().Anzahl == 1) {
+                kappenventileJeErzeuger();
+            } else {
+                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ,
+                                                     a, E->gesamtLeistung(), 1);
+            }
+        }
+
+        if (T->isMembranschutzNotwendig()) {
+            if (T->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN)
+                artikel(QStringLiteral("TSBALT"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, a, 60);
+            else if (W->getTSB().Anzahl > 0)
+                artikel(W->getTSB().ArtikelNr, W->getTSB().Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, a, 60);
+        }
+
+        const TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+        const bool topfErlaubt = !sprache || sprache->isEntspannungstopfEnabled();
+        const bool schweiz = heizungRegion(tools) == SWITZERLAND;
+        const double stb = T->getSTB();
+        for (int i = 0; i < E->anzahlElemente(); ++i) {
+            const TAusdehnungErzeugerElement* e = E->getErzeugerElement(i);
+            const int nr = i + 1;
+            const int leistung = e->getLeistung();
+            int c = 0;
+            if (e->getNameID() == 3)
+                artikel(QStringLiteral("FESTBR"), 1, {}, ABSICHERUNG_WE_NR, nr, 50);
+            if (stb > 110.0)
+                artikel(QStringLiteral("ZUESBP"), 1, {}, ABSICHERUNG_WE_NR, nr, 60);
+            if (E->getEinzelabsicherung()) {
+                if (TAusdehnungAuslegung* Wi = getHeizungAuslegung(i)) {
+                    Wi->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_WE_NR, nr);
+                    if (T->isMembranschutzNotwendig()) {
+                        if (T->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN)
+                            artikel(QStringLiteral("TSBALT"), 1, {}, ABSICHERUNG_WE_NR, nr, 60);
+                        else if (Wi->getTSB().Anzahl > 0)
+                            artikel(Wi->getTSB().ArtikelNr, Wi->getTSB().Anzahl, {}, ABSICHERUNG_WE_NR, nr,
+                                    60);
+                    }
+                }
+            }
+            int anzahlSV = 0;
+            const QString sv = e->getESVArtNr(psv, nurQuiranArtikel, anzahlSV);
+            if (!sv.isEmpty())
+                artikel(sv, anzahlSV, {vorgabe(leistung), vorgabe(psv)}, ABSICHERUNG_WE_NR, nr, 90);
+            if (e->isEntspannungstopfNoetig() && !E->getVermeideEntspannungstopf()) {
+                const QString topf = TAusdehnungErzeugerElement::getETArtNr(nurQuiranArtikel, psv, sv);
+                if (!topf.isEmpty())
+                    artikel(topf, anzahlSV, {}, ABSICHERUNG_WE_NR, nr, 90);
+            }
+            if (E->getVermeideEntspannungstopf() && leistung > 300 && topfErlaubt &&
+                !(e->isPrimaertemperaturEnabled() &&
+                  !TAusdehnungErzeugerElement::isPrimaertemperaturZuHoch(e->getPrimaertemperatur(), psv))) {
+                ++c;
+                artikel(QStringLiteral("STB"), 1, {vorgabe(stb)}, ABSICHERUNG_WE_NR, nr, 120);
+            }
+            if (e->getNameID() != 4)
+                artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, nr, 89);
+            if ((!schweiz || istKleinerGleich(pst, 0.4)) && !e->isPrimaertemperaturEnabled())
+                artikel(leistung > 300 ? QStringLiteral("WMSN2") : QStringLiteral("WMSN1"), 1, {},
+                        ABSICHERUNG_WE_NR, nr, 100);
+            if (!istGleich(e->getMaxDruckbegrenzer(psv), 0.0, QUIRAN_EPS))
+                ++c;
+            if (c > 0)
+                artikel(QStringLiteral("S1"), c,
+                        {vorgabe(psv - TAusdehnungDruecke::cStandardDifferenz(tools, HEIZUNGSANLAGE))},
+                        ABSICHERUNG_WE_NR, nr, 110);
+        }
+    }
+
+    if (fuerAlternative)
+        W->setzeAlternativeRueckgaengig();
+    else if (W->isErgebnisAlternative())
+        baueArtikelliste(nurQuiranArtikel, liste, true);
+    db->iAusdruckAlternative = 0;
+}
+
+// ---- Sketch, schematic and pressure diagram -------------------------------------------------------
+
+std::unique_ptr<TQuiranDrawings> TAusdehnungBerechnung::makeEntwurfszeichnung() const {
+    auto zeichnung = std::make_unique<TQuiranDrawings>((tools ? tools->getPathToImageFolder() : QString()) +
+                                                       QStringLiteral("EMSDATA"));
+    const TAusdehnungErzeuger* E = inputErzeuger.get();
+    const TAusdehnungSystem* S = inputSystem.get();
+    TQuiranDrawinInformation& info = zeichnung->DrawingInfo;
+    info.iKesselAnzahl = E->anzahlElemente();
+    info.bEinzelAbsicherung = E->getEinzelabsicherung();
+    info.bEntspannungstopf = E->isEntspannungstopfVisible() && !E->getVermeideEntspannungstopf();
+    info.iRaditoren = S->getAnzahlOfSystemTyp(0) + S->getAnzahlOfSystemTyp(1);
+    info.iPlattenHKs = S->getAnzahlOfSystemTyp(2);
+    info.iKonvektoren = S->getAnzahlOfSystemTyp(3);
+    info.iLueftung = S->getAnzahlOfSystemTyp(4);
+    info.iFBHeizung = S->getAnzahlOfSystemTyp(5) + S->getAnzahlOfSystemTyp(6) + S->getAnzahlOfSystemTyp(7);
+    info.iTWE = 0;
+    return zeichnung;
+}
+
+void TAusdehnungBerechnung::zeichneEntwurf(QPainter* canvas, QRect& clientRect) const {
+    if (!canvas)
+        return;
+    canvas->fillRect(clientRect, canvas->brush());
+    makeEntwurfszeichnung()->Draw(canvas, clientRect);
+}
+
+t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) const {
+    t_QuiranDXFInformation info;
+    const TAusdehnungTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungErzeuger* E = inputErzeuger.get();
+    const double psv = inputDruecke->getAnsprech();
+    const double stb = T->getSTB();
+    info.Legende = mitLegende;
+    info.Einzelabsicherung = E->getEinzelabsicherung();
+    // Without a calculated plant the schematic shows the generators alone.
+    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    for (const auto& e : E->getErzeugerElemente()) {
+        t_QuiranDXFErzeuger g;
+        g.Indirekt = e->isPrimaertemperaturEnabled();
+        g.WEAbschlammbehaelter = W && W->getEntschlammungSchutzErzeuger();
+        g.WTTaz = g.Indirekt && istKleiner(stb, e->getPrimaertemperatur());
+        g.WEMaxDruckbegrenzer = istGroesser(e->getMaxDruckbegrenzer(psv), 0.0);
+        g.Stahlkessel = e->getNameID() == 3;
+        g.WEGross = e->getLeistung() > 100;
+        g.TSB = T->isMembranschutzNotwendig();
+        g.AbsicherungLeitung = g.TSB;
+        g.Entspannungstopf = e->isEntspannungstopfNoetig();
+        g.ZweitesTaz = g.Entspannungstopf;
+        g.EntspannungstopfERSK =
+            !g.Entspannungstopf && !g.Indirekt && e->getLeistung() > 300 && istKleinerGleich(stb, 100.0);
+        info.Waermeerzeuger.append(g);
+    }
+    if (!W)
+        return info;
+
+    const bool ds = W->getDSAusgewaehlt();
+    const t_DS station = W->dsErgebnisRecord();
+    const t_Zubehoer Z = ds ? station.zubehoer : W->getMagZubehoer();
+    const quint8 art = station.MAG_Art_ID;
+    info.AnlagenAbschlammbehaelter = W->getEntschlammungSchutzAnlage();
+    info.DorviJurn = ds && (art == 12 || art == 14);
+    info.DS = ds;
+    info.DSMenge = station.bsv.Anzahl + station.bs.Anzahl;
+    info.Undrolis = !Z.Undrolis.isEmpty();
+    info.PirLandexo = Z.Nachspeisung.Typ == 3;
+    info.TuspElandor = Z.Nachspeisung.Typ == 2;
+    info.SorvintK = Z.Nachspeisung.Typ == 1;
+    info.MorvenkastNachspeiseventil = Z.Nachspeisung.Typ == 4;
+    if (!Z.JorvAsen.isEmpty()) {
+        const QString nr = Z.JorvAsen.constFirst().Artikelnummer;
+        info.JorvAsen = nr.compare(QLatin1String("6811700"), Qt::CaseInsensitive) == 0 ? 2 : 1;
+    }
+    THeizungsanlageMsrOptionen* msr = ds ? W->getMsrDS() : W->getMsrMAG();
+    info.Wendokari = msr && msr->getElektroKapazitaetsermittlung();
+    info.NauvRel = !Z.NachspeisungNauvrel.ArtikelNr.isEmpty();
+    {
+        const QString& name = station.Bezeichnung;
+        info.DSJurneskTyp = art == 14 ? 1 : 0;
+        if (art == 12)
+            info.DSDorvikenTyp = name.contains(QLatin1String("Dorviken VS 1"))     ? 1
+                                 : name.contains(QLatin1String("Dorviken VS 2-1")) ? 2
+                                 : name.contains(QLatin1String("Dorviken VS 2-2")) ? 3
+                                                                                   : 1;
+        if (art == 10)
+            info.DSMorvenkastTyp =
+                name.contains(QLatin1String("/2")) && !name.contains(QLatin1String("/1")) ? 2 : 1;
+        info.DSLobrintTyp = art == 27 ? 1 : 0;
+    }
+    info.ZubehoerVorhanden = !W->getZubehoerListe(ds).isEmpty();
+    return info;
+}
+
+bool TAusdehnungBerechnung::zeichneDXF(const QString& fileName, bool mitLegende) {
+    TQuiranDXF dxf(tools);
+    dxf.dxfInfo = dxfInformation(mitLegende);
+    dxf.DrawToDXF(fileName);
+    return true;
+}
+
+void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QString& fontName,
+                                      QRect& clientRect, bool forDS) {
+    if (!canvas)
+        return;
+    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
+    const double p0 = inputDruecke->getMindestbetrieb();
+    const double P = forDS ? fuelldruck(true) : inputDruecke->getAnlagenend();
+    const double M = forDS ? (W ? W->dsP0() : 0.0) : fuelldruck(false);
+
+    const int H = clientRect.height();
+    const QColor grau(128, 128, 128);
+    const QColor hellgrau(240, 240, 240);
+    canvas->save();
+    canvas->fillRect(clientRect, Qt::white);
+    if (tools) {
+        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/druecke.bmp"));
+        if (!bild.isNull())
+            canvas->drawImage(0, 0, bild);
+    }
+    canvas->setFont(QFont(fontName, fontSize));
+    canvas->setPen(grau);
+    canvas->setBackgroundMode(Qt::TransparentMode);
+    canvas->drawText(QRect(115, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
+                     getLocalizedString(291, QStringLiteral("bar (ü)")));
+    const int n = doubleToIntSafe(std::trunc(P - 0.1)) + 1;
+    // Without a top value there is no scale to draw (nor to divide by).
+    if (n <= 0 || H <= 10) {
+        canvas->restore();
+        return;
+    }
+    const int s = (H - 10) / n;
+    canvas->fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
+    for (int i = 0; i <= n; ++i) {
+        const int y = H - i * s - 5;
+        canvas->fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
+        canvas->fillRect(QRect(157, y, 11, 1), grau);
+        canvas->drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+    }
+    const struct {
+        double dp;
+        QColor farbe;
+        int id;
+        const char* text;
+    } balken[] = {
+        {p0, QColor(17, 91, 176), 798, "po"},
+        {M - p0, QColor(136, 186, 20), 795, "pf"},
+        {P - M, QColor(200, 3, 0), 793, "pe"},
+    };
+    int basis = H - 5;
+    for (const auto& b : balken) {
+        if (!std::isfinite(b.dp) || b.dp == 0.0)
+            continue;
+        const int hoehe = doubleToIntSafe(std::round(b.dp * s));
+        canvas->fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
+        basis -= hoehe;
+        canvas->drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                         getLocalizedString(b.id, QString::fromLatin1(b.text)));
+    }
+    canvas->restore();
+}
+
+// ---- Offer database -------------------------------------------------------------------------------
+
+bool TAusdehnungBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                       bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    const t_Ausgabe_Heizungsanlage R = berechneAusgabedaten(true);
+    t_PelmHeizungsanlage w;
+    for (int i = 0; i < PELM_ERZEUGER && i < R.erzeugerDaten.size(); ++i)
+        w.waermeerzeuger[size_t(i)] = R.erzeugerDaten.at(i);
+    w.adlKleinGesamt = R.erzeugerGesamt.adlKlein;
+    w.adlGrossGesamt = R.erzeugerGesamt.adlGross;
+    w.vorlauftemperatur = R.vorlauftemperatur;
+    w.ruecklauftemperatur = R.ruecklauftemperatur;
+    w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
+    w.frostschutz = R.frostschutz;
+    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+    w.dorvikenKorrektur = R.dorvikenKorrektur;
+    w.anlagenenddruck = R.anlagenenddruck;
+    w.stb = R.stb;
+    w.statischerDruck = R.statischerDruck;
+    w.ansprechdruckSV = R.ansprechdruckSV;
+    w.druckbegrenzerMin = R.druckbegrenzerMin;
+    w.druckbegrenzerMax = R.druckbegrenzerMax;
+    w.anforderungen = R.anforderungen;
+    w.funktionsanforderungen = R.anforderungenStr;
+    w.durchmesserMax = R.durchmesserMax;
+    w.aufstellhoeheMax = R.aufstellhoeheMax;
+    const auto zeile = [&R](int i) { return R.systemDaten.value(i); };
+    w.radiatorenKW = zeile(0).leistung;
+    w.radiatorenP = zeile(0).anteil;
+    w.radiatorenInh = zeile(0).inhalt;
+    w.plattenKW = zeile(1).leistung;
+    w.plattenP = zeile(1).anteil;
+    w.plattenInh = zeile(1).inhalt;
+    w.lueftungKW = zeile(2).leistung;
+    w.lueftungP = zeile(2).anteil;
+    w.lueftungInh = zeile(2).inhalt;
+    w.konvektorenKW = zeile(3).leistung;
+    w.konvektorenP = zeile(3).anteil;
+    w.konvektorenInh = zeile(3).inhalt;
+    w.fussbodenheizungKW = zeile(4).leistung;
+    w.fussbodenheizungP = zeile(4).anteil;
+    w.fussbodenheizungInh = zeile(4).inhalt;
+    w.rohrnetzKW = 0.0;
+    w.rohrnetzP = 0.0;
+    w.rohrnetzInh = 0.0;
+    w.fernleitung = R.fernleitung;
+    w.sonstiges = R.sonstiges;
+    w.anlageninhalt = R.anlageninhalt;
+    w.waermeerzeugerInhalt = R.erzeugerGesamt.inhalt;
+    w.pufferspeicher = R.pufferspeicher;
+    w.anlageninhaltGS = R.gesamterInhalt;
+    w.ausdehnungsvolumen = R.ausdehnungsvolumen;
+    w.wasservorlageP = R.wasservorlageGew.Prozent;
+    w.wasservorlageL = R.wasservorlageGew.Tatsaechlich;
+    w.wasservorlageEff = R.wasservorlageEff;
+    w.wasservorlageInh = R.wasservorlageInh;
+    w.ds = R.ds;
+    for (int i = 0; i < PELM_MESSPUNKTE && i < R.messpunkte.size(); ++i)
+        w.messpunkt[size_t(i)] = R.messpunkte.at(i);
+    w.nachspeisedruck = R.nachspeisedruck;
+    w.haerteIST = R.haerteIST;
+    w.haerteSOLL = R.haerteSOLL;
+    return db->pelmHeizungsanlage(angebotID, positionsID, w, ueberschreiben);
+}
