@@ -493,6 +493,219 @@ TEST_F(Auswahl, ChoicesOutsideTheirListsAreIgnoredAndReadAsNothing) {
     }
 }
 
+// ---- Choices --------------------------------------------------------------------------------------
+
+TEST_F(Auswahl, TheStationKindShownFollowsTheListsThatExist) {
+    const struct {
+        bool pumpen, kompressoren, feld, pumpe;
+    } faelle[] = {
+        {true, true, true, true},   {true, true, false, false},  {true, false, false, true},
+        {false, true, true, false}, {false, false, true, false},
+    };
+    for (const auto& f : faelle) {
+        auto a = heizung();
+        if (f.pumpen)
+            P::DSs_Pumpen(*a) = {station(14, 1000.0), station(14, 1100.0)};
+        if (f.kompressoren)
+            P::DSs_Kompressoren(*a) = {station(10, 1200.0)};
+        P::dsTypPumpeAlsStandard(*a) = f.feld;
+        EXPECT_EQ(a->getDsTypPumpeAlsStandard(), f.pumpe);
+        EXPECT_EQ(a->dsAnzahl(), f.pumpe ? (f.pumpen ? 2 : 0) : (f.kompressoren ? 1 : 0));
+    }
+}
+
+TEST_F(Auswahl, HeatInsulationFitsTheKind12StationOfAHeatingPlant) {
+    const struct {
+        t_enumProgrammteil teil;
+        quint8 art;
+        bool moeglich;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, 12, true},
+        {SCHNELLAUSLEGUNG, 12, true},
+        {KALTWASSERNETZ, 12, false},
+        {HEIZUNGSANLAGE, 14, false},
+    };
+    for (const auto& f : faelle) {
+        auto a = heizung();
+        P::auslegenFuer(*a) = f.teil;
+        P::DSs_Pumpen(*a) = {station(f.art, 1000.0)};
+        EXPECT_EQ(a->dsIsWaermedaemmungMoeglich(), f.moeglich);
+        EXPECT_FALSE(a->getDsDorviWaermedaemmung());
+        a->setDsDorviWaermedaemmung(true);
+        EXPECT_EQ(a->getDsDorviWaermedaemmung(), f.moeglich);
+    }
+}
+
+TEST_F(Auswahl, SwitchingBetweenStationAndVesselSolution) {
+    const struct {
+        t_enumRegionen region;
+        bool mags, stationen;
+        double kompVolumen; // the shown station is a compressor station with this basic vessel
+        bool vorher, wunsch, erlaubt;
+        bool nachher, frage;
+    } faelle[] = {
+        {GERMANY, true, true, 1500, false, true, false, true, false},
+        {GERMANY, true, false, 0, false, true, false, false, false},   // no station: the vessels stay
+        {GERMANY, false, true, 1500, true, false, false, true, false}, // no vessels: the station stays
+        {GERMANY, false, false, 0, false, true, false, false, false},
+        {SWITZERLAND, true, true, 900, false, true, false, true, false},
+        {SWITZERLAND, true, true, 1500, false, true, false, false, true},
+        {SWITZERLAND, true, true, 1500, false, true, true, true, false},
+        {SWITZERLAND, true, true, 1500, true, false, false, false, false}, // the vessels keep the rule
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.region << " " << f.mags << f.stationen << " " << f.kompVolumen
+                                        << " " << f.vorher << f.wunsch << f.erlaubt);
+        region(f.region);
+        auto a = heizung();
+        if (f.mags)
+            P::MAGs(*a) = {loesung(QStringLiteral("1"), 2, 100.0, 7, 500.0)};
+        if (f.stationen) {
+            t_DS k = station(10, 1000.0);
+            k.bsv.Volumen = f.kompVolumen;
+            k.bs.Anzahl = 1;
+            P::DSs_Kompressoren(*a) = {k};
+        }
+        P::magWahl(*a) = 0;
+        P::dsWahlKompressor(*a) = 0;
+        P::dsAusgewaehlt(*a) = f.vorher;
+        const t_DialogueForPermission d = a->setDSAusgewaehlt(f.wunsch, f.erlaubt);
+        EXPECT_EQ(a->getDSAusgewaehlt(), f.nachher);
+        EXPECT_EQ(d.haveToShow, f.frage);
+        if (f.frage) {
+            EXPECT_FALSE(d.isItJustAMessage);
+            EXPECT_TRUE(d.translation.contains(QStringLiteral("3000")));
+        }
+    }
+}
+
+TEST_F(Auswahl, ChoosingASolutionRefreshesItsOptionsAndPrice) {
+    auto a = heizung();
+    P::MAGs(*a) = {loesung(QStringLiteral("1"), 1, 100.0), loesung(QStringLiteral("2"), 2, 100.0)};
+    t_DS teuer = station(10, 3000.0);
+    teuer.bsv.Preis = 500.0;
+    P::DSs_Kompressoren(*a) = {station(10, 1000.0), teuer};
+    a->setMagWahl(1);
+    EXPECT_EQ(a->getMagWahl(), 1);
+    a->setDsWahl(false, 1);
+    EXPECT_EQ(a->getDsWahl(false), 1);
+    EXPECT_DOUBLE_EQ(P::dsPreisKompressor(*a), 3500.0);
+
+    // Restoring lists saved by a dialog.
+    const t_DSArray pumpen{station(14, 800.0), station(14, 900.0)};
+    a->ueberschreibeDsArrayErgebnis(pumpen, {}, true, 1);
+    EXPECT_EQ(a->dsArrayErgebnis(true), pumpen);
+    EXPECT_TRUE(a->dsArrayErgebnis(false).isEmpty());
+    EXPECT_EQ(a->getDsWahl(true), 1);
+    EXPECT_DOUBLE_EQ(P::dsPreisPumpe(*a), 900.0);
+    a->ueberschreibeMagArrayErgebnis({});
+    EXPECT_EQ(a->magAnzahl(), 0);
+}
+
+TEST_F(Auswahl, OptionsHandedInReplaceThoseOfTheirKindAndTheOldOnesGoBack) {
+    TAuslegungEingaben e;
+    e.vn = 300.0;
+    e.withMSR = true;
+    auto a = e.erzeuge(tools);
+    ASSERT_TRUE(a->isMsrMAGMoeglich());
+    ASSERT_TRUE(a->isMsrDSMoeglich());
+    THeizungsanlageMsrOptionen* mag = a->getMsrMAG();
+    THeizungsanlageMsrOptionen* ds = a->getMsrDS();
+
+    auto kopie = THeizungsanlageMsrOptionen::Copy(ds);
+    THeizungsanlageMsrOptionen* neu = kopie.get();
+    auto alt = a->setMsr(std::move(kopie));
+    EXPECT_EQ(alt.get(), ds);
+    EXPECT_EQ(a->getMsrDS(), neu);
+    EXPECT_EQ(a->getMsrMAG(), mag);
+
+    // Nothing handed in clears the vessel options, never the station's.
+    auto altMag = a->setMsr(nullptr);
+    EXPECT_EQ(altMag.get(), mag);
+    EXPECT_FALSE(a->isMsrMAGMoeglich());
+    EXPECT_EQ(a->getMsrDS(), neu);
+}
+
+// ---- Re-selections and special selections --------------------------------------------------------
+
+TEST_F(Auswahl, ChangingTheRedundancySelectsTheStationsAgain) {
+    region(AUSTRIA); // no question about individually protected generators
+    TAuslegungEingaben e;
+    e.vn = 300.0;
+    e.vskw = 500.0;
+    auto a = e.erzeuge(tools);
+    ASSERT_GT(a->dsAnzahlGesamt(), 0);
+    for (const t_DS& s : a->dsArrayErgebnis(true))
+        EXPECT_TRUE(s.Bezeichnung.endsWith(QStringLiteral(".1"))) << s.Bezeichnung.toStdString();
+
+    bool neu = false, erlaubt = false;
+    a->dsArrayErgebnis(true)[0].Bezeichnung = QStringLiteral("changed by the user");
+    a->aendereMehrpumpen(KEINE, neu, erlaubt);
+    EXPECT_EQ(a->dsArrayErgebnis(true)[0].Bezeichnung, QStringLiteral("changed by the user"));
+
+    a->aendereMehrpumpen(DOPPELAGGREGAT, neu, erlaubt);
+    EXPECT_EQ(a->getMehrpumpen(), DOPPELAGGREGAT);
+    EXPECT_FALSE(neu);
+    ASSERT_GT(a->dsArrayErgebnis(true).size(), 0);
+    for (const t_DS& s : a->dsArrayErgebnis(true))
+        EXPECT_TRUE(s.Bezeichnung.endsWith(QStringLiteral(".2"))) << s.Bezeichnung.toStdString();
+    EXPECT_TRUE(a->getDsWahl(true) >= 0 && a->getDsWahl(true) < a->dsArrayErgebnis(true).size());
+}
+
+TEST_F(Auswahl, ControlVesselsGoToEveryPumpStationOfKind12) {
+    region(AUSTRIA);
+    TAuslegungEingaben e;
+    e.vn = 300.0;
+    e.dsSteuergefaess = true;
+    auto a = e.erzeuge(tools);
+    const t_MAGArray steuer = P::dsStandardArrDorvikenSteuergefaess(*a);
+    ASSERT_FALSE(steuer.isEmpty());
+    bool dorviken = false;
+    for (const t_DS& s : a->dsArrayErgebnis(true)) {
+        dorviken = dorviken || s.MAG_Art_ID == 12;
+        EXPECT_EQ(s.arrSteuergefaess, s.MAG_Art_ID == 12 ? steuer : t_MAGArray{})
+            << s.Bezeichnung.toStdString();
+    }
+    EXPECT_TRUE(dorviken);
+    for (const t_DS& s : a->dsArrayErgebnis(false))
+        EXPECT_TRUE(s.arrSteuergefaess.isEmpty());
+
+    e.dsSteuergefaess = false;
+    auto ohne = e.erzeuge(tools);
+    for (const t_DS& s : ohne->dsArrayErgebnis(true))
+        EXPECT_TRUE(s.arrSteuergefaess.isEmpty());
+}
+
+TEST_F(Auswahl, ARequiredDegassingUnitThatFitsNowhereLeavesNoSolution) {
+    TAuslegungEingaben e;
+    e.vn = 300.0;
+    e.entgasung = 0;
+    e.temp = 95.0; // above every degassing unit of the catalogue
+    auto a = e.erzeuge(tools);
+    EXPECT_EQ(a->magAnzahl(), 0);
+    EXPECT_EQ(a->dsAnzahlGesamt(), 0);
+    EXPECT_EQ(a->magErgebnis(0), KEINE_LOESUNG);
+    EXPECT_EQ(a->dsErgebnis(false), KEINE_LOESUNG);
+    EXPECT_EQ(a->dsNachspeisungErgebnis().Typ, -1);
+
+    e.temp = 70.0;
+    auto mitEntgasung = e.erzeuge(tools);
+    EXPECT_GT(mitEntgasung->magAnzahl(), 0);
+    EXPECT_TRUE(mitEntgasung->getMagZubehoer().UndrolisErforderlich);
+    EXPECT_FALSE(mitEntgasung->magUndrolisErgebnis().Artikel_Nr.isEmpty());
+}
+
+TEST_F(Auswahl, TheChilledWaterNetAsksForStationsWithHalfTheFlow) {
+    auto heiz = heizung();
+    auto kalt = leer(KALTWASSERNETZ);
+    P::vskw(*heiz) = 1000.0;
+    P::vskw(*kalt) = 1000.0;
+    EXPECT_DOUBLE_EQ(heiz->dsKennfeldMenge(), 0.68);
+    EXPECT_DOUBLE_EQ(kalt->dsKennfeldMenge(), 0.34);
+    P::wasserSoll(*heiz) = 90.0;
+    EXPECT_DOUBLE_EQ(heiz->dsVnSoll(), 100.0);
+}
+
 // ---- Separators and their protection list -----------------------------------------------------------
 
 // A part manager that protects the whole plant and three generators.
