@@ -1,0 +1,357 @@
+#include "AusdehnungBerechnungTestSupport.h"
+#include "AuslegungTestSupport.h"
+
+#include "foundation/Vizuruz_Converter.h"
+
+#include <cmath>
+
+namespace {
+
+using P = TAuslegungPruefer;
+using Heizungsauslegung = BerechnungDbTest;
+
+// ---- From the inputs to the chosen products -------------------------------------------------------
+
+struct Referenzanlage {
+    const char* name;
+    int leistung;
+    double ansprech;
+    bool station;
+    const char* artikel; // the chosen vessel or station
+    const char* meldung; // the safety device article of the generator
+};
+
+const Referenzanlage REFERENZANLAGEN[] = {
+    {"small house, 20 kW", 20, 0.0, false, "8306030", "WMSN1"},
+    {"mid-size plant, 500 kW", 500, 0.0, true, "8810100", "WMSN2"},
+    {"large plant, 5 MW at 6 bar", 5000, 6.0, true, "8810210", "WMSN2"},
+};
+
+TEST_F(Heizungsauslegung, ReferencePlantsFromInputsToPricedProducts) {
+    for (const Referenzanlage& ref : REFERENZANLAGEN) {
+        SCOPED_TRACE(ref.name);
+        auto* m = berechnet(ref.leistung, ref.ansprech);
+        TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(m->getHeizungAuslegung(0), nullptr);
+        EXPECT_EQ(W->getDSAusgewaehlt(), ref.station);
+        EXPECT_EQ(m->druckFuerDS(), ref.station);
+        const QString gewaehlt = ref.station ? W->dsArtikelNr() : W->magArtikelNr(0);
+        EXPECT_EQ(gewaehlt, QString::fromLatin1(ref.artikel));
+        EXPECT_GT(ref.station ? W->dsErgebnisRecord().Preis : W->magErgebnisRecord().Preis, 0.0);
+        if (!ref.station)
+            EXPECT_DOUBLE_EQ(W->magPreisIndex(-1), 100.0);
+        else
+            EXPECT_DOUBLE_EQ(W->dsPreisIndex(), 100.0);
+
+        // The output record names the same product; the article list starts with it and carries the
+        // generator's safety devices.
+        const t_Ausgabe_Heizungsanlage r = m->berechneAusgabedaten(false);
+        EXPECT_EQ(r.ds, ref.station);
+        EXPECT_EQ(r.ergebnisArtNr, gewaehlt);
+        EXPECT_FALSE(r.ergebnisBezeichnung.isEmpty());
+        EXPECT_EQ(r.erzeugerDaten.size(), 1);
+        EXPECT_DOUBLE_EQ(r.erzeugerDaten[0].leistung, ref.leistung);
+        EXPECT_DOUBLE_EQ(r.ansprechdruckSV, m->getDruecke()->getAnsprech());
+        const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
+        const QList<QStringList> gruppen = nummern(liste);
+        ASSERT_EQ(gruppen.size(), 2);
+        EXPECT_EQ(gruppen[0].value(0), gewaehlt);
+        EXPECT_EQ(liste[1].Bereich, ABSICHERUNG_WE_NR);
+        EXPECT_EQ(liste[1].NrIfNeeded, 1);
+        EXPECT_TRUE(gruppen[1].contains(QStringLiteral("9250000")));
+        EXPECT_TRUE(gruppen[1].contains(QString::fromLatin1(ref.meldung)));
+        // The safety valve carries the generator's power and the valve's pressure as presets.
+        bool ventil = false;
+        for (const auto& a : liste[1].DatanormBereich) {
+            if (a.AnzeigePosition != 90 || !a.Artikelnummer.startsWith(QStringLiteral("SV")))
+                continue;
+            ventil = true;
+            ASSERT_EQ(a.Vorgaben.size(), 2);
+            EXPECT_DOUBLE_EQ(QLocale().toDouble(a.Vorgaben[0]), ref.leistung);
+            EXPECT_DOUBLE_EQ(QLocale().toDouble(a.Vorgaben[1]), m->getDruecke()->getAnsprech());
+        }
+        EXPECT_TRUE(ventil);
+        // Only the maker's articles: the safety devices of other makes drop out.
+        EXPECT_EQ(finde(m->aktuelleArtikelliste(true), QString::fromLatin1(ref.meldung)), nullptr);
+    }
+}
+
+TEST_F(Heizungsauslegung, UnchangedInputsKeepTheSizingAndItsChoices) {
+    auto* m = berechnet(20);
+    TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_GT(W->magAnzahl(), 1);
+    W->setMagWahl(1);
+    const QString gewaehlt = W->magArtikelNr(0);
+    m->berechneLoesung(false, false);
+    EXPECT_EQ(m->getHeizungAuslegung(-1), W);
+    EXPECT_EQ(W->getMagWahl(), 1);
+    EXPECT_EQ(m->getHeizungAuslegung(-1)->magArtikelNr(0), gewaehlt);
+
+    // Half a bar more at the safety valve is another plant: a fresh sizing with the best solution.
+    m->getDruecke()->setAnsprech(m->getDruecke()->getAnsprech() + 0.5, false);
+    m->berechneLoesung(false, false);
+    ASSERT_NE(m->getHeizungAuslegung(-1), nullptr);
+    EXPECT_EQ(m->getHeizungAuslegung(-1)->getMagWahl(), 0);
+    EXPECT_DOUBLE_EQ(P::pSoll(*m->getHeizungAuslegung(-1)), m->getDruecke()->getAnsprech());
+}
+
+TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {
+    auto* m = berechnet(100);
+    auto* E = m->getErzeuger();
+    E->addErzeugerElement(2, 200, -1, 0);
+    E->addErzeugerElement(2, 300, -1, 0);
+    E->setEinzelabsicherung(true);
+    m->berechneLoesung(false, false);
+    for (int i = -1; i < 3; ++i)
+        ASSERT_NE(m->getHeizungAuslegung(i), nullptr) << i;
+    EXPECT_EQ(m->getHeizungAuslegung(3), nullptr);
+    EXPECT_EQ(m->getHeizungAuslegung(-2), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const TAusdehnungAuslegung* Wi = m->getHeizungAuslegung(i);
+        EXPECT_FALSE(Wi->getDSAusgewaehlt()) << i;
+        EXPECT_EQ(Wi->dsAnzahlGesamt(), 0) << i;
+        EXPECT_DOUBLE_EQ(P::v(*const_cast<TAusdehnungAuslegung*>(Wi)), E->getErzeugerElement(i)->getInhalt());
+    }
+    // The whole plant is sized on the system alone.
+    EXPECT_DOUBLE_EQ(P::v(*m->getHeizungAuslegung(-1)), m->getSystem()->gesamtInhalt(-1, false));
+
+    // Only the generators are checked again; the whole plant's sizing stays even though it no longer fits.
+    TAusdehnungAuslegung* gesamt = m->getHeizungAuslegung(-1);
+    TAusdehnungAuslegung* zweiter = m->getHeizungAuslegung(1);
+    gesamt->setMagWahl(gesamt->magAnzahl() - 1);
+    m->getDruecke()->setAnsprech(m->getDruecke()->getAnsprech() + 0.5, false);
+    m->berechneLoesung(false, true);
+    EXPECT_EQ(m->getHeizungAuslegung(-1), gesamt);
+    EXPECT_EQ(gesamt->getMagWahl(), gesamt->magAnzahl() - 1);
+    EXPECT_DOUBLE_EQ(P::pSoll(*m->getHeizungAuslegung(1)), m->getDruecke()->getAnsprech());
+    Q_UNUSED(zweiter);
+
+    E->deleteErzeugerElement(2);
+    m->berechneLoesung(false, false);
+    EXPECT_NE(m->getHeizungAuslegung(1), nullptr);
+    EXPECT_EQ(m->getHeizungAuslegung(2), nullptr);
+
+    E->setEinzelabsicherung(false);
+    m->berechneLoesung(false, false);
+    EXPECT_NE(m->getHeizungAuslegung(-1), nullptr);
+    EXPECT_EQ(m->getHeizungAuslegung(0), nullptr);
+}
+
+TEST_F(Heizungsauslegung, HooksOfTheSizing) {
+    auto* m = berechnet(100);
+    m->getErzeuger()->addErzeugerElement(2, 250, -1, 0);
+    double tv = 0, tr = 0;
+    QList<double> leistungen;
+    ASSERT_TRUE(m->absicherungFuerZubehoer(false, tv, tr, leistungen));
+    EXPECT_DOUBLE_EQ(tv, m->getTemperaturen()->getVorlauf());
+    EXPECT_DOUBLE_EQ(tr, m->getTemperaturen()->getRuecklauf());
+    EXPECT_EQ(leistungen, (QList<double>{350, 100, 250}));
+    EXPECT_TRUE(m->erzeugerOhneEinzelabsicherung());
+    m->setzeEinzelabsicherung();
+    EXPECT_TRUE(m->getErzeuger()->getEinzelabsicherung());
+    EXPECT_FALSE(m->erzeugerOhneEinzelabsicherung());
+}
+
+TEST_F(Heizungsauslegung, NoSizingBeforeTheFirstCalculation) {
+    auto* m = anlage();
+    EXPECT_EQ(m->getHeizungAuslegung(-1), nullptr);
+    EXPECT_EQ(m->getHeizungAuslegung(0), nullptr);
+    EXPECT_FALSE(m->druckFuerDS());
+    EXPECT_TRUE(m->fuelldrucktabelle(false).isEmpty());
+    EXPECT_DOUBLE_EQ(m->fuelldruck(true), 0.0);
+    t_VolumenvorlageAusgabe w{1, 1};
+    double eff = 1, inh = 1;
+    m->getWasservorlage(w, eff, inh, false);
+    EXPECT_EQ(w, t_VolumenvorlageAusgabe{});
+    EXPECT_DOUBLE_EQ(eff, 0.0);
+    EXPECT_DOUBLE_EQ(inh, 0.0);
+    QString klein = QStringLiteral("x"), gross = QStringLiteral("y");
+    m->ausdehnungsleitungenGesamt(klein, gross);
+    EXPECT_TRUE(klein.isEmpty());
+    EXPECT_TRUE(gross.isEmpty());
+}
+
+// ---- Storing and restoring ----------------------------------------------------------------------
+
+TEST_F(Heizungsauslegung, StoredPlantComesBackWithoutRecalculation) {
+    struct Fall {
+        const char* name;
+        int leistung;
+        std::function<void(TAusdehnungAuslegung&)> aendere;
+    };
+    const Fall faelle[] = {
+        {"station chosen", 500, [](TAusdehnungAuslegung&) {}},
+        {"second vessel chosen", 20, [](TAusdehnungAuslegung& W) { W.setMagWahl(1); }},
+        {"no vessel chosen, texts to escape", 20,
+         [](TAusdehnungAuslegung& W) {
+             P::MAGs(W).clear();
+             P::standardMAGs(W).clear();
+             P::magWahl(W) = KEINE_WAHL;
+             P::tsb(W).Bezeichnung = QStringLiteral("A & B <Zwischengefäß> > C");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* m = berechnet(f.leistung);
+        f.aendere(*m->getHeizungAuslegung(-1));
+        const QString xml = m->createXML();
+        const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
+        const t_Ausgabe_Heizungsanlage ausgabe = m->berechneAusgabedaten(false);
+        const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, xml, false);
+
+        const TAusdehnungAuslegung* alt = m->getHeizungAuslegung(-1);
+        const int magWahl = alt->getMagWahl();
+        const int magAnzahl = alt->magAnzahl();
+        const bool ds = alt->getDSAusgewaehlt();
+        const t_TSB tsb = alt->getTSB();
+        auto* geladen = installiere(inhalt, false);
+        const TAusdehnungAuslegung* W = geladen->getHeizungAuslegung(-1);
+        ASSERT_NE(W, nullptr);
+        // The choice comes back as it was stored; a new selection would have refilled and re-ranked it.
+        EXPECT_EQ(W->getMagWahl(), magWahl);
+        EXPECT_EQ(W->magAnzahl(), magAnzahl);
+        EXPECT_EQ(W->getDSAusgewaehlt(), ds);
+        EXPECT_EQ(W->getTSB(), tsb);
+        EXPECT_EQ(geladen->createXML(), xml);
+        // Reals are stored with nine decimals: the derived reserve may differ in its last digits.
+        t_Ausgabe_Heizungsanlage b = geladen->berechneAusgabedaten(false);
+        EXPECT_NEAR(b.wasservorlageEff, ausgabe.wasservorlageEff, 1e-6);
+        EXPECT_NEAR(b.wasservorlageInh, ausgabe.wasservorlageInh, 1e-6);
+        b.wasservorlageEff = ausgabe.wasservorlageEff;
+        b.wasservorlageInh = ausgabe.wasservorlageInh;
+        ASSERT_EQ(b.fuelldrucktabelle.size(), ausgabe.fuelldrucktabelle.size());
+        for (qsizetype i = 0; i < b.fuelldrucktabelle.size(); ++i)
+            EXPECT_NEAR(b.fuelldrucktabelle[i].fuelldruck, ausgabe.fuelldrucktabelle[i].fuelldruck, 1e-6);
+        b.fuelldrucktabelle = ausgabe.fuelldrucktabelle;
+        b.messpunkte = ausgabe.messpunkte;
+        EXPECT_NEAR(b.fuelldruck, ausgabe.fuelldruck, 1e-6);
+        b.fuelldruck = ausgabe.fuelldruck;
+        EXPECT_TRUE(b == ausgabe);
+        EXPECT_EQ(geladen->aktuelleArtikelliste(false), liste);
+    }
+}
+
+TEST_F(Heizungsauslegung, PredecessorResultIsKept) {
+    auto* m = anlage();
+    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, m->createXML(), false);
+    QString mitVorgaenger = inhalt;
+    const QString vorgaenger =
+        TAusdehnungAuslegung::createQuiran4ErgebnisXML({true, QStringLiteral("N <80> & Co"), 80, 2});
+    const qsizetype von = mitVorgaenger.indexOf(QStringLiteral("<quiran4Ergebnis>"));
+    const qsizetype bis = mitVorgaenger.indexOf(QStringLiteral("</quiran4Ergebnis>")) + 18;
+    ASSERT_GE(von, 0);
+    mitVorgaenger.replace(von, bis - von, vorgaenger);
+    auto* geladen = installiere(mitVorgaenger, false);
+    const t_quiran4Ergebnis e = geladen->getQuiran4Ergebnis();
+    EXPECT_TRUE(e.Vorhanden);
+    EXPECT_EQ(e.Typ, QStringLiteral("N <80> & Co"));
+    EXPECT_EQ(e.Volumen, 80);
+    EXPECT_EQ(e.Anzahl, 2);
+    EXPECT_TRUE(geladen->createXML().contains(vorgaenger));
+    EXPECT_TRUE(geladen->createXML().contains(QStringLiteral("<ergebnisAuslegung>")));
+    EXPECT_EQ(geladen->getHeizungAuslegung(-1), nullptr);
+}
+
+// ---- Rules that read the sizing -----------------------------------------------------------------
+
+TEST_F(Heizungsauslegung, FillingPressureTable) {
+    TAnlagenVorlage vorlage;
+    vorlage.vorlauf = 75;
+    vorlage.regler = 75;
+    vorlage.stb = 80;
+    auto* m = anlage(vorlage);
+    m->berechneLoesung(false, false);
+    TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_NE(W, nullptr);
+    const t_arrFuelldruck tabelle = m->fuelldrucktabelle(false);
+    ASSERT_EQ(tabelle.size(), 7);
+    EXPECT_EQ(m->getArrFuelldrucktabelle(), tabelle);
+    for (int i = 0; i < tabelle.size(); ++i)
+        EXPECT_DOUBLE_EQ(tabelle[i].fuelltemperatur, 10.0 * (i + 1));
+    // At 10 °C the water has not expanded: the vessel holds only its reserve.
+    const double p0 = m->getDruecke()->getMindestbetrieb();
+    const double G = W->magGVolumen();
+    const double X = G - W->magWasservorlageInh() - W->magZusaetzlichesWasser();
+    EXPECT_NEAR(tabelle[0].fuelldruck, std::max((p0 + 1) * G / X - 1, 0.0), 1e-12);
+    EXPECT_DOUBLE_EQ(m->fuelldruck(false), tabelle[0].fuelldruck);
+    // Warmer filling water has expanded more and needs a higher pressure.
+    for (int i = 1; i < tabelle.size(); ++i)
+        EXPECT_GE(tabelle[i].fuelldruck, tabelle[i - 1].fuelldruck) << i;
+
+    // A station is filled to its switch-off pressure.
+    const t_arrFuelldruck ds = m->fuelldrucktabelle(true);
+    ASSERT_EQ(ds.size(), 1);
+    EXPECT_DOUBLE_EQ(ds[0].fuelltemperatur, 10.0);
+    EXPECT_DOUBLE_EQ(ds[0].fuelldruck, W->dsErgebnisRecord().pAus);
+    EXPECT_EQ(m->getArrFuelldrucktabelle(), ds);
+
+    // The 70 % option and individual protection without system content read generator 0's sizing:
+    // without it there is no table.
+    m->getErzeuger()->setEinzelabsicherung(true);
+    m->getSystem()->getSystemElement(0)->setInhalt(0);
+    ASSERT_TRUE(m->istEinzelabsicherungOhneAnlageninhalt());
+    EXPECT_TRUE(m->fuelldrucktabelle(false).isEmpty());
+    m->berechneLoesung(false, false);
+    ASSERT_NE(m->getHeizungAuslegung(0), nullptr);
+    EXPECT_EQ(m->fuelldrucktabelle(false).size(), 7);
+}
+
+TEST_F(Heizungsauslegung, WaterReserveOfTheSizedVolume) {
+    auto* m = berechnet(100);
+    t_VolumenvorlageAusgabe w;
+    double eff = 0, inh = 0;
+    m->getWasservorlage(w, eff, inh, false);
+    const double vAnl = m->getSystem()->gesamtInhalt(-1, false);
+    const double vGes = vAnl + m->getErzeuger()->gesamtInhalt(-1, false);
+    EXPECT_EQ(w, TAusdehnungBerechnung::ermittleVolumenvorlage(m->getErzeuger(), 70, vGes, vAnl));
+    EXPECT_DOUBLE_EQ(inh, m->getHeizungAuslegung(-1)->magWasservorlageInh());
+    EXPECT_DOUBLE_EQ(eff, m->getHeizungAuslegung(-1)->magWasservorlageEff());
+    m->getWasservorlage(w, eff, inh, true);
+    EXPECT_DOUBLE_EQ(inh, m->getHeizungAuslegung(-1)->dsWasservorlageInh());
+
+    // With individual protection the reserve belongs to the system content alone, in percent and litres.
+    m->getErzeuger()->setEinzelabsicherung(true);
+    m->berechneLoesung(false, false);
+    m->getWasservorlage(w, eff, inh, false);
+    EXPECT_NEAR(w.Tatsaechlich, w.Prozent / 100.0 * vAnl, 1e-9);
+}
+
+TEST_F(Heizungsauslegung, ExpansionLinesOfDorvikenStations) {
+    auto* m = berechnet(500);
+    TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+    ASSERT_TRUE(W->getDSAusgewaehlt());
+    const t_DS station = W->dsErgebnisRecord();
+    ASSERT_EQ(station.MAG_Art_ID, 12);
+    const struct {
+        const char* name;
+        double p0;
+        const char* klein;
+        const char* gross;
+    } faelle[] = {
+        {"Dorviken VS 1", 1.0, "DN 25", "DN 32"},      {"Dorviken VS 2-1/75", 1.0, "DN 32", "DN 40"},
+        {"Dorviken VS 2-2/35", 1.0, "DN 32", "DN 40"}, {"Dorviken VS 2-2/60", 3.5, "DN 50", "DN 65"},
+        {"Dorviken VS 2-2/60", 3.6, "DN 40", "DN 50"}, {"Dorviken VS 2-2/75", 4.5, "DN 50", "DN 65"},
+        {"Dorviken VS 2-2/95", 6.1, "DN 40", "DN 50"}, {"Dorviken 1.1", 1.0, "", ""},
+    };
+    for (const auto& f : faelle) {
+        W->dsArrayErgebnis(station.isPumpe)[W->getDsWahl(station.isPumpe)].Bezeichnung =
+            QString::fromLatin1(f.name);
+        m->getDruecke()->setMindestbetrieb(f.p0, false);
+        ASSERT_DOUBLE_EQ(m->getDruecke()->getMindestbetrieb(), f.p0);
+        QString klein, gross;
+        m->ausdehnungsleitungenGesamt(klein, gross);
+        EXPECT_EQ(klein, QString::fromLatin1(f.klein)) << f.name << " " << f.p0;
+        EXPECT_EQ(gross, QString::fromLatin1(f.gross)) << f.name << " " << f.p0;
+    }
+    // A vessel solution follows the system's power.
+    W->setDSAusgewaehlt(false, true);
+    QString klein, gross;
+    m->ausdehnungsleitungenGesamt(klein, gross);
+    EXPECT_EQ(klein,
+              TAusdehnungBerechnung::ausdehnungsleitungen(tools, m->getSystem()->gesamtLeistung(), false));
+    EXPECT_EQ(gross,
+              TAusdehnungBerechnung::ausdehnungsleitungen(tools, m->getSystem()->gesamtLeistung(), true));
+}
+
+} // namespace
