@@ -923,8 +923,8 @@ TEST_F(Auswahl, ASizingKeepsTheRegionOfItsCreationAndItsBasicSelection) {
     region(AUSTRIA);
     EXPECT_EQ(P::region(*a), deutsch);
     EXPECT_EQ(P::standardMAGs(*a), P::MAGs(*a));
-    EXPECT_TRUE(a->isMsrMAGMoeglich());
-    EXPECT_TRUE(a->isMsrDSMoeglich());
+    ASSERT_TRUE(a->isMsrMAGMoeglich());
+    ASSERT_TRUE(a->isMsrDSMoeglich());
     EXPECT_EQ(a->getMsrMAG()->getAuslegung(), a.get());
     EXPECT_FALSE(a->getMsrMAG()->isForDS());
     EXPECT_TRUE(a->getMsrDS()->isForDS());
