@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -466,6 +467,10 @@ void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QStr
         canvas->fillRect(QRect(157, y, 11, 1), grau);
         canvas->drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
     }
+    // The bars stack: a middle value below p0 (none yet without a sizing) adds no bar of negative height
+    // that would paint over the one below it.
+    const double mitte = std::max(M, p0);
+    const double oben = std::max(P, mitte);
     const struct {
         double dp;
         QColor farbe;
@@ -473,12 +478,12 @@ void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QStr
         const char* text;
     } balken[] = {
         {p0, QColor(17, 91, 176), 798, "po"},
-        {M - p0, QColor(136, 186, 20), 795, "pf"},
-        {P - M, QColor(200, 3, 0), 793, "pe"},
+        {mitte - p0, QColor(136, 186, 20), 795, "pf"},
+        {oben - mitte, QColor(200, 3, 0), 793, "pe"},
     };
     int basis = H - 5;
     for (const auto& b : balken) {
-        if (!std::isfinite(b.dp) || b.dp == 0.0)
+        if (!std::isfinite(b.dp) || b.dp <= 0.0)
             continue;
         const int hoehe = doubleToIntSafe(std::round(b.dp * s));
         canvas->fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
