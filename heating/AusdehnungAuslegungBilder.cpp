@@ -108,8 +108,7 @@ void zeichneNutzungsgrad(QPainter* canvas, const QColor& hintergrund, int imgWid
     }
     if (!std::isfinite(anteil))
         anteil = 0.0;
-    const QString text =
-        QStringLiteral("%1 %2").arg(QLocale().toString(rundeAufStellen(anteil * 100.0, 0), 'f', 0), prozent);
+    const QString text = nutzungsgradText(anteil, prozent);
 
     const int schrift = passendeSchrift(canvas, text, fontName, l.breite, l.hoehe);
     int xVorher = 0;
@@ -170,6 +169,11 @@ t_GefaessLayout gefaessLayout(int anzahl, int bildBreite, int bildHoehe) {
     l.wand = std::max(rundeZuInteger(WAND / SYMBOL_BREITE * l.breite), 1);
     l.x0 = (bildBreite - l.zelle * anzahl) / 2 + (l.zelle - l.breite) / 2;
     return l;
+}
+
+QString nutzungsgradText(double anteil, const QString& prozent) {
+    return QStringLiteral("%1 %2").arg(QLocale().toString(rundeAufStellen(anteil * 100.0, 0), 'f', 0),
+                                       prozent);
 }
 
 bool TAusdehnungAuslegung::dsKennlinienBild(QPainter* canvas, const QColor& backgroundColor, int imgWidth,

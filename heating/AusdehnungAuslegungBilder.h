@@ -2,6 +2,8 @@
 
 // The layout of the vessel-usage pictures: n vessel symbols side by side, joined by a pipe below them.
 
+#include <QString>
+
 // Sizes in pixels of one picture's vessel symbols.
 struct t_GefaessLayout {
     // Width and height of one symbol.
@@ -23,3 +25,6 @@ struct t_GefaessLayout {
 
 // The layout of anzahl symbols in a picture of bildBreite x bildHoehe; all zero for no vessel.
 t_GefaessLayout gefaessLayout(int anzahl, int bildBreite, int bildHoehe);
+
+// The text on each vessel symbol: the fill share in percent, whole numbers in the user's format.
+QString nutzungsgradText(double anteil, const QString& prozent);

@@ -130,6 +130,16 @@ struct TAuslegungPruefer {
     }
 
     // ---- Forwarders: accessories, results, article lists, pictures ----
+    static QString anschlussGroesseText(const QString& bezeichnung, double groesse) {
+        return TAusdehnungAuslegung::anschlussGroesseText(bezeichnung, groesse);
+    }
+    static void zubehoerZeileHinzufuegen(t_arrZubehoerElem& liste, int anzahl, const QString& art,
+                                         const QString& bez) {
+        TAusdehnungAuslegung::zubehoerZeileHinzufuegen(liste, anzahl, art, bez);
+    }
+    static QString getOutputEntlueftung(TAusdehnungAuslegung& a, bool forDS, bool leer) {
+        return a.getOutputEntlueftung(forDS, leer);
+    }
 
     // ---- Forwarders: user choices and persistence ----
 };
