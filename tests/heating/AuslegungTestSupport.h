@@ -114,8 +114,8 @@ struct TAuslegungPruefer {
         return a.entschlammungAuslegen();
     }
     static bool istEntgasungsfall(const TAusdehnungAuslegung& a) { return a.istEntgasungsfall(); }
-    static bool absicherungsListe(const TAusdehnungAuslegung& a, bool fuerEntschlammung, double& tv, double& tr,
-                                  QList<double>& leistungen) {
+    static bool absicherungsListe(const TAusdehnungAuslegung& a, bool fuerEntschlammung, double& tv,
+                                  double& tr, QList<double>& leistungen) {
         return a.absicherungsListe(fuerEntschlammung, tv, tr, leistungen);
     }
     static double zubehoerPreis(const t_Zubehoer& z) { return TAusdehnungAuslegung::zubehoerPreis(z); }
