@@ -457,13 +457,13 @@ void TAusdehnungAuslegung::dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, 
     if (!getDsDorviWaermedaemmung())
         return;
     struct Daemmung {
-        double volumen;
         const char* artikel;
+        double volumen;
     };
     static constexpr Daemmung tabelle[] = {
-        {200, "7985700"},  {300, "7986000"},  {400, "7995600"},  {500, "7983900"},
-        {600, "7995700"},  {800, "7993800"},  {1500, "7987000"}, {2000, "7987100"},
-        {3000, "7993200"}, {4000, "7993300"}, {5000, "7993400"},
+        {"7985700", 200},  {"7986000", 300},  {"7995600", 400},  {"7983900", 500},
+        {"7995700", 600},  {"7993800", 800},  {"7987000", 1500}, {"7987100", 2000},
+        {"7993200", 3000}, {"7993300", 4000}, {"7993400", 5000},
     };
     const double volumen = st.bsv.Volumen;
     if (istGleich(volumen, 1000.0, QUIRAN_EPS)) {
