@@ -300,6 +300,27 @@ TEST_F(AuslegungWahl, StationBasicVesselGrowsAlongTheCatalogue) {
     EXPECT_EQ(a->getDsWahl(true), 0);
 }
 
+TEST_F(AuslegungWahl, YesToTheStationQuestionSelectsEveryStationAnewAndKeepsTheUsersPick) {
+    TAnlagenVorlage vorlage;
+    vorlage.erzeugerLeistung = 500;
+    vorlage.einzelabsicherung = true;
+    const TAuslegungEingaben e = TAuslegungEingaben::ausHeizung(tools, anlage(vorlage));
+    auto a = e.erzeuge(tools);
+    const t_DSArray pumpen = a->dsArrayErgebnis(true);
+    ASSERT_GE(pumpen.size(), 2)
+        << "the sample catalogue offers the 500 kW plant fewer than two pump stations";
+    const int letzte = int(pumpen.size()) - 1;
+    P::DSs_Pumpen(*a)[letzte].bsv.Anzahl = 9;
+    P::DSs_Pumpen(*a).removeFirst();
+    P::dsTypPumpeAlsStandard(*a) = false;
+
+    EXPECT_FALSE(a->dsGefaessAnzahlAendern(true, letzte - 1, true, true).haveToShow);
+    EXPECT_EQ(a->dsArrayErgebnis(true), pumpen);
+    EXPECT_TRUE(a->getDsTypPumpeAlsStandard());
+    EXPECT_EQ(a->getDsWahl(true), letzte - 1);
+    EXPECT_EQ(P::dsPreisPumpe(*a), P::dsPreis(*a, pumpen.at(letzte - 1)));
+}
+
 TEST_F(AuslegungWahl, BasicStationSelectionOnlyWhereStationsAreSelected) {
     const struct {
         t_enumProgrammteil teil;
