@@ -393,6 +393,24 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
 void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sql,
                                          const QList<t_AbfrageParameter>& parameter,
                                          const ZeilenLeser& leseZeile) {
+    // Declared first, so that it ends after every query of this read is gone.
+    struct TVerbindungJeAbfrage {
+        TQuiranDatabaseAccess& db;
+        t_Produktdatei datei;
+        int& tiefe;
+        TVerbindungJeAbfrage(TQuiranDatabaseAccess& db, t_Produktdatei datei)
+            : db(db), datei(datei), tiefe(db.leseTiefe[datei == t_Produktdatei::ARTIKEL ? 0 : 1]) {
+            ++tiefe;
+        }
+        ~TVerbindungJeAbfrage() {
+            if (--tiefe > 0 || !db.verbindungJeAbfrage)
+                return;
+            db.vergissAbfragen(datei);
+            QSqlDatabase::database(db.verbindungsName(datei), false).close();
+        }
+        TVerbindungJeAbfrage(const TVerbindungJeAbfrage&) = delete;
+        TVerbindungJeAbfrage& operator=(const TVerbindungJeAbfrage&) = delete;
+    } verbindungJeAbfrageEnde(*this, datei);
     QSqlDatabase db = verbindung(datei);
     TAbfrageSpeicher::Vorbereitet& eintrag = speicher->datei(datei).abfragen[sql];
     std::unique_ptr<QSqlQuery> eigene;

@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -176,6 +177,9 @@ public:
 
     // SQL statements run by this object so far (the benchmark divides its time by them).
     qint64 anzahlAnweisungen() const { return anweisungen; }
+    // For the benchmark's comparison only: every read opens the file anew and prepares its statement
+    // afresh, and closes the connection when it ends.
+    void setVerbindungJeAbfrage(bool value) { verbindungJeAbfrage = value; }
 
     // Greater than 0 while a part manager builds the article list of an alternative solution.
     int iAusdruckAlternative = 0;
@@ -281,6 +285,9 @@ private:
     QString verbindungArtikel;
     QString verbindungArtikelNeu;
     qint64 anweisungen = 0;
+    bool verbindungJeAbfrage = false;
+    // Reads under way per file; a read inside a read keeps the connection of the outer one.
+    std::array<int, 2> leseTiefe{};
     // Prepared queries and stored-query texts per file, kept while its connection stays open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
 
