@@ -127,6 +127,24 @@ TEST_F(XmlLesen, StoredValuesAreTakenAsTheyAreAndDerivedOnesIgnored) {
     EXPECT_DOUBLE_EQ(neu->getTemperaturen()->getFrostschutz(), 25.0);
 }
 
+// The plant's temperatures cannot be reached while a stored plant is being built, so its vapour
+// pressure reads 0 then: loading must not re-propose the pressures that were proposed with it.
+TEST_F(XmlLesen, PressuresProposedAboveTheVapourPressureLoadUnchanged) {
+    auto* heizung = anlage();
+    heizung->getTemperaturen()->setExpertenmodus(true);
+    heizung->getTemperaturen()->setSTB(110.0);
+    const auto* D = heizung->getDruecke();
+    ASSERT_DOUBLE_EQ(D->getZulauf(), 0.0);
+    ASSERT_DOUBLE_EQ(D->getMindestbetrieb(), 1.63); // pst 1.0 + vapour pressure 0.43 + margin 0.2
+    ASSERT_FALSE(D->isManualMindestbetrieb());
+    const QString xml = heizung->createXML();
+    auto* geladen = installiere(TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, xml, false), false);
+    EXPECT_DOUBLE_EQ(geladen->getDruecke()->getMindestbetrieb(), 1.63);
+    EXPECT_DOUBLE_EQ(geladen->getDruecke()->getAnsprech(), 3.0);
+    EXPECT_FALSE(geladen->getDruecke()->isManualMindestbetrieb());
+    EXPECT_EQ(geladen->createXML(), xml);
+}
+
 TEST_F(XmlLesen, MissingLimiterSettingAndEmptyInputs) {
     auto* heizung = installiere(QStringLiteral("<temperaturen><vorlauf>80</vorlauf><ruecklauf>60</ruecklauf>"
                                                "<regler>80</regler></temperaturen>"),
