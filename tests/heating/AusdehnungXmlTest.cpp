@@ -210,3 +210,43 @@ TEST_F(XmlLesen, StoredResultsSurviveASave) {
 }
 
 } // namespace
+
+namespace {
+
+// A heating plant added to a project starts from the new-project template of the data folder.
+TEST_F(XmlLesen, NewPlantFromTheTemplate) {
+    TQuiranFabriken f;
+    f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
+        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
+    };
+    setQuiranFabriken(std::move(f));
+    tools->neuesProjekt();
+    bool regionGleich = false;
+    const bool integriert = tools->integriereDaten(XmlBereich::heizungsanlage, regionGleich, false, false);
+    setQuiranFabriken({});
+    ASSERT_TRUE(integriert);
+    const auto* heizung = tools->getHeizungsanlage();
+    ASSERT_NE(heizung, nullptr);
+    const auto* T = heizung->getTemperaturen();
+    EXPECT_EQ(T->getBerechnungsart(), EN12828);
+    EXPECT_DOUBLE_EQ(T->getVorlauf(), 70.0);
+    EXPECT_DOUBLE_EQ(T->getRuecklauf(), 50.0);
+    EXPECT_DOUBLE_EQ(T->getSTB(), 75.0);
+    EXPECT_FALSE(T->isManualSTB());
+    const auto* D = heizung->getDruecke();
+    EXPECT_DOUBLE_EQ(D->getStatisch(), 1.5);
+    EXPECT_DOUBLE_EQ(D->getMindestbetrieb(), 1.7);
+    EXPECT_DOUBLE_EQ(D->getAnsprech(), 3.0);
+    EXPECT_DOUBLE_EQ(D->getAnlagenend(), 2.5);
+    EXPECT_DOUBLE_EQ(D->getNachspeise(), 4.0);
+    EXPECT_FALSE(D->isManualMindestbetrieb() || D->isManualAnsprech() || D->isManualAnlagenend() ||
+                 D->isManualNachspeise());
+    ASSERT_EQ(heizung->getErzeuger()->anzahlElemente(), 1);
+    EXPECT_EQ(heizung->getErzeuger()->gesamtLeistung(), 100);
+    ASSERT_EQ(heizung->getSystem()->anzahlElemente(), 1);
+    EXPECT_EQ(heizung->getSystem()->getRestwaerme(), 0);
+    EXPECT_TRUE(heizung->getAnforderungen()->getAnforderungenDasErsteMalGeoeffnet());
+    EXPECT_EQ(heizung->getAnforderungen()->getHoehe(), 10000);
+}
+
+} // namespace
