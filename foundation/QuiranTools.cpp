@@ -554,11 +554,17 @@ bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& altern
     if (!ordner.isEmpty()) {
         gelesen = TVizuruz::load(projektDatei(ordner, EXT_PROJEKT), true, inhalt, false);
     }
-    if (gelesen)
-        projektverwaltung.reset(
-            TQuiranProjekt::loadFromXML(this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false,
-                                        ordner.isEmpty() ? projekt : QDir(ordner).dirName()));
-    else
+    if (gelesen) {
+        const QString ordnerName = QDir(ordner).dirName();
+        projektverwaltung.reset(TQuiranProjekt::loadFromXML(
+            this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, ordnerName));
+        // The folder names the project, as in the project list, whatever number its header holds:
+        // a listed project always finds its parts file, and a header never leads out of its folder.
+        if (projektverwaltung->getProjektnummer().compare(ordnerName, Qt::CaseInsensitive) != 0) {
+            projektverwaltung->setProjektnummer(ordnerName);
+            projektverwaltung->projectWasRenamed();
+        }
+    } else
         projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), QString(),
                                                              QString(), QString(), false, false);
     if (TQuiranProjekt::hasAlternativeSavePath(alternativePath))
