@@ -576,6 +576,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
                                const QString& alternativePath) {
     // The current project stays open and unchanged unless the new one loads.
     const QString vorher = aktuellesProjekt;
+    const bool vorherErsterLadevorgang = firstLoad;
     std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
     aktuellesProjekt = projekt;
     regionIstIdentisch = true;
@@ -584,6 +585,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
     if (!ok || !regionIstIdentisch) {
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
+        firstLoad = vorherErsterLadevorgang;
     }
     return ok;
 }

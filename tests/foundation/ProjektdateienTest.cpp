@@ -179,6 +179,7 @@ TEST_F(Projektdateien, ProjectOfAnotherRegionAsksAndDeclineKeepsTheCurrentProjec
     EXPECT_EQ(umgebung.dialoge->aufrufe.at(1).second, QStringLiteral("Projekt konnte nicht geladen werden!"));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Alt"));
     EXPECT_TRUE(tools->getAktuellesProjekt().isEmpty());
+    EXPECT_FALSE(tools->isProjectFirstLoad());
 
     umgebung.dialoge->antworten({mrYes});
     EXPECT_TRUE(tools->ladeProjekt(QStringLiteral("Fremd"), QString()));
@@ -192,6 +193,7 @@ TEST_F(Projektdateien, MissingPartsFileKeepsTheCurrentProject) {
     EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Leer"), QString()));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Ganz"));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+    EXPECT_FALSE(tools->isProjectFirstLoad());
 }
 
 TEST_F(Projektdateien, ListSearchRenameAndDelete) {
