@@ -298,6 +298,37 @@ TEST_F(Projektdateien, AListedProjectLoadsWhateverNumberItsHeaderHolds) {
     EXPECT_FALSE(QFileInfo::exists(tools->getPathToSaveFolder() + QStringLiteral("../außen")));
 }
 
+// Two files with the same extension cannot both take the new name: the rename fails half-way, is
+// rolled back, and a project it was to replace comes back.
+TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
+    neuesProjektMitTeilen(QStringLiteral("R2"));
+    speichere();
+    neuesProjektMitTeilen(QStringLiteral("R1"));
+    speichere();
+    QFile notiz(ordner("R1") + QStringLiteral("notiz.adg"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+    const QStringList vorher = QDir(ordner("R1")).entryList(QDir::Files, QDir::Name);
+
+    QString neu = QStringLiteral("R3");
+    EXPECT_FALSE(TQuiranTools::renameProject(QStringLiteral("R1"), neu, tools->getPathToSaveFolder()));
+    EXPECT_EQ(neu, QStringLiteral("R1"));
+    EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
+    EXPECT_FALSE(QFileInfo::exists(ordner("R3")));
+
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("R2"));
+    bool permission = true, ok = true;
+    const auto d = tools->renameProject(kopf, permission, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(d.translation, QStringLiteral("Fehler. Konnte nicht umbenennen."));
+    EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("R1"));
+    EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
+    EXPECT_TRUE(QFileInfo::exists(ordner("R2") + QStringLiteral("R2.adg")));
+    EXPECT_EQ(QDir(tools->getPathToSaveFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("R1"), QStringLiteral("R2")}));
+}
+
 TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
     neuesProjektMitTeilen(QStringLiteral("P1"));
     speichere();
