@@ -891,6 +891,12 @@ void writelnQuiran(const QString& text, bool rechterBereich) {
         toolsInstanz()->writelnQuiran(text, rechterBereich);
 }
 
+std::unique_ptr<QPainter> getImageCanvas(QImage& image) {
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<QPainter>(&image);
+}
+
 void listUnterordner(const QString& path, QStringList& list) {
     const QDir dir(path);
     const QString basis = mitSchraegstrich(path);
