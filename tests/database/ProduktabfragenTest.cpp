@@ -946,22 +946,43 @@ TEST(Artikelliste, GroupsPositionsAndSubArticles) {
     EXPECT_TRUE(kopf.isAlternative);
 }
 
-// Product data in which articles are sub-articles of each other cannot make the list recurse without end.
+// Product data in which articles are sub-articles of each other cannot make the list recurse without
+// end: an article that would start its own chain again is left out. An article that two others share
+// is no cycle and comes under each of them, with its own sub-articles.
 TEST(Artikelliste, CyclicSubArticlesAreFollowedOnce) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);
     lauf.u.aendere(t_Produktdatei::ARTIKEL,
                    {"INSERT INTO tblArt_Zusatzartikel VALUES ('9112004', '7613000', 1)",
                     "INSERT INTO tblArt_Zusatzartikel VALUES ('7613000', '8812100', 1)",
-                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7613100', '7613100', 1)"});
-    t_ArrQuiranInputDatanormArtikel liste;
-    lauf.db().addDatanormartikel(liste, QStringLiteral("8812100"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 1,
-                                 false, {});
-    lauf.db().addDatanormartikel(liste, QStringLiteral("7613100"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 2,
-                                 false, {});
-    ASSERT_EQ(liste.size(), 1);
-    EXPECT_EQ(nummernDerGruppe(liste, 0),
-              QStringList({"8812100@1", "9112004@1", "7613000@1", "8812100@1", "7613100@2", "7613100@2"}));
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7613100', '7613100', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940100', '6940200', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940100', '6940300', 2)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940200', '6940400', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940300', '6940400', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940400', '7857700', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7857700', '6940200', 1)"});
+    struct Fall {
+        const char* name;
+        const char* artikel;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"a chain back to the listed article", "8812100", {"8812100@1", "9112004@1", "7613000@1"}},
+        {"an article that is its own sub-article", "7613100", {"7613100@1"}},
+        {"a shared sub-article and a cycle below it",
+         "6940100",
+         {"6940100@1", "6940200@1", "6940400@1", "7857700@1", "6940300@1", "6940400@1", "7857700@1",
+          "6940200@1"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        t_ArrQuiranInputDatanormArtikel liste;
+        lauf.db().addDatanormartikel(liste, QString::fromLatin1(f.artikel), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                     1, false, {});
+        ASSERT_EQ(liste.size(), 1);
+        EXPECT_EQ(nummernDerGruppe(liste, 0), f.erwartet);
+    }
     EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
