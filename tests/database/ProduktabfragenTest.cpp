@@ -8,6 +8,10 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cmath>
 #include <tuple>
@@ -410,6 +414,112 @@ TEST(DsAuslegen, ReferencePlantsGetPumpAndCompressorStationsInEveryRegion) {
     }
 }
 
+// The rows of a query on one file of the product database the build made, read outside the program.
+QList<QStringList> katalogZeilen(t_Produktdatei datei, const QString& sql) {
+    QList<QStringList> res;
+    const QString name = QStringLiteral("test-katalog");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(QUIRAN_DATEN_AUSGABE) +
+                           (datei == t_Produktdatei::ARTIKEL ? QLatin1String("/data/ARTIKEL.sqlite")
+                                                             : QLatin1String("/data/ARTIKEL_NEU.sqlite")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QStringList zeile;
+            for (int i = 0; i < q.record().count(); ++i)
+                zeile << q.value(i).toString();
+            res << zeile;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return res;
+}
+
+// The station names carry what the results read from them: a Dorviken's size and pump count with its
+// head ("Dorviken VS 2-2/60"), a Morvenkast's compressor count after the slash ("Morvenkast 1/2").
+// The characteristic-curve pictures are a small fixed set that the program's artwork draws.
+TEST(DsAuslegen, StationNamesAndCurvePicturesOfTheCatalogue) {
+    const QRegularExpression dorviken(
+        QStringLiteral("^Dorviken VS (1|1-2|2-1/(60|75|95)|2-2/(35|60|75|95))$"));
+    QSet<QString> bilder;
+    for (const QStringList& z :
+         katalogZeilen(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("SELECT MAG_Art_ID, Bezeichnung, Doppel, "
+                                                                   "KennlinienWMF FROM tbl_DS"))) {
+        SCOPED_TRACE(z.at(1).toStdString());
+        const bool doppel = z.at(2) == QLatin1String("1");
+        if (z.at(0) == QLatin1String("12")) {
+            EXPECT_TRUE(dorviken.match(z.at(1)).hasMatch());
+            if (z.at(1).startsWith(QLatin1String("Dorviken VS 2"))) {
+                EXPECT_EQ(z.at(1).contains(QLatin1String("2-2")), doppel);
+            }
+        } else if (z.at(0) == QLatin1String("10")) {
+            EXPECT_EQ(z.at(1).contains(QLatin1String("/2")) && !z.at(1).contains(QLatin1String("/1")),
+                      doppel);
+        }
+        bilder.insert(z.at(3));
+    }
+    EXPECT_EQ(bilder,
+              QSet<QString>({"Kennlinie_Dorviken_1", "Kennlinie_Dorviken_2", "Kennlinie_Jurnesk_1",
+                             "Kennlinie_Jurnesk_2", "Kennlinie_Jurnesk_3", "Kennlinie_Morvenkast_1",
+                             "Kennlinie_Morvenkast_2", "Kennlinie_Lobrint_1", "Kennlinie_Lobrint_2"}));
+}
+
+// What the sizing offers comes with its value rows and a dimension mask: the tender texts and the
+// position values of the offer database are filled from them.
+TEST(Katalog, OfferedArticlesHaveValueRowsAndAMask) {
+    TAbfrageLauf lauf(GERMANY);
+    QStringList nummern;
+    for (const QString& sql :
+         {QStringLiteral("SELECT Artikel_Nr FROM tblArt_MAG"),
+          QStringLiteral("SELECT Grundgefaess FROM tblArt_BS UNION SELECT DSFolgegefaess FROM tblArt_BS")})
+        for (const QStringList& z : katalogZeilen(t_Produktdatei::ARTIKEL, sql))
+            nummern << z.first();
+    for (const QString& sql : {QStringLiteral("SELECT Artikelnummer FROM tbl_Steuerung"),
+                               QStringLiteral("SELECT Artikel_Nr FROM tbl_Undrolis"),
+                               QStringLiteral("SELECT ArtikelNr FROM tbl_Abscheider"),
+                               QStringLiteral("SELECT DISTINCT Artikelnummer FROM tbl_JorvAsen")})
+        for (const QStringList& z : katalogZeilen(t_Produktdatei::ARTIKEL_NEU, sql))
+            nummern << z.first();
+    // Make-up units, relief tanks, intermediate vessels and the safety valves of the article lists.
+    nummern << QStringList{"8688500", "6811500", "8812100", "7858300", "8680000", "8681000", "8682000",
+                           "8683000", "8684000", "8403100", "8403200", "8402000", "8402600", "8701800",
+                           "8701900", "8702400", "8852800", "8851800", "8851905", "8852305", "8852405",
+                           "8852505", "8853405", "8854805", "8400205", "8400305", "8400405", "8400505",
+                           "8400605", "8400705", "SV20",    "SV150",   "SVH12",   "SVH2",    "SVF12",
+                           "SVF2",    "SVW12",   "SVW114",  "SVS15",   "SVS40",   "STB",     "S1"};
+    nummern.removeAll(QString());
+    nummern.removeDuplicates();
+    for (const QString& nr : nummern) {
+        SCOPED_TRACE(nr.toStdString());
+        EXPECT_FALSE(lauf.db().zeichnungLaden(nr).isEmpty());
+        EXPECT_FALSE(lauf.db().datanorm(nr).Dimensionstext.isEmpty());
+    }
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// The intermediate vessels hold the volume that the membrane protection gives them.
+TEST(Katalog, IntermediateVesselsHoldTheirSizes) {
+    TAbfrageLauf lauf(GERMANY);
+    const std::pair<const char*, int> groessen[] = {
+        {"8403100", 6},    {"8403200", 12},   {"8402000", 20},   {"8402600", 60},   {"8701800", 200},
+        {"8701900", 300},  {"8702400", 350},  {"8852800", 500},  {"8851800", 750},  {"8851905", 1000},
+        {"8852305", 1500}, {"8852405", 2000}, {"8852505", 3000}, {"8853405", 4000}, {"8854805", 5000},
+        {"8400205", 1000}, {"8400305", 1500}, {"8400405", 2000}, {"8400505", 3000}, {"8400605", 4000},
+        {"8400705", 5000}};
+    for (const auto& [nr, liter] : groessen) {
+        SCOPED_TRACE(nr);
+        QString nenn;
+        for (const t_ZeichnungDaten& d : lauf.db().zeichnungLaden(QString::fromLatin1(nr)))
+            if (d.Bezeichnung == QLatin1String("Nennvolumen"))
+                nenn = d.Vorgabe;
+        EXPECT_EQ(nenn, QString::number(liter));
+        EXPECT_TRUE(lauf.db().datanorm(QString::fromLatin1(nr)).Kurztext1.endsWith(QString::number(liter)));
+    }
+}
+
 TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);
@@ -418,8 +528,10 @@ TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
                          QStringLiteral("D"), 1, 1.47);
     EXPECT_TRUE(pumpen.isEmpty()); // no pump station is quiet
     ASSERT_FALSE(kompressoren.isEmpty());
+    // Twin builds: "Morvenkast 1/2", "Lobrint 2.2".
     for (const t_DS& ds : kompressoren)
-        EXPECT_TRUE(ds.Bezeichnung.endsWith(QLatin1String(".2"))) << ds.Bezeichnung.toStdString();
+        EXPECT_TRUE(ds.Bezeichnung.endsWith(QLatin1String(ds.MAG_Art_ID == 10 ? "/2" : ".2")))
+            << ds.Bezeichnung.toStdString();
 
     // The first basic vessel of Dorviken needs a follow-up vessel that has no article: every Dorviken
     // station is dropped, the others stay.
@@ -838,8 +950,15 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     EXPECT_EQ(d.Kurztext2, QStringLiteral("Membran-Ausdehnungsgefäß"));
     EXPECT_FALSE(d.Langtext.isEmpty());
 
+    // A safety valve takes the power and the set pressure from the presets of the article list.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const t_QuiranDatanorm sv = lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(sv.Dimensionstext, QStringList({QStringLiteral("Leistung:     150 kW"),
+                                              QStringLiteral("Ansprechdruck:    3,0 bar")}));
+
     // An article without a mask has no dimension lines; a missing article gets the not-found text.
-    EXPECT_TRUE(lauf.db().datanorm(QStringLiteral("8812100")).Dimensionstext.isEmpty());
+    EXPECT_TRUE(lauf.db().datanorm(QStringLiteral("6811105")).Dimensionstext.isEmpty());
     for (const QString& nr : {QStringLiteral("0000000"), HAESSLICH[1], QString()}) {
         const t_QuiranDatanorm fehlt = lauf.db().datanorm(nr);
         EXPECT_EQ(fehlt.Kurztext1, QStringLiteral("<<< Keinen entsprechenden Artikel"));
