@@ -573,7 +573,11 @@ TEST(Artikelpreis, EveryNamedArticleHasAPriceInEveryRegion) {
         "8682000", "8683000", "8684000", "8688500", "8701800", "8701900", "8702400", "8812100", "8851800",
         "8851905", "8852305", "8852405", "8852505", "8852800", "8853405", "8854805", "8860000", "8860100",
         "8860200", "8860300", "9112004", "9119193", "9119219", "9250000", "9250600", "FKDN40",  "FKDN50",
-        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw.", "ET"};
+        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw.", "ET",      "SV20",    "SV25",    "SV32",
+        "SV40",    "SV50",    "SV65",    "SV80",    "SV100",   "SV125",   "SV150",   "SVH12",   "SVH34",
+        "SVH1",    "SVH114",  "SVH112",  "SVH2",    "SVF12",   "SVF34",   "SVF1",    "SVF114",  "SVF112",
+        "SVF2",    "SVW12",   "SVW34",   "SVW1",    "SVW114",  "SVS15",   "SVS20",   "SVS25",   "SVS32",
+        "SVS40",   "WMSN1",   "WMSN2",   "FESTBR",  "ZUESBP",  "STB",     "S1",      "TSBALT"};
     for (t_enumRegionen region : ALLE_REGIONEN) {
         SCOPED_TRACE(regionName(region));
         TAbfrageLauf lauf(region);
