@@ -70,4 +70,29 @@ TEST_F(HoverPaar, ALeaveThatReachesOnlyTheHiddenPictureStillEndsTheHover) {
     EXPECT_TRUE(hover->isHidden());
 }
 
+// The row icons lie on a key colour that the rows replace pixel by pixel: no pixel may blend into it.
+TEST(ZeilenSymbole, HaveNoFringeOfTheKeyColour) {
+    TQuiranTestUmgebung env;
+    env.starteDienste();
+    const QColor schluessel = bgrFarbe(FARBE_ICON_SCHLUESSEL);
+    for (const char* datei : {"editElement.png", "deleteElement.png"}) {
+        SCOPED_TRACE(datei);
+        const QImage bild = ladeBild(QStringLiteral("gui/"), QLatin1String(datei));
+        ASSERT_FALSE(bild.isNull());
+        int schluesselPixel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.rgb() == schluessel.rgb()) {
+                    ++schluesselPixel;
+                    continue;
+                }
+                // A blended pixel keeps much of the key's green over its red and blue.
+                EXPECT_FALSE(c.green() > c.red() + 30 && c.green() > c.blue() + 30)
+                    << x << "," << y << " " << c.name().toStdString();
+            }
+        EXPECT_GT(schluesselPixel, 0);
+    }
+}
+
 } // namespace
