@@ -6,7 +6,10 @@
 #include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainRadGridTable.h"
+#include "shell/wndQuiranMainWait.h"
+#include "shell/wndQuiranMainWelcome.h"
 #include "shell/wndQuiranProjektverwaltungElement.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
@@ -334,6 +337,15 @@ TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->text(),
               tools->getLocalizedString(3090, QStringLiteral("?")));
     EXPECT_NE(nav->menItem(QStringLiteral("menItemHeizungsanlage"))->text(), heizungDe);
+    // The shell's own pages and panels follow as well.
+    EXPECT_EQ(nav->getWaitPage()->getHeadline(), QStringLiteral("Please wait..."));
+    auto* willkommen = nav->getWelcomePage()->findChild<QLabel*>(QStringLiteral("lblContent"));
+    ASSERT_TRUE(willkommen);
+    EXPECT_TRUE(willkommen->text().startsWith(QStringLiteral("Design software")))
+        << willkommen->text().toStdString();
+    EXPECT_EQ(nav->findChild<QLabel*>(QStringLiteral("lblHaupt"))->text(), QStringLiteral("Program parts"));
+    EXPECT_EQ(nav->getHilfe()->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(),
+              QStringLiteral("Help"));
 }
 
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
