@@ -210,13 +210,34 @@ namespace {
 class TInhalt : public QWidget {
 public:
     using QWidget::QWidget;
+    // A page that sizes itself (a list that grows) makes the area scroll as far as the page reaches.
+    void beobachte(QWidget* seite) {
+        seite->removeEventFilter(this);
+        seite->installEventFilter(this);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
+        ordnet = true;
         for (auto* s : findChildren<TQuiranStandardForm*>(Qt::FindDirectChildrenOnly))
             s->setGeometry(0, 0, width(), qMax(height(), s->minimumHeight()));
+        ordnet = false;
     }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && !ordnet) {
+            auto* s = static_cast<QWidget*>(watched);
+            if (s->parentWidget() == this && !s->isHidden()) {
+                const int h = qMax(s->minimumHeight(), s->height());
+                if (minimumHeight() != h)
+                    setMinimumHeight(h);
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    bool ordnet = false;
 };
 } // namespace
 
@@ -836,6 +857,7 @@ void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
     }
     inhalt->setMinimumHeight(seite->minimumHeight());
     seite->setGeometry(0, 0, inhalt->width(), qMax(inhalt->height(), seite->minimumHeight()));
+    static_cast<TInhalt*>(inhalt)->beobachte(seite);
     seite->show();
     if (alt && alt != seite)
         alt->hide();

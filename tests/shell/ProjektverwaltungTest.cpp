@@ -176,6 +176,21 @@ TEST_F(Projektseiten, ARefusedRenameListsAgainSoThatDeleteHitsTheShownProject) {
         QFileInfo::exists(QDir(tools->getPathToSaveFolder()).filePath(QStringLiteral("../../ausserhalb"))));
 }
 
+TEST_F(Projektseiten, ALongListMakesTheContentAreaScrollToItsEnd) {
+    for (int i = 1; i <= 6; ++i)
+        lege(QStringLiteral("P-%1").arg(i), QStringLiteral("X"));
+    tools->neuesProjekt();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    QCoreApplication::processEvents();
+    QWidget* inhalt = nav->getInhaltsBereich();
+    const QWidget* tabelle = o->getTable();
+    const int unten = tabelle->mapTo(inhalt, QPoint(0, tabelle->height())).y();
+    ASSERT_GT(unten, inhalt->parentWidget()->height()) << "the list must be longer than the area";
+    EXPECT_GE(inhalt->height(), unten);
+    EXPECT_GE(o->height(), unten);
+}
+
 TEST_F(Projektseiten, DeleteAsksAndNoKeepsTheProject) {
     legeDrei();
     TfrmProjektverwaltungOrdner* o = ordner();
