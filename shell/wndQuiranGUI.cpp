@@ -210,8 +210,11 @@ namespace {
 class TInhalt : public QWidget {
 public:
     using QWidget::QWidget;
-    // A page that sizes itself (a list that grows) makes the area scroll as far as the page reaches.
-    void beobachte(QWidget* seite) {
+    // Gives a page the area's width and at least the visible height, and watches it: a page that sizes
+    // itself (a list that grows) makes the area scroll as far as the page reaches.
+    void platziere(QWidget* seite) {
+        const int sichtbar = parentWidget() ? parentWidget()->height() : height();
+        setze(seite, qMax(sichtbar, seite->minimumHeight()));
         seite->removeEventFilter(this);
         seite->installEventFilter(this);
     }
@@ -219,15 +222,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
-        ordnet = true;
         for (auto* s : findChildren<TQuiranStandardForm*>(Qt::FindDirectChildrenOnly))
-            s->setGeometry(0, 0, width(), qMax(height(), s->minimumHeight()));
-        ordnet = false;
+            setze(s, qMax(height(), s->minimumHeight()));
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && !ordnet) {
+        if (event->type() == QEvent::Resize) {
             auto* s = static_cast<QWidget*>(watched);
-            if (s->parentWidget() == this && !s->isHidden()) {
+            // Only a height the page chose itself counts, not one given to it here.
+            if (s->parentWidget() == this && !s->isHidden() &&
+                s->height() != s->property(ZUGEWIESEN).toInt()) {
                 const int h = qMax(s->minimumHeight(), s->height());
                 if (minimumHeight() != h)
                     setMinimumHeight(h);
@@ -237,7 +240,11 @@ protected:
     }
 
 private:
-    bool ordnet = false;
+    static constexpr const char* ZUGEWIESEN = "quiranZugewieseneHoehe";
+    void setze(QWidget* seite, int hoehe) {
+        seite->setProperty(ZUGEWIESEN, hoehe);
+        seite->setGeometry(0, 0, width(), hoehe);
+    }
 };
 } // namespace
 
@@ -856,8 +863,7 @@ void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
         seite->setParent(inhalt);
     }
     inhalt->setMinimumHeight(seite->minimumHeight());
-    seite->setGeometry(0, 0, inhalt->width(), qMax(inhalt->height(), seite->minimumHeight()));
-    static_cast<TInhalt*>(inhalt)->beobachte(seite);
+    static_cast<TInhalt*>(inhalt)->platziere(seite);
     seite->show();
     if (alt && alt != seite)
         alt->hide();

@@ -189,6 +189,11 @@ TEST_F(Projektseiten, ALongListMakesTheContentAreaScrollToItsEnd) {
     ASSERT_GT(unten, inhalt->parentWidget()->height()) << "the list must be longer than the area";
     EXPECT_GE(inhalt->height(), unten);
     EXPECT_GE(o->height(), unten);
+    // A short page shown next needs no scrolling.
+    nav->wechsleZuSeite(nav->liste(PROJEKTVERWALTUNG)[0].pnlGesamt, false, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->aktuelleSeite(), datenseite());
+    EXPECT_EQ(inhalt->height(), inhalt->parentWidget()->height());
 }
 
 TEST_F(Projektseiten, DeleteAsksAndNoKeepsTheProject) {
