@@ -109,10 +109,17 @@ TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query) : query(query) {
     // A name that two columns share means the first of them.
     for (int i = record.count() - 1; i >= 0; --i)
         spalten.insert(record.fieldName(i).toCaseFolded(), i);
+    // The names as the query spells them, each only where it means the same column as above.
+    for (int i = 0; i < record.count(); ++i)
+        if (spalten.value(record.fieldName(i).toCaseFolded()) == i)
+            spaltenExakt.insert(record.fieldName(i), i);
 }
 
 QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
-    const int index = spalten.value(spalte.toCaseFolded(), -1);
+    // Most callers spell the column as the query does; only the others pay for the case folding.
+    int index = spaltenExakt.value(spalte, -1);
+    if (index < 0)
+        index = spalten.value(spalte.toCaseFolded(), -1);
     if (index < 0)
         throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
     return query.value(index);
@@ -212,8 +219,16 @@ void TQuiranDatabaseAccess::clearAll() {
 }
 
 QString TQuiranDatabaseAccess::dateiPfad(t_Produktdatei datei) const {
-    const QString ordner = tools ? tools->getPathToDataFolder() : QString();
-    return QDir(ordner).filePath(datei == t_Produktdatei::ARTIKEL ? DB_DATEI_ARTIKEL : DB_DATEI_ARTIKEL_NEU);
+    // Finding the data folder asks the file system; every statement needs the paths, so they are
+    // found again only when the program folder changes.
+    const QString programmordner = tools ? tools->appPath : QString();
+    if (pfadeFuer.isNull() || programmordner != pfadeFuer) {
+        const QDir ordner(tools ? tools->getPathToDataFolder() : QString());
+        pfadArtikel = ordner.filePath(DB_DATEI_ARTIKEL);
+        pfadArtikelNeu = ordner.filePath(DB_DATEI_ARTIKEL_NEU);
+        pfadeFuer = programmordner.isNull() ? QStringLiteral("") : programmordner;
+    }
+    return datei == t_Produktdatei::ARTIKEL ? pfadArtikel : pfadArtikelNeu;
 }
 
 QString TQuiranDatabaseAccess::DB_CONNECTIONSTRING() const {

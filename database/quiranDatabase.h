@@ -70,6 +70,7 @@ public:
 
 private:
     const QSqlQuery& query;
+    QHash<QString, int> spaltenExakt;
     QHash<QString, int> spalten;
 };
 
@@ -254,7 +255,9 @@ private:
     struct TAbfrageSpeicher;
 
     t_tblUmschluesselnCH ladeUmschluesselnCH();
-    QString umschluesselnAusCH(const QString& nummer, const t_tblUmschluesselnCH& tabelle) const;
+    // The general number of a Swiss one; nachAllgemein maps case-folded Swiss numbers to the first
+    // general number of the table, and is empty in Switzerland, where numbers stay.
+    QString umschluesselnAusCH(const QString& nummer, const QHash<QString, QString>& nachAllgemein) const;
     t_QuiranPreDatanorm ladeDatanormTexte(const QString& artikelnummer, const QString& sprache);
     bool sprachAlternativVorhanden(const QString& artikelnummer, const QString& listenCode);
     double nauvrelPreis(const QString& artikelnummer, double& preis, bool& berechnet);
@@ -265,7 +268,7 @@ private:
                                  const t_QuiranInputDatanormArtikel& artikel);
     void fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtikel& ArtikelList, int gruppe,
                                const QString& artikelnr, int Menge, int position, bool nurQuiranArtikel,
-                               const TReplaceArray& AReplaceArray, QSet<QString>& besucht);
+                               const TReplaceArray& AReplaceArray, QSet<QString>& kette);
 
     QString dateiPfad(t_Produktdatei datei) const;
     QString verbindungsName(t_Produktdatei datei) const;
@@ -284,6 +287,10 @@ private:
 
     QString verbindungArtikel;
     QString verbindungArtikelNeu;
+    // The paths of the two files and the program folder they were found for.
+    mutable QString pfadeFuer;
+    mutable QString pfadArtikel;
+    mutable QString pfadArtikelNeu;
     qint64 anweisungen = 0;
     bool verbindungJeAbfrage = false;
     // Reads under way per file; a read inside a read keeps the connection of the outer one.

@@ -76,18 +76,14 @@ t_tblUmschluesselnCH TQuiranDatabaseAccess::ladeUmschluesselnCH() {
 }
 
 QString TQuiranDatabaseAccess::umschluesselnAusCH(const QString& nummer,
-                                                  const t_tblUmschluesselnCH& tabelle) const {
-    if (istSchweiz())
+                                                  const QHash<QString, QString>& nachAllgemein) const {
+    const auto gefunden = nachAllgemein.constFind(nummer.toCaseFolded());
+    if (gefunden == nachAllgemein.constEnd())
         return nummer;
-    for (const t_colUmschluesselnCH& paar : tabelle) {
-        if (paar.Artikel_Nr_CH.compare(nummer, Qt::CaseInsensitive) == 0) {
-            writelnQuiran(
-                QStringLiteral("%1 %2 %3 %4")
-                    .arg(QStringLiteral("ArtNr_CH:"), nummer, QStringLiteral("=> ArtNr:"), paar.Artikel_Nr));
-            return paar.Artikel_Nr;
-        }
-    }
-    return nummer;
+    writelnQuiran(
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(QStringLiteral("ArtNr_CH:"), nummer, QStringLiteral("=> ArtNr:"), gefunden.value()));
+    return gefunden.value();
 }
 
 QString TQuiranDatabaseAccess::getKundenzeichnung(const QString& Artikel_Nr) {

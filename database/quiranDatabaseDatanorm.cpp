@@ -270,11 +270,13 @@ void TQuiranDatabaseAccess::fuegeDatanormartikelEin(t_ArrQuiranInputDatanormArti
 void TQuiranDatabaseAccess::fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtikel& ArtikelList, int gruppe,
                                                   const QString& artikelnr, int Menge, int position,
                                                   bool nurQuiranArtikel, const TReplaceArray& AReplaceArray,
-                                                  QSet<QString>& besucht) {
-    // An article that is its own sub-article, directly or through others, ends the chain here.
-    if (besucht.contains(artikelnr))
-        return;
-    besucht.insert(artikelnr);
+                                                  QSet<QString>& kette) {
+    // kette holds the articles whose sub-articles are being added, from the listed article down. A
+    // sub-article already in it would start the same chain again without end: data in which an article
+    // is its own sub-article, directly or through others, lists it once. An article that two others
+    // share is no cycle and is listed under each of them.
+    const QString schluessel = artikelnr.toCaseFolded();
+    kette.insert(schluessel);
     QStringList zusatz;
     leseSql(t_Produktdatei::ARTIKEL,
             QStringLiteral("SELECT Zusatzarttikel_Nr FROM tblArt_Zusatzartikel WHERE Artikel_Nr = :nr "
@@ -289,6 +291,8 @@ void TQuiranDatabaseAccess::fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtike
             }
         if (nurQuiranArtikel && !IsNumeric(nummer))
             continue;
+        if (kette.contains(nummer.toCaseFolded()))
+            continue;
         t_QuiranInputDatanormArtikel a;
         a.Artikelnummer = nummer;
         a.Menge = Menge;
@@ -296,8 +300,9 @@ void TQuiranDatabaseAccess::fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtike
         a.Fremdfabrikat = false;
         fuegeDatanormartikelEin(ArtikelList, gruppe, a);
         fuegeZusatzartikelEin(ArtikelList, gruppe, nummer, Menge, position, nurQuiranArtikel, AReplaceArray,
-                              besucht);
+                              kette);
     }
+    kette.remove(schluessel);
 }
 
 void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList,
@@ -342,9 +347,9 @@ void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& 
     a.Fremdfabrikat = fremd;
     fuegeDatanormartikelEin(ArtikelList, int(gruppe), a);
 
-    QSet<QString> besucht;
+    QSet<QString> kette;
     fuegeZusatzartikelEin(ArtikelList, int(gruppe), Artikelnr, Menge, position, nurQuiranArtikel,
-                          AReplaceArray, besucht);
+                          AReplaceArray, kette);
 }
 
 t_DatanormTeilBezeichnung TQuiranDatabaseAccess::getDatanormteilBezeichnung(t_enumDatanormBereich bereich,

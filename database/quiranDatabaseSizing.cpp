@@ -224,7 +224,13 @@ t_BS_Typen TQuiranDatabaseAccess::bsAuslegen(int mehrPumpen, double psoll, doubl
                                              int durchmesser, const QString& sprachenID, t_enumBSArt art) {
     Q_UNUSED(art);
     t_BS_Typen res;
-    const t_tblUmschluesselnCH tabelle = ladeUmschluesselnCH();
+    // Outside Switzerland a Swiss number becomes the general one; the first pair of a number counts.
+    QHash<QString, QString> tabelle;
+    const t_tblUmschluesselnCH paare = ladeUmschluesselnCH();
+    if (!istSchweiz())
+        for (const t_colUmschluesselnCH& paar : paare)
+            if (!tabelle.contains(paar.Artikel_Nr_CH.toCaseFolded()))
+                tabelle.insert(paar.Artikel_Nr_CH.toCaseFolded(), paar.Artikel_Nr);
     leseGespeicherteAbfrage(
         t_Produktdatei::ARTIKEL, QStringLiteral("abf_bsAuslegen"),
         {{QStringLiteral("@Vol"), mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? dsWasser / 2 : dsWasser},

@@ -1,5 +1,6 @@
 #include "foundation/QuiranProjekt.h"
 
+#include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <QDir>
@@ -98,6 +99,15 @@ bool TQuiranProjekt::hasAlternativeSavePath(const QString& alternativePath) {
     if (alternativePath.isEmpty())
         return false;
     return QFileInfo(alternativePath).isDir();
+}
+
+bool TQuiranProjekt::projectExists() const {
+    if (!tools)
+        return false;
+    const QString ordner = TQuiranTools::projektOrdner(tools->basisOrdner(this), projektnummer);
+    if (ordner.isEmpty())
+        return false;
+    return QFileInfo(ordner + QDir(ordner).dirName() + QLatin1Char('.') + EXT_PROJEKT).isFile();
 }
 
 QString TQuiranProjekt::createXML(bool enclose) const {

@@ -43,6 +43,8 @@ public:
     void projectWasRenamed() { oldProjektnummer = projektnummer; }
 
     static bool hasAlternativeSavePath(const QString& alternativePath);
+    // Whether the header file of this number lies in its project folder.
+    bool projectExists() const;
     // The number with every character a file or folder name cannot hold replaced by "_".
     static QString bereinigeNummer(const QString& value);
 

@@ -554,11 +554,17 @@ bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& altern
     if (!ordner.isEmpty()) {
         gelesen = TVizuruz::load(projektDatei(ordner, EXT_PROJEKT), true, inhalt, false);
     }
-    if (gelesen)
-        projektverwaltung.reset(
-            TQuiranProjekt::loadFromXML(this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false,
-                                        ordner.isEmpty() ? projekt : QDir(ordner).dirName()));
-    else
+    if (gelesen) {
+        const QString ordnerName = QDir(ordner).dirName();
+        projektverwaltung.reset(TQuiranProjekt::loadFromXML(
+            this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, ordnerName));
+        // The folder names the project, as in the project list, whatever number its header holds:
+        // a listed project always finds its parts file, and a header never leads out of its folder.
+        if (projektverwaltung->getProjektnummer().compare(ordnerName, Qt::CaseInsensitive) != 0) {
+            projektverwaltung->setProjektnummer(ordnerName);
+            projektverwaltung->projectWasRenamed();
+        }
+    } else
         projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), QString(),
                                                              QString(), QString(), false, false);
     if (TQuiranProjekt::hasAlternativeSavePath(alternativePath))
@@ -570,6 +576,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
                                const QString& alternativePath) {
     // The current project stays open and unchanged unless the new one loads.
     const QString vorher = aktuellesProjekt;
+    const bool vorherErsterLadevorgang = firstLoad;
     std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
     aktuellesProjekt = projekt;
     regionIstIdentisch = true;
@@ -578,6 +585,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
     if (!ok || !regionIstIdentisch) {
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
+        firstLoad = vorherErsterLadevorgang;
     }
     return ok;
 }
@@ -881,6 +889,12 @@ QString getLocalizedTextRec(const t_LocalizedString& localized) {
 void writelnQuiran(const QString& text, bool rechterBereich) {
     if (toolsInstanz())
         toolsInstanz()->writelnQuiran(text, rechterBereich);
+}
+
+std::unique_ptr<QPainter> getImageCanvas(QImage& image) {
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<QPainter>(&image);
 }
 
 void listUnterordner(const QString& path, QStringList& list) {

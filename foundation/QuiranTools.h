@@ -239,6 +239,9 @@ QString getLocalizedText(int id, const QString& description);
 QString getLocalizedTextRec(const t_LocalizedString& localized);
 void writelnQuiran(const QString& text, bool rechterBereich = false);
 
+// A painter on the picture of a page, for the drawing services above; nullptr for a picture without
+// pixels. The picture must outlive the painter.
+std::unique_ptr<QPainter> getImageCanvas(QImage& image);
 void listUnterordner(const QString& path, QStringList& list);
 QString getPathToVirtualStore();
 QString getPathToPersonalFolder();

@@ -23,6 +23,9 @@ double rundeAufStellen(double x, int n) {
     if (n < 0)
         return x;
     const long double p = std::pow(10.0L, static_cast<long double>(n));
+    // So many decimals that the factor is infinite: no double has them, it stays as it is.
+    if (!std::isfinite(p))
+        return x;
     return static_cast<double>(rundeKaufmaennisch(static_cast<long double>(x) * p) / p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/whandle.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -260,8 +261,21 @@ void TCSVFileLoad::Run(const QString& aTextDelimiter, const QString& aFieldDelim
 // ---------------------------------------------------------------------------------------------
 // TCSVFile
 
+namespace {
+
+// The one collation of the tables: linguistic and case-sensitive, in the user's locale. It follows a
+// change of the default locale, so that search, insertion and sort never mix two orders.
+const QCollator& tabellenSortierung() {
+    static QCollator sortierung{QLocale()};
+    if (sortierung.locale() != QLocale())
+        sortierung = QCollator(QLocale());
+    return sortierung;
+}
+
+} // namespace
+
 int TCSVFile::CompareLocale(const QString& a, const QString& b) {
-    const int r = QString::localeAwareCompare(a, b);
+    const int r = tabellenSortierung().compare(a, b);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 

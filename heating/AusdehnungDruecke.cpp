@@ -44,6 +44,9 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
         return;
     }
     // Stored values are taken as they are; a missing one (0) is proposed from the values before it.
+    // An inflow pressure of 0 is a value of its own: passing it through its setter would re-propose a
+    // stored p0 while the plant's temperatures, and with them the vapour pressure, cannot be reached
+    // yet, and so change the project on loading.
     statisch = statischWert;
     zulauf = zulaufWert;
     mindestbetrieb = mindestbetriebWert;
@@ -52,8 +55,6 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
     nachspeise = nachspeiseWert;
     if (statischWert == 0.0)
         setStatisch(0.0);
-    if (zulaufWert == 0.0)
-        setZulauf(0.0);
     if (mindestbetriebWert == 0.0)
         setMindestbetrieb(0.0, true);
     if (ansprechWert == 0.0)

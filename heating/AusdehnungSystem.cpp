@@ -74,6 +74,8 @@ TAusdehnungSystemElement::CreateAnt(TQuiranTools* toolsObject, TAusdehnungErzeug
                                     double inhalt, double vorlauf, double ruecklauf) {
     std::unique_ptr<TAusdehnungSystemElement> e(new TAusdehnungSystemElement(toolsObject));
     e->setAnteil(anteil);
+    // A share of 0 % leaves the field unchanged; the circuit is still one entered by share.
+    e->berechnungUeberAnteil = true;
     e->createGemeinsam(erzeuger, temperaturen, nameID, arrHei, inhalt, vorlauf, ruecklauf);
     return e;
 }

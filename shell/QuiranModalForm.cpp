@@ -177,14 +177,7 @@ void TQuiranModalForm::FormCreate() {
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &THighlightImage::geklickt, this, [this] { imgClosePicClick(); });
     }
-    connect(imgClose, &THighlightImage::mausHinein, this, [this] {
-        imgClose->hide();
-        imgCloseHover->show();
-    });
-    connect(imgCloseHover, &THighlightImage::mausHeraus, this, [this] {
-        imgClose->show();
-        imgCloseHover->hide();
-    });
+    verbindeHover(imgClose, imgCloseHover);
     lblHeadline = new QLabel(this);
     lblHeadline->setObjectName(QStringLiteral("lblHeadline"));
     QFont kopf = standardSchrift(10, true);

@@ -268,7 +268,8 @@ void TfrmQuiranRadGridElement::arrangeElements(QWidget* pnlElementList, bool act
     for (TfrmQuiranRadGridElement* z : zeilen) {
         ++k;
         z->move(z->x(), oben);
-        if (activateLast && z->activated && !z->isElementAHeader())
+        // The header row too: it is never expanded, also when it has not been shown yet.
+        if (activateLast && z->activated)
             z->setActive(false, false);
         oben = z->y() + z->height();
         z->resize(pnlElementList->width() - 2 * z->x(), z->height());

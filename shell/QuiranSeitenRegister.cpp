@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QPair>
 
+#include <exception>
+
 namespace {
 
 TSeitenZeile z(const char* klasse, const char* titel, bool experte = false, bool ergebnis = false) {
@@ -95,6 +97,11 @@ QMap<QPair<int, int>, TSeitenFabrik>& fabriken() {
     return f;
 }
 
+QMap<int, TSeitenVorbereitung>& vorbereitungen() {
+    static QMap<int, TSeitenVorbereitung> v;
+    return v;
+}
+
 } // namespace
 
 const QList<TProgrammteilInfo>& programmteilTabelle() {
@@ -127,8 +134,25 @@ void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik) 
     fabriken().insert({int(teil), zeile}, std::move(fabrik));
 }
 
+void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung vorbereitung) {
+    vorbereitungen().insert(int(teil), std::move(vorbereitung));
+}
+
+bool bereiteProgrammteilVor(t_enumProgrammteil teil) {
+    const auto it = vorbereitungen().constFind(int(teil));
+    if (it == vorbereitungen().constEnd() || !*it)
+        return true;
+    try {
+        return (*it)();
+    } catch (const std::exception& e) {
+        writelnQuiran(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
 void entferneSeitenFabriken() {
     fabriken().clear();
+    vorbereitungen().clear();
 }
 
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner) {

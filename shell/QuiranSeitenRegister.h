@@ -41,6 +41,13 @@ QString programmteilText(t_enumProgrammteil teil);
 using TSeitenFabrik = std::function<TQuiranStandardForm*(
     QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil, bool ergebnis, bool experte)>;
 void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik);
+// Makes a part ready before one of its pages is shown (the heat exchanger reaches its outside engine
+// here); false when the part cannot go on. The library that owns the part's manager registers it.
+using TSeitenVorbereitung = std::function<bool()>;
+void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung vorbereitung);
+// True when the part has no preparation or its preparation succeeded.
+bool bereiteProgrammteilVor(t_enumProgrammteil teil);
+// Forgets every page factory and preparation.
 void entferneSeitenFabriken();
 // The page of row zeile of the part, from its factory or as a placeholder.
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -671,6 +672,40 @@ bool TQuiranStandardForm::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------------
 // Styling helpers
 
+namespace {
+
+// A click into an edit selects its whole text, so that a typed value replaces the old one; text
+// entries of the numeric edit keep the caret where the click put it.
+class TKlickWaehltAlles : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        auto* edt = qobject_cast<QLineEdit*>(watched);
+        if (!edt)
+            return false;
+        if (auto* a = qobject_cast<TAlignEdit*>(edt); a && a->EditType() == etString)
+            return false;
+        // A drag that marked part of the text keeps its own selection.
+        if (!edt->hasSelectedText())
+            edt->selectAll();
+        return false;
+    }
+};
+
+QObject* klickWaehltAlles() {
+    static QPointer<TKlickWaehltAlles> filter;
+    if (!filter && qApp)
+        filter = new TKlickWaehltAlles(qApp);
+    return filter.data();
+}
+
+} // namespace
+
 void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObject* onKeyDownEvent) {
     if (!components)
         return;
@@ -688,6 +723,11 @@ void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObjec
             pal.setColor(QPalette::Base, eingabe);
             pal.setColor(QPalette::Text, text);
             w->setPalette(pal);
+            if (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
+                if (QObject* f = klickWaehltAlles()) {
+                    w->removeEventFilter(f);
+                    w->installEventFilter(f);
+                }
         } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
                    qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w) || w->isWindow()) {
             pal.setColor(QPalette::WindowText, text);

@@ -210,12 +210,40 @@ namespace {
 class TInhalt : public QWidget {
 public:
     using QWidget::QWidget;
+    // Gives a page the area's width and at least the visible height, and watches it: a page that sizes
+    // itself (a list that grows) makes the area scroll as far as the page reaches.
+    void platziere(QWidget* seite) {
+        const int sichtbar = parentWidget() ? parentWidget()->height() : height();
+        setze(seite, qMax(sichtbar, seite->minimumHeight()));
+        seite->removeEventFilter(this);
+        seite->installEventFilter(this);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         for (auto* s : findChildren<TQuiranStandardForm*>(Qt::FindDirectChildrenOnly))
-            s->setGeometry(0, 0, width(), qMax(height(), s->minimumHeight()));
+            setze(s, qMax(height(), s->minimumHeight()));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            auto* s = static_cast<QWidget*>(watched);
+            // Only a height the page chose itself counts, not one given to it here.
+            if (s->parentWidget() == this && !s->isHidden() &&
+                s->height() != s->property(ZUGEWIESEN).toInt()) {
+                const int h = qMax(s->minimumHeight(), s->height());
+                if (minimumHeight() != h)
+                    setMinimumHeight(h);
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr const char* ZUGEWIESEN = "quiranZugewieseneHoehe";
+    void setze(QWidget* seite, int hoehe) {
+        seite->setProperty(ZUGEWIESEN, hoehe);
+        seite->setGeometry(0, 0, width(), hoehe);
     }
 };
 } // namespace
@@ -425,9 +453,8 @@ void TfrmQuiran::baueOberflaeche() {
         lbl->setGeometry(weiter ? 0 : 12, 0, 108, 26);
         setzeTextFarbe(lbl, Qt::white);
         lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
+        verbindeHover(bild, hover);
         for (THighlightImage* b : {bild, hover}) {
-            connect(b, &THighlightImage::mausHinein, this, [this, weiter] { zeigeHover(weiter, true); });
-            connect(b, &THighlightImage::mausHeraus, this, [this, weiter] { zeigeHover(weiter, false); });
             connect(b, &THighlightImage::geklickt, this, [this, weiter] {
                 if (weiter)
                     btnNaechsteSeiteClick();
@@ -717,8 +744,18 @@ void TfrmQuiran::zeichneTopBarKnoepfe() {
     zeichne(imgOptionen, getLocalizedText(724, QStringLiteral("Optionen")));
     zeichne(imgProjekt, getLocalizedText(3090, QStringLiteral("Projektverwaltung")));
     zeichne(imgNeuesProjekt, getLocalizedText(3154, QStringLiteral("neues Projekt")));
+    // The help and options buttons open what their menu items open; until those dialogs are part of
+    // the program the items are hidden, and so are the buttons.
+    auto sichtbar = [this](const char* name) {
+        const QAction* a = menItem(QLatin1String(name));
+        return a && a->isVisible();
+    };
+    imgHilfe->setVisible(sichtbar("menItemUeberQuiran"));
+    imgOptionen->setVisible(sichtbar("menItemEinstellungen"));
     int rechts = width() - 16 - 10;
     for (QLabel* l : {imgHilfe, imgOptionen, imgProjekt, imgNeuesProjekt}) {
+        if (l->isHidden())
+            continue;
         l->move(rechts - l->width(), (TOPBAR_HOEHE - l->height()) / 2);
         rechts = l->x() - 10;
         l->raise();
@@ -812,6 +849,9 @@ void TfrmQuiran::wechsleZuSeite(QWidget* panel, bool behalteSeite, bool ohneBere
         berechnungAktiv = false;
         zeigeSeite(ziel, false);
     }
+    // A part that failed its preparation on a step inside it is reported at once.
+    if (!ladeTeilAktiv)
+        meldeVorbereitungsfehler(true);
 }
 
 void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
@@ -823,7 +863,7 @@ void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
         seite->setParent(inhalt);
     }
     inhalt->setMinimumHeight(seite->minimumHeight());
-    seite->setGeometry(0, 0, inhalt->width(), qMax(inhalt->height(), seite->minimumHeight()));
+    static_cast<TInhalt*>(inhalt)->platziere(seite);
     seite->show();
     if (alt && alt != seite)
         alt->hide();
@@ -868,7 +908,26 @@ void TfrmQuiran::bereiteSeiteVor(t_NaviPanel& entry, t_arrNaviPanel* list) {
             setzeProgrammteil(AUSWAHL);
         return;
     }
-    Q_UNUSED(list);
+    if (!list)
+        return;
+    t_enumProgrammteil teil = AUSWAHL;
+    for (int i = 0; i < int(LISTEN_REIHENFOLGE.size()); ++i)
+        if (&arrOfNavigationsmenues[i] == list)
+            teil = LISTEN_REIHENFOLGE[i];
+    if (teil == AUSWAHL || teil == PROJEKTVERWALTUNG)
+        return;
+    const bool bereit = bereiteProgrammteilVor(teil);
+    if (!bereit) {
+        shouldNotLoadProgramPart = true;
+        shouldNotLoadProgram = teil;
+        for (int i = 1; i < list->size(); ++i)
+            if ((*list)[i].pnlGesamt)
+                (*list)[i].pnlGesamt->hide();
+    }
+    // A later successful preparation makes the pages usable again.
+    for (t_NaviPanel& e : *list)
+        if (e.frmAnzeige)
+            e.frmAnzeige->setEnabled(bereit);
 }
 
 void TfrmQuiran::ladeProgrammteil(t_enumProgrammteil part, bool behalteSeite) {
@@ -883,25 +942,32 @@ void TfrmQuiran::ladeProgrammteil(t_enumProgrammteil part, bool behalteSeite) {
     QWidget* erstes = pnlNavAllgemeinAuswahl;
     if (part != AUSWAHL && !liste(part).isEmpty())
         erstes = liste(part).first().pnlGesamt;
+    shouldNotLoadProgramPart = false;
+    shouldNotLoadProgram = AUSWAHL;
+    ladeTeilAktiv = true;
     wechsleZuSeite(erstes, behalteSeite, false);
-    if (shouldNotLoadProgramPart) {
-        const t_enumProgrammteil fehler = shouldNotLoadProgram;
-        shouldNotLoadProgramPart = false;
-        shouldNotLoadProgram = AUSWAHL;
-        if (part != AUSWAHL) {
-            if (fehler == WAERMEUEBERTRAGER) {
-                zeigeFehler(
-                    getLocalizedText(3251, QStringLiteral("Der Server für die Berechnungsdurchführung der "
+    ladeTeilAktiv = false;
+    meldeVorbereitungsfehler(part != AUSWAHL);
+}
+
+void TfrmQuiran::meldeVorbereitungsfehler(bool melden) {
+    if (!shouldNotLoadProgramPart)
+        return;
+    const t_enumProgrammteil fehler = shouldNotLoadProgram;
+    shouldNotLoadProgramPart = false;
+    shouldNotLoadProgram = AUSWAHL;
+    if (!melden)
+        return;
+    if (fehler == WAERMEUEBERTRAGER) {
+        zeigeFehler(getLocalizedText(3251, QStringLiteral("Der Server für die Berechnungsdurchführung der "
                                                           "Wärmeübertrager wurde nicht gestartet. Der "
                                                           "Programmteil kann nicht fortgeführt werden.")));
-                navHandleOnClick(nullptr);
-                aendereProjektnummer();
-            } else {
-                zeigeFehler(getLocalizedText(
-                    3250, QStringLiteral(
-                              "Ein Fehler ist aufgetreten. Der Programmteil konnte nicht geladen werden.")));
-            }
-        }
+        navHandleOnClick(nullptr);
+        aendereProjektnummer();
+    } else {
+        zeigeFehler(getLocalizedText(
+            3250,
+            QStringLiteral("Ein Fehler ist aufgetreten. Der Programmteil konnte nicht geladen werden.")));
     }
 }
 
@@ -1388,6 +1454,13 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == imgNeuesProjekt) {
             imgNeuesProjektClick();
+            return true;
+        }
+        if (watched == imgOptionen || watched == imgHilfe) {
+            QAction* a = menItem(watched == imgOptionen ? QStringLiteral("menItemEinstellungen")
+                                                        : QStringLiteral("menItemUeberQuiran"));
+            if (a && a->isVisible())
+                a->trigger();
             return true;
         }
     }

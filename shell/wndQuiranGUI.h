@@ -161,6 +161,8 @@ private:
                        int& laufendeHoehe, bool seitenEintrag);
     void zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite);
     void bereiteSeiteVor(t_NaviPanel& entry, t_arrNaviPanel* list);
+    // Shows why a part could not be prepared (when melden) and clears the failure.
+    void meldeVorbereitungsfehler(bool melden);
     bool sucheEintrag(QWidget* panel, t_arrNaviPanel*& list, int& index, bool& kopf);
     void setzeBreadcrumb();
     void zeichneTopBarKnoepfe();
@@ -179,6 +181,7 @@ private:
     bool firstShow = true;
     bool berechnungAktiv = false;
     bool behalteSeiteAktiv = false;
+    bool ladeTeilAktiv = false;
 
     QWidget* pnlNavAllgemeinAuswahl = nullptr;
     QLabel* imgHeaderLogo = nullptr;

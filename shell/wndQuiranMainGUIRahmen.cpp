@@ -64,14 +64,7 @@ TfrmMainGUIRahmen::TfrmMainGUIRahmen(QWidget* parent)
                                                                  {imgMenuBtn, imgMenuBtnHover}};
     for (const auto& [normal, hover] : paare) {
         hover->hide();
-        connect(normal, &THighlightImage::mausHinein, this, [normal, hover] {
-            normal->hide();
-            hover->show();
-        });
-        connect(hover, &THighlightImage::mausHeraus, this, [normal, hover] {
-            normal->show();
-            hover->hide();
-        });
+        verbindeHover(normal, hover);
     }
     imgMenuBtnActive->hide();
     for (THighlightImage* b : {imgClose, imgCloseHover})

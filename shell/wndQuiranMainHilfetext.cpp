@@ -3,8 +3,12 @@
 #include "foundation/QuiranTools.h"
 #include "shell/QuiranStandardForm.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <memory>
 
 THighlightImage::THighlightImage(QWidget* parent) : QLabel(parent) {
     setScaledContents(true);
@@ -34,6 +38,46 @@ void THighlightImage::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit geklickt(this);
+}
+
+void verbindeHover(THighlightImage* normal, THighlightImage* hover, std::function<void(bool)> gezeigt) {
+    if (!normal || !hover)
+        return;
+    // Swapping the two pictures under the mouse makes Qt send a leave to the one that is hidden, and the
+    // real leave may later go to either of them: a leave counts only when the mouse is off the pair.
+    struct TPaar {
+        QPointer<THighlightImage> normal, hover;
+        bool tauscht = false;
+        std::function<void(bool)> gezeigt;
+    };
+    auto paar = std::make_shared<TPaar>();
+    paar->normal = normal;
+    paar->hover = hover;
+    paar->gezeigt = std::move(gezeigt);
+    auto setze = [paar](bool an) {
+        if (paar->tauscht || !paar->normal || !paar->hover)
+            return;
+        paar->tauscht = true;
+        paar->hover->setVisible(an);
+        paar->normal->setVisible(!an);
+        paar->tauscht = false;
+        if (paar->gezeigt)
+            paar->gezeigt(an);
+    };
+    auto herein = [setze] { setze(true); };
+    auto heraus = [paar, setze] {
+        if (paar->tauscht || !paar->normal || !paar->hover)
+            return;
+        const QRect feld = paar->normal->geometry().united(paar->hover->geometry());
+        QWidget* eltern = paar->hover->parentWidget();
+        const QPoint maus = eltern ? eltern->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
+        if (!eltern || !feld.contains(maus) || !eltern->isVisible())
+            setze(false);
+    };
+    for (THighlightImage* b : {normal, hover}) {
+        QObject::connect(b, &THighlightImage::mausHinein, b, herein);
+        QObject::connect(b, &THighlightImage::mausHeraus, b, heraus);
+    }
 }
 
 namespace {

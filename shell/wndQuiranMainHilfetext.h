@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 // A picture with enter, leave and click events; the caption buttons and navigation buttons use it.
 class THighlightImage : public QLabel {
     Q_OBJECT
@@ -25,6 +27,11 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Pairs a picture with its hover picture: the mouse over either shows the hover picture, leaving them
+// shows the normal one again. gezeigt, when given, is told of every swap.
+void verbindeHover(THighlightImage* normal, THighlightImage* hover,
+                   std::function<void(bool hoverSichtbar)> gezeigt = {});
 
 class TfrmMainHilfetext : public QWidget {
     Q_OBJECT

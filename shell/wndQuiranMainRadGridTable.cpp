@@ -107,8 +107,10 @@ void TfrmMainRadGridTable::fillFields(QWidget* pnlParent, const t_LocalizedStrin
 
 void TfrmMainRadGridTable::ordneAn() {
     const int w = width();
+    // Once framed, the band and add-row pictures leave the frame lines free.
+    const int rand = gerahmt ? 1 : 0;
     pnlTableHead->setGeometry(0, 0, w, 36);
-    Image1->setGeometry(0, 0, w, 36);
+    Image1->setGeometry(rand, rand, w - 2 * rand, 36 - rand);
     lblElemHeadline->adjustSize();
     lblElemHeadline->move(18, (36 - lblElemHeadline->height()) / 2);
     pnlElemVor->move(w - 10 - 20, 8);
@@ -119,15 +121,20 @@ void TfrmMainRadGridTable::ordneAn() {
     pnlElementlist->setGeometry(0, 36, w, pnlElementlist->height());
     pnlAddErzeuger->setGeometry(0, pnlElementlist->y() + pnlElementlist->height() - 1, w,
                                 pnlAddErzeuger->height());
-    Image2->setGeometry(0, 0, w, pnlAddErzeuger->height());
+    Image2->setGeometry(rand, 0, w - 2 * rand, pnlAddErzeuger->height() - rand);
     lblAddElement->adjustSize();
     lblAddElement->move(36, (pnlAddErzeuger->height() - lblAddElement->height()) / 2);
 }
 
 void TfrmMainRadGridTable::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (firstShow)
+    if (firstShow) {
         TQuiranStandardForm::setzeStandardeigenschaften(this);
+        // The band closes the list at the top with rounded corners, the add row at the bottom.
+        TQuiranStandardForm::setPanelBackground(pnlTableHead, FARBE_RAHMEN, true, true, false);
+        TQuiranStandardForm::setPanelBackground(pnlAddErzeuger, FARBE_RAHMEN, true, true, true);
+        gerahmt = true;
+    }
     move(0, 0);
     if (parentWidget())
         resize(parentWidget()->width(), height());

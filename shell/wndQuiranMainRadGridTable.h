@@ -69,6 +69,7 @@ private:
     t_LocalizedString lclAddElement;
     QString headlineAlternative;
     bool firstShow = true;
+    bool gerahmt = false;
     int maxElementsPerPage = 1;
     t_MRefreshGesamtansicht MRefreshAll;
     t_MRefreshGesamtansicht MRefreshList;

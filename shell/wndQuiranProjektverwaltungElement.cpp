@@ -98,9 +98,9 @@ void TfrmProjektverwaltungElement::fillFields(TQuiranProjekt* elem, int nummer, 
                                               t_MResultDialogue laden, t_MResultDialogue umbenennen) {
     MLoad = std::move(laden);
     MRename = std::move(umbenennen);
-    fillStandardFields(elem, nummer, false, false, pnlDetails, pnlHead, nullptr, imgDeletePlace, imgEditPlace,
-                       pnlDeletePlace, pnlEditPlace, parentForm, withDeleteImg, std::move(refresh),
-                       std::move(del), std::move(hoehe));
+    fillStandardFields(elem, nummer, false, false, pnlDetails, pnlHead, imgHeaderBG, imgDeletePlace,
+                       imgEditPlace, pnlDeletePlace, pnlEditPlace, parentForm, withDeleteImg,
+                       std::move(refresh), std::move(del), std::move(hoehe));
 }
 
 void TfrmProjektverwaltungElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,

@@ -409,12 +409,16 @@ bool Tfrm_calc::rechnungBeginnen(const QString& ersteZahl, QChar operatorZeichen
 
 // ---- Display ----------------------------------------------------------------------------------------
 
-bool Tfrm_calc::zahlLesen(const QString& text, double& wert) {
+namespace {
+
+enum class Lesung { Zahl, Ueberlauf, KeineZahl };
+
+Lesung liesZahl(const QString& text, double& wert) {
     QString t = text.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.isEmpty()) {
         wert = 0.0;
-        return true;
+        return Lesung::Zahl;
     }
     const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
     QString mantisse = e < 0 ? t : t.left(e);
@@ -427,17 +431,39 @@ bool Tfrm_calc::zahlLesen(const QString& text, double& wert) {
     static const QRegularExpression exponentMuster(QStringLiteral("^[+-]?\\d+$"));
     if (!mantisseMuster.match(mantisse).hasMatch() ||
         (!exponent.isEmpty() && !exponentMuster.match(exponent).hasMatch()))
-        return false;
+        return Lesung::KeineZahl;
     if (mantisse.endsWith(QLatin1Char('.')))
         mantisse += QLatin1Char('0');
     if (!exponent.isEmpty())
         mantisse += QLatin1Char('e') + exponent;
     bool ok = false;
     const double v = QLocale::c().toDouble(mantisse, &ok);
+    // The shape is that of a number: only an exponent beyond the range of numbers makes it unreadable.
     if (!ok || !std::isfinite(v))
-        return false;
+        return Lesung::Ueberlauf;
     wert = v;
-    return true;
+    return Lesung::Zahl;
+}
+
+} // namespace
+
+bool Tfrm_calc::zahlLesen(const QString& text, double& wert) {
+    return liesZahl(text, wert) == Lesung::Zahl;
+}
+
+bool Tfrm_calc::anzeigeLesen(double& wert) {
+    switch (liesZahl(anzeigeText(), wert)) {
+    case Lesung::Zahl:
+        return true;
+    case Lesung::Ueberlauf:
+        handle_error(OperatorFehler::ueberlauf);
+        return false;
+    case Lesung::KeineZahl:
+        // A pasted text such as "1.2.3" is no number at all; it never counts as 0.
+        handle_error(OperatorFehler::definitionsbereich);
+        return false;
+    }
+    return false;
 }
 
 QString Tfrm_calc::zahlMitNachkommastellen(double zahl) const {
@@ -639,11 +665,8 @@ void Tfrm_calc::neuerOperator(int code) {
         return;
     operatorEingegeben = true;
     double zahl = 0.0;
-    if (!zahlLesen(anzeigeText(), zahl)) {
-        // Only an exponent beyond the range of numbers makes the display unreadable.
-        handle_error(OperatorFehler::ueberlauf);
+    if (!anzeigeLesen(zahl))
         return;
-    }
     // "=" closes every open bracket; it always ends the whole calculation.
     const int ebene = code == OperatorCode::gleich ? 0 : aktuelleKlammerEbene;
     auto op = erzeugeOperator(*this, istFunktion(code) && hyp_pressed, static_cast<int>(operatorListe.size()),
@@ -790,12 +813,10 @@ void Tfrm_calc::bbn_OFFClick() {
 }
 
 void Tfrm_calc::bbn_uebernahmeClick() {
+    // A display that is no number is nothing a field could take.
     double wert = 0.0;
-    if (!zahlLesen(anzeigeText(), wert)) {
-        // A display beyond the range of numbers is nothing a field could take.
-        handle_error(OperatorFehler::ueberlauf);
+    if (!anzeigeLesen(wert))
         return;
-    }
     ergebnisstring = anzeigeText();
     ergebnis_uebergeben = true;
     accept();

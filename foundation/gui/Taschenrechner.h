@@ -96,6 +96,8 @@ private:
     void neueZahlBeginnen();
     void nachkommastellenSetzen(QChar ch);
     bool edt_resultsKeyPress(QLineEdit* feld, QKeyEvent* event);
+    // The number of the display; an unreadable display puts the calculator into its error state.
+    bool anzeigeLesen(double& wert);
     QLineEdit* fokusFeld() const;
     QString zahlMitNachkommastellen(double zahl) const;
     void streifenAnhaengen(const QString& text);

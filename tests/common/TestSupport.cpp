@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 
 #include <QDir>
 
@@ -33,6 +34,7 @@ TQuiranTestUmgebung::TQuiranTestUmgebung() {
     alteHome = qgetenv("HOME");
     alteDataHome = qgetenv("XDG_DATA_HOME");
     alteDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+    alterSettingsDir = SettingsDir();
     qputenv("HOME", dir.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir.path() + QLatin1String("/share")).toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (dir.path() + QLatin1String("/Dokumente")).toUtf8());
@@ -49,6 +51,8 @@ TQuiranTestUmgebung::~TQuiranTestUmgebung() {
     qputenv("HOME", alteHome);
     qputenv("XDG_DATA_HOME", alteDataHome);
     qputenv("XDG_DOCUMENTS_DIR", alteDocuments);
+    // The services point the library's per-user files into the temporary home; that home is gone now.
+    SettingsDir() = alterSettingsDir;
 }
 
 TQuiranTools* TQuiranTestUmgebung::starteDienste() {

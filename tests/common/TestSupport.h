@@ -48,6 +48,7 @@ public:
 private:
     QTemporaryDir dir;
     QByteArray alteHome, alteDataHome, alteDocuments;
+    QString alterSettingsDir;
     std::unique_ptr<TQuiranLauf> lauf;
 };
 

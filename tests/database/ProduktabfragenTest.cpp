@@ -8,6 +8,10 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cmath>
 #include <tuple>
@@ -410,6 +414,112 @@ TEST(DsAuslegen, ReferencePlantsGetPumpAndCompressorStationsInEveryRegion) {
     }
 }
 
+// The rows of a query on one file of the product database the build made, read outside the program.
+QList<QStringList> katalogZeilen(t_Produktdatei datei, const QString& sql) {
+    QList<QStringList> res;
+    const QString name = QStringLiteral("test-katalog");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(QUIRAN_DATEN_AUSGABE) +
+                           (datei == t_Produktdatei::ARTIKEL ? QLatin1String("/data/ARTIKEL.sqlite")
+                                                             : QLatin1String("/data/ARTIKEL_NEU.sqlite")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QStringList zeile;
+            for (int i = 0; i < q.record().count(); ++i)
+                zeile << q.value(i).toString();
+            res << zeile;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return res;
+}
+
+// The station names carry what the results read from them: a Dorviken's size and pump count with its
+// head ("Dorviken VS 2-2/60"), a Morvenkast's compressor count after the slash ("Morvenkast 1/2").
+// The characteristic-curve pictures are a small fixed set that the program's artwork draws.
+TEST(DsAuslegen, StationNamesAndCurvePicturesOfTheCatalogue) {
+    const QRegularExpression dorviken(
+        QStringLiteral("^Dorviken VS (1|1-2|2-1/(60|75|95)|2-2/(35|60|75|95))$"));
+    QSet<QString> bilder;
+    for (const QStringList& z :
+         katalogZeilen(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("SELECT MAG_Art_ID, Bezeichnung, Doppel, "
+                                                                   "KennlinienWMF FROM tbl_DS"))) {
+        SCOPED_TRACE(z.at(1).toStdString());
+        const bool doppel = z.at(2) == QLatin1String("1");
+        if (z.at(0) == QLatin1String("12")) {
+            EXPECT_TRUE(dorviken.match(z.at(1)).hasMatch());
+            if (z.at(1).startsWith(QLatin1String("Dorviken VS 2"))) {
+                EXPECT_EQ(z.at(1).contains(QLatin1String("2-2")), doppel);
+            }
+        } else if (z.at(0) == QLatin1String("10")) {
+            EXPECT_EQ(z.at(1).contains(QLatin1String("/2")) && !z.at(1).contains(QLatin1String("/1")),
+                      doppel);
+        }
+        bilder.insert(z.at(3));
+    }
+    EXPECT_EQ(bilder,
+              QSet<QString>({"Kennlinie_Dorviken_1", "Kennlinie_Dorviken_2", "Kennlinie_Jurnesk_1",
+                             "Kennlinie_Jurnesk_2", "Kennlinie_Jurnesk_3", "Kennlinie_Morvenkast_1",
+                             "Kennlinie_Morvenkast_2", "Kennlinie_Lobrint_1", "Kennlinie_Lobrint_2"}));
+}
+
+// What the sizing offers comes with its value rows and a dimension mask: the tender texts and the
+// position values of the offer database are filled from them.
+TEST(Katalog, OfferedArticlesHaveValueRowsAndAMask) {
+    TAbfrageLauf lauf(GERMANY);
+    QStringList nummern;
+    for (const QString& sql :
+         {QStringLiteral("SELECT Artikel_Nr FROM tblArt_MAG"),
+          QStringLiteral("SELECT Grundgefaess FROM tblArt_BS UNION SELECT DSFolgegefaess FROM tblArt_BS")})
+        for (const QStringList& z : katalogZeilen(t_Produktdatei::ARTIKEL, sql))
+            nummern << z.first();
+    for (const QString& sql : {QStringLiteral("SELECT Artikelnummer FROM tbl_Steuerung"),
+                               QStringLiteral("SELECT Artikel_Nr FROM tbl_Undrolis"),
+                               QStringLiteral("SELECT ArtikelNr FROM tbl_Abscheider"),
+                               QStringLiteral("SELECT DISTINCT Artikelnummer FROM tbl_JorvAsen")})
+        for (const QStringList& z : katalogZeilen(t_Produktdatei::ARTIKEL_NEU, sql))
+            nummern << z.first();
+    // Make-up units, relief tanks, intermediate vessels and the safety valves of the article lists.
+    nummern << QStringList{"8688500", "6811500", "8812100", "7858300", "8680000", "8681000", "8682000",
+                           "8683000", "8684000", "8403100", "8403200", "8402000", "8402600", "8701800",
+                           "8701900", "8702400", "8852800", "8851800", "8851905", "8852305", "8852405",
+                           "8852505", "8853405", "8854805", "8400205", "8400305", "8400405", "8400505",
+                           "8400605", "8400705", "SV20",    "SV150",   "SVH12",   "SVH2",    "SVF12",
+                           "SVF2",    "SVW12",   "SVW114",  "SVS15",   "SVS40",   "STB",     "S1"};
+    nummern.removeAll(QString());
+    nummern.removeDuplicates();
+    for (const QString& nr : nummern) {
+        SCOPED_TRACE(nr.toStdString());
+        EXPECT_FALSE(lauf.db().zeichnungLaden(nr).isEmpty());
+        EXPECT_FALSE(lauf.db().datanorm(nr).Dimensionstext.isEmpty());
+    }
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// The intermediate vessels hold the volume that the membrane protection gives them.
+TEST(Katalog, IntermediateVesselsHoldTheirSizes) {
+    TAbfrageLauf lauf(GERMANY);
+    const std::pair<const char*, int> groessen[] = {
+        {"8403100", 6},    {"8403200", 12},   {"8402000", 20},   {"8402600", 60},   {"8701800", 200},
+        {"8701900", 300},  {"8702400", 350},  {"8852800", 500},  {"8851800", 750},  {"8851905", 1000},
+        {"8852305", 1500}, {"8852405", 2000}, {"8852505", 3000}, {"8853405", 4000}, {"8854805", 5000},
+        {"8400205", 1000}, {"8400305", 1500}, {"8400405", 2000}, {"8400505", 3000}, {"8400605", 4000},
+        {"8400705", 5000}};
+    for (const auto& [nr, liter] : groessen) {
+        SCOPED_TRACE(nr);
+        QString nenn;
+        for (const t_ZeichnungDaten& d : lauf.db().zeichnungLaden(QString::fromLatin1(nr)))
+            if (d.Bezeichnung == QLatin1String("Nennvolumen"))
+                nenn = d.Vorgabe;
+        EXPECT_EQ(nenn, QString::number(liter));
+        EXPECT_TRUE(lauf.db().datanorm(QString::fromLatin1(nr)).Kurztext1.endsWith(QString::number(liter)));
+    }
+}
+
 TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);
@@ -418,8 +528,10 @@ TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
                          QStringLiteral("D"), 1, 1.47);
     EXPECT_TRUE(pumpen.isEmpty()); // no pump station is quiet
     ASSERT_FALSE(kompressoren.isEmpty());
+    // Twin builds: "Morvenkast 1/2", "Lobrint 2.2".
     for (const t_DS& ds : kompressoren)
-        EXPECT_TRUE(ds.Bezeichnung.endsWith(QLatin1String(".2"))) << ds.Bezeichnung.toStdString();
+        EXPECT_TRUE(ds.Bezeichnung.endsWith(QLatin1String(ds.MAG_Art_ID == 10 ? "/2" : ".2")))
+            << ds.Bezeichnung.toStdString();
 
     // The first basic vessel of Dorviken needs a follow-up vessel that has no article: every Dorviken
     // station is dropped, the others stay.
@@ -461,7 +573,11 @@ TEST(Artikelpreis, EveryNamedArticleHasAPriceInEveryRegion) {
         "8682000", "8683000", "8684000", "8688500", "8701800", "8701900", "8702400", "8812100", "8851800",
         "8851905", "8852305", "8852405", "8852505", "8852800", "8853405", "8854805", "8860000", "8860100",
         "8860200", "8860300", "9112004", "9119193", "9119219", "9250000", "9250600", "FKDN40",  "FKDN50",
-        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw.", "ET"};
+        "FKDN65",  "FKDN80",  "FKDN100", "VMAX",    "Fuellw.", "ET",      "SV20",    "SV25",    "SV32",
+        "SV40",    "SV50",    "SV65",    "SV80",    "SV100",   "SV125",   "SV150",   "SVH12",   "SVH34",
+        "SVH1",    "SVH114",  "SVH112",  "SVH2",    "SVF12",   "SVF34",   "SVF1",    "SVF114",  "SVF112",
+        "SVF2",    "SVW12",   "SVW34",   "SVW1",    "SVW114",  "SVS15",   "SVS20",   "SVS25",   "SVS32",
+        "SVS40",   "WMSN1",   "WMSN2",   "FESTBR",  "ZUESBP",  "STB",     "S1",      "TSBALT"};
     for (t_enumRegionen region : ALLE_REGIONEN) {
         SCOPED_TRACE(regionName(region));
         TAbfrageLauf lauf(region);
@@ -838,8 +954,15 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     EXPECT_EQ(d.Kurztext2, QStringLiteral("Membran-Ausdehnungsgefäß"));
     EXPECT_FALSE(d.Langtext.isEmpty());
 
+    // A safety valve takes the power and the set pressure from the presets of the article list.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const t_QuiranDatanorm sv = lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(sv.Dimensionstext, QStringList({QStringLiteral("Leistung:     150 kW"),
+                                              QStringLiteral("Ansprechdruck:    3,0 bar")}));
+
     // An article without a mask has no dimension lines; a missing article gets the not-found text.
-    EXPECT_TRUE(lauf.db().datanorm(QStringLiteral("8812100")).Dimensionstext.isEmpty());
+    EXPECT_TRUE(lauf.db().datanorm(QStringLiteral("6811105")).Dimensionstext.isEmpty());
     for (const QString& nr : {QStringLiteral("0000000"), HAESSLICH[1], QString()}) {
         const t_QuiranDatanorm fehlt = lauf.db().datanorm(nr);
         EXPECT_EQ(fehlt.Kurztext1, QStringLiteral("<<< Keinen entsprechenden Artikel"));
@@ -946,22 +1069,43 @@ TEST(Artikelliste, GroupsPositionsAndSubArticles) {
     EXPECT_TRUE(kopf.isAlternative);
 }
 
-// Product data in which articles are sub-articles of each other cannot make the list recurse without end.
+// Product data in which articles are sub-articles of each other cannot make the list recurse without
+// end: an article that would start its own chain again is left out. An article that two others share
+// is no cycle and comes under each of them, with its own sub-articles.
 TEST(Artikelliste, CyclicSubArticlesAreFollowedOnce) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);
     lauf.u.aendere(t_Produktdatei::ARTIKEL,
                    {"INSERT INTO tblArt_Zusatzartikel VALUES ('9112004', '7613000', 1)",
                     "INSERT INTO tblArt_Zusatzartikel VALUES ('7613000', '8812100', 1)",
-                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7613100', '7613100', 1)"});
-    t_ArrQuiranInputDatanormArtikel liste;
-    lauf.db().addDatanormartikel(liste, QStringLiteral("8812100"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 1,
-                                 false, {});
-    lauf.db().addDatanormartikel(liste, QStringLiteral("7613100"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 2,
-                                 false, {});
-    ASSERT_EQ(liste.size(), 1);
-    EXPECT_EQ(nummernDerGruppe(liste, 0),
-              QStringList({"8812100@1", "9112004@1", "7613000@1", "8812100@1", "7613100@2", "7613100@2"}));
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7613100', '7613100', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940100', '6940200', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940100', '6940300', 2)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940200', '6940400', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940300', '6940400', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('6940400', '7857700', 1)",
+                    "INSERT INTO tblArt_Zusatzartikel VALUES ('7857700', '6940200', 1)"});
+    struct Fall {
+        const char* name;
+        const char* artikel;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"a chain back to the listed article", "8812100", {"8812100@1", "9112004@1", "7613000@1"}},
+        {"an article that is its own sub-article", "7613100", {"7613100@1"}},
+        {"a shared sub-article and a cycle below it",
+         "6940100",
+         {"6940100@1", "6940200@1", "6940400@1", "7857700@1", "6940300@1", "6940400@1", "7857700@1",
+          "6940200@1"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        t_ArrQuiranInputDatanormArtikel liste;
+        lauf.db().addDatanormartikel(liste, QString::fromLatin1(f.artikel), 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                     1, false, {});
+        ASSERT_EQ(liste.size(), 1);
+        EXPECT_EQ(nummernDerGruppe(liste, 0), f.erwartet);
+    }
     EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -316,6 +317,30 @@ TEST(CSVFileSort, NumericalKeysDecideByLaterColumnWhereEarlierAreEqual) {
     EXPECT_EQ(csv.AsString(QString(), QStringLiteral("|")), QStringLiteral("10|1\r\n10|0\r\n9|12\r\n9|4"));
     csv.SortMultiple({}, false, true);
     EXPECT_EQ(csv.GetItems(0, 0), QStringLiteral("10"));
+}
+
+TEST(CSVFileSort, SortAndSortedSearchShareTheLinguisticOrderOfTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TCSVFile csv;
+    for (const char* z : {"Zucker", "Äpfel", "apfel", "Apfel", "Birne"})
+        csv.AddRow({QString::fromUtf8(z)});
+    csv.Sort(0, false, false);
+    // Umlauts stand with their base letter, not behind "Z" as their code points would put them.
+    const QStringList sortiert = csv.GetCol(0);
+    EXPECT_LT(sortiert.indexOf(QStringLiteral("Äpfel")), sortiert.indexOf(QStringLiteral("Birne")));
+    EXPECT_LT(sortiert.indexOf(QStringLiteral("apfel")), sortiert.indexOf(QStringLiteral("Birne")));
+    EXPECT_EQ(sortiert.last(), QStringLiteral("Zucker"));
+    // Every row is found again, and a new row is inserted where the sort would put it.
+    for (const QString& wert : sortiert) {
+        int index = -1;
+        EXPECT_TRUE(csv.FindSorted(wert, 0, index)) << wert.toStdString();
+        EXPECT_EQ(csv.GetItems(0, index), wert);
+    }
+    csv.InsertRowSorted({QStringLiteral("Öl")}, 0);
+    QStringList erwartet = sortiert;
+    erwartet.insert(erwartet.size() - 1, QStringLiteral("Öl"));
+    EXPECT_EQ(csv.GetCol(0), erwartet);
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(CSVFileSortedSearch, InsertPositions) {

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, RundeAufStellen,
                                            RundungsFall{0.49999, 0, 0.0}, RundungsFall{1.25, 1, 1.3},
                                            RundungsFall{-1.25, 1, -1.3}, RundungsFall{1.005, 2, 1.0},
                                            RundungsFall{3.14159, -1, 3.14159},
-                                           RundungsFall{123.456, 2, 123.46}));
+                                           RundungsFall{123.456, 2, 123.46},
+                                           RundungsFall{0.125, 100000, 0.125}));
 
 TEST(NumericHelpers, RundeKaufmaennisch) {
     EXPECT_EQ(rundeKaufmaennisch(-0.5L), -1.0L);

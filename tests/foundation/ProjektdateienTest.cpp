@@ -179,6 +179,7 @@ TEST_F(Projektdateien, ProjectOfAnotherRegionAsksAndDeclineKeepsTheCurrentProjec
     EXPECT_EQ(umgebung.dialoge->aufrufe.at(1).second, QStringLiteral("Projekt konnte nicht geladen werden!"));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Alt"));
     EXPECT_TRUE(tools->getAktuellesProjekt().isEmpty());
+    EXPECT_FALSE(tools->isProjectFirstLoad());
 
     umgebung.dialoge->antworten({mrYes});
     EXPECT_TRUE(tools->ladeProjekt(QStringLiteral("Fremd"), QString()));
@@ -192,6 +193,7 @@ TEST_F(Projektdateien, MissingPartsFileKeepsTheCurrentProject) {
     EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Leer"), QString()));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Ganz"));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+    EXPECT_FALSE(tools->isProjectFirstLoad());
 }
 
 TEST_F(Projektdateien, ListSearchRenameAndDelete) {
@@ -234,6 +236,97 @@ TEST_F(Projektdateien, ListSearchRenameAndDelete) {
     permission = true;
     EXPECT_FALSE(tools->deleteProject(QStringLiteral("B-2014"), permission, QString()).haveToShow);
     EXPECT_FALSE(QFileInfo::exists(ordner("b-2014")));
+}
+
+TEST_F(Projektdateien, LetterCaseNamesTheSameProjectEverywhere) {
+    neuesProjektMitTeilen(QStringLiteral("Haus"));
+    speichere();
+    neuesProjektMitTeilen(QStringLiteral("Garten"));
+    speichere();
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("HAUS"), QString()));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Haus"));
+    EXPECT_TRUE(tools->getProjektverwaltung()->projectExists());
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
+
+    // Renaming onto a project that differs only in letter case asks, and replaces it with permission.
+    auto liste = tools->listProjekte(QStringLiteral("garten"));
+    ASSERT_EQ(liste.size(), 1u);
+    auto* garten = liste.front().get();
+    garten->setProjektnummer(QStringLiteral("HAUS"));
+    bool permission = false, ok = false;
+    EXPECT_EQ(tools->renameProject(garten, permission, ok).translation,
+              QStringLiteral("There is already an existing project with"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(garten->getProjektnummer(), QStringLiteral("Garten"));
+    garten->setProjektnummer(QStringLiteral("HAUS"));
+    permission = true;
+    EXPECT_EQ(tools->renameProject(garten, permission, ok).translation,
+              QStringLiteral("Projekt erfolgreich umbenannt."));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(QDir(tools->getPathToSaveFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("HAUS")}));
+    EXPECT_TRUE(garten->projectExists());
+    tools->neuesProjekt();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Garten"));
+    EXPECT_FALSE(tools->getProjektverwaltung()->projectExists());
+}
+
+// The folder names the project: a project listed under its folder's name loads under it, whatever
+// number its header file holds, and saving it again never writes outside that folder.
+TEST_F(Projektdateien, AListedProjectLoadsWhateverNumberItsHeaderHolds) {
+    neuesProjektMitTeilen(QStringLiteral("4711"));
+    speichere();
+    ASSERT_TRUE(QDir().rename(ordner("4711"), ordner("4712")));
+    for (const char* endung : {".proj", ".adg", ".quiran"})
+        ASSERT_TRUE(QFile::rename(ordner("4712") + QStringLiteral("4711") + QLatin1String(endung),
+                                  ordner("4712") + QStringLiteral("4712") + QLatin1String(endung)));
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("../außen"));
+    ASSERT_TRUE(TVizuruz::saveFile(kopf->createXML(true), ordner("4712"), QStringLiteral("4712.proj"), true));
+
+    const auto liste = tools->listProjekte(QString());
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste.front()->getProjektnummer(), QStringLiteral("4712"));
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("4712"));
+    EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt, QStringLiteral("<vorlauf>70</vorlauf>"));
+    EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    EXPECT_EQ(QDir(tools->getPathToSaveFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("4712")}));
+    EXPECT_FALSE(QFileInfo::exists(tools->getPathToSaveFolder() + QStringLiteral("../außen")));
+}
+
+// Two files with the same extension cannot both take the new name: the rename fails half-way, is
+// rolled back, and a project it was to replace comes back.
+TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
+    neuesProjektMitTeilen(QStringLiteral("R2"));
+    speichere();
+    neuesProjektMitTeilen(QStringLiteral("R1"));
+    speichere();
+    QFile notiz(ordner("R1") + QStringLiteral("notiz.adg"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+    const QStringList vorher = QDir(ordner("R1")).entryList(QDir::Files, QDir::Name);
+
+    QString neu = QStringLiteral("R3");
+    EXPECT_FALSE(TQuiranTools::renameProject(QStringLiteral("R1"), neu, tools->getPathToSaveFolder()));
+    EXPECT_EQ(neu, QStringLiteral("R1"));
+    EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
+    EXPECT_FALSE(QFileInfo::exists(ordner("R3")));
+
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("R2"));
+    bool permission = true, ok = true;
+    const auto d = tools->renameProject(kopf, permission, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(d.translation, QStringLiteral("Fehler. Konnte nicht umbenennen."));
+    EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("R1"));
+    EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
+    EXPECT_TRUE(QFileInfo::exists(ordner("R2") + QStringLiteral("R2.adg")));
+    EXPECT_EQ(QDir(tools->getPathToSaveFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("R1"), QStringLiteral("R2")}));
 }
 
 TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {

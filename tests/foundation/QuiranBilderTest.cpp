@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 
@@ -106,6 +107,37 @@ TEST_F(Bilder, TransparentTextLeavesTheBackground) {
     EXPECT_GT(h, 0);
 }
 
+// The box around every pixel that is not the background colour.
+QRect gemalt(const QImage& bild, const QColor& hintergrund) {
+    QRect box;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != hintergrund)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+TEST_F(Bilder, VerticalTextStandsCentredInItsRectangle) {
+    for (const bool andereRichtung : {false, true}) {
+        QImage bild(100, 300, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        auto p = getImageCanvas(bild);
+        ASSERT_NE(p, nullptr);
+        TQuiranTools::drawText(p.get(), {30, 20}, {70, 280}, QStringLiteral("Wasserinhalt"), true, 10,
+                               Qt::black, QStringLiteral("Sans"), 0, true, andereRichtung);
+        p.reset();
+        const QRect box = gemalt(bild, Qt::white);
+        ASSERT_FALSE(box.isEmpty()) << andereRichtung;
+        // Turned text is taller than wide and lies inside the rectangle, about its middle.
+        EXPECT_GT(box.height(), 2 * box.width()) << andereRichtung;
+        EXPECT_TRUE(QRect(QPoint(30, 20), QPoint(69, 279)).contains(box)) << andereRichtung;
+        EXPECT_NEAR(box.center().x(), 50, 6) << andereRichtung;
+        EXPECT_NEAR(box.center().y(), 150, 6) << andereRichtung;
+    }
+    QImage leer;
+    EXPECT_EQ(getImageCanvas(leer), nullptr);
+}
+
 TEST(ScaleHelper, AnInjectedResolutionChangesNoSize) {
     TQuiranScaleHelper helfer(120.0);
     EXPECT_EQ(helfer.scale(10), 10);
@@ -113,6 +145,15 @@ TEST(ScaleHelper, AnInjectedResolutionChangesNoSize) {
     QObject keinFormular;
     helfer.checkControl(&keinFormular);
     EXPECT_FALSE(helfer.istSkaliert(&keinFormular));
+    // A form is remembered once and keeps its size and limits: Qt has scaled it already.
+    QWidget formular;
+    formular.resize(300, 200);
+    formular.setMinimumSize(100, 80);
+    helfer.checkControl(&formular);
+    helfer.checkControl(&formular);
+    EXPECT_TRUE(helfer.istSkaliert(&formular));
+    EXPECT_EQ(formular.size(), QSize(300, 200));
+    EXPECT_EQ(formular.minimumSize(), QSize(100, 80));
     EXPECT_EQ(tColorZuQColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(tColorZuQColor(0xB05B11), QColor(17, 91, 176));
 }

@@ -232,3 +232,37 @@ TEST(QuiranProjekt, NumberIsCleanedForFileNames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuiranProjekt, HeaderXmlAndTheFolderName) {
+    TQuiranProjekt p(nullptr, QStringLiteral("Haus <Süd>"), QStringLiteral("01.02.2014"),
+                     QStringLiteral("Umbau"), QStringLiteral("Müller"), QString(), QStringLiteral("4711"),
+                     false, false);
+    // An address typed in a Qt text field ends its lines in LF; the header keeps CR LF.
+    p.setAdresse(QStringLiteral("Weg 1\nOrt"));
+    EXPECT_EQ(p.getAdresse(), QStringLiteral("Weg 1\r\nOrt"));
+    const QString xml = p.createXML(true);
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<xml><projektverwaltung><nummer>4711</nummer><name>")));
+    const std::unique_ptr<TQuiranProjekt> zurueck(
+        TQuiranProjekt::loadFromXML(nullptr, xml, false, QStringLiteral("4711")));
+    EXPECT_EQ(zurueck->getProjektnummer(), QStringLiteral("4711"));
+    EXPECT_EQ(zurueck->getBezeichnung(), QStringLiteral("Haus <Süd>"));
+    EXPECT_EQ(zurueck->getDatum(), QStringLiteral("01.02.2014"));
+    EXPECT_EQ(zurueck->getBeschreibung(), QStringLiteral("Umbau"));
+    EXPECT_EQ(zurueck->getBearbeiter(), QStringLiteral("Müller"));
+    EXPECT_EQ(zurueck->getAdresse(), QStringLiteral("Weg 1\r\nOrt"));
+    EXPECT_FALSE(zurueck->saveUnderNewProjectname());
+
+    // A title that equals the folder name is the number: number and title swap.
+    const std::unique_ptr<TQuiranProjekt> vertauscht(TQuiranProjekt::loadFromXML(
+        nullptr,
+        QStringLiteral("<projektverwaltung><nummer>Haus</nummer><name>P-9</name></projektverwaltung>"), false,
+        QStringLiteral("p-9")));
+    EXPECT_EQ(vertauscht->getProjektnummer(), QStringLiteral("P-9"));
+    EXPECT_EQ(vertauscht->getBezeichnung(), QStringLiteral("Haus"));
+    EXPECT_FALSE(TQuiranProjekt::hasAlternativeSavePath(QString()));
+    EXPECT_FALSE(vertauscht->projectExists());
+}
+
+} // namespace

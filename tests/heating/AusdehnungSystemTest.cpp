@@ -70,6 +70,12 @@ TEST_F(System, NewCircuitTakesTheRemainingShare) {
     system->deleteSystemElement(2);
     system->addSystemElement();
     EXPECT_DOUBLE_EQ(system->getSystemElement(2)->getAnteil(), 0.0);
+    // A circuit of 0 % is still entered by share, also after a save and a load.
+    EXPECT_TRUE(system->getSystemElement(2)->getBerechnungUeberAnteil());
+    const auto geladen = TAusdehnungSystem::loadXML(tools, system->createXML(), false,
+                                                    tools->getHeizungsanlage()->getErzeuger(),
+                                                    tools->getHeizungsanlage()->getTemperaturen());
+    EXPECT_TRUE(geladen->getSystemElement(2)->getBerechnungUeberAnteil());
     EXPECT_EQ(system->getSystemElement(3), nullptr);
     system->deleteSystemElement(-4);
     EXPECT_EQ(system->anzahlElemente(), 2);

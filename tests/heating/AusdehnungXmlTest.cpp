@@ -129,6 +129,24 @@ TEST_F(XmlLesen, StoredValuesAreTakenAsTheyAreAndDerivedOnesIgnored) {
     EXPECT_DOUBLE_EQ(neu->getTemperaturen()->getFrostschutz(), 25.0);
 }
 
+// The plant's temperatures cannot be reached while a stored plant is being built, so its vapour
+// pressure reads 0 then: loading must not re-propose the pressures that were proposed with it.
+TEST_F(XmlLesen, PressuresProposedAboveTheVapourPressureLoadUnchanged) {
+    auto* heizung = anlage();
+    heizung->getTemperaturen()->setExpertenmodus(true);
+    heizung->getTemperaturen()->setSTB(110.0);
+    const auto* D = heizung->getDruecke();
+    ASSERT_DOUBLE_EQ(D->getZulauf(), 0.0);
+    ASSERT_DOUBLE_EQ(D->getMindestbetrieb(), 1.63); // pst 1.0 + vapour pressure 0.43 + margin 0.2
+    ASSERT_FALSE(D->isManualMindestbetrieb());
+    const QString xml = heizung->createXML();
+    auto* geladen = installiere(TVizuruz::contentOfXmlTag(XmlBereich::heizungsanlage, xml, false), false);
+    EXPECT_DOUBLE_EQ(geladen->getDruecke()->getMindestbetrieb(), 1.63);
+    EXPECT_DOUBLE_EQ(geladen->getDruecke()->getAnsprech(), 3.0);
+    EXPECT_FALSE(geladen->getDruecke()->isManualMindestbetrieb());
+    EXPECT_EQ(geladen->createXML(), xml);
+}
+
 TEST_F(XmlLesen, MissingLimiterSettingAndEmptyInputs) {
     auto* heizung = installiere(QStringLiteral("<temperaturen><vorlauf>80</vorlauf><ruecklauf>60</ruecklauf>"
                                                "<regler>80</regler></temperaturen>"),
@@ -193,6 +211,46 @@ TEST_F(XmlLesen, StoredResultsSurviveASave) {
     EXPECT_TRUE(geladen->createXML().contains(QStringLiteral("</anforderungen>") + ergebnisse));
     // A plant without sizings still writes the (empty) element of its sizings.
     EXPECT_TRUE(anlage()->createXML().contains(QStringLiteral("<ergebnisAuslegung>")));
+}
+
+} // namespace
+
+namespace {
+
+// A heating plant added to a project starts from the new-project template of the data folder.
+TEST_F(XmlLesen, NewPlantFromTheTemplate) {
+    TQuiranFabriken f;
+    f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
+        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
+    };
+    setQuiranFabriken(std::move(f));
+    tools->neuesProjekt();
+    bool regionGleich = false;
+    const bool integriert = tools->integriereDaten(XmlBereich::heizungsanlage, regionGleich, false, false);
+    setQuiranFabriken({});
+    ASSERT_TRUE(integriert);
+    const auto* heizung = tools->getHeizungsanlage();
+    ASSERT_NE(heizung, nullptr);
+    const auto* T = heizung->getTemperaturen();
+    EXPECT_EQ(T->getBerechnungsart(), EN12828);
+    EXPECT_DOUBLE_EQ(T->getVorlauf(), 70.0);
+    EXPECT_DOUBLE_EQ(T->getRuecklauf(), 50.0);
+    EXPECT_DOUBLE_EQ(T->getSTB(), 75.0);
+    EXPECT_FALSE(T->isManualSTB());
+    const auto* D = heizung->getDruecke();
+    EXPECT_DOUBLE_EQ(D->getStatisch(), 1.5);
+    EXPECT_DOUBLE_EQ(D->getMindestbetrieb(), 1.7);
+    EXPECT_DOUBLE_EQ(D->getAnsprech(), 3.0);
+    EXPECT_DOUBLE_EQ(D->getAnlagenend(), 2.5);
+    EXPECT_DOUBLE_EQ(D->getNachspeise(), 4.0);
+    EXPECT_FALSE(D->isManualMindestbetrieb() || D->isManualAnsprech() || D->isManualAnlagenend() ||
+                 D->isManualNachspeise());
+    ASSERT_EQ(heizung->getErzeuger()->anzahlElemente(), 1);
+    EXPECT_EQ(heizung->getErzeuger()->gesamtLeistung(), 100);
+    ASSERT_EQ(heizung->getSystem()->anzahlElemente(), 1);
+    EXPECT_EQ(heizung->getSystem()->getRestwaerme(), 0);
+    EXPECT_TRUE(heizung->getAnforderungen()->getAnforderungenDasErsteMalGeoeffnet());
+    EXPECT_EQ(heizung->getAnforderungen()->getHoehe(), 10000);
 }
 
 } // namespace

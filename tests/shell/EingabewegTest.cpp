@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -187,6 +188,22 @@ TEST_F(Eingabeweg, AnyKeyClearsTheDialogFlag) {
     EXPECT_FALSE(dialogButtonClicked);
     QTest::keyClick(seite.cbo, Qt::Key_Return);
     EXPECT_TRUE(seite.chk->hasFocus());
+}
+
+TEST(KlickInsFeld, SelectsTheWholeValueButNotInATextEntry) {
+    TQuiranTestUmgebung env;
+    QWidget seite;
+    auto* zahl = new QLineEdit(QStringLiteral("123,5"), &seite);
+    auto* text = new TAlignEdit(&seite);
+    text->SetEditType(etString);
+    text->setText(QStringLiteral("Haus Nord"));
+    text->move(0, 40);
+    TQuiranStandardForm::setzeStandardeigenschaften(&seite);
+    seite.show();
+    QTest::mouseClick(zahl, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(zahl->selectedText(), QStringLiteral("123,5"));
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(text->hasSelectedText());
 }
 
 TEST_F(Eingabeweg, StepTextAndExpertStrip) {

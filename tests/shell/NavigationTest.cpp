@@ -282,6 +282,69 @@ TEST_F(Navigation, TabFromTheLastInputLeadsToTheNextPage) {
     EXPECT_EQ(sichtbar(), seiten[1]) << log.join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(Navigation, ANewProjectFromTheTopBarOffersToSaveAndStopsOnCancel) {
+    betreteHeizungsanlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Alt"));
+    auto* manager = tools->getProgrammteil(HEIZUNGSANLAGE);
+    setProjektSichernDialog([](QWidget*) { return mrCancel; });
+    env.dialoge->antworten({mrYes, mrYes});
+    nav->imgNeuesProjektClick();
+    EXPECT_EQ(tools->getProgrammteil(HEIZUNGSANLAGE), manager);
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Alt"));
+    EXPECT_EQ(sichtbar(), seiten[0]);
+
+    // No to saving: a new project, shown from the selection list with no part present.
+    env.dialoge->antworten({mrYes, mrNo});
+    nav->imgNeuesProjektClick();
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(sichtbar(), nav->getWelcomePage());
+    EXPECT_EQ(nav->getArrNavProgrammteile()[auswahlIndex(HEIZUNGSANLAGE)].status, AKTIV);
+}
+
+TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) {
+    int aufrufe = 0;
+    bool gelingt = false;
+    registriereSeitenVorbereitung(WAERMEUEBERTRAGER, [&] {
+        ++aufrufe;
+        return gelingt;
+    });
+    const int nr = auswahlIndex(WAERMEUEBERTRAGER);
+    klicke(nav->getArrNavProgrammteile()[nr].pnlGesamt);
+    EXPECT_EQ(aufrufe, 1);
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
+    EXPECT_TRUE(env.dialoge->aufrufe.first().second.startsWith(QStringLiteral("Der Server")));
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(sichtbar(), nav->getWelcomePage());
+    EXPECT_EQ(sichtbareAuswahl().size(), 9);
+
+    // Once the preparation succeeds the part's pages are usable again, and a failure on a later step
+    // is reported at once.
+    gelingt = true;
+    env.dialoge->antworten({mrNo});
+    klicke(nav->getArrNavProgrammteile()[nr].pnlGesamt);
+    t_arrNaviPanel& liste = nav->liste(WAERMEUEBERTRAGER);
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(sichtbar(), liste[0].frmAnzeige);
+    EXPECT_TRUE(liste[0].frmAnzeige->isEnabled());
+    EXPECT_FALSE(liste[1].pnlGesamt->isHidden());
+    env.dialoge->aufrufe.clear();
+    gelingt = false;
+    nav->btnNaechsteSeiteClick();
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    // Nothing of that failure is left for the next part.
+    env.dialoge->aufrufe.clear();
+    env.dialoge->antworten({mrNo});
+    betreteHeizungsanlage();
+    EXPECT_EQ(sichtbar(), seiten[0]);
+    for (const auto& a : env.dialoge->aufrufe)
+        EXPECT_NE(a.first, QStringLiteral("fehler"));
+}
+
 class Rahmen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -351,6 +414,11 @@ TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemKonsole"))->isVisible());
+    // The top bar offers no button whose dialog is not part of the program either.
+    EXPECT_TRUE(nav->findChild<QLabel*>(QStringLiteral("imgOptionen"))->isHidden());
+    EXPECT_TRUE(nav->findChild<QLabel*>(QStringLiteral("imgHilfe"))->isHidden());
+    EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgProjekt"))->isHidden());
+    EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgNeuesProjekt"))->isHidden());
 }
 
 } // namespace

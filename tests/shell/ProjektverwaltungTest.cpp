@@ -6,7 +6,10 @@
 #include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainRadGridTable.h"
+#include "shell/wndQuiranMainWait.h"
+#include "shell/wndQuiranMainWelcome.h"
 #include "shell/wndQuiranProjektverwaltungElement.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
@@ -173,6 +176,26 @@ TEST_F(Projektseiten, ARefusedRenameListsAgainSoThatDeleteHitsTheShownProject) {
         QFileInfo::exists(QDir(tools->getPathToSaveFolder()).filePath(QStringLiteral("../../ausserhalb"))));
 }
 
+TEST_F(Projektseiten, ALongListMakesTheContentAreaScrollToItsEnd) {
+    for (int i = 1; i <= 6; ++i)
+        lege(QStringLiteral("P-%1").arg(i), QStringLiteral("X"));
+    tools->neuesProjekt();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    QCoreApplication::processEvents();
+    QWidget* inhalt = nav->getInhaltsBereich();
+    const QWidget* tabelle = o->getTable();
+    const int unten = tabelle->mapTo(inhalt, QPoint(0, tabelle->height())).y();
+    ASSERT_GT(unten, inhalt->parentWidget()->height()) << "the list must be longer than the area";
+    EXPECT_GE(inhalt->height(), unten);
+    EXPECT_GE(o->height(), unten);
+    // A short page shown next needs no scrolling.
+    nav->wechsleZuSeite(nav->liste(PROJEKTVERWALTUNG)[0].pnlGesamt, false, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav->aktuelleSeite(), datenseite());
+    EXPECT_EQ(inhalt->height(), inhalt->parentWidget()->height());
+}
+
 TEST_F(Projektseiten, DeleteAsksAndNoKeepsTheProject) {
     legeDrei();
     TfrmProjektverwaltungOrdner* o = ordner();
@@ -334,6 +357,15 @@ TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->text(),
               tools->getLocalizedString(3090, QStringLiteral("?")));
     EXPECT_NE(nav->menItem(QStringLiteral("menItemHeizungsanlage"))->text(), heizungDe);
+    // The shell's own pages and panels follow as well.
+    EXPECT_EQ(nav->getWaitPage()->getHeadline(), QStringLiteral("Please wait..."));
+    auto* willkommen = nav->getWelcomePage()->findChild<QLabel*>(QStringLiteral("lblContent"));
+    ASSERT_TRUE(willkommen);
+    EXPECT_TRUE(willkommen->text().startsWith(QStringLiteral("Design software")))
+        << willkommen->text().toStdString();
+    EXPECT_EQ(nav->findChild<QLabel*>(QStringLiteral("lblHaupt"))->text(), QStringLiteral("Program parts"));
+    EXPECT_EQ(nav->getHilfe()->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(),
+              QStringLiteral("Help"));
 }
 
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {

@@ -70,7 +70,7 @@ public:
 
 class Tabelle : public ::testing::Test {
 protected:
-    void baue(int proSeite, int anzahl, bool editor = false) {
+    void baue(int proSeite, int anzahl, bool editor = false, bool sofortZeigen = true) {
         env.starteDienste();
         host = std::make_unique<QWidget>();
         host->resize(420, 600);
@@ -83,7 +83,8 @@ protected:
         mitEditor = editor;
         for (int i = 0; i < anzahl; ++i)
             zahlen.push_back(std::make_unique<TZahl>(TZahl{i}));
-        host->show();
+        if (sofortZeigen)
+            host->show();
         table->initTranslation();
         zeige();
     }
@@ -197,6 +198,19 @@ TEST_F(Tabelle, NumbersRowsAcrossPagesAndColoursStartWithTheHeader) {
     table->pnlPagesChange(false);
     table->pnlPagesChange(false);
     EXPECT_EQ(table->aktElemPage(), 0);
+}
+
+TEST_F(Tabelle, RowsBuiltBeforeTheTableIsShownKeepTheHeaderRowCollapsed) {
+    baue(4, 3, false, false);
+    host->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kopf());
+    EXPECT_FALSE(kopf()->isActivated());
+    EXPECT_TRUE(kopf()->detail->isHidden());
+    EXPECT_EQ(kopf()->height(), kopf()->oben->height());
+    // The last row of the page is the expanded one, right below the header row.
+    EXPECT_TRUE(zeilen().last()->isActivated());
+    EXPECT_EQ(zeilen().first()->y(), kopf()->y() + kopf()->height() + 1);
 }
 
 TEST_F(Tabelle, DeletingTheLastRowOfTheLastPageGoesBackAPage) {

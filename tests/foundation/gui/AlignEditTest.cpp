@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -342,6 +344,37 @@ TEST_F(AlignEditTest, TextThatIsNoNumberIsReportedAndKept) {
     for (const char* t : keineZahlen) {
         feld->setText(QString::fromLatin1(t));
         EXPECT_THROW(feld->GetFloat(), EConvertError) << t;
+    }
+}
+
+TEST_F(AlignEditTest, PastedTextIsCheckedWhenTheFieldIsLeft) {
+    const struct {
+        TEditType typ;
+        const char* eingefuegt;
+        const char* danach;
+        bool fehler;
+    } faelle[] = {
+        {etFloat, "3,5", "3.50", false},
+        // Pasting passes the key filter by: a text that is no number is caught on leaving and kept.
+        {etFloat, "12abc", "12abc", true},
+        {etFloat, "1.2.3", "1.2.3", true},
+        // A whole-number field reads what it can and never complains.
+        {etInteger, "7x", "7x", false},
+    };
+    for (const auto& f : faelle) {
+        fehler.clear();
+        feld->SetEditType(f.typ);
+        feld->clear();
+        feld->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(f.eingefuegt));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), QString::fromLatin1(f.eingefuegt)) << f.eingefuegt;
+        verlassen();
+        EXPECT_EQ(feld->text(), QString::fromLatin1(f.danach)) << f.eingefuegt;
+        EXPECT_EQ(fehler.size(), f.fehler ? 1 : 0) << f.eingefuegt;
+        if (f.fehler && !fehler.isEmpty()) {
+            EXPECT_TRUE(fehler.first().contains(QString::fromLatin1(f.eingefuegt))) << f.eingefuegt;
+        }
     }
 }
 

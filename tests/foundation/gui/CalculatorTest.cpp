@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +266,27 @@ TEST_F(CalculatorTest, OverlongExponentIsAnOverflow) {
     druecke(QStringLiteral("+"));
     EXPECT_TRUE(rechner->fehlerZustand());
     EXPECT_EQ(rechner->rechenstreifen(), QStringLiteral("Gleitkommaüberlauf"));
+}
+
+TEST_F(CalculatorTest, PastedTextThatIsNoNumberIsAnError) {
+    // Keys never make a second point, but the display takes pasted text.
+    for (const char* taste : {"spb_operator01_plus", "bbn_ok"}) {
+        rechner->bbn_clearClick();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.2.3"));
+        mantisse()->setFocus();
+        // What the field's context menu does.
+        mantisse()->paste();
+        ASSERT_EQ(rechner->anzeigeText(), QStringLiteral("1.2.3"));
+        if (auto* t = rechner->findChild<QToolButton*>(QString::fromLatin1(taste)))
+            t->click();
+        else
+            rechner->findChild<QPushButton*>(QString::fromLatin1(taste))->click();
+        EXPECT_TRUE(rechner->fehlerZustand()) << taste;
+        EXPECT_EQ(rechner->rechenstreifen(), QStringLiteral("Argument außerhalb Definitionsbereich"))
+            << taste;
+        // The OK key hands nothing over and leaves the calculator open.
+        EXPECT_TRUE(rechner->isVisible()) << taste;
+    }
 }
 
 TEST_F(CalculatorTest, MemoryStoresAndRecalls) {
