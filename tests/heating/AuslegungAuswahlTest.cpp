@@ -635,8 +635,9 @@ TEST_F(Auswahl, ChangingTheRedundancySelectsTheStationsAgain) {
     e.vskw = 500.0;
     auto a = e.erzeuge(tools);
     ASSERT_GT(a->dsAnzahlGesamt(), 0);
+    // The sample catalogue numbers the double units of a station from 1000 on.
     for (const t_DS& s : a->dsArrayErgebnis(true))
-        EXPECT_TRUE(s.Bezeichnung.endsWith(QStringLiteral(".1"))) << s.Bezeichnung.toStdString();
+        EXPECT_LT(s.ANR_ID, 1000) << s.Bezeichnung.toStdString();
 
     bool neu = false, erlaubt = false;
     a->dsArrayErgebnis(true)[0].Bezeichnung = QStringLiteral("changed by the user");
@@ -648,7 +649,7 @@ TEST_F(Auswahl, ChangingTheRedundancySelectsTheStationsAgain) {
     EXPECT_FALSE(neu);
     ASSERT_GT(a->dsArrayErgebnis(true).size(), 0);
     for (const t_DS& s : a->dsArrayErgebnis(true))
-        EXPECT_TRUE(s.Bezeichnung.endsWith(QStringLiteral(".2"))) << s.Bezeichnung.toStdString();
+        EXPECT_GE(s.ANR_ID, 1000) << s.Bezeichnung.toStdString();
     EXPECT_TRUE(a->getDsWahl(true) >= 0 && a->getDsWahl(true) < a->dsArrayErgebnis(true).size());
 }
 

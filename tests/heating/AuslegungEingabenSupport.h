@@ -11,15 +11,20 @@
 
 #include <memory>
 
-// A heating-plant run whose services reach the sample product database of the build.
+// A heating-plant run whose services reach the sample product database of the build; the first start
+// chooses German, so results read in the texts the tests compare with.
 class AuslegungDbTest : public HeizungTest {
 protected:
     AuslegungDbTest() {
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         TQuiranFabriken fabriken;
         fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
         setQuiranFabriken(std::move(fabriken));
     }
-    ~AuslegungDbTest() override { setQuiranFabriken({}); }
+    ~AuslegungDbTest() override {
+        setQuiranFabriken({});
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+    }
 
     // A sizing of the given part without any selection, with the region's database key.
     std::unique_ptr<TAusdehnungAuslegung> leer(t_enumProgrammteil teil = HEIZUNGSANLAGE) {
