@@ -166,7 +166,7 @@ TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
                                                          {4, true, QString(), QStringLiteral("1")},
                                                          {5, false, QString(), QString()}});
     t_ArrQuiranInputDatanormArtikel d = liste(
-        {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD12345"), 1)});
+        {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD1234567"), 1)});
     d += liste({artikel(QStringLiteral("7858300"), 1)}, 1);
 
     const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZUNG"), d, false, HEIZUNGSANLAGE,
@@ -197,7 +197,7 @@ TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
 
     // Missing from the article master and without a price.
     EXPECT_EQ(p[2]["ANG_POS_LV_Position"].toString(), "1.2");
-    EXPECT_EQ(p[2]["ANG_POS_Artikel_Nr"].toString(), "FREMD12");
+    EXPECT_EQ(p[2]["ANG_POS_Artikel_Nr"].toString(), "FREMD12345");
     EXPECT_EQ(p[2]["ANG_Pos_Preiskennzeichen"].toString(), "");
     EXPECT_EQ(p[2]["ANG_POS_Kurztext"].toString(), "");
     EXPECT_EQ(p[2]["ANG_POS_Lieferzeit_in_Tagen"].toInt(), 0);

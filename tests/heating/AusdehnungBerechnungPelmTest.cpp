@@ -169,7 +169,7 @@ protected:
                 const QVariantMap& z = p[k];
                 EXPECT_EQ(z["ANG_POS_LV_Position"].toString(), QStringLiteral("1.%1").arg(k));
                 EXPECT_EQ(z["ANG_POS_Reihenfolge"].toInt(), p[0]["ANG_POS_Reihenfolge"].toInt() + k);
-                EXPECT_EQ(z["ANG_POS_Artikel_Nr"].toString(), a.Artikelnummer.left(7));
+                EXPECT_EQ(z["ANG_POS_Artikel_Nr"].toString(), a.Artikelnummer);
                 EXPECT_DOUBLE_EQ(z["ANG_POS_Menge"].toDouble(), a.Menge);
                 // Every article the sizing offers has a price in the sample catalogue.
                 const double preis = db->getArtikelPreis(a.Artikelnummer);
@@ -182,7 +182,7 @@ protected:
                 EXPECT_EQ(z["ANG_POS_Alternativkennzeichen"].toString(), alternative ? "ALTERNATIV" : "");
                 alternativen += alternative ? 1 : 0;
                 const int anzahl = werte(z["ANG_POS_ID"]).size();
-                EXPECT_EQ(anzahl, massZeilen(a.Artikelnummer.left(7)));
+                EXPECT_EQ(anzahl, massZeilen(a.Artikelnummer));
                 wertzeilen += anzahl;
             }
         EXPECT_GT(wertzeilen, 0);
@@ -298,6 +298,24 @@ TEST_P(HeizungPelm, StoresTheBlockTheHeaderAndTheTechnicalRecord) {
     EXPECT_EQ(r["Anforderungen"].toInt(), R.anforderungen);
     EXPECT_EQ(r["Funktionsanforderungen"].toString(), R.anforderungenStr);
     EXPECT_FALSE(R.anforderungenStr.isEmpty());
+}
+
+TEST_P(HeizungPelm, SwissArticleNumbersReachTheOfferWhole) {
+    // Swiss article numbers have eight digits: the station's line keeps its last one and finds the
+    // station's value slots.
+    region(SWITZERLAND);
+    auto* m = berechnet(100);
+    const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
+    ASSERT_TRUE(finde(liste, QStringLiteral("18810100")));
+    const t_Store s = speichere(m, false);
+    ASSERT_TRUE(s.kopf) << s.errorInQuery.toStdString();
+    EXPECT_TRUE(s.teilsatz);
+    const auto p = positionen();
+    int alternativen = 0;
+    EXPECT_EQ(pruefeBlock(p, s, liste, alternativen), p.size());
+    ASSERT_GE(p.size(), 2);
+    EXPECT_EQ(p[1]["ANG_POS_Artikel_Nr"].toString(), "18810100");
+    EXPECT_EQ(werte(p[1]["ANG_POS_ID"]).size(), 5);
 }
 
 TEST_P(HeizungPelm, OutsideTheOfferDatabaseModeNothingIsWritten) {
