@@ -42,6 +42,10 @@ enum : int {
     T_KOPFDATEN = 4,
 };
 
+// An article number of the product database fits in 10 characters; the Swiss numbers have 8. A position
+// line keeps the whole number, so that it names that article and finds that article's value slots.
+constexpr int ARTIKELNUMMER_LAENGE = 10;
+
 // Names with umlauts, blanks and mixed case mean the same on both drivers only when quoted.
 QString q(const QString& bezeichner) {
     return QLatin1Char('"') + bezeichner + QLatin1Char('"');
@@ -700,7 +704,7 @@ void TQuiranPelm::pelmInputArtikelliste(int angebotID, int reihenfolge, t_enumPr
             pelmAbfrageArtikelDaten(artikel.Artikelnummer, preis, lieferzeit, kurztext, preiskennzeichen);
             QString artikelNr = artikel.Artikelnummer;
             textToSql(lvPosition, false, 50);
-            textToSql(artikelNr, false, 7);
+            textToSql(artikelNr, false, ARTIKELNUMMER_LAENGE);
             textToSql(preiskennzeichen, true, 1);
             textToSql(kurztext, true, 82);
             QStringList namen = {

@@ -1,6 +1,5 @@
-#include "PelmTestSupport.h"
-
 #include "DatenbankTestSupport.h"
+#include "common/PelmTestSupport.h"
 #include "common/TestSupport.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
@@ -12,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -51,10 +49,6 @@ t_ArrQuiranInputDatanormArtikel liste(const QList<t_QuiranInputDatanormArtikel>&
     gruppe.DatanormBereich = artikelListe;
     gruppe.NrIfNeeded = nrIfNeeded;
     return {gruppe};
-}
-
-std::string treiberName(const ::testing::TestParamInfo<t_PelmTreiber>& info) {
-    return info.param == t_PelmTreiber::SQLITE ? "SQLite" : "PostgreSQL";
 }
 
 // The outputs of one store.
@@ -102,19 +96,7 @@ protected:
     }
 
     QList<QVariantMap> zeilen(const QString& text, const QVariantList& werte = {}) {
-        QList<QVariantMap> res;
-        QSqlQuery q(db());
-        EXPECT_TRUE(q.prepare(text)) << q.lastError().text().toStdString();
-        for (const QVariant& w : werte)
-            q.addBindValue(w);
-        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << text.toStdString();
-        while (q.next()) {
-            QVariantMap m;
-            for (int i = 0; i < q.record().count(); ++i)
-                m.insert(q.record().fieldName(i), q.value(i));
-            res << m;
-        }
-        return res;
+        return pelmZeilen(db(), text, werte);
     }
 
     int angebot(const QString& nummer) {
@@ -184,7 +166,7 @@ TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
                                                          {4, true, QString(), QStringLiteral("1")},
                                                          {5, false, QString(), QString()}});
     t_ArrQuiranInputDatanormArtikel d = liste(
-        {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD12345"), 1)});
+        {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD1234567"), 1)});
     d += liste({artikel(QStringLiteral("7858300"), 1)}, 1);
 
     const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZUNG"), d, false, HEIZUNGSANLAGE,
@@ -215,7 +197,7 @@ TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
 
     // Missing from the article master and without a price.
     EXPECT_EQ(p[2]["ANG_POS_LV_Position"].toString(), "1.2");
-    EXPECT_EQ(p[2]["ANG_POS_Artikel_Nr"].toString(), "FREMD12");
+    EXPECT_EQ(p[2]["ANG_POS_Artikel_Nr"].toString(), "FREMD12345");
     EXPECT_EQ(p[2]["ANG_Pos_Preiskennzeichen"].toString(), "");
     EXPECT_EQ(p[2]["ANG_POS_Kurztext"].toString(), "");
     EXPECT_EQ(p[2]["ANG_POS_Lieferzeit_in_Tagen"].toInt(), 0);
@@ -533,7 +515,8 @@ TEST_P(PelmTest, UnreachableDatabaseReportsNoConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Treiber, PelmTest,
-                         ::testing::Values(t_PelmTreiber::SQLITE, t_PelmTreiber::POSTGRESQL), treiberName);
+                         ::testing::Values(t_PelmTreiber::SQLITE, t_PelmTreiber::POSTGRESQL),
+                         pelmTreiberName);
 
 TEST(PelmWerte, TextRulesForBoundValues) {
     struct t_Fall {

@@ -1,4 +1,4 @@
-#include "PelmTestSupport.h"
+#include "common/PelmTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,30 @@ public:
 [[maybe_unused]] const auto* const registriert = ::testing::AddGlobalTestEnvironment(new TPostgresUmgebung);
 
 } // namespace
+
+std::string pelmTreiberName(const ::testing::TestParamInfo<t_PelmTreiber>& info) {
+    return info.param == t_PelmTreiber::SQLITE ? "SQLite" : "PostgreSQL";
+}
+
+void PrintTo(t_PelmTreiber treiber, std::ostream* os) {
+    *os << (treiber == t_PelmTreiber::SQLITE ? "SQLite" : "PostgreSQL");
+}
+
+QList<QVariantMap> pelmZeilen(const QSqlDatabase& db, const QString& sql, const QVariantList& werte) {
+    QList<QVariantMap> res;
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+    for (const QVariant& w : werte)
+        q.addBindValue(w);
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < q.record().count(); ++i)
+            m.insert(q.record().fieldName(i), q.value(i));
+        res << m;
+    }
+    return res;
+}
 
 TPostgresTestServer& TPostgresTestServer::instanz() {
     if (!server())
