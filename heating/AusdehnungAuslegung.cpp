@@ -281,27 +281,29 @@ void TAusdehnungAuslegung::dsLoesungenBewerten(bool elektroKapazitaetsermittlung
         }
     }
 
-    // The cheapest station of a kind among those with a price: a station without one would otherwise
-    // stand for its whole kind with the price 0, which the ranking never takes.
-    const auto guenstigste = [this](const t_DSArray& liste, int& wahl, double& preis) {
-        if (liste.isEmpty())
-            return;
-        wahl = 0;
-        preis = 0.0;
-        bool gefunden = false;
-        for (int i = 0; i < liste.size(); ++i) {
-            const double p = dsPreis(liste[i]);
-            if (!istGroesser(p, 0.0))
-                continue;
-            if (!gefunden || p < preis) {
-                wahl = i;
-                preis = p;
-                gefunden = true;
-            }
+    if (!DSs_Pumpen.isEmpty())
+        dsWahlPumpe = dsGuenstigsteStation(DSs_Pumpen, dsPreisPumpe);
+    if (!DSs_Kompressoren.isEmpty())
+        dsWahlKompressor = dsGuenstigsteStation(DSs_Kompressoren, dsPreisKompressor);
+}
+
+int TAusdehnungAuslegung::dsGuenstigsteStation(const t_DSArray& liste, double& preis) const {
+    // Among the stations with a price only: a station without one would otherwise stand for its whole
+    // kind with the price 0, which the ranking never takes.
+    int wahl = liste.isEmpty() ? KEINE_WAHL : 0;
+    preis = 0.0;
+    bool gefunden = false;
+    for (int i = 0; i < liste.size(); ++i) {
+        const double p = dsPreis(liste[i]);
+        if (!istGroesser(p, 0.0))
+            continue;
+        if (!gefunden || p < preis) {
+            wahl = i;
+            preis = p;
+            gefunden = true;
         }
-    };
-    guenstigste(DSs_Pumpen, dsWahlPumpe, dsPreisPumpe);
-    guenstigste(DSs_Kompressoren, dsWahlKompressor, dsPreisKompressor);
+    }
+    return wahl;
 }
 
 void TAusdehnungAuslegung::dsSteuergefaesseAuslegen() {

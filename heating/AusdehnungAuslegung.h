@@ -285,6 +285,9 @@ private:
     // The accessories, the checks and the cheapest choice of the stations a query returned.
     void dsLoesungenBewerten(bool elektroKapazitaetsermittlung);
     static void dsEntfernen(t_DSArray& liste, int index);
+    // The index of the cheapest station of the list among those with a price, and that price; 0 and the
+    // price 0 when none has one, KEINE_WAHL for an empty list.
+    int dsGuenstigsteStation(const t_DSArray& liste, double& preis) const;
 
     // ---- Vessels ----
     void magLoesungenAuslegen(bool elektroKapazitaetsermittlung);

@@ -105,6 +105,11 @@ bool TAusdehnungAuslegung::isIdentic(
     // The measuring options are the user's to change on the kept sizing; they never call for a new one.
     Q_UNUSED(withMSR);
     Q_UNUSED(elektroKapazitaetsermittlung);
+    // The Swiss water reserve turns a factor of exactly 0 into 1 on the heating plant's sizing: the plant
+    // asks again with its 0, which must still find the sizing (and the user's choices in it) unchanged.
+    const auto swkiVergleichswert = [this](double faktor) {
+        return this->auslegenFuer == HEIZUNGSANLAGE && faktor == 0.0 ? 1.0 : faktor;
+    };
     return auslegenFuer == this->auslegenFuer && einsatz == einsatzbereich &&
            ungefaehr(eMagNennVolumen_Vol, vSoll) && ungefaehr(vnUhlmann_cVnpa, vnpa) &&
            ungefaehr(ansprechdruckSV_cP, pSoll) && hoehe_h == hSoll && durchmesser_dm == dmSoll &&
@@ -125,7 +130,7 @@ bool TAusdehnungAuslegung::isIdentic(
            entschlSchutzAnlage == this->entschlSchutzAnlage &&
            entschlSchutzErzeuger == this->entschlSchutzErzeuger &&
            entschlSchutzDurchGewaehlt == this->entschlSchutzDurchGewaehlt &&
-           istGleich(swkiFaktor, this->swkiFaktor, QUIRAN_EPS) &&
+           istGleich(swkiVergleichswert(swkiFaktor), swkiVergleichswert(this->swkiFaktor), QUIRAN_EPS) &&
            dsWithDorvikenSteuergefaess == this->dsWithDorvikenSteuergefaess;
 }
 

@@ -566,8 +566,9 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
     a->dsStandardArrDorvikenSteuergefaess =
         magArrayLesen(toolsObject, fragment(X::Ds::dsStandardArrDorviSteuergefaess, xml));
 
-    // A stored choice must fit the stored lists; one that does not falls back to the first solution
-    // (or to none when the list is empty) and takes that solution's price.
+    // A stored choice must fit the stored lists; one that does not falls back to the best solution the
+    // selection would have chosen (the first vessel solution, the cheapest priced station of the kind),
+    // or to none when the list is empty, and takes that solution's price.
     if (!a->MAGs.isEmpty()) {
         if (a->magWahl < 0 || a->magWahl >= a->MAGs.size()) {
             a->magWahl = 0;
@@ -578,10 +579,8 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
     }
     const auto stationsWahl = [&a](const t_DSArray& liste, int& wahl, double& preis) {
         if (!liste.isEmpty()) {
-            if (wahl < 0 || wahl >= liste.size()) {
-                wahl = 0;
-                preis = a->dsPreis(liste.at(0));
-            }
+            if (wahl < 0 || wahl >= liste.size())
+                wahl = a->dsGuenstigsteStation(liste, preis);
         } else if (wahl != 0 && wahl != KEINE_WAHL) {
             wahl = KEINE_WAHL;
         }

@@ -161,6 +161,8 @@ TEST_F(Zeichnungsuebersicht, EveryTextIsEscapedAndEveryDrawingLinked) {
 }
 
 TEST_F(Zeichnungsuebersicht, BaseAddressIsASetting) {
+    // The user's own settings stay untouched: this run keeps its settings in a folder of its own.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tervane"),
                             QStringLiteral("Quiran pro"));
     einstellungen.setValue(QStringLiteral("Zeichnungsuebersicht/Kundenzeichnungen"),

@@ -229,6 +229,13 @@ TEST_F(Heizungsauslegung, StoredPlantComesBackWithoutRecalculation) {
         b.fuelldruck = ausgabe.fuelldruck;
         EXPECT_TRUE(b == ausgabe);
         EXPECT_EQ(geladen->aktuelleArtikelliste(false), liste);
+
+        // The next calculation of the unchanged plant finds the restored sizing identic and keeps it with
+        // the stored choice.
+        geladen->berechneLoesung(false, false);
+        EXPECT_EQ(geladen->getHeizungAuslegung(-1), W);
+        EXPECT_EQ(W->getMagWahl(), magWahl);
+        EXPECT_EQ(W->getDSAusgewaehlt(), ds);
     }
 }
 

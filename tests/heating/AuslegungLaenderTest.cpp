@@ -257,6 +257,27 @@ TEST_F(Laender, ASizingIsIdenticOnlyWhileEveryInputStaysTheSame) {
     }
 }
 
+TEST_F(Laender, TheSwissWaterReserveKeepsASizingWithoutSurchargeIdentic) {
+    region(SWITZERLAND);
+    for (const bool ds : {false, true}) {
+        TAuslegungEingaben e;
+        e.vn = 300.0;
+        e.swki = 0.0;
+        auto a = e.erzeuge(tools);
+        if (ds)
+            a->dsWasservorlageInh();
+        else
+            a->magWasservorlageInh();
+        // The reserve took the factor of exactly 0 as 1 ...
+        EXPECT_DOUBLE_EQ(P::swkiFaktor(*a), 1.0) << ds;
+        // ... and the plant that hands in its 0 again still finds its sizing, with the user's choices.
+        EXPECT_TRUE(e.identisch(*a)) << ds;
+        TAuslegungEingaben anders = e;
+        anders.swki = 1.5;
+        EXPECT_FALSE(anders.identisch(*a)) << ds;
+    }
+}
+
 TEST_F(Laender, APlantWithoutTemperatureMatchesAnyTemperatureAndLimiter) {
     TAuslegungEingaben e;
     e.vn = 300.0;

@@ -411,6 +411,26 @@ TEST_F(AuslegungXml, StoredChoicesOutsideTheirListsFallBackToTheFirstSolution) {
     }
 }
 
+TEST_F(AuslegungXml, AStoredStationChoiceOutsideItsListFallsBackToTheCheapestPricedStation) {
+    auto a = volleAuslegung();
+    t_DSArray stationen = {station(0, true), station(1, true), station(2, true), station(3, true)};
+    // The first station has no price at all; the third is the cheapest of those with one.
+    for (t_DS& st : stationen) {
+        st.bsv.Preis = st.bs.Preis = 0.0;
+        st.zubehoer = t_Zubehoer();
+    }
+    stationen[0].Preis = 0.0;
+    stationen[1].Preis = 5000.0;
+    stationen[2].Preis = 4000.0;
+    stationen[3].Preis = 4500.0;
+    P::DSs_Pumpen(*a) = stationen;
+    P::dsWahlPumpe(*a) = 7;
+    auto geladen = rundreise(std::move(a));
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->getDsWahl(true), 2);
+    EXPECT_DOUBLE_EQ(P::dsPreisPumpe(*geladen), 4000.0);
+}
+
 TEST_F(AuslegungXml, BasicSelectionOfAnotherLengthIsReplacedByTheVesselList) {
     for (const int basis : {0, 1, 5}) {
         auto a = volleAuslegung();
