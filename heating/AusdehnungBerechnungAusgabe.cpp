@@ -437,61 +437,14 @@ void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QStr
     const double p0 = inputDruecke->getMindestbetrieb();
     const double P = forDS ? fuelldruck(true) : inputDruecke->getAnlagenend();
     const double M = forDS ? (W ? W->dsP0() : 0.0) : fuelldruck(false);
-
-    const int H = clientRect.height();
-    const QColor grau(128, 128, 128);
-    const QColor hellgrau(240, 240, 240);
-    canvas->save();
-    canvas->fillRect(clientRect, Qt::white);
-    if (tools) {
-        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/druecke.bmp"));
-        if (!bild.isNull())
-            canvas->drawImage(0, 0, bild);
-    }
-    canvas->setFont(QFont(fontName, fontSize));
-    canvas->setPen(grau);
-    canvas->setBackgroundMode(Qt::TransparentMode);
-    canvas->drawText(QRect(115, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
-                     getLocalizedString(291, QStringLiteral("bar (ü)")));
-    const int n = doubleToIntSafe(std::trunc(P - 0.1)) + 1;
-    // Without a top value there is no scale to draw (nor to divide by).
-    if (n <= 0 || H <= 10) {
-        canvas->restore();
-        return;
-    }
-    const int s = (H - 10) / n;
-    canvas->fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
-    for (int i = 0; i <= n; ++i) {
-        const int y = H - i * s - 5;
-        canvas->fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
-        canvas->fillRect(QRect(157, y, 11, 1), grau);
-        canvas->drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
-    }
-    // The bars stack: a middle value below p0 (none yet without a sizing) adds no bar of negative height
-    // that would paint over the one below it.
+    // The bars stack: a middle value below p0 (none yet without a sizing) adds no bar.
     const double mitte = std::max(M, p0);
     const double oben = std::max(P, mitte);
-    const struct {
-        double dp;
-        QColor farbe;
-        int id;
-        const char* text;
-    } balken[] = {
-        {p0, QColor(17, 91, 176), 798, "po"},
-        {mitte - p0, QColor(136, 186, 20), 795, "pf"},
-        {oben - mitte, QColor(200, 3, 0), 793, "pe"},
-    };
-    int basis = H - 5;
-    for (const auto& b : balken) {
-        if (!std::isfinite(b.dp) || b.dp <= 0.0)
-            continue;
-        const int hoehe = doubleToIntSafe(std::round(b.dp * s));
-        canvas->fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
-        basis -= hoehe;
-        canvas->drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                         getLocalizedString(b.id, QString::fromLatin1(b.text)));
-    }
-    canvas->restore();
+    TAusdehnungDruecke::zeichneDruckdiagramm(
+        *canvas, tools, fontSize, fontName, clientRect, P,
+        {{p0, QColor(17, 91, 176), {798, QStringLiteral("po")}},
+         {mitte - p0, QColor(136, 186, 20), {795, QStringLiteral("pf")}},
+         {oben - mitte, QColor(200, 3, 0), {793, QStringLiteral("pe")}}});
 }
 
 // ---- Offer database -------------------------------------------------------------------------------

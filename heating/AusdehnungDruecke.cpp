@@ -324,6 +324,16 @@ std::unique_ptr<TAusdehnungDruecke> TAusdehnungDruecke::loadXML(TQuiranTools* to
 
 void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                    QRect& clientRect) const {
+    zeichneDruckdiagramm(canvas, tools, fontSize, fontName, clientRect, ansprech,
+                         {{statisch, QColor(200, 3, 0), {801, QStringLiteral("pst")}},
+                          {mindestbetrieb - statisch, QColor(17, 91, 176), {798, QStringLiteral("po")}},
+                          {anlagenend - mindestbetrieb, QColor(136, 186, 20), {793, QStringLiteral("pe")}},
+                          {ansprech - anlagenend, QColor(200, 3, 0), {802, QStringLiteral("psv")}}});
+}
+
+void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                              const QString& fontName, const QRect& clientRect, double oben,
+                                              const QList<t_Druckbalken>& balken) {
     const int H = clientRect.height();
     const QColor grau(128, 128, 128);
     const QColor hellgrau(240, 240, 240);
@@ -338,10 +348,11 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
     canvas.setPen(grau);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.drawText(QRect(115, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
-                    getLocalizedString(291, QStringLiteral("bar (ü)")));
+                    getLocalizedString(291, QStringLiteral("bar (ü)"), tools));
 
-    const int n = doubleToIntSafe(std::trunc(ansprech - 0.1)) + 1;
-    if (n <= 0) {
+    const int n = doubleToIntSafe(std::trunc(oben - 0.1)) + 1;
+    // Without a top value there is no scale to draw (nor to divide by).
+    if (n <= 0 || H <= 10) {
         canvas.restore();
         return;
     }
@@ -353,26 +364,16 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
         canvas.fillRect(QRect(157, y, 11, 1), grau);
         canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
     }
-    const struct {
-        double dp;
-        QColor farbe;
-        int id;
-        const char* text;
-    } balken[] = {
-        {statisch, QColor(200, 3, 0), 801, "pst"},
-        {mindestbetrieb - statisch, QColor(17, 91, 176), 798, "po"},
-        {anlagenend - mindestbetrieb, QColor(136, 186, 20), 793, "pe"},
-        {ansprech - anlagenend, QColor(200, 3, 0), 802, "psv"},
-    };
+    // A bar of negative height would paint over the one below it.
     int basis = H - 5;
-    for (const auto& b : balken) {
-        if (b.dp == 0.0)
+    for (const t_Druckbalken& b : balken) {
+        if (!std::isfinite(b.dp) || b.dp <= 0.0)
             continue;
         const int hoehe = rundeZuInteger(b.dp * s);
         canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
         basis -= hoehe;
         canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                        getLocalizedString(b.id, QString::fromLatin1(b.text)));
+                        getLocalizedString(b.text, tools));
     }
     canvas.restore();
 }

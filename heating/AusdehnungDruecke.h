@@ -3,6 +3,8 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QColor>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -84,6 +86,18 @@ public:
     bool isVerdampfungVisible() const { return expertenmodus && istHeizungsanlage(); }
 
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+    // One bar of a pressure diagram: its height in bar, colour and label.
+    struct t_Druckbalken {
+        double dp = 0.0;
+        QColor farbe;
+        t_LocalizedString text;
+    };
+    // The pressure diagram of the pressure page and of the heating result: a scale of whole bars up to
+    // oben and the bars stacked from the bottom; a bar of no positive height is left out.
+    static void zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                     const QString& fontName, const QRect& clientRect, double oben,
+                                     const QList<t_Druckbalken>& balken);
 
 private:
     t_DialogueForPermission pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value, int textId,
