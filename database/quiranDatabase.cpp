@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -104,22 +106,44 @@ QString TQuiranDatenbankFehler::meldung() const {
     return QString::fromStdString(what());
 }
 
-TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query) : query(query) {
-    const QSqlRecord record = query.record();
+TQuiranSpalten::TQuiranSpalten(const QSqlRecord& record) {
     // A name that two columns share means the first of them.
     for (int i = record.count() - 1; i >= 0; --i)
-        spalten.insert(record.fieldName(i).toCaseFolded(), i);
+        gefaltet.insert(record.fieldName(i).toCaseFolded(), i);
     // The names as the query spells them, each only where it means the same column as above.
-    for (int i = 0; i < record.count(); ++i)
-        if (spalten.value(record.fieldName(i).toCaseFolded()) == i)
-            spaltenExakt.insert(record.fieldName(i), i);
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        if (gefaltet.value(name.toCaseFolded()) == i)
+            exakt.insert(name, i);
+    }
 }
 
-QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
+int TQuiranSpalten::index(const QString& spalte) const {
     // Most callers spell the column as the query does; only the others pay for the case folding.
-    int index = spaltenExakt.value(spalte, -1);
-    if (index < 0)
-        index = spalten.value(spalte.toCaseFolded(), -1);
+    const auto gefunden = exakt.constFind(spalte);
+    if (gefunden != exakt.constEnd())
+        return gefunden.value();
+    return gefaltet.value(spalte.toCaseFolded(), -1);
+}
+
+int TQuiranSpalten::index(const QString& spalte, int n) const {
+    if (n < zuletzt.size() && zuletzt.at(n).spalte == spalte)
+        return zuletzt.at(n).index;
+    const int res = index(spalte);
+    // A copy of its own: a name over borrowed characters could change behind a shared one.
+    Gelesen g{QString(spalte.constData(), spalte.size()), res};
+    if (n < zuletzt.size())
+        zuletzt[n] = std::move(g);
+    else if (n == zuletzt.size())
+        zuletzt.append(std::move(g));
+    return res;
+}
+
+TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalten& spalten)
+    : query(query), spalten(spalten) {}
+
+QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
+    const int index = spalten.index(spalte, gelesen++);
     if (index < 0)
         throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
     return query.value(index);
@@ -182,10 +206,24 @@ struct TQuiranDatabaseAccess::TAbfrageSpeicher {
     struct Vorbereitet {
         std::unique_ptr<QSqlQuery> query;
         bool belegt = false;
+        // The columns of the statement's result, found at its first run; they stay valid while SQLite
+        // does not prepare the statement anew (after a change of the file's tables).
+        std::unique_ptr<TQuiranSpalten> spalten;
+        int spaltenNachNeuvorbereitungen = -1;
+        // The parameter names of the last run and the driver's placeholders made of them.
+        QStringList parameter;
+        QStringList platzhalter;
+    };
+    struct Gespeichert {
+        QString sql;
+        // Its entry in abfragen once it has run.
+        Vorbereitet* vorbereitet = nullptr;
     };
     struct Datei {
+        // By SQL text; the entries keep their place while others come.
         std::unordered_map<QString, Vorbereitet> abfragen;
-        QHash<QString, QString> gespeicherteTexte;
+        // Stored queries by name.
+        QHash<QString, Gespeichert> gespeicherte;
     };
     std::array<Datei, 2> dateien;
 
@@ -348,8 +386,8 @@ void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) c
 
 void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
+    d.gespeicherte.clear();
     d.abfragen.clear();
-    d.gespeicherteTexte.clear();
 }
 
 namespace {
@@ -381,14 +419,23 @@ void bereite(QSqlQuery& query, const QString& sql) {
         throw TQuiranDatenbankFehler(query.lastError().text());
 }
 
+// How often SQLite has prepared the query's statement anew since it was prepared; -1 when unknown.
+int neuvorbereitungen(const QSqlQuery& query) {
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return -1;
+    sqlite3_stmt* anweisung = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    return anweisung ? sqlite3_stmt_status(anweisung, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
+}
+
 } // namespace
 
 QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage) {
     verbindung(datei);
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
-    const auto gefunden = d.gespeicherteTexte.constFind(abfrage);
-    if (gefunden != d.gespeicherteTexte.constEnd())
-        return gefunden.value();
+    const auto gefunden = d.gespeicherte.constFind(abfrage);
+    if (gefunden != d.gespeicherte.constEnd())
+        return gefunden->sql;
     QString sql;
     bool vorhanden = false;
     leseOderWirf(datei, QStringLiteral("SELECT sql_text FROM %1 WHERE name = :name").arg(DB_TABELLE_ABFRAGEN),
@@ -401,13 +448,13 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
     if (!vorhanden)
         throw TQuiranDatenbankFehler(
             QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
-    d.gespeicherteTexte.insert(abfrage, sql);
+    d.gespeicherte.insert(abfrage, {sql, nullptr});
     return sql;
 }
 
 void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sql,
                                          const QList<t_AbfrageParameter>& parameter,
-                                         const ZeilenLeser& leseZeile) {
+                                         const ZeilenLeser& leseZeile, const QString& abfrageName) {
     // Declared first, so that it ends after every query of this read is gone.
     struct TVerbindungJeAbfrage {
         TQuiranDatabaseAccess& db;
@@ -427,7 +474,23 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
         TVerbindungJeAbfrage& operator=(const TVerbindungJeAbfrage&) = delete;
     } verbindungJeAbfrageEnde(*this, datei);
     QSqlDatabase db = verbindung(datei);
-    TAbfrageSpeicher::Vorbereitet& eintrag = speicher->datei(datei).abfragen[sql];
+    TAbfrageSpeicher::Datei& d = speicher->datei(datei);
+    // A stored query finds its statement by its short name rather than by its whole text.
+    TAbfrageSpeicher::Vorbereitet* gefunden = nullptr;
+    TAbfrageSpeicher::Gespeichert* gespeichert = nullptr;
+    if (!abfrageName.isEmpty()) {
+        const auto g = d.gespeicherte.find(abfrageName);
+        if (g != d.gespeicherte.end()) {
+            gespeichert = &g.value();
+            gefunden = gespeichert->vorbereitet;
+        }
+    }
+    if (!gefunden) {
+        gefunden = &d.abfragen[sql];
+        if (gespeichert)
+            gespeichert->vorbereitet = gefunden;
+    }
+    TAbfrageSpeicher::Vorbereitet& eintrag = *gefunden;
     std::unique_ptr<QSqlQuery> eigene;
     QSqlQuery* query = nullptr;
     bool* belegt = nullptr;
@@ -446,14 +509,38 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
         query = eigene.get();
     }
     const TBelegung belegung(*query, belegt);
-    for (const t_AbfrageParameter& p : parameter)
-        query->bindValue(treiberParameter(p.name), p.wert);
+    for (qsizetype i = 0; i < parameter.size(); ++i) {
+        const t_AbfrageParameter& p = parameter.at(i);
+        if (!belegt) {
+            query->bindValue(treiberParameter(p.name), p.wert);
+            continue;
+        }
+        // The same call binds the same names each time; their placeholders are made once.
+        if (i >= eintrag.parameter.size() || eintrag.parameter.at(i) != p.name) {
+            eintrag.parameter.resize(i);
+            eintrag.platzhalter.resize(i);
+            eintrag.parameter.append(p.name);
+            eintrag.platzhalter.append(treiberParameter(p.name));
+        }
+        query->bindValue(eintrag.platzhalter.at(i), p.wert);
+    }
     ++anweisungen;
     if (!query->exec())
         throw TQuiranDatenbankFehler(query->lastError().text());
-    const TQuiranDatenzeile zeile(*query);
+    std::optional<TQuiranSpalten> eigeneSpalten;
+    const TQuiranSpalten* spalten = nullptr;
+    if (belegt) {
+        const int neu = neuvorbereitungen(*query);
+        if (!eintrag.spalten || neu < 0 || neu != eintrag.spaltenNachNeuvorbereitungen) {
+            eintrag.spalten = std::make_unique<TQuiranSpalten>(query->record());
+            eintrag.spaltenNachNeuvorbereitungen = neu;
+        }
+        spalten = eintrag.spalten.get();
+    } else {
+        spalten = &eigeneSpalten.emplace(query->record());
+    }
     while (query->next())
-        leseZeile(zeile);
+        leseZeile(TQuiranDatenzeile(*query, *spalten));
     if (query->lastError().isValid())
         throw TQuiranDatenbankFehler(query->lastError().text());
 }
@@ -462,7 +549,7 @@ bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const 
                                                     const QList<t_AbfrageParameter>& parameter,
                                                     const ZeilenLeser& leseZeile) {
     try {
-        leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile);
+        leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile, abfrage);
     } catch (const std::exception& e) {
         zeigeDatenbankFehler(QString::fromStdString(e.what()));
         return false;

@@ -32,6 +32,7 @@ struct t_PelmNurEntgasung;
 struct t_PelmWaermeuebertrager;
 class QSqlDatabase;
 class QSqlQuery;
+class QSqlRecord;
 
 // The two files of the product database in the program's data folder.
 inline constexpr QLatin1String DB_DATEI_ARTIKEL{"ARTIKEL.sqlite"};
@@ -55,11 +56,32 @@ struct t_AbfrageParameter {
     QVariant wert;
 };
 
+// The columns of a query's result by name. A name that two columns share means the first of them; a
+// name spelt in another case finds its column too.
+class TQuiranSpalten {
+public:
+    explicit TQuiranSpalten(const QSqlRecord& record);
+    // The index of the column, or -1 when the result has none of that name.
+    int index(const QString& spalte) const;
+    // The same for the n-th read of a row: a reader asks for the same columns in the same order row
+    // after row, so the name asked for last time at that place is tried first.
+    int index(const QString& spalte, int n) const;
+
+private:
+    QHash<QString, int> exakt;
+    QHash<QString, int> gefaltet;
+    struct Gelesen {
+        QString spalte;
+        int index = -1;
+    };
+    mutable QList<Gelesen> zuletzt;
+};
+
 // One row of a running query; columns are taken by name, and a missing column fails the operation.
 class TQuiranDatenzeile {
 public:
-    // The query has run; its columns are looked up once.
-    explicit TQuiranDatenzeile(const QSqlQuery& query);
+    // The query stands on a row; spalten are the columns of its result.
+    TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalten& spalten);
 
     QVariant wert(const QString& spalte) const;
     // Texts pass through rehandleString; Null gives the empty text.
@@ -70,8 +92,8 @@ public:
 
 private:
     const QSqlQuery& query;
-    QHash<QString, int> spaltenExakt;
-    QHash<QString, int> spalten;
+    const TQuiranSpalten& spalten;
+    mutable int gelesen = 0;
 };
 
 // The gateway to the product database; every product fact and every text reaches the program
@@ -279,9 +301,10 @@ private:
 
     // The SQL text of a stored query; throws TQuiranDatenbankFehler when it is missing.
     QString gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage);
-    // Runs a query and hands over its rows; failures are thrown.
+    // Runs a query and hands over its rows; failures are thrown. A stored query passes its name, by
+    // which its prepared statement is found again.
     void leseOderWirf(t_Produktdatei datei, const QString& sql, const QList<t_AbfrageParameter>& parameter,
-                      const ZeilenLeser& leseZeile);
+                      const ZeilenLeser& leseZeile, const QString& abfrageName = QString());
     // Forgets the prepared queries of a file; they must go before their connection does.
     void vergissAbfragen(t_Produktdatei datei);
 

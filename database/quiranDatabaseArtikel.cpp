@@ -146,11 +146,13 @@ t_QuiranArtikelDaten TQuiranDatabaseAccess::getArtikelDaten(const QString& Artik
         QStringLiteral("Anschluß")};
     std::array<bool, ANZAHL> gesetzt{};
     for (const t_ZeichnungDaten& d : zeichnungLaden(ArtikelNr)) {
-        QString name = d.Bezeichnung;
-        if (name.endsWith(QLatin1Char(':')))
+        QStringView name = d.Bezeichnung;
+        if (name.endsWith(u':'))
             name.chop(1);
         for (int i = 0; i < ANZAHL; ++i) {
-            if (gesetzt[i] || name.compare(namen[i], Qt::CaseInsensitive) != 0)
+            // Names of different lengths never match, whatever their case; the length is the cheap test.
+            if (gesetzt[i] || name.size() != namen[i].size() ||
+                name.compare(namen[i], Qt::CaseInsensitive) != 0)
                 continue;
             gesetzt[i] = true;
             switch (i) {

@@ -1,9 +1,14 @@
 // quiran-bench [runs] [data folder]: sizes three reference plants of the heating plant (20 kW, 500 kW
-// and 5 MW at 6 bar) many times on the sample product database and prints the mean milliseconds per
-// full calculation, once with the program's connection handling and once with a new database connection
+// and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
+// calculation, once with the program's connection handling and once with a new database connection
 // for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's vessel
 // height alternates between two values, so no sizing is ever reused. The settings of the run live in a
 // temporary home, so the user's own stay untouched.
+//
+// The two ways take turns in rounds, each round after warm-up calculations of its own, so that a
+// machine whose speed drifts during the run slows both alike. Besides the mean over all calculations
+// the median and the minimum of the rounds are printed: on a busy machine the median is the figure to
+// quote, and the ratio of the medians the one to compare.
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
@@ -19,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -49,17 +55,43 @@ struct TReferenzanlage {
     double ansprech; // 0: the proposed safety-valve pressure
 };
 
+// Rounds in which the two ways of connecting take turns.
+constexpr int RUNDEN = 10;
+
 const TReferenzanlage ANLAGEN[] = {
     {"20 kW", 20, 0.0},
     {"500 kW", 500, 0.0},
     {"5 MW at 6 bar", 5000, 6.0},
 };
 
+// The rounds of one way of connecting: milliseconds per calculation of each round.
 struct TMessung {
-    double msProBerechnung = 0.0;
-    double anweisungenProBerechnung = 0.0;
+    QList<double> msJeRunde;
+    double msGesamt = 0.0;
+    int berechnungen = 0;
+    qint64 anweisungen = 0;
     QString loesung;
+
+    double mittel() const { return berechnungen > 0 ? msGesamt / berechnungen : 0.0; }
+    double median() const {
+        if (msJeRunde.isEmpty())
+            return 0.0;
+        QList<double> s = msJeRunde;
+        std::sort(s.begin(), s.end());
+        const qsizetype n = s.size();
+        return n % 2 ? s.at(n / 2) : (s.at(n / 2 - 1) + s.at(n / 2)) / 2;
+    }
+    double minimum() const {
+        return msJeRunde.isEmpty() ? 0.0 : *std::min_element(msJeRunde.cbegin(), msJeRunde.cend());
+    }
+    double anweisungenJeBerechnung() const {
+        return berechnungen > 0 ? double(anweisungen) / berechnungen : 0.0;
+    }
 };
+
+double verhaeltnis(double langsam, double schnell) {
+    return schnell > 0.0 ? langsam / schnell : 0.0;
+}
 
 // A plant of one steel boiler at 70/50 °C with one radiator circuit, as a new part would hold it.
 QString anlagenXml(int leistung) {
@@ -82,41 +114,58 @@ QString anlagenXml(int leistung) {
         .arg(leistung);
 }
 
-TMessung miss(TQuiranTools* tools, const TReferenzanlage& anlage, int laeufe) {
-    TQuiranDatabaseAccess& db = *tools->getDBAccess();
-    tools->inputHeizungsanlage.reset();
-    tools->inputHeizungsanlage =
-        std::make_unique<TAusdehnungBerechnung>(tools, true, anlagenXml(anlage.leistung));
-    TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-    TMessung m;
-    if (anlage.ansprech > 0.0)
-        heizung->getDruecke()->setAnsprech(anlage.ansprech, false);
-    TAusdehnungAnforderungen* A = heizung->getAnforderungen();
-    const int hoehe = A->getHoehe();
-    int lauf = 0;
-    const auto berechne = [&] {
-        A->setHoehe(hoehe + (lauf++ % 2));
-        heizung->berechneLoesung(false, false);
-    };
-    berechne(); // warm up: connections open, statements prepared, requirements set
-    berechne();
-    const qint64 vorher = db.anzahlAnweisungen();
-    QElapsedTimer uhr;
-    uhr.start();
-    for (int i = 0; i < laeufe; ++i)
+// Calculations of one plant, with a vessel height that alternates so that every one is new.
+class TLaeufe {
+public:
+    TLaeufe(TQuiranTools* tools, const TReferenzanlage& anlage) : tools(tools) {
+        tools->inputHeizungsanlage.reset();
+        tools->inputHeizungsanlage =
+            std::make_unique<TAusdehnungBerechnung>(tools, true, anlagenXml(anlage.leistung));
+        heizung = tools->getHeizungsanlage();
+        if (anlage.ansprech > 0.0)
+            heizung->getDruecke()->setAnsprech(anlage.ansprech, false);
+        hoehe = heizung->getAnforderungen()->getHoehe();
+    }
+
+    // One round of one way: warm-up calculations (connections open, statements prepared), then the
+    // timed ones.
+    void runde(bool verbindungJeAbfrage, int laeufe, TMessung& m) {
+        TQuiranDatabaseAccess& db = *tools->getDBAccess();
+        db.setVerbindungJeAbfrage(verbindungJeAbfrage);
         berechne();
-    m.msProBerechnung = uhr.nsecsElapsed() / 1e6 / laeufe;
-    m.anweisungenProBerechnung = double(db.anzahlAnweisungen() - vorher) / laeufe;
-    if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
-        m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
-    return m;
-}
+        berechne();
+        const qint64 vorher = db.anzahlAnweisungen();
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; i < laeufe; ++i)
+            berechne();
+        const double ms = uhr.nsecsElapsed() / 1e6;
+        m.anweisungen += db.anzahlAnweisungen() - vorher;
+        m.msGesamt += ms;
+        m.berechnungen += laeufe;
+        m.msJeRunde.append(ms / laeufe);
+        db.setVerbindungJeAbfrage(false);
+        if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
+            m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
+    }
+
+private:
+    void berechne() {
+        heizung->getAnforderungen()->setHoehe(hoehe + (lauf++ % 2));
+        heizung->berechneLoesung(false, false);
+    }
+
+    TQuiranTools* tools;
+    TAusdehnungBerechnung* heizung = nullptr;
+    int hoehe = 0;
+    int lauf = 0;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
+    const int laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 400;
     const QString daten =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
 
@@ -140,26 +189,32 @@ int main(int argc, char** argv) {
         tools->starteProgramm();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
-        TQuiranDatabaseAccess& db = *tools->getDBAccess();
-        // Connections per query are slow; fewer runs give a mean as steady.
-        const int laeufeJeAbfrage = std::max(1, laeufe / 10);
-        std::printf("full heating-plant sizings, region DE; %d runs (%d with a connection per query)\n\n",
-                    laeufe, laeufeJeAbfrage);
-        std::printf("%-16s %14s %14s %16s %10s  %s\n", "plant", "ms/sizing", "stmts/sizing",
-                    "ms/sizing 1conn/q", "ratio", "chosen");
+        // Connections per query are slow; fewer calculations give a mean as steady.
+        const int laeufeJeAbfrage = std::max(RUNDEN, laeufe / 10);
+        const int jeRunde = std::max(1, laeufe / RUNDEN);
+        const int jeRundeJeAbfrage = std::max(1, laeufeJeAbfrage / RUNDEN);
+        std::printf("full heating-plant sizings, region DE; %d rounds of %d sizings with the program's "
+                    "connections and %d with a connection per query, each round after 2 warm-up sizings\n\n",
+                    RUNDEN, jeRunde, jeRundeJeAbfrage);
+        std::printf("%-14s %-39s  %-29s  %s\n", "", "ms/sizing, program's connections",
+                    "ms/sizing, 1 connection/query", "ratio");
+        std::printf("%-14s %9s %9s %9s %9s  %9s %9s %9s  %7s %7s  %s\n", "plant", "mean", "median", "min",
+                    "stmts", "mean", "median", "min", "mean", "median", "chosen");
         for (const TReferenzanlage& anlage : ANLAGEN) {
-            db.setVerbindungJeAbfrage(false);
-            const TMessung schnell = miss(tools, anlage, laeufe);
-            db.setVerbindungJeAbfrage(true);
-            const TMessung langsam = miss(tools, anlage, laeufeJeAbfrage);
-            db.setVerbindungJeAbfrage(false);
-            const double verhaeltnis =
-                schnell.msProBerechnung > 0.0 ? langsam.msProBerechnung / schnell.msProBerechnung : 0.0;
-            std::printf("%-16s %14.3f %14.1f %16.3f %9.1fx  %s\n", anlage.name, schnell.msProBerechnung,
-                        schnell.anweisungenProBerechnung, langsam.msProBerechnung, verhaeltnis,
-                        qPrintable(schnell.loesung));
+            TLaeufe laeufeDerAnlage(tools, anlage);
+            TMessung schnell;
+            TMessung langsam;
+            for (int r = 0; r < RUNDEN; ++r) {
+                laeufeDerAnlage.runde(false, jeRunde, schnell);
+                laeufeDerAnlage.runde(true, jeRundeJeAbfrage, langsam);
+            }
+            std::printf("%-14s %9.3f %9.3f %9.3f %9.1f  %9.3f %9.3f %9.3f  %6.1fx %6.1fx  %s\n", anlage.name,
+                        schnell.mittel(), schnell.median(), schnell.minimum(),
+                        schnell.anweisungenJeBerechnung(), langsam.mittel(), langsam.median(),
+                        langsam.minimum(), verhaeltnis(langsam.mittel(), schnell.mittel()),
+                        verhaeltnis(langsam.median(), schnell.median()), qPrintable(schnell.loesung));
             if (schnell.loesung.isEmpty() || schnell.loesung != langsam.loesung) {
-                std::fprintf(stderr, "%s: the two runs chose different solutions\n", anlage.name);
+                std::fprintf(stderr, "%s: the two ways chose different solutions\n", anlage.name);
                 rc = 1;
             }
         }

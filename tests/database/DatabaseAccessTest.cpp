@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,55 @@ TEST(BenannteParameter, OnlyParametersOutsideTextsAndNamesBecomeDriverPlaceholde
         EXPECT_EQ(TQuiranDatabaseAccess::benannteParameterFuerTreiber(QString::fromUtf8(ein)),
                   QString::fromUtf8(aus))
             << ein;
+}
+
+// Readers ask for the same columns in the same order row after row; a reader whose order changes, a
+// name in another case, a missing column and a name over borrowed characters that change must still
+// find the right column.
+TEST(Spalten, FindTheColumnOfTheNameAskedForWhateverWasAskedBefore) {
+    QSqlRecord record;
+    for (const char* name : {"Artikel_Nr", "Vorgabe", "Preis", "artikel_nr"})
+        record.append(QSqlField(QString::fromLatin1(name), QMetaType(QMetaType::QString)));
+    const TQuiranSpalten spalten(record);
+    QChar geliehen[] = {u'P', u'r', u'e', u'i', u's'};
+    const QString preisGeliehen = QString::fromRawData(geliehen, 5);
+    struct Frage {
+        QString spalte;
+        int n;
+        int erwartet;
+    };
+    const Frage fragen[] = {
+        {QStringLiteral("Artikel_Nr"), 0, 0}, {QStringLiteral("Vorgabe"), 1, 1},
+        {QStringLiteral("Artikel_Nr"), 0, 0}, {QStringLiteral("Preis"), 1, 2},
+        {QStringLiteral("artikel_nr"), 0, 0}, {QStringLiteral("VORGABE"), 2, 1},
+        {QStringLiteral("Fehlt"), 0, -1},     {QStringLiteral("Vorgabe"), 0, 1},
+        {QStringLiteral("Vorgabe"), 7, 1},    {preisGeliehen, 3, 2},
+    };
+    for (const Frage& f : fragen)
+        EXPECT_EQ(spalten.index(f.spalte, f.n), f.erwartet) << f.spalte.toStdString() << " at " << f.n;
+    // The borrowed characters now spell another column.
+    for (QChar& c : geliehen)
+        c = u'x';
+    geliehen[0] = u'V';
+    EXPECT_EQ(spalten.index(QString::fromRawData(geliehen, 5), 3), -1);
+    EXPECT_EQ(spalten.index(QStringLiteral("Preis"), 3), 2);
+}
+
+// A statement prepared before a table changed reads the table as it now is: a renamed column is
+// missed, not read where it stood before.
+TEST(Datenbankzugriff, ColumnsFollowATableChangedWhileTheConnectionIsOpen) {
+    TProduktdatenbankUmgebung u;
+    ASSERT_TRUE(u.erzeugeDateien());
+    const QString artikel = QStringLiteral("8323025");
+    ASSERT_EQ(u.db().getArtikelDaten(artikel).hoehe, 2000);
+    u.aendere(t_Produktdatei::ARTIKEL, {"ALTER TABLE tblArt_Mass RENAME COLUMN Vorgabe TO Sollwert"});
+    EXPECT_TRUE(u.db().zeichnungLaden(artikel).isEmpty());
+    const QStringList meldungen = u.fehlermeldungen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().contains(QLatin1String("\"Vorgabe\""))) << meldungen.first().toStdString();
+    u.aendere(t_Produktdatei::ARTIKEL, {"ALTER TABLE tblArt_Mass RENAME COLUMN Sollwert TO Vorgabe"});
+    EXPECT_EQ(u.db().getArtikelDaten(artikel).hoehe, 2000);
+    EXPECT_EQ(u.fehlermeldungen().size(), 1);
 }
 
 TEST(Datenbankzugriff, FilesAreTheTwoProductFilesOfTheDataFolder) {

@@ -692,8 +692,16 @@ TEST(Artikeldaten, FirstRowOfANameWinsAndTheColonIsDropped) {
         t_Produktdatei::ARTIKEL,
         {"UPDATE tblArt_Mass SET Bezeichnung = 'Höhe:', Vorgabe = '1234,5' WHERE Artikel_Nr = '8306045' "
          "AND Bezeichnung = 'Höhe'",
-         "INSERT INTO tblArt_Mass VALUES (99999, '8306045', 'Höhe', '1', 3, 99, '', 0)"});
-    EXPECT_DOUBLE_EQ(lauf.db().getArtikelDaten(QStringLiteral("8306045")).hoehe, 1234.5);
+         "INSERT INTO tblArt_Mass VALUES (99999, '8306045', 'Höhe', '1', 3, 99, '', 0)",
+         // Names match whatever their case, beyond ASCII too; a longer name does not.
+         "UPDATE tblArt_Mass SET Bezeichnung = 'GEWICHTE' WHERE Artikel_Nr = '8306045' AND "
+         "Bezeichnung = 'Gewicht'",
+         "UPDATE tblArt_Mass SET Bezeichnung = 'ANSCHLUß:' WHERE Artikel_Nr = '8306045' AND "
+         "Bezeichnung = 'Anschluß'"});
+    const t_QuiranArtikelDaten d = lauf.db().getArtikelDaten(QStringLiteral("8306045"));
+    EXPECT_DOUBLE_EQ(d.hoehe, 1234.5);
+    EXPECT_DOUBLE_EQ(d.gewicht, 0.0);
+    EXPECT_EQ(d.magAnschluss, QStringLiteral("R 1"));
 }
 
 // ---- Accessories ------------------------------------------------------------------------------------
