@@ -384,6 +384,18 @@ void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) c
     zeigeFehler(text);
 }
 
+TQuiranDatabaseAccess::TLesen::TLesen(TQuiranDatabaseAccess& db, t_Produktdatei datei)
+    : db(db), datei(datei), tiefe(db.leseTiefe[datei == t_Produktdatei::ARTIKEL ? 0 : 1]) {
+    ++tiefe;
+}
+
+TQuiranDatabaseAccess::TLesen::~TLesen() {
+    if (--tiefe > 0 || !db.verbindungJeAbfrage)
+        return;
+    db.vergissAbfragen(datei);
+    QSqlDatabase::database(db.verbindungsName(datei), false).close();
+}
+
 void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     d.gespeicherte.clear();
@@ -456,23 +468,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
                                          const QList<t_AbfrageParameter>& parameter,
                                          const ZeilenLeser& leseZeile, const QString& abfrageName) {
     // Declared first, so that it ends after every query of this read is gone.
-    struct TVerbindungJeAbfrage {
-        TQuiranDatabaseAccess& db;
-        t_Produktdatei datei;
-        int& tiefe;
-        TVerbindungJeAbfrage(TQuiranDatabaseAccess& db, t_Produktdatei datei)
-            : db(db), datei(datei), tiefe(db.leseTiefe[datei == t_Produktdatei::ARTIKEL ? 0 : 1]) {
-            ++tiefe;
-        }
-        ~TVerbindungJeAbfrage() {
-            if (--tiefe > 0 || !db.verbindungJeAbfrage)
-                return;
-            db.vergissAbfragen(datei);
-            QSqlDatabase::database(db.verbindungsName(datei), false).close();
-        }
-        TVerbindungJeAbfrage(const TVerbindungJeAbfrage&) = delete;
-        TVerbindungJeAbfrage& operator=(const TVerbindungJeAbfrage&) = delete;
-    } verbindungJeAbfrageEnde(*this, datei);
+    const TLesen lesen(*this, datei);
     QSqlDatabase db = verbindung(datei);
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     // A stored query finds its statement by its short name rather than by its whole text.
@@ -549,6 +545,9 @@ bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const 
                                                     const QList<t_AbfrageParameter>& parameter,
                                                     const ZeilenLeser& leseZeile) {
     try {
+        // A stored query and the lookup of its text are one read: with a connection per query they share
+        // it, as a stored query kept in the product file itself does.
+        const TLesen lesen(*this, datei);
         leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile, abfrage);
     } catch (const std::exception& e) {
         zeigeDatenbankFehler(QString::fromStdString(e.what()));

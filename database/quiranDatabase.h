@@ -318,6 +318,17 @@ private:
     bool verbindungJeAbfrage = false;
     // Reads under way per file; a read inside a read keeps the connection of the outer one.
     std::array<int, 2> leseTiefe{};
+    // One read of a file, nested reads included; with a connection per query its end closes the
+    // connection.
+    struct TLesen {
+        TLesen(TQuiranDatabaseAccess& db, t_Produktdatei datei);
+        ~TLesen();
+        TLesen(const TLesen&) = delete;
+        TLesen& operator=(const TLesen&) = delete;
+        TQuiranDatabaseAccess& db;
+        t_Produktdatei datei;
+        int& tiefe;
+    };
     // Prepared queries and stored-query texts per file, kept while its connection stays open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
 

@@ -33,10 +33,8 @@ THeizungsanlageMsrOptionen::THeizungsanlageMsrOptionen(TQuiranTools* toolsObject
                                                        TAusdehnungAuslegung* auslegung,
                                                        t_enumProgrammteil auslegenFuer) {
     addObj(toolsObject);
-    if (tools) {
-        if (TQuiranDatabaseAccess* db = tools->getDBAccess())
-            FMsrReferenceList = std::make_unique<QStringList>(db->msrListRelevantArtNr());
-    }
+    // The list of articles with options is read when the options are first asked for: a sizing makes
+    // option objects for every solution, most of which are never looked at.
     this->auslegenFuer = auslegenFuer;
     this->auslegung = auslegung;
 }
@@ -333,6 +331,8 @@ TRecMsrOptions THeizungsanlageMsrOptionen::ermittleEnabledValues() {
         }
     }
 
+    if (!FMsrReferenceList)
+        FMsrReferenceList = std::make_unique<QStringList>(db->msrListRelevantArtNr());
     QString referenz;
     if (FMsrReferenceList) {
         for (const QString& k : std::as_const(kandidaten)) {
