@@ -2,6 +2,7 @@
 // sample database, in a German and a Swiss run, and prints the mean time per operation and per SQL
 // statement. The settings of the run live in a temporary home, so the user's own stay untouched.
 
+#include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
@@ -18,22 +19,6 @@
 #include <functional>
 
 namespace {
-
-class TKonsolenDialoge : public TQuiranDialogService {
-public:
-    int zeigeFehler(const QString& text) override { return melde("Fehler", text, 1); }
-    int zeigeWarnung(const QString& text, bool) override { return melde("Warnung", text, 7); }
-    int zeigeInformation(const QString& text) override { return melde("Information", text, 1); }
-    int zeigeBestaetigung(const QString& text, bool) override { return melde("Bestätigung", text, 7); }
-    int fehler = 0;
-
-private:
-    int melde(const char* art, const QString& text, int antwort) {
-        ++fehler;
-        std::fprintf(stderr, "%s: %s\n", art, qPrintable(text));
-        return antwort;
-    }
-};
 
 struct TOperation {
     const char* name;
@@ -149,16 +134,7 @@ int main(int argc, char** argv) {
     const QString daten =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
 
-    QTemporaryDir heim;
-    qputenv("HOME", heim.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (heim.path() + QLatin1String("/share")).toUtf8());
-    auto dialoge = std::make_unique<TKonsolenDialoge>();
-    TKonsolenDialoge* meldungen = dialoge.get();
-    setDialogService(std::move(dialoge));
-    TQuiranFabriken fabriken;
-    fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-    setQuiranFabriken(std::move(fabriken));
-    TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+    const TBenchUmgebung umgebung;
 
     int rc = 0;
     {
@@ -174,12 +150,10 @@ int main(int argc, char** argv) {
             std::printf("region %s, %d runs per operation\n", qPrintable(r.kuerzel), laeufe);
             miss(db, operationen(db, r.dbLanguage), laeufe);
         }
-        if (meldungen->fehler > 0) {
-            std::fprintf(stderr, "%d failure reports: the times do not count\n", meldungen->fehler);
+        if (umgebung.fehler() > 0) {
+            std::fprintf(stderr, "%d failure reports: the times do not count\n", umgebung.fehler());
             rc = 1;
         }
     }
-    setQuiranFabriken({});
-    setDialogService(nullptr);
     return rc;
 }

@@ -10,6 +10,7 @@
 // the median and the minimum of the rounds are printed: on a busy machine the median is the figure to
 // quote, and the ratio of the medians the one to compare.
 
+#include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
@@ -32,22 +33,6 @@
 #include <cstdio>
 
 namespace {
-
-class TKonsolenDialoge : public TQuiranDialogService {
-public:
-    int zeigeFehler(const QString& text) override { return melde("Fehler", text, mrOk); }
-    int zeigeWarnung(const QString& text, bool) override { return melde("Warnung", text, mrNo); }
-    int zeigeInformation(const QString& text) override { return melde("Information", text, mrOk); }
-    int zeigeBestaetigung(const QString& text, bool) override { return melde("Bestätigung", text, mrNo); }
-    int fehler = 0;
-
-private:
-    int melde(const char* art, const QString& text, int antwort) {
-        ++fehler;
-        std::fprintf(stderr, "%s: %s\n", art, qPrintable(text));
-        return antwort;
-    }
-};
 
 struct TReferenzanlage {
     const char* name;
@@ -169,16 +154,7 @@ int main(int argc, char** argv) {
     const QString daten =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
 
-    QTemporaryDir heim;
-    qputenv("HOME", heim.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (heim.path() + QLatin1String("/share")).toUtf8());
-    auto dialoge = std::make_unique<TKonsolenDialoge>();
-    TKonsolenDialoge* meldungen = dialoge.get();
-    setDialogService(std::move(dialoge));
-    TQuiranFabriken fabriken;
-    fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-    setQuiranFabriken(std::move(fabriken));
-    TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+    const TBenchUmgebung umgebung;
 
     int rc = 0;
     {
@@ -218,13 +194,10 @@ int main(int argc, char** argv) {
                 rc = 1;
             }
         }
-        if (meldungen->fehler > 0) {
-            std::fprintf(stderr, "%d messages shown: the times do not count\n", meldungen->fehler);
+        if (umgebung.fehler() > 0) {
+            std::fprintf(stderr, "%d messages shown: the times do not count\n", umgebung.fehler());
             rc = 1;
         }
     }
-    setQuiranFabriken({});
-    setDialogService(nullptr);
-    TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
     return rc;
 }

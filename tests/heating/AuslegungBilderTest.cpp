@@ -53,11 +53,7 @@ protected:
         return a->dsKennlinienBild(&p, WEISS, 500, 330, QStringLiteral("Sans"), Qt::black, kaltwasser, 10, 8);
     }
     void waehleStation(const t_DS& st, t_enumMehrpumpenanlage mehrPumpen = KEINE) {
-        P::DSs_Pumpen(*a) = {st};
-        P::dsWahlPumpe(*a) = 0;
-        P::dsTypPumpeAlsStandard(*a) = true;
-        P::dsAusgewaehlt(*a) = true;
-        P::mehrPumpen(*a) = mehrPumpen;
+        P::waehleStation(*a, st, mehrPumpen);
     }
     // A vessel solution of one kind; the plant's pressures make half the volume water.
     void waehleGefaesse(int anzahl, double volumen) {

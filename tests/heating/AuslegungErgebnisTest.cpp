@@ -76,11 +76,7 @@ protected:
     }
 
     void waehleStation(const t_DS& st, t_enumMehrpumpenanlage mehrPumpen = KEINE) {
-        P::DSs_Pumpen(*a) = {st};
-        P::dsWahlPumpe(*a) = 0;
-        P::dsTypPumpeAlsStandard(*a) = true;
-        P::dsAusgewaehlt(*a) = true;
-        P::mehrPumpen(*a) = mehrPumpen;
+        P::waehleStation(*a, st, mehrPumpen);
     }
     Zeilen kappenventile(int leistung, int anzahlF) {
         t_ArrQuiranInputDatanormArtikel liste;

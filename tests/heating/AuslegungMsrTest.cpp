@@ -39,13 +39,8 @@ protected:
         a = leer();
     }
 
-    // The chosen pump station of the sizing is st.
     void waehleStation(const t_DS& st, t_enumMehrpumpenanlage mehrPumpen = KEINE) {
-        P::DSs_Pumpen(*a) = {st};
-        P::dsWahlPumpe(*a) = 0;
-        P::dsTypPumpeAlsStandard(*a) = true;
-        P::dsAusgewaehlt(*a) = true;
-        P::mehrPumpen(*a) = mehrPumpen;
+        P::waehleStation(*a, st, mehrPumpen);
     }
     std::unique_ptr<THeizungsanlageMsrOptionen> optionen(bool forDS, bool elektro = false) {
         return std::make_unique<THeizungsanlageMsrOptionen>(tools, a.get(), forDS, elektro, HEIZUNGSANLAGE,

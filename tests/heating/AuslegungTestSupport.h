@@ -129,6 +129,16 @@ struct TAuslegungPruefer {
         a.erzeugeMsrOptionen(withMSR, ek);
     }
 
+    // Makes st the sizing's only pump station and its chosen solution.
+    static void waehleStation(TAusdehnungAuslegung& a, const t_DS& st,
+                              t_enumMehrpumpenanlage mehrPumpen = KEINE) {
+        a.DSs_Pumpen = {st};
+        a.dsWahlPumpe = 0;
+        a.dsTypPumpeAlsStandard = true;
+        a.dsAusgewaehlt = true;
+        a.mehrPumpen = mehrPumpen;
+    }
+
     // ---- Forwarders: accessories, results, article lists, pictures ----
     static QString anschlussGroesseText(const QString& bezeichnung, double groesse) {
         return TAusdehnungAuslegung::anschlussGroesseText(bezeichnung, groesse);
