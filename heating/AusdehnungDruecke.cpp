@@ -331,45 +331,57 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
                           {ansprech - anlagenend, QColor(200, 3, 0), {802, QStringLiteral("psv")}}});
 }
 
-void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
-                                              const QString& fontName, const QRect& clientRect, double oben,
-                                              const QList<t_Druckbalken>& balken) {
+std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                                    const QString& fontName, const QRect& clientRect,
+                                                    const QString& bild, const QString& einheit, int einheitX,
+                                                    int n, int beschriftung) {
     const int H = clientRect.height();
     const QColor grau(128, 128, 128);
     const QColor hellgrau(240, 240, 240);
-    canvas.save();
     canvas.fillRect(clientRect, Qt::white);
     if (tools) {
-        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/druecke.bmp"));
-        if (!bild.isNull())
-            canvas.drawImage(0, 0, bild);
+        const QImage seite(tools->getPathToImageFolder() + QLatin1String("pages/") + bild);
+        if (!seite.isNull())
+            canvas.drawImage(0, 0, seite);
     }
     canvas.setFont(QFont(fontName, fontSize));
     canvas.setPen(grau);
     canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.drawText(QRect(115, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
-                    getLocalizedString(291, QStringLiteral("bar (ü)"), tools));
-
-    const int n = doubleToIntSafe(std::trunc(oben - 0.1)) + 1;
-    // Without a top value there is no scale to draw (nor to divide by).
-    if (n <= 0 || H <= 10) {
-        canvas.restore();
-        return;
-    }
+    canvas.drawText(QRect(einheitX, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop, einheit);
+    if (n <= 0)
+        return std::nullopt;
     const int s = (H - 10) / n;
     canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
     for (int i = 0; i <= n; ++i) {
         const int y = H - i * s - 5;
         canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
         canvas.fillRect(QRect(157, y, 11, 1), grau);
-        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
+                        QString::number(i * beschriftung));
+    }
+    return s;
+}
+
+void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                              const QString& fontName, const QRect& clientRect, double oben,
+                                              const QList<t_Druckbalken>& balken) {
+    const int H = clientRect.height();
+    canvas.save();
+    // Without a top value there is no scale to draw (nor to divide by).
+    const int n = H <= 10 ? 0 : doubleToIntSafe(std::trunc(oben - 0.1)) + 1;
+    const std::optional<int> s =
+        zeichneSkala(canvas, tools, fontSize, fontName, clientRect, QStringLiteral("druecke.bmp"),
+                     getLocalizedString(291, QStringLiteral("bar (ü)"), tools), 115, n, 1);
+    if (!s) {
+        canvas.restore();
+        return;
     }
     // A bar of negative height would paint over the one below it.
     int basis = H - 5;
     for (const t_Druckbalken& b : balken) {
         if (!std::isfinite(b.dp) || b.dp <= 0.0)
             continue;
-        const int hoehe = rundeZuInteger(b.dp * s);
+        const int hoehe = rundeZuInteger(b.dp * *s);
         canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
         basis -= hoehe;
         canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -95,6 +96,13 @@ public:
     };
     // The pressure diagram of the pressure page and of the heating result: a scale of whole bars up to
     // oben and the bars stacked from the bottom; a bar of no positive height is left out.
+    // The frame of the level diagrams of the input pages and of the heating result: white ground, the
+    // page's picture, the unit text and, for n > 0, a scale of n divisions labelled in steps of
+    // beschriftung; the painter is left in grey. The height of one division, none without a scale.
+    static std::optional<int> zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                           const QString& fontName, const QRect& clientRect,
+                                           const QString& bild, const QString& einheit, int einheitX, int n,
+                                           int beschriftung);
     static void zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                      const QString& fontName, const QRect& clientRect, double oben,
                                      const QList<t_Druckbalken>& balken);

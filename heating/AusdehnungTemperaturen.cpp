@@ -387,35 +387,16 @@ TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnun
 void TAusdehnungTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                         QRect& clientRect) const {
     const int H = clientRect.height();
-    const QColor grau(128, 128, 128);
-    const QColor hellgrau(240, 240, 240);
     canvas.save();
-    canvas.fillRect(clientRect, Qt::white);
-    if (tools) {
-        const QImage bild(tools->getPathToImageFolder() + QLatin1String("pages/temperaturen.bmp"));
-        if (!bild.isNull())
-            canvas.drawImage(0, 0, bild);
-    }
-    canvas.setFont(QFont(fontName, fontSize));
-    canvas.setPen(grau);
-    canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.drawText(QRect(125, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop,
-                    getLocalizedString(743, QStringLiteral("°C")));
-
     const int n = doubleToIntSafe(std::trunc((stb - 1.0) / 10.0)) + 1;
-    if (n <= 0) {
+    const std::optional<int> skala = TAusdehnungDruecke::zeichneSkala(
+        canvas, tools, fontSize, fontName, clientRect, QStringLiteral("temperaturen.bmp"),
+        getLocalizedString(743, QStringLiteral("°C")), 125, n, 10);
+    if (!skala) {
         canvas.restore();
         return;
     }
-    const int s = (H - 10) / n;
-    canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
-    for (int i = 0; i <= n; ++i) {
-        const int y = H - i * s - 5;
-        canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
-        canvas.fillRect(QRect(157, y, 11, 1), grau);
-        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
-                        QString::number(i * 10));
-    }
+    const int s = *skala;
     const struct {
         double dK;
         QColor farbe;
