@@ -6,7 +6,6 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 
 #include <climits>
 
@@ -149,11 +148,10 @@ bool TAusdehnungAuslegung::isNurEntgasungIdentic(bool forMAG, double cPe, double
 t_quiran4Ergebnis TAusdehnungAuslegung::loadQuiran4ErgebnisXML(const QString& xmlContent) {
     t_quiran4Ergebnis res;
     const QString inner = TVizuruz::contentOfXmlTag(XmlQuiran4::quiran4Ergebnis, xmlContent, false);
-    res.Vorhanden = !inner.isEmpty() &&
-                    StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::vorhanden, inner, false)) == 1;
+    res.Vorhanden = !inner.isEmpty() && TVizuruz::contentOfXmlTagBool(XmlQuiran4::vorhanden, inner);
     res.Typ = TVizuruz::contentOfXmlTag(XmlQuiran4::typ, inner, true);
-    res.Volumen = StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::volumen, inner, false));
-    res.Anzahl = StrToIntTolerant(TVizuruz::contentOfXmlTag(XmlQuiran4::anzahl, inner, false));
+    res.Volumen = TVizuruz::contentOfXmlTagInt(XmlQuiran4::volumen, inner);
+    res.Anzahl = TVizuruz::contentOfXmlTagInt(XmlQuiran4::anzahl, inner);
     return res;
 }
 

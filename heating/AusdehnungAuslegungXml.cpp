@@ -7,7 +7,6 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 
 #include <algorithm>
 
@@ -27,13 +26,13 @@ QString fragment(const QString& tag, const QString& xml) {
     return TVizuruz::contentOfXmlTag(tag, xml, false);
 }
 int ganzzahl(const QString& tag, const QString& xml) {
-    return StrToIntTolerant(fragment(tag, xml));
+    return TVizuruz::contentOfXmlTagInt(tag, xml);
 }
 double zahl(const QString& tag, const QString& xml) {
-    return StrToFloatTolerant(fragment(tag, xml));
+    return TVizuruz::contentOfXmlTagDbl(tag, xml);
 }
 bool wahr(const QString& tag, const QString& xml) {
-    return ganzzahl(tag, xml) == 1;
+    return TVizuruz::contentOfXmlTagBool(tag, xml);
 }
 
 // The entries of a list element found in xml. A list that cannot be parsed reads as empty, so that one
