@@ -13,14 +13,10 @@
 
 #include <QLocale>
 
-#include <climits>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// A check of the pressure-volume rule that only wants the verdict, never a retry with more vessels.
-constexpr int NUR_URTEIL = INT_MAX;
 
 bool mitStationen(t_enumProgrammteil teil) {
     return teil == HEIZUNGSANLAGE || teil == SCHNELLAUSLEGUNG || teil == KALTWASSERNETZ;
@@ -259,7 +255,7 @@ void TAusdehnungAuslegung::dsLoesungenAuslegen(bool elektroKapazitaetsermittlung
 void TAusdehnungAuslegung::dsLoesungenBewerten(bool elektroKapazitaetsermittlung) {
     for (int i = 0; i < DSs_Pumpen.size(); ++i) {
         dsZubehoerAuslegen(elektroKapazitaetsermittlung, DSs_Pumpen[i], i == 0, false);
-        if (DSs_Pumpen[i].MAG_Art_ID == 12)
+        if (DSs_Pumpen[i].MAG_Art_ID == MAG_ART_DORVIKEN)
             DSs_Pumpen[i].arrSteuergefaess = dsStandardArrDorvikenSteuergefaess;
     }
     for (int i = 0; i < DSs_Kompressoren.size(); ++i)
@@ -835,7 +831,7 @@ void TAusdehnungAuslegung::setDsWahl(bool pumpe, int magNr) {
 
 bool TAusdehnungAuslegung::dsIsWaermedaemmungMoeglich() const {
     return (auslegenFuer == HEIZUNGSANLAGE || auslegenFuer == SCHNELLAUSLEGUNG) &&
-           dsErgebnisRecord().MAG_Art_ID == 12;
+           dsErgebnisRecord().MAG_Art_ID == MAG_ART_DORVIKEN;
 }
 
 bool TAusdehnungAuslegung::getDsDorviWaermedaemmung() const {
@@ -872,10 +868,7 @@ t_DialogueForPermission TAusdehnungAuslegung::setDSAusgewaehlt(bool ds, bool per
     if (ok || permissionIfNecessary)
         dsAusgewaehlt = ds;
     else
-        res = setzeDialog(getLocalizedString(3259, QStringLiteral("Diese Lösung überschreitet das "
-                                                                  "Druckinhaltsprodukt 3000. Möchten Sie "
-                                                                  "wirklich fortfahren?")),
-                          false);
+        res = frageUeberDruckinhaltsprodukt(tools);
     return res;
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,14 @@ inline constexpr qint8 EINSATZBEREICH_KALTWASSERNETZ = 1;
 // Nothing chosen (magWahl, dsWahlPumpe, dsWahlKompressor).
 inline constexpr int KEINE_WAHL = -1;
 inline constexpr int STANDARD_DS_GRUPPE = 0;
+// The depth of a pressure-volume check that only wants the verdict, never a retry with more vessels.
+inline constexpr int NUR_URTEIL = INT_MAX;
+
+// The product database's kind numbers of the station families the selection treats specially.
+inline constexpr quint8 MAG_ART_MORVENKAST = 10;
+inline constexpr quint8 MAG_ART_DORVIKEN = 12;
+inline constexpr quint8 MAG_ART_JURNESK = 14;
+inline constexpr quint8 MAG_ART_LOBRINT = 27;
 
 // The kind of a solution; the ordinal is stored with a sizing.
 enum t_enumLoesungstyp : int {
@@ -224,7 +233,7 @@ public:
     void dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, QString& artikel) const;
 
     // ---- Country rule, identity check, predecessor results (AusdehnungAuslegungLaender.cpp) ----
-    // tiefe 0 allows one retry with more vessels; callers that only want the verdict pass INT_MAX.
+    // tiefe 0 allows one retry with more vessels; callers that only want the verdict pass NUR_URTEIL.
     bool check3000Mag(int nr, int tiefe);
     bool check3000DsKompressor(int nr, int tiefe);
     bool check3000DsPumpe(int nr, int tiefe) const;
@@ -358,6 +367,8 @@ private:
                                             bool& permissionIfNecessary, bool alsAlternative);
     t_DialogueForPermission dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr, bool permissionIfNecessary);
     static t_DialogueForPermission dsAenderungsMeldung(const TQuiranTools* tools, t_enumBSArt art);
+    // The question whether to go on with a solution above the pressure-volume limit.
+    static t_DialogueForPermission frageUeberDruckinhaltsprodukt(const TQuiranTools* tools);
 
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     static QString auslegungInXmlSchreiben(const TAusdehnungAuslegung& auslegung);

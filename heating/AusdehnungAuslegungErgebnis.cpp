@@ -46,11 +46,6 @@ constexpr int POSITION_ENTSCHLAMMUNG = 60;
 constexpr int POSITION_MAGNET = 65;
 constexpr int POSITION_ENTLUEFTUNG = 75;
 
-constexpr quint8 MAG_ART_DORVIKEN = 12;
-constexpr quint8 MAG_ART_JURNESK = 14;
-constexpr quint8 MAG_ART_MORVENKAST = 10;
-constexpr quint8 MAG_ART_LOBRINT = 27;
-
 // A preset value of a tender text: nine decimals in the user's number format, as the tender-text
 // reader expects it.
 QString vorgabe(double x) {

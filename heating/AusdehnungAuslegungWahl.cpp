@@ -9,16 +9,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
-#include <climits>
-
 namespace {
-
-// The pressure-volume checks of this file only want the verdict, never the retry with more vessels.
-constexpr int NUR_PRUEFEN = INT_MAX;
-
-// Kinds of pump-controlled stations that need individually protected generators in Germany.
-constexpr quint8 MAG_ART_DORVIKEN = 12;
-constexpr quint8 MAG_ART_JURNESK = 14;
 
 bool keinDialogOffen(const t_DialogueForPermission& d) {
     return !d.haveToShow;
@@ -79,7 +70,7 @@ t_DialogueForPermission TAusdehnungAuslegung::magGefaessGroesseAendern(int magNr
         return magGrundauswahl(magNr);
 
     const t_MAG alt = MAGs.at(magNr);
-    const bool warOk = check3000Mag(magNr, NUR_PRUEFEN);
+    const bool warOk = check3000Mag(magNr, NUR_URTEIL);
     if (!groesser && alt.Vorgaenger.isEmpty()) {
         result = meldungKeineKleineren(tools);
     } else if (groesser && alt.Nachfolger.isEmpty()) {
@@ -94,7 +85,7 @@ t_DialogueForPermission TAusdehnungAuslegung::magGefaessGroesseAendern(int magNr
         else
             MAGs[magNr] = neu;
     }
-    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_PRUEFEN))
+    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_URTEIL))
         result = frage3258(tools);
     return result;
 }
@@ -107,13 +98,13 @@ t_DialogueForPermission TAusdehnungAuslegung::magGefaessAnzahlAendern(int magNr,
     if (permissionIfNecessary)
         return magGrundauswahl(magNr);
 
-    const bool warOk = check3000Mag(magNr, NUR_PRUEFEN);
+    const bool warOk = check3000Mag(magNr, NUR_URTEIL);
     // The database rewrites the record in place when it finds a solution with more or fewer vessels.
     const bool gefunden = database && database->magAnzahlMagArt(magVnSoll(), wasserSoll, pSoll, hSoll, dmSoll,
                                                                 vskw, mehr, MAGs[magNr]);
     if (!gefunden)
         result = mehr ? meldungKeineMehr(tools) : meldungKeineWeniger(tools);
-    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_PRUEFEN))
+    if (keinDialogOffen(result) && warOk && !check3000Mag(magNr, NUR_URTEIL))
         result = frage3258(tools);
     return result;
 }
@@ -162,7 +153,7 @@ t_DialogueForPermission TAusdehnungAuslegung::dsGefaessAendern(t_enumBSArt art, 
         return dsGrundauswahl(pumpe, nr);
 
     const auto pruefe = [this, pumpe, nr] {
-        return pumpe ? check3000DsPumpe(nr, NUR_PRUEFEN) : check3000DsKompressor(nr, NUR_PRUEFEN);
+        return pumpe ? check3000DsPumpe(nr, NUR_URTEIL) : check3000DsKompressor(nr, NUR_URTEIL);
     };
     const bool warOk = pruefe();
     bool zugewiesen = false;
@@ -199,6 +190,13 @@ t_DialogueForPermission TAusdehnungAuslegung::dsAenderungsMeldung(const TQuiranT
     }
 }
 
+t_DialogueForPermission TAusdehnungAuslegung::frageUeberDruckinhaltsprodukt(const TQuiranTools* tools) {
+    return frage(
+        tools, 3259,
+        QStringLiteral("Diese Lösung überschreitet das Druckinhaltsprodukt 3000. Möchten Sie wirklich "
+                       "fortfahren?"));
+}
+
 t_DialogueForPermission TAusdehnungAuslegung::dsGrundauswahl(bool pumpe, int magNr) {
     // Only the parts that select stations at all select them anew; a sizing without a plant temperature
     // or of another part keeps its (empty or degassing-only) station list.
@@ -228,17 +226,15 @@ t_DialogueForPermission TAusdehnungAuslegung::setDsTypPumpeAlsStandard(bool valu
     }
     t_DialogueForPermission result = showDSBereich(mussNeuBerechnen, permissionIfNecessary, false);
     if (geaendert && !mussNeuBerechnen && istSchweiz()) {
-        const bool ok = value ? check3000DsPumpe(dsWahlPumpe, NUR_PRUEFEN)
-                              : check3000DsKompressor(dsWahlKompressor, NUR_PRUEFEN);
+        const bool ok = value ? check3000DsPumpe(dsWahlPumpe, NUR_URTEIL)
+                              : check3000DsKompressor(dsWahlKompressor, NUR_URTEIL);
         if (!ok) {
             if (erlaubt) {
                 permissionIfNecessary = false;
             } else {
                 dsTypPumpeAlsStandard = !value;
                 aktualisiereMsrDS();
-                result = frage(tools, 3259,
-                               QStringLiteral("Diese Lösung überschreitet das Druckinhaltsprodukt 3000. "
-                                              "Möchten Sie wirklich fortfahren?"));
+                result = frageUeberDruckinhaltsprodukt(tools);
                 permissionIfNecessary = true;
             }
         }

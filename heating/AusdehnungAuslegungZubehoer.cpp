@@ -56,7 +56,8 @@ void TAusdehnungAuslegung::dsZubehoerAuslegen(bool elektroKapazitaetsermittlung,
     if (!nurPruefen)
         station.zubehoer.UndrolisErforderlich = false;
     // These station kinds degas and make up through the plant's own hydraulics.
-    const bool ohneEigenesZubehoer = station.MAG_Art_ID == 12 || (station.MAG_Art_ID == 14 && temp <= 70.0);
+    const bool ohneEigenesZubehoer =
+        station.MAG_Art_ID == MAG_ART_DORVIKEN || (station.MAG_Art_ID == MAG_ART_JURNESK && temp <= 70.0);
     if (!ohneEigenesZubehoer) {
         if (istEntgasungsfall()) {
             if (!nurPruefen) {

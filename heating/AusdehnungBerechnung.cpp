@@ -564,7 +564,7 @@ void TAusdehnungBerechnung::ausdehnungsleitungenGesamt(QString& klein, QString& 
     if (!W)
         return;
     const t_DS station = W->getDSAusgewaehlt() ? W->dsErgebnisRecord() : t_DS{};
-    if (W->getDSAusgewaehlt() && station.MAG_Art_ID == 12) {
+    if (W->getDSAusgewaehlt() && station.MAG_Art_ID == MAG_ART_DORVIKEN) {
         const double p0 = inputDruecke->getMindestbetrieb();
         const auto dn = [this](int id, const char* text) {
             return getLocalizedString(id, QString::fromLatin1(text));

@@ -390,7 +390,7 @@ t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) co
     const t_Zubehoer Z = ds ? station.zubehoer : W->getMagZubehoer();
     const quint8 art = station.MAG_Art_ID;
     info.AnlagenAbschlammbehaelter = W->getEntschlammungSchutzAnlage();
-    info.DorviJurn = ds && (art == 12 || art == 14);
+    info.DorviJurn = ds && (art == MAG_ART_DORVIKEN || art == MAG_ART_JURNESK);
     info.DS = ds;
     info.DSMenge = station.bsv.Anzahl + station.bs.Anzahl;
     info.Undrolis = !Z.Undrolis.isEmpty();
@@ -407,16 +407,16 @@ t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) co
     info.NauvRel = !Z.NachspeisungNauvrel.ArtikelNr.isEmpty();
     {
         const QString& name = station.Bezeichnung;
-        info.DSJurneskTyp = art == 14 ? 1 : 0;
-        if (art == 12)
+        info.DSJurneskTyp = art == MAG_ART_JURNESK ? 1 : 0;
+        if (art == MAG_ART_DORVIKEN)
             info.DSDorvikenTyp = name.contains(QLatin1String("Dorviken VS 1"))     ? 1
                                  : name.contains(QLatin1String("Dorviken VS 2-1")) ? 2
                                  : name.contains(QLatin1String("Dorviken VS 2-2")) ? 3
                                                                                    : 1;
-        if (art == 10)
+        if (art == MAG_ART_MORVENKAST)
             info.DSMorvenkastTyp =
                 name.contains(QLatin1String("/2")) && !name.contains(QLatin1String("/1")) ? 2 : 1;
-        info.DSLobrintTyp = art == 27 ? 1 : 0;
+        info.DSLobrintTyp = art == MAG_ART_LOBRINT ? 1 : 0;
     }
     info.ZubehoerVorhanden = !W->getZubehoerListe(ds).isEmpty();
     return info;
