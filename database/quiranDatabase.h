@@ -155,6 +155,9 @@ public:
     t_QuiranDatanorm datanorm(const QString& Artikelnummer);
     t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben);
     QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben) override;
+    // A preset value handed with an article: nine decimals in the user's number format, as the tender-text
+    // reader expects it.
+    static QString vorgabe(double x);
     void addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList, const QString& Artikelnr, int Menge,
                             const QStringList& Vorgaben, t_enumDatanormBereich bereich, int nrIfNeeded,
                             int position, bool nurQuiranArtikel, const TReplaceArray& AReplaceArray);

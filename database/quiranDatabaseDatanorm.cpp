@@ -305,6 +305,12 @@ void TQuiranDatabaseAccess::fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtike
     kette.remove(schluessel);
 }
 
+QString TQuiranDatabaseAccess::vorgabe(double x) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(x, 'f', 9);
+}
+
 void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList,
                                                const QString& Artikelnr, int Menge,
                                                const QStringList& Vorgaben, t_enumDatanormBereich bereich,

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Preset values of the tender texts.
+constexpr auto vorgabe = &TQuiranDatabaseAccess::vorgabe;
+
 // Cap valves, by the heat output per vessel they protect.
 const QLatin1String KAPPENVENTIL_7613000{"7613000"};
 const QLatin1String KAPPENVENTIL_7613100{"7613100"};
@@ -45,14 +48,6 @@ constexpr int POSITION_ENTHAERTUNG = 55;
 constexpr int POSITION_ENTSCHLAMMUNG = 60;
 constexpr int POSITION_MAGNET = 65;
 constexpr int POSITION_ENTLUEFTUNG = 75;
-
-// A preset value of a tender text: nine decimals in the user's number format, as the tender-text
-// reader expects it.
-QString vorgabe(double x) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(x, 'f', 9);
-}
 
 // A number with the given decimals, rounded half away from zero, without thousands separators.
 QString festkomma(double x, int stellen) {

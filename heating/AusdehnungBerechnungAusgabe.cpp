@@ -26,6 +26,9 @@
 
 namespace {
 
+// Preset values of the tender texts.
+constexpr auto vorgabe = &TQuiranDatabaseAccess::vorgabe;
+
 // Rows of the offer database's heating-circuit summary and the circuit types each sums up.
 struct TSystemtypZeile {
     int id;
@@ -39,14 +42,6 @@ const TSystemtypZeile SYSTEMTYP_ZEILEN[] = {
 
 constexpr int PELM_ERZEUGER = 9;
 constexpr int PELM_MESSPUNKTE = 12;
-
-// A preset of a tender text: nine decimals in the user's number format, as the tender-text reader
-// expects it.
-QString vorgabe(double x) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(x, 'f', 9);
-}
 
 } // namespace
 
