@@ -60,10 +60,6 @@ inline const t_DialogueForPermission keinDialog{};
 // A text wanted nowhere; its lookup yields the empty text.
 inline const t_LocalizedString keinText{-999, QString()};
 
-// The PDF engine folder below the program folder and its library's file name.
-inline constexpr QLatin1String PDF_ENGINE_FOLDER{"interfaces/pdf/"};
-inline constexpr QLatin1String PDF_ENGINE_LIBRARY{"wPDF300A.dll"};
-
 // Numeric helpers. Rounding is half away from zero; comparisons use an absolute tolerance of 1e-9.
 inline constexpr double QUIRAN_EPS = 1e-9;
 
