@@ -5,6 +5,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "foundation/whandle.h"
 
 #include <cmath>
 
@@ -23,15 +24,6 @@ bool preisFehlt(double preis) {
 // Trunc toward zero; a NaN or an infinite quotient counts as 0.
 int abgeschnitten(double x) {
     return doubleToIntSafe(std::trunc(x));
-}
-
-QString zahl(double x, int stellen) {
-    return QString::number(x, 'f', stellen);
-}
-
-// "%0.1n": the user's number format with thousands separators.
-QString zahlN(double x) {
-    return QLocale().toString(x, 'f', 1);
 }
 
 t_MAG leererMag(const t_MAG& vorlage) {
@@ -81,7 +73,8 @@ void TQuiranDatabaseAccess::magAuslegen(t_MAGArray& MAGs, double Vol, double Was
     writelnQuiran(
         QStringLiteral("TQuiranTools(tools).getDBAccess.magAuslegen(vol=%1,wasser=%2,tv=%3,p=%4,h=%5,"
                        "dm=%6,einsatz=%7,region=%8);")
-            .arg(zahl(Vol, 1), zahl(Wasser, 1), zahl(TV, 1), zahl(p, 1), zahl(h, 0), zahl(dm, 0))
+            .arg(zahlTechnisch(Vol, 1), zahlTechnisch(Wasser, 1), zahlTechnisch(TV, 1), zahlTechnisch(p, 1),
+                 zahlTechnisch(h, 0), zahlTechnisch(dm, 0))
             .arg(Einsatzbereich)
             .arg(SP_ID));
     MAGs.clear();
@@ -421,12 +414,13 @@ void TQuiranDatabaseAccess::dsAuslegen(t_DSArray& DSs_Pumpen, t_DSArray& DSs_Kom
         QStringLiteral("dsAuslegen(mehrPumpen=%1,dsGruppe=%2,p0=%3,pe=%4,psoll=%5,temp=%6,dsWasser=%7,")
             .arg(mehrPumpen)
             .arg(dsGruppe)
-            .arg(zahlN(p0), zahlN(pe), zahlN(psoll), zahlN(temp), zahlN(dsWasser)));
+            .arg(zahlAnzeige(p0, 1), zahlAnzeige(pe, 1), zahlAnzeige(psoll, 1), zahlAnzeige(temp, 1),
+                 zahlAnzeige(dsWasser, 1)));
     writelnQuiran(QStringLiteral("laermschutz=%1,hoehe=%2,durchmesser=%3,sprachenID=%4,menge=%5,qm=%6);")
                       .arg(laermschutz ? 1 : 0)
                       .arg(hoehe)
                       .arg(durchmesser)
-                      .arg(sprachenID, zahlN(menge), zahlN(qm)));
+                      .arg(sprachenID, zahlAnzeige(menge, 1), zahlAnzeige(qm, 1)));
     // The rows are read first: the vessels and control unit of each station need queries of their own.
     t_DSArray stationen;
     leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_dsAuslegen"),

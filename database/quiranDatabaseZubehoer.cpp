@@ -3,15 +3,12 @@
 #include "database/quiranDatabase.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 
 namespace {
 
 bool preisFehlt(double preis) {
     return istGleich(preis, 0.0, 1e-9);
-}
-
-QString zahl2(double x) {
-    return QString::number(x, 'f', 2);
 }
 
 constexpr int WASSERZAEHLER_KONTAKT = 1;
@@ -48,7 +45,8 @@ t_UndrolisArray TQuiranDatabaseAccess::undrolisAuslegen(bool forMAG, bool Gly, d
     writelnQuiran(QStringLiteral("undrolisAuslegen(pMAG=%1,Gly=%2,V=%3,T=%4,Pe=%5,P0=%6,PSV=%7,VGes=%8)")
                       .arg(forMAG ? 1 : 0)
                       .arg(Gly ? 1 : 0)
-                      .arg(zahl2(V), zahl2(T), zahl2(Pe), zahl2(P0), zahl2(PSV), zahl2(VGes)));
+                      .arg(zahlTechnisch(V, 2), zahlTechnisch(T, 2), zahlTechnisch(Pe, 2),
+                           zahlTechnisch(P0, 2), zahlTechnisch(PSV, 2), zahlTechnisch(VGes, 2)));
     t_UndrolisArray res;
     // Written so that a NaN fails every bound.
     if (!(VGes > 0 && T >= 4 && T <= 90 && P0 >= 1 && Pe <= 9 && VGes <= 2000000))

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -455,4 +456,18 @@ void ConsoleWriteLn(const QVariant& V) {
     const QByteArray zeile = V.toString().toLocal8Bit() + '\n';
     std::fwrite(zeile.constData(), 1, static_cast<std::size_t>(zeile.size()), stdout);
     std::fflush(stdout);
+}
+
+QString zahlTechnisch(double x, int stellen) {
+    return QString::number(x, 'f', stellen);
+}
+
+QString zahlAnzeige(double x, int stellen) {
+    return QLocale().toString(x, 'f', stellen);
+}
+
+QString zahlGerundet(double x, int stellen) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(rundeAufStellen(x, stellen), 'f', stellen);
 }

@@ -36,6 +36,19 @@ struct TVersion {
     quint16 Build = 0;
 };
 
+// Numbers as text, one routine per way the program shows or stores them. None throws; NaN and the
+// infinities come out as Qt writes them ("nan", "inf").
+// Fixed point with "." and no grouping whatever the locale, for SQL, files and the console
+// ("%0.2f"): zahlTechnisch(1234.5, 2) is "1234.50". The binary value is rounded, ties away from zero.
+QString zahlTechnisch(double x, int stellen);
+// The user's number format with thousands separators ("%0.2n"): under de_DE zahlAnzeige(1234.5, 2) is
+// "1.234,50". Rounds as zahlTechnisch does.
+QString zahlAnzeige(double x, int stellen);
+// The user's decimal separator without thousands separators, rounded half away from zero at the given
+// decimals first (rundeAufStellen), so that a value just below a tie in binary rounds as written:
+// under de_DE zahlGerundet(2.345, 2) is "2,35" and zahlGerundet(1234.5, 0) is "1235".
+QString zahlGerundet(double x, int stellen);
+
 // Decimal text, "-" for negative values, no grouping.
 QString IntToText(int value);
 // Empty text for 0.

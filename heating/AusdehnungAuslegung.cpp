@@ -10,8 +10,8 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 
-#include <QLocale>
 
 #include <cmath>
 #include <utility>
@@ -24,16 +24,6 @@ bool mitStationen(t_enumProgrammteil teil) {
 
 bool mitMagZubehoer(t_enumProgrammteil teil) {
     return mitStationen(teil) || teil == ERDWAERMEQUELLE;
-}
-
-// "%0.0n", "%0.2n": the user's number format with thousands separators.
-QString zahlN(double x, int stellen) {
-    return QLocale().toString(x, 'f', stellen);
-}
-
-// "%0.0f", "%0.2f".
-QString zahlF(double x, int stellen) {
-    return QString::number(x, 'f', stellen);
 }
 
 template <class Liste> bool istIndex(const Liste& liste, int index) {
@@ -365,7 +355,7 @@ QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
                       .arg(liste.size()),
                   false);
     for (const t_DS& station : liste)
-        writelnQuiran(QStringLiteral("%1, %2 EUR").arg(station.Bezeichnung, zahlN(dsPreis(station), 2)),
+        writelnQuiran(QStringLiteral("%1, %2 EUR").arg(station.Bezeichnung, zahlAnzeige(dsPreis(station), 2)),
                       false);
 
     const t_DS station = dsErgebnisRecord();
@@ -377,16 +367,17 @@ QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
         const QString name = magTypBezeichnung(c.MAG_Art_ID, c.MAG_Art);
         const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
         if (c.Anzahl == 1)
-            t = QStringLiteral("%1 + %2 %3 %4").arg(t, name, zahlN(c.Volumen, 0), liter);
+            t = QStringLiteral("%1 + %2 %3 %4").arg(t, name, zahlAnzeige(c.Volumen, 0), liter);
         else
             t = QStringLiteral("%1 + %2 %3 %4 %5 %6")
-                    .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, zahlN(c.Volumen, 0), liter);
+                    .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, zahlAnzeige(c.Volumen, 0),
+                         liter);
     }
     if (tsb.Anzahl == 1)
-        t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+        t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
     else if (tsb.Anzahl > 1)
         t = QStringLiteral("%1 + %2 * %3 %4")
-                .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+                .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
     return t;
 }
 
@@ -539,8 +530,8 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
         const double zubehoer = zubehoerPreis(magZubehoer);
         for (const t_MAG& s : MAGs)
             writelnQuiran(QStringLiteral("%1 x %2 %3 Liter %4 EUR")
-                              .arg(QString::number(s.Anzahl), s.MAG_Art, zahlN(s.Volumen, 0),
-                                   zahlF(zubehoer + s.Anzahl * s.Preis, 2)),
+                              .arg(QString::number(s.Anzahl), s.MAG_Art, zahlAnzeige(s.Volumen, 0),
+                                   zahlTechnisch(zubehoer + s.Anzahl * s.Preis, 2)),
                           false);
         if (!istIndex(MAGs, magWahl))
             return getLocalizedString(572, QStringLiteral("Keine Lösung gefunden"));
@@ -566,12 +557,12 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
             t = getLocalizedString(570, QStringLiteral("Keine Gefäße erforderlich"));
         else if (k == 1)
             t = QStringLiteral("%1 %2 %3")
-                    .arg(getLocalizedString(185, QStringLiteral("1 Gefäß a")), zahlN(station.bsv.Volumen, 0),
-                         liter);
+                    .arg(getLocalizedString(185, QStringLiteral("1 Gefäß a")),
+                         zahlAnzeige(station.bsv.Volumen, 0), liter);
         else
             t = QStringLiteral("%1 %2 %3 %4")
                     .arg(QString::number(k), getLocalizedString(427, QStringLiteral("Gefäße a")),
-                         zahlN(station.bsv.Volumen, 0), liter);
+                         zahlAnzeige(station.bsv.Volumen, 0), liter);
         if (zweiStationen)
             t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
         return t;
@@ -582,15 +573,15 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
 
     QString t = QStringLiteral("%1 * %2 %3 %4")
                     .arg(QString::number(m.Anzahl), magTypBezeichnung(m.MAG_Art_ID, m.MAG_Art),
-                         zahlN(m.Volumen, 0), liter);
+                         zahlAnzeige(m.Volumen, 0), liter);
     if (zweiStationen)
         t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
     if (bsTyp == 0) {
         if (tsb.Anzahl == 1)
-            t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+            t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
         else if (tsb.Anzahl > 1)
             t = QStringLiteral("%1 + %2 * %3 %4")
-                    .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlF(tsb.Groesse, 0));
+                    .arg(t, QString::number(tsb.Anzahl), tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
     }
     return t;
 }

@@ -1,9 +1,9 @@
 #include "heating/AusdehnungAuslegung.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/whandle.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -48,13 +48,6 @@ constexpr int POSITION_ENTHAERTUNG = 55;
 constexpr int POSITION_ENTSCHLAMMUNG = 60;
 constexpr int POSITION_MAGNET = 65;
 constexpr int POSITION_ENTLUEFTUNG = 75;
-
-// A number with the given decimals, rounded half away from zero, without thousands separators.
-QString festkomma(double x, int stellen) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(rundeAufStellen(x, stellen), 'f', stellen);
-}
 
 // The accessories of the chosen station or of the vessel solutions.
 t_Zubehoer loesungsZubehoer(const TAusdehnungAuslegung& a, bool forDS) {
@@ -184,7 +177,9 @@ QString TAusdehnungAuslegung::getUndrolisArtNr(bool forDS) const {
 }
 
 QString TAusdehnungAuslegung::anschlussGroesseText(const QString& bezeichnung, double groesse) {
-    const auto alsZahl = [groesse]() { return festkomma(groesse, groesse == std::trunc(groesse) ? 0 : 1); };
+    const auto alsZahl = [groesse]() {
+        return zahlGerundet(groesse, groesse == std::trunc(groesse) ? 0 : 1);
+    };
     if (bezeichnung.compare(QLatin1String("EB"), Qt::CaseInsensitive) == 0)
         return alsZahl();
     // Threaded connections are named in inches.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -435,3 +436,31 @@ TEST(ConsoleWriteLn, SilentInTheWindowedProgram) {
 }
 
 } // namespace
+
+// The three ways numbers become text, under the two locales the program mostly runs in.
+TEST(Zahlformate, JedeArtUnterBeidenGebietsschemata) {
+    struct Fall {
+        const char* locale;
+        double x;
+        int stellen;
+        const char* technisch;
+        const char* anzeige;
+        const char* gerundet;
+    };
+    const Fall faelle[] = {
+        {"de_DE", 1234.5, 2, "1234.50", "1.234,50", "1234,50"},
+        {"en_US", 1234.5, 2, "1234.50", "1,234.50", "1234.50"},
+        {"de_DE", 2.345, 2, "2.35", "2,35", "2,35"},
+        {"de_DE", 0.125, 2, "0.13", "0,13", "0,13"},
+        {"de_DE", -1234.5, 0, "-1235", "-1.235", "-1235"},
+        {"en_US", 1e6, 1, "1000000.0", "1,000,000.0", "1000000.0"},
+    };
+    const QLocale vorher;
+    for (const Fall& f : faelle) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(f.locale)));
+        EXPECT_EQ(zahlTechnisch(f.x, f.stellen), QString::fromLatin1(f.technisch)) << f.locale << " " << f.x;
+        EXPECT_EQ(zahlAnzeige(f.x, f.stellen), QString::fromLatin1(f.anzeige)) << f.locale << " " << f.x;
+        EXPECT_EQ(zahlGerundet(f.x, f.stellen), QString::fromLatin1(f.gerundet)) << f.locale << " " << f.x;
+    }
+    QLocale::setDefault(vorher);
+}
