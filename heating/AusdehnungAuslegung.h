@@ -218,10 +218,10 @@ public:
     bool check3000Mag(int nr, int tiefe);
     bool check3000DsKompressor(int nr, int tiefe);
     bool check3000DsPumpe(int nr, int tiefe) const;
-    // Whether the sizing still fits the values, compared with its fields as they stand now: the volumes,
-    // pressures, temperatures and the hardness within 0.001, the Swiss factor within 1e-9 (0 counts as 1
-    // for the heating plant), the TSB article ignoring case, everything else exactly. A sizing without
-    // a temperature fits any temperature, and then any limiter. The measuring options are not compared.
+    // Whether the sizing still fits the values, compared with its fields as they stand now: decimal
+    // values within 0.001, the Swiss factor within 1e-9 (0 counts as 1 for the heating plant), the TSB
+    // article ignoring case, whole numbers, kinds and switches exactly. A sizing without a temperature
+    // fits any temperature, and then any limiter. The measuring options are not compared.
     bool isIdentic(const TAuslegungsWerte& werte) const;
     bool isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp, double cPSoll,
                                bool cGlycol, bool cTrinkwassernetz) const;

@@ -33,8 +33,7 @@ inline constexpr qint8 KEINE_AUSWAHL = -1;
 //         auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
 //
 // A value that does not concern a part keeps its default: 0, false, KEINE_AUSWAHL, KEINE or an empty
-// record. Only auslegenFuer and einsatz must always be set. The fields stand in the order in which the
-// part managers' value tables list them, so designated initializers can follow those tables.
+// record. Only auslegenFuer and einsatz must always be set.
 // Pressures are in bar, volumes in litres, temperatures in °C, powers in kW, lengths in mm.
 struct TAuslegungsWerte {
     // The part the sizing is for, and the product database's area of use (EINSATZBEREICH_...).
