@@ -26,6 +26,25 @@ QString xdgOrdner(const char* variable, const QString& vorgabe) {
     return QDir::isAbsolutePath(wert) ? QDir::cleanPath(wert) : vorgabe;
 }
 
+QStringList xdgOrdnerliste(const char* variable, const QStringList& vorgabe) {
+    QStringList liste;
+    for (const QString& ordner : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(ordner))
+            liste << QDir::cleanPath(ordner);
+    return liste.isEmpty() ? vorgabe : liste;
+}
+
+// Compared as the file system sees them, so that a link or a detour in a path does not hide a system
+// folder.
+bool istEinerVon(const QString& ordner, const QStringList& liste) {
+    const QString echt = QFileInfo(ordner).canonicalFilePath();
+    for (const QString& kandidat : liste)
+        if (QDir::cleanPath(ordner) == kandidat ||
+            (!echt.isEmpty() && echt == QFileInfo(kandidat).canonicalFilePath()))
+            return true;
+    return false;
+}
+
 // A FIFO or device under one of our names would block the read: only regular files are read.
 QByteArray liesDatei(const QString& pfad, qint64 grenze) {
     if (!QFileInfo(pfad).isFile())
@@ -179,6 +198,9 @@ t_Benutzerordner benutzerordnerAusUmgebung() {
     ordner.home = QDir::cleanPath(QDir::homePath());
     ordner.daten = xdgOrdner("XDG_DATA_HOME", ordner.home + QLatin1String("/.local/share"));
     ordner.konfiguration = xdgOrdner("XDG_CONFIG_HOME", ordner.home + QLatin1String("/.config"));
+    ordner.systemDaten =
+        xdgOrdnerliste("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    ordner.systemKonfiguration = xdgOrdnerliste("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
     return ordner;
 }
 
@@ -292,6 +314,14 @@ bool istUnserSymbol(const QByteArray& inhalt) {
 }
 
 void UnregisterFileExtension(const t_Benutzerordner& ordner, t_Abmeldung& ergebnis) {
+    const bool systemDaten = istEinerVon(ordner.daten, ordner.systemDaten);
+    const bool systemKonfiguration = istEinerVon(ordner.konfiguration, ordner.systemKonfiguration);
+    if (systemDaten)
+        ergebnis.system << ordner.daten;
+    if (systemKonfiguration)
+        ergebnis.system << ordner.konfiguration;
+    if (systemDaten || systemKonfiguration)
+        return;
     const QString anwendungen = ordner.daten + QLatin1String("/applications");
     const QString mime = ordner.daten + QLatin1String("/mime");
     const QString eintrag = QDir(anwendungen).filePath(QUIRAN_DESKTOP_EINTRAG);
@@ -349,6 +379,8 @@ QString abschlusszeile(const t_Abmeldung& ergebnis, const QString& benutzer) {
                           anzahl(ergebnis.zuordnungen, QStringLiteral("association")));
     for (const QString& pfad : ergebnis.fremd)
         zeile += QStringLiteral("; kept %1, it belongs to another program").arg(pfad);
+    for (const QString& pfad : ergebnis.system)
+        zeile += QStringLiteral("; left %1 alone, it is a system folder").arg(pfad);
     if (!ergebnis.fehler.isEmpty())
         zeile += QStringLiteral("; failed: %1").arg(ergebnis.fehler.join(QLatin1String(", ")));
     switch (ergebnis.motorordner) {

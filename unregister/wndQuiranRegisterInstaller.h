@@ -34,6 +34,10 @@ struct t_Benutzerordner {
     QString daten;         // $XDG_DATA_HOME, else ~/.local/share
     QString konfiguration; // $XDG_CONFIG_HOME, else ~/.config
     QString home;
+    // The system-wide folders ($XDG_DATA_DIRS, $XDG_CONFIG_DIRS, else their defaults): a user folder that
+    // is one of them holds an installation's files, never a user's registration.
+    QStringList systemDaten;
+    QStringList systemKonfiguration;
 };
 
 // What became of the engine folder.
@@ -49,6 +53,7 @@ enum class t_Motorordner {
 struct t_Abmeldung {
     QStringList entfernt; // files removed
     QStringList fremd;    // files under our names that belong to another program: kept
+    QStringList system;   // user folders that are system folders: left alone
     QStringList fehler;   // what could not be removed, rewritten or refreshed
     int zuordnungen = 0;  // associations taken out of mimeapps.list files
     t_Motorordner motorordner = t_Motorordner::KEINER;
@@ -72,7 +77,8 @@ bool istUnserMimePaket(const QByteArray& inhalt);
 bool istUnserSymbol(const QByteArray& inhalt);
 
 // Removes the MIME package, the desktop entry, the icon and the associations that point at our entry
-// below the user's folders, and refreshes the caches of the folders it changed.
+// below the user's folders, and refreshes the caches of the folders it changed. A user folder that is a
+// system folder is left alone.
 void UnregisterFileExtension(const t_Benutzerordner& ordner, t_Abmeldung& ergebnis);
 
 // Renames root/interfaces/halvix to root/interfaces/_halvix unless the disabled name exists, and only

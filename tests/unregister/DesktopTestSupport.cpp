@@ -100,6 +100,17 @@ QMap<QString, QByteArray> alleDateien(const QString& ordner) {
     return dateien;
 }
 
+QStringList unterschiede(const QMap<QString, QByteArray>& vorher, const QMap<QString, QByteArray>& nachher) {
+    QStringList pfade;
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        if (nachher.value(it.key(), QByteArray("\0fehlt")) != it.value())
+            pfade << it.key();
+    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
+        if (!vorher.contains(it.key()))
+            pfade << it.key();
+    return pfade;
+}
+
 QByteArray liesDatei(const QString& pfad) {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();

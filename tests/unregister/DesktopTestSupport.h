@@ -39,5 +39,7 @@ QString oeffneWieDateimanager(const QString& datei, const QString& notiz,
 
 // The content of every file below a folder, by path relative to it.
 QMap<QString, QByteArray> alleDateien(const QString& ordner);
+// The paths whose content differs between two such snapshots, or that only one of them holds.
+QStringList unterschiede(const QMap<QString, QByteArray>& vorher, const QMap<QString, QByteArray>& nachher);
 QByteArray liesDatei(const QString& pfad);
 bool schreibeDatei(const QString& pfad, const QByteArray& inhalt);

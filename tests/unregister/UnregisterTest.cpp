@@ -263,7 +263,7 @@ TEST_F(Desktop, RegisteredLauncherFilesOpenWithQuiranAndTheHelperTakesBackExactl
     EXPECT_EQ(zweiter.ausgabe.count(u'\n'), 1);
     EXPECT_TRUE(zweiter.ausgabe.contains(QStringLiteral("nothing of Quiran was registered")))
         << zweiter.ausgabe.toStdString();
-    EXPECT_EQ(alleDateien(home), vorher);
+    EXPECT_EQ(unterschiede(vorher, alleDateien(home)), QStringList());
 }
 
 TEST_F(Desktop, FilesUnderOurNamesThatBelongToAnotherProgramStayWithTheirAssociations) {
@@ -281,7 +281,7 @@ TEST_F(Desktop, FilesUnderOurNamesThatBelongToAnotherProgramStayWithTheirAssocia
     EXPECT_EQ(lauf.ausgabe.count(u'\n'), 1);
     EXPECT_TRUE(lauf.ausgabe.contains(QStringLiteral("kept ") + pfad(EINTRAG))) << lauf.ausgabe.toStdString();
     EXPECT_TRUE(lauf.ausgabe.contains(QStringLiteral("kept ") + pfad(PAKET))) << lauf.ausgabe.toStdString();
-    EXPECT_EQ(alleDateien(home), vorher);
+    EXPECT_EQ(unterschiede(vorher, alleDateien(home)), QStringList());
 }
 
 TEST_F(Desktop, TheHelperTakesItsOwnFolderAsTheInstallationAndLeavesASystemInstallationAlone) {
@@ -352,7 +352,15 @@ TEST_F(Desktop, TheInstallationWritesAValidEntryThatStartsTheInstalledProgramAnd
     const t_Prozess lauf = fuehreAus(QStringLiteral(QUIRAN_UNREGISTER), {}, system);
     EXPECT_EQ(lauf.code, 0);
     EXPECT_TRUE(lauf.ausgabe.contains(QStringLiteral("nothing of Quiran was registered")));
-    EXPECT_EQ(alleDateien(prefix), vorher);
+    EXPECT_EQ(unterschiede(vorher, alleDateien(prefix)), QStringList());
+    // Not even for a user whose own data folder is the installation's.
+    QProcessEnvironment verbogen = system;
+    verbogen.insert(QStringLiteral("XDG_DATA_HOME"), prefix + QStringLiteral("/share"));
+    const t_Prozess verbogenerLauf = fuehreAus(QStringLiteral(QUIRAN_UNREGISTER), {}, verbogen);
+    EXPECT_EQ(verbogenerLauf.code, 0);
+    EXPECT_TRUE(verbogenerLauf.ausgabe.contains(QStringLiteral("left %1/share alone").arg(prefix)))
+        << verbogenerLauf.ausgabe.toStdString();
+    EXPECT_EQ(unterschiede(vorher, alleDateien(prefix)), QStringList());
 
     // Staged for a package, the entry names the final place and the caches are left to the package.
     const QString stufe = pfad(QStringLiteral("stufe"));
