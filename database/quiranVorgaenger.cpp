@@ -27,9 +27,12 @@ t_Quiran4Zeilen TMdbExportLeser::leseTabelle(const QString& mdbPath, const QStri
     const QByteArray ausgabe = prozess.readAllStandardOutput();
     if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
         const QString meldung = QString::fromLocal8Bit(prozess.readAllStandardError()).trimmed();
-        throw TQuiran4Fehler(
-            QStringLiteral("Die Tabelle \"%1\" kann nicht gelesen werden: %2")
-                .arg(tabelle, meldung.isEmpty() ? QStringLiteral("unbekannter Fehler") : meldung));
+        throw TQuiran4Fehler(QStringLiteral("Die Tabelle \"%1\" kann nicht gelesen werden: %2")
+                                 .arg(tabelle,
+                                      // mdb-export says nothing when the file is no Access database at all.
+                                      meldung.isEmpty()
+                                          ? QStringLiteral("Die Datei ist keine lesbare Access-Datenbank.")
+                                          : meldung));
     }
     return leseMdbExportCsv(ausgabe);
 }

@@ -9,6 +9,7 @@
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainKonsole.h"
+#include "shell/wndQuiranMainQuiran4Integration.h"
 #include "shell/wndQuiranMainStartScreen.h"
 #include "shell/wndQuiranMainWait.h"
 #include "shell/wndQuiranMainWelcome.h"
@@ -1187,9 +1188,10 @@ void TfrmQuiran::baueMenue() {
     pumMenuBtn->addSeparator();
     for (const char* name : {"menItemProduktinfo", "menItemServicedienst", "menItemFachberater"})
         neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
-    pumMenuBtn->addSeparator()->setVisible(false);
-    for (const char* name : {"menItemEinstellungen", "menItemQuiran4Integration"})
-        neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
+    pumMenuBtn->addSeparator();
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemEinstellungen"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemQuiran4Integration"),
+                 [this] { TfrmMainQuiran4Integration::openFormular(this); });
     pumMenuBtn->addSeparator();
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemMinimize"), [] {
         if (auto* r = qobject_cast<TfrmMainGUIRahmen*>(hauptRahmen()))

@@ -406,10 +406,11 @@ TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
     for (QAction* a : nav->getMenu()->actions())
         if (a->isVisible() && !a->isSeparator())
             sichtbar << a->objectName();
-    EXPECT_EQ(sichtbar,
-              (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
-                           QStringLiteral("menItemProjektordner"), QStringLiteral("menItemMinimize"),
-                           QStringLiteral("menItemBeenden")}));
+    EXPECT_EQ(
+        sichtbar,
+        (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
+                     QStringLiteral("menItemProjektordner"), QStringLiteral("menItemQuiran4Integration"),
+                     QStringLiteral("menItemMinimize"), QStringLiteral("menItemBeenden")}));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemBeenden"))->text(), QStringLiteral("Beenden"));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());
