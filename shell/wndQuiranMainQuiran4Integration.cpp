@@ -19,6 +19,10 @@
 
 namespace {
 
+QString txt(int id, const QString& vorgabe) {
+    return getLocalizedText(id, vorgabe);
+}
+
 TQuiran4DateiWahl& dateiWahl() {
     static TQuiran4DateiWahl w;
     return w;
@@ -27,11 +31,8 @@ TQuiran4DateiWahl& dateiWahl() {
 QString waehleDatei(QWidget* owner, const QString& startDatei, const QString& filter) {
     if (const TQuiran4DateiWahl& w = dateiWahl())
         return w(owner, startDatei, filter);
-    return QFileDialog::getOpenFileName(owner, QString(), startDatei, filter);
-}
-
-QString txt(int id, const QString& vorgabe) {
-    return getLocalizedText(id, vorgabe);
+    return QFileDialog::getOpenFileName(owner, txt(3199, QStringLiteral("Datenbank auswählen")), startDatei,
+                                        filter);
 }
 
 // A folder of that name, in any letter case, or anything else that keeps a folder of that name from
@@ -114,9 +115,15 @@ int TfrmMainQuiran4Integration::openFormular(QWidget* AOwner) {
 }
 
 void TfrmMainQuiran4Integration::initFormularGroesse() {
-    resize(650, 470);
+    // The caption on the frame line makes the group taller; what follows it keeps its distance.
+    const int vorher = gboDBAuswaehlen->height();
     lblGruppe = TQuiranStandardForm::makeGroupBoxWithPanel(
-        gboDBAuswaehlen, txt(3199, QStringLiteral("Datenbank auswählen")), FARBE_RAHMEN, true);
+        gboDBAuswaehlen, txt(3199, QStringLiteral("Datenbank auswählen")), FARBE_RAHMEN, false);
+    const int zuwachs = gboDBAuswaehlen->height() - vorher;
+    for (QWidget* w : {static_cast<QWidget*>(btnLadeProjekte), static_cast<QWidget*>(pbLoading),
+                       static_cast<QWidget*>(lblFortschritt), static_cast<QWidget*>(memHinweise)})
+        w->move(w->x(), w->y() + zuwachs);
+    resize(650, 470 + zuwachs);
 }
 
 void TfrmMainQuiran4Integration::initFormular() {
