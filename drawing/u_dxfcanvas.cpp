@@ -38,8 +38,12 @@ void TTVCanvas::ChangeHandle(const TTVCanvas& newHandle) {
 }
 
 QPoint TTVCanvas::projiziere(const TVec3& v, TTransformType transType) const {
-    if (transType == tt_pixel)
-        return {static_cast<int>(std::nearbyint(v.x)), static_cast<int>(std::nearbyint(v.y))};
+    if (transType == tt_pixel) {
+        const auto pixel = [](float w) {
+            return std::isfinite(w) ? static_cast<int>(std::nearbyint(std::clamp(w, -1e9f, 1e9f))) : 0;
+        };
+        return {pixel(v.x), pixel(v.y)};
+    }
     return callback ? callback(v, false) : QPoint();
 }
 

@@ -7,8 +7,11 @@
 
 namespace {
 
+// Pixels far outside any picture are clamped, so that no value overflows the conversion.
 int runde(double x) {
-    return static_cast<int>(std::nearbyint(x));
+    if (!std::isfinite(x))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(x, -1e9, 1e9)));
 }
 
 // Delphi rectangles hold their right and bottom edge as coordinates.
