@@ -226,7 +226,8 @@ private:
         } else {
             r.a = breite / 2 + rand;
             r.b = halbeHoehe + rand + (form == Form::Rund ? 0.002 : 0.0);
-            r.ecke = form == Form::Rund ? std::min(0.025, r.b) : 0.0;
+            // A corner no rounder than keeps the text's corner inside the frame.
+            r.ecke = form == Form::Rund ? std::min({0.025, r.b, rand / (1 - std::sqrt(0.5))}) : 0.0;
         }
         return r;
     }
