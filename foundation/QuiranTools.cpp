@@ -384,20 +384,26 @@ void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& al
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
-    QString teil =
-        contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, dataContent, false), false);
+    const QString gespeicherteTeile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
+    QString teil = contentOfXmlTag(b->key, gespeicherteTeile, false);
     bool starteAnwendung = false;
     if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
         teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
                                false);
         starteAnwendung = true;
     }
-    const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;
+    const auto& fabrik = quiranFabriken().programmteile[b->teil];
+    // A part without its manager in this build was added from an empty template element: its stored
+    // element marks it as present even when it is empty.
+    const bool erstellen =
+        oeffneAusGespeicherterDatei
+            ? !teil.isEmpty() || (!fabrik && gespeicherteTeile.contains(xmlTag(b->key, QString(), false)))
+            : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
     if (!erstellen)
         return;
-    if (const auto& fabrik = quiranFabriken().programmteile[b->teil])
+    if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);

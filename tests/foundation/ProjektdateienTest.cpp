@@ -110,6 +110,33 @@ TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("unbekannt")));
 }
 
+// Parts this build has no manager for come from the template with an empty element; reopened, each is
+// still in the project, and the next save writes the parts file exactly as it was read.
+TEST_F(Projektdateien, PartsWithoutTheirManagerSurviveReopeningAndGoOutUnchanged) {
+    neuesProjektMitTeilen(QStringLiteral("4712"));
+    bool regionGleich = false;
+    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("kaltwassernetz"), regionGleich, false, false));
+    ASSERT_NE(tools->getKaltwassernetz<TQuiranRohProgrammteil>(), nullptr);
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const QString teileDatei = ordner("4712") + QStringLiteral("4712.adg");
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(teileDatei, true, gespeichert, false));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<kaltwassernetz></kaltwassernetz>")));
+
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("kaltwassernetz")));
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("solaranlage")));
+    EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("wassererwaermer")));
+
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    QString wiederGespeichert;
+    ASSERT_TRUE(TVizuruz::load(teileDatei, true, wiederGespeichert, false));
+    EXPECT_EQ(wiederGespeichert, gespeichert);
+}
+
 TEST_F(Projektdateien, ExistingFolderAsksBeforeOverwritingAlsoInAnotherLetterCase) {
     neuesProjektMitTeilen(QStringLiteral("Haus"));
     speichere();
