@@ -722,9 +722,32 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     const QString basis = basisOrdner(proj);
     const QString nummer = proj->getProjektnummer();
     const QString alt = proj->getOldProjektnummer();
-    if (nummer.isEmpty() || alt.isEmpty() || nummer.compare(alt, Qt::CaseInsensitive) == 0)
+    if (nummer.isEmpty() || alt.isEmpty())
         return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
                                        true);
+    // The open project is the renamed one: its header follows, so that its next save keeps the change.
+    const auto uebernimmInOffenesProjekt = [this, &alt, proj] {
+        if (projektverwaltung &&
+            alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+            projektverwaltung->setProjektnummer(proj->getProjektnummer());
+            projektverwaltung->setBezeichnung(proj->getBezeichnung());
+            projektverwaltung->setDatum(proj->getDatum());
+            projektverwaltung->setBeschreibung(proj->getBeschreibung());
+            projektverwaltung->setBearbeiter(proj->getBearbeiter());
+            projektverwaltung->projectWasRenamed();
+        }
+    };
+    if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {
+        // The number stays (the folder names the project): the other details are saved in place.
+        proj->setProjektnummer(alt);
+        if (!proj->projectExists() || !saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj))
+            return TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        proj->projectWasRenamed();
+        succeeded = true;
+        uebernimmInOffenesProjekt();
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+    }
     if (!istGueltigeProjektnummer(nummer)) {
         proj->setProjektnummer(alt);
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
@@ -755,15 +778,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
             proj->projectWasRenamed();
             succeeded = true;
-            if (projektverwaltung &&
-                alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
-                projektverwaltung->setProjektnummer(proj->getProjektnummer());
-                projektverwaltung->setBezeichnung(proj->getBezeichnung());
-                projektverwaltung->setDatum(proj->getDatum());
-                projektverwaltung->setBeschreibung(proj->getBeschreibung());
-                projektverwaltung->setBearbeiter(proj->getBearbeiter());
-                projektverwaltung->projectWasRenamed();
-            }
+            uebernimmInOffenesProjekt();
             result = TQuiranBLL::setzeDialog(
                 getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
         } else {
