@@ -334,6 +334,20 @@ void TQuiranTools::neuesProjekt() {
     projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), sachbearbeiter,
                                                          QString(), QString(), true, false);
     firstLoad = false;
+    merkeGesichertenStand();
+}
+
+QString TQuiranTools::kopfStand() const {
+    return projektverwaltung ? projektverwaltung->createXML(true) : QString();
+}
+
+void TQuiranTools::merkeGesichertenStand() {
+    gesicherterKopf = kopfStand();
+    gesicherteTeile = createXML();
+}
+
+bool TQuiranTools::hatUngesicherteAenderungen() {
+    return kopfStand() != gesicherterKopf || createXML() != gesicherteTeile;
 }
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
@@ -533,8 +547,10 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
             fehler = true;
         else if (!schreibeProjektdateien(ordner, QDir(ordner).dirName()))
             fehler = true;
-        else
+        else {
             projektverwaltung->projectWasRenamed();
+            merkeGesichertenStand();
+        }
     }
     if (!frage)
         result =
@@ -592,6 +608,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
+    } else {
+        merkeGesichertenStand();
     }
     return ok;
 }
@@ -735,6 +753,8 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
             projektverwaltung->setBeschreibung(proj->getBeschreibung());
             projektverwaltung->setBearbeiter(proj->getBearbeiter());
             projektverwaltung->projectWasRenamed();
+            // The header on the disk is this one now; unsaved changes of the parts stay unsaved.
+            gesicherterKopf = kopfStand();
         }
     };
     if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {

@@ -1015,6 +1015,9 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
 }
 
 int TfrmQuiran::frageProjektSichern() {
+    // Nothing to lose: nothing changed since the last save, load or new project.
+    if (TQuiranTools* tools = getToolsInstance(); tools && !tools->hatUngesicherteAenderungen())
+        return mrNo;
     const int antwort = zeigeBestaetigung(
         getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?")), false);
     if (antwort != mrYes)

@@ -26,7 +26,6 @@ namespace {
 TEST(Beenden, ExitFromTheMenuEndsTheProgramCleanly) {
     TQuiranTestUmgebung env;
     env.starteDienste();
-    env.dialoge->antworten({mrNo});
     auto rahmen = std::make_unique<TfrmMainGUIRahmen>();
     rahmen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rahmen.get()));
@@ -58,6 +57,8 @@ TEST(Beenden, ExitFromTheMenuEndsTheProgramCleanly) {
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(geschlossen);
+    // Nothing was changed: nothing to ask.
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
     EXPECT_FALSE(nav);
     EXPECT_FALSE(menue);
     rahmen.reset();

@@ -303,6 +303,49 @@ TEST_F(Navigation, ANewProjectFromTheTopBarOffersToSaveAndStopsOnCancel) {
     EXPECT_EQ(nav->getArrNavProgrammteile()[auswahlIndex(HEIZUNGSANLAGE)].status, AKTIV);
 }
 
+// The save question comes only for changes since the last save, load or new project.
+TEST_F(Navigation, TheSaveQuestionComesOnlyForChangesSinceTheLastSave) {
+    const QString speichernFrage = QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?");
+    int geoeffnet = 0;
+    setProjektSichernDialog([&](QWidget*) {
+        ++geoeffnet;
+        return mrOk;
+    });
+    auto fragen = [this] {
+        QStringList r;
+        for (const auto& a : env.dialoge->aufrufe)
+            r << a.second;
+        env.dialoge->aufrufe.clear();
+        return r;
+    };
+    // A part added to the new project is a change.
+    betreteHeizungsanlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Gesichert-1"));
+    EXPECT_EQ(nav->frageProjektSichern(), mrCancel);
+    EXPECT_EQ(fragen(), QStringList{speichernFrage});
+
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    fragen();
+    env.dialoge->antworten({mrYes});
+    nav->imgNeuesProjektClick();
+    EXPECT_EQ(fragen(), QStringList{QStringLiteral("Möchten Sie ein neues Projekt anlegen?")});
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_TRUE(fragen().isEmpty());
+
+    // A loaded project asks again once one of its details changed.
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Gesichert-1"), QString()));
+    fragen();
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_TRUE(fragen().isEmpty());
+    tools->getProjektverwaltung()->setBearbeiter(QStringLiteral("Jana"));
+    env.dialoge->antworten({mrNo});
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_EQ(fragen(), QStringList{speichernFrage});
+    EXPECT_EQ(geoeffnet, 0);
+}
+
 TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) {
     int aufrufe = 0;
     bool gelingt = false;
@@ -362,6 +405,8 @@ protected:
         setProjektSichernDialog({});
     }
 
+    void aendereProjekt() { env.tools()->getProjektverwaltung()->setBeschreibung(QStringLiteral("neu")); }
+
     TQuiranTestUmgebung env;
     std::unique_ptr<TfrmMainGUIRahmen> rahmen;
     int geoeffnet = 0;
@@ -376,6 +421,7 @@ TEST_F(Rahmen, HasTheFixedDesignSize) {
 }
 
 TEST_F(Rahmen, YesAndOkCloses) {
+    aendereProjekt();
     env.dialoge->antworten({mrYes});
     EXPECT_TRUE(rahmen->close());
     EXPECT_EQ(geoeffnet, 1);
@@ -383,6 +429,7 @@ TEST_F(Rahmen, YesAndOkCloses) {
 
 TEST_F(Rahmen, YesAndCancelKeepsTheProgramRunning) {
     dialogErgebnis = mrCancel;
+    aendereProjekt();
     env.dialoge->antworten({mrYes});
     EXPECT_FALSE(rahmen->close());
     EXPECT_EQ(geoeffnet, 1);
@@ -391,12 +438,19 @@ TEST_F(Rahmen, YesAndCancelKeepsTheProgramRunning) {
 }
 
 TEST_F(Rahmen, NoClosesAtOnce) {
+    aendereProjekt();
     env.dialoge->antworten({mrNo});
     EXPECT_TRUE(rahmen->close());
     EXPECT_EQ(geoeffnet, 0);
     ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
     EXPECT_EQ(env.dialoge->aufrufe.first().second,
               QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?"));
+}
+
+TEST_F(Rahmen, ClosingAnUntouchedProgramAsksNothing) {
+    EXPECT_TRUE(rahmen->close());
+    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
 }
 
 TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {

@@ -253,6 +253,7 @@ TEST_F(Projektseiten, OpeningAsksToSaveFirstAndCancelKeepsTheOpenProject) {
         ++dialoge;
         return mrCancel;
     });
+    tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("ungesichert"));
     env.dialoge->antworten({mrYes});
     zeileMit(o, QStringLiteral("Beta-2"))->btnLaden->click();
     EXPECT_EQ(dialoge, 1);
@@ -286,6 +287,7 @@ TEST_F(Projektseiten, ANewProjectFromTheFolderPageOffersToSaveAndStopsOnCancel) 
     TfrmProjektverwaltungOrdner* o = ordner();
     ASSERT_TRUE(o);
     setProjektSichernDialog([](QWidget*) { return mrCancel; });
+    tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("ungesichert"));
     env.dialoge->antworten({mrYes, mrYes});
     o->getTable()->imgAddElementClick();
     EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
