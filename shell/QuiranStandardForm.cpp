@@ -637,8 +637,6 @@ bool TQuiranStandardForm::eventFilter(QObject* watched, QEvent* event) {
             QWidget* fake = navigationsAnbindung().edtFakeWeiter;
             if (fake && fake->isEnabled() && fake->isVisible())
                 fake->setFocus(Qt::TabFocusReason);
-        } else if (event->type() == QEvent::KeyRelease && navigationsAnbindung().tastenLos) {
-            navigationsAnbindung().tastenLos(static_cast<QKeyEvent*>(event));
         }
         return false;
     }

@@ -312,7 +312,6 @@ TfrmQuiran::~TfrmQuiran() {
     a.imgPagePicture = nullptr;
     a.hilfe = nullptr;
     a.edtFakeWeiter = nullptr;
-    a.tastenLos = nullptr;
     freigebenSeiten();
     delete frmKonsole;
     frmKonsole = nullptr;
@@ -490,7 +489,6 @@ void TfrmQuiran::baueOberflaeche() {
     a.imgPagePicture = imgPagePicture;
     a.hilfe = frmHilfe;
     a.edtFakeWeiter = edtFakeWeiter;
-    a.tastenLos = [this](QKeyEvent* e) { MenueKeyUp(e); };
 }
 
 void TfrmQuiran::resizeEvent(QResizeEvent* event) {
@@ -1076,13 +1074,15 @@ void TfrmQuiran::zeigeHover(bool weiter, bool hover) {
 // ---------------------------------------------------------------------------------------------------
 // Keys, menu and texts
 
-void TfrmQuiran::MenueKeyUp(QKeyEvent* event) {
-    if (!event || programmteilIndex != AUSWAHL)
-        return;
+bool TfrmQuiran::MenueKeyUp(QKeyEvent* event) {
+    if (!event || event->isAutoRepeat() || programmteilIndex != AUSWAHL)
+        return false;
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-        return;
-    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
-        waehleProgrammteilNr(event->key() - Qt::Key_0);
+        return false;
+    if (event->key() < Qt::Key_1 || event->key() > Qt::Key_9)
+        return false;
+    waehleProgrammteilNr(event->key() - Qt::Key_0);
+    return true;
 }
 
 void TfrmQuiran::waehleProgrammteilNr(int nr) {
@@ -1092,11 +1092,6 @@ void TfrmQuiran::waehleProgrammteilNr(int nr) {
             sichtbar.append(e.pnlGesamt);
     if (nr >= 1 && nr <= sichtbar.size())
         navHandleOnClick(sichtbar.at(nr - 1));
-}
-
-void TfrmQuiran::keyReleaseEvent(QKeyEvent* event) {
-    MenueKeyUp(event);
-    QWidget::keyReleaseEvent(event);
 }
 
 void TfrmQuiran::aendereProjektnummer() {
@@ -1425,6 +1420,14 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             QMetaObject::invokeMethod(
                 this, [this] { btnNaechsteSeiteClick(); }, Qt::QueuedConnection);
+        return false;
+    }
+    // Ctrl with a digit acts on the press, wherever the focus is in this window, so that letting go
+    // of Ctrl before the digit does not lose it.
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == window())
+            return MenueKeyUp(static_cast<QKeyEvent*>(event));
         return false;
     }
     if (event->type() == QEvent::Wheel) {

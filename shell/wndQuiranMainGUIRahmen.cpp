@@ -233,9 +233,3 @@ void TfrmMainGUIRahmen::mouseDoubleClickEvent(QMouseEvent* event) {
     if (tools && tools->tervaneVersion)
         maximize();
 }
-
-void TfrmMainGUIRahmen::keyReleaseEvent(QKeyEvent* event) {
-    if (navigation)
-        navigation->MenueKeyUp(event);
-    QWidget::keyReleaseEvent(event);
-}

@@ -247,6 +247,21 @@ TEST_F(Navigation, CtrlDigitChoosesTheNthVisiblePart) {
     EXPECT_TRUE(tools->getProgrammteil(WASSERERWAERMER));
 }
 
+// The digit counts when it goes down with Ctrl held, wherever the focus is in the window; letting go
+// of Ctrl first changes nothing.
+TEST_F(Navigation, CtrlDigitActsOnThePress) {
+    QWidget* fokus = nav->getWelcomePage();
+    ASSERT_TRUE(fokus);
+    QTest::keyPress(fokus, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(fokus, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(nav->getProgrammteilIndex(), KALTWASSERNETZ);
+    QTest::keyRelease(fokus, Qt::Key_Control, Qt::NoModifier);
+    QTest::keyRelease(fokus, Qt::Key_2, Qt::NoModifier);
+    EXPECT_EQ(nav->getProgrammteilIndex(), KALTWASSERNETZ);
+    EXPECT_TRUE(tools->getProgrammteil(KALTWASSERNETZ));
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
+}
+
 TEST_F(Navigation, OnlyExactlyCtrlWithADigitChoosesAndOnlyOnTheSelection) {
     struct Fall {
         const char* name;
