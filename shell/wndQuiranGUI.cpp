@@ -359,6 +359,8 @@ void TfrmQuiran::baueOberflaeche() {
     imgPfeilRunter =
         bildLabel(pnlTopBar, QStringLiteral("imgPfeilRunter"), QStringLiteral("bc_pfeil_runter.png"));
     imgPfeilHoch->hide();
+    for (QLabel* p : {imgPfeilHoch, imgPfeilRunter})
+        p->setCursor(Qt::PointingHandCursor);
     for (QLabel** l : {&lblHauptSchatten, &lblHaupt, &lblTeilSchatten, &lblTeil}) {
         *l = new QLabel(pnlTopBar);
         (*l)->setFont(standardSchrift(TOPBAR_SCHRIFT, true));
@@ -1447,7 +1449,8 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
         const QString name = watched->objectName();
         if (watched == lblHaupt || watched == lblHauptSchatten || watched == imgBcGruen ||
             watched == lblTeil || watched == lblTeilSchatten || watched == imgBcRot ||
-            watched == imgBcTrennerRot || name == QLatin1String("imgBcRotTeil")) {
+            watched == imgBcTrennerRot || watched == imgPfeilRunter || watched == imgPfeilHoch ||
+            name == QLatin1String("imgBcRotTeil")) {
             navHandleOnClick(nullptr);
             aendereProjektnummer();
             return true;

@@ -249,6 +249,24 @@ TEST_F(Navigation, CtrlDigitChoosesTheNthVisiblePart) {
 
 // The digit counts when it goes down with Ctrl held, wherever the focus is in the window; letting go
 // of Ctrl first changes nothing.
+// Every piece of the breadcrumb's first half leads back to the list of parts, its arrow included.
+TEST_F(Navigation, TheBreadcrumbLeadsBackToTheListOfParts) {
+    for (const char* name : {"imgPfeilRunter", "lblHaupt", "imgBcGruen"}) {
+        SCOPED_TRACE(name);
+        betreteHeizungsanlage();
+        ASSERT_EQ(nav->getProgrammteilIndex(), HEIZUNGSANLAGE);
+        auto* stueck = nav->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_TRUE(stueck);
+        ASSERT_TRUE(stueck->isVisible());
+        env.dialoge->antworten({mrNo});
+        QTest::mouseClick(stueck, Qt::LeftButton, {}, stueck->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+        EXPECT_EQ(sichtbar(), nav->getWelcomePage());
+        EXPECT_EQ(sichtbareAuswahl().size(), 9);
+    }
+}
+
 TEST_F(Navigation, CtrlDigitActsOnThePress) {
     QWidget* fokus = nav->getWelcomePage();
     ASSERT_TRUE(fokus);
