@@ -924,6 +924,8 @@ void TQuiranStandardForm::drawButton(const QString& imgDir, const QString& imgLe
     }
     p.end();
     img->setPixmap(bild);
+    // The text lives in the picture only; assistive tools read it here.
+    img->setAccessibleName(text);
     img->resize(bild.size());
     img->repaint();
 }

@@ -404,8 +404,6 @@ void TfrmQuiran::baueOberflaeche() {
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setzeTextFarbe(lblVersion, bgrFarbe(FARBE_INAKTIV));
-    if (const TQuiranTools* t = getToolsInstance())
-        lblVersion->setText(t->getAktuelleVersion(true));
 
     pnlContentHeader = new QWidget(this);
     pnlContentHeader->setObjectName(QStringLiteral("pnlContentHeader"));
@@ -1005,9 +1003,10 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
         }
     }
     if (!ok) {
-        zeigeFehler(
+        zeigeFehler(getLocalizedText(
+            9200,
             QStringLiteral("Es wurden notwendige Dateien für die Ausdehnungsgefäßberechnung nicht gefunden. "
-                           "Bitte wenden Sie sich an den Support der Tervane GmbH."));
+                           "Bitte wenden Sie sich an den Support der Tervane GmbH.")));
         return false;
     }
     setzeProgrammteil(cboIndex);
@@ -1132,8 +1131,8 @@ void oeffneOrdner(const QString& pfad) {
         return;
     QDir().mkpath(pfad);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
-        zeigeFehler(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")
-                        .arg(QDir::toNativeSeparators(pfad)));
+        zeigeFehler(getLocalizedText(9212, QStringLiteral("Der Ordner \"<W>\" konnte nicht geöffnet werden."))
+                        .replace(QLatin1String("<W>"), QDir::toNativeSeparators(pfad)));
 }
 } // namespace
 
@@ -1224,12 +1223,14 @@ void TfrmQuiran::baueMenue() {
     neuerEintrag(registrierung, QStringLiteral("menItemUnregister"), [] {
         const QString programm = unregisterProgramm();
         if (!QFileInfo(programm).isExecutable()) {
-            zeigeFehler(QStringLiteral("Das Programm \"%1\" fehlt.").arg(QDir::toNativeSeparators(programm)));
+            zeigeFehler(getLocalizedText(9210, QStringLiteral("Das Programm \"<W>\" fehlt."))
+                            .replace(QLatin1String("<W>"), QDir::toNativeSeparators(programm)));
             return;
         }
         if (!QProcess::startDetached(programm, {}))
-            zeigeFehler(QStringLiteral("Das Programm \"%1\" konnte nicht gestartet werden.")
-                            .arg(QDir::toNativeSeparators(programm)));
+            zeigeFehler(
+                getLocalizedText(9211, QStringLiteral("Das Programm \"<W>\" konnte nicht gestartet werden."))
+                    .replace(QLatin1String("<W>"), QDir::toNativeSeparators(programm)));
     });
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemAppPath"), [] {
         if (const TQuiranTools* tools = getToolsInstance())
@@ -1272,9 +1273,12 @@ void TfrmQuiran::pumMenuBtnPopup() {
             pumMenuBtn->setDefaultAction(nullptr);
     }
     QAction* weg = menItem(QStringLiteral("menItemUnregister"));
-    QString text = QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben"));
+    QString text =
+        QStringLiteral("%1...").arg(getLocalizedText(9203, QStringLiteral("Registrierung aufheben")));
     if (!QFileInfo(unregisterProgramm()).isExecutable())
-        text += QStringLiteral(" (quiran-unregister fehlt)");
+        text += QStringLiteral(" (%1)").arg(
+            getLocalizedText(9204, QStringLiteral("<W> fehlt"))
+                .replace(QLatin1String("<W>"), QStringLiteral("quiran-unregister")));
     weg->setText(text);
 }
 
@@ -1389,18 +1393,24 @@ void TfrmQuiran::uebersetzeMenue() {
     text("menItemServicedienst", getLocalizedText(922, QStringLiteral("Servicepartner")));
     text("menItemFachberater", getLocalizedText(438, QStringLiteral("Fachberater")));
     text("menItemEinstellungen", getLocalizedText(724, QStringLiteral("Optionen")));
-    text("menItemRegistrationOV", QStringLiteral("Dateiendung + halvix registrieren"));
-    text("menItemRegister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung durchführen")));
-    text("menItemUnregister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben")));
+    text("menItemRegistrationOV",
+         getLocalizedText(9201, QStringLiteral("Dateiendung + halvix registrieren")));
+    text("menItemRegister",
+         QStringLiteral("%1...").arg(getLocalizedText(9202, QStringLiteral("Registrierung durchführen"))));
+    text("menItemUnregister",
+         QStringLiteral("%1...").arg(getLocalizedText(9203, QStringLiteral("Registrierung aufheben"))));
     text("menItemQuiran4Integration",
          getLocalizedText(3254, QStringLiteral("Quiran4 Integrations-Assistent")));
     text("menItemMinimize", getLocalizedText(3253, QStringLiteral("Minimieren")));
     text("menItemBeenden", getLocalizedText(3252, QStringLiteral("Beenden")));
-    text("menItemMaximize", QStringLiteral("Vollbildmodus"));
-    text("menItemKonsole", QStringLiteral("Konsole"));
-    text("menItemAppPath", QStringLiteral("öffne Anwendungspfad"));
-    text("menItemUserDir", QStringLiteral("öffne Benutzerpfad"));
-    text("menItemTextIDs", QStringLiteral("suche nach TextID"));
+    text("menItemMaximize", getLocalizedText(9205, QStringLiteral("Vollbildmodus")));
+    text("menItemKonsole", getLocalizedText(9206, QStringLiteral("Konsole")));
+    text("menItemAppPath", getLocalizedText(9207, QStringLiteral("öffne Anwendungspfad")));
+    text("menItemUserDir", getLocalizedText(9208, QStringLiteral("öffne Benutzerpfad")));
+    text("menItemTextIDs", getLocalizedText(9209, QStringLiteral("suche nach TextID")));
+    if (const TQuiranTools* t = getToolsInstance(); t && !t->getAktuelleVersion(false).isEmpty())
+        lblVersion->setText(QStringLiteral("%1 %2").arg(getLocalizedText(9213, QStringLiteral("Version")),
+                                                        t->getAktuelleVersion(false)));
     aendereProjektnummer();
     setzeBreadcrumb();
     zeichneTopBarKnoepfe();

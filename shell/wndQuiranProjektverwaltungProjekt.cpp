@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/wndQuiranGUI.h"
 
 #include <QEvent>
@@ -66,7 +67,7 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     edtDatum = edit("edtDatum", 179);
     lblAdresse = label("lblAdresse", 207);
     memAdresse = memo("memAdresse", 207);
-    btnSpeichern = new QPushButton(this);
+    btnSpeichern = new TQuiranKnopf(this);
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
     btnSpeichern->setGeometry(128, 289, 145, 25);
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
