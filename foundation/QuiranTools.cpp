@@ -270,7 +270,7 @@ const Bereich* findeBereich(const QString& bereich) {
 }
 
 QString heute() {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return TQuiranProjekt::datumAnzeige(QDate::currentDate());
 }
 
 QString dateiName(const QString& nummer, const QString& endung) {
