@@ -2,6 +2,7 @@
 
 #include "shell/QuiranStandardForm.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -42,8 +43,9 @@ void TQuiranKnopf::paintEvent(QPaintEvent*) {
     const int h = height();
     const int lb = links.isNull() ? 0 : qMin(links.width(), width() / 2);
     const int rb = rechts.isNull() ? 0 : qMin(rechts.width(), width() / 2);
+    // A disabled button keeps a faint picture under a readable grey caption.
     if (!isEnabled())
-        p.setOpacity(0.45);
+        p.setOpacity(0.35);
     if (!mitte.isNull())
         p.drawPixmap(QRect(lb, 0, width() - lb - rb, h), mitte);
     else
@@ -56,14 +58,19 @@ void TQuiranKnopf::paintEvent(QPaintEvent*) {
     // Pressed darkens, hover lightens, as the picture buttons of the frame do with their twins.
     if (isDown())
         p.fillRect(innen, QColor(0, 0, 0, 40));
-    else if (underMouse() && isEnabled())
+    else if (isEnabled() && rect().contains(mapFromGlobal(QCursor::pos())))
         p.fillRect(innen, QColor(255, 255, 255, 40));
     p.setFont(font());
     const QRect textBox = rect().adjusted(TEXT_RAND / 2, 0, -TEXT_RAND / 2, 0);
     const QString t = fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width());
-    p.setPen(bgrFarbe(0x008000));
-    p.drawText(textBox.translated(0, 1), Qt::AlignCenter, t);
-    p.setPen(Qt::white);
+    p.setOpacity(1.0);
+    if (isEnabled()) {
+        p.setPen(bgrFarbe(0x008000));
+        p.drawText(textBox.translated(0, 1), Qt::AlignCenter, t);
+        p.setPen(Qt::white);
+    } else {
+        p.setPen(bgrFarbe(FARBE_INAKTIV));
+    }
     p.drawText(textBox, Qt::AlignCenter, t);
     if (hasFocus()) {
         QPen punkte(Qt::white, 1, Qt::DotLine);

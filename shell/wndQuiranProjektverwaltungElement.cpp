@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+namespace {
+constexpr int EINGABE_LINKS = 110;
+constexpr int EINGABE_RECHTS = 354;
+} // namespace
+
 TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     : TfrmQuiranRadGridElement(AOwner) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungElement"));
@@ -64,7 +69,7 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
         auto* e = new TAlignEdit(pnlDetails);
         e->setObjectName(QLatin1String(name));
         e->SetEditType(etString);
-        e->setGeometry(110, y, 244, 21);
+        e->setGeometry(EINGABE_LINKS, y, EINGABE_RECHTS - EINGABE_LINKS, 21);
         return e;
     };
     lblProjektnummer = label("lblProjektnummer", 20);
@@ -76,7 +81,7 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     lblBeschreibung = label("lblBeschreibung", 98);
     memBeschreibung = new QPlainTextEdit(pnlDetails);
     memBeschreibung->setObjectName(QStringLiteral("memBeschreibung"));
-    memBeschreibung->setGeometry(110, 98, 244, 50);
+    memBeschreibung->setGeometry(EINGABE_LINKS, 98, EINGABE_RECHTS - EINGABE_LINKS, 50);
     memBeschreibung->installEventFilter(this);
     lblDatum = label("lblDatum", 154);
     edtDatum = edit("edtDatum", 154);
@@ -148,8 +153,17 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     lblBearbeiter->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
     lblBeschreibung->setText(getLocalizedText(2870, QStringLiteral("Remarks")));
     lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
-    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum})
+    // A long caption of some language pushes the inputs to the right; their right edge stays.
+    int rechts = 0;
+    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum}) {
         l->adjustSize();
+        rechts = qMax(rechts, l->x() + l->width());
+    }
+    const int links = qMax(EINGABE_LINKS, rechts + 6);
+    for (QWidget* e : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
+                       static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
+                       static_cast<QWidget*>(edtDatum)})
+        e->setGeometry(links, e->y(), EINGABE_RECHTS - links, e->height());
     const TQuiranProjekt* p = getProjekt();
     if (!p)
         return;

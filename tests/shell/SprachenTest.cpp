@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,20 @@ void sammle(QWidget* w, const QString& wo, QList<TGezeigt>& out, bool auchVerbor
             out.append({s->windowTitle(), name});
             out.append({s->getHeadline(), name});
         }
+    }
+}
+
+// A caption that runs into the input beside it is cut off; every label keeps clear of its inputs.
+void pruefeAbstand(QWidget* seite, const QString& wo) {
+    for (auto* l : seite->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        for (auto* e : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<QLineEdit*>(e) || qobject_cast<QPlainTextEdit*>(e)) && e->isVisible()) {
+                EXPECT_FALSE(l->geometry().intersects(e->geometry()))
+                    << wo.toStdString() << ": \"" << l->text().toStdString() << "\" runs into "
+                    << e->objectName().toStdString();
+            }
     }
 }
 
@@ -191,6 +207,7 @@ TEST_P(Sprachen, EveryPageAndDialogShowsOnlyTextsOfItsLanguage) {
              for (const t_NaviPanel& e : nav->liste(PROJEKTVERWALTUNG)) {
                  zeige(e.pnlGesamt);
                  sammle(rahmen.get(), e.frmAnzeige->objectName(), g);
+                 pruefeAbstand(e.frmAnzeige, e.frmAnzeige->objectName());
              }
              return g;
          }},
