@@ -3,6 +3,7 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
+#include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
     registriereProjektverwaltung();
+    registriereAusgabe();
 
     int rc = 0;
     {
