@@ -158,7 +158,11 @@ void TAusdruckXML::baueKopfUndFuss() {
         return TRecValue{translation, value, false, alLeft};
     };
     const QString doppelpunkt = QStringLiteral(":");
-    h.projekt = wert(t(2909, "Projekt:"), FOptionen.bezeichnung);
+    // The project's text is also a column head without colon; the header's labels all end in one.
+    QString projekt = t(2909, "Projekt:");
+    if (!projekt.endsWith(doppelpunkt))
+        projekt += doppelpunkt;
+    h.projekt = wert(projekt, FOptionen.bezeichnung);
     h.projektnr = wert(t(1488, "Projektnummer") + doppelpunkt, FOptionen.nummer);
     h.datum = wert(t(338, "Datum") + doppelpunkt, FOptionen.datum);
     h.sachbearbeiter = wert(t(833, "Sachbearbeiter") + doppelpunkt, FOptionen.sachbearbeiter);

@@ -340,5 +340,6 @@ QString TAusdruckXML::XML() const {
     x.zu();
 
     x.zu();
-    return text;
+    // The writer's indentation starts with a line end.
+    return text.trimmed();
 }
