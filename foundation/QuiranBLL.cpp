@@ -138,9 +138,11 @@ bool TQuiranDAL::pelmKopfdaten(const QString&, const QString&, const QString&, c
     return false;
 }
 
-TQuiranLauf::TQuiranLauf() {
+TQuiranLauf::TQuiranLauf() : TQuiranLauf(t_QuiranProgrammModi{}) {}
+
+TQuiranLauf::TQuiranLauf(const t_QuiranProgrammModi& modi) {
     globalBLL = new TQuiranBLL();
-    auto* t = new TQuiranTools();
+    auto* t = new TQuiranTools(modi);
     globalBLL->addObj(t);
     setToolsInstance(t);
     t->doAfterCreate();

@@ -22,6 +22,10 @@ TTextDialog& textDialog() {
     return dialog;
 }
 
+QString abbrechen() {
+    return getLocalizedText(9607, QStringLiteral("Abbrechen"));
+}
+
 } // namespace
 
 void setDateiDialog(TDateiDialog dialog) {
@@ -35,11 +39,16 @@ void setTextDialog(TTextDialog dialog) {
 bool frageText(QWidget* owner, const QString& titel, const QString& frage, QString& text) {
     if (textDialog())
         return textDialog()(owner, titel, frage, text);
-    bool ok = false;
-    const QString antwort = QInputDialog::getText(owner, titel, frage, QLineEdit::Normal, text, &ok);
-    if (ok)
-        text = antwort;
-    return ok;
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(titel);
+    dialog.setLabelText(frage);
+    dialog.setTextValue(text);
+    dialog.setOkButtonText(getLocalizedText(2776, QStringLiteral("OK")));
+    dialog.setCancelButtonText(abbrechen());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
 
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter,
@@ -54,10 +63,22 @@ QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& f
         if (!QFileInfo(ordner).isDir())
             ordner = tools->getPathToSaveFolder();
     }
-    const QString vorschlag = QDir(ordner).filePath(nummer + endung);
-    QString datei = dateiDialog() ? dateiDialog()(owner, titel, vorschlag, filter)
-                                  : QFileDialog::getSaveFileName(owner, titel, vorschlag, filter, nullptr,
-                                                                 QFileDialog::DontConfirmOverwrite);
+    // A project without number proposes its folder only.
+    const QString vorschlag = nummer.isEmpty() ? ordner : QDir(ordner).filePath(nummer + endung);
+    QString datei;
+    if (dateiDialog()) {
+        datei = dateiDialog()(owner, titel, vorschlag, filter);
+    } else {
+        QFileDialog dialog(owner, titel, vorschlag, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The overwrite question is the program's own, below.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setLabelText(QFileDialog::Accept, getLocalizedText(938, QStringLiteral("Speichern")));
+        dialog.setLabelText(QFileDialog::Reject, abbrechen());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            datei = dialog.selectedFiles().constFirst();
+    }
     if (datei.isEmpty())
         return QString();
     if (!datei.endsWith(endung, Qt::CaseInsensitive))

@@ -246,12 +246,14 @@ void TfrmMainAusgabe::showForm() {
     if (isFirstShow())
         setPanelBackground(pnlProjektForm, 0x6E6E6E, true, false, false);
 
-    // The project's inputs begin right of their longest label and reach to the panel's right edge.
-    int labelRechts = 0;
+    // The project's inputs and the options below them form one column, right of the longest label of
+    // either, and reach to the panel's right edge.
+    int laengsterLabel = 0;
     for (QLabel* l : {frmProjekt->lblProjektnummer, frmProjekt->lblProjektname, frmProjekt->lblBearbeiter,
-                      frmProjekt->lblBeschreibung, frmProjekt->lblDatum, frmProjekt->lblAdresse})
-        labelRechts = qMax(labelRechts, l->geometry().right() + 1);
-    const int eingabeLinks = labelRechts + 8;
+                      frmProjekt->lblBeschreibung, frmProjekt->lblDatum, frmProjekt->lblAdresse, lblUmfang,
+                      lblPreis, lblAusgebenAls})
+        laengsterLabel = qMax(laengsterLabel, l->sizeHint().width());
+    const int eingabeLinks = frmProjekt->lblProjektname->x() + laengsterLabel + 10;
     const int eingabeBreite = qMax(100, frmProjekt->width() - eingabeLinks - 10);
     for (QWidget* e : std::initializer_list<QWidget*>{
              frmProjekt->edtProjektnummer, frmProjekt->edtProjektname, frmProjekt->edtBearbeiter,
