@@ -17,7 +17,7 @@ namespace {
 // like.
 QSet<int> textIdsDerAusgabe() {
     static const QRegularExpression muster(
-        QStringLiteral("[(,]\\s*(\\d{3,})\\s*,\\s*(?:QStringLiteral\\(\\s*|QString::fromUtf8\\(\\s*)?\""));
+        QStringLiteral("[({,]\\s*(\\d{3,})\\s*,\\s*(?:QStringLiteral\\(\\s*|QString::fromUtf8\\(\\s*)?\""));
     QSet<int> ids;
     QDirIterator it(QStringLiteral(QUIRAN_QUELLORDNER) + QStringLiteral("/output"), {QStringLiteral("*.cpp")},
                     QDir::Files);
