@@ -1,6 +1,7 @@
 #include "output/wndQuiranMainAusgabe.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranPelmKopfdaten.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -562,39 +563,40 @@ void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueber
         return;
     }
 
-    int angebotID = 0;
-    int positionsID = 0;
-    bool eintragVorhanden = true;
-    bool verbindung = false;
-    bool idVorhanden = false;
-    QString errorInQuery;
-    bool erfolg = false;
+    t_PelmKopfdatenAuftrag auftrag;
+    auftrag.projektnummer = frmProjekt->edtProjektnummer->text();
+    auftrag.projektbezeichnung = projektname;
+    auftrag.sachbearbeiter = frmProjekt->edtBearbeiter->text();
+    auftrag.bemerkung = frmProjekt->memBeschreibung->toPlainText();
+    auftrag.adresse = frmProjekt->memAdresse->toPlainText();
+    auftrag.datum = frmProjekt->edtDatum->text();
+    auftrag.strProjectID = strProjectID;
+    auftrag.ueberschreiben = ueberschreiben;
+    auftrag.einsatz = einsatz.einsatz;
+    auftrag.programmteil = programmteil;
+    auftrag.teilsatz = teilsatz;
+    t_PelmKopfdatenErgebnis ergebnis;
     {
         TCursor warten(Qt::WaitCursor);
         try {
-            erfolg = einstellungen->saveInPelm(
-                projektname, frmProjekt->edtBearbeiter->text(), frmProjekt->edtDatum->text(),
-                frmProjekt->memBeschreibung->toPlainText(), frmProjekt->memAdresse->toPlainText(),
-                frmProjekt->edtProjektnummer->text(), chkPreise->isChecked(), einsatz.einsatzbereich,
-                angebotID, positionsID, strProjectID, ueberschreiben, eintragVorhanden, verbindung,
-                idVorhanden, errorInQuery, manager->aktuelleArtikelliste(nurQuiranArtikel), einsatz.einsatz,
-                programmteil, teilsatz);
-            erfolg = erfolg && angebotID >= 0;
+            auftrag.datanorm = manager->aktuelleArtikelliste(nurQuiranArtikel);
+            ergebnis = einstellungen->saveInPelm(auftrag, chkPreise->isChecked(), einsatz.einsatzbereich);
         } catch (const std::exception& e) {
-            erfolg = false;
-            if (errorInQuery.isEmpty())
-                errorInQuery = QString::fromLocal8Bit(e.what());
+            ergebnis.gespeichert = false;
+            if (ergebnis.errorInQuery.isEmpty())
+                ergebnis.errorInQuery = QString::fromLocal8Bit(e.what());
         }
     }
-    if (erfolg && verbindung)
+    const bool erfolg = ergebnis.gespeichert && ergebnis.angebotID >= 0;
+    if (erfolg && ergebnis.connectionSuccess)
         zeigeInformation(getLocalizedText(3206, QStringLiteral("Erfolgreich eingetragen!")));
-    else if (!verbindung)
+    else if (!ergebnis.connectionSuccess)
         zeigeFehler(
             getLocalizedText(3205, QStringLiteral("Die Verbindung konnte nicht hergestellt werden.\r\n"
                                                   "Möglicherweise sind falsche Zugangsdaten hinterlegt.")));
-    else if (idVorhanden)
+    else if (ergebnis.idVorhanden)
         zeigeFehler(getLocalizedText(3203, QStringLiteral("Konnte nicht in DB speichern:")) +
-                    QLatin1Char(' ') + errorInQuery);
+                    QLatin1Char(' ') + ergebnis.errorInQuery);
     else
         zeigeFehler(getLocalizedText(3204, QStringLiteral("ID in Datenbank nicht gefunden!")));
 }
