@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -44,7 +45,37 @@ QString datenWurzel(const QString& appPath) {
 
 } // namespace
 
-TQuiranTools::TQuiranTools() {
+t_QuiranProgrammModi leseProgrammModi(const QSettings& einstellungen, QStringList& argumente) {
+    t_QuiranProgrammModi modi;
+    const std::pair<const char*, bool*> schalter[] = {
+        {"hausintern", &modi.hausintern},
+        {"angebotsdatenbank", &modi.angebotsdatenbank},
+        {"angebotsdatenbankLokal", &modi.angebotsdatenbankLokal},
+        {"textIds", &modi.textIds},
+    };
+    for (const auto& [schluessel, modus] : schalter)
+        *modus =
+            einstellungen.value(QStringLiteral("Programmmodi/") + QLatin1String(schluessel), false).toBool();
+    const std::pair<const char*, bool*> optionen[] = {
+        {"--hausintern", &modi.hausintern},
+        {"--angebotsdatenbank", &modi.angebotsdatenbank},
+        {"--angebotsdatenbank-lokal", &modi.angebotsdatenbankLokal},
+        {"--text-ids", &modi.textIds},
+    };
+    for (const auto& [option, modus] : optionen)
+        // The program's own name is never an option.
+        if (argumente.indexOf(QLatin1String(option), 1) > 0) {
+            *modus = true;
+            argumente.removeAll(QLatin1String(option));
+        }
+    return modi;
+}
+
+TQuiranTools::TQuiranTools(const t_QuiranProgrammModi& modi) {
+    tervaneVersion = modi.hausintern;
+    pelmVersion = modi.angebotsdatenbank;
+    tvLocalVersion = modi.angebotsdatenbankLokal;
+    idsSichtbarVersion = modi.textIds;
     appPath.clear();
     scaleHelper = std::make_unique<TQuiranScaleHelper>();
     startVorgang = true;
