@@ -1,9 +1,9 @@
 #include "drawing/QuiranDXF.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -77,13 +77,7 @@ QByteArray TQuiranDXF::dxfInhalt() const {
 }
 
 void TQuiranDXF::DrawToDXF(const QString& FileName) {
-    QSaveFile datei(FileName);
-    bool ok = !FileName.isEmpty() && datei.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray inhalt = dxfInhalt();
-        ok = datei.write(inhalt) == inhalt.size() && datei.commit();
-    }
-    if (!ok)
+    if (!schreibeAtomar(FileName, dxfInhalt()).ok())
         zeigeFehler(QStringLiteral("DXF-Datei konnte nicht gespeichert werden. Bitte prüfen Sie, ob die "
                                    "Datei noch von einem anderen Programm verwendet wird."));
 }
