@@ -84,6 +84,21 @@ TEST_F(DxfTest, FileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     EXPECT_EQ(f.readAll(), "alt");
 }
 
+TEST_F(DxfTest, AWriteThatDoesNotReachTheDiskWholeIsReportedAndKeepsTheOldFile) {
+    TQuiranDXF dxf(nullptr);
+    for (t_Schreibhindernis art : alleSchreibhindernisse) {
+        SCOPED_TRACE(hindernisName(art));
+        umgebung.dialoge->aufrufe.clear();
+        const QString name = dir.filePath(QStringLiteral("%1/anlage.dxf").arg(int(art)));
+        TSchreibhindernis hindernis(art, name, QByteArrayLiteral("vorher"));
+        dxf.DrawToDXF(name);
+        hindernis.aufheben();
+        EXPECT_TRUE(hindernis.unveraendert());
+        ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+        EXPECT_EQ(umgebung.dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+    }
+}
+
 TEST(SkizzeTest, SymbolFolderAndDrawingLeaveThePictureSound) {
     EXPECT_EQ(TQuiranDrawings(QStringLiteral("/bilder/EMSDATA")).getEMSFolder(),
               QStringLiteral("/bilder/EMSDATA/"));
