@@ -209,8 +209,9 @@ TEST(Einstellungsdateien, AGoodFileWinsAndDamagedOnesAreToldOnce) {
             EXPECT_EQ(s->getRegion().id, f.region) << "start " << start;
             const bool vorgaben = f.region == GERMANY;
             EXPECT_EQ(s->getProgrammZuerstGeladen(), vorgaben && start == 0) << "start " << start;
-            if (!vorgaben)
+            if (!vorgaben) {
                 EXPECT_EQ(tools->getPathToSaveFolder(), gespeichert + QLatin1Char('/')) << "start " << start;
+            }
             umgebung.beendeDienste();
         }
         TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
