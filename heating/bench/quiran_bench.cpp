@@ -1,8 +1,8 @@
-// quiran-bench [--dxf FILE] [runs] [data folder]: sizes three reference plants of the heating plant (20 kW,
-// 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
-// calculation, once with the program's connection handling and once with a new database connection
-// for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's vessel
-// height alternates between two values, so no sizing is ever reused. The settings of the run live in a
+// quiran-bench [--dxf FILE] [--pdf FILE] [runs] [data folder]: sizes three reference plants of the heating
+// plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the
+// milliseconds per full calculation, once with the program's connection handling and once with a new database
+// connection for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's
+// vessel height alternates between two values, so no sizing is ever reused. The settings of the run live in a
 // temporary home, so the user's own stay untouched.
 //
 // The two ways take turns in rounds, each round after warm-up calculations of its own, so that a
@@ -12,7 +12,11 @@
 //
 // With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
 // FILE, so that it can be checked from outside, and the time of writing it is printed.
+//
+// The printout case times the full printout of the 500 kW plant (content, page layout and PDF file;
+// target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 
+#include "BenchAusdruck.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -23,8 +27,8 @@
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QList>
 
 #include <algorithm>
@@ -176,11 +180,15 @@ private:
 
 int main(int argc, char** argv) {
     QString dxfDatei;
-    if (!nimmDxfOption(argc, argv, dxfDatei)) {
-        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
+    QString pdfDatei;
+    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmDateiOption(argc, argv, "--pdf", pdfDatei)) {
+        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    // The printout measures and draws its texts: fonts need a GUI application, which needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 400);
     const int laeufe = aufruf.laeufe;
     TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
@@ -202,6 +210,7 @@ int main(int argc, char** argv) {
         std::printf("%-14s %9s %9s %9s %9s  %9s %9s %9s  %7s %7s  %s\n", "plant", "mean", "median", "min",
                     "stmts", "mean", "median", "min", "mean", "median", "chosen");
         double dxfMs = 0.0;
+        TAusdruckMessung ausdruck;
         for (const TReferenzanlage& anlage : ANLAGEN) {
             TLaeufe laeufeDerAnlage(tools, anlage);
             TMessung schnell;
@@ -221,6 +230,8 @@ int main(int argc, char** argv) {
             }
             if (!dxfDatei.isEmpty() && anlage.leistung == 500)
                 dxfMs = schreibeDxf(laeufeDerAnlage.anlage(), dxfDatei);
+            if (anlage.leistung == 500)
+                ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei);
         }
         if (!dxfDatei.isEmpty()) {
             if (dxfMs >= 0.0) {
@@ -230,6 +241,19 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
                 rc = 1;
             }
+        }
+        std::printf(
+            "\nprintout of the 500 kW plant (datasheet layout, %d pages, %lld bytes of PDF), %d runs after "
+            "1 warm-up:\n  ms/printout: mean %.1f, median %.1f, min %.1f (content and layout %.1f, PDF "
+            "file %.1f, medians); target under 300 ms\n",
+            ausdruck.seiten, static_cast<long long>(ausdruck.bytes), int(ausdruck.msJeLauf.size()),
+            ausdruck.mittel(), ausdruck.median(), ausdruck.minimum(), ausdruck.medianInhaltLayout(),
+            ausdruck.medianPdf());
+        if (!ausdruck.geschrieben || ausdruck.seiten < 2) {
+            std::fprintf(stderr, "the printout's PDF could not be written\n");
+            rc = 1;
+        } else if (!pdfDatei.isEmpty()) {
+            std::printf("  its PDF is kept in %s\n", qPrintable(pdfDatei));
         }
     }
     return std::max(rc, umgebung.pruefeMeldungen());

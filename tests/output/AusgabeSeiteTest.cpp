@@ -8,7 +8,9 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
+#include "output/QuiranAusdruck.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/prnpreview.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
@@ -185,8 +187,7 @@ TEST_F(AusgabeSeite, OptionsFollowScopeLayoutPricesAndRegion) {
 TEST_F(AusgabeSeite, OutputsNotInThisVersionSaySoAndNoneClaimsSuccess) {
     anlage();
     TfrmMainAusgabe* s = heizungsseite();
-    for (const int index :
-         {s->cboAusdruck, s->cboAusdruckAlternativ, s->cboKurzuebersicht, s->cboTextformat, s->cboGaeb}) {
+    for (const int index : {s->cboKurzuebersicht, s->cboTextformat, s->cboGaeb}) {
         umgebung.dialoge->aufrufe.clear();
         waehle(s, index);
         s->btnAusgeben->click();
@@ -197,6 +198,27 @@ TEST_F(AusgabeSeite, OutputsNotInThisVersionSaySoAndNoneClaimsSuccess) {
             << text.toStdString();
         EXPECT_TRUE(text.startsWith(s->cboAusgabe->currentText().section(QLatin1Char(' '), 0, 0)))
             << text.toStdString();
+    }
+}
+
+TEST_F(AusgabeSeite, BothPrintPreviewEntriesShowThePrintoutInTheirLayout) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    auto* druck = static_cast<TQuiranAusdruckDaten*>(tools->getDruck());
+    ASSERT_TRUE(druck);
+    const std::pair<int, bool> eintraege[] = {{s->cboAusdruck, true}, {s->cboAusdruckAlternativ, false}};
+    for (const auto& [index, datenblatt] : eintraege) {
+        umgebung.dialoge->aufrufe.clear();
+        waehle(s, index);
+        s->btnAusgeben->click();
+        EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(druck->gui());
+        EXPECT_TRUE(druck->gui()->form()->isVisible());
+        EXPECT_GE(druck->seiten().size(), 2u);
+        const TRecPrint& c = druck->inhalt()->Content();
+        EXPECT_EQ(c.heizungsanlage2.headline.text.value.isEmpty(), !datenblatt);
+        EXPECT_EQ(c.heizungsanlage1.content1.isEmpty(), datenblatt);
+        EXPECT_EQ(c.header.projektnr.value, QStringLiteral("A_B_C_1"));
     }
 }
 
