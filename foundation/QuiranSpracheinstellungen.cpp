@@ -209,6 +209,7 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         sucheSprache(sprachID);
 
     bool standardOrdner = true;
+    bool randGelesen = false;
     QString gespeicherterOrdner;
     if (geladen) {
         standardOrdner = contentOfXmlTagInt(XmlEinstellungen::saveDirWinRechteKompatibel, xml) == 1;
@@ -218,6 +219,8 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
             contentOfXmlTag(XmlEinstellungen::standardSachbearbeiter, xml, true);
         standardUnternehmen.fax = contentOfXmlTagInt(XmlEinstellungen::standardFax, xml) == 1;
         txtFormat.seitenlaenge = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
+        // A margin of 0 is a choice of its own; only a missing one takes the default.
+        randGelesen = !contentOfXmlTag(XmlEinstellungen::txtFormatLinkerRand, xml, false).trimmed().isEmpty();
         txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
         const QString opt = contentOfXmlTag(XmlEinstellungen::programmoptionen, xml, false);
         optionen.alwaysStayOnTop = contentOfXmlTagInt(XmlEinstellungen::alwaysStayOnTop, opt) == 1;
@@ -226,7 +229,7 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
     }
     if (txtFormat.seitenlaenge <= 0)
         txtFormat.seitenlaenge = 72;
-    if (txtFormat.linkerRand <= 0)
+    if (!randGelesen || txtFormat.linkerRand < 0)
         txtFormat.linkerRand = 8;
     if (tools) {
         if (standardOrdner || gespeicherterOrdner.isEmpty())

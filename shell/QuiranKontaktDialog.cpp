@@ -95,6 +95,11 @@ void TQuiranKontaktDialog::initTranslation() {
     lblErgebnis->setText(getLocalizedTextRec(layout.ergebnisText));
 }
 
+void TQuiranKontaktDialog::kindOnShow() {
+    if (isFirstShow())
+        edtPLZ->setFocus(Qt::OtherFocusReason);
+}
+
 QLabel* TQuiranKontaktDialog::getGebietLabel(const QString& name) const {
     for (QLabel* l : gebietLabels)
         if (l->objectName() == name)
@@ -164,17 +169,18 @@ bool TQuiranKontaktDialog::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (event->type() == QEvent::KeyRelease) {
+            // Handled here once; the field itself has nothing to do on a release.
             edtPLZKeyUp();
+            return true;
         }
         return TQuiranModalForm::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonRelease &&
+    // The base watches the whole application: only this dialog's own labels count.
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && label && gebietLabels.contains(label) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QVariant gebiet = watched->property(GEBIET);
-        if (gebiet.isValid()) {
-            onClickGebiet(gebiet.toInt());
-            return true;
-        }
+        onClickGebiet(label->property(GEBIET).toInt());
+        return true;
     }
     return TQuiranModalForm::eventFilter(watched, event);
 }

@@ -143,7 +143,7 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
 
     pnlTextformat = new QWidget(this);
     pnlTextformat->setObjectName(QStringLiteral("pnlTextformat"));
-    pnlTextformat->setGeometry(16, 318, 430, 70);
+    pnlTextformat->setGeometry(16, 324, 430, 70);
     lblTxtSeitenlaenge = label(pnlTextformat, "lblTxtSeitenlaenge", 12, 14);
     lblTxtLinkerRand = label(pnlTextformat, "lblTxtLinkerRand", 12, 42);
     auto zahl = [this](const char* name, int y) {
@@ -163,7 +163,7 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
 
     pnlWeitereOptionen = new QWidget(this);
     pnlWeitereOptionen->setObjectName(QStringLiteral("pnlWeitereOptionen"));
-    pnlWeitereOptionen->setGeometry(16, 400, 430, 62);
+    pnlWeitereOptionen->setGeometry(16, 412, 430, 62);
     chkStayOnTop = new QCheckBox(pnlWeitereOptionen);
     chkStayOnTop->setObjectName(QStringLiteral("chkStayOnTop"));
     chkStayOnTop->setGeometry(12, 10, 406, 20);
@@ -186,7 +186,7 @@ int TfrmMainEinstellungen::openFormular(QWidget* AOwner) {
 }
 
 void TfrmMainEinstellungen::initFormularGroesse() {
-    resize(462, 488);
+    resize(462, 494);
 }
 
 void TfrmMainEinstellungen::initFormular() {
@@ -306,6 +306,8 @@ void TfrmMainEinstellungen::zeigeOrdner() {
     btnSaveDirectory->setEnabled(!rboWinKompatibel->isChecked());
     edtDirPfad->setText(
         QDir::toNativeSeparators(rboWinKompatibel->isChecked() ? standardOrdner() : gewaehlterOrdner));
+    // A long path does not fit the field; its tip shows the whole.
+    edtDirPfad->setToolTip(edtDirPfad->text());
 }
 
 void TfrmMainEinstellungen::aendereProjektpfad(QObject* Sender) {

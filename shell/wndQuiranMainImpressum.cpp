@@ -92,11 +92,13 @@ int TfrmMainImpressum::openFormular(QWidget* AOwner) {
 void TfrmMainImpressum::baueBlock(QGridLayout* raster, const TImpressumBlock& block, const QString& titel,
                                   bool firma) {
     QWidget* parent = raster->parentWidget();
-    int zeile = 0;
+    int zeile = raster->rowCount();
+    if (zeile > 1)
+        raster->setRowMinimumHeight(zeile++, 14);
     if (!titel.isEmpty())
         raster->addWidget(textLabel(parent, titel, true), zeile++, 0, 1, 2);
-    if (!block.name.isEmpty() && block.name != titel)
-        raster->addWidget(textLabel(parent, block.name, !firma || titel.isEmpty()), zeile++, 0, 1, 2);
+    if (!block.name.isEmpty())
+        raster->addWidget(textLabel(parent, block.name, true), zeile++, 0, 1, 2);
     if (!block.adresse.isEmpty())
         raster->addWidget(textLabel(parent, block.adresse), zeile++, 0, 1, 2);
     raster->setRowMinimumHeight(zeile++, 6);
@@ -110,12 +112,8 @@ void TfrmMainImpressum::baueBlock(QGridLayout* raster, const TImpressumBlock& bl
         if (ziel) {
             w->setProperty(ziel, inhalt);
             w->setCursor(Qt::PointingHandCursor);
-            QFont f = w->font();
-            f.setUnderline(true);
-            w->setFont(f);
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, bgrFarbe(0xB86E2A));
-            w->setPalette(p);
+            // A style sheet, so that the dialog's standard text colour does not cover the link colour.
+            w->setStyleSheet(QStringLiteral("color: #2a6eb8; text-decoration: underline;"));
             w->installEventFilter(this);
         }
         raster->addWidget(w, zeile++, 1);
@@ -147,21 +145,17 @@ void TfrmMainImpressum::initFormularGroesse() {
     imgLogo->installEventFilter(this);
     spalte->addWidget(imgLogo, 0, Qt::AlignLeft);
 
-    const auto block = [&](const char* name) {
-        auto* w = new QWidget(inhalt);
-        w->setObjectName(QLatin1String(name));
-        auto* raster = new QGridLayout(w);
-        raster->setContentsMargins(0, 0, 0, 0);
-        raster->setHorizontalSpacing(12);
-        raster->setVerticalSpacing(3);
-        spalte->addWidget(w);
-        return w;
-    };
-    pnlHersteller = block("pnlHersteller");
-    pnlTechnik = block("pnlTechnik");
-    baueBlock(static_cast<QGridLayout*>(pnlHersteller->layout()), daten.hersteller, QString(), true);
-    baueBlock(static_cast<QGridLayout*>(pnlTechnik->layout()), daten.technik,
-              getLocalizedText(3235, QStringLiteral("Technischer Ansprechpartner")), false);
+    // One grid for both blocks, so that their field names and values share the columns.
+    pnlKontakte = new QWidget(inhalt);
+    pnlKontakte->setObjectName(QStringLiteral("pnlKontakte"));
+    auto* raster = new QGridLayout(pnlKontakte);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(3);
+    spalte->addWidget(pnlKontakte);
+    baueBlock(raster, daten.hersteller, QString(), true);
+    baueBlock(raster, daten.technik, getLocalizedText(3235, QStringLiteral("Technischer Ansprechpartner")),
+              false);
     spalte->addStretch(1);
 
     const int hoehe =
@@ -196,7 +190,9 @@ void TfrmMainImpressum::imgLogoClick() {
 }
 
 bool TfrmMainImpressum::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    // The base watches the whole application: only this dialog's own entries count.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && w && isAncestorOf(w) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == imgLogo) {
             imgLogoClick();

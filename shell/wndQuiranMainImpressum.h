@@ -60,6 +60,5 @@ private:
 
     TImpressumDaten daten;
     QLabel* imgLogo = nullptr;
-    QWidget* pnlHersteller = nullptr;
-    QWidget* pnlTechnik = nullptr;
+    QWidget* pnlKontakte = nullptr;
 };
