@@ -188,6 +188,8 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         geladen = TVizuruz::load(ordner + SETTINGS_DATEI, true, inhalt, false);
     const QString xml = geladen ? contentOfXmlTag(XmlProjekt::xml, inhalt, false) : QString();
 
+    // The defaults are in place before a first start writes the file.
+    txtFormat = {72, 8};
     programmZuerstGeladen = true;
     if (geladen) {
         const int regionID = contentOfXmlTagInt(XmlEinstellungen::regionID, xml);
@@ -209,7 +211,6 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         sucheSprache(sprachID);
 
     bool standardOrdner = true;
-    bool randGelesen = false;
     QString gespeicherterOrdner;
     if (geladen) {
         standardOrdner = contentOfXmlTagInt(XmlEinstellungen::saveDirWinRechteKompatibel, xml) == 1;
@@ -218,19 +219,20 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         standardUnternehmen.sachbearbeiter =
             contentOfXmlTag(XmlEinstellungen::standardSachbearbeiter, xml, true);
         standardUnternehmen.fax = contentOfXmlTagInt(XmlEinstellungen::standardFax, xml) == 1;
-        txtFormat.seitenlaenge = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
-        // A margin of 0 is a choice of its own; only a missing one takes the default.
-        randGelesen = !contentOfXmlTag(XmlEinstellungen::txtFormatLinkerRand, xml, false).trimmed().isEmpty();
-        txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
+        // A file without a page length (as first starts used to write it) holds no text format at all;
+        // with one, a margin of 0 is a choice of its own.
+        const int seite = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
+        if (seite > 0) {
+            txtFormat.seitenlaenge = seite;
+            const QString rand = contentOfXmlTag(XmlEinstellungen::txtFormatLinkerRand, xml, false).trimmed();
+            if (!rand.isEmpty() && contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml) >= 0)
+                txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
+        }
         const QString opt = contentOfXmlTag(XmlEinstellungen::programmoptionen, xml, false);
         optionen.alwaysStayOnTop = contentOfXmlTagInt(XmlEinstellungen::alwaysStayOnTop, opt) == 1;
         optionen.detailsImmerAktiviert =
             contentOfXmlTagInt(XmlEinstellungen::detailsImmerAktiviert, opt) == 1;
     }
-    if (txtFormat.seitenlaenge <= 0)
-        txtFormat.seitenlaenge = 72;
-    if (!randGelesen || txtFormat.linkerRand < 0)
-        txtFormat.linkerRand = 8;
     if (tools) {
         if (standardOrdner || gespeicherterOrdner.isEmpty())
             tools->setSaveDirToWinKompatible(false);

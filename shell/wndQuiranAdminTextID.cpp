@@ -84,6 +84,7 @@ void TfrmAdminTextID::initFormularGroesse() {
         f.setBold(true);
         g->setFont(0, f);
         g->setExpanded(true);
+        g->setHidden(true);
     }
     FormResize();
 }
@@ -93,6 +94,11 @@ void TfrmAdminTextID::initFormular() {
     idGesucht = false;
     oldSearch.clear();
     addWheelControl(lviResults);
+}
+
+void TfrmAdminTextID::kindOnShow() {
+    if (isFirstShow())
+        edtText->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAdminTextID::initTranslation() {

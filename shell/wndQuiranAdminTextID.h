@@ -41,6 +41,7 @@ protected:
     void initFormular() override;
     void initTranslation() override;
     void uebernehmeEingaben() override {}
+    void kindOnShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -116,7 +116,7 @@ void TfrmMainImpressum::baueBlock(QGridLayout* raster, const TImpressumBlock& bl
             w->setStyleSheet(QStringLiteral("color: #2a6eb8; text-decoration: underline;"));
             w->installEventFilter(this);
         }
-        raster->addWidget(w, zeile++, 1);
+        raster->addWidget(w, zeile++, 1, Qt::AlignTop);
     };
     feld(2922, "Telefon", block.telefon);
     feld(2923, "Fax", block.fax);
