@@ -8,6 +8,7 @@
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainEinstellungen.h"
+#include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranMainImpressum.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 
@@ -369,6 +370,26 @@ TEST_F(Einstellungen, MenuAndTopBarOpenTheSettingsAndTheImprint) {
         EXPECT_EQ(geoeffnet, QLatin1String(bild) == QLatin1String("imgOptionen") ? "TfrmMainEinstellungen"
                                                                                  : "TfrmMainImpressum");
     }
+}
+
+TEST(EinstellungenRahmen, AlwaysOnTopTakesEffectAtOnce) {
+    TQuiranTestUmgebung env;
+    env.starteDienste();
+    TfrmMainGUIRahmen rahmen;
+    rahmen.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(rahmen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmMainEinstellungen*>(w); d && d->isVisible()) {
+                d->chkStayOnTop->setChecked(true);
+                d->btnOKClick();
+            }
+    });
+    EXPECT_EQ(TfrmMainEinstellungen::openFormular(rahmen.getNavigation()), mrOk);
+    EXPECT_TRUE(rahmen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(rahmen.isVisible());
+    EXPECT_TRUE(env.tools()->getSpracheinstellungen()->getProgrammOptionen().alwaysStayOnTop);
 }
 
 // ---- Imprint -------------------------------------------------------------------------------------
