@@ -88,7 +88,6 @@ void setOrdnerAuswahl(TOrdnerAuswahl auswahl) {
 }
 
 TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm(AOwner, true) {
-    setObjectName(QStringLiteral("frmModal"));
     auto label = [this](QWidget* parent, const char* name, int x, int y) {
         auto* l = new QLabel(parent);
         l->setObjectName(QLatin1String(name));
