@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+class QSettings;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
 // The classes behind the owned objects belong to higher subsystems; callers that include their
@@ -40,10 +41,30 @@ inline constexpr QLatin1String DATA_ORDNER{"data/"};
 inline constexpr QLatin1String VORLAGE_NAME{"standard"};
 inline constexpr QLatin1String BENUTZER_UNTERPFAD{"Tervane/Quiran pro/benutzerdaten/"};
 
+// The program's modes, each off by default.
+struct t_QuiranProgrammModi {
+    // In-house: extra menu items, resizable frame, page pictures and print XML of printouts.
+    bool hausintern = false;
+    // Results can be stored in the offer database; the user data move to the documents folder.
+    bool angebotsdatenbank = false;
+    // The offer database is reached through its local connection data.
+    bool angebotsdatenbankLokal = false;
+    // The text-id display is offered as a language.
+    bool textIds = false;
+};
+
+// The modes of a run: the keys of the section "Programmmodi" of the program's settings ("hausintern",
+// "angebotsdatenbank", "angebotsdatenbankLokal", "textIds") and the command-line options
+// "--hausintern", "--angebotsdatenbank", "--angebotsdatenbank-lokal", "--text-ids", either of which
+// switches a mode on. The options are taken out of argumente, so that the project to open stays the
+// first parameter.
+t_QuiranProgrammModi leseProgrammModi(const QSettings& einstellungen, QStringList& argumente);
+
 // The one program-services object of a run.
 class TQuiranTools {
 public:
-    TQuiranTools();
+    // The modes are set before the folders, since the offer-database mode moves the user data.
+    explicit TQuiranTools(const t_QuiranProgrammModi& modi = {});
     ~TQuiranTools();
 
     TQuiranTools(const TQuiranTools&) = delete;
@@ -146,6 +167,8 @@ public:
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
+    // Whether the project differs from what was last saved, loaded or started new.
+    bool hatUngesicherteAenderungen();
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
     // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
@@ -228,6 +251,11 @@ private:
     void starteUpdater();
     bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
     bool schreibeProjektdateien(const QString& ordner, const QString& nummer);
+    QString kopfStand() const;
+    void merkeGesichertenStand();
+
+    QString gesicherterKopf;
+    QString gesicherteTeile;
 
     QStringList kommandozeile;
 };
