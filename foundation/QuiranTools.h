@@ -16,6 +16,7 @@
 
 class QPainter;
 class QSettings;
+struct t_Schreibergebnis;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
 // The classes behind the owned objects belong to higher subsystems; callers that include their
@@ -200,8 +201,9 @@ public:
 
     // A project number that can name a visible folder: not empty, no leading dot, no control characters.
     static bool istGueltigeProjektnummer(const QString& nummer);
-    // The folder of project nummer directly below basis; an existing folder whose name differs only in
-    // letter case is that project. Empty when the number cannot name a folder there.
+    // The folder of project nummer directly below basis: a folder of exactly that name, else the one
+    // whose name differs only in letter case. Empty when the number cannot name a folder there or
+    // several folders differ from it only in letter case (foundation/QuiranProjektordner.h tells which).
     static QString projektOrdner(const QString& basis, const QString& nummer);
     // The folder that holds the project folders of the current header.
     QString basisOrdner(const TQuiranProjekt* projekt) const;
@@ -250,7 +252,7 @@ private:
     void initUserDir();
     void starteUpdater();
     bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
-    bool schreibeProjektdateien(const QString& ordner, const QString& nummer);
+    t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
     QString kopfStand() const;
     void merkeGesichertenStand();
 
