@@ -388,7 +388,10 @@ void TfrmMainEinstellungen::uebernehmeEingaben() {
     if (sprachZeile < 0 || sprachZeile >= sprachen.size())
         sprachZeile = 0;
     s->setStandardFirmenkopf(memFirmenkopf->toPlainText());
-    s->setStandardSachbearbeiter(edtSachbearbeiter->text());
+    // The standard clerk also becomes the open project's: only a clerk changed here may replace the
+    // one a project holds.
+    if (edtSachbearbeiter->text() != s->getStandardSachbearbeiter())
+        s->setStandardSachbearbeiter(edtSachbearbeiter->text());
     t_QuiranTextformat f;
     f.seitenlaenge = StrToIntTolerant(edtTxtSeitenlaenge->text());
     f.linkerRand = StrToIntTolerant(edtTxtLinkerRand->text());

@@ -186,6 +186,24 @@ TEST_F(Einstellungen, OkStoresEveryEntryInTheSettingsFile) {
     EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), QStringLiteral("Max"));
 }
 
+TEST_F(Einstellungen, OnlyAChangedStandardClerkReplacesTheOpenProjectsClerk) {
+    s()->setStandardSachbearbeiter(QStringLiteral("Eva"));
+    tools->getProjektverwaltung()->setBearbeiter(QStringLiteral("Müller"));
+    auto d = oeffne();
+    d->cboSprache->setCurrentIndex(1);
+    d->btnOKClick();
+    d.reset();
+    EXPECT_EQ(s()->getSprache().windowsID, 9);
+    EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), QStringLiteral("Müller"));
+
+    d = oeffne();
+    d->edtSachbearbeiter->setText(QStringLiteral("Max"));
+    d->btnOKClick();
+    d.reset();
+    EXPECT_EQ(s()->getStandardSachbearbeiter(), QStringLiteral("Max"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), QStringLiteral("Max"));
+}
+
 TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithItsMessage) {
     struct Fall {
         const char* seite;
