@@ -13,6 +13,8 @@ namespace {
 constexpr int EINZUG = 382;      // indented texts, pictures and rule lines
 constexpr int REGEL_ENDE = 1720; // end of the indented rule lines
 constexpr int DREI_X[3] = {382, 1237, 1542};
+// A section headline of one line: its cell, the line gap and the space below it.
+constexpr int UEBERSCHRIFT_HOEHE = 60 + DRUCK_ZEILENABSTAND + 20;
 
 TFontStyles stilVon(bool bold, bool underlined) {
     return (bold ? fsBold : 0) | (underlined ? fsUnderline : 0);
@@ -62,6 +64,12 @@ void TQuiranAusdruckDaten::druckeElemente(const TArrElements1& elements, bool fi
         y -= 50;
     for (const TRecElements1& e : elements) {
         y += 50;
+        // A headline never stands alone at the foot of a page: it goes along with its picture or its
+        // first two lines.
+        int folgt = 2 * (40 + DRUCK_ZEILENABSTAND);
+        if (!e.img64.isEmpty())
+            folgt = NUTZUNGSBILD_HOEHE + 20;
+        haltZusammen(y, UEBERSCHRIFT_HOEHE + folgt);
         druckeUeberschrift(e.headline, y);
         if (!e.img64.isEmpty()) {
             const QImage bild = TQuiranTools::convertBase64ToJpeg(e.img64);
@@ -99,9 +107,12 @@ void TQuiranAusdruckDaten::druckeZeilen3(const TArrContent1& lines, int& y) {
 }
 
 void TQuiranAusdruckDaten::druckeErzeuger(const TRecErzeuger1& block, int& y) {
+    // The headline keeps company with the first block, which has its own rule of keeping together.
     const int y0 = y;
     y = y0 + 50;
-    if (DRUCK_ENDE < y0 + 465)
+    const qsizetype bloecke = block.elements.size();
+    const int ersterBlock = bloecke == 0 ? 0 : (bloecke == 1 ? 515 : 215);
+    if (DRUCK_ENDE < y0 + qMax(465, 50 + UEBERSCHRIFT_HOEHE + ersterBlock))
         y = DRUCK_ENDE;
     druckeUeberschrift(block.headline, y);
     for (qsizetype i = 0; i < block.elements.size(); ++i) {

@@ -246,6 +246,41 @@ TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
     }
 }
 
+// The last text of the body of a page, by its cell's top.
+const TPrintText* letzterText(const TPrintSheet& seite) {
+    const TPrintText* letzter = nullptr;
+    int top = -1;
+    for (const auto& item : seite.Items()) {
+        const auto* t = item->Count() == 1 ? dynamic_cast<const TPrintText*>(item->GetItems(0)) : nullptr;
+        if (t && item->FRect.Top >= DRUCK_START && item->FRect.Top < DRUCK_ENDE && item->FRect.Top >= top &&
+            !t->Text.isEmpty()) {
+            top = item->FRect.Top;
+            letzter = t;
+        }
+    }
+    return letzter;
+}
+
+TEST_F(AusdruckSeiten, NoPageEndsWithASectionHeadline) {
+    // One generator: its block keeps together and goes to the next page, and its headline with it.
+    auto* m = anlage();
+    m->berechneLoesung(true, false);
+    TQuiranAusdruckDaten d(tools);
+    d.erstelleAusdruck(HEIZUNGSANLAGE, false, optionen());
+    ASSERT_GE(d.seiten().size(), 3u);
+    for (std::size_t i = 0; i < d.seiten().size(); ++i) {
+        const TPrintText* t = letzterText(*d.seiten()[i]);
+        ASSERT_TRUE(t) << i;
+        EXPECT_FALSE(t->FontSize == 60 && (t->FontStyle & fsBold))
+            << "page " << i + 1 << " ends with «" << t->Text.toStdString() << "»";
+    }
+    const QString text = seitenText(d.seiten());
+    const qsizetype kopf = text.indexOf(QStringLiteral("«Wärmeerzeuger» +0,0 60"));
+    const qsizetype block = text.indexOf(QStringLiteral("«Stahlkessel/Gebläsebrenner»"));
+    ASSERT_GE(kopf, 0);
+    EXPECT_EQ(text.mid(kopf, block - kopf).count(QStringLiteral("== page")), 0);
+}
+
 TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lower) {
     TTestQuelle quelle;
     t_Ausgabe_Systemkreis sk = systemkreis();
