@@ -103,7 +103,7 @@ void TQuiranAusdruckGui::pdfErstellen() {
 void TQuiranAusdruckGui::jpgErstellen() {
     if (!tools || !saveToJPGs || !saveToJPGs())
         return;
-    const QString ordner = tools->getPathToProjectFolder();
+    const QString ordner = QDir(tools->getPathToProjectFolder()).absolutePath();
     zeigeInformation(getLocalizedString(10004, QStringLiteral("JPGs erstellt nach <W>."))
                          .replace(QLatin1String("<W>"), QDir::toNativeSeparators(ordner)));
     ExecuteShell(QUrl::fromLocalFile(ordner).toString());
