@@ -460,9 +460,9 @@ Tfrm_prnpreview::Tfrm_prnpreview(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(SpeedButton3, &QToolButton::clicked, this,
             [this] { PrintPreview->setZoomState(TPrintPreview::t_Zoomart::SEITENBREITE); });
     connect(SpeedButton4, &QToolButton::clicked, this,
-            [this] { PrintPreview->setZoom(int(std::lround(PrintPreview->Zoom() * 1.5))); });
+            [this] { PrintPreview->setZoom(int(std::nearbyint(PrintPreview->Zoom() * 1.5))); });
     connect(SpeedButton5, &QToolButton::clicked, this,
-            [this] { PrintPreview->setZoom(int(std::lround(PrintPreview->Zoom() * 2.0 / 3.0))); });
+            [this] { PrintPreview->setZoom(int(std::nearbyint(PrintPreview->Zoom() * 2.0 / 3.0))); });
     connect(spbDirectPrint, &QToolButton::toggled, this, [this](bool an) { pnlDPrint->setVisible(an); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { zeigeDruckpanel(false); });
     connect(PrintPreview, &TPrintPreview::Change, this, [this] { seitenGeaendert(); });

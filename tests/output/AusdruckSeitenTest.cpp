@@ -281,6 +281,48 @@ TEST_F(AusdruckSeiten, NoPageEndsWithASectionHeadline) {
     EXPECT_EQ(text.mid(kopf, block - kopf).count(QStringLiteral("== page")), 0);
 }
 
+// A part manager with a long list of articles, to run over several pages.
+class TLangeListe : public TQuiranProgrammteilBerechnung {
+public:
+    explicit TLangeListe(TQuiranTools* t) { addObj(t); }
+    QString createXML() override { return QString(); }
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool) override {
+        t_InnerArrQuiranInputDatanorm gruppe;
+        for (int i = 0; i < 40; ++i)
+            gruppe.DatanormBereich.append(artikel(i % 2 ? "8312000" : "6811600", i + 1));
+        return {gruppe};
+    }
+};
+
+TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithoutPricesWhenPricesAreOff) {
+    TTestQuelle quelle;
+    quelle.entg = entgasung();
+    *tools->managerFeld(NUR_ENTGASUNG) = std::make_unique<TLangeListe>(tools);
+    for (const bool preise : {true, false}) {
+        SCOPED_TRACE(preise ? "with prices" : "without prices");
+        t_AusdruckOptionen o = optionen();
+        o.preise = preise;
+        TQuiranAusdruckDaten d(tools);
+        d.setQuelle(&quelle);
+        d.erstelleAusdruck(NUR_ENTGASUNG, false, o);
+        ASSERT_GE(d.seiten().size(), 3u);
+        // The table's second page: the heads at the body's start, then the articles.
+        const QString seite = seitenText({d.seiten().at(2)});
+        for (const char* kopf : {"text (200,420)-(360,453) «Position» +0,0 33 Arial B",
+                                 "text (713,420)-(1508,453) «Artikeltext» +0,0 33 Arial B"})
+            EXPECT_TRUE(seite.contains(QString::fromUtf8(kopf))) << kopf;
+        EXPECT_EQ(seite.contains(QStringLiteral("«Gesamtpreis»")), preise);
+        EXPECT_TRUE(seite.contains(QStringLiteral("text (713,458)-(1508,491) «")));
+        // No article row runs into the footer.
+        static const QRegularExpression zeile(
+            QStringLiteral("text \\(\\d+,(\\d+)\\)-\\(\\d+,(\\d+)\\) «[^»]*» \\+\\d+,0 33 Courier"));
+        int zellen = 0;
+        for (auto it = zeile.globalMatch(seitenText(d.seiten())); it.hasNext(); ++zellen)
+            EXPECT_LE(it.next().captured(2).toInt(), DRUCK_ENDE);
+        EXPECT_GT(zellen, 100);
+    }
+}
+
 TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lower) {
     TTestQuelle quelle;
     t_Ausgabe_Systemkreis sk = systemkreis();
