@@ -3,6 +3,7 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
+#include "heating_pages/HeizungsSeiten.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
     registriereProjektverwaltung();
+    registriereHeizungsanlageSeiten();
 
     int rc = 0;
     {
