@@ -57,6 +57,20 @@ TEST_F(SystemSeite, TheLastConsumerCanBeDeleted) {
     EXPECT_EQ(s->lblAnlageninhaltVal->text(), QStringLiteral("0"));
 }
 
+TEST_F(SystemSeite, OnlyAnUnderfloorConsumerOffersItsCircuits) {
+    auto s = seite<TfrmHeizungsanlageSystem>();
+    TfrmHeizungsanlageSystemElement* z = zeilen(*s).first();
+    const struct {
+        int typ;
+        bool kreise;
+    } faelle[] = {{0, false}, {2, false}, {4, false}, {5, true}, {6, true}, {7, true}};
+    for (const auto& f : faelle) {
+        system()->getSystemElement(0)->setNameID(f.typ);
+        z->aktualisiere();
+        EXPECT_EQ(z->btnHeizflaechen->isVisibleTo(z->getPnlDetails()), f.kreise) << f.typ;
+    }
+}
+
 TEST_F(SystemSeite, LeavingWithPowerLeftOverAsksAndYesLeaves) {
     auto s = seite<TfrmHeizungsanlageSystem>();
     EXPECT_TRUE(s->darfSeiteVerlassen());
