@@ -154,6 +154,11 @@ TEST_F(Rundgang, EveryInputPageIsWalkedAndItsValuesSurviveASaveAndAReload) {
     // The pages show the reloaded plant: they look their objects up anew.
     temperaturen->aktualisiere();
     EXPECT_EQ(temperaturen->edtTempeVorlauf->text(), QStringLiteral("80"));
+
+    // Every picture the pages named was there.
+    for (const auto& zeile : env.konsole)
+        EXPECT_FALSE(zeile.first.startsWith(QStringLiteral("Bild nicht gefunden")))
+            << zeile.first.toStdString();
 }
 
 } // namespace
