@@ -270,7 +270,7 @@ const Bereich* findeBereich(const QString& bereich) {
 }
 
 QString heute() {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return TQuiranProjekt::datumAnzeige(QDate::currentDate());
 }
 
 QString dateiName(const QString& nummer, const QString& endung) {
@@ -334,6 +334,20 @@ void TQuiranTools::neuesProjekt() {
     projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), sachbearbeiter,
                                                          QString(), QString(), true, false);
     firstLoad = false;
+    merkeGesichertenStand();
+}
+
+QString TQuiranTools::kopfStand() const {
+    return projektverwaltung ? projektverwaltung->createXML(true) : QString();
+}
+
+void TQuiranTools::merkeGesichertenStand() {
+    gesicherterKopf = kopfStand();
+    gesicherteTeile = createXML();
+}
+
+bool TQuiranTools::hatUngesicherteAenderungen() {
+    return kopfStand() != gesicherterKopf || createXML() != gesicherteTeile;
 }
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
@@ -384,20 +398,26 @@ void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& al
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
-    QString teil =
-        contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, dataContent, false), false);
+    const QString gespeicherteTeile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
+    QString teil = contentOfXmlTag(b->key, gespeicherteTeile, false);
     bool starteAnwendung = false;
     if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
         teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
                                false);
         starteAnwendung = true;
     }
-    const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;
+    const auto& fabrik = quiranFabriken().programmteile[b->teil];
+    // A part without its manager in this build was added from an empty template element: its stored
+    // element marks it as present even when it is empty.
+    const bool erstellen =
+        oeffneAusGespeicherterDatei
+            ? !teil.isEmpty() || (!fabrik && gespeicherteTeile.contains(xmlTag(b->key, QString(), false)))
+            : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
     if (!erstellen)
         return;
-    if (const auto& fabrik = quiranFabriken().programmteile[b->teil])
+    if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
@@ -527,8 +547,10 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
             fehler = true;
         else if (!schreibeProjektdateien(ordner, QDir(ordner).dirName()))
             fehler = true;
-        else
+        else {
             projektverwaltung->projectWasRenamed();
+            merkeGesichertenStand();
+        }
     }
     if (!frage)
         result =
@@ -586,6 +608,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
+    } else {
+        merkeGesichertenStand();
     }
     return ok;
 }
@@ -716,9 +740,34 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     const QString basis = basisOrdner(proj);
     const QString nummer = proj->getProjektnummer();
     const QString alt = proj->getOldProjektnummer();
-    if (nummer.isEmpty() || alt.isEmpty() || nummer.compare(alt, Qt::CaseInsensitive) == 0)
+    if (nummer.isEmpty() || alt.isEmpty())
         return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
                                        true);
+    // The open project is the renamed one: its header follows, so that its next save keeps the change.
+    const auto uebernimmInOffenesProjekt = [this, &alt, proj] {
+        if (projektverwaltung &&
+            alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+            projektverwaltung->setProjektnummer(proj->getProjektnummer());
+            projektverwaltung->setBezeichnung(proj->getBezeichnung());
+            projektverwaltung->setDatum(proj->getDatum());
+            projektverwaltung->setBeschreibung(proj->getBeschreibung());
+            projektverwaltung->setBearbeiter(proj->getBearbeiter());
+            projektverwaltung->projectWasRenamed();
+            // The header on the disk is this one now; unsaved changes of the parts stay unsaved.
+            gesicherterKopf = kopfStand();
+        }
+    };
+    if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {
+        // The number stays (the folder names the project): the other details are saved in place.
+        proj->setProjektnummer(alt);
+        if (!proj->projectExists() || !saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj))
+            return TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        proj->projectWasRenamed();
+        succeeded = true;
+        uebernimmInOffenesProjekt();
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+    }
     if (!istGueltigeProjektnummer(nummer)) {
         proj->setProjektnummer(alt);
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
@@ -749,15 +798,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
             proj->projectWasRenamed();
             succeeded = true;
-            if (projektverwaltung &&
-                alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
-                projektverwaltung->setProjektnummer(proj->getProjektnummer());
-                projektverwaltung->setBezeichnung(proj->getBezeichnung());
-                projektverwaltung->setDatum(proj->getDatum());
-                projektverwaltung->setBeschreibung(proj->getBeschreibung());
-                projektverwaltung->setBearbeiter(proj->getBearbeiter());
-                projektverwaltung->projectWasRenamed();
-            }
+            uebernimmInOffenesProjekt();
             result = TQuiranBLL::setzeDialog(
                 getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
         } else {

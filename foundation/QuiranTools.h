@@ -146,6 +146,8 @@ public:
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
+    // Whether the project differs from what was last saved, loaded or started new.
+    bool hatUngesicherteAenderungen();
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
     // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
@@ -228,6 +230,11 @@ private:
     void starteUpdater();
     bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
     bool schreibeProjektdateien(const QString& ordner, const QString& nummer);
+    QString kopfStand() const;
+    void merkeGesichertenStand();
+
+    QString gesicherterKopf;
+    QString gesicherteTeile;
 
     QStringList kommandozeile;
 };

@@ -1,5 +1,5 @@
-// quiran-bench [runs] [data folder]: sizes three reference plants of the heating plant (20 kW, 500 kW
-// and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
+// quiran-bench [--dxf FILE] [runs] [data folder]: sizes three reference plants of the heating plant (20 kW,
+// 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
 // calculation, once with the program's connection handling and once with a new database connection
 // for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's vessel
 // height alternates between two values, so no sizing is ever reused. The settings of the run live in a
@@ -9,6 +9,9 @@
 // machine whose speed drifts during the run slows both alike. Besides the mean over all calculations
 // the median and the minimum of the rounds are printed: on a busy machine the median is the figure to
 // quote, and the ratio of the medians the one to compare.
+//
+// With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
+// FILE, so that it can be checked from outside, and the time of writing it is printed.
 
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
@@ -68,6 +71,32 @@ struct TMessung {
         return berechnungen > 0 ? double(anweisungen) / berechnungen : 0.0;
     }
 };
+
+// Takes "--dxf FILE" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places. False when the option lacks its file.
+bool nimmDxfOption(int& argc, char** argv, QString& datei) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--dxf") != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        datei = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
+// Writes the schematic of the plant's current sizing; the milliseconds it took, or -1 when the file
+// could not be written.
+double schreibeDxf(TAusdehnungBerechnung* heizung, const QString& datei) {
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = heizung->zeichneDXF(datei, true);
+    return ok ? uhr.nsecsElapsed() / 1e6 : -1.0;
+}
 
 double verhaeltnis(double langsam, double schnell) {
     return schnell > 0.0 ? langsam / schnell : 0.0;
@@ -129,6 +158,8 @@ public:
             m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
     }
 
+    TAusdehnungBerechnung* anlage() const { return heizung; }
+
 private:
     void berechne() {
         heizung->getAnforderungen()->setHoehe(hoehe + (lauf++ % 2));
@@ -144,6 +175,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    QString dxfDatei;
+    if (!nimmDxfOption(argc, argv, dxfDatei)) {
+        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
+        return 2;
+    }
     QCoreApplication app(argc, argv);
     const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 400);
     const int laeufe = aufruf.laeufe;
@@ -165,6 +201,7 @@ int main(int argc, char** argv) {
                     "ms/sizing, 1 connection/query", "ratio");
         std::printf("%-14s %9s %9s %9s %9s  %9s %9s %9s  %7s %7s  %s\n", "plant", "mean", "median", "min",
                     "stmts", "mean", "median", "min", "mean", "median", "chosen");
+        double dxfMs = 0.0;
         for (const TReferenzanlage& anlage : ANLAGEN) {
             TLaeufe laeufeDerAnlage(tools, anlage);
             TMessung schnell;
@@ -180,6 +217,17 @@ int main(int argc, char** argv) {
                         verhaeltnis(langsam.median(), schnell.median()), qPrintable(schnell.loesung));
             if (schnell.loesung.isEmpty() || schnell.loesung != langsam.loesung) {
                 std::fprintf(stderr, "%s: the two ways chose different solutions\n", anlage.name);
+                rc = 1;
+            }
+            if (!dxfDatei.isEmpty() && anlage.leistung == 500)
+                dxfMs = schreibeDxf(laeufeDerAnlage.anlage(), dxfDatei);
+        }
+        if (!dxfDatei.isEmpty()) {
+            if (dxfMs >= 0.0) {
+                std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n",
+                            qPrintable(dxfDatei), dxfMs);
+            } else {
+                std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
                 rc = 1;
             }
         }
