@@ -51,6 +51,11 @@ void registriereFaltung(const QSqlDatabase& db) {
                                    faltung, nullptr, nullptr, nullptr);
 }
 
+// A driver's failures of one code are one kind: a damaged file fails every query alike.
+QString sqlFehlerart(const QSqlError& fehler) {
+    return QStringLiteral("sql:%1:%2").arg(int(fehler.type())).arg(fehler.nativeErrorCode());
+}
+
 QString treiberParameter(const QString& name) {
     if (name.startsWith(QLatin1Char('@')))
         return QLatin1Char(':') + name.mid(1);
@@ -99,8 +104,8 @@ bool istNamensanfang(QChar c) {
 
 } // namespace
 
-TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung)
-    : std::runtime_error(meldung.toStdString()) {}
+TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung, const QString& art)
+    : std::runtime_error(meldung.toStdString()), fehlerArt(art) {}
 
 QString TQuiranDatenbankFehler::meldung() const {
     return QString::fromStdString(what());
@@ -145,7 +150,8 @@ TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalte
 QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
     const int index = spalten.index(spalte, gelesen++);
     if (index < 0)
-        throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
+        throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte),
+                                     QStringLiteral("spalte"));
     return query.value(index);
 }
 
@@ -294,14 +300,15 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     // SQLite would create a missing file; the product database is never made up empty.
     if (!QFileInfo(pfad).isFile())
         throw TQuiranDatenbankFehler(QStringLiteral("Das System kann die angegebene Datei nicht finden: %1")
-                                         .arg(QDir::toNativeSeparators(pfad)));
+                                         .arg(QDir::toNativeSeparators(pfad)),
+                                     QStringLiteral("datei:") + pfad);
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(pfad);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        throw TQuiranDatenbankFehler(db.lastError().text());
+        throw TQuiranDatenbankFehler(db.lastError().text(), sqlFehlerart(db.lastError()));
     registriereFaltung(db);
     // Reading the file through a memory map spares a system call per page and statement; the
     // files are small.
@@ -373,7 +380,13 @@ QString TQuiranDatabaseAccess::benannteParameterFuerTreiber(const QString& sql) 
     return res;
 }
 
-void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) const {
+void TQuiranDatabaseAccess::zeigeDatenbankFehler(const std::exception& fehler) const {
+    const auto* datenbankFehler = dynamic_cast<const TQuiranDatenbankFehler*>(&fehler);
+    const QString systemmeldung = QString::fromStdString(fehler.what());
+    const QString art = datenbankFehler ? datenbankFehler->art() : systemmeldung;
+    if (gemeldeteFehlerarten.contains(art))
+        return;
+    gemeldeteFehlerarten.insert(art);
     const QString text =
         getLocalizedString(396, QStringLiteral("Ein Fehler ist aufgetreten!")) + QLatin1String("\r\n") +
         getLocalizedString(3177,
@@ -428,7 +441,7 @@ private:
 void bereite(QSqlQuery& query, const QString& sql) {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw TQuiranDatenbankFehler(query.lastError().text());
+        throw TQuiranDatenbankFehler(query.lastError().text(), sqlFehlerart(query.lastError()));
 }
 
 // How often SQLite has prepared the query's statement anew since it was prepared; -1 when unknown.
@@ -459,7 +472,8 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
                  });
     if (!vorhanden)
         throw TQuiranDatenbankFehler(
-            QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
+            QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage),
+            QStringLiteral("abfrage"));
     d.gespeicherte.insert(abfrage, {sql, nullptr});
     return sql;
 }
@@ -522,7 +536,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     }
     ++anweisungen;
     if (!query->exec())
-        throw TQuiranDatenbankFehler(query->lastError().text());
+        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
     std::optional<TQuiranSpalten> eigeneSpalten;
     const TQuiranSpalten* spalten = nullptr;
     if (belegt) {
@@ -538,7 +552,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     while (query->next())
         leseZeile(TQuiranDatenzeile(*query, *spalten));
     if (query->lastError().isValid())
-        throw TQuiranDatenbankFehler(query->lastError().text());
+        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
 }
 
 bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,
@@ -550,7 +564,7 @@ bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const 
         const TLesen lesen(*this, datei);
         leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile, abfrage);
     } catch (const std::exception& e) {
-        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        zeigeDatenbankFehler(e);
         return false;
     }
     return true;
@@ -562,7 +576,7 @@ bool TQuiranDatabaseAccess::leseSql(t_Produktdatei datei, const QString& sql,
     try {
         leseOderWirf(datei, sql, parameter, leseZeile);
     } catch (const std::exception& e) {
-        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        zeigeDatenbankFehler(e);
         return false;
     }
     return true;

@@ -365,6 +365,26 @@ TEST_F(SchemaTest, AFileThatCannotBeWrittenIsOneMessageAndFalse) {
     EXPECT_EQ(f.readAll(), dxf.dxfInhalt());
 }
 
+// A write that does not reach the disk whole is one message and False, and the old file (or the
+// file behind a link) stays as it was.
+TEST_F(SchemaTest, AWriteCutShortOrLedAwayKeepsTheOldFile) {
+    QTemporaryDir dir;
+    TQuiranDXF dxf(tools);
+    dxf.dxfInfo.Waermeerzeuger = {stahlkessel()};
+    for (t_Schreibhindernis art : alleSchreibhindernisse) {
+        SCOPED_TRACE(hindernisName(art));
+        umgebung.dialoge->aufrufe.clear();
+        const QString name = dir.filePath(QStringLiteral("%1/anlage.dxf").arg(int(art)));
+        TSchreibhindernis hindernis(art, name, QByteArrayLiteral("vorher"));
+        const bool geschrieben = dxf.DrawToDXF(name);
+        hindernis.aufheben();
+        EXPECT_FALSE(geschrieben);
+        EXPECT_TRUE(hindernis.unveraendert());
+        ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+        EXPECT_EQ(umgebung.dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+    }
+}
+
 // The file read back by a DXF library of its own: release 12, a clean audit, lines and texts on
 // their layers, and a label with an umlaut where the placement puts it.
 TEST_F(SchemaTest, TwoPlantsReadBackByEzdxf) {

@@ -374,16 +374,15 @@ TEST_F(Projektdateien, AListedProjectLoadsWhateverNumberItsHeaderHolds) {
     EXPECT_FALSE(QFileInfo::exists(tools->getPathToSaveFolder() + QStringLiteral("../außen")));
 }
 
-// Two files with the same extension cannot both take the new name: the rename fails half-way, is
-// rolled back, and a project it was to replace comes back.
+// A folder standing at the new name of the parts file stops a rename half-way, after the header file
+// took its new name: the rename is rolled back, and a project it was to replace comes back.
 TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
     neuesProjektMitTeilen(QStringLiteral("R2"));
     speichere();
     neuesProjektMitTeilen(QStringLiteral("R1"));
     speichere();
-    QFile notiz(ordner("R1") + QStringLiteral("notiz.adg"));
-    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
-    notiz.close();
+    for (const char* hindernis : {"R3.adg/x", "R2.adg/x"})
+        ASSERT_TRUE(QDir().mkpath(ordner("R1") + QLatin1String(hindernis)));
     const QStringList vorher = QDir(ordner("R1")).entryList(QDir::Files, QDir::Name);
 
     QString neu = QStringLiteral("R3");
