@@ -4,7 +4,10 @@
 #include "foundation/QuiranTools.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
+#include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainRadGridTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -120,4 +123,16 @@ void TfrmMainKurzuebersicht::changedPnlHeight() {
         return;
     frmRadGridTable->changedPnlHeight();
     pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    // A full page is taller than the stored layout: the dialog grows (up to the main window's height)
+    // so that the page needs no scrolling, and keeps that height while the pages change.
+    QWidget* inhalt = getPnlContent();
+    const int hoehe = pnlRadGrid->y() + pnlRadGrid->height() + pnlRadGrid->y();
+    if (!inhalt || hoehe <= inhalt->height())
+        return;
+    inhalt->resize(inhalt->width(), hoehe);
+    const int dialog = std::min(scaledDesignHeight(), hoehe + 2 * RAHMEN + KOPF_HOEHE + OK_HOEHE + FUSS_RAND);
+    if (dialog > height()) {
+        resize(width(), dialog);
+        TQuiranStandardForm::centeringOnMainForm(this, false);
+    }
 }
