@@ -151,7 +151,9 @@ void TQuiranTextausgabe::schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, boo
         QString zeile = z.middle.isEmpty() ? z.left : z.left.leftJustified(b);
         zeile += QLatin1Char(' ');
         zeile += symbolRechts ? z.middle.rightJustified(a) : z.middle;
-        zeile += z.right.rightJustified(qMax<qsizetype>(0, lineLength - zeile.size()));
+        // A label too long for the width still keeps its value apart from the symbol.
+        const qsizetype mindestens = z.right.size() + (zeile.endsWith(QLatin1Char(' ')) ? 0 : 1);
+        zeile += z.right.rightJustified(qMax(mindestens, lineLength - zeile.size()));
         schreibeAbsatz(zeile, true);
     }
 }

@@ -163,6 +163,37 @@ TEST_F(Textausgabe, HeaderRowsFromTheProjectData) {
             EXPECT_GE(c.unicode(), 0x20);
 }
 
+TEST_F(Textausgabe, DataRowsAlignSymbolsUpToA55CharacterLabelAndEndValuesAtTheRightEdge) {
+    TAusdruckQuelle leer;
+    TQuiranTextausgabe bericht(tools, 72, 0, AUSWAHL, optionen(), &leer);
+    const qsizetype vorher = bericht.getLines().size();
+    const QString lang(60, QLatin1Char('L'));
+    t_ArrQuiranTxtContent zeilen;
+    TQuiranTextausgabe::fuegeZeileHinzu(zeilen, QStringLiteral("Vorlauf"), QStringLiteral("70 °C"),
+                                        QStringLiteral("tv"));
+    TQuiranTextausgabe::fuegeZeileHinzu(zeilen, lang, QStringLiteral("2,5 bar(ü)"), QStringLiteral("pe"));
+    TQuiranTextausgabe::fuegeZeileHinzu(zeilen, QStringLiteral("ohne Symbol"), QStringLiteral("1"),
+                                        QString());
+    // A label of two lines: the second line keeps blanks where symbol and value stand.
+    TQuiranTextausgabe::fuegeZeileHinzu(zeilen, QStringLiteral("erste\r\nzweite"), QStringLiteral("5 %"),
+                                        QStringLiteral("n"));
+    TQuiranTextausgabe::fuegeZeileHinzu(zeilen, QString(), QString(), QString());
+    bericht.schreibeZeilen(zeilen, false);
+    const QStringList z = bericht.getLines().mid(vorher);
+    ASSERT_EQ(z.size(), 7);
+    EXPECT_EQ(z[0], QStringLiteral("Vorlauf").leftJustified(55) + QStringLiteral(" tv") +
+                        QStringLiteral("70 °C").rightJustified(72 - 58));
+    // The longer label pushes its row beyond the width: it is wrapped at a blank, and its value stays
+    // apart from the symbol.
+    EXPECT_EQ(z[1], (lang + QStringLiteral(" pe 2,5")).leftJustified(72));
+    EXPECT_EQ(z[2], QStringLiteral("bar(ü)").leftJustified(72));
+    EXPECT_EQ(z[3], QStringLiteral("ohne Symbol ") + QStringLiteral("1").rightJustified(72 - 12));
+    EXPECT_EQ(z[4], QStringLiteral("erste").leftJustified(55) + QStringLiteral(" n") +
+                        QStringLiteral("5 %").rightJustified(72 - 57));
+    EXPECT_EQ(z[5], QStringLiteral("zweite").leftJustified(72));
+    EXPECT_EQ(z[6], QString(72, QLatin1Char(' ')));
+}
+
 TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     const auto zeilenAb = [](const TQuiranTextausgabe& b, const QString& anfang) {
         const QStringList z = b.getLines();
