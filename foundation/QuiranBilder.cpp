@@ -1,8 +1,12 @@
 #include "foundation/QuiranBilder.h"
 
+#include "foundation/QuiranDialogService.h"
+
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 namespace {
@@ -23,6 +27,22 @@ QImage svgBild(const QString& pfad) {
 
 } // namespace
 
+void meldeFehlendesBild(const QString& filePath) {
+    // Pages draw their pictures on every refresh: one line per file is enough to find what is missing. A
+    // picture without a name is none that is missing.
+    if (filePath.isEmpty())
+        return;
+    static QMutex schutz;
+    static QSet<QString> gemeldet;
+    {
+        const QMutexLocker lock(&schutz);
+        if (gemeldet.contains(filePath))
+            return;
+        gemeldet.insert(filePath);
+    }
+    writelnKonsole(QStringLiteral("Bild nicht gefunden: %1").arg(filePath));
+}
+
 QString bildDatei(const QString& filePath) {
     if (filePath.isEmpty())
         return QString();
@@ -42,8 +62,10 @@ QString bildDatei(const QString& filePath) {
 
 QImage ladeBild(const QString& filePath) {
     const QString datei = bildDatei(filePath);
-    if (datei.isEmpty())
+    if (datei.isEmpty()) {
+        meldeFehlendesBild(filePath);
         return QImage();
+    }
     if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return svgBild(datei);
     QImageReader reader(datei);
