@@ -266,9 +266,3 @@ bool TQuiranAusdruckDaten::speichereXML(const QString& dateiname1, const QString
     meldeSchreibfehler(namen.join(QStringLiteral("\r\n")), QString());
     return false;
 }
-
-QString nichtVerfuegbar(const QString& ausgabe) {
-    return getLocalizedText(9601, QStringLiteral("<W> ist in dieser Version noch nicht enthalten; es wurde "
-                                                 "nichts ausgegeben."))
-        .replace(QStringLiteral("<W>"), ausgabe);
-}

@@ -172,6 +172,3 @@ private:
     TAusdruckSeiten FSeiten;
     TAusdruckQuelle* FQuelle = nullptr;
 };
-
-// The message for an output kind that this version does not have yet.
-QString nichtVerfuegbar(const QString& ausgabe);

@@ -11,12 +11,14 @@
 // quote, and the ratio of the medians the one to compare.
 //
 // With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
-// FILE, so that it can be checked from outside, and the time of writing it is printed.
+// FILE, so that it can be checked from outside, and the time of writing it is printed. --report FILE
+// and --gaeb FILE do the same with the plant's text report and its priced GAEB file.
 //
 // The printout case times the full printout of the 500 kW plant (content, page layout and PDF file;
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 
 #include "BenchAusdruck.h"
+#include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -181,8 +183,12 @@ private:
 int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
-    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmDateiOption(argc, argv, "--pdf", pdfDatei)) {
-        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [--pdf FILE] [runs] [data folder]\n");
+    TBerichtDateien berichte;
+    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei)) {
+        std::fprintf(stderr,
+                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] "
+                     "[data folder]\n");
         return 2;
     }
     // The printout measures and draws its texts: fonts need a GUI application, which needs no screen.
@@ -230,6 +236,8 @@ int main(int argc, char** argv) {
             }
             if (!dxfDatei.isEmpty() && anlage.leistung == 500)
                 dxfMs = schreibeDxf(laeufeDerAnlage.anlage(), dxfDatei);
+            if (!berichte.leer() && anlage.leistung == 500)
+                schreibeBerichte(tools, berichte);
             if (anlage.leistung == 500)
                 ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei);
         }
@@ -241,6 +249,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
                 rc = 1;
             }
+        }
+        if (!berichte.leer()) {
+            std::printf("\n");
+            rc = std::max(rc, meldeBerichte(berichte));
         }
         std::printf(
             "\nprintout of the 500 kW plant (datasheet layout, %d pages, %lld bytes of PDF), %d runs after "
