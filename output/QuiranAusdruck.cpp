@@ -14,7 +14,18 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <exception>
+
 namespace {
+
+// Runs a button's action; no failure crosses the event loop, and one that comes up is shown.
+template <class F> void sicher(F&& aktion) {
+    try {
+        aktion();
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromLocal8Bit(e.what()));
+    }
+}
 
 struct TCursor {
     explicit TCursor(Qt::CursorShape form) { QGuiApplication::setOverrideCursor(QCursor(form)); }
@@ -50,17 +61,22 @@ void TQuiranAusdruckGui::beginShow() {
     // PDF files are written by the program itself, so the button is always offered.
     btnPDFErstellen = f->fuegeKnopfHinzu(QStringLiteral("btnPDFErstellen"));
     btnPDFErstellen->setText(getLocalizedString(3267, QStringLiteral("PDF erstellen")));
-    QObject::connect(btnPDFErstellen, &QPushButton::clicked, f, [this] { pdfErstellen(); });
+    QObject::connect(btnPDFErstellen, &QPushButton::clicked, f, [this] {
+        sicher([this] { pdfErstellen(); });
+        btnPDFErstellen->setEnabled(true);
+    });
 
     const bool hausintern = tools && tools->tervaneVersion;
     btnJPGErstellen = f->fuegeKnopfHinzu(QStringLiteral("btnJPGErstellen"));
     btnJPGErstellen->setText(getLocalizedString(10002, QStringLiteral("JPG erstellen {DEBUG}")));
     btnJPGErstellen->setVisible(hausintern);
-    QObject::connect(btnJPGErstellen, &QPushButton::clicked, f, [this] { jpgErstellen(); });
+    QObject::connect(btnJPGErstellen, &QPushButton::clicked, f,
+                     [this] { sicher([this] { jpgErstellen(); }); });
     btnXMLErstellen = f->fuegeKnopfHinzu(QStringLiteral("btnXMLErstellen"));
     btnXMLErstellen->setText(getLocalizedString(10003, QStringLiteral("XML erstellen {DEBUG}")));
     btnXMLErstellen->setVisible(hausintern);
-    QObject::connect(btnXMLErstellen, &QPushButton::clicked, f, [this] { xmlErstellen(); });
+    QObject::connect(btnXMLErstellen, &QPushButton::clicked, f,
+                     [this] { sicher([this] { xmlErstellen(); }); });
 
     f->zeigeDruckpanel(true);
 }

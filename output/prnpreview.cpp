@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -474,7 +475,14 @@ Tfrm_prnpreview::Tfrm_prnpreview(QWidget* parent) : QWidget(parent, Qt::Window) 
         if (zeile >= 0)
             PrintPreview->setCurrentPage(zeile + 1);
     });
-    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] {
+        // No failure crosses the event loop.
+        try {
+            PrintButtonClick();
+        } catch (const std::exception& e) {
+            zeigeFehler(QString::fromLocal8Bit(e.what()));
+        }
+    });
 
     PrintPreview->setZoomState(TPrintPreview::t_Zoomart::GANZE_SEITE);
     initTranslation();
