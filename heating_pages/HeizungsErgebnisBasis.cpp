@@ -135,7 +135,8 @@ void TBildKnopf::zeichne(const QString& stuecke, const QString& icon, const QStr
                          bool wordWrap) {
     text = beschriftung;
     const int iconBreite = icon.isEmpty() ? 0 : 16;
-    const int schrift = qMax(7, font().pointSize());
+    // The buttons' text has the size of the pages' text, whatever unit the parent's font is given in.
+    const int schrift = 9;
     const auto male = [&](const QString& zusatz) {
         TQuiranStandardForm::drawButton(ORDNER_BTN_MODERN, stuecke + QStringLiteral("_l") + zusatz + ".jpg",
                                         stuecke + QStringLiteral("_m") + zusatz + ".jpg",

@@ -298,7 +298,8 @@ void TfrmMainDSAlternative::baueStationsliste() {
         return;
     const bool vorher = nichtsVeraendern;
     nichtsVeraendern = true;
-    const int breite = scxDsListe->viewport()->width() - 12;
+    // The list is built before the dialog is laid out: its width follows the scroll box, less its bar.
+    const int breite = scxDsListe->width() - 20 - 12;
     int y = 5;
     const auto ueberschrift = [&](const QString& text) {
         auto* l = new QLabel(text, pnlListe);
@@ -332,7 +333,7 @@ void TfrmMainDSAlternative::baueStationsliste() {
         for (int i = 0; i < dsAlternativen->countDSKompressoren(); ++i)
             station(dsAlternativen->getDSKompressorBezeichnung(i), lstRboDssKompressor);
     }
-    pnlListe->resize(scxDsListe->viewport()->width(), y);
+    pnlListe->resize(scxDsListe->width() - 20, y);
     waehleStationAusModell();
     nichtsVeraendern = vorher;
 }

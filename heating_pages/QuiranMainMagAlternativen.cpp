@@ -164,12 +164,11 @@ void TfrmMainMAGAlternative::initFormularGroesse() {
     lviMAGs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lviMAGs->setSelectionMode(QAbstractItemView::SingleSelection);
     lviMAGs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int breiten[] = {60, 75, 180, 75, 80, 80, 100, 100, 100, 105};
+    const int breiten[] = {60, 75, 180, 75, 80, 80, 100, 100, 100, 88};
     for (int i = 0; i < 10; ++i)
         lviMAGs->header()->resizeSection(i, breiten[i]);
     lviMAGs->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    lviMAGs->setStyleSheet(QStringLiteral("QTreeWidget::item { border-right: 1px solid #d0d0d0; "
-                                          "border-bottom: 1px solid #d0d0d0; }"));
+    lviMAGs->setAlternatingRowColors(true);
 
     const auto knopf = [](QWidget* parent, const char* name, const QRect& r) {
         auto* b = new TQuiranKnopf(parent);

@@ -206,15 +206,6 @@ TErgebnisTabBasis::~TErgebnisTabBasis() = default;
 
 void TErgebnisTabBasis::setzeAuswahlPanel(QWidget* pnl) {
     TQuiranStandardForm::setPanelBackground(pnl, 0x505050, false, false, false);
-    QPalette weiss = pnl->palette();
-    weiss.setColor(QPalette::WindowText, Qt::white);
-    for (QCheckBox* c : pnl->findChildren<QCheckBox*>()) {
-        c->setPalette(weiss);
-        QPalette cp = c->palette();
-        cp.setColor(QPalette::WindowText, Qt::white);
-        cp.setColor(QPalette::ButtonText, Qt::white);
-        c->setPalette(cp);
-    }
 }
 
 TAusdehnungAuslegung* TErgebnisTabBasis::getAuslegung() const {

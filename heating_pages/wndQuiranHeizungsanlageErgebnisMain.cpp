@@ -504,17 +504,20 @@ void TfrmHeizungsanlageErgebnisMain::zeichneTabBild(const QString& links, const 
     const QImage l = ladeBild(ORDNER_TABS, links);
     const QImage m = ladeBild(ORDNER_TABS, mitte);
     const QImage r = ladeBild(ORDNER_TABS, rechts);
-    const QFont schrift = standardSchrift(10, fett);
-    const QFontMetrics fm(schrift);
     const int wl = l.isNull() ? 0 : l.width();
     const int wr = r.isNull() ? 0 : r.width();
+    const int mittelBreite = qMax(0, breite - wl - wr);
+    const int iconRaum = int(std::lround(ICON_BREITE * ICON_FAKTOR));
+    const int platz = qMax(0, mittelBreite - iconRaum - 4);
+    // A long caption takes a smaller font before it is cut with "…".
+    QFont schrift = standardSchrift(10, fett);
+    for (int groesse = 9; groesse >= 8 && QFontMetrics(schrift).horizontalAdvance(caption) > platz; --groesse)
+        schrift = standardSchrift(groesse, fett);
+    const QFontMetrics fm(schrift);
     int h = qMax(l.isNull() ? 0 : l.height(), m.isNull() ? 0 : m.height());
     if (h == 0)
         h = fm.height();
-    const int mittelBreite = qMax(0, breite - wl - wr);
-    const int iconRaum = int(std::lround(ICON_BREITE * ICON_FAKTOR));
-    // Too long a caption is cut with "…" rather than running over the tab's edge.
-    const QString text = fm.elidedText(caption, Qt::ElideRight, qMax(0, mittelBreite - iconRaum - 4));
+    const QString text = fm.elidedText(caption, Qt::ElideRight, platz);
     const int t = fm.horizontalAdvance(text);
     QPixmap bild(qMax(1, breite), h);
     bild.fill(Qt::transparent);

@@ -164,10 +164,9 @@ void TfrmMainProduktinfos::initFormularGroesse() {
 
 void TfrmMainProduktinfos::initFormular() {
     addWheelControl(memLangtext);
-    QPalette blau = lblKundenPDF->palette();
-    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    // Links look like links whatever palette the dialog's styling hands its labels.
     for (QLabel* l : {lblKundenPDF, lblKundenDXF, lblKundenSTP, lblKundenDWG})
-        l->setPalette(blau);
+        l->setStyleSheet(QStringLiteral("color: #0000ff;"));
 }
 
 void TfrmMainProduktinfos::initTranslation() {
