@@ -8,6 +8,7 @@
 #include "shell/wndQuiranMainHilfetext.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +194,13 @@ TEingabeZeile neueEingabeZeile(QWidget* parent, const TEingabeZeilenNamen& namen
 }
 
 namespace {
+// The whole text of a label that shows it cut to its width.
+constexpr const char* VOLLTEXT = "quiranVolltext";
+// Where a head-bar label stands in a row of its design width.
+constexpr const char* ENTWURF = "quiranEntwurf";
+} // namespace
+
+namespace {
 // A picture that covers its panel whatever size the panel takes.
 class THintergrund : public QLabel {
 public:
@@ -271,9 +279,18 @@ void zeichneSeitenbild(const std::function<void(QPainter&, QRect&)>& zeichne) {
 void setzeGekuerzt(QLabel* label, const QString& text) {
     if (!label)
         return;
+    label->setProperty(VOLLTEXT, text);
     const QString kurz = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(kurz);
     label->setToolTip(kurz == text ? QString() : text);
+}
+
+int sichtbareHoehe(const QWidget* seite) {
+    for (const QWidget* w = seite->parentWidget(); w; w = w->parentWidget())
+        if (const auto* bereich = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+            bereich && bereich->viewport() == w)
+            return qMin(seite->height(), w->height());
+    return seite->height();
 }
 
 int klemmeIndex(int index, int anzahl) {
@@ -286,7 +303,7 @@ int klemmeIndex(int index, int anzahl) {
 // Rows
 
 THeizungsZeile::THeizungsZeile(QWidget* AOwner, int breite, int detailHoehe)
-    : TfrmQuiranRadGridElement(AOwner) {
+    : TfrmQuiranRadGridElement(AOwner), entwurfBreite(breite) {
     resize(breite, 25 + detailHoehe + 5);
     pnlHead = neuesPanel(this, "pnlHead", QRect(0, 0, breite, 20));
     pnlHead->setCursor(Qt::PointingHandCursor);
@@ -324,6 +341,7 @@ QLabel* THeizungsZeile::kopfLabel(const char* name, int x, int w) {
     auto* l = new QLabel(pnlHead);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(x, 2, w, 16);
+    l->setProperty(ENTWURF, l->geometry());
     l->installEventFilter(this);
     kopfLabels.append(l);
     return l;
@@ -336,6 +354,29 @@ void THeizungsZeile::resizeEvent(QResizeEvent* event) {
     imgHeaderBG->resize(w, pnlHead->height());
     pnlDeletePlace->move(w - 18, pnlDeletePlace->y());
     pnlDetails->resize(w - 2 * pnlDetails->x(), pnlDetails->height());
+    ordneKopfLabels();
+}
+
+void THeizungsZeile::ordneKopfLabels() {
+    // The columns after the number share the room between it and the delete image, so that a row narrowed
+    // by the page's scroll bar keeps its last column clear of that image and in line with the header row;
+    // ABSTAND keeps the last column's text a little off the image.
+    constexpr int LINKS = 50;
+    constexpr int RECHTS = 22;
+    constexpr int ABSTAND = 6;
+    if (width() <= LINKS + RECHTS + ABSTAND || entwurfBreite <= LINKS + RECHTS)
+        return;
+    const double faktor = double(width() - LINKS - RECHTS - ABSTAND) / double(entwurfBreite - LINKS - RECHTS);
+    for (QLabel* l : kopfLabels) {
+        const QRect r = l->property(ENTWURF).toRect();
+        if (r.x() < LINKS)
+            continue;
+        const int links = LINKS + qRound((r.x() - LINKS) * faktor);
+        const int rechts = LINKS + qRound((r.x() + r.width() - LINKS) * faktor);
+        l->setGeometry(links, r.y(), rechts - links, r.height());
+        if (const QVariant voll = l->property(VOLLTEXT); voll.isValid())
+            setzeGekuerzt(l, voll.toString());
+    }
 }
 
 bool THeizungsZeile::eventFilter(QObject* watched, QEvent* event) {

@@ -113,6 +113,8 @@ void klickAufLabelKlicktBox(QLabel* label, QAbstractButton* box);
 void zeichneSeitenbild(const std::function<void(QPainter& canvas, QRect& clientRect)>& zeichne);
 // An index of a list that is no position in it becomes the nearest one; -1 for an empty list.
 int klemmeIndex(int index, int anzahl);
+// How much of the page its content area shows without scrolling (the page's height outside one).
+int sichtbareHoehe(const QWidget* seite);
 
 // ---- Rows
 
@@ -143,6 +145,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A click on a head-bar label of an element row.
     virtual void kopfGeklickt(QObject* label);
+    // The head-bar labels spread over the row's width.
+    void ordneKopfLabels();
 
     QWidget* pnlHead = nullptr;
     QLabel* imgHeaderBG = nullptr;
@@ -157,4 +161,5 @@ protected:
 
 private:
     TQuiranEingabeBindungen* eingaben = nullptr;
+    int entwurfBreite = 0;
 };

@@ -22,7 +22,7 @@ const t_LocalizedString TEXT_TRINKWASSER{
     324, QStringLiteral("Nachspeisung soll direkt aus Trinkwassernetz erfolgen")};
 const t_LocalizedString TEXT_ENTHAERTUNG{
     322, QStringLiteral("Enthärtung des Füll- und Nachspeisewassers (nach VDI 2035 T1)")};
-const t_LocalizedString TEXT_WASSERHAERTE{351, QStringLiteral("die regionale Wasserhärte ist")};
+const t_LocalizedString TEXT_WASSERHAERTE{351, QStringLiteral("Die regionale Wasserhärte ist")};
 const t_LocalizedString TEXT_ENTSCHLAMMUNG{2584, QStringLiteral("Entschlammung")};
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
 const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};

@@ -20,6 +20,11 @@ const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int OBEN = 10;
 constexpr int ZEILE = 35;
+// The plant sketch and its panel around it (frame line and margins).
+constexpr int SCHEMA_BREITE = 380;
+constexpr int SCHEMA_HOEHE = 210;
+constexpr int SCHEMA_RAND_X = 3;
+constexpr int SCHEMA_RAND_Y = 5;
 
 } // namespace
 
@@ -78,10 +83,12 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrit
     edtDruckNachspeise = z.edt;
     lblEinhNachspeise = z.einheit;
 
-    pnlStrangschema = neuesPanel(this, "pnlStrangschema", QRect(10, 260, 383, 214));
+    pnlStrangschema = neuesPanel(this, "pnlStrangschema",
+                                 QRect(10, 260, SCHEMA_BREITE + SCHEMA_RAND_X, SCHEMA_HOEHE + SCHEMA_RAND_Y));
     imgStrangschema = new QLabel(pnlStrangschema);
     imgStrangschema->setObjectName(QStringLiteral("imgStrangschema"));
-    imgStrangschema->setGeometry(1, 2, 380, 210);
+    imgStrangschema->setGeometry(1, 2, SCHEMA_BREITE, SCHEMA_HOEHE);
+    imgStrangschema->setScaledContents(true);
     imgStrangschema->setPixmap(
         QPixmap::fromImage(ladeBild(QStringLiteral("pages/"), QStringLiteral("strangschema.jpg"))));
 
@@ -227,16 +234,41 @@ void TfrmHeizungsanlageDruecke::setExpertenmodus(bool aktiv) {
                            pnlAnlagenenddruck, pnlNachspeise})
         if (!zeile->isHidden())
             zeile->move(zeile->x(), OBEN + ZEILE * nr++);
+    platziereStrangschema();
+}
+
+void TfrmHeizungsanlageDruecke::platziereStrangschema() {
+    // The sketch stands at the foot of what the content area shows. Below the expert mode's rows that room
+    // is smaller than the sketch: it then shrinks, keeping its proportions, rather than being cut off.
+    int unten = 0;
+    for (QWidget* zeile : {pnlDruck, pnlVerdampfung, pnlZulaufdruck, pnlMindestbetriebsdruck,
+                           pnlAnsprechdruck, pnlAnlagenenddruck, pnlNachspeise})
+        if (!zeile->isHidden())
+            unten = qMax(unten, zeile->y() + zeile->height());
+    const int frei = sichtbareHoehe(this) - 10;
+    int bildHoehe = SCHEMA_HOEHE;
+    int oben = frei - bildHoehe - SCHEMA_RAND_Y;
+    if (oben < unten + 5) {
+        oben = unten + 5;
+        bildHoehe = qBound(SCHEMA_HOEHE / 2, frei - oben - SCHEMA_RAND_Y, SCHEMA_HOEHE);
+    }
+    const int bildBreite = SCHEMA_BREITE * bildHoehe / SCHEMA_HOEHE;
+    const int breite = bildBreite + SCHEMA_RAND_X;
+    pnlStrangschema->setGeometry((width() - getExpertImageWidth() - breite) / 2, oben, breite,
+                                 bildHoehe + SCHEMA_RAND_Y);
+    imgStrangschema->setGeometry(1, 2, bildBreite, bildHoehe);
+}
+
+void TfrmHeizungsanlageDruecke::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    platziereStrangschema();
 }
 
 void TfrmHeizungsanlageDruecke::showForm() {
     TQuiranStandardForm::showForm();
-    if (isFirstShow()) {
+    if (isFirstShow())
         setPanelBackground(pnlStrangschema, FARBE_RAHMEN, true, false, false);
-        pnlStrangschema->move(pnlStrangschema->x(), height() - pnlStrangschema->height() - 10);
-    }
-    pnlStrangschema->move((width() - getExpertImageWidth() - pnlStrangschema->width()) / 2,
-                          pnlStrangschema->y());
+    platziereStrangschema();
     const QList<TAlignEdit*> edits = {edtDruckStatisch,       edtVerdampfungVal, edtDruckZulauf,
                                       edtDruckMindestbetrieb, edtDruckAnsprech,  edtDruckAnlagenend,
                                       edtDruckNachspeise};

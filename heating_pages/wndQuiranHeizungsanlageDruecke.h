@@ -43,8 +43,12 @@ public:
     TAlignEdit* edtDruckAnlagenend = nullptr;
     TAlignEdit* edtDruckNachspeise = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void bindeEingaben();
+    void platziereStrangschema();
     void setzeHilfetexte();
 
     QList<QLabel*> einheiten;

@@ -407,7 +407,8 @@ void TfrmHeizungsanlageSystem::initTranslation() {
     for (QLabel* l : {lblEinhFernleitungen, lblSystEinhSonstInhalt, lblEinhAnlageninhalt,
                       lblEinhWaermeerzeugerinhalte, lblPufferspeicherEinh, lblEinhGesamtinhalt})
         l->setText(getLocalizedTextRec(EINHEIT_LITER));
-    lblEinhRestwaerme->adjustSize();
+    // Only the width follows the text: the height keeps the unit on the line of its value.
+    lblEinhRestwaerme->resize(lblEinhRestwaerme->sizeHint().width(), lblRestwaermeVal->height());
     pnlRestwaerme->resize(lblEinhRestwaerme->x() + lblEinhRestwaerme->width(), pnlRestwaerme->height());
     frmRadGridTable->initTranslation();
 }
