@@ -147,6 +147,13 @@ void TMainProduktinfos::ladeArtikel() {
 
     db->datanormSkizze(artikelnummer, skizze, produktbild, &installationsBspList,
                        &installationsBspBeschreibungList);
+    // Examples whose picture is missing are left out, so that browsing never stops at an empty one.
+    for (qsizetype i = installationsBspList.size() - 1; i >= 0; --i)
+        if (bildPfad(ORDNER_INSTALLATIONSBEISPIELE, installationsBspList.at(i)).isEmpty()) {
+            installationsBspList.removeAt(i);
+            if (i < installationsBspBeschreibungList.size())
+                installationsBspBeschreibungList.removeAt(i);
+        }
     skizzePfad = bildPfad(ORDNER_SKIZZEN, skizze);
     if (skizzePfad.isEmpty())
         skizze.clear();
