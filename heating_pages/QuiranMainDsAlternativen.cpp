@@ -57,15 +57,21 @@ int TMainDsAlternativen::getCheckedIndex() const {
     return auslegung ? auslegung->getDsWahl(auslegung->getDsTypPumpeAlsStandard()) : 0;
 }
 
-t_DialogueForPermission TMainDsAlternativen::setCheckedIndex(int index, bool pumpe) {
+t_DialogueForPermission TMainDsAlternativen::setCheckedIndex(int index, bool pumpe,
+                                                             bool permissionIfNecessary) {
     t_DialogueForPermission res = keinDialog;
     if (!auslegung)
         return res;
     const int anzahl = pumpe ? countDSPumpen() : countDSKompressoren();
     if (index >= 0 && index < anzahl) {
-        bool mussNeuBerechnen = false;
-        bool permission = false;
-        auslegung->setDsTypPumpeAlsStandard(pumpe, mussNeuBerechnen, permission);
+        bool muss = false;
+        bool erlaubnis = permissionIfNecessary;
+        res = auslegung->setDsTypPumpeAlsStandard(pumpe, muss, erlaubnis);
+        mussNeuBerechnen = mussNeuBerechnen || muss;
+        // A question of the sizing is the user's to answer before the choice is made.
+        if (res.haveToShow && !res.isItJustAMessage && !permissionIfNecessary)
+            return res;
+        res = keinDialog;
         auslegung->setDsWahl(pumpe, index);
     }
     if (pumpe != oldWahl.pumpe || index != oldWahl.wahl) {
@@ -372,7 +378,7 @@ void TfrmMainDSAlternative::aktualisiereAnzeige(bool mitBild) {
         alternative ? QStringLiteral("%1 (%2)").arg(text, dsAlternativen->getGefaessAlternative()) : text);
 }
 
-void TfrmMainDSAlternative::actionAuswahlDS() {
+void TfrmMainDSAlternative::actionAuswahlDS(bool permissionIfNecessary) {
     if (nichtsVeraendern || !dsAlternativen)
         return;
     int index = -1;
@@ -386,7 +392,15 @@ void TfrmMainDSAlternative::actionAuswahlDS() {
             if (lstRboDssKompressor.at(i)->isChecked())
                 index = i;
     }
-    t_DialogueForPermission d = dsAlternativen->setCheckedIndex(index, pumpe);
+    t_DialogueForPermission d = dsAlternativen->setCheckedIndex(index, pumpe, permissionIfNecessary);
+    if (d.haveToShow && !d.isItJustAMessage) {
+        // Asked before the station is taken: with the answer, taken or left as the sizing holds it.
+        if (!suppressDialogues && TQuiranStandardForm::attrRequiresAuthorization(d)) {
+            actionAuswahlDS(true);
+            return;
+        }
+        d = keinDialog;
+    }
     // The sizing may keep its kind of station; the list shows what it holds.
     waehleStationAusModell();
     aktualisiereAnzeige(true);
@@ -450,7 +464,8 @@ void TfrmMainDSAlternative::uebernehmeEingaben() {
 
 bool TfrmMainDSAlternative::openDsAlternativen(t_enumProgrammteil programmteil,
                                                TAusdehnungAuslegung* auslegung,
-                                               const t_quiran4Ergebnis& quiran4Ergebnis, QWidget* AOwner) {
+                                               const t_quiran4Ergebnis& quiran4Ergebnis, QWidget* AOwner,
+                                               bool* mussNeuBerechnen) {
     if (!auslegung)
         return false;
     const t_DSArray pumpen = auslegung->dsArrayErgebnis(true);
@@ -462,6 +477,8 @@ bool TfrmMainDSAlternative::openDsAlternativen(t_enumProgrammteil programmteil,
         TfrmMainDSAlternative dlg(AOwner);
         dlg.fillInhalt(programmteil, auslegung, quiran4Ergebnis);
         ergebnis = dlg.zeigeModal();
+        if (mussNeuBerechnen)
+            *mussNeuBerechnen = dlg.getModell() && dlg.getModell()->isNeuberechnungNoetig();
     }
     if (ergebnis == mrOk)
         return true;

@@ -41,8 +41,13 @@ public:
     bool canQuiran4Ergebnis() const { return quiran4Ergebnis.Vorhanden; }
     bool getCheckedPumpe() const;
     int getCheckedIndex() const;
-    // Applies the station at once; the Swiss pressure-volume check only informs.
-    t_DialogueForPermission setCheckedIndex(int index, bool pumpe);
+    // Applies the station at once; the Swiss pressure-volume check only informs. When the sizing asks
+    // before it takes the kind of station, the question comes back instead and the call is repeated with
+    // the user's permission.
+    t_DialogueForPermission setCheckedIndex(int index, bool pumpe, bool permissionIfNecessary = false);
+    // A permission given here changed the plant (its generators are protected now): it is calculated
+    // again once the dialog has closed.
+    bool isNeuberechnungNoetig() const { return mussNeuBerechnen; }
     QString getGrundgefaessBezeichnung() const;
     QString getFolgegefaessBezeichnung() const;
     // The chosen station's basic vessel comes in several sizes of one volume.
@@ -67,6 +72,7 @@ private:
     TAusdehnungAuslegung* auslegung = nullptr;
     t_LoesungWahl oldWahl;
     t_enumProgrammteil programmteil = AUSWAHL;
+    bool mussNeuBerechnen = false;
     t_quiran4Ergebnis quiran4Ergebnis;
     bool quiran4Auslegen = false;
 };
@@ -77,13 +83,15 @@ public:
     explicit TfrmMainDSAlternative(QWidget* AOwner);
     ~TfrmMainDSAlternative() override;
 
-    // True after OK; any other close restores both station lists and the choice.
+    // True after OK; any other close restores both station lists and the choice. mussNeuBerechnen, when
+    // given, tells whether an answer in the dialog calls for the part to be calculated again.
     static bool openDsAlternativen(t_enumProgrammteil programmteil, TAusdehnungAuslegung* auslegung,
-                                   const t_quiran4Ergebnis& quiran4Ergebnis, QWidget* AOwner);
+                                   const t_quiran4Ergebnis& quiran4Ergebnis, QWidget* AOwner,
+                                   bool* mussNeuBerechnen = nullptr);
 
     void fillInhalt(t_enumProgrammteil programmteil, TAusdehnungAuslegung* auslegung,
                     const t_quiran4Ergebnis& quiran4Ergebnis);
-    void actionAuswahlDS();
+    void actionAuswahlDS(bool permissionIfNecessary = false);
     void actionGefaesseDSs(QObject* Sender, bool permissionIfNecessary);
     void btnProduktinfoClick();
     void btnQuiran4ErgebnisClick();

@@ -311,7 +311,13 @@ void TfrmHeizungsanlageErgebnisDS::btnAlternativeClick() {
     TAusdehnungAuslegung* a = getAuslegung();
     if (nichtsVeraendern || !a)
         return;
-    TfrmMainDSAlternative::openDsAlternativen(programmteil, a, quiran4ErgebnisDesTeils(programmteil), this);
+    bool mussNeuBerechnen = false;
+    TfrmMainDSAlternative::openDsAlternativen(programmteil, a, quiran4ErgebnisDesTeils(programmteil), this,
+                                              &mussNeuBerechnen);
+    if (mussNeuBerechnen) {
+        springeZurErgebnisseite();
+        return;
+    }
     // After OK the station is another one; after Cancel the lists were put back: either way the rows follow.
     baueZubehoerliste();
     aktualisiere();
