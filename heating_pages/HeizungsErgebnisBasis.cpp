@@ -133,6 +133,12 @@ TBildKnopf::TBildKnopf(QWidget* parent, const char* name) : QLabel(parent) {
 
 void TBildKnopf::zeichne(const QString& stuecke, const QString& icon, const QString& beschriftung, int breite,
                          bool wordWrap) {
+    const QString schluessel =
+        QStringList{stuecke, icon, beschriftung, QString::number(breite), QString::number(wordWrap)}.join(
+            QChar(1));
+    if (schluessel == gezeichnetAus && !normal.isNull())
+        return;
+    gezeichnetAus = schluessel;
     text = beschriftung;
     const int iconBreite = icon.isEmpty() ? 0 : 16;
     // The buttons' text has the size of the pages' text, whatever unit the parent's font is given in.

@@ -69,6 +69,8 @@ private:
     QPixmap normal;
     QPixmap hover;
     QString text;
+    // What the pictures were drawn from; the same request draws nothing anew.
+    QString gezeichnetAus;
     bool ueber = false;
 };
 

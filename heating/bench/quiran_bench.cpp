@@ -22,6 +22,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "heating_pages/bench/BenchErgebnisseite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -175,6 +176,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (nimmErgebnisseiteOption(argc, argv))
+        return benchErgebnisseite(argc, argv);
     QString dxfDatei;
     if (!nimmDxfOption(argc, argv, dxfDatei)) {
         std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
