@@ -109,7 +109,7 @@ TfrmHeizungsanlageErgebnis::TfrmHeizungsanlageErgebnis(QWidget* AOwner, int schr
     lviErgEAErzeuger->setRootIsDecorated(false);
     lviErgEAErzeuger->setSelectionBehavior(QAbstractItemView::SelectRows);
     lviErgEAErzeuger->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int breiten[] = {30, 140, 100, 300};
+    const int breiten[] = {30, 150, 90, 140};
     for (int i = 0; i < 4; ++i)
         lviErgEAErzeuger->header()->resizeSection(i, breiten[i]);
 
@@ -118,6 +118,8 @@ TfrmHeizungsanlageErgebnis::TfrmHeizungsanlageErgebnis(QWidget* AOwner, int schr
         if (letzterTab == ExtPageControl1->indexOf(tsDS) && neu != letzterTab)
             tsDSHide();
         letzterTab = neu;
+        // The page is as long as the tab in front.
+        ordneAn();
     });
     ExtPageControl1->setCurrentWidget(tsMAG);
     letzterTab = ExtPageControl1->currentIndex();
@@ -143,9 +145,9 @@ void TfrmHeizungsanlageErgebnis::baueMagSeite() {
     chkMagGewaehlt = new QCheckBox(t);
     chkMagGewaehlt->setObjectName(QStringLiteral("chkMagGewaehlt"));
     chkMagGewaehlt->setGeometry(270, 72, 140, 20);
-    btnMagAlternative = knopf(t, "btnMagAlternative", QRect(10, 118, 128, 25));
-    btnMagProduktinfo = knopf(t, "btnMagProduktinfo", QRect(144, 118, 128, 25));
-    btnMagMsrOptionen = knopf(t, "btnMagMsrOptionen", QRect(278, 118, 128, 25));
+    btnMagAlternative = knopf(t, "btnMagAlternative", QRect(10, 118, 160, 25));
+    btnMagProduktinfo = knopf(t, "btnMagProduktinfo", QRect(176, 118, 110, 25));
+    btnMagMsrOptionen = knopf(t, "btnMagMsrOptionen", QRect(292, 118, 120, 25));
 
     pnlDruecke = new QWidget(t);
     pnlDruecke->setObjectName(QStringLiteral("pnlDruecke"));
@@ -228,9 +230,9 @@ void TfrmHeizungsanlageErgebnis::baueDsSeite() {
     rboRedMasterslave = new QRadioButton(gboRedundanz);
     rboRedMasterslave->setObjectName(QStringLiteral("rboRedMasterslave"));
     rboRedMasterslave->setGeometry(10, 66, 390, 20);
-    btnDsAlternative = knopf(t, "btnDsAlternative", QRect(10, 326, 128, 25));
-    btnProduktInfo = knopf(t, "btnProduktInfo", QRect(144, 326, 128, 25));
-    btnDsMsrOption = knopf(t, "btnDsMsrOption", QRect(278, 326, 128, 25));
+    btnDsAlternative = knopf(t, "btnDsAlternative", QRect(10, 326, 160, 25));
+    btnProduktInfo = knopf(t, "btnProduktInfo", QRect(176, 326, 110, 25));
+    btnDsMsrOption = knopf(t, "btnDsMsrOption", QRect(292, 326, 120, 25));
     GroupBox2 = gruppe(t, "GroupBox2", QRect(5, 358, 410, 248));
     lblDsWasser = lbl(GroupBox2, "lblDsWasser", 10, 22, 200);
     lblDsVWasserVal = wert(GroupBox2, "lblDsVWasserVal", 215, 22, 60);
@@ -343,7 +345,8 @@ void TfrmHeizungsanlageErgebnis::ordneAn() {
     const int hoehe = qMax(EXPERTE_MIN_HOEHE, ExtPageControl1->y() + ExtPageControl1->height() + 10);
     if (minimumHeight() != hoehe)
         setMinimumHeight(hoehe);
-    if (height() < hoehe)
+    // As long as the tab in front: a shorter tab leaves no empty page to scroll through.
+    if (height() != hoehe)
         resize(width(), hoehe);
 }
 
@@ -495,10 +498,13 @@ void TfrmHeizungsanlageErgebnis::zeigeDS() {
     lblDSFolgeVal->setText(a->magErgebnis(2));
     lblDSGefaesseArtNrVal->setText(a->magArtikelNr(1));
     lblDSFolgeArtNrVal->setText(a->magArtikelNr(2));
-    // Without a follow-up vessel its two rows say nothing.
+    // Without a follow-up vessel (or its article) the rows say nothing.
     const bool folge = !a->magErgebnis(2).isEmpty();
-    for (QLabel* l : {lblDruckFolgegef, lblDSFolgeVal, lblDruckArtNrFolg, lblDSFolgeArtNrVal})
+    for (QLabel* l : {lblDruckFolgegef, lblDSFolgeVal})
         l->setVisible(folge);
+    const bool folgeArtikel = folge && !a->magArtikelNr(2).isEmpty();
+    for (QLabel* l : {lblDruckArtNrFolg, lblDSFolgeArtNrVal})
+        l->setVisible(folgeArtikel);
     btnDsMsrOption->setVisible(a->isMsrDSMoeglich());
     const bool vorher = tueNichts;
     tueNichts = true;

@@ -653,7 +653,8 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
     const int hoehe = qMax(EXPERTE_MIN_HOEHE, inhalt);
     if (minimumHeight() != hoehe)
         setMinimumHeight(hoehe);
-    if (height() < hoehe)
+    // As long as the view in place: a shorter view leaves no empty page to scroll through.
+    if (height() != hoehe)
         resize(w, hoehe);
 }
 
