@@ -164,7 +164,7 @@ void TfrmMainMAGAlternative::initFormularGroesse() {
     lviMAGs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lviMAGs->setSelectionMode(QAbstractItemView::SingleSelection);
     lviMAGs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int breiten[] = {60, 75, 180, 75, 80, 80, 100, 100, 100, 88};
+    const int breiten[] = {60, 75, 165, 75, 105, 95, 120, 80, 85, 80};
     for (int i = 0; i < 10; ++i)
         lviMAGs->header()->resizeSection(i, breiten[i]);
     lviMAGs->header()->setSectionResizeMode(0, QHeaderView::Fixed);
