@@ -11,8 +11,10 @@
 // quote, and the ratio of the medians the one to compare.
 //
 // With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
-// FILE, so that it can be checked from outside, and the time of writing it is printed.
+// FILE, so that it can be checked from outside, and the time of writing it is printed. --report FILE
+// and --gaeb FILE do the same with the plant's text report and its priced GAEB file.
 
+#include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -179,8 +181,10 @@ int main(int argc, char** argv) {
     if (nimmErgebnisseiteOption(argc, argv))
         return benchErgebnisseite(argc, argv);
     QString dxfDatei;
-    if (!nimmDxfOption(argc, argv, dxfDatei)) {
-        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
+    TBerichtDateien berichte;
+    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte)) {
+        std::fprintf(stderr,
+                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [runs] [data folder]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -224,6 +228,8 @@ int main(int argc, char** argv) {
             }
             if (!dxfDatei.isEmpty() && anlage.leistung == 500)
                 dxfMs = schreibeDxf(laeufeDerAnlage.anlage(), dxfDatei);
+            if (!berichte.leer() && anlage.leistung == 500)
+                schreibeBerichte(tools, berichte);
         }
         if (!dxfDatei.isEmpty()) {
             if (dxfMs >= 0.0) {
@@ -233,6 +239,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
                 rc = 1;
             }
+        }
+        if (!berichte.leer()) {
+            std::printf("\n");
+            rc = std::max(rc, meldeBerichte(berichte));
         }
     }
     return std::max(rc, umgebung.pruefeMeldungen());
