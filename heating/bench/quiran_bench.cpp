@@ -28,6 +28,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "heating_pages/bench/BenchErgebnisseite.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -181,6 +182,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (nimmErgebnisseiteOption(argc, argv))
+        return benchErgebnisseite(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     TBerichtDateien berichte;
