@@ -2,45 +2,24 @@
 // coded articles, and the scope of the tender texts.
 
 #include "AusdruckTestSupport.h"
+#include "AusgabeTestQuelle.h"
 
 #include "foundation/whandle.h"
 
 namespace {
 
-t_QuiranInputDatanormArtikel artikel(const char* nr, int menge, bool fremd = false) {
-    t_QuiranInputDatanormArtikel a;
-    a.Artikelnummer = QString::fromLatin1(nr);
-    a.Menge = menge;
-    a.Fremdfabrikat = fremd;
-    return a;
+// The two sections of the sample list, the second one ending with an article without texts.
+std::unique_ptr<TFesteArtikelliste> listenTeil(TQuiranTools* tools) {
+    t_ArrQuiranInputDatanormArtikel liste = TFesteArtikelliste::zweiAbschnitte();
+    liste[1].DatanormBereich[1] = testArtikel("KEINTEXT", 1);
+    return std::make_unique<TFesteArtikelliste>(tools, liste);
 }
-
-// A part manager with a fixed article list; it counts how often it was asked.
-class TListenTeil : public TQuiranProgrammteilBerechnung {
-public:
-    explicit TListenTeil(TQuiranTools* t) { addObj(t); }
-    QString createXML() override { return QString(); }
-    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override {
-        ++gefragt;
-        nurQuiran = nurQuiranArtikel;
-        t_InnerArrQuiranInputDatanorm anlage;
-        anlage.DatanormBereich = {artikel("6811600", 3), artikel("FKDN65", 2), artikel("PLATZHALTER", 1),
-                                  artikel("6811105", 1, true)};
-        t_InnerArrQuiranInputDatanorm erzeuger;
-        erzeuger.Bereich = ABSICHERUNG_WE_NR;
-        erzeuger.NrIfNeeded = 1;
-        erzeuger.DatanormBereich = {artikel("ET", 1), artikel("KEINTEXT", 1)};
-        return {anlage, erzeuger};
-    }
-    int gefragt = 0;
-    bool nurQuiran = false;
-};
 
 class DatanormAusdruck : public AusdruckTest {
 protected:
     void SetUp() override {
         AusdruckTest::SetUp();
-        auto teil = std::make_unique<TListenTeil>(tools);
+        auto teil = listenTeil(tools);
         liste = teil.get();
         *tools->managerFeld(HEIZUNGSANLAGE) = std::move(teil);
         db = tools->getDBAccess();
@@ -55,7 +34,7 @@ protected:
     }
 
     TAusdruckQuelle leer;
-    TListenTeil* liste = nullptr;
+    TFesteArtikelliste* liste = nullptr;
     TQuiranDatabaseAccess* db = nullptr;
 };
 
@@ -154,7 +133,7 @@ TEST_F(DatanormAusdruck, TheListIsBuiltOnceAndOnlyForPartsWithArticles) {
     EXPECT_EQ(liste->gefragt, 1);
     EXPECT_EQ(x.Content().datanorm, erste);
 
-    *tools->managerFeld(SCHNELLAUSLEGUNG) = std::make_unique<TListenTeil>(tools);
+    *tools->managerFeld(SCHNELLAUSLEGUNG) = listenTeil(tools);
     TAusdruckXML schnell(tools, SCHNELLAUSLEGUNG, false, optionen(), &leer);
     schnell.openDatanorm();
     EXPECT_EQ(schnell.Content().datanorm, TRecDatanorm{});

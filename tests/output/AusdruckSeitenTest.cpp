@@ -12,25 +12,13 @@
 
 namespace {
 
-t_QuiranInputDatanormArtikel artikel(const char* nr, int menge, bool fremd = false) {
-    t_QuiranInputDatanormArtikel a;
-    a.Artikelnummer = QString::fromLatin1(nr);
-    a.Menge = menge;
-    a.Fremdfabrikat = fremd;
-    return a;
-}
-
 // A part manager of one of the plant modules, with one group of catalogue articles.
-class TModulTeil : public TQuiranProgrammteilBerechnung {
-public:
-    explicit TModulTeil(TQuiranTools* t) { addObj(t); }
-    QString createXML() override { return QString(); }
-    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool) override {
-        t_InnerArrQuiranInputDatanorm gruppe;
-        gruppe.DatanormBereich = {artikel("6811600", 1), artikel("8312000", 2), artikel("6811105", 1, true)};
-        return {gruppe};
-    }
-};
+std::unique_ptr<TFesteArtikelliste> modulTeil(TQuiranTools* tools) {
+    t_InnerArrQuiranInputDatanorm gruppe;
+    gruppe.DatanormBereich = {testArtikel("6811600", 1), testArtikel("8312000", 2),
+                              testArtikel("6811105", 1, true)};
+    return std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
+}
 
 class AusdruckSeiten : public AusdruckTest {
 protected:
@@ -209,24 +197,11 @@ TEST_F(AusdruckSeiten, TheHeatingPlantsPagesMatchTheirGoldenFiles) {
 
 TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
     TTestQuelle quelle;
-    quelle.kw = kaltwasser();
-    quelle.ewq = erdwaerme();
-    quelle.ww = wassererwaermer();
-    quelle.sk = systemkreis();
-    quelle.solar = solaranlage();
-    quelle.entg = entgasung();
-    quelle.dea = druckerhoehung();
-    quelle.wt = waermeuebertrager();
-    quelle.nutzung = nutzung();
-    const std::pair<t_enumProgrammteil, const char*> teile[] = {
-        {KALTWASSERNETZ, "seiten_kaltwassernetz"},   {ERDWAERMEQUELLE, "seiten_erdwaermequelle"},
-        {WASSERERWAERMER, "seiten_wassererwaermer"}, {SYSTEMKREIS, "seiten_systemkreis"},
-        {SOLARANLAGE, "seiten_solaranlage"},         {NUR_ENTGASUNG, "seiten_nur_entgasung"},
-        {DRUCKERHOEHUNG, "seiten_druckerhoehung"},   {WAERMEUEBERTRAGER, "seiten_waermeuebertrager"},
-    };
-    for (const auto& [teil, golden] : teile) {
-        SCOPED_TRACE(golden);
-        *tools->managerFeld(teil) = std::make_unique<TModulTeil>(tools);
+    quelle.alleTeile();
+    for (const auto& [teil, name] : andereTeile) {
+        const QString golden = QStringLiteral("seiten_") + QString::fromLatin1(name);
+        SCOPED_TRACE(golden.toStdString());
+        *tools->managerFeld(teil) = modulTeil(tools);
         QString text;
         for (const bool datenblatt : {false, true}) {
             t_AusdruckOptionen o = optionen();
@@ -240,7 +215,7 @@ TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
                                         : QStringLiteral("data-list layout"));
             text += dump(d);
         }
-        const QString abweichung = vergleicheMitGolden(QString::fromLatin1(golden), text);
+        const QString abweichung = vergleicheMitGolden(golden, text);
         EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
         tools->managerFeld(teil)->reset();
     }
@@ -282,22 +257,17 @@ TEST_F(AusdruckSeiten, NoPageEndsWithASectionHeadline) {
 }
 
 // A part manager with a long list of articles, to run over several pages.
-class TLangeListe : public TQuiranProgrammteilBerechnung {
-public:
-    explicit TLangeListe(TQuiranTools* t) { addObj(t); }
-    QString createXML() override { return QString(); }
-    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool) override {
-        t_InnerArrQuiranInputDatanorm gruppe;
-        for (int i = 0; i < 40; ++i)
-            gruppe.DatanormBereich.append(artikel(i % 2 ? "8312000" : "6811600", i + 1));
-        return {gruppe};
-    }
-};
+std::unique_ptr<TFesteArtikelliste> langeListe(TQuiranTools* tools) {
+    t_InnerArrQuiranInputDatanorm gruppe;
+    for (int i = 0; i < 40; ++i)
+        gruppe.DatanormBereich.append(testArtikel(i % 2 ? "8312000" : "6811600", i + 1));
+    return std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
+}
 
 TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithoutPricesWhenPricesAreOff) {
     TTestQuelle quelle;
     quelle.entg = entgasung();
-    *tools->managerFeld(NUR_ENTGASUNG) = std::make_unique<TLangeListe>(tools);
+    *tools->managerFeld(NUR_ENTGASUNG) = langeListe(tools);
     for (const bool preise : {true, false}) {
         SCOPED_TRACE(preise ? "with prices" : "without prices");
         t_AusdruckOptionen o = optionen();
@@ -330,7 +300,7 @@ TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lo
     for (int i = 0; i < 23; ++i)
         sk.fuelldrucktabelle.append({10.0 + 5 * i, 1.0 + 0.1 * i});
     quelle.sk = sk;
-    *tools->managerFeld(SYSTEMKREIS) = std::make_unique<TModulTeil>(tools);
+    *tools->managerFeld(SYSTEMKREIS) = modulTeil(tools);
     t_AusdruckOptionen o = optionen();
     o.ausdruckAlt = true;
     TQuiranAusdruckDaten d(tools);

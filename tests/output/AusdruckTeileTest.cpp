@@ -20,22 +20,8 @@ protected:
 };
 
 TEST_F(TeileAusdruck, EveryPartMatchesItsGoldenFileInBothLayouts) {
-    quelle.kw = kaltwasser();
-    quelle.ewq = erdwaerme();
-    quelle.ww = wassererwaermer();
-    quelle.sk = systemkreis();
-    quelle.solar = solaranlage();
-    quelle.entg = entgasung();
-    quelle.dea = druckerhoehung();
-    quelle.wt = waermeuebertrager();
-    quelle.nutzung = nutzung();
-    const std::pair<t_enumProgrammteil, const char*> teile[] = {
-        {KALTWASSERNETZ, "kaltwassernetz"},   {ERDWAERMEQUELLE, "erdwaermequelle"},
-        {WASSERERWAERMER, "wassererwaermer"}, {SYSTEMKREIS, "systemkreis"},
-        {SOLARANLAGE, "solaranlage"},         {NUR_ENTGASUNG, "nur_entgasung"},
-        {DRUCKERHOEHUNG, "druckerhoehung"},   {WAERMEUEBERTRAGER, "waermeuebertrager"},
-    };
-    for (const auto& [teil, name] : teile) {
+    quelle.alleTeile();
+    for (const auto& [teil, name] : andereTeile) {
         SCOPED_TRACE(name);
         const QString text =
             dump(*baue(teil, false)) + QStringLiteral("\n#### datasheet layout\n") + dump(*baue(teil, true));

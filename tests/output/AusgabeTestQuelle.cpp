@@ -54,137 +54,6 @@ t_Ausgabe_Heizungsanlage beispiel_heizungsanlage(bool ds) {
     return r;
 }
 
-t_Ausgabe_Kaltwassernetz beispiel_kaltwasser() {
-    t_Ausgabe_Kaltwassernetz r;
-    r.erzeugerDaten = {
-        {QStringLiteral("Kältemaschine"), 250, 120, QStringLiteral("DN 25"), QStringLiteral("DN 32")},
-        {QStringLiteral("Kühlturm"), 1250, 300, QStringLiteral("DN 40"), QStringLiteral("DN 50")}};
-    r.erzeugerGesamt = {QString(), 1500, 420, QStringLiteral("DN 50"), QStringLiteral("DN 65")};
-    r.kuehlregister = 1500;
-    r.rohrnetz = 2200;
-    r.fernleitungen = 300;
-    r.pufferspeicher = 1000;
-    r.sonstiges = 50;
-    r.gesamtinhalt = 5470;
-    r.wasservorlageGewP = 0.5;
-    r.wasservorlageGewL = 27.35;
-    r.vorlauftemperatur = 6;
-    r.ruecklauftemperatur = 12;
-    r.minTemp = 4;
-    r.maxTemp = 35;
-    r.ausdehnungskoeffizient = 0.63;
-    r.ausdehnungsvolumen = 34.5;
-    r.frostschutz = 30;
-    r.mindestbetriebsdruck = 1.8;
-    r.anlagenenddruck = 2.5;
-    r.statischerDruck = 1.5;
-    r.zulaufdruck = 0.5;
-    r.ansprechdruckSV = 3.0;
-    r.durchmesserMax = 1000;
-    r.aufstellhoeheMax = 2500;
-    r.anforderungenStr = QStringLiteral("Druck halten / Volumen ausgleichen");
-    r.wasservorlageEff = 0.8;
-    r.wasservorlageInh = 44;
-    r.fuelldrucktabelle = fuelldrucktabelle(4);
-    return r;
-}
-
-TRecAusgabeErdwaermequelle beispiel_erdwaerme() {
-    TRecAusgabeErdwaermequelle r;
-    r.vorlauftemperatur = 35;
-    r.ruecklauftemperatur = 28;
-    r.minTemp = -5;
-    r.maxTemp = 30;
-    r.ausdehnungskoeffizient = 0.45;
-    r.frostschutz = 25;
-    r.statischerDruck = 1.2;
-    r.zulaufdruck = 0.3;
-    r.mindestbetriebsdruck = 1.5;
-    r.anlagenenddruck = 2.5;
-    r.ansprechdruckSV = 3;
-    r.erzeugerDaten = {
-        {QStringLiteral("Sole/Wasser"), 12.5, 8, QStringLiteral("DN 20"), QStringLiteral("DN 20"), 9.75},
-        {QStringLiteral("Sole/Wasser"), 16, 10, QStringLiteral("DN 20"), QStringLiteral("DN 25"), 12.25}};
-    r.erzeugerGesamt = {QString(), 28.5, 18, QStringLiteral("DN 25"), QStringLiteral("DN 32"), 22};
-    r.verbraucherDaten = {{QStringLiteral("Erdsonde DN 32"), 400, 216}};
-    r.verbraucherGesamt = {QString(), 400, 216};
-    r.sonstiges = 20;
-    r.anlageninhalt = 236;
-    r.gesamtinhalt = 254;
-    r.wasservorlageGewP = 0.5;
-    r.wasservorlageGewL = 1.27;
-    r.durchmesserMax = 800;
-    r.aufstellhoeheMax = 1800;
-    r.anforderungenStr = QStringLiteral("Druck halten / Volumen ausgleichen");
-    r.wasservorlageEff = 1.2;
-    r.wasservorlageInh = 3;
-    r.fuelldrucktabelle = fuelldrucktabelle(3);
-    return r;
-}
-
-t_Ausgabe_Wassererwaermer beispiel_wassererwaermer() {
-    t_Ausgabe_Wassererwaermer r;
-    r.leistung = 45;
-    r.volumen = 750;
-    r.maxTemperatur = 60;
-    r.minTemperatur = 10;
-    r.ausdehnungsfaktor = 1.67;
-    r.ruhedruck = 4.2;
-    r.vordruck = 4.0;
-    r.ansprechdruckSV = 6;
-    r.spitzenvolumenstrom = 2.35;
-    r.durchmesserMax = 600;
-    r.aufstellhoeheMax = 1500;
-    return r;
-}
-
-t_Ausgabe_Systemkreis beispiel_systemkreis() {
-    t_Ausgabe_Systemkreis r;
-    r.leistung = 180;
-    r.inhalt = 1250;
-    r.vorlauftemperatur = 80;
-    r.ruecklauftemperatur = 60;
-    r.ausdehnungskoeffizient = 2.55;
-    r.mindestbetriebsdruck = 1.5;
-    r.anlagenenddruck = 2.5;
-    r.fuelldruck = 1.7;
-    r.stw = 95;
-    r.statischerDruck = 1.3;
-    r.ansprechdruckSV = 3;
-    r.durchmesserMax = 2000;
-    r.aufstellhoeheMax = 8000;
-    r.wasservorlageGew = {0.5, 6.25};
-    r.wasservorlageEff = 0.9;
-    r.wasservorlageInh = 11;
-    r.fuelldrucktabelle = fuelldrucktabelle(1);
-    return r;
-}
-
-t_Ausgabe_Solaranlage beispiel_solaranlage() {
-    t_Ausgabe_Solaranlage r;
-    r.kollektorinhalt = 12;
-    r.kollektorflaeche = 24.6;
-    r.rohrleitung = 18.4;
-    r.waermeuebertragerUndPuffer = 6;
-    r.anlagevolumen = 36.4;
-    r.stillstand = 130;
-    r.minTemp = -20;
-    r.frostschutz = 40;
-    r.ausdehnungsfaktor = 9.1;
-    r.statischerDruck = 1.0;
-    r.verdampfungsdruck = 0.8;
-    r.verdampfungstemp = 120;
-    r.mindestbetriebsdruck = 2.0;
-    r.ansprechdruckSV = 6;
-    r.enddruck = 5.5;
-    r.hoehe = 1200;
-    r.durchmesser = 500;
-    r.fuelldrucktabelle = fuelldrucktabelle(12);
-    r.fuelldruck = 2.3;
-    r.verdampfungsart = QStringLiteral("Verdampfung im Kollektor möglich");
-    return r;
-}
-
 t_Ausgabe_NurEntgasung beispiel_entgasung() {
     t_Ausgabe_NurEntgasung r;
     r.inhalt = 15000;
@@ -252,10 +121,148 @@ t_Ausgabe_Waermeuebertrager beispiel_waermeuebertrager() {
 
 } // namespace
 
-TAusgabeTestQuelle::TAusgabeTestQuelle(bool ds)
-    : heizung(beispiel_heizungsanlage(ds)), kw(beispiel_kaltwasser()), ewq(beispiel_erdwaerme()),
-      ww(beispiel_wassererwaermer()), sk(beispiel_systemkreis()), solar(beispiel_solaranlage()),
-      entg(beispiel_entgasung()), dea(beispiel_druckerhoehung()), wt(beispiel_waermeuebertrager()) {}
+TRecAusgabeErdwaermequelle beispielErdwaerme(const t_arrFuelldruck& tabelle) {
+    TRecAusgabeErdwaermequelle r;
+    r.vorlauftemperatur = 35;
+    r.ruecklauftemperatur = 28;
+    r.minTemp = -5;
+    r.maxTemp = 30;
+    r.ausdehnungskoeffizient = 0.45;
+    r.frostschutz = 25;
+    r.statischerDruck = 1.2;
+    r.zulaufdruck = 0.3;
+    r.mindestbetriebsdruck = 1.5;
+    r.anlagenenddruck = 2.5;
+    r.ansprechdruckSV = 3;
+    r.erzeugerDaten = {
+        {QStringLiteral("Sole/Wasser"), 12.5, 8, QStringLiteral("DN 20"), QStringLiteral("DN 20"), 9.75},
+        {QStringLiteral("Sole/Wasser"), 16, 10, QStringLiteral("DN 20"), QStringLiteral("DN 25"), 12.25}};
+    r.erzeugerGesamt = {QString(), 28.5, 18, QStringLiteral("DN 25"), QStringLiteral("DN 32"), 22};
+    r.verbraucherDaten = {{QStringLiteral("Erdsonde DN 32"), 400, 216}};
+    r.verbraucherGesamt = {QString(), 400, 216};
+    r.sonstiges = 20;
+    r.anlageninhalt = 236;
+    r.gesamtinhalt = 254;
+    r.wasservorlageGewP = 0.5;
+    r.wasservorlageGewL = 1.27;
+    r.durchmesserMax = 800;
+    r.aufstellhoeheMax = 1800;
+    r.anforderungenStr = QStringLiteral("Druck halten / Volumen ausgleichen");
+    r.wasservorlageEff = 1.2;
+    r.wasservorlageInh = 3;
+    r.fuelldrucktabelle = tabelle;
+    return r;
+}
+
+t_Ausgabe_Wassererwaermer beispielWassererwaermer() {
+    t_Ausgabe_Wassererwaermer r;
+    r.leistung = 45;
+    r.volumen = 750;
+    r.maxTemperatur = 60;
+    r.minTemperatur = 10;
+    r.ausdehnungsfaktor = 1.67;
+    r.ruhedruck = 4.2;
+    r.vordruck = 4.0;
+    r.ansprechdruckSV = 6;
+    r.spitzenvolumenstrom = 2.35;
+    r.durchmesserMax = 600;
+    r.aufstellhoeheMax = 1500;
+    return r;
+}
+
+t_Ausgabe_Systemkreis beispielSystemkreis(const t_arrFuelldruck& tabelle) {
+    t_Ausgabe_Systemkreis r;
+    r.leistung = 180;
+    r.inhalt = 1250;
+    r.vorlauftemperatur = 80;
+    r.ruecklauftemperatur = 60;
+    r.ausdehnungskoeffizient = 2.55;
+    r.mindestbetriebsdruck = 1.5;
+    r.anlagenenddruck = 2.5;
+    r.fuelldruck = 1.7;
+    r.stw = 95;
+    r.statischerDruck = 1.3;
+    r.ansprechdruckSV = 3;
+    r.durchmesserMax = 2000;
+    r.aufstellhoeheMax = 8000;
+    r.wasservorlageGew = {0.5, 6.25};
+    r.wasservorlageEff = 0.9;
+    r.wasservorlageInh = 11;
+    r.fuelldrucktabelle = tabelle;
+    return r;
+}
+
+t_Ausgabe_Solaranlage beispielSolaranlage(const t_arrFuelldruck& tabelle) {
+    t_Ausgabe_Solaranlage r;
+    r.kollektorinhalt = 12;
+    r.kollektorflaeche = 24.6;
+    r.rohrleitung = 18.4;
+    r.waermeuebertragerUndPuffer = 6;
+    r.anlagevolumen = 36.4;
+    r.stillstand = 130;
+    r.minTemp = -20;
+    r.frostschutz = 40;
+    r.ausdehnungsfaktor = 9.1;
+    r.statischerDruck = 1.0;
+    r.verdampfungsdruck = 0.8;
+    r.verdampfungstemp = 120;
+    r.mindestbetriebsdruck = 2.0;
+    r.ansprechdruckSV = 6;
+    r.enddruck = 5.5;
+    r.hoehe = 1200;
+    r.durchmesser = 500;
+    r.fuelldrucktabelle = tabelle;
+    r.fuelldruck = 2.3;
+    r.verdampfungsart = QStringLiteral("Verdampfung im Kollektor möglich");
+    return r;
+}
+
+t_Ausgabe_Kaltwassernetz beispielKaltwasser(const t_arrFuelldruck& tabelle) {
+    t_Ausgabe_Kaltwassernetz r;
+    r.erzeugerDaten = {
+        {QStringLiteral("Kältemaschine"), 250, 120, QStringLiteral("DN 25"), QStringLiteral("DN 32")},
+        {QStringLiteral("Kühlturm"), 1250, 300, QStringLiteral("DN 40"), QStringLiteral("DN 50")}};
+    r.erzeugerGesamt = {QString(), 1500, 420, QStringLiteral("DN 50"), QStringLiteral("DN 65")};
+    r.kuehlregister = 1500;
+    r.rohrnetz = 2200;
+    r.fernleitungen = 300;
+    r.pufferspeicher = 1000;
+    r.sonstiges = 50;
+    r.gesamtinhalt = 5470;
+    r.wasservorlageGewP = 0.5;
+    r.wasservorlageGewL = 27.35;
+    r.vorlauftemperatur = 6;
+    r.ruecklauftemperatur = 12;
+    r.minTemp = 4;
+    r.maxTemp = 35;
+    r.ausdehnungskoeffizient = 0.63;
+    r.ausdehnungsvolumen = 34.5;
+    r.frostschutz = 30;
+    r.mindestbetriebsdruck = 1.8;
+    r.anlagenenddruck = 2.5;
+    r.statischerDruck = 1.5;
+    r.zulaufdruck = 0.5;
+    r.ansprechdruckSV = 3.0;
+    r.durchmesserMax = 1000;
+    r.aufstellhoeheMax = 2500;
+    r.anforderungenStr = QStringLiteral("Druck halten / Volumen ausgleichen");
+    r.wasservorlageEff = 0.8;
+    r.wasservorlageInh = 44;
+    r.fuelldrucktabelle = tabelle;
+    return r;
+}
+
+TAusgabeTestQuelle::TAusgabeTestQuelle(bool ds) {
+    heizung = beispiel_heizungsanlage(ds);
+    kw = beispielKaltwasser(fuelldrucktabelle(4));
+    ewq = beispielErdwaerme(fuelldrucktabelle(3));
+    ww = beispielWassererwaermer();
+    sk = beispielSystemkreis(fuelldrucktabelle(1));
+    solar = beispielSolaranlage(fuelldrucktabelle(12));
+    entg = beispiel_entgasung();
+    dea = beispiel_druckerhoehung();
+    wt = beispiel_waermeuebertrager();
+}
 
 t_QuiranInputDatanormArtikel testArtikel(const char* nummer, int menge, bool fremd) {
     t_QuiranInputDatanormArtikel a;

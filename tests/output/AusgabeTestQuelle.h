@@ -8,11 +8,9 @@
 
 #include "foundation/QuiranProgrammteil.h"
 
-class TAusgabeTestQuelle : public TAusdruckQuelle {
+// Every part's record as the part managers would hand it over; a part left empty gives none.
+class TBeispielQuelle : public TAusdruckQuelle {
 public:
-    // Every part's record; with ds the heating plant is solved with a station.
-    explicit TAusgabeTestQuelle(bool ds = false);
-
     std::optional<t_Ausgabe_Heizungsanlage> heizungsanlage() override { return heizung; }
     std::optional<t_Ausgabe_Kaltwassernetz> kaltwassernetz() override { return kw; }
     std::optional<TRecAusgabeErdwaermequelle> erdwaermequelle() override { return ewq; }
@@ -33,6 +31,21 @@ public:
     std::optional<t_Ausgabe_Druckerhoehung> dea;
     std::optional<t_Ausgabe_Waermeuebertrager> wt;
 };
+
+class TAusgabeTestQuelle : public TBeispielQuelle {
+public:
+    // Every part's record; with ds the heating plant is solved with a station.
+    explicit TAusgabeTestQuelle(bool ds = false);
+};
+
+// The sample records both the printout and the text outputs are built from, each with the filling
+// pressure table given and without a chosen product.
+TRecAusgabeErdwaermequelle beispielErdwaerme(const t_arrFuelldruck& tabelle);
+t_Ausgabe_Wassererwaermer beispielWassererwaermer();
+t_Ausgabe_Systemkreis beispielSystemkreis(const t_arrFuelldruck& tabelle);
+t_Ausgabe_Solaranlage beispielSolaranlage(const t_arrFuelldruck& tabelle);
+// A chilled water net with a chiller and a cooling tower.
+t_Ausgabe_Kaltwassernetz beispielKaltwasser(const t_arrFuelldruck& tabelle);
 
 // An article of an article list.
 t_QuiranInputDatanormArtikel testArtikel(const char* nummer, int menge, bool fremd = false);
