@@ -6,6 +6,7 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
+#include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -293,6 +294,31 @@ int sichtbareHoehe(const QWidget* seite) {
     return seite->height();
 }
 
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile) {
+    const int w = seite->width() - 2 * pnlRadGrid->x();
+    pnlRadGrid->resize(w, pnlRadGrid->height());
+    for (QWidget* p : teile)
+        p->resize(w, p->height());
+}
+
+void folgeTabellenhoehe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid) {
+    tabelle->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), tabelle->height());
+}
+
+void endeSeiteUnter(QWidget* seite, const QWidget* letztes) {
+    const int hoehe = letztes->y() + letztes->height() + 10;
+    if (seite->height() != hoehe)
+        seite->resize(seite->width(), hoehe);
+}
+
+void stelleUnterListe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid, QWidget* pnlGesamt) {
+    folgeTabellenhoehe(tabelle, pnlRadGrid);
+    pnlGesamt->move(pnlGesamt->x(), pnlRadGrid->y() + pnlRadGrid->height() + 10);
+    if (QWidget* inhalt = pnlGesamt->parentWidget())
+        inhalt->resize(inhalt->width(), qMax(inhalt->height(), pnlGesamt->y() + pnlGesamt->height() + 10));
+}
+
 int klemmeIndex(int index, int anzahl) {
     if (anzahl <= 0)
         return -1;
@@ -355,6 +381,13 @@ void THeizungsZeile::resizeEvent(QResizeEvent* event) {
     pnlDeletePlace->move(w - 18, pnlDeletePlace->y());
     pnlDetails->resize(w - 2 * pnlDetails->x(), pnlDetails->height());
     ordneKopfLabels();
+}
+
+void THeizungsZeile::setzeKopfZeiger() {
+    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    pnlHead->setCursor(zeiger);
+    for (QLabel* l : kopfLabels)
+        l->setCursor(zeiger);
 }
 
 void THeizungsZeile::ordneKopfLabels() {

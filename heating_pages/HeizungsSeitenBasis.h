@@ -21,6 +21,7 @@
 class QAbstractButton;
 class QLabel;
 class QPainter;
+class TfrmMainRadGridTable;
 class QWidget;
 class TAusdehnungAnforderungen;
 class TAusdehnungBerechnung;
@@ -115,6 +116,15 @@ void zeichneSeitenbild(const std::function<void(QPainter& canvas, QRect& clientR
 int klemmeIndex(int index, int anzahl);
 // How much of the page its content area shows without scrolling (the page's height outside one).
 int sichtbareHoehe(const QWidget* seite);
+// ---- Pages with a list of rows
+// The list panel and the parts below it take the page's width, less the list panel's margin on both sides.
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile);
+// The list panel takes the height of its table once the table has followed its rows.
+void folgeTabellenhoehe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid);
+// The page ends a margin below the widget.
+void endeSeiteUnter(QWidget* seite, const QWidget* letztes);
+// The totals panel stands below the list; the content area grows with it, never shrinks.
+void stelleUnterListe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid, QWidget* pnlGesamt);
 
 // ---- Rows
 
@@ -147,6 +157,8 @@ protected:
     virtual void kopfGeklickt(QObject* label);
     // The head-bar labels spread over the row's width.
     void ordneKopfLabels();
+    // The pointer over the head bar: a hand where a click opens the row, an arrow over the header row.
+    void setzeKopfZeiger();
 
     QWidget* pnlHead = nullptr;
     QLabel* imgHeaderBG = nullptr;

@@ -79,10 +79,7 @@ void TfrmHeizungsanlageErgebnisEAElement::setElements(QWidget* pnlElementList, c
 }
 
 void TfrmHeizungsanlageErgebnisEAElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    pnlHead->setCursor(zeiger);
-    for (QLabel* l : kopfLabels)
-        l->setCursor(zeiger);
+    setzeKopfZeiger();
     if (isElementAHeader()) {
         lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
         lblNennvolumenVal->setText(getLocalizedTextRec(TEXT_NENNVOLUMEN));
@@ -241,11 +238,8 @@ void TfrmHeizungsanlageErgebnisEA::zeigeListe() {
 }
 
 void TfrmHeizungsanlageErgebnisEA::aenderePanelHoehe() {
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
-    const int hoehe = pnlRadGrid->y() + pnlRadGrid->height() + 10;
-    if (height() != hoehe)
-        resize(width(), hoehe);
+    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
+    endeSeiteUnter(this, pnlRadGrid);
 }
 
 void TfrmHeizungsanlageErgebnisEA::FormShow() {

@@ -267,13 +267,9 @@ void TErgebnisTabBasis::zeigeZubehoer() {
 }
 
 void TErgebnisTabBasis::ordneTabelle() {
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
     pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
-    const QWidget* letztes = pnlRadGrid->isHidden() ? static_cast<QWidget*>(imgMagAlternative) : pnlBottom;
-    const int hoehe = letztes->y() + letztes->height() + 10;
-    if (height() != hoehe)
-        resize(width(), hoehe);
+    endeSeiteUnter(this, pnlRadGrid->isHidden() ? static_cast<QWidget*>(imgMagAlternative) : pnlBottom);
     // The head names the article-number column where the rows show it.
     lblGrdArtNr->setGeometry(artikelSpalte(frmRadGridTable->width() - 2) + 1, 10, ARTIKEL_BREITE, 16);
     lblGrdArtNr->raise();
@@ -296,9 +292,7 @@ void TErgebnisTabBasis::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->oldSize().width() == width())
         return;
-    pnlRadGrid->resize(width() - 2 * pnlRadGrid->x(), pnlRadGrid->height());
-    frmRadGridTable->resize(pnlRadGrid->width(), frmRadGridTable->height());
-    pnlBottom->resize(pnlRadGrid->width(), pnlBottom->height());
+    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom});
     if (!firstShow)
         zeichneButtons();
     lblGrdArtNr->move(artikelSpalte(frmRadGridTable->width() - 2) + 1, lblGrdArtNr->y());

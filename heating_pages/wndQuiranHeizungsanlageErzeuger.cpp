@@ -159,10 +159,7 @@ void TfrmHeizungsanlageErzeugerElement::initTranslation() {
 }
 
 void TfrmHeizungsanlageErzeugerElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    pnlHead->setCursor(zeiger);
-    for (QLabel* l : kopfLabels)
-        l->setCursor(zeiger);
+    setzeKopfZeiger();
     if (isElementAHeader()) {
         lblNrVal->setText(getLocalizedText(2779, QStringLiteral("Nr")));
         lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
@@ -315,12 +312,8 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
 
 void TfrmHeizungsanlageErzeuger::resizeEvent(QResizeEvent* event) {
     TQuiranStandardForm::resizeEvent(event);
-    const int w = width() - 2 * pnlRadGrid->x();
-    pnlRadGrid->resize(w, pnlRadGrid->height());
-    frmRadGridTable->resize(w, frmRadGridTable->height());
-    pnlBottom->resize(w, pnlBottom->height());
-    for (QWidget* p : {pnlErgebnis, pnlPufferspeicher, pnlZusatz})
-        p->resize(w, p->height());
+    folgeSeitenbreite(this, pnlRadGrid,
+                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
 }
 
 void TfrmHeizungsanlageErzeuger::initTranslation() {
@@ -391,13 +384,10 @@ void TfrmHeizungsanlageErzeuger::zeigeElemente() {
 }
 
 void TfrmHeizungsanlageErzeuger::aenderePanelHoehe() {
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
     pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
                            pnlZusatz->y() + pnlZusatz->height() + 1);
-    const int hoehe = pnlBottom->y() + pnlBottom->height() + 10;
-    if (height() != hoehe)
-        resize(width(), hoehe);
+    endeSeiteUnter(this, pnlBottom);
 }
 
 void TfrmHeizungsanlageErzeuger::neuesElement() {

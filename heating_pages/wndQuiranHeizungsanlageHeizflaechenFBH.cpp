@@ -110,10 +110,7 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
 }
 
 void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    pnlHead->setCursor(zeiger);
-    for (QLabel* l : kopfLabels)
-        l->setCursor(zeiger);
+    setzeKopfZeiger();
     if (isElementAHeader()) {
         lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
         lblDMVal->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
@@ -256,11 +253,7 @@ void TfrmHeizungsanlageHeizflaechenFBH::setzeHeizkreis(int index, double durchme
 void TfrmHeizungsanlageHeizflaechenFBH::aenderePanelHoehe() {
     if (!frmRadGridTable)
         return;
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
-    pnlGesamt->move(pnlGesamt->x(), pnlRadGrid->y() + pnlRadGrid->height() + 10);
-    if (QWidget* inhalt = pnlGesamt->parentWidget())
-        inhalt->resize(inhalt->width(), qMax(inhalt->height(), pnlGesamt->y() + pnlGesamt->height() + 10));
+    stelleUnterListe(frmRadGridTable, pnlRadGrid, pnlGesamt);
 }
 
 void TfrmHeizungsanlageHeizflaechenFBH::kindOnShow() {

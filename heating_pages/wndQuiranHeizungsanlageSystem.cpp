@@ -197,10 +197,7 @@ void TfrmHeizungsanlageSystemElement::initTranslation() {
 }
 
 void TfrmHeizungsanlageSystemElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    pnlHead->setCursor(zeiger);
-    for (QLabel* l : kopfLabels)
-        l->setCursor(zeiger);
+    setzeKopfZeiger();
     if (isElementAHeader()) {
         lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
         lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
@@ -380,12 +377,7 @@ QColor TfrmHeizungsanlageSystem::restwaermeFarbe(int restwaerme, bool inOrdnung)
 
 void TfrmHeizungsanlageSystem::resizeEvent(QResizeEvent* event) {
     TQuiranStandardForm::resizeEvent(event);
-    const int w = width() - 2 * pnlRadGrid->x();
-    pnlRadGrid->resize(w, pnlRadGrid->height());
-    frmRadGridTable->resize(w, frmRadGridTable->height());
-    pnlBottom->resize(w, pnlBottom->height());
-    for (QWidget* p : {pnlHeiz, pnlInput, pnlErgebnis})
-        p->resize(w, p->height());
+    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis});
 }
 
 void TfrmHeizungsanlageSystem::initTranslation() {
@@ -464,12 +456,9 @@ void TfrmHeizungsanlageSystem::zeigeElemente() {
 }
 
 void TfrmHeizungsanlageSystem::aenderePanelHoehe() {
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
     pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
-    const int hoehe = pnlBottom->y() + pnlBottom->height() + 10;
-    if (height() != hoehe)
-        resize(width(), hoehe);
+    endeSeiteUnter(this, pnlBottom);
 }
 
 void TfrmHeizungsanlageSystem::neuesElement() {

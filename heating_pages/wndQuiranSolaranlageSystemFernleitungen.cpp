@@ -97,10 +97,7 @@ void TfrmSolaranlageSystemFernleitungenElement::setElements(
 }
 
 void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    pnlHead->setCursor(zeiger);
-    for (QLabel* l : kopfLabels)
-        l->setCursor(zeiger);
+    setzeKopfZeiger();
     if (isElementAHeader()) {
         lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
         lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
@@ -249,11 +246,7 @@ t_DialogueForPermission TfrmSolaranlageSystemFernleitungen::setzeGesamtinhalt(do
 void TfrmSolaranlageSystemFernleitungen::aenderePanelHoehe() {
     if (!frmRadGridTable)
         return;
-    frmRadGridTable->changedPnlHeight();
-    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
-    pnlGesamt->move(pnlGesamt->x(), pnlRadGrid->y() + pnlRadGrid->height() + 10);
-    if (QWidget* inhalt = pnlGesamt->parentWidget())
-        inhalt->resize(inhalt->width(), qMax(inhalt->height(), pnlGesamt->y() + pnlGesamt->height() + 10));
+    stelleUnterListe(frmRadGridTable, pnlRadGrid, pnlGesamt);
 }
 
 void TfrmSolaranlageSystemFernleitungen::kindOnShow() {
