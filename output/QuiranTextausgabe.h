@@ -133,6 +133,7 @@ private:
     void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_Wasservorlage& w) const;
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
+    template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.
