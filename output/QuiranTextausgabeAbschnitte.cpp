@@ -184,6 +184,12 @@ void TQuiranTextausgabe::schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, 
     QList<int> breiten = spaltenbreiten(tabelle, 3);
     breiten.append(w);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - w - 3);
+    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
+}
+
+void TQuiranTextausgabe::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen,
+                                                const QList<QStringList>& tabelle,
+                                                const QList<int>& breiten) const {
     const QString regel(lineLength, QLatin1Char('-'));
     const auto zeile = [&](const QStringList& z) {
         fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
@@ -224,18 +230,7 @@ void TQuiranTextausgabe::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeil
     QList<int> breiten = spaltenbreiten(tabelle, 4);
     breiten.append(w);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - breiten[3] - w - 4);
-    const QString regel(lineLength, QLatin1Char('-'));
-    const auto zeile = [&](const QStringList& z) {
-        fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
-    };
-    zeile(tabelle.at(0));
-    zeile(tabelle.at(1));
-    fuegeZeileHinzu(zeilen, regel, {}, {});
-    for (qsizetype i = 2; i + 1 < tabelle.size(); ++i)
-        zeile(tabelle.at(i));
-    fuegeZeileHinzu(zeilen, regel, {}, {});
-    zeile(tabelle.constLast());
-    fuegeZeileHinzu(zeilen, QString(), {}, {});
+    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
 }
 
 void TQuiranTextausgabe::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
