@@ -5,6 +5,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,31 +15,11 @@ namespace {
 // Price cells of an article that has no price to show.
 const QString OHNE_PREIS = QStringLiteral("...........  ");
 
-bool hatArtikelliste(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-    case NUR_ENTGASUNG:
-    case WASSERERWAERMER:
-    case SYSTEMKREIS:
-    case KALTWASSERNETZ:
-    case SOLARANLAGE:
-    case DRUCKERHOEHUNG:
-    case WAERMEUEBERTRAGER:
-    case ERDWAERMEQUELLE:
-        return true;
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
-    return false;
-}
-
 } // namespace
 
 void TAusdruckXML::openDatanorm() {
     TRecDatanorm& dn = FContent.datanorm;
-    if (!tools || !dn.elements.isEmpty() || !hatArtikelliste(FGewaehlt))
+    if (!tools || !dn.elements.isEmpty() || !teilHatArtikelliste(FGewaehlt))
         return;
     TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(FGewaehlt);
     TQuiranDatabaseAccess* db = tools->getDBAccess();

@@ -5,18 +5,15 @@
 void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
     const QString bar = t(291, "bar");
-    const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
     const QString mm = t(2309, "mm");
 
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    TRecElements1 ergebnis =
+        empfehlungAbschnitt(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"),
+                            r.ergebnisBezeichnung, r.ergebnisArtNr);
     if (FForDS) {
         addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
         addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
@@ -38,25 +35,12 @@ void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
     addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
     addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
     addLeerzeile(vorgaben.line);
-    addUnterueberschrift(vorgaben.line, t(2224, "Drücke"));
-    addContent1(vorgaben.line, {t(948, "statischer Druck"), n(r.statischerDruck, 1), barUe});
-    addContent1(vorgaben.line, {t(2578, "Min. Zulaufdruck für Umwälzpumpe(n)"), n(r.zulaufdruck, 1), barUe});
-    addContent1(vorgaben.line, {t(651, "Mindestbetriebsdruck"), n(r.mindestbetriebsdruck, 1), barUe});
-    addContent1(vorgaben.line, {t(242, "Ansprechdruck Sicherheitsventil"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(vorgaben.line, {t(231, "Installation end pressure"), n(r.anlagenenddruck, 1), barUe});
+    druckvorgabenZeilen(vorgaben.line, {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck,
+                                        r.ansprechdruckSV, r.anlagenenddruck});
     h.content1.append(vorgaben);
 
-    h.erzeuger.headline = abschnitt(t(1475, "Wärmeerzeuger"));
-    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
-        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
-        h.erzeuger.elements.append({{d(i + 1), e.typ, QString(), QString()},
-                                    {{QString(), t(1500, "Leistung"), n(e.leistung, 0), kw},
-                                     {QString(), t(540, "Inhalt"), n(e.inhalt, 0), l}}});
-    }
-    addUnterueberschrift(h.erzeuger.sub, t(3064, "Gesamt"));
-    addContent1(h.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
-    addContent1(h.erzeuger.sub, {t(1449, "Inhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
-    addContent1(h.erzeuger.sub, {t(1476, "Einzelabsicherung"), r.einzelabsicherungStr, QStringLiteral(" ")});
+    h.erzeuger = erzeugerAbschnitt1(t(1475, "Wärmeerzeuger"), t(1449, "Inhalt"), r.erzeugerDaten,
+                                    r.erzeugerGesamt, r.einzelabsicherungStr);
 
     h.system.headline = abschnitt(t(956, "System/Netz"));
     for (int i = 0; i < r.systemDaten.size(); ++i) {

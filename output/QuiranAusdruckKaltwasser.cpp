@@ -3,21 +3,42 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueKaltwasser1(const t_Ausgabe_Kaltwassernetz& r) {
-    TRecKaltwasser1& k = FContent.kaltwasser1;
-    const QString bar = t(291, "bar");
+// The datasheet rows a chilled-water network and a geothermal source share, from flow temperature to
+// the vessel's size.
+template <class R> void TAusdruckXML::kaeltekreisZeilen2(TArrContent2& c, const R& r) const {
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    const QString kw = t(2304, "kW");
-    const QString l = t(2305, "l");
+    const QString mm = t(2309, "mm");
+    addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
+    addContent2(c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
+    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
+    addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, 0), grad});
+    addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addContent2(c, {t(1334, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
+    addContent2(c, {t(1507, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
+    addContent2(
+        c, {t(648, "Min. supply pressure for circulation pump"), t(804, "pz"), n(r.zulaufdruck, 1), barUe});
+    addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
+                    n(r.mindestbetriebsdruck, 1), barUe});
+    addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe});
+    addContent2(
+        c, {QStringLiteral("%1 %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
+            QString(), QString(), QString()});
+    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
+    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+}
+
+void TAusdruckXML::baueKaltwasser1(const t_Ausgabe_Kaltwassernetz& r) {
+    TRecKaltwasser1& k = FContent.kaltwasser1;
+    const QString bar = t(291, "bar");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
     const QString mm = t(2309, "mm");
 
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(2231, "Kühlwassernetz"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    TRecElements1 ergebnis =
+        empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
     if (FForDS) {
         addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
         addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
@@ -38,25 +59,12 @@ void TAusdruckXML::baueKaltwasser1(const t_Ausgabe_Kaltwassernetz& r) {
     addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
     addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
     addLeerzeile(vorgaben.line);
-    addUnterueberschrift(vorgaben.line, t(2224, "Drücke"));
-    addContent1(vorgaben.line, {t(948, "statischer Druck"), n(r.statischerDruck, 1), barUe});
-    addContent1(vorgaben.line, {t(2578, "Min. Zulaufdruck für Umwälzpumpe(n)"), n(r.zulaufdruck, 1), barUe});
-    addContent1(vorgaben.line, {t(651, "Mindestbetriebsdruck"), n(r.mindestbetriebsdruck, 1), barUe});
-    addContent1(vorgaben.line, {t(242, "Ansprechdruck Sicherheitsventil"), n(r.ansprechdruckSV, 1), barUe});
-    addContent1(vorgaben.line, {t(231, "Installation end pressure"), n(r.anlagenenddruck, 1), barUe});
+    druckvorgabenZeilen(vorgaben.line, {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck,
+                                        r.ansprechdruckSV, r.anlagenenddruck});
     k.content1.append(vorgaben);
 
-    k.erzeuger.headline = abschnitt(t(2742, "Kältemaschine"));
-    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
-        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
-        k.erzeuger.elements.append({{d(i + 1), e.typ, QString(), QString()},
-                                    {{QString(), t(1500, "Leistung"), n(e.leistung, 0), kw},
-                                     {QString(), t(540, "Inhalt"), n(e.inhalt, 0), l}}});
-    }
-    addUnterueberschrift(k.erzeuger.sub, t(3064, "Gesamt"));
-    addContent1(k.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
-    addContent1(k.erzeuger.sub, {t(1033, "Wasserinhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
-    addContent1(k.erzeuger.sub, {t(1476, "Einzelabsicherung"), r.einzelabsicherungStr, QStringLiteral(" ")});
+    k.erzeuger = erzeugerAbschnitt1(t(2742, "Kältemaschine"), t(1033, "Wasserinhalt"), r.erzeugerDaten,
+                                    r.erzeugerGesamt, r.einzelabsicherungStr);
 
     TRecElements1 anforderungen;
     anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
@@ -80,10 +88,7 @@ TArrErzeugerElement2 erzeugerKopf(const std::array<QString, 7>& zeile1,
 
 void TAusdruckXML::baueKaltwasser2(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser2& k = FContent.kaltwasser2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
     const QString liter = t(2305, "Liter");
 
     k.headline = abschnitt(t(853, "Data of the chilled/cooling water system"));
@@ -104,24 +109,7 @@ void TAusdruckXML::baueKaltwasser2(const t_Ausgabe_Kaltwassernetz& r) {
           true}}};
 
     TArrContent2& c = k.content1;
-    addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
-    addContent2(c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
-    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
-    addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, 0), grad});
-    addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent2(c, {t(1334, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
-    addContent2(c, {t(1507, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
-    addContent2(
-        c, {t(648, "Min. supply pressure for circulation pump"), t(804, "pz"), n(r.zulaufdruck, 1), barUe});
-    addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
-                    n(r.mindestbetriebsdruck, 1), barUe});
-    addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe});
-    addContent2(
-        c, {QStringLiteral("%1 %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
-            QString(), QString(), QString()});
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    kaeltekreisZeilen2(c, r);
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(c, {t(1035, "Water contents"), QString(), QString(), QString()}, {}, UNTERSTRICHEN);
     addContent2(c, {t(589, "Fan coil/ Consumer"), QString(), n(r.kuehlregister, 0), liter});
@@ -149,12 +137,7 @@ void TAusdruckXML::baueErdwaerme1(const TRecAusgabeErdwaermequelle& r) {
     const QString l = t(2305, "l");
     const QString mm = t(2309, "mm");
 
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(3353, "Erdwärmequelle"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
-    e.content1.append(ergebnis);
+    e.content1.append(empfehlungAbschnitt(t(3353, "Erdwärmequelle"), r.ergebnisBezeichnung, r.ergebnisArtNr));
     e.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     // The data list has three cells per row: label, value and unit of each value; the formula symbols
@@ -219,10 +202,7 @@ void TAusdruckXML::baueErdwaerme1(const TRecAusgabeErdwaermequelle& r) {
 
 void TAusdruckXML::baueErdwaerme2(const TRecAusgabeErdwaermequelle& r) {
     TRecErdwaerme2& e = FContent.erdwaerme2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
 
     e.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
     TArrErzeugerElement2 pumpen;
@@ -244,24 +224,7 @@ void TAusdruckXML::baueErdwaerme2(const TRecAusgabeErdwaermequelle& r) {
           true}}};
 
     TArrContent2& c = e.content1;
-    addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
-    addContent2(c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
-    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
-    addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, 0), grad});
-    addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent2(c, {t(1334, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
-    addContent2(c, {t(1507, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
-    addContent2(
-        c, {t(648, "Min. supply pressure for circulation pump"), t(804, "pz"), n(r.zulaufdruck, 1), barUe});
-    addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
-                    n(r.mindestbetriebsdruck, 1), barUe});
-    addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
-    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe});
-    addContent2(
-        c, {QStringLiteral("%1 %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
-            QString(), QString(), QString()});
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    kaeltekreisZeilen2(c, r);
 
     const TRecAusgabeGewinnsystem& v = r.verbraucherGesamt;
     TArrSystemElement2 kreise;

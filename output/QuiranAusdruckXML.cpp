@@ -280,6 +280,47 @@ void TAusdruckXML::artikelnummerZeile(TArrContent1& rows, const QString& artikel
     addContent1(rows, {t(1423, "Artikelnummer"), artikelNr, QStringLiteral(" ")});
 }
 
+TRecElements1 TAusdruckXML::empfehlungAbschnitt(const QString& ueberschrift, const QString& bezeichnung,
+                                                const QString& artikelNr) const {
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(ueberschrift);
+    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
+    addUnterueberschrift(ergebnis.line, bezeichnung);
+    artikelnummerZeile(ergebnis.line, artikelNr);
+    return ergebnis;
+}
+
+void TAusdruckXML::druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const {
+    const QString barUe = t(291, "bar(ü)");
+    addUnterueberschrift(rows, t(2224, "Drücke"));
+    addContent1(rows, {t(948, "statischer Druck"), n(p.statisch, 1), barUe});
+    addContent1(rows, {t(2578, "Min. Zulaufdruck für Umwälzpumpe(n)"), n(p.zulauf, 1), barUe});
+    addContent1(rows, {t(651, "Mindestbetriebsdruck"), n(p.mindestbetrieb, 1), barUe});
+    addContent1(rows, {t(242, "Ansprechdruck Sicherheitsventil"), n(p.ansprechSV, 1), barUe});
+    addContent1(rows, {t(231, "Installation end pressure"), n(p.enddruck, 1), barUe});
+}
+
+TRecErzeuger1 TAusdruckXML::erzeugerAbschnitt1(const QString& ueberschrift, const QString& inhaltGesamt,
+                                               const t_ArrAusgabeErzeugerdaten& daten,
+                                               const t_AusgabeErzeugerdaten& gesamt,
+                                               const QString& einzelabsicherung) const {
+    const QString kw = t(2304, "kW");
+    const QString l = t(2305, "l");
+    TRecErzeuger1 erzeuger;
+    erzeuger.headline = abschnitt(ueberschrift);
+    for (int i = 0; i < daten.size(); ++i) {
+        const t_AusgabeErzeugerdaten& e = daten.at(i);
+        erzeuger.elements.append({{d(i + 1), e.typ, QString(), QString()},
+                                  {{QString(), t(1500, "Leistung"), n(e.leistung, 0), kw},
+                                   {QString(), t(540, "Inhalt"), n(e.inhalt, 0), l}}});
+    }
+    addUnterueberschrift(erzeuger.sub, t(3064, "Gesamt"));
+    addContent1(erzeuger.sub, {t(607, "Leistung"), n(gesamt.leistung, 0), kw}, {}, FETT);
+    addContent1(erzeuger.sub, {inhaltGesamt, n(gesamt.inhalt, 0), l}, {}, FETT);
+    addContent1(erzeuger.sub, {t(1476, "Einzelabsicherung"), einzelabsicherung, QStringLiteral(" ")});
+    return erzeuger;
+}
+
 void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const {
     const QString oder = t(789, "oder");
     const QString liter = t(2305, "Liter");

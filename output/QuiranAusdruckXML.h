@@ -455,6 +455,25 @@ private:
     };
     // The datasheet's water-reserve rows; a station shows the required reserve alone.
     void wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const;
+    // The heading of the recommended product: the part's title, the product and its article number.
+    TRecElements1 empfehlungAbschnitt(const QString& ueberschrift, const QString& bezeichnung,
+                                      const QString& artikelNr) const;
+    struct t_Druckvorgaben {
+        double statisch = 0.0;
+        double zulauf = 0.0;
+        double mindestbetrieb = 0.0;
+        double ansprechSV = 0.0;
+        double enddruck = 0.0;
+    };
+    // The data list's pressures, as the heating plant and the chilled-water network give them.
+    void druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const;
+    // The data list's generators (boilers or chillers) with their totals; the parts name the total
+    // content differently.
+    TRecErzeuger1 erzeugerAbschnitt1(const QString& ueberschrift, const QString& inhaltGesamt,
+                                     const t_ArrAusgabeErzeugerdaten& daten,
+                                     const t_AusgabeErzeugerdaten& gesamt,
+                                     const QString& einzelabsicherung) const;
+    template <class R> void kaeltekreisZeilen2(TArrContent2& c, const R& r) const;
 
     // The builders of the parts (one file per group of parts).
     void baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r);

@@ -194,6 +194,38 @@ void TMainKurzuebersicht::fuegeWasservorlageHinzu(const t_Wasservorlage& w) {
     fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + oder, n(w.effLiter, 0), liter, QString());
 }
 
+// The rows a cooling circuit and a ground heat source share, from flow temperature to the
+// vessel's size; R is either part's result, which name these values alike.
+template <class R> void TMainKurzuebersicht::fuegeKaeltekreisHinzu(const R& r) {
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString bar = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
+    fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
+    fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
+    fuegeZeileHinzu(t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad, t(845, "tsmax"));
+    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
+    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
+    fuegeZeileHinzu(t(1507, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
+    fuegeZeileHinzu(t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), bar,
+                    t(804, "pz"));
+    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
+                    t(2968, "po"));
+    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
+    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
+    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
+    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
+    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
+    fuegeLeerzeileHinzu();
+}
+
+void TMainKurzuebersicht::fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle) {
+    if (!tabelle.isEmpty())
+        fuegeZeileHinzu(t(3067, "Fülldruck"), n(tabelle.constFirst().fuelldruck, 1), t(291, "bar(ü)"),
+                        QString());
+}
+
 // ---- Parts ----------------------------------------------------------------------------------------
 
 void TMainKurzuebersicht::erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage& r) {
@@ -240,29 +272,9 @@ void TMainKurzuebersicht::erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage&
 }
 
 void TMainKurzuebersicht::erstelleKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r) {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
     const QString liter = t(615, "Liter");
     fuegeErzeugerHinzu(t(565, "Cooling machine/Cooling tower no."), r.erzeugerDaten, r.erzeugerGesamt);
-    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
-    fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
-    fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
-    fuegeZeileHinzu(t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad, t(845, "tsmax"));
-    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
-    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
-    fuegeZeileHinzu(t(1507, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
-    fuegeZeileHinzu(t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), bar,
-                    t(804, "pz"));
-    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
-                    t(2968, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
-    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
-    fuegeLeerzeileHinzu();
+    fuegeKaeltekreisHinzu(r);
     fuegeZeileHinzu(t(1035, "Water contents"), QString(), QString(), QString(), true);
     fuegeZeileHinzu(t(589, "Fan coil/ Consumer"), n(r.kuehlregister, 0), liter, QString());
     fuegeZeileHinzu(t(894, "Pipe circuit"), n(r.rohrnetz, 0), liter, QString());
@@ -274,35 +286,13 @@ void TMainKurzuebersicht::erstelleKaltwassernetz(const t_Ausgabe_Kaltwassernetz&
     fuegeZeileHinzu(t(741, "Expansion volume"), n(r.ausdehnungsvolumen, 0), liter, QString());
     fuegeWasservorlageHinzu(
         {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    if (!r.fuelldrucktabelle.isEmpty())
-        fuegeZeileHinzu(t(3067, "Fülldruck"), n(r.fuelldrucktabelle.constFirst().fuelldruck, 1), bar,
-                        QString());
+    fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
 }
 
 void TMainKurzuebersicht::erstelleErdwaermequelle(const TRecAusgabeErdwaermequelle& r) {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
     const QString litre = t(615, "Litre");
     fuegeWaermepumpenHinzu(t(3358, "Wärmepumpen"), r.erzeugerDaten, r.erzeugerGesamt);
-    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
-    fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
-    fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
-    fuegeZeileHinzu(t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad, t(845, "tsmax"));
-    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
-    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
-    fuegeZeileHinzu(t(1507, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
-    fuegeZeileHinzu(t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), bar,
-                    t(804, "pz"));
-    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
-                    t(2968, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
-    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
-    fuegeLeerzeileHinzu();
+    fuegeKaeltekreisHinzu(r);
     fuegeGewinnsystemeHinzu(t(3360, "Gewinnungssysteme"), r.verbraucherDaten, r.verbraucherGesamt);
     fuegeZeileHinzu(t(937, "Other"), n(r.sonstiges, 0), litre, QString());
     fuegeZeileHinzu(t(233, "Installation contents"), n(r.anlageninhalt, 0), litre, QString(), true);
@@ -310,9 +300,7 @@ void TMainKurzuebersicht::erstelleErdwaermequelle(const TRecAusgabeErdwaermequel
     fuegeZeileHinzu(t(475, "Total content"), n(r.gesamtinhalt, 0), litre, QString(), true);
     fuegeWasservorlageHinzu(
         {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    if (!r.fuelldrucktabelle.isEmpty())
-        fuegeZeileHinzu(t(3067, "Fülldruck"), n(r.fuelldrucktabelle.constFirst().fuelldruck, 1), bar,
-                        QString());
+    fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
 }
 
 void TMainKurzuebersicht::erstelleNurEntgasung(const t_Ausgabe_NurEntgasung& r) {

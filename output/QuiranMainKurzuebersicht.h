@@ -76,6 +76,9 @@ private:
         double effLiter = 0.0;
     };
     void fuegeWasservorlageHinzu(const t_Wasservorlage& w);
+    template <class R> void fuegeKaeltekreisHinzu(const R& r);
+    // The filling pressure of the table's first row; nothing for an empty table.
+    void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
 
     void erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
     void erstelleKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r);

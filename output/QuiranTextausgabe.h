@@ -133,10 +133,15 @@ private:
     void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_Wasservorlage& w) const;
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
+    template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.
     static QString tabellenzeile(const QStringList& zellen, const QList<int>& breiten);
+    // A generator table's rows: two heading rows, a rule, one row per generator, a rule, the total row
+    // and a blank row.
+    void schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QList<QStringList>& tabelle,
+                                const QList<int>& breiten) const;
 
     // Numbers of the report ("%0.Nn", with the unit behind a blank when there is one) in the locale of
     // the report's language; "%0.Nf" without grouping.

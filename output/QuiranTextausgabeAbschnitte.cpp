@@ -184,6 +184,12 @@ void TQuiranTextausgabe::schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, 
     QList<int> breiten = spaltenbreiten(tabelle, 3);
     breiten.append(w);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - w - 3);
+    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
+}
+
+void TQuiranTextausgabe::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen,
+                                                const QList<QStringList>& tabelle,
+                                                const QList<int>& breiten) const {
     const QString regel(lineLength, QLatin1Char('-'));
     const auto zeile = [&](const QStringList& z) {
         fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
@@ -224,18 +230,7 @@ void TQuiranTextausgabe::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeil
     QList<int> breiten = spaltenbreiten(tabelle, 4);
     breiten.append(w);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - breiten[3] - w - 4);
-    const QString regel(lineLength, QLatin1Char('-'));
-    const auto zeile = [&](const QStringList& z) {
-        fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
-    };
-    zeile(tabelle.at(0));
-    zeile(tabelle.at(1));
-    fuegeZeileHinzu(zeilen, regel, {}, {});
-    for (qsizetype i = 2; i + 1 < tabelle.size(); ++i)
-        zeile(tabelle.at(i));
-    fuegeZeileHinzu(zeilen, regel, {}, {});
-    zeile(tabelle.constLast());
-    fuegeZeileHinzu(zeilen, QString(), {}, {});
+    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
 }
 
 void TQuiranTextausgabe::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
@@ -319,16 +314,13 @@ void TQuiranTextausgabe::schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen
 
 // ---- Chilled-water network ------------------------------------------------------------------------
 
-void TQuiranTextausgabe::schreibeKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r) {
-    schreibeAbschnitt(t(853, "Data of the chilled/cooling water system"));
+// The rows a cooling circuit and a ground heat source share, from flow temperature to the vessel's
+// size and a blank row; R is either part's result, which name these values alike.
+template <class R> void TQuiranTextausgabe::schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const {
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString bar = t(291, "bar(ü)");
     const QString mm = t(2309, "mm");
-    const QString liter = t(615, "Liter");
-    t_ArrQuiranTxtContent z;
-    schreibeErzeugertabelle(z, t(565, "Cooling machine/Cooling tower no."), r.erzeugerGesamt,
-                            r.erzeugerDaten);
     fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
     fuegeZeileHinzu(z, t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
     fuegeZeileHinzu(z, t(782, "Minimum system temperature"), n(r.minTemp, 0, grad), t(846, "tsmin"));
@@ -348,6 +340,15 @@ void TQuiranTextausgabe::schreibeKaltwassernetz(const t_Ausgabe_Kaltwassernetz& 
     fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
     fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
     fuegeZeileHinzu(z, QString(), QString(), QString());
+}
+
+void TQuiranTextausgabe::schreibeKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r) {
+    schreibeAbschnitt(t(853, "Data of the chilled/cooling water system"));
+    const QString liter = t(615, "Liter");
+    t_ArrQuiranTxtContent z;
+    schreibeErzeugertabelle(z, t(565, "Cooling machine/Cooling tower no."), r.erzeugerGesamt,
+                            r.erzeugerDaten);
+    schreibeKaeltekreis(z, r);
     fuegeZeileHinzu(z, t(1035, "Water contents"), QString(), QString());
     fuegeZeileHinzu(z, t(589, "Fan coil/ Consumer"), n(r.kuehlregister, 0, liter), QString());
     fuegeZeileHinzu(z, t(894, "Pipe circuit"), n(r.rohrnetz, 0, liter), QString());
@@ -496,31 +497,9 @@ void TQuiranTextausgabe::schreibeDruckerhoehung(const t_Ausgabe_Druckerhoehung& 
 
 void TQuiranTextausgabe::schreibeErdwaermequelle(const TRecAusgabeErdwaermequelle& r) {
     schreibeAbschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
     t_ArrQuiranTxtContent z;
     schreibeWaermepumpentabelle(z, t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
-    fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
-    fuegeZeileHinzu(z, t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
-    fuegeZeileHinzu(z, t(782, "Minimum system temperature"), n(r.minTemp, 0, grad), t(846, "tsmin"));
-    fuegeZeileHinzu(z, t(841, "Maximum system temperature"), n(r.maxTemp, 0, grad), t(845, "tsmax"));
-    fuegeZeileHinzu(z, t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1, prozent), t(785, "n"));
-    fuegeZeileHinzu(z, t(1334, "Antifreeze"), n(r.frostschutz, 1, prozent), QString());
-    fuegeZeileHinzu(z, t(1507, "Static pressure"), n(r.statischerDruck, 1, bar), t(801, "pst"));
-    fuegeZeileHinzu(z, t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1, bar),
-                    t(804, "pz"));
-    fuegeZeileHinzu(z, t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1, bar),
-                    t(2968, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(2966, "pe"));
-    fuegeZeileHinzu(
-        z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
-        QString(), QString());
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
-    fuegeZeileHinzu(z, QString(), QString(), QString());
+    schreibeKaeltekreis(z, r);
     schreibeWasservorlage(
         z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
     schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
