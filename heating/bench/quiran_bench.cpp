@@ -1,14 +1,16 @@
 // quiran-bench [runs] [data folder]: sizes three reference plants of the heating plant (20 kW, 500 kW
 // and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
-// calculation, once with the program's connection handling and once with a new database connection
-// for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's vessel
-// height alternates between two values, so no sizing is ever reused. The settings of the run live in a
-// temporary home, so the user's own stay untouched.
+// calculation in three ways of reading the product files: the program's own (files opened as never
+// changing, statements prepared once, prices and Swiss numbers of the catalogue remembered), a kept
+// connection that looks up and prepares every statement anew, and a new connection for every query;
+// with the statements per calculation and the ratios. Every calculation makes a new sizing: the
+// plant's vessel height alternates between two values, so no sizing is ever reused. The settings of
+// the run live in a temporary home, so the user's own stay untouched.
 //
-// The two ways take turns in rounds, each round after warm-up calculations of its own, so that a
-// machine whose speed drifts during the run slows both alike. Besides the mean over all calculations
-// the median and the minimum of the rounds are printed: on a busy machine the median is the figure to
-// quote, and the ratio of the medians the one to compare.
+// The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
+// whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
+// printed: on a busy machine the median is the figure to quote, and the ratio of the medians the one
+// to compare.
 
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
@@ -52,12 +54,10 @@ const TReferenzanlage ANLAGEN[] = {
 // The rounds of one way of connecting: milliseconds per calculation of each round.
 struct TMessung {
     QList<double> msJeRunde;
-    double msGesamt = 0.0;
     int berechnungen = 0;
     qint64 anweisungen = 0;
     QString loesung;
 
-    double mittel() const { return berechnungen > 0 ? msGesamt / berechnungen : 0.0; }
     double median() const {
         if (msJeRunde.isEmpty())
             return 0.0;
@@ -114,9 +114,9 @@ public:
 
     // One round of one way: warm-up calculations (connections open, statements prepared), then the
     // timed ones.
-    void runde(bool verbindungJeAbfrage, int laeufe, TMessung& m) {
+    void runde(t_Lesart lesart, int laeufe, TMessung& m) {
         TQuiranDatabaseAccess& db = *tools->getDBAccess();
-        db.setVerbindungJeAbfrage(verbindungJeAbfrage);
+        db.setLesart(lesart);
         berechne();
         berechne();
         const qint64 vorher = db.anzahlAnweisungen();
@@ -126,10 +126,9 @@ public:
             berechne();
         const double ms = uhr.nsecsElapsed() / 1e6;
         m.anweisungen += db.anzahlAnweisungen() - vorher;
-        m.msGesamt += ms;
         m.berechnungen += laeufe;
         m.msJeRunde.append(ms / laeufe);
-        db.setVerbindungJeAbfrage(false);
+        db.setLesart(t_Lesart::PROGRAMM);
         if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
             m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
     }
@@ -145,6 +144,51 @@ private:
     int hoehe = 0;
     int lauf = 0;
 };
+
+// Every reference plant sized in turns by the program's way of reading the product files and by the
+// two common ways it is compared with; prints the medians with their statements and the ratios, and
+// returns false when the ways chose different solutions.
+bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
+    struct TWeg {
+        t_Lesart lesart;
+        int jeRunde;
+    };
+    // The slower ways give a median as steady with fewer calculations.
+    const TWeg wege[] = {
+        {t_Lesart::PROGRAMM, std::max(1, laeufe / RUNDEN)},
+        {t_Lesart::JEDE_ANWEISUNG_NEU, std::max(1, laeufe / 4 / RUNDEN)},
+        {t_Lesart::VERBINDUNG_JE_ABFRAGE, std::max(1, laeufe / 10 / RUNDEN)},
+    };
+    std::printf("full heating-plant sizings, region DE, in %d rounds; each round sizes with every way in "
+                "turn after 2 warm-up sizings: %d with the program's reading, %d with a kept connection "
+                "that looks up and prepares every statement anew, %d with a new connection per query\n\n",
+                RUNDEN, wege[0].jeRunde, wege[1].jeRunde, wege[2].jeRunde);
+    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "program", "kept connection,", "connection per",
+                "ratio of medians");
+    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "", "statements prepared anew", "query",
+                "to the program's");
+    std::printf("%-14s %8s %8s %6s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min", "stmts",
+                "median", "stmts", "median", "stmts", "kept", "per qry", "chosen");
+    bool gleich = true;
+    for (const TReferenzanlage& anlage : ANLAGEN) {
+        TLaeufe laeufeDerAnlage(tools, anlage);
+        TMessung m[3];
+        for (int r = 0; r < RUNDEN; ++r)
+            for (int w = 0; w < 3; ++w)
+                laeufeDerAnlage.runde(wege[w].lesart, wege[w].jeRunde, m[w]);
+        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n", anlage.name,
+                    m[0].median(), m[0].minimum(), m[0].anweisungenJeBerechnung(), m[1].median(),
+                    m[1].anweisungenJeBerechnung(), m[2].median(), m[2].anweisungenJeBerechnung(),
+                    verhaeltnis(m[1].median(), m[0].median()), verhaeltnis(m[2].median(), m[0].median()),
+                    qPrintable(m[0].loesung));
+        if (m[0].loesung.isEmpty() || m[0].loesung != m[1].loesung || m[0].loesung != m[2].loesung) {
+            std::fprintf(stderr, "%s: the ways of reading chose different solutions\n", anlage.name);
+            gleich = false;
+        }
+    }
+    std::printf("(milliseconds per sizing; stmts: SQL statements per sizing)\n");
+    return gleich;
+}
 
 } // namespace
 
@@ -165,35 +209,8 @@ int main(int argc, char** argv) {
         tools->starteProgramm();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
-        // Connections per query are slow; fewer calculations give a mean as steady.
-        const int laeufeJeAbfrage = std::max(RUNDEN, laeufe / 10);
-        const int jeRunde = std::max(1, laeufe / RUNDEN);
-        const int jeRundeJeAbfrage = std::max(1, laeufeJeAbfrage / RUNDEN);
-        std::printf("full heating-plant sizings, region DE; %d rounds of %d sizings with the program's "
-                    "connections and %d with a connection per query, each round after 2 warm-up sizings\n\n",
-                    RUNDEN, jeRunde, jeRundeJeAbfrage);
-        std::printf("%-14s %-39s  %-29s  %s\n", "", "ms/sizing, program's connections",
-                    "ms/sizing, 1 connection/query", "ratio");
-        std::printf("%-14s %9s %9s %9s %9s  %9s %9s %9s  %7s %7s  %s\n", "plant", "mean", "median", "min",
-                    "stmts", "mean", "median", "min", "mean", "median", "chosen");
-        for (const TReferenzanlage& anlage : ANLAGEN) {
-            TLaeufe laeufeDerAnlage(tools, anlage);
-            TMessung schnell;
-            TMessung langsam;
-            for (int r = 0; r < RUNDEN; ++r) {
-                laeufeDerAnlage.runde(false, jeRunde, schnell);
-                laeufeDerAnlage.runde(true, jeRundeJeAbfrage, langsam);
-            }
-            std::printf("%-14s %9.3f %9.3f %9.3f %9.1f  %9.3f %9.3f %9.3f  %6.1fx %6.1fx  %s\n", anlage.name,
-                        schnell.mittel(), schnell.median(), schnell.minimum(),
-                        schnell.anweisungenJeBerechnung(), langsam.mittel(), langsam.median(),
-                        langsam.minimum(), verhaeltnis(langsam.mittel(), schnell.mittel()),
-                        verhaeltnis(langsam.median(), schnell.median()), qPrintable(schnell.loesung));
-            if (schnell.loesung.isEmpty() || schnell.loesung != langsam.loesung) {
-                std::fprintf(stderr, "%s: the two ways chose different solutions\n", anlage.name);
-                rc = 1;
-            }
-        }
+        if (!vergleicheLesarten(tools, laeufe))
+            rc = 1;
         if (umgebung.fehler() > 0) {
             std::fprintf(stderr, "%d messages shown: the times do not count\n", umgebung.fehler());
             rc = 1;
