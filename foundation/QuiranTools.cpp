@@ -363,8 +363,11 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
 
     writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
     regionIstIdentisch = true;
+    // The parts element is taken out once for all parts: it holds every stored sizing.
+    const QString teile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
+    const QString alternativeTeile = contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false);
     if (!oeffneAusGespeicherterDatei) {
-        erstelleObjekte(dataContent, alternativContent, bereich, false);
+        erstelleObjekte(teile, alternativeTeile, bereich, false);
         return true;
     }
     if (ueberpruefeRegion) {
@@ -375,21 +378,19 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
     }
     if (regionIstIdentisch || !ueberpruefeRegion)
         for (const auto& b : bereiche)
-            erstelleObjekte(dataContent, alternativContent, b.key, true);
+            erstelleObjekte(teile, alternativeTeile, b.key, true);
     return true;
 }
 
-void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& alternativContent,
+void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternativeTeile,
                                    const QString& bereich, bool oeffneAusGespeicherterDatei) {
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
-    QString teil =
-        contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, dataContent, false), false);
+    QString teil = contentOfXmlTag(b->key, teile, false);
     bool starteAnwendung = false;
     if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
-        teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
-                               false);
+        teil = contentOfXmlTag(b->key, alternativeTeile, false);
         starteAnwendung = true;
     }
     const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;

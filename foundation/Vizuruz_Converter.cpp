@@ -189,7 +189,7 @@ TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Er
             Content = fromAnsi(bytes);
         }
         if (Kodiert)
-            Content = unConvert(Content);
+            Content = unConvert(std::move(Content));
     } catch (const std::exception&) {
         Content.clear();
         Error = true;
@@ -370,15 +370,15 @@ QStringList TVizuruz::contentListOfXmlTag(const QString& tag, const QString& xml
     return liste;
 }
 
-QString TVizuruz::convert(const QString& Text) {
-    QString s = Text;
-    for (QChar& c : s)
+QString TVizuruz::convert(QString Text) {
+    // A text handed over whole (a file just read) is changed in place rather than copied.
+    for (QChar& c : Text)
         c = QChar(char16_t(c.unicode() ^ SCHLUESSEL));
-    return s;
+    return Text;
 }
 
-QString TVizuruz::unConvert(const QString& Text) {
-    return convert(Text);
+QString TVizuruz::unConvert(QString Text) {
+    return convert(std::move(Text));
 }
 
 int TVizuruz::erkenneTextkodierung(const QString& Path) {

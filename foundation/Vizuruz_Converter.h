@@ -65,8 +65,8 @@ public:
     static QStringList contentListOfXmlTag(const QString& tag, const QString& xml,
                                            const QString& elementTags);
 
-    static QString convert(const QString& Text);
-    static QString unConvert(const QString& Text);
+    static QString convert(QString Text);
+    static QString unConvert(QString Text);
 
     static int erkenneTextkodierung(const QString& Path);
 

@@ -17,6 +17,7 @@
 class QPainter;
 class TQuiranDatabaseAccess;
 class THeizungsanlageMsrOptionen;
+class TAuslegungXmlLeser;
 
 // Area-of-use codes of the product database that the part managers hand to the sizing.
 inline constexpr qint8 EINSATZBEREICH_HEIZUNGSANLAGE = 1;
@@ -373,7 +374,7 @@ private:
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     static QString auslegungInXmlSchreiben(const TAusdehnungAuslegung& auslegung);
     static std::unique_ptr<TAusdehnungAuslegung> auslegungAusXmlLesen(TQuiranTools* toolsObject,
-                                                                      const QString& xml);
+                                                                      const TAuslegungXmlLeser& xml);
 
     bool istSchweiz() const;
 

@@ -17,6 +17,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAnforderungen.h"
@@ -27,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QList>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -190,6 +192,61 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
     return gleich;
 }
 
+// The project of the 500 kW plant with its sizing saved and loaded again and again, in rounds; prints
+// the medians and returns false when a save or a load failed or the loaded project differs.
+bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
+    // A loaded project makes its heating plant through the factory, as the program does.
+    const TQuiranFabriken vorher = quiranFabriken();
+    TQuiranFabriken fabriken = vorher;
+    fabriken.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
+        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
+    };
+    setQuiranFabriken(fabriken);
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    tools->getHeizungsanlage()->berechneLoesung(false, false);
+    const QString nummer = QStringLiteral("bench-500");
+    tools->getProjektverwaltung()->setProjektnummer(nummer);
+    const QString gespeichert = tools->createXML();
+    const int jeRunde = std::max(1, laeufe / 4 / RUNDEN);
+    TMessung speichern;
+    TMessung laden;
+    bool ok = true;
+    for (int r = 0; r < RUNDEN && ok; ++r) {
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; i < jeRunde && ok; ++i) {
+            bool erlaubt = true;
+            tools->saveProject(erlaubt, false);
+            ok = QFileInfo::exists(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
+                                   QLatin1String(".adg"));
+        }
+        speichern.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+        uhr.restart();
+        for (int i = 0; i < jeRunde && ok; ++i) {
+            bool regionGleich = true;
+            ok = tools->ladeProjekt(nummer, regionGleich, false, QString()) && tools->getHeizungsanlage() &&
+                 tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+        }
+        laden.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+    }
+    if (ok && tools->createXML() != gespeichert) {
+        std::fprintf(stderr, "the loaded project differs from the saved one\n");
+        ok = false;
+    }
+    const QFileInfo teile(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
+                          QLatin1String(".adg"));
+    std::printf("\nproject of the 500 kW plant with its sizing (parts file %lld bytes), %d rounds of %d:\n",
+                teile.size(), RUNDEN, jeRunde);
+    std::printf("%-14s %8s %8s\n", "", "median", "min");
+    std::printf("%-14s %8.3f %8.3f\n", "save", speichern.median(), speichern.minimum());
+    std::printf("%-14s %8.3f %8.3f\n", "load", laden.median(), laden.minimum());
+    std::printf("(milliseconds per save or load)\n");
+    if (!ok)
+        std::fprintf(stderr, "saving or loading the project failed\n");
+    setQuiranFabriken(vorher);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -210,6 +267,8 @@ int main(int argc, char** argv) {
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
         if (!vergleicheLesarten(tools, laeufe))
+            rc = 1;
+        if (!zeitProjektSpeichernUndLaden(tools, laeufe))
             rc = 1;
         if (umgebung.fehler() > 0) {
             std::fprintf(stderr, "%d messages shown: the times do not count\n", umgebung.fehler());
