@@ -229,14 +229,8 @@ public:
     // The offer database, opened on first use.
     TQuiranPelm& pelm();
     bool pelm_CHECK_LastID(QString& checkID);
-    bool pelmKopfdaten(const QString& projektnummer, const QString& projektbezeichnung,
-                       const QString& sachbearbeiter, const QString& bemerkung, const QString& adresse,
-                       const QString& datum, int berechnungsart, const QString& firmenkopf,
-                       const QString& waehrungssymbol, int flags, int& angebotID, int& positionsID,
-                       const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded,
-                       bool& connectionSuccess, bool& idVorhanden, QString& errorInQuery,
-                       const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz,
-                       t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz) override;
+    // The offer database's header writer, opened on first use like pelm().
+    TPelmKopfdatenSchreiber* pelmKopfdatenSchreiber() override;
     bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                             bool ueberschreiben);
     bool pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,

@@ -388,57 +388,49 @@ bool TQuiranPelm::pelm_CHECK_LastID(QString& checkID) {
     }
 }
 
-bool TQuiranPelm::pelmAbfrageAngebot(const QString& strProjectID, int& angebotID, QString& errorInQuery,
-                                     bool& connectionSuccess, bool& idVorhanden) {
-    idVorhanden = false;
-    errorInQuery = QStringLiteral("ADOQueryPelmAbfrageAGAngebote");
+bool TQuiranPelm::pelmAbfrageAngebot(const QString& strProjectID, t_PelmKopfdatenErgebnis& ergebnis) {
+    ergebnis.idVorhanden = false;
+    ergebnis.errorInQuery = QStringLiteral("ADOQueryPelmAbfrageAGAngebote");
     try {
         QSqlQuery a = fuehreAus(
-            errorInQuery,
+            ergebnis.errorInQuery,
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 DESC LIMIT 1")
                 .arg(q(QStringLiteral("Angebots_ID")), tab(T_ANGEBOTE), q(QStringLiteral("ANG_AngebotsNr"))),
             {strProjectID});
         if (a.next()) {
-            angebotID = a.value(0).toInt();
-            idVorhanden = true;
+            ergebnis.angebotID = a.value(0).toInt();
+            ergebnis.idVorhanden = true;
         }
-        connectionSuccess = true;
+        ergebnis.connectionSuccess = true;
     } catch (const std::exception&) {
-        meldeFehler(errorInQuery);
-        connectionSuccess = false;
+        meldeFehler(ergebnis.errorInQuery);
+        ergebnis.connectionSuccess = false;
     }
-    return connectionSuccess;
+    return ergebnis.connectionSuccess;
 }
 
-bool TQuiranPelm::pelmKopfdaten(QString projektnummer, QString projektbezeichnung, QString sachbearbeiter,
-                                QString bemerkung, QString adresse, const QString& datum, int berechnungsart,
-                                QString firmenkopf, QString waehrungssymbol, int flags, int& angebotID,
-                                int& positionsID, const QString& strProjectID, bool ueberschreiben,
-                                bool& eintragVorhandenIfNeeded, bool& connectionSuccess, bool& idVorhanden,
-                                QString& errorInQuery, const t_ArrQuiranInputDatanormArtikel& datanorm,
-                                const QString& einsatz, t_enumProgrammteil programmteil,
-                                const t_PelmTeilsatzSchreiber& teilsatz) {
-    positionsID = 0;
-    eintragVorhandenIfNeeded = false;
-    if (!pelmAbfrageAngebot(strProjectID, angebotID, errorInQuery, connectionSuccess, idVorhanden) ||
-        !idVorhanden)
-        return false;
+t_PelmKopfdatenErgebnis TQuiranPelm::pelmKopfdaten(const t_PelmKopfdatenAuftrag& auftrag) {
+    t_PelmKopfdatenErgebnis ergebnis;
+    QString& errorInQuery = ergebnis.errorInQuery;
+    if (!pelmAbfrageAngebot(auftrag.strProjectID, ergebnis) || !ergebnis.idVorhanden)
+        return ergebnis;
+    const int angebotID = ergebnis.angebotID;
 
     QSqlDatabase db;
     try {
         db = verbindung();
     } catch (const std::exception&) {
         meldeFehler(errorInQuery);
-        return false;
+        return ergebnis;
     }
     if (!db.transaction()) {
         meldeFehler(errorInQuery);
-        return false;
+        return ergebnis;
     }
     int neuePosition = 0;
     try {
-        pelmAngebotPositionen(angebotID, projektbezeichnung, einsatz, datanorm, ueberschreiben, neuePosition,
-                              programmteil);
+        pelmAngebotPositionen(angebotID, auftrag.projektbezeichnung, auftrag.einsatz, auftrag.datanorm,
+                              auftrag.ueberschreiben, neuePosition, auftrag.programmteil);
 
         errorInQuery = QStringLiteral("ADOQueryPelmAbfrageKopfdaten");
         bool zeileDerPosition = false;
@@ -449,14 +441,19 @@ bool TQuiranPelm::pelmKopfdaten(QString projektnummer, QString projektbezeichnun
                                              q(QStringLiteral("Positions_ID")), tab(T_KOPFDATEN)),
                                     {angebotID});
             while (k.next()) {
-                eintragVorhandenIfNeeded = true;
+                ergebnis.eintragVorhandenIfNeeded = true;
                 if (k.value(1).toInt() == neuePosition)
                     zeileDerPosition = true;
             }
         }
 
-        if (adresse.isEmpty())
-            adresse = QStringLiteral("N/A");
+        QString projektnummer = auftrag.projektnummer;
+        QString projektbezeichnung = auftrag.projektbezeichnung;
+        QString sachbearbeiter = auftrag.sachbearbeiter;
+        QString bemerkung = auftrag.bemerkung;
+        QString adresse = auftrag.adresse.isEmpty() ? QStringLiteral("N/A") : auftrag.adresse;
+        QString firmenkopf = auftrag.firmenkopf;
+        QString waehrungssymbol = auftrag.waehrungssymbol;
         textToSql(projektnummer, true, 50);
         textToSql(projektbezeichnung, true, 50);
         textToSql(sachbearbeiter, true, 50);
@@ -472,10 +469,10 @@ bool TQuiranPelm::pelmKopfdaten(QString projektnummer, QString projektbezeichnun
             QStringLiteral("Adresse"),        QStringLiteral("Datum"),
             QStringLiteral("Berechnungsart"), QStringLiteral("FirmenKopf"),
             QStringLiteral("Währungssymbol"), QStringLiteral("Flags")};
-        const QVariantList werte = {
-            projektnummer, projektbezeichnung, sachbearbeiter, bemerkung,       adresse,
-            datum,         berechnungsart,     firmenkopf,     waehrungssymbol, flags};
-        if (!zeileDerPosition || !ueberschreiben) {
+        const QVariantList werte = {projektnummer,   projektbezeichnung, sachbearbeiter,         bemerkung,
+                                    adresse,         auftrag.datum,      auftrag.berechnungsart, firmenkopf,
+                                    waehrungssymbol, auftrag.flags};
+        if (!zeileDerPosition || !auftrag.ueberschreiben) {
             QStringList namen = {q(QStringLiteral("Angebot_ID")), q(QStringLiteral("Positions_ID"))};
             for (const QString& n : spaltenNamen)
                 namen << q(n);
@@ -498,12 +495,12 @@ bool TQuiranPelm::pelmKopfdaten(QString projektnummer, QString projektbezeichnun
                       alle);
         }
 
-        if (teilsatz && !teilsatz(angebotID, neuePosition)) {
+        if (auftrag.teilsatz && !auftrag.teilsatz(angebotID, neuePosition)) {
             // The writer has reported its failing statement already.
             db.rollback();
             if (!fehlerAbfrage.isEmpty())
                 errorInQuery = fehlerAbfrage;
-            return false;
+            return ergebnis;
         }
         if (!db.commit())
             throw TPelmFehler(errorInQuery, db.lastError().text());
@@ -512,14 +509,15 @@ bool TQuiranPelm::pelmKopfdaten(QString projektnummer, QString projektbezeichnun
         const QString name = e.abfrage.isEmpty() ? errorInQuery : e.abfrage;
         errorInQuery = name;
         meldeFehler(name);
-        return false;
+        return ergebnis;
     } catch (const std::exception&) {
         db.rollback();
         meldeFehler(errorInQuery);
-        return false;
+        return ergebnis;
     }
-    positionsID = neuePosition;
-    return true;
+    ergebnis.positionsID = neuePosition;
+    ergebnis.gespeichert = true;
+    return ergebnis;
 }
 
 // ---- Position lines and value rows -------------------------------------------------------------------

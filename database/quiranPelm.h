@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranPelmKopfdaten.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QLatin1String>
@@ -197,12 +198,12 @@ using t_PelmSpalten = QList<std::pair<QString, QVariant>>;
 
 // Stores parts' results into offers that exist in the offer database. One connection for the life
 // of the object, opened on first use; the schema is created when the database has none.
-class TQuiranPelm {
+class TQuiranPelm : public TPelmKopfdatenSchreiber {
 public:
     using Konsole = std::function<void(const QString& zeile)>;
 
     TQuiranPelm(const t_PelmVerbindung& verbindung, TPelmProduktdaten& produkt, Konsole konsole);
-    ~TQuiranPelm();
+    ~TQuiranPelm() override;
 
     TQuiranPelm(const TQuiranPelm&) = delete;
     TQuiranPelm& operator=(const TQuiranPelm&) = delete;
@@ -213,14 +214,7 @@ public:
     // The ten highest offer numbers, each followed by CR LF.
     bool pelm_CHECK_LastID(QString& checkID);
 
-    bool pelmKopfdaten(QString projektnummer, QString projektbezeichnung, QString sachbearbeiter,
-                       QString bemerkung, QString adresse, const QString& datum, int berechnungsart,
-                       QString firmenkopf, QString waehrungssymbol, int flags, int& angebotID,
-                       int& positionsID, const QString& strProjectID, bool ueberschreiben,
-                       bool& eintragVorhandenIfNeeded, bool& connectionSuccess, bool& idVorhanden,
-                       QString& errorInQuery, const t_ArrQuiranInputDatanormArtikel& datanorm,
-                       const QString& einsatz, t_enumProgrammteil programmteil,
-                       const t_PelmTeilsatzSchreiber& teilsatz = {});
+    t_PelmKopfdatenErgebnis pelmKopfdaten(const t_PelmKopfdatenAuftrag& auftrag) override;
 
     bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                             bool ueberschreiben);
@@ -271,8 +265,9 @@ private:
     bool istPostgres() const;
     void erzeugeSchema(QSqlDatabase& db);
 
-    bool pelmAbfrageAngebot(const QString& strProjectID, int& angebotID, QString& errorInQuery,
-                            bool& connectionSuccess, bool& idVorhanden);
+    // Finds the offer numbered strProjectID: sets angebotID, idVorhanden, connectionSuccess and
+    // errorInQuery of ergebnis; false when the lookup failed.
+    bool pelmAbfrageAngebot(const QString& strProjectID, t_PelmKopfdatenErgebnis& ergebnis);
     void pelmAngebotPositionen(int angebotID, const QString& projektbezeichnung, const QString& einsatz,
                                const t_ArrQuiranInputDatanormArtikel& datanorm, bool ueberschreiben,
                                int& positionsID, t_enumProgrammteil programmteil);

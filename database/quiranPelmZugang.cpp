@@ -94,17 +94,8 @@ bool TQuiranDatabaseAccess::pelm_CHECK_LastID(QString& checkID) {
     return pelm().pelm_CHECK_LastID(checkID);
 }
 
-bool TQuiranDatabaseAccess::pelmKopfdaten(
-    const QString& projektnummer, const QString& projektbezeichnung, const QString& sachbearbeiter,
-    const QString& bemerkung, const QString& adresse, const QString& datum, int berechnungsart,
-    const QString& firmenkopf, const QString& waehrungssymbol, int flags, int& angebotID, int& positionsID,
-    const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded, bool& connectionSuccess,
-    bool& idVorhanden, QString& errorInQuery, const t_ArrQuiranInputDatanormArtikel& datanorm,
-    const QString& einsatz, t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz) {
-    return pelm().pelmKopfdaten(projektnummer, projektbezeichnung, sachbearbeiter, bemerkung, adresse, datum,
-                                berechnungsart, firmenkopf, waehrungssymbol, flags, angebotID, positionsID,
-                                strProjectID, ueberschreiben, eintragVorhandenIfNeeded, connectionSuccess,
-                                idVorhanden, errorInQuery, datanorm, einsatz, programmteil, teilsatz);
+TPelmKopfdatenSchreiber* TQuiranDatabaseAccess::pelmKopfdatenSchreiber() {
+    return &pelm();
 }
 
 bool TQuiranDatabaseAccess::pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,

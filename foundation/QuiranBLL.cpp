@@ -125,17 +125,8 @@ QStringList TQuiranDAL::datanormKurztexte(const QString&, const QStringList&) {
 
 void TQuiranDAL::regionGeaendert() {}
 
-bool TQuiranDAL::pelmKopfdaten(const QString&, const QString&, const QString&, const QString&, const QString&,
-                               const QString&, int, const QString&, const QString&, int, int&,
-                               int& positionsID, const QString&, bool, bool& eintragVorhandenIfNeeded,
-                               bool& connectionSuccess, bool& idVorhanden, QString&,
-                               const t_ArrQuiranInputDatanormArtikel&, const QString&, t_enumProgrammteil,
-                               const t_PelmTeilsatzSchreiber&) {
-    positionsID = 0;
-    eintragVorhandenIfNeeded = false;
-    connectionSuccess = false;
-    idVorhanden = false;
-    return false;
+TPelmKopfdatenSchreiber* TQuiranDAL::pelmKopfdatenSchreiber() {
+    return nullptr;
 }
 
 TQuiranLauf::TQuiranLauf() {

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
+class TPelmKopfdatenSchreiber;
 class TQuiranTools;
 
 // Base of every domain object: it carries the one program-services object of the run and offers
@@ -67,10 +66,6 @@ struct t_QuiranTranslation {
 using t_ArrQuiranTranslation = QList<t_QuiranTranslation>;
 
 // Base of the database access object: what the foundation itself asks of the product database.
-// Writes a part's technical record under the keys of its new position block, inside the store's
-// transaction: false undoes the whole store.
-using t_PelmTeilsatzSchreiber = std::function<bool(int angebotID, int positionsID)>;
-
 class TQuiranDAL : public TQuiranBLL {
 public:
     ~TQuiranDAL() override;
@@ -87,18 +82,8 @@ public:
     // The region (and with it the price list) has changed: every cached price is stale.
     virtual void regionGeaendert();
 
-    // Stores a part's position block, its header row and (through teilsatz, when given) its part
-    // record into the offer numbered strProjectID, all or nothing. Without an offer database: false
-    // with no connection.
-    virtual bool pelmKopfdaten(const QString& projektnummer, const QString& projektbezeichnung,
-                               const QString& sachbearbeiter, const QString& bemerkung,
-                               const QString& adresse, const QString& datum, int berechnungsart,
-                               const QString& firmenkopf, const QString& waehrungssymbol, int flags,
-                               int& angebotID, int& positionsID, const QString& strProjectID,
-                               bool ueberschreiben, bool& eintragVorhandenIfNeeded, bool& connectionSuccess,
-                               bool& idVorhanden, QString& errorInQuery,
-                               const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz,
-                               t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz);
+    // The offer database's header writer; nullptr where there is no offer database.
+    virtual TPelmKopfdatenSchreiber* pelmKopfdatenSchreiber();
 };
 
 // The domain base object of a run: it owns the program-services object. Created in main after the

@@ -386,22 +386,18 @@ bool TQuiranSpracheinstellungen::isEntspannungstopfEnabled() const {
     return region.id != SWITZERLAND;
 }
 
-bool TQuiranSpracheinstellungen::saveInPelm(
-    const QString& projektname, const QString& sachbearbeiter, const QString& datum, const QString& bemerkung,
-    const QString& adresse, const QString& projektnummer, bool mitPreisen, int einsatzbereich, int& angebotID,
-    int& positionsID, const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded,
-    bool& connectionSuccess, bool& idVorhanden, QString& errorInQuery,
-    const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz, t_enumProgrammteil programmteil,
-    const t_PelmTeilsatzSchreiber& teilsatz) {
+t_PelmKopfdatenErgebnis TQuiranSpracheinstellungen::saveInPelm(const t_PelmKopfdatenAuftrag& auftrag,
+                                                               bool mitPreisen, int einsatzbereich) const {
     if (!tools || !tools->pelmVersion)
-        return false;
+        return {};
     TQuiranDAL* db = tools->getDBAccess<TQuiranDAL>();
-    if (!db)
-        return false;
-    const int berechnungsart = einsatzbereich + (mitPreisen ? 128 : 0);
-    return db->pelmKopfdaten(projektnummer, projektname, sachbearbeiter, bemerkung, adresse, datum,
-                             berechnungsart, standardUnternehmen.firmenkopf, QStringLiteral("€"),
-                             standardUnternehmen.fax ? 1 : 0, angebotID, positionsID, strProjectID,
-                             ueberschreiben, eintragVorhandenIfNeeded, connectionSuccess, idVorhanden,
-                             errorInQuery, datanorm, einsatz, programmteil, teilsatz);
+    TPelmKopfdatenSchreiber* schreiber = db ? db->pelmKopfdatenSchreiber() : nullptr;
+    if (!schreiber)
+        return {};
+    t_PelmKopfdatenAuftrag kopf = auftrag;
+    kopf.berechnungsart = einsatzbereich + (mitPreisen ? 128 : 0);
+    kopf.firmenkopf = standardUnternehmen.firmenkopf;
+    kopf.waehrungssymbol = QStringLiteral("€");
+    kopf.flags = standardUnternehmen.fax ? 1 : 0;
+    return schreiber->pelmKopfdaten(kopf);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranPelmKopfdaten.h"
 
 #include <QHash>
 #include <QList>
@@ -134,16 +135,14 @@ public:
     // Whether the last write reached neither the settings file nor its backup.
     bool getSchreibfehler() const { return schreibfehler; }
 
-    // Stores the current part's position block and header row (and, through teilsatz, its part
-    // record) into an offer of the offer database; false at once outside the offer-database mode.
-    // The project number is text: numbers like "A_B_C_1" reach the offer header unchanged.
-    bool saveInPelm(const QString& projektname, const QString& sachbearbeiter, const QString& datum,
-                    const QString& bemerkung, const QString& adresse, const QString& projektnummer,
-                    bool mitPreisen, int einsatzbereich, int& angebotID, int& positionsID,
-                    const QString& strProjectID, bool ueberschreiben, bool& eintragVorhandenIfNeeded,
-                    bool& connectionSuccess, bool& idVorhanden, QString& errorInQuery,
-                    const t_ArrQuiranInputDatanormArtikel& datanorm, const QString& einsatz,
-                    t_enumProgrammteil programmteil, const t_PelmTeilsatzSchreiber& teilsatz = {});
+    // Stores the current part's position block and header row (and, through auftrag.teilsatz, its part
+    // record) into an offer of the offer database. The kind of calculation (einsatzbereich, plus 128
+    // mitPreisen), the standard letterhead, its fax flag and the currency symbol "€" are the settings'
+    // own and take the place of those in auftrag. Outside the offer-database mode nothing is written and
+    // the result is the empty one (not stored, no connection). The project number is text: numbers like
+    // "A_B_C_1" reach the offer header unchanged.
+    t_PelmKopfdatenErgebnis saveInPelm(const t_PelmKopfdatenAuftrag& auftrag, bool mitPreisen,
+                                       int einsatzbereich) const;
 
 private:
     void leseEinstellungen();

@@ -12,7 +12,6 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
-
 #include <cmath>
 #include <utility>
 
@@ -40,74 +39,64 @@ TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject) {
         database = tools->getDBAccess();
 }
 
-TAusdehnungAuslegung::TAusdehnungAuslegung(
-    TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol,
-    double vnUhlmann_cVnpa, double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm,
-    double mindestBetrieb_cP0, double nachspeise_cPnsp, double anlagenEnd_cPe, double ausdehnung_cN,
-    double berechnungsvolumen_cV, double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB,
-    double temperatur_cTemp, bool frostschutz_cGlycol, double wz_cWz, double wasserhaerte_dH,
-    double statischerDruck_pst, const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen,
-    bool laermschutz, bool enthaertung, bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung,
-    qint8 entgasung, bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
-    bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
-    bool elektroKapazitaetsermittlung, double swkiFaktor, bool dsWithDorvikenSteuergefaess)
+TAusdehnungAuslegung::TAusdehnungAuslegung(TQuiranTools* toolsObject, const TAuslegungsWerte& werte)
     : TAusdehnungAuslegung(toolsObject) {
     ergebnisLeeren();
 
-    this->auslegenFuer = auslegenFuer;
-    einsatzbereich = einsatz;
-    vSoll = eMagNennVolumen_Vol;
-    vnpa = vnUhlmann_cVnpa;
-    pSoll = ansprechdruckSV_cP;
-    hSoll = hoehe_h;
-    dmSoll = durchmesser_dm;
-    p0 = mindestBetrieb_cP0;
-    pnsp = nachspeise_cPnsp;
-    pe = anlagenEnd_cPe;
-    n = ausdehnung_cN;
-    v = berechnungsvolumen_cV;
-    vGes = gesamtVolumen_cVges;
-    vskw = volumenstrom_cQvskw;
-    glycol = frostschutz_cGlycol;
-    wz = wz_cWz;
-    dhSoll = wasserhaerte_dH;
-    pst = statischerDruck_pst;
-    tsb = membranschutz_TSB;
-    this->mehrPumpen = mehrPumpen;
-    this->laermschutz = laermschutz;
-    this->enthaertung = enthaertung;
-    trinkwassernetz = cTrinkwassernetz;
-    qMini = mindestLeistung;
-    qGes = erzeugerLeistung;
-    entgasungGewaehlt = entgasung;
-    this->autoBetriebNachspStoer = autoBetriebNachspStoer;
-    this->entschlammung = entschlammung;
-    this->entschlSchutzAnlage = entschlSchutzAnlage;
-    this->entschlSchutzErzeuger = entschlSchutzErzeuger;
-    this->entschlSchutzDurchGewaehlt = entschlSchutzDurchGewaehlt;
-    this->swkiFaktor = swkiFaktor;
-    this->dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
+    auslegenFuer = werte.auslegenFuer;
+    einsatzbereich = werte.einsatz;
+    vSoll = werte.eMagNennVolumen_Vol;
+    vnpa = werte.vnUhlmann_cVnpa;
+    pSoll = werte.ansprechdruckSV_cP;
+    hSoll = werte.hoehe_h;
+    dmSoll = werte.durchmesser_dm;
+    p0 = werte.mindestBetrieb_cP0;
+    pnsp = werte.nachspeise_cPnsp;
+    pe = werte.anlagenEnd_cPe;
+    n = werte.ausdehnung_cN;
+    v = werte.berechnungsvolumen_cV;
+    vGes = werte.gesamtVolumen_cVges;
+    vskw = werte.volumenstrom_cQvskw;
+    glycol = werte.frostschutz_cGlycol;
+    wz = werte.wz_cWz;
+    dhSoll = werte.wasserhaerte_dH;
+    pst = werte.statischerDruck_pst;
+    tsb = werte.membranschutz_TSB;
+    mehrPumpen = werte.mehrPumpen;
+    laermschutz = werte.laermschutz;
+    enthaertung = werte.enthaertung;
+    trinkwassernetz = werte.cTrinkwassernetz;
+    qMini = werte.mindestLeistung;
+    qGes = werte.erzeugerLeistung;
+    entgasungGewaehlt = werte.entgasung;
+    autoBetriebNachspStoer = werte.autoBetriebNachspStoer;
+    entschlammung = werte.entschlammung;
+    entschlSchutzAnlage = werte.entschlSchutzAnlage;
+    entschlSchutzErzeuger = werte.entschlSchutzErzeuger;
+    entschlSchutzDurchGewaehlt = werte.entschlSchutzDurchGewaehlt;
+    swkiFaktor = werte.swkiFaktor;
+    dsWithDorvikenSteuergefaess = werte.dsWithDorvikenSteuergefaess;
     bErgebnisAlternative = false;
     dsStandardArrDorvikenSteuergefaess.clear();
     if (tools && tools->getSpracheinstellungen())
         region = tools->getSpracheinstellungen()->getRegion().dbLanguage;
 
     // A plant without temperature gets no station: the stations' working ranges need one.
-    const bool ohneTemperatur = istGleich(temperatur_cTemp, 0.0, QUIRAN_EPS);
-    temp = ohneTemperatur ? 0.0 : temperatur_cTemp;
-    stb = ohneTemperatur ? 0.0 : cSTB;
+    const bool ohneTemperatur = istGleich(werte.temperatur_cTemp, 0.0, QUIRAN_EPS);
+    temp = ohneTemperatur ? 0.0 : werte.temperatur_cTemp;
+    stb = ohneTemperatur ? 0.0 : werte.cSTB;
 
     dsMitDorvikenWaermedaemmung = false;
     wasserSoll = (pe - p0) * vSoll / (pe + 1.0);
 
     if (!ohneTemperatur && mitStationen(auslegenFuer)) {
         dsGruppe = STANDARD_DS_GRUPPE;
-        dsLoesungenAuslegen(elektroKapazitaetsermittlung);
+        dsLoesungenAuslegen(werte.elektroKapazitaetsermittlung);
     }
-    magLoesungenAuslegen(elektroKapazitaetsermittlung);
+    magLoesungenAuslegen(werte.elektroKapazitaetsermittlung);
     besteLoesungBestimmen();
     merkeMagGrundauswahl();
-    erzeugeMsrOptionen(withMSR, elektroKapazitaetsermittlung);
+    erzeugeMsrOptionen(werte.withMSR, werte.elektroKapazitaetsermittlung);
 }
 
 std::unique_ptr<TAusdehnungAuslegung>

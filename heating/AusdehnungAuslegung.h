@@ -5,6 +5,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "heating/AuslegungsWerte.h"
 
 #include <QColor>
 #include <QList>
@@ -19,16 +20,6 @@ class TQuiranDatabaseAccess;
 class THeizungsanlageMsrOptionen;
 class TAuslegungXmlLeser;
 
-// Area-of-use codes of the product database that the part managers hand to the sizing.
-inline constexpr qint8 EINSATZBEREICH_HEIZUNGSANLAGE = 1;
-inline constexpr qint8 EINSATZBEREICH_WASSERERWAERMER = 3;
-inline constexpr qint8 EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988 = 6;
-inline constexpr qint8 EINSATZBEREICH_SYSTEMKREIS = 7;
-inline constexpr qint8 EINSATZBEREICH_SOLARANLAGE = 26;
-inline constexpr qint8 EINSATZBEREICH_DRUCKERHOEHUNG = 27;
-inline constexpr qint8 EINSATZBEREICH_ERDWAERMEQUELLE = 47;
-inline constexpr qint8 EINSATZBEREICH_NUR_ENTGASUNG = 99;
-inline constexpr qint8 EINSATZBEREICH_KALTWASSERNETZ = 1;
 // Nothing chosen (magWahl, dsWahlPumpe, dsWahlKompressor).
 inline constexpr int KEINE_WAHL = -1;
 inline constexpr int STANDARD_DS_GRUPPE = 0;
@@ -69,19 +60,9 @@ using TAuslegungListe = std::vector<std::unique_ptr<TAusdehnungAuslegung>>;
 class TAusdehnungAuslegung : public TQuiranBLL {
 public:
     // ---- Construction and flow (AusdehnungAuslegung.cpp) ----
-    TAusdehnungAuslegung(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, qint8 einsatz,
-                         double eMagNennVolumen_Vol, double vnUhlmann_cVnpa, double ansprechdruckSV_cP,
-                         int hoehe_h, int durchmesser_dm, double mindestBetrieb_cP0, double nachspeise_cPnsp,
-                         double anlagenEnd_cPe, double ausdehnung_cN, double berechnungsvolumen_cV,
-                         double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB,
-                         double temperatur_cTemp, bool frostschutz_cGlycol, double wz_cWz,
-                         double wasserhaerte_dH, double statischerDruck_pst, const t_TSB& membranschutz_TSB,
-                         t_enumMehrpumpenanlage mehrPumpen, bool laermschutz, bool enthaertung,
-                         bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung, qint8 entgasung,
-                         bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
-                         bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
-                         bool elektroKapazitaetsermittlung, double swkiFaktor,
-                         bool dsWithDorvikenSteuergefaess);
+    // Selects the stations and vessel solutions for the values, prices and ranks them and creates the
+    // measuring and control options, all through the product database of the tools.
+    TAusdehnungAuslegung(TQuiranTools* toolsObject, const TAuslegungsWerte& werte);
     // The degassing-only sizing: degassing units and make-up set for a vessel system (forMAG) or for a
     // station.
     static std::unique_ptr<TAusdehnungAuslegung> CreateForNurEntgasung(TQuiranTools* toolsObject, bool forMAG,
@@ -238,18 +219,11 @@ public:
     bool check3000Mag(int nr, int tiefe);
     bool check3000DsKompressor(int nr, int tiefe);
     bool check3000DsPumpe(int nr, int tiefe) const;
-    bool isIdentic(t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol,
-                   double vnUhlmann_cVnpa, double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm,
-                   double mindestBetrieb_cP0, double nachspeise_cPnsp, double anlagenEnd_cPe,
-                   double ausdehnung_cN, double berechnungsvolumen_cV, double gesamtVolumen_cVges,
-                   double volumenstrom_cQvskw, double cSTB, double temperatur_cTemp, bool frostschutz_cGlycol,
-                   double wz_cWz, double wasserhaerte_dH, double statischerDruck_pst,
-                   const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen, bool laermschutz,
-                   bool enthaertung, bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung,
-                   qint8 entgasung, bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage,
-                   bool entschlSchutzErzeuger, qint8 entschlSchutzDurchGewaehlt, bool withMSR,
-                   bool elektroKapazitaetsermittlung, double swkiFaktor,
-                   bool dsWithDorvikenSteuergefaess) const;
+    // Whether the sizing still fits the values, compared with its fields as they stand now: decimal
+    // values within 0.001, the Swiss factor within 1e-9 (0 counts as 1 for the heating plant), the TSB
+    // article ignoring case, whole numbers, kinds and switches exactly. A sizing without a temperature
+    // fits any temperature, and then any limiter. The measuring options are not compared.
+    bool isIdentic(const TAuslegungsWerte& werte) const;
     bool isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp, double cPSoll,
                                bool cGlycol, bool cTrinkwassernetz) const;
     static t_quiran4Ergebnis loadQuiran4ErgebnisXML(const QString& xmlContent);

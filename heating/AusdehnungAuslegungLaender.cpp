@@ -90,47 +90,35 @@ bool TAusdehnungAuslegung::check3000DsPumpe(int nr, int tiefe) const {
 
 // ---- Identity checks ----------------------------------------------------------------------------
 
-bool TAusdehnungAuslegung::isIdentic(
-    t_enumProgrammteil auslegenFuer, qint8 einsatz, double eMagNennVolumen_Vol, double vnUhlmann_cVnpa,
-    double ansprechdruckSV_cP, int hoehe_h, int durchmesser_dm, double mindestBetrieb_cP0,
-    double nachspeise_cPnsp, double anlagenEnd_cPe, double ausdehnung_cN, double berechnungsvolumen_cV,
-    double gesamtVolumen_cVges, double volumenstrom_cQvskw, double cSTB, double temperatur_cTemp,
-    bool frostschutz_cGlycol, double wz_cWz, double wasserhaerte_dH, double statischerDruck_pst,
-    const t_TSB& membranschutz_TSB, t_enumMehrpumpenanlage mehrPumpen, bool laermschutz, bool enthaertung,
-    bool cTrinkwassernetz, int mindestLeistung, int erzeugerLeistung, qint8 entgasung,
-    bool autoBetriebNachspStoer, bool entschlammung, bool entschlSchutzAnlage, bool entschlSchutzErzeuger,
-    qint8 entschlSchutzDurchGewaehlt, bool withMSR, bool elektroKapazitaetsermittlung, double swkiFaktor,
-    bool dsWithDorvikenSteuergefaess) const {
-    // The measuring options are the user's to change on the kept sizing; they never call for a new one.
-    Q_UNUSED(withMSR);
-    Q_UNUSED(elektroKapazitaetsermittlung);
+bool TAusdehnungAuslegung::isIdentic(const TAuslegungsWerte& w) const {
+    // The measuring options (withMSR, elektroKapazitaetsermittlung) are the user's to change on the kept
+    // sizing; they never call for a new one.
     // The Swiss water reserve turns a factor of exactly 0 into 1 on the heating plant's sizing: the plant
     // asks again with its 0, which must still find the sizing (and the user's choices in it) unchanged.
     const auto swkiVergleichswert = [this](double faktor) {
-        return this->auslegenFuer == HEIZUNGSANLAGE && faktor == 0.0 ? 1.0 : faktor;
+        return auslegenFuer == HEIZUNGSANLAGE && faktor == 0.0 ? 1.0 : faktor;
     };
-    return auslegenFuer == this->auslegenFuer && einsatz == einsatzbereich &&
-           ungefaehr(eMagNennVolumen_Vol, vSoll) && ungefaehr(vnUhlmann_cVnpa, vnpa) &&
-           ungefaehr(ansprechdruckSV_cP, pSoll) && hoehe_h == hSoll && durchmesser_dm == dmSoll &&
-           ungefaehr(mindestBetrieb_cP0, p0) && ungefaehr(nachspeise_cPnsp, pnsp) &&
-           ungefaehr(anlagenEnd_cPe, pe) && ungefaehr(ausdehnung_cN, n) &&
-           ungefaehr(berechnungsvolumen_cV, v) && ungefaehr(gesamtVolumen_cVges, vGes) &&
-           ungefaehr(volumenstrom_cQvskw, vskw) &&
-           (ungefaehr(cSTB, stb) || (ungefaehr(stb, 0.0) && ungefaehr(temp, 0.0))) &&
-           (ungefaehr(temperatur_cTemp, temp) || ungefaehr(temp, 0.0)) && frostschutz_cGlycol == glycol &&
-           ungefaehr(wz_cWz, wz) && ungefaehr(wasserhaerte_dH, dhSoll) &&
-           ungefaehr(statischerDruck_pst, pst) &&
-           membranschutz_TSB.ArtikelNr.compare(tsb.ArtikelNr, Qt::CaseInsensitive) == 0 &&
-           ungefaehr(membranschutz_TSB.Groesse, tsb.Groesse) && membranschutz_TSB.Anzahl == tsb.Anzahl &&
-           mehrPumpen == this->mehrPumpen && laermschutz == this->laermschutz &&
-           enthaertung == this->enthaertung && cTrinkwassernetz == trinkwassernetz &&
-           mindestLeistung == qMini && erzeugerLeistung == qGes && entgasung == entgasungGewaehlt &&
-           autoBetriebNachspStoer == this->autoBetriebNachspStoer && entschlammung == this->entschlammung &&
-           entschlSchutzAnlage == this->entschlSchutzAnlage &&
-           entschlSchutzErzeuger == this->entschlSchutzErzeuger &&
-           entschlSchutzDurchGewaehlt == this->entschlSchutzDurchGewaehlt &&
-           istGleich(swkiVergleichswert(swkiFaktor), swkiVergleichswert(this->swkiFaktor), QUIRAN_EPS) &&
-           dsWithDorvikenSteuergefaess == this->dsWithDorvikenSteuergefaess;
+    return w.auslegenFuer == auslegenFuer && w.einsatz == einsatzbereich &&
+           ungefaehr(w.eMagNennVolumen_Vol, vSoll) && ungefaehr(w.vnUhlmann_cVnpa, vnpa) &&
+           ungefaehr(w.ansprechdruckSV_cP, pSoll) && w.hoehe_h == hSoll && w.durchmesser_dm == dmSoll &&
+           ungefaehr(w.mindestBetrieb_cP0, p0) && ungefaehr(w.nachspeise_cPnsp, pnsp) &&
+           ungefaehr(w.anlagenEnd_cPe, pe) && ungefaehr(w.ausdehnung_cN, n) &&
+           ungefaehr(w.berechnungsvolumen_cV, v) && ungefaehr(w.gesamtVolumen_cVges, vGes) &&
+           ungefaehr(w.volumenstrom_cQvskw, vskw) &&
+           (ungefaehr(w.cSTB, stb) || (ungefaehr(stb, 0.0) && ungefaehr(temp, 0.0))) &&
+           (ungefaehr(w.temperatur_cTemp, temp) || ungefaehr(temp, 0.0)) && w.frostschutz_cGlycol == glycol &&
+           ungefaehr(w.wz_cWz, wz) && ungefaehr(w.wasserhaerte_dH, dhSoll) &&
+           ungefaehr(w.statischerDruck_pst, pst) &&
+           w.membranschutz_TSB.ArtikelNr.compare(tsb.ArtikelNr, Qt::CaseInsensitive) == 0 &&
+           ungefaehr(w.membranschutz_TSB.Groesse, tsb.Groesse) && w.membranschutz_TSB.Anzahl == tsb.Anzahl &&
+           w.mehrPumpen == mehrPumpen && w.laermschutz == laermschutz && w.enthaertung == enthaertung &&
+           w.cTrinkwassernetz == trinkwassernetz && w.mindestLeistung == qMini &&
+           w.erzeugerLeistung == qGes && w.entgasung == entgasungGewaehlt &&
+           w.autoBetriebNachspStoer == autoBetriebNachspStoer && w.entschlammung == entschlammung &&
+           w.entschlSchutzAnlage == entschlSchutzAnlage && w.entschlSchutzErzeuger == entschlSchutzErzeuger &&
+           w.entschlSchutzDurchGewaehlt == entschlSchutzDurchGewaehlt &&
+           istGleich(swkiVergleichswert(w.swkiFaktor), swkiVergleichswert(swkiFaktor), QUIRAN_EPS) &&
+           w.dsWithDorvikenSteuergefaess == dsWithDorvikenSteuergefaess;
 }
 
 bool TAusdehnungAuslegung::isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp,

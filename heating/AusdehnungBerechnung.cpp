@@ -238,74 +238,15 @@ int TAusdehnungBerechnung::anforderungenKennzahl() const {
 
 namespace {
 
-// The values a sizing is made from; the same set decides whether an existing sizing still fits.
-struct TAuslegungsWerte {
-    double eMagNennVolumen = 0.0;
-    double vnUhlmann = 0.0;
-    double ansprechdruckSV = 0.0;
-    int hoehe = 0;
-    int durchmesser = 0;
-    double mindestBetrieb = 0.0;
-    double nachspeise = 0.0;
-    double anlagenEnd = 0.0;
-    double ausdehnung = 0.0;
-    double berechnungsvolumen = 0.0;
-    double gesamtVolumen = 0.0;
-    double volumenstrom = 0.0;
-    double stb = 0.0;
-    double temperatur = 0.0;
-    bool frostschutz = false;
-    double wasserhaerte = 0.0;
-    double statischerDruck = 0.0;
-    t_TSB membranschutz;
-    t_enumMehrpumpenanlage mehrPumpen = KEINE;
-    bool enthaertung = false;
-    bool trinkwassernetz = false;
-    int mindestLeistung = 0;
-    int erzeugerLeistung = 0;
-    qint8 entgasung = -1;
-    bool autoBetriebNachspStoer = false;
-    bool entschlammung = false;
-    bool entschlSchutzAnlage = false;
-    bool entschlSchutzErzeuger = false;
-    qint8 entschlSchutzDurchGewaehlt = -1;
-    bool withMSR = false;
-    bool elektroKapazitaetsermittlung = false;
-    double swkiFaktor = 0.0;
-    bool dsWithDorvikenSteuergefaess = false;
-};
-
-std::unique_ptr<TAusdehnungAuslegung> neueAuslegung(TQuiranTools* tools, const TAuslegungsWerte& w) {
-    return std::make_unique<TAusdehnungAuslegung>(
-        tools, HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, w.eMagNennVolumen, w.vnUhlmann,
-        w.ansprechdruckSV, w.hoehe, w.durchmesser, w.mindestBetrieb, w.nachspeise, w.anlagenEnd, w.ausdehnung,
-        w.berechnungsvolumen, w.gesamtVolumen, w.volumenstrom, w.stb, w.temperatur, w.frostschutz, 0.0,
-        w.wasserhaerte, w.statischerDruck, w.membranschutz, w.mehrPumpen, false, w.enthaertung,
-        w.trinkwassernetz, w.mindestLeistung, w.erzeugerLeistung, w.entgasung, w.autoBetriebNachspStoer,
-        w.entschlammung, w.entschlSchutzAnlage, w.entschlSchutzErzeuger, w.entschlSchutzDurchGewaehlt,
-        w.withMSR, w.elektroKapazitaetsermittlung, w.swkiFaktor, w.dsWithDorvikenSteuergefaess);
-}
-
-bool passt(const TAusdehnungAuslegung& a, const TAuslegungsWerte& w) {
-    return a.isIdentic(
-        HEIZUNGSANLAGE, EINSATZBEREICH_HEIZUNGSANLAGE, w.eMagNennVolumen, w.vnUhlmann, w.ansprechdruckSV,
-        w.hoehe, w.durchmesser, w.mindestBetrieb, w.nachspeise, w.anlagenEnd, w.ausdehnung,
-        w.berechnungsvolumen, w.gesamtVolumen, w.volumenstrom, w.stb, w.temperatur, w.frostschutz, 0.0,
-        w.wasserhaerte, w.statischerDruck, w.membranschutz, w.mehrPumpen, false, w.enthaertung,
-        w.trinkwassernetz, w.mindestLeistung, w.erzeugerLeistung, w.entgasung, w.autoBetriebNachspStoer,
-        w.entschlammung, w.entschlSchutzAnlage, w.entschlSchutzErzeuger, w.entschlSchutzDurchGewaehlt,
-        w.withMSR, w.elektroKapazitaetsermittlung, w.swkiFaktor, w.dsWithDorvikenSteuergefaess);
-}
-
 // Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
 void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
-    if (nr < liste.size() && liste[nr] && passt(*liste[nr], w))
+    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
         return;
     if (nr < liste.size()) {
         liste[nr].reset();
-        liste[nr] = neueAuslegung(tools, w);
+        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
     } else {
-        liste.push_back(neueAuslegung(tools, w));
+        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
     }
 }
 
@@ -364,31 +305,33 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     const double vnUhlmann = berVNUhlmann(vBer, nUhlmann, p0, pe);
 
     TAuslegungsWerte gemeinsam;
-    gemeinsam.ansprechdruckSV = psv;
-    gemeinsam.hoehe = A->getHoehe();
-    gemeinsam.durchmesser = A->getDurchmesser();
-    gemeinsam.mindestBetrieb = p0;
-    gemeinsam.nachspeise = pnsp;
-    gemeinsam.anlagenEnd = pe;
-    gemeinsam.gesamtVolumen = vGes;
-    gemeinsam.statischerDruck = pst;
+    gemeinsam.auslegenFuer = HEIZUNGSANLAGE;
+    gemeinsam.einsatz = EINSATZBEREICH_HEIZUNGSANLAGE;
+    gemeinsam.ansprechdruckSV_cP = psv;
+    gemeinsam.hoehe_h = A->getHoehe();
+    gemeinsam.durchmesser_dm = A->getDurchmesser();
+    gemeinsam.mindestBetrieb_cP0 = p0;
+    gemeinsam.nachspeise_cPnsp = pnsp;
+    gemeinsam.anlagenEnd_cPe = pe;
+    gemeinsam.gesamtVolumen_cVges = vGes;
+    gemeinsam.statischerDruck_pst = pst;
     gemeinsam.dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
 
     if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungHeizung.empty())) {
         TAuslegungsWerte w = gemeinsam;
-        w.eMagNennVolumen = vn;
-        w.vnUhlmann = vnUhlmann;
-        w.ausdehnung = nUhlmann;
-        w.berechnungsvolumen = vBer;
-        w.volumenstrom = Q;
-        w.stb = T->getSTB();
-        w.temperatur = tr;
-        w.frostschutz = antiF > 0.0;
-        w.wasserhaerte = A->getWasserhaerte(false);
-        w.membranschutz = E->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
+        w.eMagNennVolumen_Vol = vn;
+        w.vnUhlmann_cVnpa = vnUhlmann;
+        w.ausdehnung_cN = nUhlmann;
+        w.berechnungsvolumen_cV = vBer;
+        w.volumenstrom_cQvskw = Q;
+        w.cSTB = T->getSTB();
+        w.temperatur_cTemp = tr;
+        w.frostschutz_cGlycol = antiF > 0.0;
+        w.wasserhaerte_dH = A->getWasserhaerte(false);
+        w.membranschutz_TSB = E->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
         w.mehrPumpen = mehrPumpen;
         w.enthaertung = A->getEnthaertung();
-        w.trinkwassernetz = A->getTrinkwassernetz();
+        w.cTrinkwassernetz = A->getTrinkwassernetz();
         w.mindestLeistung = qMin;
         w.erzeugerLeistung = Q;
         w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
@@ -420,12 +363,12 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     for (int i = 0; i < anzahl; ++i) {
         const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(i);
         TAuslegungsWerte w = gemeinsam;
-        w.eMagNennVolumen =
+        w.eMagNennVolumen_Vol =
             berEMagNennVolumen(tools, i, vAnl, vGes, anpassen70p, pe, p0, antiF, tv, E, berechnungsart, nT,
                                false, erzeuger->getLeistung(), gesamtIsPumpe, gesamtErzeugerVolumen);
-        w.ausdehnung = T->ausdehnung();
-        w.berechnungsvolumen = anpassen70p ? vGes : erzeuger->getInhalt();
-        w.membranschutz = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
+        w.ausdehnung_cN = T->ausdehnung();
+        w.berechnungsvolumen_cV = anpassen70p ? vGes : erzeuger->getInhalt();
+        w.membranschutz_TSB = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, erzeuger->getLeistung());
         pflegeAuslegung(tools, auslegungHeizung, size_t(i) + 1, w);
     }

@@ -1,23 +1,44 @@
 #pragma once
 
-// The surroundings of a benchmark run: a temporary home, so the user's own settings stay untouched;
-// failure reports on the console, counted, since a run that reported failures measured nothing; the
-// product database of the build; German number settings. Everything is put back when the run ends.
+// The start-up every benchmark shares: its command line "[runs] [data folder]"; a temporary home, so
+// the user's own settings stay untouched; failure reports on the console, counted, since a run that
+// reported failures measured nothing; the product database of the build; German number settings; and
+// the program services started on the data folder. Everything is put back when the run ends.
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
 
 #include <QLocale>
+#include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
+// A benchmark's command line: the number of runs (at least 1; standardLaeufe when not given) and the
+// data folder (the build's when not given).
+struct TBenchAufruf {
+    int laeufe = 1;
+    QString daten;
+
+    static TBenchAufruf aus(int argc, char** argv, int standardLaeufe) {
+        TBenchAufruf a;
+        a.laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : standardLaeufe;
+        a.daten = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                           : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
+        return a;
+    }
+};
+
 class TBenchUmgebung {
 public:
-    TBenchUmgebung() {
+    // programm: the name the run gives itself on its command line.
+    TBenchUmgebung(const QString& programm, const QString& daten) {
         qputenv("HOME", heim.path().toUtf8());
         qputenv("XDG_DATA_HOME", (heim.path() + QLatin1String("/share")).toUtf8());
         auto dialoge = std::make_unique<TKonsolenDialoge>();
@@ -27,8 +48,16 @@ public:
         fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
         setQuiranFabriken(std::move(fabriken));
         TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+
+        lauf = std::make_unique<TQuiranLauf>();
+        TQuiranTools* t = lauf->tools();
+        t->appPath = daten;
+        t->setKommandozeile({programm});
+        t->starteProgramm();
     }
     ~TBenchUmgebung() {
+        // The program services end while the surroundings they were started in still stand.
+        lauf.reset();
         TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
         setQuiranFabriken({});
         setDialogService(nullptr);
@@ -36,7 +65,15 @@ public:
     TBenchUmgebung(const TBenchUmgebung&) = delete;
     TBenchUmgebung& operator=(const TBenchUmgebung&) = delete;
 
-    int fehler() const { return meldungen->fehler; }
+    TQuiranTools* tools() const { return lauf->tools(); }
+
+    // The exit code of the run: 1 (and a line on the console) when failures were reported, else 0.
+    int pruefeMeldungen() const {
+        if (meldungen->fehler == 0)
+            return 0;
+        std::fprintf(stderr, "%d failure reports: the times do not count\n", meldungen->fehler);
+        return 1;
+    }
 
 private:
     class TKonsolenDialoge : public TQuiranDialogService {
@@ -57,4 +94,5 @@ private:
 
     QTemporaryDir heim;
     TKonsolenDialoge* meldungen = nullptr;
+    std::unique_ptr<TQuiranLauf> lauf;
 };

@@ -4,16 +4,11 @@
 
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
-#include "foundation/QuiranBLL.h"
-#include "foundation/QuiranDialogService.h"
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -130,30 +125,15 @@ QList<TOperation> operationen(TQuiranDatabaseAccess& db, const QString& region) 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
-    const QString daten =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
-
-    const TBenchUmgebung umgebung;
-
-    int rc = 0;
-    {
-        TQuiranLauf lauf;
-        TQuiranTools* tools = lauf.tools();
-        tools->appPath = daten;
-        tools->setKommandozeile({QStringLiteral("quiran-bench-db")});
-        tools->starteProgramm();
-        TQuiranDatabaseAccess& db = *tools->getDBAccess();
-        for (const t_enumRegionen region : {GERMANY, SWITZERLAND}) {
-            tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(region));
-            const t_QuiranRegion r = tools->getSpracheinstellungen()->getRegion();
-            std::printf("region %s, %d runs per operation\n", qPrintable(r.kuerzel), laeufe);
-            miss(db, operationen(db, r.dbLanguage), laeufe);
-        }
-        if (umgebung.fehler() > 0) {
-            std::fprintf(stderr, "%d failure reports: the times do not count\n", umgebung.fehler());
-            rc = 1;
-        }
+    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 2000);
+    TBenchUmgebung umgebung(QStringLiteral("quiran-bench-db"), aufruf.daten);
+    TQuiranTools* tools = umgebung.tools();
+    TQuiranDatabaseAccess& db = *tools->getDBAccess();
+    for (const t_enumRegionen region : {GERMANY, SWITZERLAND}) {
+        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(region));
+        const t_QuiranRegion r = tools->getSpracheinstellungen()->getRegion();
+        std::printf("region %s, %d runs per operation\n", qPrintable(r.kuerzel), aufruf.laeufe);
+        miss(db, operationen(db, r.dbLanguage), aufruf.laeufe);
     }
-    return rc;
+    return umgebung.pruefeMeldungen();
 }

@@ -14,8 +14,6 @@
 
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
-#include "foundation/QuiranBLL.h"
-#include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -30,8 +28,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QList>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -251,29 +247,19 @@ bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 400;
-    const QString daten =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
-
-    const TBenchUmgebung umgebung;
+    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 400);
+    const int laeufe = aufruf.laeufe;
+    TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
 
     int rc = 0;
     {
-        TQuiranLauf lauf;
-        TQuiranTools* tools = lauf.tools();
-        tools->appPath = daten;
-        tools->setKommandozeile({QStringLiteral("quiran-bench")});
-        tools->starteProgramm();
+        TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
         if (!vergleicheLesarten(tools, laeufe))
             rc = 1;
         if (!zeitProjektSpeichernUndLaden(tools, laeufe))
             rc = 1;
-        if (umgebung.fehler() > 0) {
-            std::fprintf(stderr, "%d messages shown: the times do not count\n", umgebung.fehler());
-            rc = 1;
-        }
     }
-    return rc;
+    return std::max(rc, umgebung.pruefeMeldungen());
 }

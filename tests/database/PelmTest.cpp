@@ -118,12 +118,32 @@ protected:
                       t_enumProgrammteil teil = HEIZUNGSANLAGE, const t_PelmTeilsatzSchreiber& teilsatz = {},
                       const QString& projektbezeichnung = "Schule", const QString& adresse = "",
                       const QString& bemerkung = "", const QString& firmenkopf = "Kopf") {
+        t_PelmKopfdatenAuftrag auftrag;
+        auftrag.projektnummer = QStringLiteral("A_B_C_1");
+        auftrag.projektbezeichnung = projektbezeichnung;
+        auftrag.sachbearbeiter = QStringLiteral("Meier");
+        auftrag.bemerkung = bemerkung;
+        auftrag.adresse = adresse;
+        auftrag.datum = QStringLiteral("12.12.2026");
+        auftrag.berechnungsart = 129;
+        auftrag.firmenkopf = firmenkopf;
+        auftrag.waehrungssymbol = QStringLiteral("€");
+        auftrag.flags = 1;
+        auftrag.strProjectID = angebotsNr;
+        auftrag.ueberschreiben = ueberschreiben;
+        auftrag.datanorm = d;
+        auftrag.einsatz = einsatz;
+        auftrag.programmteil = teil;
+        auftrag.teilsatz = teilsatz;
+        const t_PelmKopfdatenErgebnis e = pelm->pelmKopfdaten(auftrag);
         t_Store s;
-        s.ergebnis = pelm->pelmKopfdaten(
-            QStringLiteral("A_B_C_1"), projektbezeichnung, QStringLiteral("Meier"), bemerkung, adresse,
-            QStringLiteral("12.12.2026"), 129, firmenkopf, QStringLiteral("€"), 1, s.angebotID, s.positionsID,
-            angebotsNr, ueberschreiben, s.eintragVorhanden, s.verbindung, s.idVorhanden, s.errorInQuery, d,
-            einsatz, teil, teilsatz);
+        s.ergebnis = e.gespeichert;
+        s.angebotID = e.angebotID;
+        s.positionsID = e.positionsID;
+        s.eintragVorhanden = e.eintragVorhandenIfNeeded;
+        s.verbindung = e.connectionSuccess;
+        s.idVorhanden = e.idVorhanden;
+        s.errorInQuery = e.errorInQuery;
         return s;
     }
 
@@ -593,15 +613,23 @@ TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
     angebot.finish();
     EXPECT_TRUE(QFileInfo(datei).isFile());
 
-    int angebotID = 0, positionsID = 0;
-    bool eintrag = false, verbindung = false, vorhanden = false;
-    QString fehler;
-    const bool ok = db.pelmKopfdaten(
-        "A_B_C_1", "Schule", "Meier", "", "", "12.12.2026", 1, "Kopf", "€", 0, angebotID, positionsID, "4711",
-        false, eintrag, verbindung, vorhanden, fehler,
-        liste({artikel(QStringLiteral("7858300"), 1, {"200"})}), "A_HEIZ", HEIZUNGSANLAGE,
-        [&db](int a, int p) { return db.pelmHeizungsanlage(a, p, t_PelmHeizungsanlage{}, false); });
-    ASSERT_TRUE(ok) << fehler.toStdString();
+    t_PelmKopfdatenAuftrag auftrag;
+    auftrag.projektnummer = "A_B_C_1";
+    auftrag.projektbezeichnung = "Schule";
+    auftrag.sachbearbeiter = "Meier";
+    auftrag.datum = "12.12.2026";
+    auftrag.berechnungsart = 1;
+    auftrag.firmenkopf = "Kopf";
+    auftrag.waehrungssymbol = "€";
+    auftrag.strProjectID = "4711";
+    auftrag.datanorm = liste({artikel(QStringLiteral("7858300"), 1, {"200"})});
+    auftrag.einsatz = "A_HEIZ";
+    auftrag.programmteil = HEIZUNGSANLAGE;
+    auftrag.teilsatz = [&db](int a, int p) {
+        return db.pelmHeizungsanlage(a, p, t_PelmHeizungsanlage{}, false);
+    };
+    const t_PelmKopfdatenErgebnis e = db.pelmKopfdatenSchreiber()->pelmKopfdaten(auftrag);
+    ASSERT_TRUE(e.gespeichert) << e.errorInQuery.toStdString();
     QSqlQuery werte(db.pelm().verbindung());
     ASSERT_TRUE(werte.exec(QStringLiteral("SELECT \"AG_Wert_Reihenfolge\", \"AG_Wert_Inhalt\" FROM "
                                           "\"AG_Positionswerte\" ORDER BY \"AG_Wert_Reihenfolge\"")));
@@ -612,7 +640,7 @@ TEST(PelmZugang, StoredConnectionAndValueSlotsOfTheProductDatabase) {
     QSqlQuery heizung(db.pelm().verbindung());
     ASSERT_TRUE(heizung.exec(QStringLiteral("SELECT \"Positions_ID\" FROM \"Quiran_Heizungsanlage\"")));
     ASSERT_TRUE(heizung.next());
-    EXPECT_EQ(heizung.value(0).toInt(), positionsID);
+    EXPECT_EQ(heizung.value(0).toInt(), e.positionsID);
 }
 
 } // namespace

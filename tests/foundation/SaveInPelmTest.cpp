@@ -9,28 +9,25 @@
 namespace {
 
 // Records what the settings hand to the offer database.
-class TPelmProtokoll : public TQuiranDAL {
+class TPelmProtokoll : public TQuiranDAL, public TPelmKopfdatenSchreiber {
 public:
-    bool pelmKopfdaten(const QString& projektnummer, const QString& projektbezeichnung, const QString&,
-                       const QString&, const QString&, const QString&, int berechnungsart,
-                       const QString& firmenkopf, const QString& waehrungssymbol, int flags, int& angebotID,
-                       int& positionsID, const QString& strProjectID, bool ueberschreiben, bool&,
-                       bool& connectionSuccess, bool&, QString&, const t_ArrQuiranInputDatanormArtikel&,
-                       const QString& einsatz, t_enumProgrammteil,
-                       const t_PelmTeilsatzSchreiber& teilsatz) override {
-        aufrufe << QStringList{projektnummer,
-                               projektbezeichnung,
-                               QString::number(berechnungsart),
-                               firmenkopf,
-                               waehrungssymbol,
-                               QString::number(flags),
-                               strProjectID,
-                               ueberschreiben ? "1" : "0",
-                               einsatz};
-        angebotID = 5;
-        positionsID = 50;
-        connectionSuccess = true;
-        return teilsatz ? teilsatz(angebotID, positionsID) : true;
+    TPelmKopfdatenSchreiber* pelmKopfdatenSchreiber() override { return this; }
+    t_PelmKopfdatenErgebnis pelmKopfdaten(const t_PelmKopfdatenAuftrag& a) override {
+        aufrufe << QStringList{a.projektnummer,
+                               a.projektbezeichnung,
+                               QString::number(a.berechnungsart),
+                               a.firmenkopf,
+                               a.waehrungssymbol,
+                               QString::number(a.flags),
+                               a.strProjectID,
+                               a.ueberschreiben ? "1" : "0",
+                               a.einsatz};
+        t_PelmKopfdatenErgebnis e;
+        e.angebotID = 5;
+        e.positionsID = 50;
+        e.connectionSuccess = true;
+        e.gespeichert = a.teilsatz ? a.teilsatz(e.angebotID, e.positionsID) : true;
+        return e;
     }
     QList<QStringList> aufrufe;
 };
@@ -47,13 +44,20 @@ TEST(SaveInPelm, HandsTheStoreToTheOfferDatabaseOnlyInItsMode) {
     s->setStandardFirmenkopf(QStringLiteral("Firma"));
     s->setStandardFax(true);
 
-    int angebotID = 0, positionsID = 0;
-    bool eintrag = false, verbindung = false, vorhanden = false;
-    QString fehler;
+    t_PelmKopfdatenErgebnis ergebnis;
     auto speichere = [&](bool mitPreisen, const t_PelmTeilsatzSchreiber& teilsatz) {
-        return s->saveInPelm("Schule", "Meier", "12.12.2026", "", "", "A_B_C_1", mitPreisen, 1, angebotID,
-                             positionsID, "4711", true, eintrag, verbindung, vorhanden, fehler, {}, "A_HEIZ",
-                             HEIZUNGSANLAGE, teilsatz);
+        t_PelmKopfdatenAuftrag auftrag;
+        auftrag.projektbezeichnung = "Schule";
+        auftrag.sachbearbeiter = "Meier";
+        auftrag.datum = "12.12.2026";
+        auftrag.projektnummer = "A_B_C_1";
+        auftrag.strProjectID = "4711";
+        auftrag.ueberschreiben = true;
+        auftrag.einsatz = "A_HEIZ";
+        auftrag.programmteil = HEIZUNGSANLAGE;
+        auftrag.teilsatz = teilsatz;
+        ergebnis = s->saveInPelm(auftrag, mitPreisen, 1);
+        return ergebnis.gespeichert;
     };
 
     tools->pelmVersion = false;
@@ -72,8 +76,8 @@ TEST(SaveInPelm, HandsTheStoreToTheOfferDatabaseOnlyInItsMode) {
               QStringList({"A_B_C_1", "Schule", "129", "Firma", "€", "1", "4711", "1", "A_HEIZ"}));
     EXPECT_EQ(protokoll->aufrufe[1][2], "1");
     EXPECT_EQ(teilsatzPosition, 50);
-    EXPECT_EQ(positionsID, 50);
-    EXPECT_TRUE(verbindung);
+    EXPECT_EQ(ergebnis.positionsID, 50);
+    EXPECT_TRUE(ergebnis.connectionSuccess);
 }
 
 } // namespace

@@ -123,19 +123,30 @@ protected:
     // manager's store to the settings' store instead, so that all of it is one transaction.
     t_Store speichere(TAusdehnungBerechnung* m, bool ueberschreiben, bool inEinemSchritt = false) {
         t_Store s;
-        bool eintragVorhanden = true;
-        t_PelmTeilsatzSchreiber teilsatz;
+        t_PelmKopfdatenAuftrag auftrag;
+        auftrag.projektbezeichnung = projekt->getBezeichnung();
+        auftrag.sachbearbeiter = projekt->getBearbeiter();
+        auftrag.datum = projekt->getDatum();
+        auftrag.bemerkung = projekt->getBeschreibung();
+        auftrag.adresse = projekt->getAdresse();
+        auftrag.projektnummer = projekt->getProjektnummer();
+        auftrag.strProjectID = QStringLiteral("4711");
+        auftrag.ueberschreiben = ueberschreiben;
+        auftrag.datanorm = m->aktuelleArtikelliste(false);
+        auftrag.einsatz = QStringLiteral("A_HEIZ");
+        auftrag.programmteil = HEIZUNGSANLAGE;
         if (inEinemSchritt)
-            teilsatz = [&](int a, int p) {
+            auftrag.teilsatz = [&](int a, int p) {
                 s.teilsatz = m->saveInPelm(a, p, projekt->getBezeichnung(), false, ueberschreiben);
                 return s.teilsatz;
             };
-        s.kopf = einstellungen->saveInPelm(
-            projekt->getBezeichnung(), projekt->getBearbeiter(), projekt->getDatum(),
-            projekt->getBeschreibung(), projekt->getAdresse(), projekt->getProjektnummer(), true, 1,
-            s.angebotID, s.positionsID, QStringLiteral("4711"), ueberschreiben, eintragVorhanden,
-            s.verbindung, s.idVorhanden, s.errorInQuery, m->aktuelleArtikelliste(false),
-            QStringLiteral("A_HEIZ"), HEIZUNGSANLAGE, teilsatz);
+        const t_PelmKopfdatenErgebnis e = einstellungen->saveInPelm(auftrag, true, 1);
+        s.kopf = e.gespeichert;
+        s.angebotID = e.angebotID;
+        s.positionsID = e.positionsID;
+        s.verbindung = e.connectionSuccess;
+        s.idVorhanden = e.idVorhanden;
+        s.errorInQuery = e.errorInQuery;
         if (s.kopf && s.angebotID >= 0 && !inEinemSchritt)
             s.teilsatz =
                 m->saveInPelm(s.angebotID, s.positionsID, projekt->getBezeichnung(), false, ueberschreiben);
@@ -340,14 +351,18 @@ TEST_P(HeizungPelm, OverwriteReplacesTheHeatingBlockAndKeepsTheOtherParts) {
 
     // Another part's block after the heating block, with value rows of its own.
     const t_ArrQuiranInputDatanormArtikel solarListe = {m->aktuelleArtikelliste(false).value(0)};
-    int solarAngebot = 0, solarPosition = 0;
-    bool eintrag = true, verbindung = false, vorhanden = false;
-    QString fehler;
-    ASSERT_TRUE(einstellungen->saveInPelm(
-        QStringLiteral("Schule Nord"), QStringLiteral("Meier"), QStringLiteral("12.12.2026"), QString(),
-        QString(), QStringLiteral("A_B_C_1"), true, 26, solarAngebot, solarPosition, QStringLiteral("4711"),
-        false, eintrag, verbindung, vorhanden, fehler, solarListe, QStringLiteral("A_SOLAR"), SOLARANLAGE))
-        << fehler.toStdString();
+    t_PelmKopfdatenAuftrag solarAuftrag;
+    solarAuftrag.projektbezeichnung = QStringLiteral("Schule Nord");
+    solarAuftrag.sachbearbeiter = QStringLiteral("Meier");
+    solarAuftrag.datum = QStringLiteral("12.12.2026");
+    solarAuftrag.projektnummer = QStringLiteral("A_B_C_1");
+    solarAuftrag.strProjectID = QStringLiteral("4711");
+    solarAuftrag.datanorm = solarListe;
+    solarAuftrag.einsatz = QStringLiteral("A_SOLAR");
+    solarAuftrag.programmteil = SOLARANLAGE;
+    const t_PelmKopfdatenErgebnis solarKopf = einstellungen->saveInPelm(solarAuftrag, true, 26);
+    ASSERT_TRUE(solarKopf.gespeichert) << solarKopf.errorInQuery.toStdString();
+    const int solarPosition = solarKopf.positionsID;
     const auto vorher = positionen();
     QList<QVariantMap> solar;
     QList<QStringList> solarWerte;

@@ -603,10 +603,10 @@ TEST_F(Auswahl, ChoosingASolutionRefreshesItsOptionsAndPrice) {
 }
 
 TEST_F(Auswahl, OptionsHandedInReplaceThoseOfTheirKindAndTheOldOnesGoBack) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
     e.withMSR = true;
-    auto a = e.erzeuge(tools);
+    auto a = erzeuge(tools, e);
     ASSERT_TRUE(a->isMsrMAGMoeglich());
     ASSERT_TRUE(a->isMsrDSMoeglich());
     THeizungsanlageMsrOptionen* mag = a->getMsrMAG();
@@ -630,10 +630,10 @@ TEST_F(Auswahl, OptionsHandedInReplaceThoseOfTheirKindAndTheOldOnesGoBack) {
 
 TEST_F(Auswahl, ChangingTheRedundancySelectsTheStationsAgain) {
     region(AUSTRIA); // no question about individually protected generators
-    TAuslegungEingaben e;
-    e.vn = 300.0;
-    e.vskw = 500.0;
-    auto a = e.erzeuge(tools);
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
+    e.volumenstrom_cQvskw = 500.0;
+    auto a = erzeuge(tools, e);
     ASSERT_GT(a->dsAnzahlGesamt(), 0);
     // The sample catalogue numbers the double units of a station from 1000 on.
     for (const t_DS& s : a->dsArrayErgebnis(true))
@@ -655,10 +655,10 @@ TEST_F(Auswahl, ChangingTheRedundancySelectsTheStationsAgain) {
 
 TEST_F(Auswahl, ControlVesselsGoToEveryPumpStationOfKind12) {
     region(AUSTRIA);
-    TAuslegungEingaben e;
-    e.vn = 300.0;
-    e.dsSteuergefaess = true;
-    auto a = e.erzeuge(tools);
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
+    e.dsWithDorvikenSteuergefaess = true;
+    auto a = erzeuge(tools, e);
     const t_MAGArray steuer = P::dsStandardArrDorvikenSteuergefaess(*a);
     ASSERT_FALSE(steuer.isEmpty());
     bool dorviken = false;
@@ -671,26 +671,26 @@ TEST_F(Auswahl, ControlVesselsGoToEveryPumpStationOfKind12) {
     for (const t_DS& s : a->dsArrayErgebnis(false))
         EXPECT_TRUE(s.arrSteuergefaess.isEmpty());
 
-    e.dsSteuergefaess = false;
-    auto ohne = e.erzeuge(tools);
+    e.dsWithDorvikenSteuergefaess = false;
+    auto ohne = erzeuge(tools, e);
     for (const t_DS& s : ohne->dsArrayErgebnis(true))
         EXPECT_TRUE(s.arrSteuergefaess.isEmpty());
 }
 
 TEST_F(Auswahl, ARequiredDegassingUnitThatFitsNowhereLeavesNoSolution) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
     e.entgasung = 0;
-    e.temp = 95.0; // above every degassing unit of the catalogue
-    auto a = e.erzeuge(tools);
+    e.temperatur_cTemp = 95.0; // above every degassing unit of the catalogue
+    auto a = erzeuge(tools, e);
     EXPECT_EQ(a->magAnzahl(), 0);
     EXPECT_EQ(a->dsAnzahlGesamt(), 0);
     EXPECT_EQ(a->magErgebnis(0), KEINE_LOESUNG);
     EXPECT_EQ(a->dsErgebnis(false), KEINE_LOESUNG);
     EXPECT_EQ(a->dsNachspeisungErgebnis().Typ, -1);
 
-    e.temp = 70.0;
-    auto mitEntgasung = e.erzeuge(tools);
+    e.temperatur_cTemp = 70.0;
+    auto mitEntgasung = erzeuge(tools, e);
     EXPECT_GT(mitEntgasung->magAnzahl(), 0);
     EXPECT_TRUE(mitEntgasung->getMagZubehoer().UndrolisErforderlich);
     EXPECT_FALSE(mitEntgasung->magUndrolisErgebnis().Artikel_Nr.isEmpty());
@@ -855,11 +855,11 @@ TEST_F(Auswahl, GeothermalVesselsGetNoDegassingButTheirOtherAccessories) {
 // ---- Construction --------------------------------------------------------------------------------
 
 TEST_F(Auswahl, APlantWithoutTemperatureGetsNoStation) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
-    e.temp = 1e-10;
-    e.stb = 95.0;
-    auto a = e.erzeuge(tools);
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
+    e.temperatur_cTemp = 1e-10;
+    e.cSTB = 95.0;
+    auto a = erzeuge(tools, e);
     EXPECT_EQ(a->dsAnzahlGesamt(), 0);
     EXPECT_EQ(P::temp(*a), 0.0);
     EXPECT_EQ(P::stb(*a), 0.0);
@@ -867,8 +867,8 @@ TEST_F(Auswahl, APlantWithoutTemperatureGetsNoStation) {
     EXPECT_EQ(a->getDsWahl(false), 0);
     EXPECT_GT(a->magAnzahl(), 0);
 
-    e.temp = 70.0;
-    EXPECT_GT(e.erzeuge(tools)->dsAnzahlGesamt(), 0);
+    e.temperatur_cTemp = 70.0;
+    EXPECT_GT(erzeuge(tools, e)->dsAnzahlGesamt(), 0);
 }
 
 TEST_F(Auswahl, OnlyTheHeatingPlantsQuickSizingAndChilledWaterGetStations) {
@@ -887,11 +887,11 @@ TEST_F(Auswahl, OnlyTheHeatingPlantsQuickSizingAndChilledWaterGetStations) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.teil);
         umgebung.konsole.clear();
-        TAuslegungEingaben e;
+        TAuslegungsWerte e = testWerte();
         e.auslegenFuer = f.teil;
         e.einsatz = f.einsatz;
-        e.vn = 300.0;
-        auto a = e.erzeuge(tools);
+        e.eMagNennVolumen_Vol = 300.0;
+        auto a = erzeuge(tools, e);
         EXPECT_EQ(a->dsAnzahlGesamt() > 0, f.stationen);
         // The geothermal source asks for the vessels of separate system circuits.
         const int bereich = f.teil == ERDWAERMEQUELLE ? EINSATZBEREICH_SYSTEMKREIS : f.einsatz;
@@ -903,9 +903,9 @@ TEST_F(Auswahl, OnlyTheHeatingPlantsQuickSizingAndChilledWaterGetStations) {
 }
 
 TEST_F(Auswahl, NoVesselVolumeMeansNoVesselQueryAndNoStation) {
-    TAuslegungEingaben e;
-    e.vn = 0.0;
-    auto a = e.erzeuge(tools);
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 0.0;
+    auto a = erzeuge(tools, e);
     EXPECT_EQ(a->getMagWahl(), KEINE_WAHL);
     EXPECT_EQ(a->magAnzahl(), 0);
     EXPECT_EQ(a->dsAnzahlGesamt(), 0);
@@ -915,10 +915,10 @@ TEST_F(Auswahl, NoVesselVolumeMeansNoVesselQueryAndNoStation) {
 }
 
 TEST_F(Auswahl, ASizingKeepsTheRegionOfItsCreationAndItsBasicSelection) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
     e.withMSR = true;
-    auto a = e.erzeuge(tools);
+    auto a = erzeuge(tools, e);
     const QString deutsch = P::region(*a);
     EXPECT_FALSE(deutsch.isEmpty());
     region(AUSTRIA);
@@ -931,7 +931,7 @@ TEST_F(Auswahl, ASizingKeepsTheRegionOfItsCreationAndItsBasicSelection) {
     EXPECT_TRUE(a->getMsrDS()->isForDS());
 
     e.withMSR = false;
-    auto ohne = e.erzeuge(tools);
+    auto ohne = erzeuge(tools, e);
     EXPECT_FALSE(ohne->isMsrMAGMoeglich());
     EXPECT_FALSE(ohne->isMsrDSMoeglich());
 }
@@ -990,8 +990,8 @@ TEST_F(Auswahl, ReferencePlantsGetRankedSolutionsInEveryRegion) {
             auto* m = anlage(vorlage);
             if (ref.ansprech > 0.0)
                 m->getDruecke()->setAnsprech(ref.ansprech, false);
-            const TAuslegungEingaben e = TAuslegungEingaben::ausHeizung(tools, m);
-            auto a = e.erzeuge(tools);
+            const TAuslegungsWerte e = werteAusHeizung(tools, m);
+            auto a = erzeuge(tools, e);
 
             ASSERT_GT(a->magAnzahl(), 0);
             EXPECT_EQ(a->getMagWahl(), 0);
@@ -1016,7 +1016,7 @@ TEST_F(Auswahl, ReferencePlantsGetRankedSolutionsInEveryRegion) {
             EXPECT_GE(a->magPreisIndex(-1), 100.0);
             EXPECT_EQ(a->getDSAusgewaehlt(), a->getBesteLoesung() != MAG);
             EXPECT_TRUE(a->isMsrMAGMoeglich());
-            EXPECT_TRUE(e.identisch(*a));
+            EXPECT_TRUE(a->isIdentic(e));
         }
     }
 }
@@ -1029,7 +1029,7 @@ TEST_F(Auswahl, TheLargeSwissPlantFindsVesselsWithinThePressureVolumeLimit) {
     vorlage.erzeugerLeistung = 5000;
     auto* m = anlage(vorlage);
     m->getDruecke()->setAnsprech(6.0, false);
-    auto a = TAuslegungEingaben::ausHeizung(tools, m).erzeuge(tools);
+    auto a = erzeuge(tools, werteAusHeizung(tools, m));
     int kleine = 0;
     for (int i = 0; i < a->magAnzahl(); ++i)
         kleine += a->check3000Mag(i, INT_MAX) ? 1 : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The values a part manager hands to a sizing, as one record: tests build sizings from them, change
-// one value at a time and take them from an installed heating plant the way its manager does.
+// The values a part manager hands to a sizing: tests build sizings from them, change one value at a
+// time and take them from an installed heating plant the way its manager does.
 
 #include "AuslegungTestSupport.h"
 #include "HeizungTestSupport.h"
@@ -35,115 +35,89 @@ protected:
     }
 };
 
-struct TAuslegungEingaben {
-    t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
-    qint8 einsatz = EINSATZBEREICH_HEIZUNGSANLAGE;
-    double vn = 100.0;
-    double vnUhlmann = 0.0;
-    double psv = 3.0;
-    int hoehe = 3000;
-    int durchmesser = 2000;
-    double p0 = 1.5;
-    double pnsp = 4.0;
-    double pe = 2.5;
-    double n = 2.24;
-    double v = 1000.0;
-    double vGes = 1000.0;
-    double vskw = 100.0;
-    double stb = 95.0;
-    double temp = 70.0;
-    bool glycol = false;
-    double wz = 0.0;
-    double dh = 0.0;
-    double pst = 1.0;
-    t_TSB tsb;
-    t_enumMehrpumpenanlage mehrPumpen = KEINE;
-    bool laermschutz = false;
-    bool enthaertung = false;
-    bool trinkwassernetz = false;
-    int qMini = 100;
-    int qGes = 100;
-    qint8 entgasung = -1;
-    bool autoBetrieb = false;
-    bool entschlammung = false;
-    bool entschlSchutzAnlage = false;
-    bool entschlSchutzErzeuger = false;
-    qint8 entschlSchutzDurch = -1;
-    bool withMSR = false;
-    bool elektroKap = false;
-    double swki = 0.0;
-    bool dsSteuergefaess = false;
+// The values most sizing tests start from: a 1000-litre heating plant of 100 kW at 70 °C.
+inline TAuslegungsWerte testWerte() {
+    TAuslegungsWerte w;
+    w.auslegenFuer = HEIZUNGSANLAGE;
+    w.einsatz = EINSATZBEREICH_HEIZUNGSANLAGE;
+    w.eMagNennVolumen_Vol = 100.0;
+    w.ansprechdruckSV_cP = 3.0;
+    w.hoehe_h = 3000;
+    w.durchmesser_dm = 2000;
+    w.mindestBetrieb_cP0 = 1.5;
+    w.nachspeise_cPnsp = 4.0;
+    w.anlagenEnd_cPe = 2.5;
+    w.ausdehnung_cN = 2.24;
+    w.berechnungsvolumen_cV = 1000.0;
+    w.gesamtVolumen_cVges = 1000.0;
+    w.volumenstrom_cQvskw = 100.0;
+    w.cSTB = 95.0;
+    w.temperatur_cTemp = 70.0;
+    w.statischerDruck_pst = 1.0;
+    w.mindestLeistung = 100;
+    w.erzeugerLeistung = 100;
+    return w;
+}
 
-    std::unique_ptr<TAusdehnungAuslegung> erzeuge(TQuiranTools* tools) const {
-        return std::make_unique<TAusdehnungAuslegung>(
-            tools, auslegenFuer, einsatz, vn, vnUhlmann, psv, hoehe, durchmesser, p0, pnsp, pe, n, v, vGes,
-            vskw, stb, temp, glycol, wz, dh, pst, tsb, mehrPumpen, laermschutz, enthaertung, trinkwassernetz,
-            qMini, qGes, entgasung, autoBetrieb, entschlammung, entschlSchutzAnlage, entschlSchutzErzeuger,
-            entschlSchutzDurch, withMSR, elektroKap, swki, dsSteuergefaess);
-    }
+inline std::unique_ptr<TAusdehnungAuslegung> erzeuge(TQuiranTools* tools, const TAuslegungsWerte& w) {
+    return std::make_unique<TAusdehnungAuslegung>(tools, w);
+}
 
-    bool identisch(const TAusdehnungAuslegung& a) const {
-        return a.isIdentic(auslegenFuer, einsatz, vn, vnUhlmann, psv, hoehe, durchmesser, p0, pnsp, pe, n, v,
-                           vGes, vskw, stb, temp, glycol, wz, dh, pst, tsb, mehrPumpen, laermschutz,
-                           enthaertung, trinkwassernetz, qMini, qGes, entgasung, autoBetrieb, entschlammung,
-                           entschlSchutzAnlage, entschlSchutzErzeuger, entschlSchutzDurch, withMSR,
-                           elektroKap, swki, dsSteuergefaess);
-    }
+// The whole-plant values of an installed heating plant, gathered the way its manager gathers them
+// before it makes the sizing (the first calculation also applies the standard requirements).
+inline TAuslegungsWerte werteAusHeizung(TQuiranTools* tools, TAusdehnungBerechnung* m) {
+    auto* T = m->getTemperaturen();
+    auto* D = m->getDruecke();
+    auto* E = m->getErzeuger();
+    auto* S = m->getSystem();
+    auto* A = m->getAnforderungen();
+    if (A->getAnforderungenDasErsteMalGeoeffnet())
+        A->firstAnforderungenSetting();
 
-    // The whole-plant values of an installed heating plant, gathered the way its manager gathers them
-    // before it makes the sizing (the first calculation also applies the standard requirements).
-    static TAuslegungEingaben ausHeizung(TQuiranTools* tools, TAusdehnungBerechnung* m) {
-        auto* T = m->getTemperaturen();
-        auto* D = m->getDruecke();
-        auto* E = m->getErzeuger();
-        auto* S = m->getSystem();
-        auto* A = m->getAnforderungen();
-        if (A->getAnforderungenDasErsteMalGeoeffnet())
-            A->firstAnforderungenSetting();
-
-        TAuslegungEingaben e;
-        e.pe = D->getAnlagenend();
-        e.p0 = D->getMindestbetrieb();
-        e.psv = D->getAnsprech();
-        e.pnsp = D->getNachspeise();
-        e.pst = D->getStatisch();
-        const double vAnl = S->gesamtInhalt(-1, false);
-        e.vGes = vAnl + E->gesamtInhalt(-1, false);
-        const int q = E->gesamtLeistung();
-        const double antiF = T->getFrostschutz() / 100.0;
-        const bool einzel = E->getEinzelabsicherung();
-        e.v = einzel ? vAnl : e.vGes;
-        e.vn = TAusdehnungBerechnung::berEMagNennVolumen(
-            tools, -1, vAnl, e.vGes, m->berAnpassen70P(), e.pe, e.p0, antiF, T->getVorlauf(), E,
-            T->getBerechnungsart(), T->ausdehnung(), false, q, false, 0);
-        e.n = m->ausdehnungNachUhlmann(antiF);
-        e.vnUhlmann = TAusdehnungBerechnung::berVNUhlmann(e.v, e.n, e.p0, e.pe);
-        e.hoehe = A->getHoehe();
-        e.durchmesser = A->getDurchmesser();
-        e.vskw = q;
-        e.stb = T->getSTB();
-        e.temp = T->getRuecklauf();
-        e.glycol = antiF > 0.0;
-        e.wz = 0.0;
-        e.dh = A->getWasserhaerte(false);
-        e.tsb = E->eTSBArtikelnummer(e.psv, T->isMembranschutzNotwendig(), T->getMembranschutzGewaehlt());
-        e.mehrPumpen = A->getMehrpumpenanlage();
-        if (e.mehrPumpen == KEINE && A->eDoppelaggregat(false))
-            e.mehrPumpen = DOPPELAGGREGAT;
-        e.enthaertung = A->getEnthaertung();
-        e.trinkwassernetz = A->getTrinkwassernetz();
-        e.qMini = E->mindestLeistung();
-        e.qGes = q;
-        e.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
-        e.autoBetrieb = A->getAutoBetriebNachspeisungStoermeldung();
-        e.entschlammung = A->getEntschlammung();
-        e.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
-        e.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
-        e.entschlSchutzDurch = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
-        e.withMSR = true;
-        e.elektroKap = A->getMsrOptElektroKapErmittlungGewaehlt();
-        e.swki = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(T->getVorlauf(), q);
-        e.dsSteuergefaess = !einzel && tools->getSpracheinstellungen()->isSteuergefaessBeiDorviken();
-        return e;
-    }
-};
+    TAuslegungsWerte e = testWerte();
+    e.anlagenEnd_cPe = D->getAnlagenend();
+    e.mindestBetrieb_cP0 = D->getMindestbetrieb();
+    e.ansprechdruckSV_cP = D->getAnsprech();
+    e.nachspeise_cPnsp = D->getNachspeise();
+    e.statischerDruck_pst = D->getStatisch();
+    const double vAnl = S->gesamtInhalt(-1, false);
+    e.gesamtVolumen_cVges = vAnl + E->gesamtInhalt(-1, false);
+    const int q = E->gesamtLeistung();
+    const double antiF = T->getFrostschutz() / 100.0;
+    const bool einzel = E->getEinzelabsicherung();
+    e.berechnungsvolumen_cV = einzel ? vAnl : e.gesamtVolumen_cVges;
+    e.eMagNennVolumen_Vol = TAusdehnungBerechnung::berEMagNennVolumen(
+        tools, -1, vAnl, e.gesamtVolumen_cVges, m->berAnpassen70P(), e.anlagenEnd_cPe, e.mindestBetrieb_cP0,
+        antiF, T->getVorlauf(), E, T->getBerechnungsart(), T->ausdehnung(), false, q, false, 0);
+    e.ausdehnung_cN = m->ausdehnungNachUhlmann(antiF);
+    e.vnUhlmann_cVnpa = TAusdehnungBerechnung::berVNUhlmann(e.berechnungsvolumen_cV, e.ausdehnung_cN,
+                                                            e.mindestBetrieb_cP0, e.anlagenEnd_cPe);
+    e.hoehe_h = A->getHoehe();
+    e.durchmesser_dm = A->getDurchmesser();
+    e.volumenstrom_cQvskw = q;
+    e.cSTB = T->getSTB();
+    e.temperatur_cTemp = T->getRuecklauf();
+    e.frostschutz_cGlycol = antiF > 0.0;
+    e.wz_cWz = 0.0;
+    e.wasserhaerte_dH = A->getWasserhaerte(false);
+    e.membranschutz_TSB = E->eTSBArtikelnummer(e.ansprechdruckSV_cP, T->isMembranschutzNotwendig(),
+                                               T->getMembranschutzGewaehlt());
+    e.mehrPumpen = A->getMehrpumpenanlage();
+    if (e.mehrPumpen == KEINE && A->eDoppelaggregat(false))
+        e.mehrPumpen = DOPPELAGGREGAT;
+    e.enthaertung = A->getEnthaertung();
+    e.cTrinkwassernetz = A->getTrinkwassernetz();
+    e.mindestLeistung = E->mindestLeistung();
+    e.erzeugerLeistung = q;
+    e.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
+    e.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
+    e.entschlammung = A->getEntschlammung();
+    e.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
+    e.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
+    e.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
+    e.withMSR = true;
+    e.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+    e.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(T->getVorlauf(), q);
+    e.dsWithDorvikenSteuergefaess = !einzel && tools->getSpracheinstellungen()->isSteuergefaessBeiDorviken();
+    return e;
+}

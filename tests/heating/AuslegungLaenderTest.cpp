@@ -195,75 +195,81 @@ TEST_F(Laender, InSwitzerlandTheRankingAvoidsAKindThatBreaksTheRule) {
 // ---- Identity checks ----------------------------------------------------------------------------
 
 TEST_F(Laender, ASizingIsIdenticOnlyWhileEveryInputStaysTheSame) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
     e.withMSR = true;
-    e.tsb = t_TSB{QStringLiteral("tsb-1"), 12.0, QStringLiteral("TSB"), 1};
-    auto a = e.erzeuge(tools);
-    ASSERT_TRUE(e.identisch(*a));
+    e.membranschutz_TSB = t_TSB{QStringLiteral("tsb-1"), 12.0, QStringLiteral("TSB"), 1};
+    auto a = erzeuge(tools, e);
+    ASSERT_TRUE(a->isIdentic(e));
 
-    using Aenderung = std::function<void(TAuslegungEingaben&)>;
+    using Aenderung = std::function<void(TAuslegungsWerte&)>;
     const struct {
         const char* name;
         Aenderung aendere;
         bool identisch;
     } faelle[] = {
-        {"the measuring options", [](auto& x) { x.withMSR = false, x.elektroKap = true; }, true},
-        {"a TSB article in other letter case", [](auto& x) { x.tsb.ArtikelNr = QStringLiteral("TSB-1"); },
+        {"the measuring options", [](auto& x) { x.withMSR = false, x.elektroKapazitaetsermittlung = true; },
          true},
-        {"volumes within 0.001", [](auto& x) { x.vn += 0.0009, x.v -= 0.0009, x.vGes += 0.0009; }, true},
-        {"the response pressure by 0.5 bar", [](auto& x) { x.psv += 0.5; }, false},
+        {"a TSB article in other letter case",
+         [](auto& x) { x.membranschutz_TSB.ArtikelNr = QStringLiteral("TSB-1"); }, true},
+        {"volumes within 0.001",
+         [](auto& x) {
+             x.eMagNennVolumen_Vol += 0.0009, x.berechnungsvolumen_cV -= 0.0009,
+                 x.gesamtVolumen_cVges += 0.0009;
+         },
+         true},
+        {"the response pressure by 0.5 bar", [](auto& x) { x.ansprechdruckSV_cP += 0.5; }, false},
         {"the part", [](auto& x) { x.auslegenFuer = SCHNELLAUSLEGUNG; }, false},
         {"the area of use", [](auto& x) { x.einsatz = EINSATZBEREICH_SYSTEMKREIS; }, false},
-        {"the nominal volume", [](auto& x) { x.vn += 0.002; }, false},
-        {"the Uhlmann volume", [](auto& x) { x.vnUhlmann = 1.0; }, false},
-        {"the height", [](auto& x) { x.hoehe -= 1; }, false},
-        {"the diameter", [](auto& x) { x.durchmesser -= 1; }, false},
-        {"p0", [](auto& x) { x.p0 += 0.1; }, false},
-        {"the make-up pressure", [](auto& x) { x.pnsp += 0.1; }, false},
-        {"the final pressure", [](auto& x) { x.pe += 0.1; }, false},
-        {"the expansion", [](auto& x) { x.n += 0.1; }, false},
-        {"the plant volume", [](auto& x) { x.v += 1.0; }, false},
-        {"the total volume", [](auto& x) { x.vGes += 1.0; }, false},
-        {"the flow", [](auto& x) { x.vskw += 1.0; }, false},
-        {"the safety limiter", [](auto& x) { x.stb += 1.0; }, false},
-        {"the temperature", [](auto& x) { x.temp += 1.0; }, false},
-        {"antifreeze", [](auto& x) { x.glycol = true; }, false},
-        {"the water allowance", [](auto& x) { x.wz = 1.0; }, false},
-        {"the hardness", [](auto& x) { x.dh = 1.0; }, false},
-        {"the static pressure", [](auto& x) { x.pst += 0.1; }, false},
-        {"the TSB article", [](auto& x) { x.tsb.ArtikelNr = QStringLiteral("tsb-2"); }, false},
-        {"the TSB size", [](auto& x) { x.tsb.Groesse += 1.0; }, false},
-        {"the TSB count", [](auto& x) { x.tsb.Anzahl = 2; }, false},
+        {"the nominal volume", [](auto& x) { x.eMagNennVolumen_Vol += 0.002; }, false},
+        {"the Uhlmann volume", [](auto& x) { x.vnUhlmann_cVnpa = 1.0; }, false},
+        {"the height", [](auto& x) { x.hoehe_h -= 1; }, false},
+        {"the diameter", [](auto& x) { x.durchmesser_dm -= 1; }, false},
+        {"p0", [](auto& x) { x.mindestBetrieb_cP0 += 0.1; }, false},
+        {"the make-up pressure", [](auto& x) { x.nachspeise_cPnsp += 0.1; }, false},
+        {"the final pressure", [](auto& x) { x.anlagenEnd_cPe += 0.1; }, false},
+        {"the expansion", [](auto& x) { x.ausdehnung_cN += 0.1; }, false},
+        {"the plant volume", [](auto& x) { x.berechnungsvolumen_cV += 1.0; }, false},
+        {"the total volume", [](auto& x) { x.gesamtVolumen_cVges += 1.0; }, false},
+        {"the flow", [](auto& x) { x.volumenstrom_cQvskw += 1.0; }, false},
+        {"the safety limiter", [](auto& x) { x.cSTB += 1.0; }, false},
+        {"the temperature", [](auto& x) { x.temperatur_cTemp += 1.0; }, false},
+        {"antifreeze", [](auto& x) { x.frostschutz_cGlycol = true; }, false},
+        {"the water allowance", [](auto& x) { x.wz_cWz = 1.0; }, false},
+        {"the hardness", [](auto& x) { x.wasserhaerte_dH = 1.0; }, false},
+        {"the static pressure", [](auto& x) { x.statischerDruck_pst += 0.1; }, false},
+        {"the TSB article", [](auto& x) { x.membranschutz_TSB.ArtikelNr = QStringLiteral("tsb-2"); }, false},
+        {"the TSB size", [](auto& x) { x.membranschutz_TSB.Groesse += 1.0; }, false},
+        {"the TSB count", [](auto& x) { x.membranschutz_TSB.Anzahl = 2; }, false},
         {"the redundancy", [](auto& x) { x.mehrPumpen = DOPPELAGGREGAT; }, false},
         {"noise protection", [](auto& x) { x.laermschutz = true; }, false},
         {"softening", [](auto& x) { x.enthaertung = true; }, false},
-        {"drinking-water make-up", [](auto& x) { x.trinkwassernetz = true; }, false},
-        {"the smallest output", [](auto& x) { x.qMini += 1; }, false},
-        {"the total output", [](auto& x) { x.qGes += 1; }, false},
+        {"drinking-water make-up", [](auto& x) { x.cTrinkwassernetz = true; }, false},
+        {"the smallest output", [](auto& x) { x.mindestLeistung += 1; }, false},
+        {"the total output", [](auto& x) { x.erzeugerLeistung += 1; }, false},
         {"the degassing", [](auto& x) { x.entgasung = 1; }, false},
-        {"automatic operation", [](auto& x) { x.autoBetrieb = true; }, false},
+        {"automatic operation", [](auto& x) { x.autoBetriebNachspStoer = true; }, false},
         {"dirt separation", [](auto& x) { x.entschlammung = true; }, false},
         {"its plant protection", [](auto& x) { x.entschlSchutzAnlage = true; }, false},
         {"its generator protection", [](auto& x) { x.entschlSchutzErzeuger = true; }, false},
-        {"its kind", [](auto& x) { x.entschlSchutzDurch = 2; }, false},
-        {"the Swiss factor", [](auto& x) { x.swki = 1e-8; }, false},
-        {"the control vessels", [](auto& x) { x.dsSteuergefaess = true; }, false},
+        {"its kind", [](auto& x) { x.entschlSchutzDurchGewaehlt = 2; }, false},
+        {"the Swiss factor", [](auto& x) { x.swkiFaktor = 1e-8; }, false},
+        {"the control vessels", [](auto& x) { x.dsWithDorvikenSteuergefaess = true; }, false},
     };
     for (const auto& f : faelle) {
-        TAuslegungEingaben geaendert = e;
+        TAuslegungsWerte geaendert = e;
         f.aendere(geaendert);
-        EXPECT_EQ(geaendert.identisch(*a), f.identisch) << f.name;
+        EXPECT_EQ(a->isIdentic(geaendert), f.identisch) << f.name;
     }
 }
 
 TEST_F(Laender, TheSwissWaterReserveKeepsASizingWithoutSurchargeIdentic) {
     region(SWITZERLAND);
     for (const bool ds : {false, true}) {
-        TAuslegungEingaben e;
-        e.vn = 300.0;
-        e.swki = 0.0;
-        auto a = e.erzeuge(tools);
+        TAuslegungsWerte e = testWerte();
+        e.eMagNennVolumen_Vol = 300.0;
+        e.swkiFaktor = 0.0;
+        auto a = erzeuge(tools, e);
         if (ds)
             a->dsWasservorlageInh();
         else
@@ -271,25 +277,25 @@ TEST_F(Laender, TheSwissWaterReserveKeepsASizingWithoutSurchargeIdentic) {
         // The reserve took the factor of exactly 0 as 1 ...
         EXPECT_DOUBLE_EQ(P::swkiFaktor(*a), 1.0) << ds;
         // ... and the plant that hands in its 0 again still finds its sizing, with the user's choices.
-        EXPECT_TRUE(e.identisch(*a)) << ds;
-        TAuslegungEingaben anders = e;
-        anders.swki = 1.5;
-        EXPECT_FALSE(anders.identisch(*a)) << ds;
+        EXPECT_TRUE(a->isIdentic(e)) << ds;
+        TAuslegungsWerte anders = e;
+        anders.swkiFaktor = 1.5;
+        EXPECT_FALSE(a->isIdentic(anders)) << ds;
     }
 }
 
 TEST_F(Laender, APlantWithoutTemperatureMatchesAnyTemperatureAndLimiter) {
-    TAuslegungEingaben e;
-    e.vn = 300.0;
-    e.temp = 0.0;
-    e.stb = 95.0;
-    auto a = e.erzeuge(tools);
+    TAuslegungsWerte e = testWerte();
+    e.eMagNennVolumen_Vol = 300.0;
+    e.temperatur_cTemp = 0.0;
+    e.cSTB = 95.0;
+    auto a = erzeuge(tools, e);
     for (double temp : {0.0, 50.0}) {
         for (double stb : {0.0, 95.0, 110.0}) {
-            TAuslegungEingaben x = e;
-            x.temp = temp;
-            x.stb = stb;
-            EXPECT_TRUE(x.identisch(*a)) << temp << " " << stb;
+            TAuslegungsWerte x = e;
+            x.temperatur_cTemp = temp;
+            x.cSTB = stb;
+            EXPECT_TRUE(a->isIdentic(x)) << temp << " " << stb;
         }
     }
 }

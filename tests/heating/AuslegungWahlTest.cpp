@@ -304,8 +304,8 @@ TEST_F(AuslegungWahl, YesToTheStationQuestionSelectsEveryStationAnewAndKeepsTheU
     TAnlagenVorlage vorlage;
     vorlage.erzeugerLeistung = 500;
     vorlage.einzelabsicherung = true;
-    const TAuslegungEingaben e = TAuslegungEingaben::ausHeizung(tools, anlage(vorlage));
-    auto a = e.erzeuge(tools);
+    const TAuslegungsWerte e = werteAusHeizung(tools, anlage(vorlage));
+    auto a = erzeuge(tools, e);
     const t_DSArray pumpen = a->dsArrayErgebnis(true);
     ASSERT_GE(pumpen.size(), 2)
         << "the sample catalogue offers the 500 kW plant fewer than two pump stations";
