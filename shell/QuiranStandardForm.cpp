@@ -1,5 +1,6 @@
 #include "shell/QuiranStandardForm.h"
 
+#include "foundation/QuiranBilder.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
@@ -77,9 +78,15 @@ QString bildDatei(const QString& ordner, const QString& datei) {
     return tools->getPathToImageFolder() + ordner + datei;
 }
 
+namespace {
+QImage dekodiere(const QString& datei) {
+    return QImage(datei);
+}
+} // namespace
+
 QImage ladeBild(const QString& ordner, const QString& datei) {
     const QString pfad = bildDatei(ordner, datei);
-    return pfad.isEmpty() ? QImage() : QImage(pfad);
+    return pfad.isEmpty() ? QImage() : gemerktesBild(pfad, dekodiere);
 }
 
 bool drawImageInCanvas(QPainter& canvas, const QString& filePath, int posX, int posY, int& resultImgWidth,
@@ -89,7 +96,7 @@ bool drawImageInCanvas(QPainter& canvas, const QString& filePath, int posX, int 
     resultImgHeight = 0;
     if (filePath.isEmpty() || !QFileInfo::exists(filePath))
         return false;
-    const QImage bild(filePath);
+    const QImage bild = gemerktesBild(filePath, dekodiere);
     if (bild.isNull())
         return false;
     if (stretchImage && toWidth > 0 && toHeight > 0) {

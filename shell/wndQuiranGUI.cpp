@@ -144,13 +144,13 @@ void TNaviPanel::zeichne(const QString& c, t_enumNaviStatus s, bool isAuswahl, b
 }
 
 int TNaviPanel::captionGroesse(const QString& text, int breite, int hoehe) {
-    int groesse = 1;
-    for (int g = 1; g <= 12; ++g) {
+    // The largest size that fits, found from the top: every size tried loads a font of its own.
+    for (int g = 12; g > 1; --g) {
         const QFontMetrics fm(standardSchrift(g, true));
         if (fm.horizontalAdvance(text) <= breite && fm.height() <= hoehe)
-            groesse = g;
+            return g;
     }
-    return groesse;
+    return 1;
 }
 
 void TNaviPanel::paintEvent(QPaintEvent*) {
