@@ -3,11 +3,13 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
+#include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <exception>
 #include <memory>
@@ -23,11 +25,19 @@ int main(int argc, char** argv) {
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
     registriereProjektverwaltung();
+    registriereAusgabe();
+
+    // The modes decide where the services keep the user's data, so they are read before them.
+    QStringList argumente = QCoreApplication::arguments();
+    const QSettings programmEinstellungen(QSettings::IniFormat, QSettings::UserScope,
+                                          QStringLiteral("Tervane"), QStringLiteral("Quiran pro"));
+    const t_QuiranProgrammModi modi = leseProgrammModi(programmEinstellungen, argumente);
 
     int rc = 0;
     {
         // The domain base object and the services object live inside the application object's life.
-        TQuiranLauf lauf;
+        TQuiranLauf lauf(modi);
+        lauf.tools()->setKommandozeile(argumente);
         std::unique_ptr<TfrmMainGUIRahmen> rahmen;
         try {
             rahmen = std::make_unique<TfrmMainGUIRahmen>();

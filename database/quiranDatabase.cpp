@@ -30,6 +30,11 @@
 
 namespace {
 
+// A driver's failures of one code are one kind: a damaged file fails every query alike.
+QString sqlFehlerart(const QSqlError& fehler) {
+    return QStringLiteral("sql:%1:%2").arg(int(fehler.type())).arg(fehler.nativeErrorCode());
+}
+
 QString treiberParameter(const QString& name) {
     if (name.startsWith(QLatin1Char('@')))
         return QLatin1Char(':') + name.mid(1);
@@ -78,8 +83,8 @@ bool istNamensanfang(QChar c) {
 
 } // namespace
 
-TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung)
-    : std::runtime_error(meldung.toStdString()) {}
+TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung, const QString& art)
+    : std::runtime_error(meldung.toStdString()), fehlerArt(art) {}
 
 QString TQuiranDatenbankFehler::meldung() const {
     return QString::fromStdString(what());
@@ -124,7 +129,8 @@ TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalte
 QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
     const int index = spalten.index(spalte, gelesen++);
     if (index < 0)
-        throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte));
+        throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte),
+                                     QStringLiteral("spalte"));
     return query.value(index);
 }
 
@@ -279,7 +285,8 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     // SQLite would create a missing file; the product database is never made up empty.
     if (!QFileInfo(pfad).isFile())
         throw TQuiranDatenbankFehler(QStringLiteral("Das System kann die angegebene Datei nicht finden: %1")
-                                         .arg(QDir::toNativeSeparators(pfad)));
+                                         .arg(QDir::toNativeSeparators(pfad)),
+                                     QStringLiteral("datei:") + pfad);
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -287,7 +294,7 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     db.setConnectOptions(unveraenderlich ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
                                          : QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        throw TQuiranDatenbankFehler(db.lastError().text());
+        throw TQuiranDatenbankFehler(db.lastError().text(), sqlFehlerart(db.lastError()));
     quiranFaltung::registriere(db);
     // Reading the file through a memory map spares a system call per page and statement; the
     // files are small.
@@ -375,7 +382,13 @@ QString TQuiranDatabaseAccess::benannteParameterFuerTreiber(const QString& sql) 
     return res;
 }
 
-void TQuiranDatabaseAccess::zeigeDatenbankFehler(const QString& systemmeldung) const {
+void TQuiranDatabaseAccess::zeigeDatenbankFehler(const std::exception& fehler) const {
+    const auto* datenbankFehler = dynamic_cast<const TQuiranDatenbankFehler*>(&fehler);
+    const QString systemmeldung = QString::fromStdString(fehler.what());
+    const QString art = datenbankFehler ? datenbankFehler->art() : systemmeldung;
+    if (gemeldeteFehlerarten.contains(art))
+        return;
+    gemeldeteFehlerarten.insert(art);
     const QString text =
         getLocalizedString(396, QStringLiteral("Ein Fehler ist aufgetreten!")) + QLatin1String("\r\n") +
         getLocalizedString(3177,
@@ -436,7 +449,7 @@ private:
 void bereite(QSqlQuery& query, const QString& sql) {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw TQuiranDatenbankFehler(query.lastError().text());
+        throw TQuiranDatenbankFehler(query.lastError().text(), sqlFehlerart(query.lastError()));
 }
 
 // How often SQLite has prepared the query's statement anew since it was prepared; -1 when unknown.
@@ -467,7 +480,8 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
                  });
     if (!vorhanden)
         throw TQuiranDatenbankFehler(
-            QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage));
+            QStringLiteral("Die gespeicherte Abfrage \"%1\" fehlt in der Datenbank.").arg(abfrage),
+            QStringLiteral("abfrage"));
     d.gespeicherte.insert(abfrage, {sql, nullptr});
     return sql;
 }
@@ -530,7 +544,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     }
     ++anweisungen;
     if (!query->exec())
-        throw TQuiranDatenbankFehler(query->lastError().text());
+        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
     std::optional<TQuiranSpalten> eigeneSpalten;
     const TQuiranSpalten* spalten = nullptr;
     if (belegt) {
@@ -546,7 +560,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     while (query->next())
         leseZeile(TQuiranDatenzeile(*query, *spalten));
     if (query->lastError().isValid())
-        throw TQuiranDatenbankFehler(query->lastError().text());
+        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
 }
 
 bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,
@@ -558,7 +572,7 @@ bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const 
         const TLesen lesen(*this, datei);
         leseOderWirf(datei, gespeicherteAbfrage(datei, abfrage), parameter, leseZeile, abfrage);
     } catch (const std::exception& e) {
-        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        zeigeDatenbankFehler(e);
         return false;
     }
     return true;
@@ -570,7 +584,7 @@ bool TQuiranDatabaseAccess::leseSql(t_Produktdatei datei, const QString& sql,
     try {
         leseOderWirf(datei, sql, parameter, leseZeile);
     } catch (const std::exception& e) {
-        zeigeDatenbankFehler(QString::fromStdString(e.what()));
+        zeigeDatenbankFehler(e);
         return false;
     }
     return true;

@@ -54,8 +54,14 @@ enum class t_Lesart { PROGRAMM, JEDE_ANWEISUNG_NEU, VERBINDUNG_JE_ABFRAGE };
 // A read failure of the product database; caught inside the operation that ran the query.
 class TQuiranDatenbankFehler : public std::runtime_error {
 public:
-    explicit TQuiranDatenbankFehler(const QString& meldung);
+    explicit TQuiranDatenbankFehler(const QString& meldung, const QString& art = QString());
     QString meldung() const;
+    // The kind of failure (a missing file, a damaged file, a missing table ...): one message box per
+    // kind and run, however many queries fail alike. Empty: a kind of its own, the message text.
+    QString art() const { return fehlerArt.isEmpty() ? meldung() : fehlerArt; }
+
+private:
+    QString fehlerArt;
 };
 
 // A parameter of a query, named as the stored query names it ("@name").
@@ -266,8 +272,8 @@ protected:
     bool leseSql(t_Produktdatei datei, const QString& sql, const QList<t_AbfrageParameter>& parameter,
                  const ZeilenLeser& leseZeile);
 
-    // The three-line failure report in the error dialog.
-    void zeigeDatenbankFehler(const QString& systemmeldung) const;
+    // The three-line failure report in the error dialog, once per kind of failure and run.
+    void zeigeDatenbankFehler(const std::exception& fehler) const;
 
     // The region of the settings at call time (the default region without settings).
     t_QuiranRegion aktuelleRegion() const;
@@ -284,6 +290,8 @@ protected:
     TArrPelmTbls _dbPelmTbl;
 
 private:
+    // The kinds of failure already reported in this run.
+    mutable QSet<QString> gemeldeteFehlerarten;
     struct TAbfrageSpeicher;
 
     // ok is false after a failed read, which leaves the rows read before.

@@ -1,12 +1,25 @@
 #include "database/quiranVorgaenger.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
+
+namespace {
+
+// A message in the user's language with <W> and <X> filled in one pass.
+QString meldungstext(int id, const QString& vorgabe, const QString& w = {}, const QString& x = {}) {
+    QStringList teile = getLocalizedText(id, vorgabe).split(QStringLiteral("<W>"));
+    for (QString& t : teile)
+        t.replace(QStringLiteral("<X>"), x);
+    return teile.join(w);
+}
+
+} // namespace
 
 TMdbExportLeser::TMdbExportLeser(QString programm, int zeitlimitMs)
     : programm(std::move(programm)), zeitlimitMs(zeitlimitMs) {}
@@ -17,19 +30,25 @@ t_Quiran4Zeilen TMdbExportLeser::leseTabelle(const QString& mdbPath, const QStri
     prozess.start(programm, {QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
                              QStringLiteral("%Y-%m-%d %H:%M:%S"), mdbPath, tabelle});
     if (!prozess.waitForStarted(zeitlimitMs))
-        throw TQuiran4Fehler(QStringLiteral("Das Programm \"%1\" (mdbtools) kann nicht gestartet werden: %2")
-                                 .arg(programm, prozess.errorString()));
+        throw TQuiran4Fehler(meldungstext(
+            10251, QStringLiteral("Das Programm \"<W>\" (mdbtools) kann nicht gestartet werden: <X>"),
+            programm, prozess.errorString()));
     if (!prozess.waitForFinished(zeitlimitMs)) {
         prozess.kill();
         prozess.waitForFinished(1000);
-        throw TQuiran4Fehler(QStringLiteral("Das Lesen der Tabelle \"%1\" dauert zu lange.").arg(tabelle));
+        throw TQuiran4Fehler(
+            meldungstext(10252, QStringLiteral("Das Lesen der Tabelle \"<W>\" dauert zu lange."), tabelle));
     }
     const QByteArray ausgabe = prozess.readAllStandardOutput();
     if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
         const QString meldung = QString::fromLocal8Bit(prozess.readAllStandardError()).trimmed();
-        throw TQuiran4Fehler(
-            QStringLiteral("Die Tabelle \"%1\" kann nicht gelesen werden: %2")
-                .arg(tabelle, meldung.isEmpty() ? QStringLiteral("unbekannter Fehler") : meldung));
+        // mdb-export says nothing when the file is no Access database at all.
+        const QString grund =
+            meldung.isEmpty()
+                ? meldungstext(10254, QStringLiteral("Die Datei ist keine lesbare Access-Datenbank."))
+                : meldung;
+        throw TQuiran4Fehler(meldungstext(
+            10253, QStringLiteral("Die Tabelle \"<W>\" kann nicht gelesen werden: <X>"), tabelle, grund));
     }
     return leseMdbExportCsv(ausgabe);
 }
@@ -79,7 +98,8 @@ t_Quiran4Zeilen leseMdbExportCsv(const QByteArray& csv) {
         }
     }
     if (inAnfuehrung)
-        throw TQuiran4Fehler(QStringLiteral("Die Ausgabe von mdb-export endet in einem Feld."));
+        throw TQuiran4Fehler(
+            meldungstext(10255, QStringLiteral("Die Ausgabe von mdb-export endet in einem Feld.")));
     if (zeileBegonnen || !feld.isEmpty()) {
         zeile << feld;
         zeilen << zeile;
@@ -91,10 +111,9 @@ t_Quiran4Zeilen leseMdbExportCsv(const QByteArray& csv) {
     const QStringList kopf = zeilen.takeFirst();
     for (const QStringList& z : zeilen) {
         if (z.size() != kopf.size())
-            throw TQuiran4Fehler(
-                QStringLiteral("Eine Zeile der Ausgabe von mdb-export hat %1 statt %2 Felder.")
-                    .arg(z.size())
-                    .arg(kopf.size()));
+            throw TQuiran4Fehler(meldungstext(
+                10256, QStringLiteral("Eine Zeile der Ausgabe von mdb-export hat <W> statt <X> Felder."),
+                QString::number(z.size()), QString::number(kopf.size())));
         QHash<QString, QString> werte;
         for (qsizetype k = 0; k < kopf.size(); ++k)
             werte.insert(kopf.at(k), z.at(k));
@@ -108,7 +127,7 @@ namespace {
 QString spalte(const QHash<QString, QString>& zeile, const QString& name) {
     const auto it = zeile.constFind(name);
     if (it == zeile.constEnd())
-        throw TQuiran4Fehler(QStringLiteral("Die Spalte \"%1\" fehlt.").arg(name));
+        throw TQuiran4Fehler(meldungstext(10257, QStringLiteral("Die Spalte \"<W>\" fehlt."), name));
     return TQuiranDatabaseAccess::rehandleString(it.value());
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 
+// The piping and instrumentation schematic of a heating plant with its chosen pressure-maintenance
+// solution, written as a DXF file: symbols placed at fixed coordinates, with their instrument letters,
+// labels and, on request, a legend.
+
+#include "drawing/quiranDraw.h"
 #include "foundation/QuiranBLL.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 // One heat generator of the schematic.
 struct t_QuiranDXFErzeuger {
@@ -49,6 +57,55 @@ struct t_QuiranDXFInformation {
     bool operator==(const t_QuiranDXFInformation&) const = default;
 };
 
+// Where a text without a symbol stands.
+enum t_textAlign { textBottomLeft = 0 };
+
+// One text of a placed symbol, its anchor offset from the symbol's position.
+struct t_TextElement {
+    QString Text;
+    TTextHAlign HAlign = tha_left;
+    TText TextElement;
+    double TextHeight = 0.0;
+    double vecX = 0.0;
+    double vecY = 0.0;
+};
+
+// A placed symbol with its texts, or a text without a symbol (empty Filename).
+class TDXFElement : public TQuiranBLL {
+public:
+    TDXFElement(TQuiranTools* toolsObject, const QString& filename, const TVec3& vector);
+    TDXFElement(TQuiranTools* toolsObject, const QString& text, t_textAlign textAlign, int height);
+
+    void addTextToElement(const QString& text, double height, double vX, double vY,
+                          TTextHAlign HAlign = tha_left);
+
+    // The symbol name without folder and extension.
+    QString Filename;
+    TElement Element;
+    QList<t_TextElement> ElementTexts;
+    TVec3 Vector;
+    QString Text;
+    TText TextElement;
+    t_textAlign TextAlign = textBottomLeft;
+    int TextHeight = 0;
+};
+
+// The placed elements in drawing order; they are freed with the list.
+class TDXFList {
+public:
+    explicit TDXFList(TQuiranTools* tools) : tools(tools) {}
+
+    TDXFElement* AddElement(const QString& filename, double vx, double vy);
+    void AddTextElement(const QString& text, t_textAlign position, int height);
+    TDXFElement* GetElement(int Index) const { return elemente.at(Index).get(); }
+    int Count() const { return int(elemente.size()); }
+
+    TQuiranTools* tools = nullptr;
+
+private:
+    std::vector<std::unique_ptr<TDXFElement>> elemente;
+};
+
 // The DXF export of a heating plant's schematic: the caller fills dxfInfo and writes the file.
 class TQuiranDXF : public TQuiranBLL {
 public:
@@ -56,11 +113,22 @@ public:
     ~TQuiranDXF() override;
 
     // Writes the schematic as a DXF file (release 12, text form). A file that cannot be written is
-    // reported to the user; an existing file is replaced only by a complete one.
-    void DrawToDXF(const QString& FileName);
+    // reported to the user once and gives false; an existing file is replaced only by a complete one.
+    bool DrawToDXF(const QString& FileName);
 
-    // The file's text, lines ended by CR LF, in the ANSI code page.
-    QByteArray dxfInhalt() const;
+    // The file's bytes: Windows-1252 text, lines ended by CR LF.
+    QByteArray dxfInhalt();
+    // The schematic's elements in drawing order with their symbols read, as the file shows them.
+    std::unique_ptr<TDXFList> elementListe();
 
+    // The symbol folder below the image folder, with its trailing "/".
+    QString getDxfPath() const;
+
+    TVec3 Vmin;
+    TVec3 Vmax;
     t_QuiranDXFInformation dxfInfo;
+
+private:
+    std::unique_ptr<TDXFList> erstelleDxfListe() const;
+    void ladeDxfElemente(TDXFList& liste);
 };

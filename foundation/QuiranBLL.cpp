@@ -129,9 +129,11 @@ TPelmKopfdatenSchreiber* TQuiranDAL::pelmKopfdatenSchreiber() {
     return nullptr;
 }
 
-TQuiranLauf::TQuiranLauf() {
+TQuiranLauf::TQuiranLauf() : TQuiranLauf(t_QuiranProgrammModi{}) {}
+
+TQuiranLauf::TQuiranLauf(const t_QuiranProgrammModi& modi) {
     globalBLL = new TQuiranBLL();
-    auto* t = new TQuiranTools();
+    auto* t = new TQuiranTools(modi);
     globalBLL->addObj(t);
     setToolsInstance(t);
     t->doAfterCreate();

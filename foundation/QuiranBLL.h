@@ -88,9 +88,12 @@ public:
 
 // The domain base object of a run: it owns the program-services object. Created in main after the
 // application object and destroyed before it, never as a static object.
+struct t_QuiranProgrammModi;
+
 class TQuiranLauf {
 public:
     TQuiranLauf();
+    explicit TQuiranLauf(const t_QuiranProgrammModi& modi);
     ~TQuiranLauf();
 
     TQuiranLauf(const TQuiranLauf&) = delete;

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <utility>
 
 namespace {
@@ -33,6 +35,36 @@ bool istVerboten(char16_t c) {
         // A file name cannot hold a null character either.
         return c == 0;
     }
+}
+
+// The locale's short date format with the year in four digits: a two-digit year reads back as a
+// year of the 1900s.
+QString datumsFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+// A date format that reads a day or month given with one digit as well as with two.
+QString ohneFuehrendeNullen(const QString& format) {
+    QString res;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype n = 1;
+        while (i + n < format.size() && format.at(i + n) == format.at(i))
+            ++n;
+        const bool zweistellig = n == 2 && (format.at(i) == u'd' || format.at(i) == u'M');
+        res += zweistellig ? QString(format.at(i)) : format.mid(i, n);
+        i += n;
+    }
+    return res;
+}
+
+const QString ISO_DATUM = QStringLiteral("yyyy-MM-dd");
+
+QDate isoDatum(const QString& text) {
+    static const QRegularExpression muster(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return muster.match(text).hasMatch() ? QDate::fromString(text, ISO_DATUM) : QDate();
 }
 
 } // namespace
@@ -110,11 +142,35 @@ bool TQuiranProjekt::projectExists() const {
     return QFileInfo(ordner + QDir(ordner).dirName() + QLatin1Char('.') + EXT_PROJEKT).isFile();
 }
 
+QString TQuiranProjekt::datumAnzeige(const QDate& datum) {
+    return QLocale().toString(datum, datumsFormat());
+}
+
+QString TQuiranProjekt::datumFuerDatei(const QString& anzeige) {
+    const QString text = anzeige.trimmed();
+    // Day and month typed with or without a leading zero; a two-digit year is one of this century.
+    QDate d = QLocale().toDate(text, ohneFuehrendeNullen(datumsFormat()));
+    if (!d.isValid()) {
+        const QString kurz = QLocale().dateFormat(QLocale::ShortFormat);
+        d = QLocale().toDate(text, ohneFuehrendeNullen(kurz));
+        if (d.isValid() && !kurz.contains(QLatin1String("yyyy")))
+            d = d.addYears(100);
+    }
+    if (!d.isValid())
+        d = isoDatum(text);
+    return d.isValid() ? d.toString(ISO_DATUM) : anzeige;
+}
+
+QString TQuiranProjekt::datumFuerAnzeige(const QString& gespeichert) {
+    const QDate d = isoDatum(gespeichert.trimmed());
+    return d.isValid() ? datumAnzeige(d) : gespeichert;
+}
+
 QString TQuiranProjekt::createXML(bool enclose) const {
     QString inhalt;
     addXML(inhalt, XmlProjekt::nummer, projektnummer, true);
     addXML(inhalt, XmlProjekt::name, bezeichnung, true);
-    addXML(inhalt, XmlProjekt::datum, datum, true);
+    addXML(inhalt, XmlProjekt::datum, datumFuerDatei(datum), true);
     addXML(inhalt, XmlProjekt::beschreibung, beschreibung, true);
     addXML(inhalt, XmlProjekt::bearbeiter, bearbeiter, true);
     addXML(inhalt, XmlProjekt::adresse, adresse, true);
@@ -130,8 +186,8 @@ TQuiranProjekt* TQuiranProjekt::loadFromXML(TQuiranTools* toolsObject, const QSt
     // The folder name identifies the project number.
     if (!ordnerName.isEmpty() && ordnerName.compare(name, Qt::CaseInsensitive) == 0)
         std::swap(nummer, name);
-    return new TQuiranProjekt(toolsObject, name, contentOfXmlTag(XmlProjekt::datum, x, true),
-                              contentOfXmlTag(XmlProjekt::beschreibung, x, true),
-                              contentOfXmlTag(XmlProjekt::bearbeiter, x, true),
-                              contentOfXmlTag(XmlProjekt::adresse, x, true), nummer, starteAnwendung, false);
+    return new TQuiranProjekt(
+        toolsObject, name, datumFuerAnzeige(contentOfXmlTag(XmlProjekt::datum, x, true)),
+        contentOfXmlTag(XmlProjekt::beschreibung, x, true), contentOfXmlTag(XmlProjekt::bearbeiter, x, true),
+        contentOfXmlTag(XmlProjekt::adresse, x, true), nummer, starteAnwendung, false);
 }

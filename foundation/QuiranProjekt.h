@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 
+#include <QDate>
 #include <QString>
 
 // The text with every line break as CR LF.
@@ -47,6 +48,16 @@ public:
     bool projectExists() const;
     // The number with every character a file or folder name cannot hold replaced by "_".
     static QString bereinigeNummer(const QString& value);
+
+    // The date is shown and typed in the user's locale (its short format with a four-digit year) and
+    // stored as "yyyy-MM-dd", so that a project opens with the same date under any locale.
+    static QString datumAnzeige(const QDate& datum);
+    // A shown or typed date as stored: "yyyy-MM-dd" when the text is a date of the user's locale (or
+    // already in that form), else the text unchanged.
+    static QString datumFuerDatei(const QString& anzeige);
+    // A stored date as shown: a "yyyy-MM-dd" date in the user's locale; any other text (files that
+    // stored the display text of their locale) unchanged.
+    static QString datumFuerAnzeige(const QString& gespeichert);
 
 private:
     QString bezeichnung;

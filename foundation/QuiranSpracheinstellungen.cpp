@@ -116,6 +116,12 @@ TQuiranSpracheinstellungen::TQuiranSpracheinstellungen(TQuiranTools* toolsObject
         zeigeFehler(QString::fromUtf8(e.what()));
     }
     ladeUebersetzungen();
+    // Told once, in the chosen language: the defaults just written replace the damaged files.
+    if (einstellungenBeschaedigt)
+        zeigeFehler(
+            getLocalizedString(9303, QStringLiteral("Die Einstellungsdatei ist beschädigt und konnte nicht "
+                                                    "gelesen werden. Es gelten die Standardeinstellungen, "
+                                                    "auch für den Speicherordner der Projekte.")));
 }
 
 TQuiranSpracheinstellungen::~TQuiranSpracheinstellungen() {
@@ -178,23 +184,35 @@ void TQuiranSpracheinstellungen::sucheSprache(int windowsID) {
     sprache = quiranSprachen().at(1);
 }
 
+namespace {
+
+// The content of a settings file that is whole and names a region; empty otherwise.
+QString brauchbareEinstellungen(const QString& datei) {
+    QString xml;
+    if (!TVizuruz::loadElement(datei, XmlProjekt::xml, xml) ||
+        contentOfXmlTagInt(XmlEinstellungen::regionID, xml) <= 0)
+        return QString();
+    return xml;
+}
+
+} // namespace
+
 void TQuiranSpracheinstellungen::leseEinstellungen() {
     const QString ordner = tools ? tools->userDir : QString();
-    QString inhalt;
-    bool geladen = false;
-    if (QFileInfo::exists(ordner + SETTINGS_SICHERUNG))
-        geladen = TVizuruz::load(ordner + SETTINGS_SICHERUNG, true, inhalt, false);
-    if (!geladen)
-        geladen = TVizuruz::load(ordner + SETTINGS_DATEI, true, inhalt, false);
-    const QString xml = geladen ? contentOfXmlTag(XmlProjekt::xml, inhalt, false) : QString();
+    // The backup exists only when the settings file could not be written, so it is the newer one; a
+    // damaged backup must not hide a good settings file.
+    QString xml = brauchbareEinstellungen(ordner + SETTINGS_SICHERUNG);
+    if (xml.isEmpty())
+        xml = brauchbareEinstellungen(ordner + SETTINGS_DATEI);
+    bool geladen = !xml.isEmpty();
+    einstellungenBeschaedigt = !geladen && (QFileInfo::exists(ordner + SETTINGS_SICHERUNG) ||
+                                            QFileInfo::exists(ordner + SETTINGS_DATEI));
 
     programmZuerstGeladen = true;
     if (geladen) {
-        const int regionID = contentOfXmlTagInt(XmlEinstellungen::regionID, xml);
-        if (regionID > 0) {
-            region = sucheRegion(static_cast<t_enumRegionen>(regionID));
-            programmZuerstGeladen = false;
-        }
+        region =
+            sucheRegion(static_cast<t_enumRegionen>(contentOfXmlTagInt(XmlEinstellungen::regionID, xml)));
+        programmZuerstGeladen = false;
     }
     if (programmZuerstGeladen) {
         geladen = false;

@@ -161,4 +161,6 @@ private:
     t_ArrQuiranTranslation arrTranslations;
     QHash<int, int> translationIndex;
     bool schreibfehler = false;
+    // Settings files were there, but none was whole: the defaults are in use.
+    bool einstellungenBeschaedigt = false;
 };

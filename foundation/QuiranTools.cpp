@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -15,10 +16,13 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,7 +48,37 @@ QString datenWurzel(const QString& appPath) {
 
 } // namespace
 
-TQuiranTools::TQuiranTools() {
+t_QuiranProgrammModi leseProgrammModi(const QSettings& einstellungen, QStringList& argumente) {
+    t_QuiranProgrammModi modi;
+    const std::pair<const char*, bool*> schalter[] = {
+        {"hausintern", &modi.hausintern},
+        {"angebotsdatenbank", &modi.angebotsdatenbank},
+        {"angebotsdatenbankLokal", &modi.angebotsdatenbankLokal},
+        {"textIds", &modi.textIds},
+    };
+    for (const auto& [schluessel, modus] : schalter)
+        *modus =
+            einstellungen.value(QStringLiteral("Programmmodi/") + QLatin1String(schluessel), false).toBool();
+    const std::pair<const char*, bool*> optionen[] = {
+        {"--hausintern", &modi.hausintern},
+        {"--angebotsdatenbank", &modi.angebotsdatenbank},
+        {"--angebotsdatenbank-lokal", &modi.angebotsdatenbankLokal},
+        {"--text-ids", &modi.textIds},
+    };
+    for (const auto& [option, modus] : optionen)
+        // The program's own name is never an option.
+        if (argumente.indexOf(QLatin1String(option), 1) > 0) {
+            *modus = true;
+            argumente.removeAll(QLatin1String(option));
+        }
+    return modi;
+}
+
+TQuiranTools::TQuiranTools(const t_QuiranProgrammModi& modi) {
+    tervaneVersion = modi.hausintern;
+    pelmVersion = modi.angebotsdatenbank;
+    tvLocalVersion = modi.angebotsdatenbankLokal;
+    idsSichtbarVersion = modi.textIds;
     appPath.clear();
     scaleHelper = std::make_unique<TQuiranScaleHelper>();
     startVorgang = true;
@@ -148,8 +182,8 @@ void TQuiranTools::starteProgramm() {
         const QString name = loadProjectNameFromExtensionedFile();
         if (!name.isEmpty()) {
             writelnQuiran(QStringLiteral("Lade Startprojekt \"%1\" aus Ordner \"%2\".").arg(name, ordner));
-            ladeProjekt(name, ordner);
-            geladen = true;
+            // A project that does not load leaves a new one open, as without a name.
+            geladen = ladeProjekt(name, ordner);
         }
     }
     if (!geladen)
@@ -270,7 +304,7 @@ const Bereich* findeBereich(const QString& bereich) {
 }
 
 QString heute() {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return TQuiranProjekt::datumAnzeige(QDate::currentDate());
 }
 
 QString dateiName(const QString& nummer, const QString& endung) {
@@ -286,6 +320,58 @@ QString ungueltigeNummerText() {
     return getLocalizedText(9002, QStringLiteral("Die Projektnummer ist als Ordnername nicht zulässig."));
 }
 
+QString mehrdeutigeNummerText() {
+    return getLocalizedText(9300, QStringLiteral("Es gibt mehrere Projektordner, deren Namen sich von dieser "
+                                                 "Projektnummer nur in der Groß- und Kleinschreibung "
+                                                 "unterscheiden. Bitte geben Sie die Nummer genau so ein, "
+                                                 "wie einer der Ordner heißt."));
+}
+
+QString zuLangeNummerText() {
+    return getLocalizedText(9301, QStringLiteral("Die Projektnummer ist zu lang für einen Ordner- und "
+                                                 "Dateinamen. Bitte kürzen Sie sie."));
+}
+
+// Why a number cannot be used below basis, as the message to show; empty when it can.
+QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, const QString& nummer) {
+    if (ordner.suche == t_Ordnersuche::MEHRDEUTIG)
+        return mehrdeutigeNummerText();
+    if (ordner.suche != t_Ordnersuche::GEFUNDEN)
+        return ungueltigeNummerText();
+    if (istProjektnummerZuLang(basis, nummer))
+        return zuLangeNummerText();
+    return QString();
+}
+
+QString speicherfehlerText(t_Schreibfehler fehler) {
+    switch (fehler) {
+    case t_Schreibfehler::DATENTRAEGER_VOLL:
+        return getLocalizedText(9302, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der "
+                                                     "Datenträger voll ist. Bitte schaffen Sie Platz oder "
+                                                     "wählen Sie einen anderen Speicherordner."));
+    case t_Schreibfehler::NAME_ZU_LANG:
+        return zuLangeNummerText();
+    default:
+        return getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
+                                                     "prüfen Sie, ob Sie erforderliche Rechte zum "
+                                                     "Speichern haben"));
+    }
+}
+
+// Creates the project folder; the cause when it cannot be made.
+t_Schreibergebnis erzeugeProjektordner(const QString& ordner) {
+    if (QFileInfo(ordner).isDir())
+        return {};
+    const QString pfad = QDir::cleanPath(ordner);
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(pfad).path()) ||
+        (::mkdir(QFile::encodeName(pfad).constData(), 0777) != 0 && !QFileInfo(pfad).isDir())) {
+        const int fehlernummer = errno;
+        return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer)};
+    }
+    return {};
+}
+
 } // namespace
 
 bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
@@ -299,22 +385,7 @@ bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
 }
 
 QString TQuiranTools::projektOrdner(const QString& basis, const QString& nummer) {
-    if (basis.isEmpty() || !istGueltigeProjektnummer(nummer))
-        return QString();
-    const QString b = mitSchraegstrich(basis);
-    const QDir dir(b);
-    if (dir.exists()) {
-        // A folder whose name differs only in letter case is the same project.
-        for (const QString& name :
-             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-            if (name.compare(nummer, Qt::CaseInsensitive) == 0) {
-                const QFileInfo info(b + name);
-                if (info.isSymLink())
-                    return QString();
-                return b + name + QLatin1Char('/');
-            }
-    }
-    return b + nummer + QLatin1Char('/');
+    return sucheProjektordner(basis, nummer).pfad;
 }
 
 QString TQuiranTools::basisOrdner(const TQuiranProjekt* projekt) const {
@@ -334,6 +405,20 @@ void TQuiranTools::neuesProjekt() {
     projektverwaltung = std::make_unique<TQuiranProjekt>(this, QString(), heute(), QString(), sachbearbeiter,
                                                          QString(), QString(), true, false);
     firstLoad = false;
+    merkeGesichertenStand();
+}
+
+QString TQuiranTools::kopfStand() const {
+    return projektverwaltung ? projektverwaltung->createXML(true) : QString();
+}
+
+void TQuiranTools::merkeGesichertenStand() {
+    gesicherterKopf = kopfStand();
+    gesicherteTeile = createXML();
+}
+
+bool TQuiranTools::hatUngesicherteAenderungen() {
+    return kopfStand() != gesicherterKopf || createXML() != gesicherteTeile;
 }
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
@@ -352,10 +437,9 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
         const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
         const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
         const QString datei = ordner.isEmpty() ? QString() : projektDatei(ordner, EXT_TEILE);
-        QString inhalt;
-        if (!datei.isEmpty() && QFileInfo::exists(datei) && TVizuruz::load(datei, true, inhalt, false))
-            dataContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
-        else
+        // A parts file without its whole outer element is damaged: taking it for a project without parts
+        // would lose the parts with the next save.
+        if (datei.isEmpty() || !TVizuruz::loadElement(datei, XmlProjekt::xml, dataContent))
             fehler = true;
     }
     if (fehler)
@@ -393,12 +477,18 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
         teil = contentOfXmlTag(b->key, alternativeTeile, false);
         starteAnwendung = true;
     }
-    const bool erstellen = oeffneAusGespeicherterDatei ? !teil.isEmpty() : true;
+    const auto& fabrik = quiranFabriken().programmteile[b->teil];
+    // A part without its manager in this build was added from an empty template element: its stored
+    // element marks it as present even when it is empty.
+    const bool erstellen =
+        oeffneAusGespeicherterDatei
+            ? !teil.isEmpty() || (!fabrik && teile.contains(xmlTag(b->key, QString(), false)))
+            : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
     if (!erstellen)
         return;
-    if (const auto& fabrik = quiranFabriken().programmteile[b->teil])
+    if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
@@ -449,51 +539,12 @@ bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateien
     return TVizuruz::saveFile(xml, ordner, QFileInfo(datei).fileName(), true);
 }
 
-// The three files of a project are written side by side first and only then put in place, so a
-// save that fails leaves the previous project whole.
-bool TQuiranTools::schreibeProjektdateien(const QString& ordner, const QString& nummer) {
-    const QList<QPair<QString, QString>> dateien = {
-        {dateiName(nummer, EXT_PROJEKT), projektverwaltung->createXML(true)},
-        {dateiName(nummer, EXT_TEILE), createXML()},
-        {dateiName(nummer, EXT_STARTER), xmlTag(XmlProjekt::xml, nummer, false)},
-    };
-    const QString neu = QStringLiteral(".neu");
-    const QString alt = QStringLiteral(".alt");
-    bool ok = true;
-    for (const auto& d : dateien) {
-        writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(ordner + d.first));
-        if (!TVizuruz::saveFile(d.second, ordner, d.first + neu, true)) {
-            ok = false;
-            break;
-        }
-    }
-    if (ok) {
-        // Put the new files in place; on a failure, bring back what was there before.
-        QStringList ersetzt;
-        for (const auto& d : dateien) {
-            const QString ziel = ordner + d.first;
-            QFile::remove(ziel + alt);
-            const bool hatteAlte = QFileInfo::exists(ziel);
-            if ((hatteAlte && !QFile::rename(ziel, ziel + alt)) || !QFile::rename(ziel + neu, ziel)) {
-                if (hatteAlte && !QFileInfo::exists(ziel))
-                    QFile::rename(ziel + alt, ziel);
-                ok = false;
-                break;
-            }
-            ersetzt.append(ziel);
-        }
-        if (!ok) {
-            for (const QString& ziel : ersetzt) {
-                QFile::remove(ziel);
-                QFile::rename(ziel + alt, ziel);
-            }
-        }
-        for (const auto& d : dateien)
-            QFile::remove(ordner + d.first + alt);
-    }
-    for (const auto& d : dateien)
-        QFile::remove(ordner + d.first + neu);
-    return ok;
+t_Schreibergebnis TQuiranTools::schreibeProjektdateien(const QString& ordner, const QString& nummer) {
+    for (QLatin1String endung : {EXT_PROJEKT, EXT_TEILE, EXT_STARTER})
+        writelnQuiran(
+            QStringLiteral("Projektdatei wird gespeichert in %1").arg(ordner + dateiName(nummer, endung)));
+    return ::schreibeProjektdateien(
+        ordner, {projektverwaltung->createXML(true), createXML(), xmlTag(XmlProjekt::xml, nummer, false)});
 }
 
 t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justValidate) {
@@ -507,11 +558,12 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         return TQuiranBLL::setzeDialog(
             getLocalizedString(3334, QStringLiteral("Bitte geben Sie zunächst eine Projektnummer ein.")),
             true);
-    if (!istGueltigeProjektnummer(nummer))
-        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
-    const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
-    if (ordner.isEmpty())
-        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+    const QString basis = basisOrdner(projektverwaltung.get());
+    const t_Projektordner gesucht = sucheProjektordner(basis, nummer);
+    const QString unbrauchbar = nummerUnbrauchbar(gesucht, basis, nummer);
+    if (!unbrauchbar.isEmpty())
+        return TQuiranBLL::setzeDialog(unbrauchbar, true);
+    const QString ordner = gesucht.pfad;
 
     if (QFileInfo(ordner).isDir() && projektverwaltung->saveUnderNewProjectname() && !permission) {
         projektverwaltung->setProjektnummer(nummer);
@@ -523,42 +575,43 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
     }
     if (justValidate)
         return result;
+    t_Schreibergebnis geschrieben;
     if (!frage) {
-        if (!QDir().mkpath(ordner))
-            fehler = true;
-        else if (!schreibeProjektdateien(ordner, QDir(ordner).dirName()))
-            fehler = true;
-        else
+        const bool ordnerNeu = !QFileInfo(ordner).isDir();
+        geschrieben = erzeugeProjektordner(ordner);
+        if (geschrieben.ok())
+            geschrieben = schreibeProjektdateien(ordner, QDir(ordner).dirName());
+        if (geschrieben.ok()) {
             projektverwaltung->projectWasRenamed();
+            merkeGesichertenStand();
+        } else if (ordnerNeu)
+            // An empty folder would stand for a project that was never saved and block its number.
+            QDir().rmdir(ordner);
+        fehler = !geschrieben.ok();
     }
     if (!frage)
-        result =
-            fehler
-                ? TQuiranBLL::setzeDialog(
-                      getLocalizedString(3165,
-                                         QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
-                                                        "prüfen Sie, ob Sie erforderliche Rechte zum "
-                                                        "Speichern haben")),
-                      true)
-                : TQuiranBLL::setzeDialog(
-                      getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+        result = fehler ? TQuiranBLL::setzeDialog(speicherfehlerText(geschrieben.fehler), true)
+                        : TQuiranBLL::setzeDialog(
+                              getLocalizedString(1155, QStringLiteral("The project was saved successfully.")),
+                              true);
     return result;
 }
 
 bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& alternativePath) {
     const QString basis =
         TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
+    stelleBasisordnerWieder(basis);
     const QString ordner = projektOrdner(basis, projekt);
     QString inhalt;
     bool gelesen = false;
     firstLoad = true;
     if (!ordner.isEmpty()) {
-        gelesen = TVizuruz::load(projektDatei(ordner, EXT_PROJEKT), true, inhalt, false);
+        stelleProjektordnerWieder(ordner);
+        gelesen = TVizuruz::loadElement(projektDatei(ordner, EXT_PROJEKT), XmlProjekt::xml, inhalt);
     }
     if (gelesen) {
         const QString ordnerName = QDir(ordner).dirName();
-        projektverwaltung.reset(TQuiranProjekt::loadFromXML(
-            this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, ordnerName));
+        projektverwaltung.reset(TQuiranProjekt::loadFromXML(this, inhalt, false, ordnerName));
         // The folder names the project, as in the project list, whatever number its header holds:
         // a listed project always finds its parts file, and a header never leads out of its folder.
         if (projektverwaltung->getProjektnummer().compare(ordnerName, Qt::CaseInsensitive) != 0) {
@@ -587,11 +640,19 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
+    } else {
+        merkeGesichertenStand();
     }
     return ok;
 }
 
 bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
+    const QString basis =
+        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
+    if (sucheProjektordner(basis, projekt).suche == t_Ordnersuche::MEHRDEUTIG) {
+        zeigeFehler(mehrdeutigeNummerText());
+        return false;
+    }
     bool regionIstIdentisch = true;
     bool ok = ladeProjekt(projekt, regionIstIdentisch, true, alternativePath);
     if (!ok) {
@@ -635,11 +696,14 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         for (const QString& w : search.split(QLatin1Char(' ')))
             woerter.append(w.toLower());
     std::vector<std::unique_ptr<TQuiranProjekt>> liste;
+    // What a killed save or rename left is sorted out first, so that the list shows whole projects.
+    stelleBasisordnerWieder(saveDir);
     const QDir dir(saveDir);
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
         if (name.startsWith(QLatin1Char('.')) || QFileInfo(saveDir + name).isSymLink())
             continue;
+        stelleProjektordnerWieder(saveDir + name);
         const QDir projektDir(saveDir + name);
         for (const QString& datei : projektDir.entryList(QDir::Files | QDir::Hidden)) {
             const QFileInfo info(datei);
@@ -676,35 +740,16 @@ QStringList TQuiranTools::listVerfuegbareProjekte() const {
 }
 
 bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject, const QString& savePath) {
-    const QString alterOrdner = projektOrdner(savePath, oldProject);
-    const QString neuerOrdner = mitSchraegstrich(savePath) + newProject + QLatin1Char('/');
-    if (oldProject.isEmpty() || newProject.isEmpty() || !istGueltigeProjektnummer(newProject) ||
-        alterOrdner.isEmpty() || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
-        QFileInfo::exists(neuerOrdner) || !QFileInfo(alterOrdner).isDir()) {
+    const t_Projektordner alt = sucheProjektordner(savePath, oldProject);
+    // A folder that differs from the new number only in letter case is that project already.
+    const t_Projektordner neu = sucheProjektordner(savePath, newProject);
+    if (oldProject.isEmpty() || newProject.isEmpty() || alt.suche != t_Ordnersuche::GEFUNDEN ||
+        neu.suche != t_Ordnersuche::GEFUNDEN || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
+        QFileInfo::exists(neu.pfad) || !QFileInfo(alt.pfad).isDir() ||
+        istProjektnummerZuLang(savePath, newProject) ||
+        !benenneProjektordnerUm(alt.pfad, mitSchraegstrich(savePath) + newProject)) {
         newProject = oldProject;
         return false;
-    }
-    const QStringList dateien = QDir(alterOrdner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    if (!QDir().rename(alterOrdner, neuerOrdner)) {
-        newProject = oldProject;
-        return false;
-    }
-    // Renamed files are undone in reverse order when a later one fails, and the folder moves back.
-    QList<QPair<QString, QString>> erledigt;
-    for (const QString& datei : dateien) {
-        const QString endung = QFileInfo(datei).suffix();
-        const QString ziel = dateiName(newProject, endung);
-        if (datei == ziel)
-            continue;
-        if (QFileInfo::exists(neuerOrdner + ziel) ||
-            !QFile::rename(neuerOrdner + datei, neuerOrdner + ziel)) {
-            for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
-                QFile::rename(neuerOrdner + it->second, neuerOrdner + it->first);
-            QDir().rename(neuerOrdner, alterOrdner);
-            newProject = oldProject;
-            return false;
-        }
-        erledigt.append({datei, ziel});
     }
     return true;
 }
@@ -717,14 +762,47 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     const QString basis = basisOrdner(proj);
     const QString nummer = proj->getProjektnummer();
     const QString alt = proj->getOldProjektnummer();
-    if (nummer.isEmpty() || alt.isEmpty() || nummer.compare(alt, Qt::CaseInsensitive) == 0)
+    if (nummer.isEmpty() || alt.isEmpty())
         return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
                                        true);
+    // The open project is the renamed one: its header follows, so that its next save keeps the change.
+    const auto uebernimmInOffenesProjekt = [this, &alt, proj] {
+        if (projektverwaltung &&
+            alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+            projektverwaltung->setProjektnummer(proj->getProjektnummer());
+            projektverwaltung->setBezeichnung(proj->getBezeichnung());
+            projektverwaltung->setDatum(proj->getDatum());
+            projektverwaltung->setBeschreibung(proj->getBeschreibung());
+            projektverwaltung->setBearbeiter(proj->getBearbeiter());
+            projektverwaltung->projectWasRenamed();
+            // The header on the disk is this one now; unsaved changes of the parts stay unsaved.
+            gesicherterKopf = kopfStand();
+        }
+    };
+    if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {
+        // The number stays (the folder names the project): the other details are saved in place.
+        proj->setProjektnummer(alt);
+        if (!proj->projectExists() || !saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj))
+            return TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        proj->projectWasRenamed();
+        succeeded = true;
+        uebernimmInOffenesProjekt();
+        return TQuiranBLL::setzeDialog(
+            getLocalizedString(1155, QStringLiteral("The project was saved successfully.")), true);
+    }
     if (!istGueltigeProjektnummer(nummer)) {
         proj->setProjektnummer(alt);
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
     }
-    const QString zielOrdner = projektOrdner(basis, nummer);
+    // A replacing rename that was cut short is sorted out before anything is set aside again.
+    stelleBasisordnerWieder(basis);
+    const t_Projektordner ziel = sucheProjektordner(basis, nummer);
+    const QString unbrauchbar = nummerUnbrauchbar(ziel, basis, nummer);
+    if (!unbrauchbar.isEmpty()) {
+        proj->setProjektnummer(alt);
+        return TQuiranBLL::setzeDialog(unbrauchbar, true);
+    }
+    const QString zielOrdner = ziel.pfad;
     const bool zielVorhanden = QFileInfo(zielOrdner).isDir();
     if (!permission && zielVorhanden) {
         proj->setProjektnummer(alt);
@@ -734,10 +812,8 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     // With permission the existing project is moved aside and deleted only once the rename worked.
     QString beiseite;
     if (permission && zielVorhanden) {
-        beiseite = mitSchraegstrich(basis) + QStringLiteral(".quiran-ersetzt-") + QDir(zielOrdner).dirName() +
-                   QLatin1Char('/');
-        DeleteDirectoryTree(beiseite);
-        if (!QDir().rename(zielOrdner, beiseite)) {
+        beiseite = legeProjektordnerBeiseite(zielOrdner);
+        if (beiseite.isEmpty()) {
             proj->setProjektnummer(alt);
             return TQuiranBLL::setzeDialog(
                 getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
@@ -750,15 +826,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
             proj->projectWasRenamed();
             succeeded = true;
-            if (projektverwaltung &&
-                alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
-                projektverwaltung->setProjektnummer(proj->getProjektnummer());
-                projektverwaltung->setBezeichnung(proj->getBezeichnung());
-                projektverwaltung->setDatum(proj->getDatum());
-                projektverwaltung->setBeschreibung(proj->getBeschreibung());
-                projektverwaltung->setBearbeiter(proj->getBearbeiter());
-                projektverwaltung->projectWasRenamed();
-            }
+            uebernimmInOffenesProjekt();
             result = TQuiranBLL::setzeDialog(
                 getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
         } else {
@@ -766,7 +834,7 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         }
     } else {
         if (!beiseite.isEmpty())
-            QDir().rename(beiseite, zielOrdner);
+            holeProjektordnerZurueck(beiseite);
         beiseite.clear();
         result = TQuiranBLL::setzeDialog(
             getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
@@ -784,7 +852,10 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
             getLocalizedString(3193, QStringLiteral("Wollen Sie das Projekt wirklich löschen?")), false);
     const QString basis =
         (!savePath.isEmpty() && QFileInfo(savePath).isDir()) ? mitSchraegstrich(savePath) : saveDir;
-    const QString ordner = projektOrdner(basis, projName);
+    const t_Projektordner gesucht = sucheProjektordner(basis, projName);
+    if (gesucht.suche == t_Ordnersuche::MEHRDEUTIG)
+        return TQuiranBLL::setzeDialog(mehrdeutigeNummerText(), true);
+    const QString ordner = gesucht.pfad;
     if (ordner.isEmpty())
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
     if (!QFileInfo(ordner).isDir())

@@ -15,6 +15,8 @@
 #include <vector>
 
 class QPainter;
+class QSettings;
+struct t_Schreibergebnis;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
 // The classes behind the owned objects belong to higher subsystems; callers that include their
@@ -40,10 +42,30 @@ inline constexpr QLatin1String DATA_ORDNER{"data/"};
 inline constexpr QLatin1String VORLAGE_NAME{"standard"};
 inline constexpr QLatin1String BENUTZER_UNTERPFAD{"Tervane/Quiran pro/benutzerdaten/"};
 
+// The program's modes, each off by default.
+struct t_QuiranProgrammModi {
+    // In-house: extra menu items, resizable frame, page pictures and print XML of printouts.
+    bool hausintern = false;
+    // Results can be stored in the offer database; the user data move to the documents folder.
+    bool angebotsdatenbank = false;
+    // The offer database is reached through its local connection data.
+    bool angebotsdatenbankLokal = false;
+    // The text-id display is offered as a language.
+    bool textIds = false;
+};
+
+// The modes of a run: the keys of the section "Programmmodi" of the program's settings ("hausintern",
+// "angebotsdatenbank", "angebotsdatenbankLokal", "textIds") and the command-line options
+// "--hausintern", "--angebotsdatenbank", "--angebotsdatenbank-lokal", "--text-ids", either of which
+// switches a mode on. The options are taken out of argumente, so that the project to open stays the
+// first parameter.
+t_QuiranProgrammModi leseProgrammModi(const QSettings& einstellungen, QStringList& argumente);
+
 // The one program-services object of a run.
 class TQuiranTools {
 public:
-    TQuiranTools();
+    // The modes are set before the folders, since the offer-database mode moves the user data.
+    explicit TQuiranTools(const t_QuiranProgrammModi& modi = {});
     ~TQuiranTools();
 
     TQuiranTools(const TQuiranTools&) = delete;
@@ -147,6 +169,8 @@ public:
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
+    // Whether the project differs from what was last saved, loaded or started new.
+    bool hatUngesicherteAenderungen();
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
 
     // The drawing overview (foundation/QuiranZeichnungsuebersicht.cpp): a page that links the customer
@@ -178,8 +202,9 @@ public:
 
     // A project number that can name a visible folder: not empty, no leading dot, no control characters.
     static bool istGueltigeProjektnummer(const QString& nummer);
-    // The folder of project nummer directly below basis; an existing folder whose name differs only in
-    // letter case is that project. Empty when the number cannot name a folder there.
+    // The folder of project nummer directly below basis: a folder of exactly that name, else the one
+    // whose name differs only in letter case. Empty when the number cannot name a folder there or
+    // several folders differ from it only in letter case (foundation/QuiranProjektordner.h tells which).
     static QString projektOrdner(const QString& basis, const QString& nummer);
     // The folder that holds the project folders of the current header.
     QString basisOrdner(const TQuiranProjekt* projekt) const;
@@ -228,7 +253,12 @@ private:
     void initUserDir();
     void starteUpdater();
     bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
-    bool schreibeProjektdateien(const QString& ordner, const QString& nummer);
+    t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
+    QString kopfStand() const;
+    void merkeGesichertenStand();
+
+    QString gesicherterKopf;
+    QString gesicherteTeile;
 
     QStringList kommandozeile;
 };

@@ -126,8 +126,11 @@ QString TQuiranTools::zeichnungsuebersichtHtml(const t_AusdruckOptionen& optione
         s += QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(html(z.ArtikelNr), artikel);
         for (const char* format : {"PDF", "DXF", "STP", "DWG"}) {
             const QString text = QString::fromLatin1(format);
+            // A drawing's name may hold blanks or "#": as it stands it would break the link.
+            const QString datei = QString::fromLatin1(
+                QUrl::toPercentEncoding(z.Dateiname + QLatin1Char('.') + text.toLower(), "/"));
             s += QStringLiteral("<td><a href=\"%1\" target=\"_blank\">%2</a></td>")
-                     .arg(html(basis + z.Dateiname + QLatin1Char('.') + text.toLower()), text);
+                     .arg(html(basis + datei), text);
         }
         s += QStringLiteral("</tr>");
     }

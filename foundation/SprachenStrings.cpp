@@ -1,6 +1,7 @@
 #include "foundation/SprachenStrings.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/Vizuruz_Converter.h"
 #include "foundation/webspider.h"
 #include "foundation/whandle.h"
 
@@ -11,7 +12,6 @@
 #include <QIODevice>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -89,10 +89,10 @@ void schreibeText(const QString& Datei, const QString& text, Ablage ablage) {
         break;
     }
     }
-    QSaveFile file(Datei);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const t_Schreibergebnis ergebnis = schreibeAtomar(Datei, bytes);
+    if (!ergebnis.ok())
         throw ETervaneFileError(QStringLiteral("Datei %1 kann nicht geschrieben werden: %2")
-                                    .arg(QDir::toNativeSeparators(Datei), file.errorString()));
+                                    .arg(QDir::toNativeSeparators(Datei), ergebnis.meldung));
 }
 
 QString ersteZeile(const QString& text) {

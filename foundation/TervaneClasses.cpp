@@ -1,5 +1,6 @@
 #include "foundation/TervaneClasses.h"
 
+#include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
 #include <QCollator>
@@ -11,7 +12,6 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QThread>
@@ -83,13 +83,10 @@ QString withDoubledDelimiter(const QString& cell, const QString& td) {
 }
 
 void writeFile(const QString& FileName, const QByteArray& bytes) {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ETervaneFileError(QStringLiteral("Datei %1 kann nicht erstellt werden: %2")
-                                    .arg(QDir::toNativeSeparators(FileName), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const t_Schreibergebnis ergebnis = schreibeAtomar(FileName, bytes);
+    if (!ergebnis.ok())
         throw ETervaneFileError(QStringLiteral("Datei %1 kann nicht geschrieben werden: %2")
-                                    .arg(QDir::toNativeSeparators(FileName), file.errorString()));
+                                    .arg(QDir::toNativeSeparators(FileName), ergebnis.meldung));
 }
 
 QByteArray readFile(const QString& FileName) {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <initializer_list>
 #include <vector>
 
@@ -86,20 +87,6 @@ int kodierungDerBytes(QByteArrayView b) {
     return TVizuruz::KODIERUNG_ANSI;
 }
 
-// A failed or interrupted write leaves the previous file as it was.
-bool schreibeAtomar(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty())
-        return false;
-    QSaveFile datei(path);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(bytes) != bytes.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
-}
-
 // Where the text of the element just closed by the reader ends: its closing tag is the last "</"
 // before the reader's position; an empty-element tag has none after its start.
 qsizetype inhaltsEnde(const QString& dokument, const QXmlStreamReader& reader, qsizetype innenStart) {
@@ -142,6 +129,64 @@ void schreibeEingerueckt(const Knoten& k, int ebene, const QString& dok, QString
 }
 
 } // namespace
+
+t_Schreibfehler schreibfehlerAus(int fehlernummer) {
+    switch (fehlernummer) {
+    case ENOSPC:
+    case EDQUOT:
+        return t_Schreibfehler::DATENTRAEGER_VOLL;
+    case ENAMETOOLONG:
+        return t_Schreibfehler::NAME_ZU_LANG;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return t_Schreibfehler::KEIN_ZUGRIFF;
+    default:
+        return t_Schreibfehler::ANDERER;
+    }
+}
+
+t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
+    // QSaveFile would write to the link's target, which may lie anywhere.
+    if (QFileInfo(path).isSymLink())
+        return {t_Schreibfehler::VERKNUEPFUNG,
+                QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(QDir::toNativeSeparators(path))};
+    const auto fehlschlag = [](QSaveFile& datei, int fehlernummer) {
+        t_Schreibergebnis e{schreibfehlerAus(fehlernummer),
+                            fehlernummer != 0 ? qt_error_string(fehlernummer) : datei.errorString()};
+        if (datei.error() == QFileDevice::ResourceError)
+            e.fehler = t_Schreibfehler::DATENTRAEGER_VOLL;
+        datei.cancelWriting();
+        return e;
+    };
+    QSaveFile datei(path);
+    // Unbuffered, every write reaches the file at once and reports a full disk itself; a buffered
+    // write would only fail in the flush of commit(), which commit() does not report.
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fehlschlag(datei, errno);
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        // A short write is followed by one more, which then tells why the rest did not fit.
+        errno = 0;
+        const qint64 n = datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0)
+            return fehlschlag(datei, errno);
+        geschrieben += n;
+    }
+    errno = 0;
+    if (!datei.flush() || datei.error() != QFileDevice::NoError)
+        return fehlschlag(datei, errno);
+    errno = 0;
+    if (!datei.commit()) {
+        const int fehlernummer = errno;
+        return {schreibfehlerAus(fehlernummer),
+                fehlernummer != 0 ? qt_error_string(fehlernummer) : datei.errorString()};
+    }
+    return {};
+}
 
 TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Error, bool FromHTTP) {
     Content.clear();
@@ -400,10 +445,24 @@ bool TVizuruz::load(const QString& Path, bool kodiert, QString& Content, bool Fr
     return !error;
 }
 
-void TVizuruz::saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
-                        bool toUtf8) {
-    Error = false;
-    const QString text = konvertieren ? convert(Text) : Text;
+bool TVizuruz::loadElement(const QString& Path, const QString& tag, QString& Content) {
+    Content.clear();
+    QString text;
+    if (!load(Path, true, text, false))
+        return false;
+    const QString auf = oeffnendesTag(tag);
+    const QString zu = schliessendesTag(tag);
+    const QStringView kern = QStringView(text).trimmed();
+    if (kern.size() < auf.size() + zu.size() || !kern.startsWith(auf) || !kern.endsWith(zu))
+        return false;
+    Content = kern.sliced(auf.size(), kern.size() - auf.size() - zu.size()).toString();
+    return true;
+}
+
+namespace {
+
+QByteArray textDatei(const QString& Text, bool konvertieren, bool toUtf8) {
+    const QString text = konvertieren ? TVizuruz::convert(Text) : Text;
     QByteArray bytes;
     if (toUtf8) {
         bytes = QByteArray("\xEF\xBB\xBF", 3);
@@ -414,7 +473,18 @@ void TVizuruz::saveFile(const QString& Text, bool& Error, const QString& Path, b
         QStringEncoder encoder(QStringEncoder::Utf16LE);
         bytes += QByteArray(encoder(text));
     }
-    Error = !schreibeAtomar(Path, bytes);
+    return bytes;
+}
+
+} // namespace
+
+void TVizuruz::saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
+                        bool toUtf8) {
+    Error = !schreibeAtomar(Path, textDatei(Text, konvertieren, toUtf8)).ok();
+}
+
+t_Schreibergebnis TVizuruz::schreibeDatei(const QString& Text, const QString& Path, bool konvertieren) {
+    return schreibeAtomar(Path, textDatei(Text, konvertieren, false));
 }
 
 bool TVizuruz::saveFile(const QString& Text, const QString& Path, const QString& FileName,
@@ -429,7 +499,7 @@ bool TVizuruz::saveFile(const QString& Text, const QString& Path, const QString&
 void TVizuruz::saveAnsiFile(const QByteArray& Text, bool& Error, const QString& Path, bool konvertieren) {
     Error = false;
     const QByteArray bytes = konvertieren ? toAnsi(convert(fromAnsi(Text))) : Text;
-    Error = !schreibeAtomar(Path, bytes);
+    Error = !schreibeAtomar(Path, bytes).ok();
 }
 
 bool TVizuruz::saveAnsiFile(const QByteArray& Text, const QString& Path, const QString& FileName,

@@ -19,6 +19,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a write failed, so that a message can name the real cause.
+enum class t_Schreibfehler {
+    KEINER = 0,
+    DATENTRAEGER_VOLL, // no space left on the device, or the disk quota is used up
+    NAME_ZU_LANG,      // a file name or path longer than the file system allows
+    KEIN_ZUGRIFF,      // no permission, or a read-only file system
+    VERKNUEPFUNG,      // a symbolic link stands at the file's name
+    ANDERER,
+};
+
+struct t_Schreibergebnis {
+    t_Schreibfehler fehler = t_Schreibfehler::KEINER;
+    QString meldung; // the system's own text of the failure; empty after a write that worked
+    bool ok() const { return fehler == t_Schreibfehler::KEINER; }
+};
+
+// Writes bytes to path all or nothing: the new file replaces the previous one in one step, and only
+// once every byte has reached the disk; after any failure the previous file is as it was. A symbolic
+// link at path is never written through (VERKNUEPFUNG), a folder at path or an empty path fail. Every
+// file the program writes goes through here. Never throws.
+t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes);
+
+// The cause behind a system error number (errno) of a failed file operation.
+t_Schreibfehler schreibfehlerAus(int fehlernummer);
+
 class TVizuruz {
 public:
     // Codes of the encoding detection, from the first bytes of a file.
@@ -71,8 +96,14 @@ public:
     static int erkenneTextkodierung(const QString& Path);
 
     static bool load(const QString& Path, bool kodiert, QString& Content, bool FromHTTP);
+    // Loads a scrambled file of the program (project files, settings) and gives the content of its
+    // outer element tag; False when the file cannot be read or does not hold that whole element (a
+    // cut-off, foreign or unscrambled file), so that a damaged file is never taken for an empty one.
+    static bool loadElement(const QString& Path, const QString& tag, QString& Content);
     static void saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
                          bool toUtf8);
+    // The scrambled (konvertieren) or plain UTF-16 file of saveFile, with the cause of a failure.
+    static t_Schreibergebnis schreibeDatei(const QString& Text, const QString& Path, bool konvertieren);
     static bool saveFile(const QString& Text, const QString& Path, const QString& FileName,
                          bool konvertieren);
     static void saveAnsiFile(const QByteArray& Text, bool& Error, const QString& Path, bool konvertieren);

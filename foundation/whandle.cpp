@@ -485,11 +485,19 @@ QString zahlTechnisch(double x, int stellen) {
 }
 
 QString zahlAnzeige(double x, int stellen) {
-    return QLocale().toString(x, 'f', stellen);
+    return zahlAnzeige(x, stellen, QLocale());
 }
 
 QString zahlGerundet(double x, int stellen) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(rundeAufStellen(x, stellen), 'f', stellen);
+    return zahlGerundet(x, stellen, QLocale());
+}
+
+QString zahlAnzeige(double x, int stellen, const QLocale& locale) {
+    return locale.toString(x, 'f', stellen);
+}
+
+QString zahlGerundet(double x, int stellen, const QLocale& locale) {
+    QLocale ohneGruppen = locale;
+    ohneGruppen.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return ohneGruppen.toString(rundeAufStellen(x, stellen), 'f', stellen);
 }

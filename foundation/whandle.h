@@ -4,6 +4,7 @@
 // folders, shell and versions. Routines that need widgets live in foundation/gui.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -50,6 +51,10 @@ QString zahlAnzeige(double x, int stellen);
 // decimals first (rundeAufStellen), so that a value just below a tie in binary rounds as written:
 // under de_DE zahlGerundet(2.345, 2) is "2,35" and zahlGerundet(1234.5, 0) is "1235".
 QString zahlGerundet(double x, int stellen);
+// The same two in a given locale instead of the user's, for documents whose texts are in the program's
+// chosen language: their numbers follow that language whatever the desktop runs in.
+QString zahlAnzeige(double x, int stellen, const QLocale& locale);
+QString zahlGerundet(double x, int stellen, const QLocale& locale);
 
 // Decimal text, "-" for negative values, no grouping.
 QString IntToText(int value);

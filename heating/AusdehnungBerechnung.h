@@ -162,10 +162,14 @@ public:
     void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
                           bool fuerAlternative);
     std::unique_ptr<TQuiranDrawings> makeEntwurfszeichnung() const;
+    // The plant sketch of the generator and system pages: fills clientRect with the painter's brush and
+    // draws the sketch into it; nothing without a painter.
     void zeichneEntwurf(QPainter* canvas, QRect& clientRect) const;
     // The schematic's information of the current result; without a calculated plant it shows no vessel
     // and no station.
     t_QuiranDXFInformation dxfInformation(bool mitLegende) const;
+    // Writes the schematic of the current result; false (after one message to the user) when the file
+    // could not be written.
     bool zeichneDXF(const QString& fileName, bool mitLegende);
     void drawImage(QPainter* canvas, int fontSize, const QString& fontName, QRect& clientRect, bool forDS);
     bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,

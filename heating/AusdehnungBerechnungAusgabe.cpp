@@ -420,8 +420,7 @@ t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) co
 bool TAusdehnungBerechnung::zeichneDXF(const QString& fileName, bool mitLegende) {
     TQuiranDXF dxf(tools);
     dxf.dxfInfo = dxfInformation(mitLegende);
-    dxf.DrawToDXF(fileName);
-    return true;
+    return dxf.DrawToDXF(fileName);
 }
 
 void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QString& fontName,

@@ -1,6 +1,7 @@
 #include "shell/QuiranModalForm.h"
 
 #include "foundation/QuiranTools.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -192,7 +193,7 @@ void TQuiranModalForm::FormCreate() {
     pnlFooter->setObjectName(QStringLiteral("pnlFooter"));
     pnlFooter->setPalette(weiss);
     pnlFooter->setAutoFillBackground(true);
-    btnOK = new QPushButton(pnlFooter);
+    btnOK = new TQuiranKnopf(pnlFooter);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });

@@ -16,7 +16,7 @@ class TQuiranStandardForm;
 
 struct TSeitenZeile {
     QString klasse;
-    QString titel;
+    t_LocalizedString titel; // the page's caption by text id
     bool experte = false;
     bool ergebnis = false;
 };

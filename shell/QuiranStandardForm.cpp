@@ -4,6 +4,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/QuiranMonitor.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -271,7 +272,8 @@ int zeigeDialog(const QString& text, TDialogArt art, const QList<int>& ergebniss
     zeile->addStretch(1);
     const int n = int(qMin(beschriftungen.size(), ergebnisse.size()));
     for (int i = 0; i < n; ++i) {
-        auto* b = new QPushButton(beschriftungen.at(i), &d);
+        auto* b = new TQuiranKnopf(&d);
+        b->setText(beschriftungen.at(i));
         b->setObjectName(QStringLiteral("btnDialog%1").arg(i));
         b->setFixedWidth(breite);
         b->setAutoDefault(true);
@@ -644,8 +646,6 @@ bool TQuiranStandardForm::eventFilter(QObject* watched, QEvent* event) {
             QWidget* fake = navigationsAnbindung().edtFakeWeiter;
             if (fake && fake->isEnabled() && fake->isVisible())
                 fake->setFocus(Qt::TabFocusReason);
-        } else if (event->type() == QEvent::KeyRelease && navigationsAnbindung().tastenLos) {
-            navigationsAnbindung().tastenLos(static_cast<QKeyEvent*>(event));
         }
         return false;
     }
@@ -933,6 +933,8 @@ void TQuiranStandardForm::drawButton(const QString& imgDir, const QString& imgLe
     }
     p.end();
     img->setPixmap(bild);
+    // The text lives in the picture only; assistive tools read it here.
+    img->setAccessibleName(text);
     img->resize(bild.size());
     img->repaint();
 }

@@ -95,7 +95,6 @@ struct TNavigationsAnbindung {
     QLabel* imgPagePicture = nullptr;
     TfrmMainHilfetext* hilfe = nullptr;
     QWidget* edtFakeWeiter = nullptr;
-    std::function<void(QKeyEvent*)> tastenLos;
 };
 TNavigationsAnbindung& navigationsAnbindung();
 

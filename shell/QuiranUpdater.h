@@ -1,36 +1,19 @@
 #pragma once
 
-#include "foundation/QuiranProgrammteil.h"
+#include "shell/TervaneUpdater.h"
 
 #include <QString>
 
 #include <memory>
 
-// The maker's general update checker.
-class TTervaneUpdater : public TQuiranUpdaterBasis {
-public:
-    TTervaneUpdater(const QString& ApplicationName, const QString& ApplicationKey, char LicenseChar,
-                    quint16 LicenseID);
-    ~TTervaneUpdater() override;
-
-    // Asks the update service; the service's address is not configured yet, so nothing is asked.
-    void Check(bool ForceCheck) override;
-
-    QString getApplicationName() const { return applicationName; }
-    QString getApplicationKey() const { return applicationKey; }
-
-private:
-    QString applicationName;
-    QString applicationKey;
-    char licenseChar = 0;
-    quint16 licenseID = 0;
-};
-
-// The program's own updater: fixes the program's name, key and texts.
+// The program's own updater: the maker's checker with the program's name, key and texts.
 class TQuiranUpdater : public TTervaneUpdater {
+    Q_OBJECT
 public:
     using TTervaneUpdater::TTervaneUpdater;
+    // The texts come from the text table of the chosen language.
     static std::unique_ptr<TQuiranUpdater> CreateForQuiran(const QString& ApplicationName,
                                                            const QString& ApplicationKey, char LicenseChar,
                                                            quint16 LicenseID);
+    void setzeTexte();
 };

@@ -9,6 +9,7 @@
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainKonsole.h"
+#include "shell/wndQuiranMainQuiran4Integration.h"
 #include "shell/wndQuiranMainStartScreen.h"
 #include "shell/wndQuiranMainWait.h"
 #include "shell/wndQuiranMainWelcome.h"
@@ -312,7 +313,6 @@ TfrmQuiran::~TfrmQuiran() {
     a.imgPagePicture = nullptr;
     a.hilfe = nullptr;
     a.edtFakeWeiter = nullptr;
-    a.tastenLos = nullptr;
     freigebenSeiten();
     delete frmKonsole;
     frmKonsole = nullptr;
@@ -360,6 +360,8 @@ void TfrmQuiran::baueOberflaeche() {
     imgPfeilRunter =
         bildLabel(pnlTopBar, QStringLiteral("imgPfeilRunter"), QStringLiteral("bc_pfeil_runter.png"));
     imgPfeilHoch->hide();
+    for (QLabel* p : {imgPfeilHoch, imgPfeilRunter})
+        p->setCursor(Qt::PointingHandCursor);
     for (QLabel** l : {&lblHauptSchatten, &lblHaupt, &lblTeilSchatten, &lblTeil}) {
         *l = new QLabel(pnlTopBar);
         (*l)->setFont(standardSchrift(TOPBAR_SCHRIFT, true));
@@ -403,8 +405,6 @@ void TfrmQuiran::baueOberflaeche() {
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setzeTextFarbe(lblVersion, bgrFarbe(FARBE_INAKTIV));
-    if (const TQuiranTools* t = getToolsInstance())
-        lblVersion->setText(t->getAktuelleVersion(true));
 
     pnlContentHeader = new QWidget(this);
     pnlContentHeader->setObjectName(QStringLiteral("pnlContentHeader"));
@@ -490,7 +490,6 @@ void TfrmQuiran::baueOberflaeche() {
     a.imgPagePicture = imgPagePicture;
     a.hilfe = frmHilfe;
     a.edtFakeWeiter = edtFakeWeiter;
-    a.tastenLos = [this](QKeyEvent* e) { MenueKeyUp(e); };
 }
 
 void TfrmQuiran::resizeEvent(QResizeEvent* event) {
@@ -1005,9 +1004,10 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
         }
     }
     if (!ok) {
-        zeigeFehler(
+        zeigeFehler(getLocalizedText(
+            9200,
             QStringLiteral("Es wurden notwendige Dateien für die Ausdehnungsgefäßberechnung nicht gefunden. "
-                           "Bitte wenden Sie sich an den Support der Tervane GmbH."));
+                           "Bitte wenden Sie sich an den Support der Tervane GmbH.")));
         return false;
     }
     setzeProgrammteil(cboIndex);
@@ -1015,6 +1015,9 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
 }
 
 int TfrmQuiran::frageProjektSichern() {
+    // Nothing to lose: nothing changed since the last save, load or new project.
+    if (TQuiranTools* tools = getToolsInstance(); tools && !tools->hatUngesicherteAenderungen())
+        return mrNo;
     const int antwort = zeigeBestaetigung(
         getLocalizedText(3194, QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?")), false);
     if (antwort != mrYes)
@@ -1073,13 +1076,15 @@ void TfrmQuiran::zeigeHover(bool weiter, bool hover) {
 // ---------------------------------------------------------------------------------------------------
 // Keys, menu and texts
 
-void TfrmQuiran::MenueKeyUp(QKeyEvent* event) {
-    if (!event || programmteilIndex != AUSWAHL)
-        return;
+bool TfrmQuiran::MenueKeyUp(QKeyEvent* event) {
+    if (!event || event->isAutoRepeat() || programmteilIndex != AUSWAHL)
+        return false;
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-        return;
-    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
-        waehleProgrammteilNr(event->key() - Qt::Key_0);
+        return false;
+    if (event->key() < Qt::Key_1 || event->key() > Qt::Key_9)
+        return false;
+    waehleProgrammteilNr(event->key() - Qt::Key_0);
+    return true;
 }
 
 void TfrmQuiran::waehleProgrammteilNr(int nr) {
@@ -1089,11 +1094,6 @@ void TfrmQuiran::waehleProgrammteilNr(int nr) {
             sichtbar.append(e.pnlGesamt);
     if (nr >= 1 && nr <= sichtbar.size())
         navHandleOnClick(sichtbar.at(nr - 1));
-}
-
-void TfrmQuiran::keyReleaseEvent(QKeyEvent* event) {
-    MenueKeyUp(event);
-    QWidget::keyReleaseEvent(event);
 }
 
 void TfrmQuiran::aendereProjektnummer() {
@@ -1132,8 +1132,8 @@ void oeffneOrdner(const QString& pfad) {
         return;
     QDir().mkpath(pfad);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
-        zeigeFehler(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")
-                        .arg(QDir::toNativeSeparators(pfad)));
+        zeigeFehler(getLocalizedText(9212, QStringLiteral("Der Ordner \"<W>\" konnte nicht geöffnet werden."))
+                        .replace(QLatin1String("<W>"), QDir::toNativeSeparators(pfad)));
 }
 } // namespace
 
@@ -1187,9 +1187,10 @@ void TfrmQuiran::baueMenue() {
     pumMenuBtn->addSeparator();
     for (const char* name : {"menItemProduktinfo", "menItemServicedienst", "menItemFachberater"})
         neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
-    pumMenuBtn->addSeparator()->setVisible(false);
-    for (const char* name : {"menItemEinstellungen", "menItemQuiran4Integration"})
-        neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
+    pumMenuBtn->addSeparator();
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemEinstellungen"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemQuiran4Integration"),
+                 [this] { TfrmMainQuiran4Integration::openFormular(this); });
     pumMenuBtn->addSeparator();
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemMinimize"), [] {
         if (auto* r = qobject_cast<TfrmMainGUIRahmen*>(hauptRahmen()))
@@ -1224,12 +1225,14 @@ void TfrmQuiran::baueMenue() {
     neuerEintrag(registrierung, QStringLiteral("menItemUnregister"), [] {
         const QString programm = unregisterProgramm();
         if (!QFileInfo(programm).isExecutable()) {
-            zeigeFehler(QStringLiteral("Das Programm \"%1\" fehlt.").arg(QDir::toNativeSeparators(programm)));
+            zeigeFehler(getLocalizedText(9210, QStringLiteral("Das Programm \"<W>\" fehlt."))
+                            .replace(QLatin1String("<W>"), QDir::toNativeSeparators(programm)));
             return;
         }
         if (!QProcess::startDetached(programm, {}))
-            zeigeFehler(QStringLiteral("Das Programm \"%1\" konnte nicht gestartet werden.")
-                            .arg(QDir::toNativeSeparators(programm)));
+            zeigeFehler(
+                getLocalizedText(9211, QStringLiteral("Das Programm \"<W>\" konnte nicht gestartet werden."))
+                    .replace(QLatin1String("<W>"), QDir::toNativeSeparators(programm)));
     });
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemAppPath"), [] {
         if (const TQuiranTools* tools = getToolsInstance())
@@ -1272,9 +1275,12 @@ void TfrmQuiran::pumMenuBtnPopup() {
             pumMenuBtn->setDefaultAction(nullptr);
     }
     QAction* weg = menItem(QStringLiteral("menItemUnregister"));
-    QString text = QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben"));
+    QString text =
+        QStringLiteral("%1...").arg(getLocalizedText(9203, QStringLiteral("Registrierung aufheben")));
     if (!QFileInfo(unregisterProgramm()).isExecutable())
-        text += QStringLiteral(" (quiran-unregister fehlt)");
+        text += QStringLiteral(" (%1)").arg(
+            getLocalizedText(9204, QStringLiteral("<W> fehlt"))
+                .replace(QLatin1String("<W>"), QStringLiteral("quiran-unregister")));
     weg->setText(text);
 }
 
@@ -1389,18 +1395,24 @@ void TfrmQuiran::uebersetzeMenue() {
     text("menItemServicedienst", getLocalizedText(922, QStringLiteral("Servicepartner")));
     text("menItemFachberater", getLocalizedText(438, QStringLiteral("Fachberater")));
     text("menItemEinstellungen", getLocalizedText(724, QStringLiteral("Optionen")));
-    text("menItemRegistrationOV", QStringLiteral("Dateiendung + halvix registrieren"));
-    text("menItemRegister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung durchführen")));
-    text("menItemUnregister", QStringLiteral("%1...").arg(QStringLiteral("Registrierung aufheben")));
+    text("menItemRegistrationOV",
+         getLocalizedText(9201, QStringLiteral("Dateiendung + halvix registrieren")));
+    text("menItemRegister",
+         QStringLiteral("%1...").arg(getLocalizedText(9202, QStringLiteral("Registrierung durchführen"))));
+    text("menItemUnregister",
+         QStringLiteral("%1...").arg(getLocalizedText(9203, QStringLiteral("Registrierung aufheben"))));
     text("menItemQuiran4Integration",
          getLocalizedText(3254, QStringLiteral("Quiran4 Integrations-Assistent")));
     text("menItemMinimize", getLocalizedText(3253, QStringLiteral("Minimieren")));
     text("menItemBeenden", getLocalizedText(3252, QStringLiteral("Beenden")));
-    text("menItemMaximize", QStringLiteral("Vollbildmodus"));
-    text("menItemKonsole", QStringLiteral("Konsole"));
-    text("menItemAppPath", QStringLiteral("öffne Anwendungspfad"));
-    text("menItemUserDir", QStringLiteral("öffne Benutzerpfad"));
-    text("menItemTextIDs", QStringLiteral("suche nach TextID"));
+    text("menItemMaximize", getLocalizedText(9205, QStringLiteral("Vollbildmodus")));
+    text("menItemKonsole", getLocalizedText(9206, QStringLiteral("Konsole")));
+    text("menItemAppPath", getLocalizedText(9207, QStringLiteral("öffne Anwendungspfad")));
+    text("menItemUserDir", getLocalizedText(9208, QStringLiteral("öffne Benutzerpfad")));
+    text("menItemTextIDs", getLocalizedText(9209, QStringLiteral("suche nach TextID")));
+    if (const TQuiranTools* t = getToolsInstance(); t && !t->getAktuelleVersion(false).isEmpty())
+        lblVersion->setText(QStringLiteral("%1 %2").arg(getLocalizedText(9213, QStringLiteral("Version")),
+                                                        t->getAktuelleVersion(false)));
     aendereProjektnummer();
     setzeBreadcrumb();
     zeichneTopBarKnoepfe();
@@ -1424,6 +1436,14 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
                 this, [this] { btnNaechsteSeiteClick(); }, Qt::QueuedConnection);
         return false;
     }
+    // Ctrl with a digit acts on the press, wherever the focus is in this window, so that letting go
+    // of Ctrl before the digit does not lose it.
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == window())
+            return MenueKeyUp(static_cast<QKeyEvent*>(event));
+        return false;
+    }
     if (event->type() == QEvent::Wheel) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)) && IsMouseOverControl(scxAnzeigefeld)) {
@@ -1441,7 +1461,8 @@ bool TfrmQuiran::eventFilter(QObject* watched, QEvent* event) {
         const QString name = watched->objectName();
         if (watched == lblHaupt || watched == lblHauptSchatten || watched == imgBcGruen ||
             watched == lblTeil || watched == lblTeilSchatten || watched == imgBcRot ||
-            watched == imgBcTrennerRot || name == QLatin1String("imgBcRotTeil")) {
+            watched == imgBcTrennerRot || watched == imgPfeilRunter || watched == imgPfeilHoch ||
+            name == QLatin1String("imgBcRotTeil")) {
             navHandleOnClick(nullptr);
             aendereProjektnummer();
             return true;

@@ -110,7 +110,9 @@ public:
     bool isBerechnungAktiv() const { return berechnungAktiv; }
 
     // Keyboard and menu.
-    void MenueKeyUp(QKeyEvent* event);
+    // Ctrl+1 to Ctrl+9 on the selection list choose the n-th visible part; true when the key was used.
+    // It acts on the key press (the navigation's event filter hands every press in its window here).
+    bool MenueKeyUp(QKeyEvent* event);
     void waehleProgrammteilNr(int nr);
     void aendereProjektnummer();
     void uebersetzeMenue();
@@ -147,7 +149,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -192,7 +192,10 @@ void TfrmMainGUIRahmen::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    delete navigation;
+    // Exit may come from the navigation's own menu, which is still handling that click: the
+    // navigation and its pages go once control is back in the event loop.
+    if (navigation)
+        navigation->deleteLater();
     navigation = nullptr;
 }
 
@@ -229,10 +232,4 @@ void TfrmMainGUIRahmen::mouseDoubleClickEvent(QMouseEvent* event) {
     const TQuiranTools* tools = getToolsInstance();
     if (tools && tools->tervaneVersion)
         maximize();
-}
-
-void TfrmMainGUIRahmen::keyReleaseEvent(QKeyEvent* event) {
-    if (navigation)
-        navigation->MenueKeyUp(event);
-    QWidget::keyReleaseEvent(event);
 }

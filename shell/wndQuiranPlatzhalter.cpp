@@ -7,7 +7,7 @@
 TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                            t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                            bool withExpertenmodus, const QString& klasse,
-                                           const QString& titel)
+                                           const t_LocalizedString& titel)
     : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                           withExpertenmodus),
       klasse(klasse), titel(titel) {
@@ -16,11 +16,6 @@ TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int g
     lblTitel->setObjectName(QStringLiteral("lblTitel"));
     lblTitel->setFont(standardSchriftPixel(16, true));
     lblTitel->move(20, 20);
-    lblHinweis = new QLabel(this);
-    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
-    lblHinweis->setFont(standardSchriftPixel(13));
-    lblHinweis->setWordWrap(true);
-    lblHinweis->setGeometry(20, 56, 400, 60);
     setzeStandardeigenschaften(this);
     initTranslation();
 }
@@ -31,15 +26,12 @@ void TfrmPlatzhalterSeite::actionHandling(QObject* Sender, bool permissionIfNece
 }
 
 void TfrmPlatzhalterSeite::initTranslation() {
-    setWindowTitle(titel);
+    const QString text = getLocalizedTextRec(titel);
+    setWindowTitle(text);
     if (schrittNr > 0)
-        setSchrittHeadline(titel);
+        setSchrittHeadline(text);
     else
-        setHeadline(titel);
-    lblTitel->setText(titel);
+        setHeadline(text);
+    lblTitel->setText(text);
     lblTitel->adjustSize();
-    lblHinweis->setText(QStringLiteral("%1 (%2)").arg(
-        getLocalizedText(9101,
-                         QStringLiteral("Die Eingaben dieser Seite folgen in einer späteren Ausbaustufe.")),
-        klasse));
 }

@@ -4,14 +4,14 @@
 
 class QLabel;
 
-// Stands for a page whose library is not part of the program yet: it shows the page's name and
+// Stands for a page whose library is not part of the program yet: it shows the page's title and
 // carries the step and result flags of its row.
 class TfrmPlatzhalterSeite : public TQuiranStandardForm {
     Q_OBJECT
 public:
     TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
                          bool formularIsErgebnis, bool withExpertenmodus, const QString& klasse,
-                         const QString& titel);
+                         const t_LocalizedString& titel);
 
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void aktualisiere() override {}
@@ -20,7 +20,6 @@ public:
 
 private:
     QString klasse;
-    QString titel;
+    t_LocalizedString titel;
     QLabel* lblTitel;
-    QLabel* lblHinweis;
 };

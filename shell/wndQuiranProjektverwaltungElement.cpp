@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QLabel>
@@ -10,6 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+namespace {
+constexpr int EINGABE_LINKS = 110;
+constexpr int EINGABE_RECHTS = 354;
+} // namespace
 
 TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     : TfrmQuiranRadGridElement(AOwner) {
@@ -63,7 +69,7 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
         auto* e = new TAlignEdit(pnlDetails);
         e->setObjectName(QLatin1String(name));
         e->SetEditType(etString);
-        e->setGeometry(110, y, 244, 21);
+        e->setGeometry(EINGABE_LINKS, y, EINGABE_RECHTS - EINGABE_LINKS, 21);
         return e;
     };
     lblProjektnummer = label("lblProjektnummer", 20);
@@ -75,20 +81,20 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     lblBeschreibung = label("lblBeschreibung", 98);
     memBeschreibung = new QPlainTextEdit(pnlDetails);
     memBeschreibung->setObjectName(QStringLiteral("memBeschreibung"));
-    memBeschreibung->setGeometry(110, 98, 244, 50);
+    memBeschreibung->setGeometry(EINGABE_LINKS, 98, EINGABE_RECHTS - EINGABE_LINKS, 50);
     memBeschreibung->installEventFilter(this);
     lblDatum = label("lblDatum", 154);
     edtDatum = edit("edtDatum", 154);
-    btnLaden = new QPushButton(pnlDetails);
+    btnLaden = new TQuiranKnopf(pnlDetails);
     btnLaden->setObjectName(QStringLiteral("btnLaden"));
     btnLaden->setGeometry(110, 186, 118, 25);
-    btnUmbenennen = new QPushButton(pnlDetails);
+    btnUmbenennen = new TQuiranKnopf(pnlDetails);
     btnUmbenennen->setObjectName(QStringLiteral("btnUmbenennen"));
     btnUmbenennen->setGeometry(236, 186, 118, 25);
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
-    lblDetails =
-        TQuiranStandardForm::makeGroupBoxWithPanel(pnlDetails, QStringLiteral("Details"), FARBE_RAHMEN, true);
+    lblDetails = TQuiranStandardForm::makeGroupBoxWithPanel(
+        pnlDetails, getLocalizedText(3347, QStringLiteral("Details")), FARBE_RAHMEN, true);
     initLayout();
 }
 
@@ -122,6 +128,8 @@ void TfrmProjektverwaltungElement::setElements(QWidget* pnlElementList, const QL
 void TfrmProjektverwaltungElement::initTranslation() {
     btnLaden->setText(getLocalizedText(825, QStringLiteral("Projekt öffnen")));
     btnUmbenennen->setText(getLocalizedText(3184, QStringLiteral("Umbenennen")));
+    TQuiranStandardForm::changeGroupBoxText(pnlDetails, lblDetails,
+                                            getLocalizedText(3347, QStringLiteral("Details")));
 }
 
 void TfrmProjektverwaltungElement::aktualisiere() {
@@ -131,19 +139,31 @@ void TfrmProjektverwaltungElement::aktualisiere() {
                        static_cast<QWidget*>(lblDatumVal)})
         w->setCursor(zeiger);
     if (isElementAHeader()) {
+        // The column of the project number carries the caption of that field on the data page.
         lblNrVal->setText(getLocalizedText(2884, QStringLiteral("No")));
-        lblProjektVal->setText(getLocalizedText(2909, QStringLiteral("Project")));
-        lblBearbeiterVal->setText(getLocalizedText(2868, QStringLiteral("Administrator")));
+        lblProjektVal->setText(getLocalizedText(829, QStringLiteral("Projektnummer")));
+        lblBearbeiterVal->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
         lblDatumVal->setText(getLocalizedText(2867, QStringLiteral("Date")));
         return;
     }
-    lblProjektnummer->setText(getLocalizedText(3156, QStringLiteral("Nummer:")));
-    lblProjektname->setText(getLocalizedText(1734, QStringLiteral("Bezeichnung")));
-    lblBearbeiter->setText(getLocalizedText(3105, QStringLiteral("Bearbeiter")));
+    // Each field has the caption it has on the project data page.
+    lblProjektnummer->setText(
+        QStringLiteral("%1:").arg(getLocalizedText(829, QStringLiteral("Projektnummer"))));
+    lblProjektname->setText(getLocalizedText(2866, QStringLiteral("Project title")));
+    lblBearbeiter->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
     lblBeschreibung->setText(getLocalizedText(2870, QStringLiteral("Remarks")));
     lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
-    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum})
+    // A long caption of some language pushes the inputs to the right; their right edge stays.
+    int rechts = 0;
+    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum}) {
         l->adjustSize();
+        rechts = qMax(rechts, l->x() + l->width());
+    }
+    const int links = qMax(EINGABE_LINKS, rechts + 6);
+    for (QWidget* e : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
+                       static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
+                       static_cast<QWidget*>(edtDatum)})
+        e->setGeometry(links, e->y(), EINGABE_RECHTS - links, e->height());
     const TQuiranProjekt* p = getProjekt();
     if (!p)
         return;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
@@ -26,10 +27,10 @@ TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(QWidget* AOwner, int sc
     edtSuche->SetJumpOnReturn(false);
     edtSuche->setGeometry(10, 12, 170, 21);
     edtSuche->installEventFilter(this);
-    btnSuche = new QPushButton(this);
+    btnSuche = new TQuiranKnopf(this);
     btnSuche->setObjectName(QStringLiteral("btnSuche"));
     btnSuche->setGeometry(188, 10, 100, 25);
-    btnZuruecksetzen = new QPushButton(this);
+    btnZuruecksetzen = new TQuiranKnopf(this);
     btnZuruecksetzen->setObjectName(QStringLiteral("btnZuruecksetzen"));
     btnZuruecksetzen->setGeometry(294, 10, 100, 25);
     connect(btnSuche, &QPushButton::clicked, this, [this] { btnSucheClick(); });

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranKnopf.h"
 #include "shell/wndQuiranGUI.h"
 
 #include <QEvent>
@@ -17,6 +18,9 @@ TQuiranProjekt* projekt() {
     TQuiranTools* tools = getToolsInstance();
     return tools ? tools->getProjektverwaltung() : nullptr;
 }
+
+constexpr int EINGABE_LINKS = 120;
+constexpr int EINGABE_RECHTS = 390;
 
 struct THilfe {
     t_LocalizedString topic;
@@ -41,7 +45,7 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     auto edit = [this](const char* name, int y) {
         auto* e = new TAlignEdit(this);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(120, y, 270, 21);
+        e->setGeometry(EINGABE_LINKS, y, EINGABE_RECHTS - EINGABE_LINKS, 21);
         e->SetEditType(TEditType::etString);
         connect(e, &QLineEdit::editingFinished, this, [this, e] { actionProjekt(e); });
         e->installEventFilter(this);
@@ -50,7 +54,7 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     auto memo = [this](const char* name, int y) {
         auto* m = new QPlainTextEdit(this);
         m->setObjectName(QLatin1String(name));
-        m->setGeometry(120, y, 270, 74);
+        m->setGeometry(EINGABE_LINKS, y, EINGABE_RECHTS - EINGABE_LINKS, 74);
         m->installEventFilter(this);
         return m;
     };
@@ -66,7 +70,7 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     edtDatum = edit("edtDatum", 179);
     lblAdresse = label("lblAdresse", 207);
     memAdresse = memo("memAdresse", 207);
-    btnSpeichern = new QPushButton(this);
+    btnSpeichern = new TQuiranKnopf(this);
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
     btnSpeichern->setGeometry(128, 289, 145, 25);
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
@@ -88,8 +92,18 @@ void TfrmProjektverwaltungProjekt::initTranslation() {
     lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
     lblAdresse->setText(getLocalizedText(3104, QStringLiteral("Auslegen für")));
     btnSpeichern->setText(getLocalizedText(938, QStringLiteral("Speichern")));
-    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum, lblAdresse})
+    // A long caption of some language pushes the inputs to the right; their right edge stays.
+    int rechts = 0;
+    for (QLabel* l :
+         {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum, lblAdresse}) {
         l->adjustSize();
+        rechts = qMax(rechts, l->x() + l->width());
+    }
+    const int links = qMax(EINGABE_LINKS, rechts + 6);
+    for (QWidget* e : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
+                       static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
+                       static_cast<QWidget*>(edtDatum), static_cast<QWidget*>(memAdresse)})
+        e->setGeometry(links, e->y(), EINGABE_RECHTS - links, e->height());
 }
 
 void TfrmProjektverwaltungProjekt::showForm() {

@@ -34,19 +34,19 @@ public:
     TAlignEdit* edtDatum = nullptr;
     QPlainTextEdit* memAdresse = nullptr;
     QPushButton* btnSpeichern = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void zeigeHilfe(QObject* ctrl);
-
+    // The output page shows this page inside its own and arranges its fields.
     QLabel* lblProjektnummer = nullptr;
     QLabel* lblProjektname = nullptr;
     QLabel* lblBearbeiter = nullptr;
     QLabel* lblBeschreibung = nullptr;
     QLabel* lblDatum = nullptr;
     QLabel* lblAdresse = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void zeigeHilfe(QObject* ctrl);
 };
 
 class TfrmProjektverwaltungProjektModal : public TQuiranModalForm {

@@ -1,5 +1,6 @@
 #include "foundation/gui/whandleForms.h"
 
+#include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
 #include <QAbstractItemView>
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
@@ -74,9 +74,8 @@ void speichern(const QWidget* form) {
     QByteArray daten(csrLaenge, '\0');
     for (int k = 0; k < csrFelder; ++k)
         qToLittleEndian<qint32>(felder[k], daten.data() + 4 * k);
-    QSaveFile datei(csrDatei(form));
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == csrLaenge)
-        datei.commit();
+    // A window state that cannot be stored is not worth a message: the form opens in its default place.
+    schreibeAtomar(csrDatei(form), daten);
 }
 
 bool wiederherstellen(QWidget* form, bool keepSize) {

@@ -1,16 +1,20 @@
-// quiran-bench [runs] [data folder]: sizes three reference plants of the heating plant (20 kW, 500 kW
-// and 5 MW at 6 bar) many times on the sample product database and prints the milliseconds per full
-// calculation in three ways of reading the product files: the program's own (files opened as never
-// changing, statements prepared once, prices and Swiss numbers of the catalogue remembered), a kept
-// connection that looks up and prepares every statement anew, and a new connection for every query;
-// with the statements per calculation and the ratios. Every calculation makes a new sizing: the
-// plant's vessel height alternates between two values, so no sizing is ever reused. The settings of
-// the run live in a temporary home, so the user's own stay untouched.
+// quiran-bench [--dxf FILE] [runs] [data folder]: sizes three reference plants of the heating plant
+// (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the
+// milliseconds per full calculation in three ways of reading the product files: the program's own
+// (files opened as never changing, statements prepared once, prices and Swiss numbers of the
+// catalogue remembered), a kept connection that looks up and prepares every statement anew, and a new
+// connection for every query; with the statements per calculation and the ratios. Every calculation
+// makes a new sizing: the plant's vessel height alternates between two values, so no sizing is ever
+// reused. Then it times a save and a load of the 500 kW plant's project with its sizing. The settings
+// of the run live in a temporary home, so the user's own stay untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
 // whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
 // printed: on a busy machine the median is the figure to quote, and the ratio of the medians the one
 // to compare.
+//
+// With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
+// FILE, so that it can be checked from outside, and the time of writing it is printed.
 
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
@@ -40,7 +44,7 @@ struct TReferenzanlage {
     double ansprech; // 0: the proposed safety-valve pressure
 };
 
-// Rounds in which the two ways of connecting take turns.
+// Rounds in which the ways of reading take turns.
 constexpr int RUNDEN = 10;
 
 const TReferenzanlage ANLAGEN[] = {
@@ -71,6 +75,32 @@ struct TMessung {
         return berechnungen > 0 ? double(anweisungen) / berechnungen : 0.0;
     }
 };
+
+// Takes "--dxf FILE" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places. False when the option lacks its file.
+bool nimmDxfOption(int& argc, char** argv, QString& datei) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--dxf") != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        datei = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
+// Writes the schematic of the plant's current sizing; the milliseconds it took, or -1 when the file
+// could not be written.
+double schreibeDxf(TAusdehnungBerechnung* heizung, const QString& datei) {
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ok = heizung->zeichneDXF(datei, true);
+    return ok ? uhr.nsecsElapsed() / 1e6 : -1.0;
+}
 
 double verhaeltnis(double langsam, double schnell) {
     return schnell > 0.0 ? langsam / schnell : 0.0;
@@ -130,6 +160,8 @@ public:
         if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
             m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
     }
+
+    TAusdehnungBerechnung* anlage() const { return heizung; }
 
 private:
     void berechne() {
@@ -243,9 +275,28 @@ bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
     return ok;
 }
 
+// The schematic of the 500 kW plant, sized afresh, written to datei; prints the time of writing and
+// returns false when the file could not be written.
+bool zeitDxf(TQuiranTools* tools, const QString& datei) {
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    anlage.anlage()->berechneLoesung(false, false);
+    const double ms = schreibeDxf(anlage.anlage(), datei);
+    if (ms < 0.0) {
+        std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(datei));
+        return false;
+    }
+    std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n", qPrintable(datei), ms);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QString dxfDatei;
+    if (!nimmDxfOption(argc, argv, dxfDatei)) {
+        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
+        return 2;
+    }
     QCoreApplication app(argc, argv);
     const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 400);
     const int laeufe = aufruf.laeufe;
@@ -259,6 +310,8 @@ int main(int argc, char** argv) {
         if (!vergleicheLesarten(tools, laeufe))
             rc = 1;
         if (!zeitProjektSpeichernUndLaden(tools, laeufe))
+            rc = 1;
+        if (!dxfDatei.isEmpty() && !zeitDxf(tools, dxfDatei))
             rc = 1;
     }
     return std::max(rc, umgebung.pruefeMeldungen());

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -50,6 +51,40 @@ private:
     QByteArray alteHome, alteDataHome, alteDocuments;
     QString alterSettingsDir;
     std::unique_ptr<TQuiranLauf> lauf;
+};
+
+// The ways a write must fail without touching what it was to replace: a folder in the file's place,
+// a file size limit that cuts the write short as a full disk does, and a symbolic link at the file's
+// name that points out of its folder.
+enum class t_Schreibhindernis { ORDNER, GROESSENGRENZE, VERKNUEPFUNG };
+inline constexpr t_Schreibhindernis alleSchreibhindernisse[] = {
+    t_Schreibhindernis::ORDNER, t_Schreibhindernis::GROESSENGRENZE, t_Schreibhindernis::VERKNUEPFUNG};
+const char* hindernisName(t_Schreibhindernis art);
+
+// Puts one obstacle in the way of writes to datei for as long as it lives. Before, datei holds vorher
+// (with a link: the file outside that the link points to; with a folder: a file inside it). The size
+// limit (16 bytes for every file the process writes) holds until aufheben() or the end.
+class TSchreibhindernis {
+public:
+    TSchreibhindernis(t_Schreibhindernis art, const QString& datei, const QByteArray& vorher);
+    ~TSchreibhindernis();
+    TSchreibhindernis(const TSchreibhindernis&) = delete;
+    TSchreibhindernis& operator=(const TSchreibhindernis&) = delete;
+
+    void aufheben();
+    // Whether the write left everything as it was: the previous content, the link or folder in place,
+    // and no leftover file in the folder.
+    bool unveraendert() const;
+
+private:
+    t_Schreibhindernis art;
+    QString datei;
+    QByteArray vorher;
+    QTemporaryDir aussen;
+    QStringList eintraege;
+    bool grenzeGesetzt = false;
+    struct Grenze;
+    std::unique_ptr<Grenze> alt;
 };
 
 #include <ostream>

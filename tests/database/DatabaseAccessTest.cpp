@@ -112,9 +112,10 @@ TEST(Datenbankzugriff, FilesAreTheTwoProductFilesOfTheDataFolder) {
     EXPECT_TRUE(u.db().DB_NEU_CONNECTIONSTRING().startsWith(u.tools->getPathToDataFolder()));
 }
 
-// Each broken database makes every operation show the three-line report once and return nothing; the
-// program goes on and the files stay as they were.
-TEST(Datenbankzugriff, BrokenDatabaseReportsOncePerOperationAndReturnsNothing) {
+// Each broken database makes every operation return nothing and shows the three-line report once per
+// kind of failure and run, however many operations fail alike; the program goes on and the files stay
+// as they were.
+TEST(Datenbankzugriff, BrokenDatabaseReportsOncePerKindOfFailureAndReturnsNothing) {
     struct Fall {
         const char* name;
         std::function<void(TProduktdatenbankUmgebung&)> brich;
@@ -161,9 +162,10 @@ TEST(Datenbankzugriff, BrokenDatabaseReportsOncePerOperationAndReturnsNothing) {
 
         EXPECT_TRUE(u.db().initTranslation(0).isEmpty());
         EXPECT_TRUE(u.db().initTranslation(11).isEmpty());
+        EXPECT_TRUE(u.db().initTranslation(18).isEmpty());
 
         const QStringList meldungen = u.fehlermeldungen();
-        ASSERT_EQ(meldungen.size(), 2);
+        ASSERT_EQ(meldungen.size(), 1);
         const QStringList zeilen = meldungen.first().split(QStringLiteral("\r\n"));
         ASSERT_EQ(zeilen.size(), 3);
         EXPECT_EQ(zeilen.at(0), QStringLiteral("Ein Fehler ist aufgetreten!"));
@@ -173,6 +175,27 @@ TEST(Datenbankzugriff, BrokenDatabaseReportsOncePerOperationAndReturnsNothing) {
         EXPECT_EQ(QFileInfo::exists(pfad), vorhanden);
         EXPECT_EQ(QFileInfo(pfad).size(), groesse);
     }
+}
+
+// A pass over a damaged database runs many queries; each kind of failure is told once per run.
+TEST(Datenbankzugriff, EachKindOfFailureIsReportedOncePerRun) {
+    TProduktdatenbankUmgebung u;
+    ASSERT_TRUE(u.erzeugeDateien());
+    u.aendere(t_Produktdatei::ARTIKEL_NEU, {"DELETE FROM gespeicherte_abfragen"});
+    {
+        QFile f(u.pfad(t_Produktdatei::ARTIKEL));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(u.db().initTranslation(i % 2 == 0 ? 0 : 11).isEmpty());
+        EXPECT_EQ(u.db().getArtikelDaten(QStringLiteral("8323025")).hoehe, 0);
+        EXPECT_TRUE(u.db().zeichnungLaden(QStringLiteral("8323025")).isEmpty());
+    }
+    const QStringList meldungen = u.fehlermeldungen();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1String("\n")).toStdString();
+    EXPECT_TRUE(meldungen.at(0).contains(QLatin1String("abf_Sprachtexte")));
+    EXPECT_TRUE(meldungen.at(1).contains(QLatin1String("not a database")));
 }
 
 TEST(Datenbankzugriff, AFileThatAppearsLaterIsOpenedByTheNextOperation) {

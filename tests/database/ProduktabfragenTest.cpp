@@ -1277,7 +1277,8 @@ TEST(Kontakte, AFailedLookupGivesMinusOneAndIsReported) {
     const t_QuiranStammService k = lauf.db().sucheAussendienstInKarte(1);
     EXPECT_EQ(k.ServicepartnerID, -1);
     EXPECT_EQ(k.InKarte, 0);
-    EXPECT_EQ(lauf.fehler().size(), 3);
+    // Three lookups fail alike: one message.
+    EXPECT_EQ(lauf.fehler().size(), 1);
     EXPECT_TRUE(lauf.konsoleEnthaelt(QStringLiteral("Fehler beim Schreiben in DB <Servicepartner>")));
 }
 
@@ -1352,7 +1353,7 @@ TEST(Artikelliste, ProductInformationListOfTheRegion) {
 
 // ---- Failures ---------------------------------------------------------------------------------------
 
-TEST(Produktabfragen, WithoutTheDatabaseEverySizingQueryReportsAndReturnsNothing) {
+TEST(Produktabfragen, WithoutTheDatabaseEverySizingQueryReturnsNothingAndEachMissingFileIsToldOnce) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);
     QFile::remove(lauf.u.pfad(t_Produktdatei::ARTIKEL));
@@ -1380,9 +1381,11 @@ TEST(Produktabfragen, WithoutTheDatabaseEverySizingQueryReportsAndReturnsNothing
     EXPECT_TRUE(d.Kurztext1.isEmpty());
     EXPECT_TRUE(d.Langtext.isEmpty());
     const QStringList meldungen = lauf.fehler();
-    ASSERT_GT(meldungen.size(), 5);
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen.at(0).contains(QLatin1String("ARTIKEL")));
     for (const QString& m : meldungen)
         EXPECT_EQ(m.split(QStringLiteral("\r\n")).size(), 3);
+    EXPECT_NE(meldungen.at(0), meldungen.at(1));
 }
 
 } // namespace

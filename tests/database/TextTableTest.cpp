@@ -65,9 +65,9 @@ TEST(Texttabelle, ScannerFindsTheFormsOfTextLookups) {
         EXPECT_EQ(textIdsIn(QString::fromUtf8(text)), ids) << text;
 }
 
-// Every text id the program uses has its German source text and its English text in the shipped
-// product database.
-TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanAndAnEnglishRow) {
+// Every text id the program uses has its German source text, its English and its Czech text in the
+// shipped product database.
+TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanEnglishAndCzechRow) {
     const QMap<int, QString> benutzt = textIdsDerQuellen();
     ASSERT_GE(benutzt.size(), 10) << "the scan found almost no text lookups";
 
@@ -75,7 +75,8 @@ TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanAndAnEnglishRow) {
     TQuiranTools* tools = umgebung.starteDienste();
     tools->appPath = QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
     TQuiranDatabaseAccess db(tools);
-    for (const auto& [sprache, name] : {std::pair{0, "German"}, std::pair{11, "English"}}) {
+    for (const auto& [sprache, name] :
+         {std::pair{0, "German"}, std::pair{11, "English"}, std::pair{18, "Czech"}}) {
         QSet<int> vorhanden;
         for (const t_QuiranTranslation& t : db.initTranslation(sprache))
             if (!t.uebersetzung.Uebersetzung.isEmpty())

@@ -110,6 +110,33 @@ TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("unbekannt")));
 }
 
+// Parts this build has no manager for come from the template with an empty element; reopened, each is
+// still in the project, and the next save writes the parts file exactly as it was read.
+TEST_F(Projektdateien, PartsWithoutTheirManagerSurviveReopeningAndGoOutUnchanged) {
+    neuesProjektMitTeilen(QStringLiteral("4712"));
+    bool regionGleich = false;
+    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("kaltwassernetz"), regionGleich, false, false));
+    ASSERT_NE(tools->getKaltwassernetz<TQuiranRohProgrammteil>(), nullptr);
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const QString teileDatei = ordner("4712") + QStringLiteral("4712.adg");
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(teileDatei, true, gespeichert, false));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<kaltwassernetz></kaltwassernetz>")));
+
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("kaltwassernetz")));
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("solaranlage")));
+    EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("wassererwaermer")));
+
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    QString wiederGespeichert;
+    ASSERT_TRUE(TVizuruz::load(teileDatei, true, wiederGespeichert, false));
+    EXPECT_EQ(wiederGespeichert, gespeichert);
+}
+
 TEST_F(Projektdateien, ExistingFolderAsksBeforeOverwritingAlsoInAnotherLetterCase) {
     neuesProjektMitTeilen(QStringLiteral("Haus"));
     speichere();
@@ -194,6 +221,55 @@ TEST_F(Projektdateien, MissingPartsFileKeepsTheCurrentProject) {
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Ganz"));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 2);
     EXPECT_FALSE(tools->isProjectFirstLoad());
+}
+
+// A date is typed and shown in the user's locale and stored in one form for every locale; files that
+// stored the display text of their locale keep that text.
+TEST(Projektdatum, TypedInTheLocaleStoredInOneForm) {
+    struct Fall {
+        QLocale locale;
+        const char* getippt;
+        const char* gespeichert;
+    };
+    const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English, QLocale::UnitedStates),
+        cs(QLocale::Czech, QLocale::CzechRepublic);
+    const Fall faelle[] = {
+        {de, "04.03.2025", "2025-03-04"},
+        {de, "4.3.2025", "2025-03-04"},
+        {de, "04.03.25", "2025-03-04"},
+        {en, "3/4/2025", "2025-03-04"},
+        {en, "03/04/2025", "2025-03-04"},
+        {en, "3/4/25", "2025-03-04"},
+        {cs, "04.03.2025", "2025-03-04"},
+        {cs, "4.3.25", "2025-03-04"},
+        {de, "2025-03-04", "2025-03-04"},
+        {de, "Frühjahr 2025", "Frühjahr 2025"},
+        {en, "04.03.2025", "04.03.2025"},
+        {de, "31.02.2025", "31.02.2025"},
+        {de, "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.locale.name().toStdString() + " " + f.getippt);
+        QLocale::setDefault(f.locale);
+        EXPECT_EQ(TQuiranProjekt::datumFuerDatei(QString::fromUtf8(f.getippt)),
+                  QString::fromUtf8(f.gespeichert));
+    }
+    struct Anzeige {
+        QLocale locale;
+        const char* gespeichert;
+        const char* gezeigt;
+    };
+    const Anzeige anzeigen[] = {
+        {de, "2025-03-04", "04.03.2025"}, {en, "2025-03-04", "3/4/2025"},   {cs, "2025-03-04", "04.03.2025"},
+        {en, "04.03.25", "04.03.25"},     {de, "2025-13-40", "2025-13-40"},
+    };
+    for (const Anzeige& a : anzeigen) {
+        SCOPED_TRACE(a.locale.name().toStdString() + " " + a.gespeichert);
+        QLocale::setDefault(a.locale);
+        EXPECT_EQ(TQuiranProjekt::datumFuerAnzeige(QString::fromUtf8(a.gespeichert)),
+                  QString::fromUtf8(a.gezeigt));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Projektdateien, ListSearchRenameAndDelete) {
@@ -298,16 +374,15 @@ TEST_F(Projektdateien, AListedProjectLoadsWhateverNumberItsHeaderHolds) {
     EXPECT_FALSE(QFileInfo::exists(tools->getPathToSaveFolder() + QStringLiteral("../außen")));
 }
 
-// Two files with the same extension cannot both take the new name: the rename fails half-way, is
-// rolled back, and a project it was to replace comes back.
+// A folder standing at the new name of the parts file stops a rename half-way, after the header file
+// took its new name: the rename is rolled back, and a project it was to replace comes back.
 TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
     neuesProjektMitTeilen(QStringLiteral("R2"));
     speichere();
     neuesProjektMitTeilen(QStringLiteral("R1"));
     speichere();
-    QFile notiz(ordner("R1") + QStringLiteral("notiz.adg"));
-    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
-    notiz.close();
+    for (const char* hindernis : {"R3.adg/x", "R2.adg/x"})
+        ASSERT_TRUE(QDir().mkpath(ordner("R1") + QLatin1String(hindernis)));
     const QStringList vorher = QDir(ordner("R1")).entryList(QDir::Files, QDir::Name);
 
     QString neu = QStringLiteral("R3");

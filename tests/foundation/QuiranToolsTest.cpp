@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -107,6 +108,68 @@ TEST_F(QuiranTools_, FoldersLieBelowTheUserDataFolder) {
     EXPECT_TRUE(tools->appPath.endsWith(QLatin1Char('/')));
     EXPECT_TRUE(tools->getPathToDataFolder().endsWith(QStringLiteral("data/")));
     EXPECT_TRUE(tools->getPathToImageFolder().endsWith(QStringLiteral("images/")));
+}
+
+// The modes come from the settings file and from options anywhere on the command line; the options
+// leave the project parameter in first place.
+TEST_F(QuiranTools_, ProgramModesFromSettingsAndCommandLine) {
+    const QString ini = umgebung.home() + QStringLiteral("/Quiran pro.ini");
+    struct t_Modusfall {
+        const char* einstellungen;
+        QStringList argumente;
+        bool haus, pelm, lokal, ids;
+        QStringList rest;
+    };
+    const t_Modusfall faelle[] = {
+        {"", {"quiran"}, false, false, false, false, {"quiran"}},
+        {"[Programmmodi]\nhausintern=true\nangebotsdatenbank=true\n",
+         {"quiran", "/p/1/1.quiran"},
+         true,
+         true,
+         false,
+         false,
+         {"quiran", "/p/1/1.quiran"}},
+        {"[Programmmodi]\nangebotsdatenbank=false\n",
+         {"quiran", "--angebotsdatenbank-lokal", "/p/1/1.quiran", "--text-ids", "--angebotsdatenbank"},
+         false,
+         true,
+         true,
+         true,
+         {"quiran", "/p/1/1.quiran"}},
+        {"[Andere]\nhausintern=true\n", {"--hausintern"}, false, false, false, false, {"--hausintern"}},
+    };
+    for (const t_Modusfall& f : faelle) {
+        QFile datei(ini);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(f.einstellungen);
+        datei.close();
+        const QSettings einstellungen(ini, QSettings::IniFormat);
+        QStringList argumente = f.argumente;
+        const t_QuiranProgrammModi m = leseProgrammModi(einstellungen, argumente);
+        SCOPED_TRACE(f.einstellungen);
+        EXPECT_EQ(m.hausintern, f.haus);
+        EXPECT_EQ(m.angebotsdatenbank, f.pelm);
+        EXPECT_EQ(m.angebotsdatenbankLokal, f.lokal);
+        EXPECT_EQ(m.textIds, f.ids);
+        EXPECT_EQ(argumente, f.rest);
+    }
+}
+
+TEST_F(QuiranTools_, TheOfferDatabaseModeKeepsTheUserDataInTheDocumentsFolder) {
+    t_QuiranProgrammModi modi;
+    modi.angebotsdatenbank = true;
+    modi.hausintern = true;
+    TQuiranTools tools(modi);
+    EXPECT_TRUE(tools.pelmVersion);
+    EXPECT_TRUE(tools.tervaneVersion);
+    EXPECT_FALSE(tools.tvLocalVersion);
+    EXPECT_EQ(tools.userDir, getPathToPersonalFolder() + QStringLiteral("Tervane/Quiran pro/benutzerdaten/"));
+    EXPECT_TRUE(tools.userDir.startsWith(umgebung.home()));
+    EXPECT_TRUE(QFileInfo(tools.userDir).isDir());
+
+    TQuiranTools ohne;
+    EXPECT_FALSE(ohne.pelmVersion || ohne.tervaneVersion || ohne.tvLocalVersion || ohne.idsSichtbarVersion);
+    EXPECT_EQ(ohne.userDir, umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten/"));
 }
 
 TEST_F(QuiranTools_, UnwritableDataHomeFallsBackToProgramFolder) {

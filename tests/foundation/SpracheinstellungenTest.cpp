@@ -152,6 +152,72 @@ TEST_F(Spracheinstellungen, WriteFailureFallsBackToTheBackupAndTellsWhenBothFail
     EXPECT_EQ(umgebung.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
 }
 
+// A good settings file wins over a damaged one, whichever of the two it is; when every file there is
+// damaged the user is told once and the defaults are used.
+TEST(Einstellungsdateien, AGoodFileWinsAndDamagedOnesAreToldOnce) {
+    enum Zustand { FEHLT, GUT, ABGESCHNITTEN, LEER };
+    const struct {
+        const char* fall;
+        Zustand datei;
+        Zustand sicherung;
+        t_enumRegionen region;
+        bool erzaehlt;
+    } faelle[] = {
+        {"a good file and a cut-off backup", GUT, ABGESCHNITTEN, SWITZERLAND, false},
+        {"a good file and an empty backup", GUT, LEER, SWITZERLAND, false},
+        {"a cut-off file and a good backup", ABGESCHNITTEN, GUT, CZECHIA, false},
+        {"a good file and a good backup", GUT, GUT, CZECHIA, false},
+        {"only a cut-off file", ABGESCHNITTEN, FEHLT, GERMANY, true},
+        {"an empty file and a cut-off backup", LEER, ABGESCHNITTEN, GERMANY, true},
+        {"no file at all", FEHLT, FEHLT, GERMANY, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TQuiranTestUmgebung umgebung;
+        const QString ordner = umgebung.home() + QStringLiteral("/share/Tervane/Quiran pro/benutzerdaten/");
+        const QString gespeichert = umgebung.home() + QStringLiteral("/meine Projekte");
+        const auto lege = [&](const QString& name, Zustand z, int region) {
+            if (z == FEHLT)
+                return;
+            const QString text = QStringLiteral("<xml><regionID>%1</regionID><sprachID>7</sprachID>"
+                                                "<saveDirWinRechteKompatibel>0</saveDirWinRechteKompatibel>"
+                                                "<saveDir>%2</saveDir></xml>")
+                                     .arg(region)
+                                     .arg(gespeichert);
+            ASSERT_TRUE(TVizuruz::saveFile(text, ordner, name, true));
+            QFile datei(ordner + name);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            if (z == ABGESCHNITTEN)
+                datei.resize(datei.size() / 2 & ~1);
+            if (z == LEER)
+                datei.resize(0);
+        };
+        lege(SETTINGS_DATEI, f.datei, SWITZERLAND);
+        lege(SETTINGS_SICHERUNG, f.sicherung, CZECHIA);
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+        for (int start = 0; start < 2; ++start) {
+            TQuiranTools* tools = umgebung.starteDienste();
+            tools->setKommandozeile({QStringLiteral("quiran")});
+            tools->starteProgramm();
+            const auto* s = tools->getSpracheinstellungen();
+            int meldungen = 0;
+            for (const auto& aufruf : umgebung.dialoge->aufrufe)
+                meldungen += aufruf.second.startsWith(QStringLiteral("Die Einstellungsdatei ist beschädigt"));
+            umgebung.dialoge->aufrufe.clear();
+            // The second start finds what the first one wrote.
+            EXPECT_EQ(meldungen, start == 0 && f.erzaehlt ? 1 : 0) << "start " << start;
+            EXPECT_EQ(s->getRegion().id, f.region) << "start " << start;
+            const bool vorgaben = f.region == GERMANY;
+            EXPECT_EQ(s->getProgrammZuerstGeladen(), vorgaben && start == 0) << "start " << start;
+            if (!vorgaben) {
+                EXPECT_EQ(tools->getPathToSaveFolder(), gespeichert + QLatin1Char('/')) << "start " << start;
+            }
+            umgebung.beendeDienste();
+        }
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+    }
+}
+
 TEST(Regionen, LookupTables) {
     EXPECT_EQ(TQuiranSpracheinstellungen::ersteRegion(0x0807).id, SWITZERLAND);
     EXPECT_EQ(TQuiranSpracheinstellungen::ersteRegion(0x0409).id, INTERNATIONAL);

@@ -461,6 +461,11 @@ TEST(Zahlformate, JedeArtUnterBeidenGebietsschemata) {
         EXPECT_EQ(zahlTechnisch(f.x, f.stellen), QString::fromLatin1(f.technisch)) << f.locale << " " << f.x;
         EXPECT_EQ(zahlAnzeige(f.x, f.stellen), QString::fromLatin1(f.anzeige)) << f.locale << " " << f.x;
         EXPECT_EQ(zahlGerundet(f.x, f.stellen), QString::fromLatin1(f.gerundet)) << f.locale << " " << f.x;
+        // A locale given by the caller wins over the user's, whichever that is.
+        QLocale::setDefault(QLocale::c());
+        const QLocale gegeben(QString::fromLatin1(f.locale));
+        EXPECT_EQ(zahlAnzeige(f.x, f.stellen, gegeben), QString::fromLatin1(f.anzeige)) << f.locale;
+        EXPECT_EQ(zahlGerundet(f.x, f.stellen, gegeben), QString::fromLatin1(f.gerundet)) << f.locale;
     }
     QLocale::setDefault(vorher);
 }

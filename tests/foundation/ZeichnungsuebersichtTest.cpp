@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace {
@@ -21,6 +23,8 @@ public:
             return QStringLiteral("Kundenzeichnung_8306045.pdf");
         if (nr == QLatin1String("47&11"))
             return QStringLiteral("KZ <A&B> \"x\"");
+        if (nr == QLatin1String("0000002"))
+            return QStringLiteral("Zeichnung 12#3");
         return QString();
     }
     QStringList datanormKurztexte(const QString& nr, const QStringList& vorgaben) override {
@@ -155,9 +159,32 @@ TEST_F(Zeichnungsuebersicht, EveryTextIsEscapedAndEveryDrawingLinked) {
     EXPECT_EQ(links.mid(0, 4),
               (QStringList{basis + "Kundenzeichnung_8306045.pdf", basis + "Kundenzeichnung_8306045.dxf",
                            basis + "Kundenzeichnung_8306045.stp", basis + "Kundenzeichnung_8306045.dwg"}));
-    EXPECT_EQ(links[4], basis + QStringLiteral("KZ <A&B> \"x\".pdf"));
+    // Names are URL-encoded, so that blanks, "#" and the like still lead to the drawing.
+    EXPECT_EQ(links[4], basis + QStringLiteral("KZ%20%3CA%26B%3E%20%22x%22.pdf"));
+    EXPECT_EQ(QUrl(links[4]).fileName(), QStringLiteral("KZ <A&B> \"x\".pdf"));
     // The short texts carry the article's presets.
     EXPECT_TRUE(TZeichnungsDatenbank::vorgabenGesehen.contains(QStringList{QStringLiteral("3.5")}));
+}
+
+TEST_F(Zeichnungsuebersicht, ALinkWithBlankOrHashLeadsToItsDrawingAndTheLogoIsShipped) {
+    const t_ArrQuiranInputDatanormArtikel liste{{{artikel("0000002")}, ABSICHERUNG_SYSTEM_NETZ, 0}};
+    const QString seite = tools->zeichnungsuebersichtHtml({}, liste);
+    QStringList texte, links;
+    lese(seite, texte, links);
+    ASSERT_EQ(links.size(), 4);
+    const QUrl pdf(links[0]);
+    EXPECT_TRUE(pdf.isValid());
+    EXPECT_TRUE(pdf.fragment().isEmpty());
+    EXPECT_EQ(pdf.fileName(), QStringLiteral("Zeichnung 12#3.pdf"));
+
+    // The page's logo is a picture of the program's own, installed with it.
+    QXmlStreamReader xml(seite);
+    QString logo;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("img"))
+            logo = xml.attributes().value(QLatin1String("src")).toString();
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_TRUE(QFileInfo(QUrl(logo).toLocalFile()).isFile()) << logo.toStdString();
 }
 
 TEST_F(Zeichnungsuebersicht, BaseAddressIsASetting) {

@@ -209,6 +209,11 @@ TEST_F(Heizungsausgabe, UncalculatedPlantAnswersEmpty) {
     const QString datei = dir.filePath(QStringLiteral("anlage.dxf"));
     EXPECT_TRUE(m->zeichneDXF(datei, false));
     EXPECT_TRUE(QFile::exists(datei));
+    // A file that cannot be written is reported once, and the caller learns of it.
+    const qsizetype meldungen = umgebung.dialoge->aufrufe.size();
+    EXPECT_FALSE(m->zeichneDXF(dir.path(), false));
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), meldungen + 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.last().first, QStringLiteral("fehler"));
 
     EXPECT_FALSE(m->saveInPelm(1, 2, QString(), true, false));
 }

@@ -247,6 +247,39 @@ TEST_F(Navigation, CtrlDigitChoosesTheNthVisiblePart) {
     EXPECT_TRUE(tools->getProgrammteil(WASSERERWAERMER));
 }
 
+// The digit counts when it goes down with Ctrl held, wherever the focus is in the window; letting go
+// of Ctrl first changes nothing.
+// Every piece of the breadcrumb's first half leads back to the list of parts, its arrow included.
+TEST_F(Navigation, TheBreadcrumbLeadsBackToTheListOfParts) {
+    for (const char* name : {"imgPfeilRunter", "lblHaupt", "imgBcGruen"}) {
+        SCOPED_TRACE(name);
+        betreteHeizungsanlage();
+        ASSERT_EQ(nav->getProgrammteilIndex(), HEIZUNGSANLAGE);
+        auto* stueck = nav->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_TRUE(stueck);
+        ASSERT_TRUE(stueck->isVisible());
+        env.dialoge->antworten({mrNo});
+        QTest::mouseClick(stueck, Qt::LeftButton, {}, stueck->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+        EXPECT_EQ(sichtbar(), nav->getWelcomePage());
+        EXPECT_EQ(sichtbareAuswahl().size(), 9);
+    }
+}
+
+TEST_F(Navigation, CtrlDigitActsOnThePress) {
+    QWidget* fokus = nav->getWelcomePage();
+    ASSERT_TRUE(fokus);
+    QTest::keyPress(fokus, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(fokus, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(nav->getProgrammteilIndex(), KALTWASSERNETZ);
+    QTest::keyRelease(fokus, Qt::Key_Control, Qt::NoModifier);
+    QTest::keyRelease(fokus, Qt::Key_2, Qt::NoModifier);
+    EXPECT_EQ(nav->getProgrammteilIndex(), KALTWASSERNETZ);
+    EXPECT_TRUE(tools->getProgrammteil(KALTWASSERNETZ));
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
+}
+
 TEST_F(Navigation, OnlyExactlyCtrlWithADigitChoosesAndOnlyOnTheSelection) {
     struct Fall {
         const char* name;
@@ -301,6 +334,49 @@ TEST_F(Navigation, ANewProjectFromTheTopBarOffersToSaveAndStopsOnCancel) {
     EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
     EXPECT_EQ(sichtbar(), nav->getWelcomePage());
     EXPECT_EQ(nav->getArrNavProgrammteile()[auswahlIndex(HEIZUNGSANLAGE)].status, AKTIV);
+}
+
+// The save question comes only for changes since the last save, load or new project.
+TEST_F(Navigation, TheSaveQuestionComesOnlyForChangesSinceTheLastSave) {
+    const QString speichernFrage = QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?");
+    int geoeffnet = 0;
+    setProjektSichernDialog([&](QWidget*) {
+        ++geoeffnet;
+        return mrOk;
+    });
+    auto fragen = [this] {
+        QStringList r;
+        for (const auto& a : env.dialoge->aufrufe)
+            r << a.second;
+        env.dialoge->aufrufe.clear();
+        return r;
+    };
+    // A part added to the new project is a change.
+    betreteHeizungsanlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Gesichert-1"));
+    EXPECT_EQ(nav->frageProjektSichern(), mrCancel);
+    EXPECT_EQ(fragen(), QStringList{speichernFrage});
+
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    fragen();
+    env.dialoge->antworten({mrYes});
+    nav->imgNeuesProjektClick();
+    EXPECT_EQ(fragen(), QStringList{QStringLiteral("Möchten Sie ein neues Projekt anlegen?")});
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_TRUE(fragen().isEmpty());
+
+    // A loaded project asks again once one of its details changed.
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Gesichert-1"), QString()));
+    fragen();
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_TRUE(fragen().isEmpty());
+    tools->getProjektverwaltung()->setBearbeiter(QStringLiteral("Jana"));
+    env.dialoge->antworten({mrNo});
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_EQ(fragen(), QStringList{speichernFrage});
+    EXPECT_EQ(geoeffnet, 0);
 }
 
 TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) {
@@ -362,6 +438,8 @@ protected:
         setProjektSichernDialog({});
     }
 
+    void aendereProjekt() { env.tools()->getProjektverwaltung()->setBeschreibung(QStringLiteral("neu")); }
+
     TQuiranTestUmgebung env;
     std::unique_ptr<TfrmMainGUIRahmen> rahmen;
     int geoeffnet = 0;
@@ -376,6 +454,7 @@ TEST_F(Rahmen, HasTheFixedDesignSize) {
 }
 
 TEST_F(Rahmen, YesAndOkCloses) {
+    aendereProjekt();
     env.dialoge->antworten({mrYes});
     EXPECT_TRUE(rahmen->close());
     EXPECT_EQ(geoeffnet, 1);
@@ -383,6 +462,7 @@ TEST_F(Rahmen, YesAndOkCloses) {
 
 TEST_F(Rahmen, YesAndCancelKeepsTheProgramRunning) {
     dialogErgebnis = mrCancel;
+    aendereProjekt();
     env.dialoge->antworten({mrYes});
     EXPECT_FALSE(rahmen->close());
     EXPECT_EQ(geoeffnet, 1);
@@ -391,12 +471,19 @@ TEST_F(Rahmen, YesAndCancelKeepsTheProgramRunning) {
 }
 
 TEST_F(Rahmen, NoClosesAtOnce) {
+    aendereProjekt();
     env.dialoge->antworten({mrNo});
     EXPECT_TRUE(rahmen->close());
     EXPECT_EQ(geoeffnet, 0);
     ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
     EXPECT_EQ(env.dialoge->aufrufe.first().second,
               QStringLiteral("Wollen Sie Ihre Eingaben als Projekt sichern?"));
+}
+
+TEST_F(Rahmen, ClosingAnUntouchedProgramAsksNothing) {
+    EXPECT_TRUE(rahmen->close());
+    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
 }
 
 TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
@@ -406,10 +493,11 @@ TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
     for (QAction* a : nav->getMenu()->actions())
         if (a->isVisible() && !a->isSeparator())
             sichtbar << a->objectName();
-    EXPECT_EQ(sichtbar,
-              (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
-                           QStringLiteral("menItemProjektordner"), QStringLiteral("menItemMinimize"),
-                           QStringLiteral("menItemBeenden")}));
+    EXPECT_EQ(
+        sichtbar,
+        (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
+                     QStringLiteral("menItemProjektordner"), QStringLiteral("menItemQuiran4Integration"),
+                     QStringLiteral("menItemMinimize"), QStringLiteral("menItemBeenden")}));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemBeenden"))->text(), QStringLiteral("Beenden"));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());

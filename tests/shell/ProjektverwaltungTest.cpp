@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +177,37 @@ TEST_F(Projektseiten, ARefusedRenameListsAgainSoThatDeleteHitsTheShownProject) {
         QFileInfo::exists(QDir(tools->getPathToSaveFolder()).filePath(QStringLiteral("../../ausserhalb"))));
 }
 
+// Rename with the number left as it is saves what else the row holds, into the open project too.
+TEST_F(Projektseiten, RenameWithTheNumberUnchangedSavesTitleAndDetails) {
+    legeDrei();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Beta-2"), QString()));
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    TfrmProjektverwaltungElement* z = zeileMit(o, QStringLiteral("Beta-2"));
+    ASSERT_TRUE(z);
+    z->edtProjektname->setText(QStringLiteral("Schule Nord"));
+    z->edtBearbeiter->setText(QStringLiteral("Jana"));
+    z->memBeschreibung->setPlainText(QStringLiteral("zweiter Bauabschnitt"));
+    env.dialoge->aufrufe.clear();
+    env.dialoge->antworten({mrOk});
+    z->btnUmbenennen->click();
+
+    for (const auto& a : env.dialoge->aufrufe)
+        EXPECT_NE(a.second, QStringLiteral("Projektname nicht gesetzt.")) << a.first.toStdString();
+    TfrmProjektverwaltungElement* danach = zeileMit(o, QStringLiteral("Beta-2"));
+    ASSERT_TRUE(danach);
+    EXPECT_EQ(danach->edtProjektname->text(), QStringLiteral("Schule Nord"));
+    EXPECT_EQ(danach->lblBearbeiterVal->text(), QStringLiteral("Jana"));
+    const auto liste = tools->listProjekte(QStringLiteral("Beta-2"));
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0]->getBezeichnung(), QStringLiteral("Schule Nord"));
+    EXPECT_EQ(liste[0]->getBearbeiter(), QStringLiteral("Jana"));
+    EXPECT_EQ(liste[0]->getBeschreibung(), QStringLiteral("zweiter Bauabschnitt"));
+    // The open project is that project: its header follows, so that its next save keeps the title.
+    EXPECT_EQ(tools->getProjektverwaltung()->getBezeichnung(), QStringLiteral("Schule Nord"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getBearbeiter(), QStringLiteral("Jana"));
+}
+
 TEST_F(Projektseiten, ALongListMakesTheContentAreaScrollToItsEnd) {
     for (int i = 1; i <= 6; ++i)
         lege(QStringLiteral("P-%1").arg(i), QStringLiteral("X"));
@@ -221,6 +253,7 @@ TEST_F(Projektseiten, OpeningAsksToSaveFirstAndCancelKeepsTheOpenProject) {
         ++dialoge;
         return mrCancel;
     });
+    tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("ungesichert"));
     env.dialoge->antworten({mrYes});
     zeileMit(o, QStringLiteral("Beta-2"))->btnLaden->click();
     EXPECT_EQ(dialoge, 1);
@@ -254,6 +287,7 @@ TEST_F(Projektseiten, ANewProjectFromTheFolderPageOffersToSaveAndStopsOnCancel) 
     TfrmProjektverwaltungOrdner* o = ordner();
     ASSERT_TRUE(o);
     setProjektSichernDialog([](QWidget*) { return mrCancel; });
+    tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("ungesichert"));
     env.dialoge->antworten({mrYes, mrYes});
     o->getTable()->imgAddElementClick();
     EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));

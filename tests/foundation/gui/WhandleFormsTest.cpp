@@ -1,4 +1,5 @@
 #include "foundation/gui/whandleForms.h"
+#include "common/TestSupport.h"
 #include "foundation/whandle.h"
 
 #include <QApplication>
@@ -228,6 +229,17 @@ TEST_F(FormStateTest, RoundTripAndUnwritableFolder) {
     LoadSaveFormState(true, &form);
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("fehlt/frm_calc.CSR"))));
     LoadSaveFormState(false, nullptr);
+}
+
+// A state that cannot be written whole leaves the stored one (or the file behind a link) as it was.
+TEST_F(FormStateTest, AFailedWriteKeepsTheStoredState) {
+    for (t_Schreibhindernis art : alleSchreibhindernisse) {
+        SCOPED_TRACE(hindernisName(art));
+        TSchreibhindernis hindernis(art, datei(), QByteArrayLiteral("vorher"));
+        LoadSaveFormState(true, &form);
+        hindernis.aufheben();
+        EXPECT_TRUE(hindernis.unveraendert());
+    }
 }
 
 TEST_F(FormStateTest, EmptySettingsDirMeansTheWorkingFolder) {

@@ -1,0 +1,184 @@
+#pragma once
+
+// The drawing surface of the library and its DXF output. TTVCanvas draws world points through a
+// projection onto a QPainter; TDXFCanvas records the same calls as the LINE and TEXT entities of a
+// DXF release 12 file built by TDXFWriter.
+
+#include "drawing/u_GraphicHelpers.h"
+
+#include <QBrush>
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+
+// Projects a world point to a pixel point (the multi-canvas's V2P); the canvas passes OverrideMat false.
+using TV2PCallBack = std::function<QPoint(const TVec3& v1, bool OverrideMat)>;
+
+// Draws projected lines, polygons and placed texts. The canvas keeps its own pen, brush, font and
+// text placement, so that a canvas without a painter (the DXF canvas) still answers for them.
+class TTVCanvas {
+public:
+    explicit TTVCanvas(TV2PCallBack V2PBack);
+    virtual ~TTVCanvas();
+
+    TTVCanvas(const TTVCanvas&) = delete;
+    TTVCanvas& operator=(const TTVCanvas&) = delete;
+
+    // The height of a line of the current font, in pixels.
+    virtual int TextHeight(const QString& Text) const;
+    // The line from S to P, its end point included.
+    virtual void LineTo(const TVec3& S, const TVec3& P);
+    // Lines of text at the projected point P: h is the line height in pixels, rot the angle in
+    // degrees, abstand the extra spacing between lines; flip stacks the lines upwards.
+    virtual void PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int rot, TTextVAlign VAlign,
+                             bool flip, double abstand);
+    // Filled with the brush, outlined with the pen.
+    virtual void Polygon(const TVecArray& Points, TTransformType transType);
+    virtual void Polyline(const TVecArray& Points, TTransformType transType);
+
+    // The text font: TTS pixels high, Winkel degrees counter-clockwise, weight fw (100 to 900). False
+    // when no font fits (TTS not above 0): the canvas keeps the font it had, and says so on the console.
+    virtual bool Text_FreeText(int TTS, int Winkel, int fw, const QColor& FCOLOR);
+    // The fixed text fonts; each returns the height of "|H|" in the new font.
+    int Text_RechtsHK(int TTS, int fw);
+    int Text_NormalHK(int TTS, int fw);
+    int Text_Senkrecht(int TTS, int fw);
+    int Text_Senkrecht_oben(int TTS, int fw);
+    int Text_Senkrecht_obenD(int TTS, int fw);
+    int Text_Senkrecht_unten(int TTS, int fw);
+    int Text_Senkrecht_untenD(int TTS, int fw);
+    int Text_SenkrechtD(int TTS, int fw);
+    int Text_Normal(int TTS, int fw);
+    int Text_Normal_Center(int TTS, int fw);
+    int Text_Normal_r(int TTS, int fw);
+    int Text_Diagonal(int TTS, int Winkel, int fw);
+    int Text_DiagonalD(int TTS, int Winkel, int fw);
+    // Back to the default font.
+    void ResetFont();
+
+    void SetTextAlign(TTextHAlign fMode) { textAlign = fMode; }
+    TTextHAlign GetTextAlign() const { return textAlign; }
+    // Only transparent text is drawn; the mode is kept for the caller.
+    void SetBkMode(bool transparent) { transparenterHintergrund = transparent; }
+    // The text angle of the current font, in degrees.
+    int TextWinkel() const { return textWinkel; }
+
+    QPainter* GetHandle() const { return painter; }
+    // The painter the canvas draws on from now on; nullptr draws nothing.
+    virtual void ChangeHandle(QPainter* newHandle);
+    virtual void ChangeHandle(const TTVCanvas& newHandle);
+    // Only the DXF canvas receives texts below the screen's smallest size.
+    virtual bool istDxf() const { return false; }
+
+    QPen& Pen() { return pen; }
+    QBrush& Brush() { return brush; }
+    QFont& Font() { return font; }
+    QColor& FontColor() { return fontColor; }
+    const QPen& Pen() const { return pen; }
+    const QBrush& Brush() const { return brush; }
+    const QFont& Font() const { return font; }
+    const QColor& FontColor() const { return fontColor; }
+
+protected:
+    QPoint projiziere(const TVec3& v, TTransformType transType) const;
+
+    TV2PCallBack callback;
+
+private:
+    int setzeTextFont(int TTS, int escapement, const QString& face, TTextHAlign align, int fw);
+
+    QPainter* painter = nullptr;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QColor fontColor;
+    int textWinkel = 0;
+    TTextHAlign textAlign = tha_left;
+    bool transparenterHintergrund = false;
+};
+
+// A DXF release 12 file (text form) in memory, line by line: header and tables at creation, one entity
+// per AddLine or AddText.
+class TDXFWriter {
+public:
+    TDXFWriter();
+
+    void AddLine(const QString& layername, const QColor& color, const TVec3& v1, const TVec3& v2);
+    // A rotation of exactly 45 degrees is written as 0.
+    void AddText(const QString& layername, const QColor& color, const TVec3& v, double hoehe, double rotation,
+                 const QString& text);
+
+    // The whole file with its closing groups: Windows-1252 text, lines ended by CR LF. Characters the
+    // code page cannot hold become "?".
+    QByteArray Inhalt() const;
+    // Writes Inhalt() atomically; false when the file could not be written (the old one is kept).
+    bool SaveToFile(const QString& filename) const;
+
+    // The nearest AutoCAD colour index 1 to 255.
+    static int ColorIndex(const QColor& color);
+    // Reals as the file writes them: up to 15 significant digits, "." whatever the locale, always a
+    // point or an exponent ("30.0", "0.5", "1.0E-6").
+    static QString FloatText(double value);
+    // The code line: right-aligned in three characters. Throws EDxfFehler for codes of 10000 or more.
+    static QString GroupCodeText(int code);
+
+private:
+    void AddGroup(int code, const QString& value);
+    void AddGroup(int code, int value);
+    void AddGroup(int code, double value);
+    void BeginSection(const QString& name);
+    void EndSection();
+    void BeginTable(const QString& name, int count);
+    void EndTable();
+    void AddTableEntry(const QString& kind, const QString& name, int flags);
+    void AddLineType(const QString& name, const QString& description, int flags, int alignment,
+                     const QList<double>& pattern);
+    void AddLayer(const QString& name, const QString& lineType, int color, int flags);
+    void AddStyle(const QString& name, int flags, const QString& fontFile, const QString& bigFontFile,
+                  int generationFlags, double fixedHeight, double widthFactor, double lastHeight,
+                  double obliqueAngle);
+    void AddEntity(const QString& kind, const QString& layer, const QColor& color);
+    void AddPoint(int code, const TVec3& point);
+
+    // The lines so far, each ended by CR LF, in Windows-1252.
+    QByteArray zeilen;
+};
+
+// Records the canvas calls as DXF entities: lines, polygon sides and polyline segments on layer
+// "ZEICHNUNG" in the pen's colour, texts on layer "TEXTE" in the font's colour.
+class TDXFCanvas : public TTVCanvas {
+public:
+    explicit TDXFCanvas(TV2PCallBack V2PBack);
+    ~TDXFCanvas() override;
+
+    void LineTo(const TVec3& S, const TVec3& P) override;
+    void PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int rot, TTextVAlign VAlign, bool flip,
+                     double abstand) override;
+    void Polygon(const TVecArray& Points, TTransformType transType) override;
+    void Polyline(const TVecArray& Points, TTransformType transType) override;
+    bool Text_FreeText(int TTS, int Winkel, int fw, const QColor& FCOLOR) override;
+    // The DXF canvas draws on no painter.
+    void ChangeHandle(QPainter*) override {}
+    void ChangeHandle(const TTVCanvas&) override {}
+    bool istDxf() const override { return true; }
+
+    bool SaveToFile(const QString& filename) const { return dxf.SaveToFile(filename); }
+    const TDXFWriter& Writer() const { return dxf; }
+
+    int lastTextOrientation = 0;
+    // True: points are projected to pixels first (y upwards); false: world points are written unchanged.
+    bool Force2D = true;
+    // Texts are written only when a client allows them.
+    bool EnableText = false;
+
+private:
+    TVec3 ToDXFPoint(const TVec3& v) const;
+
+    TDXFWriter dxf;
+};

@@ -1,0 +1,179 @@
+// The heating plant's printout content in the data-list and the datasheet layout.
+
+#include "output/QuiranAusdruckXML.h"
+
+void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
+    TRecHeizungsanlage1& h = FContent.heizungsanlage1;
+    const QString bar = t(291, "bar");
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString kw = t(2304, "kW");
+    const QString l = t(2305, "l");
+    const QString mm = t(2309, "mm");
+
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"));
+    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
+    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
+    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    if (FForDS) {
+        addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
+        addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
+    } else {
+        addContent1(ergebnis.line, {t(1415, "Vordruck"), n(r.mindestbetriebsdruck, 1), bar});
+        addContent1(ergebnis.line, {t(3067, "Filling pressure"), n(r.fuelldruck, 1), bar});
+        addContent1(ergebnis.line, {t(1510, "Enddruck"), n(r.anlagenenddruck, 1), bar});
+    }
+    h.content1.append(ergebnis);
+    h.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
+
+    TRecElements1 vorgaben;
+    vorgaben.headline = abschnitt(t(3063, "Vorgaben"));
+    addUnterueberschrift(vorgaben.line, t(966, "Temperaturen"));
+    addUnterueberschrift(vorgaben.line, t(1326, "Auslegung nach") + QLatin1Char(' ') + r.strBerechnungsart);
+    addContent1(vorgaben.line, {t(1010, "Vorlauftemperatur"), n(r.vorlauftemperatur, 1), grad});
+    addContent1(vorgaben.line, {t(1318, "Rücklauftemperatur"), n(r.ruecklauftemperatur, 1), grad});
+    addContent1(vorgaben.line, {t(3045, "Begrenzer/Wächter"), n(r.stb, 1), grad});
+    addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
+    addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addLeerzeile(vorgaben.line);
+    addUnterueberschrift(vorgaben.line, t(2224, "Drücke"));
+    addContent1(vorgaben.line, {t(948, "statischer Druck"), n(r.statischerDruck, 1), barUe});
+    addContent1(vorgaben.line, {t(2578, "Min. Zulaufdruck für Umwälzpumpe(n)"), n(r.zulaufdruck, 1), barUe});
+    addContent1(vorgaben.line, {t(651, "Mindestbetriebsdruck"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(vorgaben.line, {t(242, "Ansprechdruck Sicherheitsventil"), n(r.ansprechdruckSV, 1), barUe});
+    addContent1(vorgaben.line, {t(231, "Installation end pressure"), n(r.anlagenenddruck, 1), barUe});
+    h.content1.append(vorgaben);
+
+    h.erzeuger.headline = abschnitt(t(1475, "Wärmeerzeuger"));
+    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
+        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
+        h.erzeuger.elements.append({{d(i + 1), e.typ, QString(), QString()},
+                                    {{QString(), t(1500, "Leistung"), n(e.leistung, 0), kw},
+                                     {QString(), t(540, "Inhalt"), n(e.inhalt, 0), l}}});
+    }
+    addUnterueberschrift(h.erzeuger.sub, t(3064, "Gesamt"));
+    addContent1(h.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
+    addContent1(h.erzeuger.sub, {t(1449, "Inhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
+    addContent1(h.erzeuger.sub, {t(1476, "Einzelabsicherung"), r.einzelabsicherungStr, QStringLiteral(" ")});
+
+    h.system.headline = abschnitt(t(956, "System/Netz"));
+    for (int i = 0; i < r.systemDaten.size(); ++i) {
+        const t_AusgabeSystemdaten& s = r.systemDaten.at(i);
+        h.system.elements.append({{d(i + 1), s.typ, QString(), QString()},
+                                  {{QString(), t(1447, "Anteil"), n(s.anteil, 0), prozent},
+                                   {QString(), t(1448, "Leistung"), n(s.leistung, 0), kw},
+                                   {QString(), t(1449, "Inhalt"), n(s.inhalt, 0), l}}});
+    }
+    addContent1(h.system.sub, {t(865, "Content of the long distance pipelines"), n(r.fernleitung, 0), l});
+    addContent1(h.system.sub, {t(1549, "Sonstiges Volumen"), n(r.sonstiges, 0), l});
+    addContent1(h.system.sub, {t(1520, "Buffer tank"), n(r.pufferspeicher, 0), l});
+    addContent1(h.system.sub, {t(879, "Content heat generator Vk"), n(r.erzeugerGesamt.inhalt, 0), l});
+    addUnterueberschrift(h.system.sub, t(3064, "Gesamt"));
+    addContent1(h.system.sub, {t(1594, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
+    addContent1(h.system.sub, {t(1704, "Inhalt"), n(r.gesamterInhalt, 0), l}, {}, FETT);
+
+    TRecElements1 anforderungen;
+    anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
+    if (r.enthaertung)
+        addContent1(anforderungen.line,
+                    {t(351, "Die Regionale Wasserhärte ist"), n(r.haerteIST, 1), t(180, "°dH")});
+    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
+    addContent1(anforderungen.line, {t(629, "max Höhe"), n(r.aufstellhoeheMax, 0), mm});
+    addContent1(anforderungen.line, {t(627, "max Durchmesser"), n(r.durchmesserMax, 0), mm});
+    h.content2.append(anforderungen);
+
+    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+}
+
+void TAusdruckXML::baueHeizungsanlage2(const t_Ausgabe_Heizungsanlage& r) {
+    TRecHeizungsanlage2& h = FContent.heizungsanlage2;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString mm = t(2309, "mm");
+    const QString liter = t(615, "Liter");
+
+    h.headline = abschnitt(t(852, "Data of the heating system"));
+
+    TArrErzeugerElement2 kopf;
+    kopf.append({{QString(), t(1475, "Heat generator"), QString(), t(1448, "Output"),
+                  t(1409, "Water content"), t(740, "Expansion pipe"), QString()},
+                 true});
+    kopf.append({{t(2779, "No."), t(1774, "Type"), QString(), t(2780, "[in kW]"),
+                  QStringLiteral("%1 %2 %3").arg(QStringLiteral("["), liter, QStringLiteral("]")),
+                  t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")},
+                 true});
+    TArrErzeugerElement2 erzeuger;
+    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
+        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
+        erzeuger.append(
+            {{d(i + 1), e.typ, QString(), n(e.leistung, 0), n(e.inhalt, 0), e.adlKlein, e.adlGross}, false});
+    }
+    const t_AusgabeErzeugerdaten& g = r.erzeugerGesamt;
+    TArrErzeugerElement2 gesamt{
+        {{QString(), t(954, "Total"), QString(), n(g.leistung, 0), n(g.inhalt, 0), g.adlKlein, g.adlGross},
+         true}};
+    h.erzeuger = {kopf, erzeuger, gesamt};
+
+    const auto zeile = [&h](const QString& label, const QString& symbol, const QString& wert,
+                            const QString& einheit) {
+        addContent2(h.content1, {label, symbol, wert, einheit});
+    };
+    zeile(t(275, "Auslegen nach"), QString(), r.strBerechnungsart, QString());
+    zeile(t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 1), grad);
+    zeile(t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 1), grad);
+    zeile(t(1338, "Expansion"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent);
+    zeile(t(1334, "Antifreeze"), QString(), n(r.frostschutz, 1), prozent);
+    zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, 1), grad);
+    zeile(t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe);
+    zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"), n(r.mindestbetriebsdruck, 1),
+          barUe);
+    zeile(t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe);
+    zeile(t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe);
+    zeile(t(781, "Setpoint value minimum pressure limiter"), QString(), n(r.druckbegrenzerMin, 1), barUe);
+    zeile(t(835, "Setpoint safety pressure limiter"), QString(), n(r.druckbegrenzerMax, 1), barUe);
+    zeile(QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
+          QString(), QString(), QString());
+    zeile(t(786, "Water make-up supply pressure"), t(797, "pn"), n(r.nachspeisedruck, 1), barUe);
+    zeile(t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm);
+    zeile(t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm);
+
+    TArrSystemElement2 systemKopf{
+        {{t(492, "Type of heating surface"), t(248, "Share in kW"), t(766, "Content in litre")}, true}};
+    TArrSystemElement2 kreise;
+    for (int i = 0; i < r.systemDaten.size(); ++i) {
+        const t_AusgabeSystemdaten& s = r.systemDaten.at(i);
+        kreise.append(
+            {{QStringLiteral("%1. %2").arg(d(i + 1), s.typ), n(s.leistung, 0), n(s.inhalt, 0)}, false});
+    }
+    TArrSystemElement2 weitere{
+        {{t(865, "Content of the long distance pipelines"), QString(), n(r.fernleitung, 0)}, false},
+        {{t(874, "Content of other equipment"), QString(), n(r.sonstiges, 0)}, false}};
+    TArrSystemElement2 summen{
+        {{t(876, "System/circuit content"), QString(), n(r.anlageninhalt, 0)}, true},
+        {{t(879, "Content heat generator Vk"), QString(), n(r.erzeugerGesamt.inhalt, 0)}, false},
+        {{t(1520, "Buffer tank"), QString(), n(r.pufferspeicher, 0)}, false},
+        {{t(866, "Total system content Va"), QString(), n(r.gesamterInhalt, 0)}, true}};
+    h.system = {systemKopf, kreise, weitere, summen};
+
+    if (r.enthaertung) {
+        const QString dh = t(180, "°dh");
+        const QString urteil = r.haerteIST > r.haerteSOLL && !istGleich(r.haerteIST, r.haerteSOLL, QUIRAN_EPS)
+                                   ? t(2984, "Enthärtung erforderlich")
+                                   : t(2985, "Enthärtung nicht erforderlich");
+        addContent2(h.content2,
+                    {QStringLiteral("%1 %2 %3, %4 %5 %6. %7.")
+                         .arg(t(765, "Härte des Füll- bzw. Ergänzungswassers Ist"), n(r.haerteIST, 1), dh,
+                              t(934, "SOLL"), n(r.haerteSOLL, 1), dh, urteil)});
+        addContent2(h.content2, {QStringLiteral(" "), QString(), QString(), QString()});
+    }
+    addContent2(h.content2, {t(741, "Expansion volume"), t(862, "Ve"), n(r.ausdehnungsvolumen, 0), liter});
+    addContent2(h.content2, {t(870, "Water reserve"), QString(), n(r.wasservorlageGew.Prozent, 1), prozent});
+    wasservorlageZeilen(h.content2, FForDS,
+                        {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
+                         r.wasservorlageInh});
+
+    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+}

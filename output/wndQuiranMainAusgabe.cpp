@@ -1,0 +1,616 @@
+#include "output/wndQuiranMainAusgabe.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranPelmKopfdaten.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "output/QuiranAusdruckDaten.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+// Margin of the project page inside its panel.
+constexpr int RAND = 2;
+
+struct TCursor {
+    explicit TCursor(Qt::CursorShape form) { QApplication::setOverrideCursor(form); }
+    ~TCursor() { QApplication::restoreOverrideCursor(); }
+    TCursor(const TCursor&) = delete;
+    TCursor& operator=(const TCursor&) = delete;
+};
+
+// The left edge of a control of the project page in the output page's coordinates.
+int linksAufSeite(const QWidget* ctrl, const QWidget* seite) {
+    return ctrl->mapTo(seite, QPoint(0, 0)).x();
+}
+
+} // namespace
+
+QList<t_Ausgabeart> ausgabearten(t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT,
+                t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE,
+                t_Ausgabeart::KURZUEBERSICHT,
+                t_Ausgabeart::TEXTFORMAT,
+                t_Ausgabeart::GAEB,
+                t_Ausgabeart::ZEICHNUNGSUEBERSICHT,
+                t_Ausgabeart::DXF};
+    case WAERMEUEBERTRAGER:
+        // One layout only, and no schematic.
+        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT, t_Ausgabeart::KURZUEBERSICHT,
+                t_Ausgabeart::TEXTFORMAT, t_Ausgabeart::GAEB, t_Ausgabeart::ZEICHNUNGSUEBERSICHT};
+    case NUR_ENTGASUNG:
+    case WASSERERWAERMER:
+    case SYSTEMKREIS:
+    case KALTWASSERNETZ:
+    case SOLARANLAGE:
+    case DRUCKERHOEHUNG:
+    case ERDWAERMEQUELLE:
+    case SCHNELLAUSLEGUNG:
+        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT,
+                t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE,
+                t_Ausgabeart::KURZUEBERSICHT,
+                t_Ausgabeart::TEXTFORMAT,
+                t_Ausgabeart::GAEB,
+                t_Ausgabeart::ZEICHNUNGSUEBERSICHT};
+    case AUSWAHL:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return {};
+}
+
+t_PelmEinsatz pelmEinsatz(t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+        return {QStringLiteral("A_HEIZ"), 1};
+    case KALTWASSERNETZ:
+        return {QStringLiteral("A_KÄLTE"), 1};
+    case SOLARANLAGE:
+        return {QStringLiteral("A_SOLAR"), 26};
+    case WASSERERWAERMER:
+        return {QStringLiteral("A_TWW"), 3};
+    case SYSTEMKREIS:
+        return {QStringLiteral("A_ZSK"), 7};
+    case DRUCKERHOEHUNG:
+        return {QStringLiteral("A_DEA"), 6};
+    case NUR_ENTGASUNG:
+        return {QStringLiteral("A_ENTG"), 99};
+    case WAERMEUEBERTRAGER:
+        return {QStringLiteral("A_WÜ"), 256};
+    case ERDWAERMEQUELLE:
+        return {QStringLiteral("A_EWQ"), 47};
+    case AUSWAHL:
+    case SCHNELLAUSLEGUNG:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return {};
+}
+
+TfrmMainAusgabe::TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                 bool withExpertenmodus)
+    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                          withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmMainAusgabe"));
+    resize(466, 493 - 40);
+
+    pnlProjektForm = new QWidget(this);
+    pnlProjektForm->setObjectName(QStringLiteral("pnlProjektForm"));
+    frmProjekt = new TfrmProjektverwaltungProjekt(pnlProjektForm, -1, 0, programmteil, false, false);
+    frmProjekt->move(RAND, RAND);
+    // The project's fields close up, each edit just below the one before.
+    int position = 3;
+    const std::pair<QLabel*, QWidget*> felder[] = {
+        {frmProjekt->lblProjektnummer, frmProjekt->edtProjektnummer},
+        {frmProjekt->lblProjektname, frmProjekt->edtProjektname},
+        {frmProjekt->lblBearbeiter, frmProjekt->edtBearbeiter},
+        {frmProjekt->lblBeschreibung, frmProjekt->memBeschreibung},
+        {frmProjekt->lblDatum, frmProjekt->edtDatum},
+        {frmProjekt->lblAdresse, frmProjekt->memAdresse}};
+    for (const auto& [label, edit] : felder) {
+        edit->move(edit->x(), position);
+        label->move(label->x(), position - 2 + 3);
+        position = edit->geometry().bottom() + 1 + 2;
+    }
+    frmProjekt->btnSpeichern->move(frmProjekt->btnSpeichern->x(),
+                                   frmProjekt->memAdresse->geometry().bottom() + 1 + 5);
+    frmProjekt->resize(frmProjekt->width(), frmProjekt->btnSpeichern->geometry().bottom() + 1 + 5);
+    frmProjekt->show();
+
+    const auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->installEventFilter(this);
+        return l;
+    };
+    lblUmfang = label("lblUmfang");
+    cboUmfang = new QComboBox(this);
+    cboUmfang->setObjectName(QStringLiteral("cboUmfang"));
+    cboUmfang->installEventFilter(this);
+    lblPreis = label("lblPreis");
+    chkPreise = new QCheckBox(this);
+    chkPreise->setObjectName(QStringLiteral("chkPreise"));
+    chkPreise->setChecked(true);
+    chkPreise->installEventFilter(this);
+    lblNurQuiranArtikel = label("lblNurQuiranArtikel");
+    lblNurQuiranArtikel->setWordWrap(true);
+    chkNurQuiranArtikel = new QCheckBox(this);
+    chkNurQuiranArtikel->setObjectName(QStringLiteral("chkNurQuiranArtikel"));
+    lblAusgebenAls = label("lblAusgebenAls");
+    cboAusgabe = new QComboBox(this);
+    cboAusgabe->setObjectName(QStringLiteral("cboAusgabe"));
+    cboAusgabe->setMaxVisibleItems(10);
+    cboAusgabe->installEventFilter(this);
+    btnAusgeben = new QPushButton(this);
+    btnAusgeben->setObjectName(QStringLiteral("btnAusgeben"));
+    connect(btnAusgeben, &QPushButton::clicked, this, [this] { btnAusgebenClick(); });
+
+    bbnPelm = new QToolButton(this);
+    bbnPelm->setObjectName(QStringLiteral("bbnPelm"));
+    bbnPelm->setToolTip(QStringLiteral("PELM"));
+    bbnPelm->setAutoRaise(true);
+    bbnPelm->setIcon(
+        QIcon(QPixmap::fromImage(ladeBild(QStringLiteral("gui/"), QStringLiteral("btnPelm.png")))));
+    bbnPelm->setIconSize(QSize(55, 48));
+    bbnPelm->resize(55, 48);
+    connect(bbnPelm, &QToolButton::clicked, this, [this] { bbnPelmClick(); });
+    const TQuiranTools* tools = getToolsInstance();
+    bbnPelm->setVisible(tools && tools->pelmVersion && !pelmEinsatz(programmteil).einsatz.isEmpty());
+
+    // Outputs are offered once the part has been computed on entering the page.
+    cboAusgabe->setEnabled(false);
+    btnAusgeben->setEnabled(false);
+    bbnPelm->setEnabled(false);
+
+    zeichneDXF = [](const QString& dateiname, bool mitLegende) {
+        TQuiranTools* t = getToolsInstance();
+        TAusdehnungBerechnung* heizung = t ? t->getHeizungsanlage() : nullptr;
+        return heizung && heizung->zeichneDXF(dateiname, mitLegende);
+    };
+
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+void TfrmMainAusgabe::actionHandling(QObject* Sender, bool permissionIfNecessary) {
+    Q_UNUSED(Sender);
+    Q_UNUSED(permissionIfNecessary);
+}
+
+bool TfrmMainAusgabe::isPreiseVisible() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr;
+    return !s || s->isPreiseVisible();
+}
+
+void TfrmMainAusgabe::initTranslation() {
+    frmProjekt->initTranslation();
+    const QString titel = getLocalizedText(262, QStringLiteral("Ausgabe"));
+    setWindowTitle(titel);
+    if (schrittNr > 0)
+        setSchrittHeadline(titel);
+    else
+        setHeadline(titel);
+    const QString kurztext = getLocalizedText(601, QStringLiteral("Kurztext"));
+    const QString dimensionstext = getLocalizedText(357, QStringLiteral("Dimensionstext"));
+    const QString langtext = getLocalizedText(606, QStringLiteral("Langtext"));
+    cboUmfang->clear();
+    cboUmfang->addItem(kurztext);
+    cboUmfang->addItem(QStringLiteral("%1 + %2").arg(kurztext, dimensionstext));
+    cboUmfang->addItem(QStringLiteral("%1 + %2").arg(langtext, dimensionstext));
+    cboUmfang->setCurrentIndex(2);
+    const auto mitDoppelpunkt = [](int id, const char* vorgabe) {
+        return QStringLiteral("%1:").arg(getLocalizedText(id, QString::fromUtf8(vorgabe)));
+    };
+    lblPreis->setText(mitDoppelpunkt(808, "Preise"));
+    lblNurQuiranArtikel->setText(mitDoppelpunkt(721, "Nur Quiran"));
+    lblAusgebenAls->setText(mitDoppelpunkt(268, "Ausgabeart"));
+    lblUmfang->setText(mitDoppelpunkt(3340, "Produktbeschreibung"));
+    btnAusgeben->setText(getLocalizedText(252, QStringLiteral("anzeigen")));
+    const bool preise = isPreiseVisible();
+    chkPreise->setVisible(preise);
+    lblPreis->setVisible(preise);
+    // The entries of the output list are texts too.
+    if (cboAusgabe->count() > 0)
+        fuelleAusgabearten();
+    showForm();
+}
+
+void TfrmMainAusgabe::showForm() {
+    const int breite = qMax(width(), 300);
+    pnlProjektForm->move(10, RAND);
+    if (frmProjekt->pos() != QPoint(RAND, RAND))
+        frmProjekt->move(RAND, RAND);
+    pnlProjektForm->resize(breite - 20, 2 * RAND + frmProjekt->height());
+    frmProjekt->resize(pnlProjektForm->width() - 2 * RAND, frmProjekt->height());
+    if (isFirstShow())
+        setPanelBackground(pnlProjektForm, 0x6E6E6E, true, false, false);
+
+    // The project's inputs and the options below them form one column, right of the longest label of
+    // either, and reach to the panel's right edge.
+    int laengsterLabel = 0;
+    for (QLabel* l : {frmProjekt->lblProjektnummer, frmProjekt->lblProjektname, frmProjekt->lblBearbeiter,
+                      frmProjekt->lblBeschreibung, frmProjekt->lblDatum, frmProjekt->lblAdresse, lblUmfang,
+                      lblPreis, lblAusgebenAls})
+        laengsterLabel = qMax(laengsterLabel, l->sizeHint().width());
+    const int eingabeLinks = frmProjekt->lblProjektname->x() + laengsterLabel + 10;
+    const int eingabeBreite = qMax(100, frmProjekt->width() - eingabeLinks - 10);
+    for (QWidget* e : std::initializer_list<QWidget*>{
+             frmProjekt->edtProjektnummer, frmProjekt->edtProjektname, frmProjekt->edtBearbeiter,
+             frmProjekt->memBeschreibung, frmProjekt->edtDatum, frmProjekt->memAdresse})
+        e->setGeometry(eingabeLinks, e->y(), eingabeBreite, e->height());
+    frmProjekt->btnSpeichern->setGeometry(eingabeLinks, frmProjekt->btnSpeichern->y(), eingabeBreite,
+                                          frmProjekt->btnSpeichern->height());
+
+    const int labelLinks = linksAufSeite(frmProjekt->lblProjektname, this);
+    const int feldLinks = linksAufSeite(frmProjekt->memBeschreibung, this);
+    const int labelBreite = feldLinks - labelLinks - 6;
+    const int feldBreite = frmProjekt->memBeschreibung->width();
+    int y = pnlProjektForm->geometry().bottom() + 1 + 12;
+    const auto zeile = [&](QLabel* l, QWidget* feld, int hoehe, int abstand) {
+        l->setGeometry(labelLinks, y + 3, labelBreite, qMax(hoehe - 3, l->sizeHint().height()));
+        feld->setGeometry(feldLinks, y, feld == chkPreise || feld == chkNurQuiranArtikel ? 20 : feldBreite,
+                          22);
+        y += abstand;
+    };
+    zeile(lblUmfang, cboUmfang, 22, 30);
+    if (!chkPreise->isHidden())
+        zeile(lblPreis, chkPreise, 22, 26);
+    lblNurQuiranArtikel->setGeometry(labelLinks, y + 3, labelBreite,
+                                     qMax(32, lblNurQuiranArtikel->heightForWidth(labelBreite)));
+    chkNurQuiranArtikel->setGeometry(feldLinks, y, 20, 22);
+    y += qMax(36, lblNurQuiranArtikel->height() + 4);
+    zeile(lblAusgebenAls, cboAusgabe, 22, 32);
+    btnAusgeben->setGeometry(feldLinks, y, feldBreite, 26);
+    bbnPelm->move(labelLinks, y);
+    setMinimumHeight(qMax(btnAusgeben->geometry().bottom(), bbnPelm->geometry().bottom()) + 12);
+}
+
+void TfrmMainAusgabe::aktualisiere() {
+    frmProjekt->aktualisiere();
+}
+
+bool TfrmMainAusgabe::eventFilter(QObject* watched, QEvent* event) {
+    const bool gebunden = watched == lblUmfang || watched == lblPreis || watched == lblNurQuiranArtikel ||
+                          watched == lblAusgebenAls || watched == cboUmfang || watched == cboAusgabe ||
+                          watched == chkPreise;
+    if (gebunden) {
+        const QEvent::Type typ = event->type();
+        const bool hinein = typ == QEvent::Enter || (watched == chkPreise && typ == QEvent::FocusIn);
+        const bool hinaus = typ == QEvent::Leave || (watched == chkPreise && typ == QEvent::FocusOut);
+        if (hinein && (watched == lblUmfang || watched == cboUmfang))
+            setHilfetext({262, QStringLiteral("Ausgabe")}, {1095, QStringLiteral("Hilfetext zur Ausgabeart")},
+                         false);
+        else if (hinaus)
+            setHilfetext();
+    }
+    return TQuiranStandardForm::eventFilter(watched, event);
+}
+
+// ---- Result and output kinds ----------------------------------------------------------------------
+
+bool TfrmMainAusgabe::berechneTeil() {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return false;
+    switch (programmteil) {
+    case HEIZUNGSANLAGE: {
+        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+        if (!m)
+            return false;
+        m->berechneLoesung(true, false);
+        TAusdehnungAuslegung* auslegung = m->getHeizungAuslegung(-1);
+        if (!auslegung)
+            return false;
+        bool mussNeuBerechnen = false;
+        bool erlaubnis = false;
+        auslegung->showDSBereich(mussNeuBerechnen, erlaubnis, false);
+        return auslegung->isErgebnisVorhanden();
+    }
+    default:
+        // The managers of the other parts come with the plant modules; without one there is no result.
+        return false;
+    }
+}
+
+void TfrmMainAusgabe::berechneErgebnis() {
+    TQuiranStandardForm::berechneErgebnis();
+    ergebnisVorhanden = berechneTeil();
+    fuelleAusgabearten();
+}
+
+void TfrmMainAusgabe::fuelleAusgabearten() {
+    const QSignalBlocker sperre(cboAusgabe);
+    cboAusgabe->clear();
+    for (int* feld : {&cboAusdruck, &cboAusdruckAlternativ, &cboKurzuebersicht, &cboTextformat, &cboGaeb,
+                      &cboZeichnungsuebersicht, &cboDXF})
+        *feld = -1;
+    if (ergebnisVorhanden) {
+        const QString vorschau = getLocalizedText(3343, QStringLiteral("Druckvorschau"));
+        for (const t_Ausgabeart art : ausgabearten(programmteil)) {
+            const int index = cboAusgabe->count();
+            switch (art) {
+            case t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT:
+                cboAusgabe->addItem(
+                    programmteil == WAERMEUEBERTRAGER
+                        ? vorschau
+                        : QStringLiteral("%1 %2").arg(
+                              vorschau, getLocalizedText(3341, QStringLiteral("Datenblatt u. LV"))));
+                cboAusdruck = index;
+                break;
+            case t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE:
+                cboAusgabe->addItem(QStringLiteral("%1 %2").arg(
+                    vorschau, getLocalizedText(3342, QStringLiteral("Datenliste u. LV"))));
+                cboAusdruckAlternativ = index;
+                break;
+            case t_Ausgabeart::KURZUEBERSICHT:
+                cboAusgabe->addItem(getLocalizedText(3208, QStringLiteral("Kurzübersicht")));
+                cboKurzuebersicht = index;
+                break;
+            case t_Ausgabeart::TEXTFORMAT:
+                cboAusgabe->addItem(getLocalizedText(266, QStringLiteral("Ausgabe im Textformat")));
+                cboTextformat = index;
+                break;
+            case t_Ausgabeart::GAEB:
+                cboAusgabe->addItem(getLocalizedText(467, QStringLiteral("GAEB-Datei")));
+                cboGaeb = index;
+                break;
+            case t_Ausgabeart::ZEICHNUNGSUEBERSICHT:
+                cboAusgabe->addItem(getLocalizedText(594, QStringLiteral("Zeichnungsübersicht")));
+                cboZeichnungsuebersicht = index;
+                break;
+            case t_Ausgabeart::DXF:
+                cboAusgabe->addItem(getLocalizedText(1046, QStringLiteral("Zeichnung im DXF-Format")));
+                cboDXF = index;
+                break;
+            }
+        }
+    }
+    const bool angeboten = cboAusgabe->count() > 0;
+    cboAusgabe->setEnabled(angeboten);
+    if (angeboten)
+        cboAusgabe->setCurrentIndex(0);
+    btnAusgeben->setEnabled(angeboten);
+    // Nothing to store before there is a result.
+    bbnPelm->setEnabled(ergebnisVorhanden);
+}
+
+// ---- Options and dispatch -------------------------------------------------------------------------
+
+t_AusdruckOptionen TfrmMainAusgabe::ermittleAusgabeOptionen() const {
+    t_AusdruckOptionen o;
+    const int umfang = cboUmfang->currentIndex();
+    o.nurQuiranArtikel = chkNurQuiranArtikel->isChecked();
+    o.kurztext = umfang == 0 || umfang == 1;
+    o.langtext = umfang == 2;
+    o.dimensionstext = umfang == 1 || umfang == 2;
+    o.ausdruckAlt = !(cboAusdruckAlternativ > 0 && cboAusgabe->currentIndex() == cboAusdruckAlternativ);
+    o.preise = isPreiseVisible() && chkPreise->isChecked();
+    o.nummer = frmProjekt->edtProjektnummer->text();
+    o.bezeichnung = frmProjekt->edtProjektname->text();
+    o.datum = frmProjekt->edtDatum->text();
+    o.sachbearbeiter = frmProjekt->edtBearbeiter->text();
+    o.bemerkungen = frmProjekt->memBeschreibung->toPlainText();
+    o.adresse = frmProjekt->memAdresse->toPlainText();
+    return o;
+}
+
+void TfrmMainAusgabe::btnAusgebenClick() {
+    const int gewaehlt = cboAusgabe->currentIndex();
+    if (gewaehlt < 0)
+        return;
+    try {
+        if (gewaehlt == cboAusdruck || gewaehlt == cboAusdruckAlternativ)
+            btnPrintClick();
+        else if (gewaehlt == cboKurzuebersicht)
+            btnKurzuebersichtClick();
+        else if (gewaehlt == cboTextformat)
+            btnTextformatClick();
+        else if (gewaehlt == cboGaeb)
+            btnGaebClick();
+        else if (gewaehlt == cboZeichnungsuebersicht)
+            btnZeichnungsuebersichtClick();
+        else if (gewaehlt == cboDXF)
+            btnDXFFormatClick();
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TfrmMainAusgabe::btnPrintClick() {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return;
+    t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
+    tools->druckeAusdruck(programmteil, optionen);
+}
+
+void TfrmMainAusgabe::btnKurzuebersichtClick() {
+    zeigeInformation(nichtVerfuegbar(getLocalizedText(3208, QStringLiteral("Kurzübersicht"))));
+}
+
+void TfrmMainAusgabe::btnTextformatClick() {
+    zeigeInformation(nichtVerfuegbar(getLocalizedText(266, QStringLiteral("Ausgabe im Textformat"))));
+}
+
+void TfrmMainAusgabe::btnGaebClick() {
+    zeigeInformation(nichtVerfuegbar(getLocalizedText(467, QStringLiteral("GAEB-Datei"))));
+}
+
+void TfrmMainAusgabe::btnZeichnungsuebersichtClick() {
+    TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return;
+    const QString datei =
+        frageAusgabedatei(this, getLocalizedText(594, QStringLiteral("Zeichnungsübersicht")),
+                          QStringLiteral("HTML (*.htm)"), QStringLiteral(".htm"));
+    if (datei.isEmpty())
+        return;
+    t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
+    optionen.nurQuiranArtikel = true;
+    TCursor warten(Qt::WaitCursor);
+    const t_ArrQuiranInputDatanormArtikel artikel = tools->zeichnungsuebersichtArtikel(programmteil, true);
+    // A failed write has been reported by the overview itself.
+    if (tools->saveZeichnungsuebersichtHtml(datei, optionen, artikel))
+        ExecuteShell(datei);
+}
+
+void TfrmMainAusgabe::btnDXFFormatClick() {
+    const QString datei = frageAusgabedatei(
+        this, getLocalizedText(1046, QStringLiteral("Zeichnung im DXF-Format")),
+        getLocalizedText(3114, QStringLiteral("CAD-Zeichnung (*.dxf)")), QStringLiteral(".dxf"));
+    if (datei.isEmpty())
+        return;
+    const bool ohneLegende =
+        zeigeBestaetigung(
+            getLocalizedText(1264, QStringLiteral("Damit die Zeichnung besser auf eine DIN A4 Seite "
+                                                  "passt, können Sie auf die Legende "
+                                                  "verzichten.\r\nWollen Sie auf die Legende "
+                                                  "verzichten?")),
+            false) == mrYes;
+    if (programmteil != HEIZUNGSANLAGE || !zeichneDXF) {
+        zeigeFehler(getLocalizedText(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")));
+        return;
+    }
+    bool geschrieben = false;
+    {
+        TCursor warten(Qt::WaitCursor);
+        geschrieben = zeichneDXF(datei, !ohneLegende);
+    }
+    // A failed drawing has told the user why; a second message would only repeat it.
+    if (geschrieben)
+        zeigeInformation(getLocalizedText(3120, QStringLiteral("Datei gespeichert.")));
+}
+
+// ---- Offer database -------------------------------------------------------------------------------
+
+void TfrmMainAusgabe::bbnPelmClick() {
+    if (zeigeBestaetigung(
+            getLocalizedText(3192, QStringLiteral("Sollen die Daten an PELM übermittelt werden?")), false) !=
+        mrYes)
+        return;
+    QString strProjectID;
+    if (!frageText(this, getLocalizedText(3167, QStringLiteral("ProjektID eingeben")),
+                   getLocalizedText(3110, QStringLiteral("Bitte geben Sie eine Angebots-ID ein.")),
+                   strProjectID))
+        return;
+    // An offer is found by its number; without one the store could only fail or hit the wrong offer.
+    if (strProjectID.trimmed().isEmpty()) {
+        zeigeFehler(
+            getLocalizedText(9605, QStringLiteral("Ohne Angebots-ID werden keine Daten übermittelt.")));
+        return;
+    }
+    const int antwort = zeigeBestaetigung(
+        getLocalizedText(3207,
+                         QStringLiteral("Sollen die Daten aus dem Angebot - falls vorhanden - überschrieben "
+                                        "werden? Bei Ablehnung wird dieses Ergebnis angehängt.")),
+        true);
+    if (antwort != mrYes && antwort != mrNo)
+        return;
+    speichereInAngebot(strProjectID, antwort == mrYes);
+}
+
+void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueberschreiben) {
+    TQuiranTools* tools = getToolsInstance();
+    TQuiranSpracheinstellungen* einstellungen = tools ? tools->getSpracheinstellungen() : nullptr;
+    TQuiranProgrammteilBerechnung* manager = tools ? tools->getProgrammteil(programmteil) : nullptr;
+    if (!einstellungen || !manager)
+        return;
+    const bool nurQuiranArtikel = chkNurQuiranArtikel->isChecked();
+    const QString projektname = frmProjekt->edtProjektname->text();
+
+    // The part's record is written by its manager inside the store's one transaction, so that an offer
+    // never holds the articles of a result without its record.
+    t_PelmTeilsatzSchreiber teilsatz;
+    t_PelmEinsatz einsatz = pelmEinsatz(programmteil);
+    switch (programmteil) {
+    case HEIZUNGSANLAGE: {
+        TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
+        if (const TAusdehnungAuslegung* a = heizung->getHeizungAuslegung(-1))
+            einsatz.einsatzbereich = a->getEinsatzbereich();
+        teilsatz = [heizung, projektname, nurQuiranArtikel, ueberschreiben](int angebotID, int positionsID) {
+            return heizung->saveInPelm(angebotID, positionsID, projektname, nurQuiranArtikel, ueberschreiben);
+        };
+        break;
+    }
+    default:
+        zeigeFehler(QStringLiteral("%1 %2").arg(
+            getLocalizedText(3203, QStringLiteral("Konnte nicht in DB speichern:")),
+            getLocalizedText(9606,
+                             QStringLiteral("Dieser Programmteil kann noch nicht in die Angebotsdatenbank "
+                                            "übertragen werden."))));
+        return;
+    }
+
+    t_PelmKopfdatenAuftrag auftrag;
+    auftrag.projektnummer = frmProjekt->edtProjektnummer->text();
+    auftrag.projektbezeichnung = projektname;
+    auftrag.sachbearbeiter = frmProjekt->edtBearbeiter->text();
+    auftrag.bemerkung = frmProjekt->memBeschreibung->toPlainText();
+    auftrag.adresse = frmProjekt->memAdresse->toPlainText();
+    auftrag.datum = frmProjekt->edtDatum->text();
+    auftrag.strProjectID = strProjectID;
+    auftrag.ueberschreiben = ueberschreiben;
+    auftrag.einsatz = einsatz.einsatz;
+    auftrag.programmteil = programmteil;
+    auftrag.teilsatz = teilsatz;
+    t_PelmKopfdatenErgebnis ergebnis;
+    {
+        TCursor warten(Qt::WaitCursor);
+        try {
+            auftrag.datanorm = manager->aktuelleArtikelliste(nurQuiranArtikel);
+            ergebnis = einstellungen->saveInPelm(auftrag, chkPreise->isChecked(), einsatz.einsatzbereich);
+        } catch (const std::exception& e) {
+            ergebnis.gespeichert = false;
+            if (ergebnis.errorInQuery.isEmpty())
+                ergebnis.errorInQuery = QString::fromLocal8Bit(e.what());
+        }
+    }
+    const bool erfolg = ergebnis.gespeichert && ergebnis.angebotID >= 0;
+    if (erfolg && ergebnis.connectionSuccess)
+        zeigeInformation(getLocalizedText(3206, QStringLiteral("Erfolgreich eingetragen!")));
+    else if (!ergebnis.connectionSuccess)
+        zeigeFehler(
+            getLocalizedText(3205, QStringLiteral("Die Verbindung konnte nicht hergestellt werden.\r\n"
+                                                  "Möglicherweise sind falsche Zugangsdaten hinterlegt.")));
+    else if (ergebnis.idVorhanden)
+        zeigeFehler(getLocalizedText(3203, QStringLiteral("Konnte nicht in DB speichern:")) +
+                    QLatin1Char(' ') + ergebnis.errorInQuery);
+    else
+        zeigeFehler(getLocalizedText(3204, QStringLiteral("ID in Datenbank nicht gefunden!")));
+}
+
+// ---- Registration ---------------------------------------------------------------------------------
+
+void registriereAusgabe() {
+    for (const TProgrammteilInfo& info : programmteilTabelle())
+        for (int zeile = 0; zeile < info.seiten.size(); ++zeile)
+            if (info.seiten.at(zeile).klasse == QLatin1String("TfrmMainAusgabe"))
+                registriereSeite(info.teil, zeile,
+                                 [](QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil,
+                                    bool ergebnis, bool experte) -> TQuiranStandardForm* {
+                                     return new TfrmMainAusgabe(owner, schrittNr, gesamtAnzahl, teil,
+                                                                ergebnis, experte);
+                                 });
+}

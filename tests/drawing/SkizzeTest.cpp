@@ -1,0 +1,142 @@
+#include "common/TestSupport.h"
+#include "drawing/quiranDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QString emsOrdner() {
+    return QStringLiteral(QUIRAN_DATEN_AUSGABE "/images/EMSDATA");
+}
+
+// The elements of a sketch that are copies of a base symbol moved somewhere: their lower-left
+// corners, in list order.
+QList<TVec3> ecken(const QList<TElement>& liste, const TElement& basis) {
+    const auto gleich = [&basis](const TElement& e) {
+        if (e.FFigurenCount() != basis.FFigurenCount())
+            return false;
+        for (int i = 0; i < e.FFigurenCount(); ++i)
+            if (e.FFiguren[i].p.size() != basis.FFiguren[i].p.size() ||
+                e.FFiguren[i].this_brush != basis.FFiguren[i].this_brush)
+                return false;
+        return true;
+    };
+    QList<TVec3> res;
+    for (TElement e : liste)
+        if (gleich(e)) {
+            e.ProcessExt();
+            res << e.FMin;
+        }
+    return res;
+}
+
+class SkizzeTest : public ::testing::Test {
+protected:
+    TQuiranTestUmgebung umgebung;
+};
+
+TEST_F(SkizzeTest, EverySymbolOfTheSketchIsShipped) {
+    TQuiranDrawings skizze(emsOrdner());
+    EXPECT_EQ(skizze.getEMSFolder(), emsOrdner() + QLatin1Char('/'));
+    for (const auto& zeile : umgebung.konsole)
+        ADD_FAILURE() << zeile.first.toStdString();
+    for (const char* name : {"kopf.ems", "hk.ems", "Radiator.ems", "konvektor.ems", "kessel.ems",
+                             "FbSicherheitsventil.ems", "topf.ems", "Ausdehnungsgefaess.ems", "Luefter.ems",
+                             "fb.ems", "Waermeverbraucher_allg.ems", "TWE.ems"}) {
+        const TElement e = TElement::CreateFromEMS(emsOrdner() + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_GT(e.FFigurenCount(), 0) << name;
+    }
+}
+
+TEST_F(SkizzeTest, ElementsOfTheSketchByCount) {
+    TQuiranDrawings skizze(emsOrdner());
+    const struct {
+        const char* fall;
+        TQuiranDrawinInformation info;
+        qsizetype elemente;
+    } faelle[] = {
+        // Two pipe pairs, the vessel, one boiler with two pipe pairs and its valve, the consumer side's
+        // pipe pair and the general consumer.
+        {"all zero", {}, 9},
+        {"three boilers, each protected", {3, true}, 20},
+        {"three boilers with relief tanks", {3, false, true}, 20},
+        {"five radiator groups", {0, false, false, 5}, 24},
+        {"one of each consumer", {1, false, false, 1, 1, 1, 1, 1, 1}, 9 + 3 + 2 * 5},
+    };
+    for (const auto& f : faelle) {
+        skizze.DrawingInfo = f.info;
+        EXPECT_EQ(skizze.skizze().size(), f.elemente) << f.fall;
+    }
+}
+
+TEST_F(SkizzeTest, BoilersOneUnitApartAndRadiatorsOnePointSix) {
+    TQuiranDrawings skizze(emsOrdner());
+    const TElement kesselSymbol = TElement::CreateFromEMS(emsOrdner() + QStringLiteral("/kessel.ems"));
+    const TElement radiatorSymbol = TElement::CreateFromEMS(emsOrdner() + QStringLiteral("/Radiator.ems"));
+    ASSERT_GT(kesselSymbol.FFigurenCount(), 0);
+    skizze.DrawingInfo.iKesselAnzahl = 3;
+    skizze.DrawingInfo.bEinzelAbsicherung = true;
+    skizze.DrawingInfo.iRaditoren = 5;
+    const QList<TElement> liste = skizze.skizze();
+    const QList<TVec3> kessel = ecken(liste, kesselSymbol);
+    ASSERT_EQ(kessel.size(), 3);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_NEAR(kessel[i].x - kessel[i - 1].x, 1.0, 1e-5);
+    const QList<TVec3> radiatoren = ecken(liste, radiatorSymbol);
+    ASSERT_EQ(radiatoren.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_NEAR(radiatoren[i].x - radiatoren[i - 1].x, 1.6, 1e-5);
+    // The relief tank and the valve come first, so that the pipes are drawn over them.
+    skizze.DrawingInfo.bEntspannungstopf = true;
+    const TElement topf = TElement::CreateFromEMS(emsOrdner() + QStringLiteral("/topf.ems"));
+    EXPECT_EQ(skizze.skizze().first().FFigurenCount(), topf.FFigurenCount());
+}
+
+TEST_F(SkizzeTest, DrawingFitsTheRectangleAndLeavesThePainterAsItCame) {
+    TQuiranDrawings skizze(emsOrdner());
+    skizze.DrawingInfo.iKesselAnzahl = 2;
+    skizze.DrawingInfo.iRaditoren = 3;
+    skizze.DrawingInfo.iLueftung = 1;
+    QImage bild(400, 300, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRect rect(50, 40, 300, 200);
+    {
+        QPainter p(&bild);
+        p.setPen(QPen(Qt::green, 7));
+        const QTransform t = p.transform();
+        skizze.Draw(&p, rect);
+        EXPECT_EQ(p.transform(), t);
+        EXPECT_EQ(p.pen(), QPen(Qt::green, 7));
+    }
+    int innen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != QColor(Qt::white)) {
+                EXPECT_TRUE(rect.contains(x, y)) << x << "," << y;
+                ++innen;
+            }
+    EXPECT_GT(innen, 1000);
+    EXPECT_GT(skizze.Vmax.x - skizze.Vmin.x, 4.0);
+}
+
+TEST_F(SkizzeTest, NoPictureOrOneTooSmallForTheMarginDrawsNothing) {
+    TQuiranDrawings skizze(QStringLiteral("/gibt/es/nicht"));
+    skizze.DrawingInfo.iKesselAnzahl = 3;
+    skizze.Draw(nullptr, QRect(0, 0, 100, 100));
+    QImage bild(120, 80, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    const QImage vorher = bild;
+    {
+        QPainter p(&bild);
+        for (const QRect& r : {QRect(), QRect(10, 10, 8, 8), QRect(10, 10, 10, 60), QRect(10, 10, 100, 9)})
+            skizze.Draw(&p, r);
+    }
+    EXPECT_EQ(bild, vorher);
+    // Symbols that are missing are noted, not shown in a box.
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,623 @@
+#include "common/TestSupport.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <functional>
+#include <map>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString TEXT_GESPEICHERT = QStringLiteral("The project was saved successfully.");
+const QString TEXT_LADEFEHLER = QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.");
+const QString TEXT_MEHRDEUTIG = QStringLiteral("Es gibt mehrere Projektordner");
+const QString TEXT_ZU_LANG = QStringLiteral("Die Projektnummer ist zu lang");
+const QString TEXT_VOLL =
+    QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der Datenträger voll ist.");
+
+const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
+
+using Dateien = std::map<QString, QByteArray>;
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void lege(const QString& pfad, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    f.write(bytes);
+}
+
+class Projektsicherheit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        tools->beendeStartVorgang();
+    }
+    void TearDown() override { TQuiranSpracheinstellungen::setSystemLocale(std::nullopt); }
+
+    // A new project whose title and heating part both carry stand, so that a load shows whether
+    // header and parts belong together.
+    void projekt(const QString& nummer, const QString& stand) {
+        tools->neuesProjekt();
+        tools->getProjektverwaltung()->setProjektnummer(nummer);
+        setzeStand(stand);
+    }
+    void setzeStand(const QString& stand) {
+        tools->getProjektverwaltung()->setBezeichnung(stand);
+        tools->inputHeizungsanlage = std::make_unique<TQuiranRohProgrammteil>(
+            tools, XmlBereich::heizungsanlage, QStringLiteral("<stand>%1</stand>").arg(stand));
+    }
+    // The stand of the open project: "title|parts"; the parts must agree with the title.
+    QString offenerStand() const {
+        const auto* teil = tools->getHeizungsanlage<TQuiranRohProgrammteil>();
+        return tools->getProjektverwaltung()->getBezeichnung() + QLatin1Char('|') +
+               (teil ? teil->getInhalt() : QStringLiteral("keine Teile"));
+    }
+    static QString stand(const QString& s) {
+        return s + QStringLiteral("|<stand>") + s + QStringLiteral("</stand>");
+    }
+
+    QString speichere(bool erlaubt = false) {
+        bool permission = erlaubt;
+        return tools->saveProject(permission, false).translation;
+    }
+    // What loading shows: the stand, or "-" when the load failed.
+    QString lade(const QString& nummer) {
+        return tools->ladeProjekt(nummer, QString()) ? offenerStand() : QStringLiteral("-");
+    }
+    // number -> stand of every listed project.
+    std::map<QString, QString> liste() {
+        std::map<QString, QString> res;
+        for (const auto& p : tools->listProjekte(QString()))
+            res[p->getProjektnummer()] = p->getBezeichnung();
+        return res;
+    }
+    QString basis() const { return tools->getPathToSaveFolder(); }
+    QString ordner(const QString& nummer) const { return basis() + nummer + QLatin1Char('/'); }
+    Dateien dateien(const QString& nummer) const {
+        Dateien d;
+        for (QLatin1String e : endungen)
+            d[e] = lies(ordner(nummer) + nummer + QLatin1Char('.') + e);
+        return d;
+    }
+    QStringList eintraege(const QString& pfad) const {
+        return QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                    QDir::Name);
+    }
+    QString letzterFehler() const {
+        for (auto it = umgebung.dialoge->aufrufe.crbegin(); it != umgebung.dialoge->aufrufe.crend(); ++it)
+            if (it->first == QLatin1String("fehler"))
+                return it->second;
+        return QString();
+    }
+
+    TQuiranTestUmgebung umgebung;
+    TQuiranTools* tools = nullptr;
+};
+
+// ---- a save or rename cut short ----------------------------------------------------------------
+
+// Each row is what a save or rename killed at one of its steps leaves on the disk: the previous
+// files of project P ("alt"), the new ones ("neu"), side files and markers. Listing and loading
+// then show the whole previous or the whole new project, never a new header with old parts, and
+// leave no side files behind.
+TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
+    projekt(QStringLiteral("P"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien alt = dateien(QStringLiteral("P"));
+    setzeStand(QStringLiteral("neu"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien neu = dateien(QStringLiteral("P"));
+    ASSERT_NE(alt.at(EXT_TEILE), neu.at(EXT_TEILE));
+    tools->neuesProjekt();
+
+    const QString speichern = QStringLiteral(".quiran-speichern");
+    const QString umbenennen = QStringLiteral(".quiran-umbenennen");
+    const auto marke = [](const QString& pfad, const QString& name) {
+        ASSERT_TRUE(TVizuruz::schreibeDatei(QStringLiteral("<xml>%1</xml>").arg(name), pfad, true).ok());
+    };
+    // The three files of a set under a name in folder f, with a suffix.
+    const auto satz = [](const QString& f, const QString& name, const Dateien& d,
+                         const QString& zusatz = {}) {
+        for (const auto& [endung, bytes] : d)
+            lege(f + name + QLatin1Char('.') + endung + zusatz, bytes);
+    };
+    const QString p = ordner(QStringLiteral("P"));
+    const QString q = ordner(QStringLiteral("Q"));
+    const QString beiseite = basis() + QStringLiteral(".quiran-ersetzt-Q/");
+    const struct {
+        const char* fall;
+        std::function<void()> lege;
+        std::map<QString, QString> erwartet; // listed number -> stand
+    } faelle[] = {
+        {"save killed while writing the side files",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             lege(p + QStringLiteral("P.proj.neu"), neu.at(EXT_PROJEKT));
+             lege(p + QStringLiteral("P.adg.neu"), neu.at(EXT_TEILE).left(40));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"save killed with all side files written, before the marker",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             satz(p, QStringLiteral("P"), neu, QStringLiteral(".neu"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"save killed right after the marker",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             satz(p, QStringLiteral("P"), neu, QStringLiteral(".neu"));
+             marke(p + speichern, QStringLiteral("P"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("neu")}}},
+        {"save killed after the header was put in place",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             satz(p, QStringLiteral("P"), neu, QStringLiteral(".neu"));
+             marke(p + speichern, QStringLiteral("P"));
+             QFile::remove(p + QStringLiteral("P.proj"));
+             QFile::rename(p + QStringLiteral("P.proj.neu"), p + QStringLiteral("P.proj"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("neu")}}},
+        {"save killed before removing the marker",
+         [&] {
+             satz(p, QStringLiteral("P"), neu);
+             marke(p + speichern, QStringLiteral("P"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("neu")}}},
+        {"save of an earlier version killed with the header moved aside",
+         [&] {
+             lege(p + QStringLiteral("P.proj.alt"), alt.at(EXT_PROJEKT));
+             lege(p + QStringLiteral("P.adg"), alt.at(EXT_TEILE));
+             lege(p + QStringLiteral("P.quiran"), alt.at(EXT_STARTER));
+             satz(p, QStringLiteral("P"), neu, QStringLiteral(".neu"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"save of an earlier version killed with a new header and old parts",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             lege(p + QStringLiteral("P.proj.alt"), alt.at(EXT_PROJEKT));
+             lege(p + QStringLiteral("P.proj"), neu.at(EXT_PROJEKT));
+             lege(p + QStringLiteral("P.adg.neu"), neu.at(EXT_TEILE));
+             lege(p + QStringLiteral("P.quiran.neu"), neu.at(EXT_STARTER));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"rename to Q killed before the folder moved",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             marke(p + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"rename to Q killed right after the folder moved",
+         [&] {
+             satz(q, QStringLiteral("P"), alt);
+             marke(q + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+        {"rename to Q killed after the header took the new name",
+         [&] {
+             satz(q, QStringLiteral("P"), alt);
+             QFile::rename(q + QStringLiteral("P.proj"), q + QStringLiteral("Q.proj"));
+             marke(q + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+        {"rename onto Q killed after Q was set aside",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             satz(beiseite, QStringLiteral("Q"), neu);
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}, {QStringLiteral("Q"), QStringLiteral("neu")}}},
+        {"rename onto Q killed after the folder moved",
+         [&] {
+             satz(beiseite, QStringLiteral("Q"), neu);
+             satz(q, QStringLiteral("P"), alt);
+             marke(q + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (const QString& name : eintraege(basis()))
+            ASSERT_TRUE(QDir(basis() + name).removeRecursively());
+        f.lege();
+        EXPECT_EQ(liste(), f.erwartet);
+        for (const auto& [nummer, s] : f.erwartet) {
+            EXPECT_EQ(lade(nummer), stand(s)) << nummer.toStdString();
+            EXPECT_EQ(eintraege(ordner(nummer)),
+                      QStringList({nummer + QStringLiteral(".adg"), nummer + QStringLiteral(".proj"),
+                                   nummer + QStringLiteral(".quiran")}));
+        }
+        QStringList projekte;
+        for (const auto& e : f.erwartet)
+            projekte.append(e.first);
+        EXPECT_EQ(eintraege(basis()), projekte);
+        // Loading alone finds the same, without a listing first.
+        for (const QString& name : eintraege(basis()))
+            ASSERT_TRUE(QDir(basis() + name).removeRecursively());
+        f.lege();
+        for (const auto& [nummer, s] : f.erwartet)
+            EXPECT_EQ(lade(nummer), stand(s)) << nummer.toStdString();
+    }
+}
+
+// Side files a killed save left never make a later save or rename fail, and only the three project
+// files take the new name.
+TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
+    projekt(QStringLiteral("P"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const QString p = ordner(QStringLiteral("P"));
+    lege(p + QStringLiteral("P.adg.neu"), "halb");
+    lege(p + QStringLiteral("P.proj.alt"), lies(p + QStringLiteral("P.proj")));
+    lege(p + QStringLiteral("notiz.adg"), "eigene Datei");
+    lege(p + QStringLiteral("P.pdf"), "Ausdruck");
+    QString neu = QStringLiteral("R");
+    ASSERT_TRUE(TQuiranTools::renameProject(QStringLiteral("P"), neu, basis()));
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("R"))),
+              QStringList({QStringLiteral("P.pdf"), QStringLiteral("R.adg"), QStringLiteral("R.proj"),
+                           QStringLiteral("R.quiran"), QStringLiteral("notiz.adg")}));
+    EXPECT_EQ(lade(QStringLiteral("R")), stand(QStringLiteral("alt")));
+}
+
+// ---- damaged files ------------------------------------------------------------------------------
+
+// A project file that lacks its whole outer element fails the load with the load error, and the
+// project that was open stays open with its parts; the next save cannot make the loss permanent.
+TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProject) {
+    projekt(QStringLiteral("Kaputt"), QStringLiteral("heil"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien gut = dateien(QStringLiteral("Kaputt"));
+    projekt(QStringLiteral("Gut"), QStringLiteral("offen"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    QRandomGenerator zufall(17);
+    QByteArray rauschen(600, '\0');
+    for (char& c : rauschen)
+        c = char(zufall.bounded(256));
+    const auto text = [](const QString& inhalt, bool verwuerfelt, bool utf8) {
+        QTemporaryDir d;
+        bool fehler = true;
+        TVizuruz::saveFile(inhalt, fehler, d.filePath(QStringLiteral("x")), verwuerfelt, utf8);
+        return lies(d.filePath(QStringLiteral("x")));
+    };
+    const QString teile = QStringLiteral("<xml><programmteile><heizungsanlage><stand>x</stand>"
+                                         "</heizungsanlage></programmteile></xml>");
+    const struct {
+        const char* fall;
+        std::function<QByteArray(const QByteArray&)> beschaedige;
+    } schaeden[] = {
+        {"0 bytes", [](const QByteArray&) { return QByteArray(); }},
+        {"cut in half", [](const QByteArray& b) { return b.left(b.size() / 2 & ~1); }},
+        {"cut before the closing tag", [](const QByteArray& b) { return b.left(b.size() - 4); }},
+        {"random bytes", [&](const QByteArray&) { return rauschen; }},
+        {"the byte-order mark and random bytes", [&](const QByteArray&) { return "\xFF\xFE" + rauschen; }},
+        {"no closing root", [&](const QByteArray&) { return text(teile.chopped(6), true, false); }},
+        {"unscrambled text", [&](const QByteArray&) { return text(teile, false, false); }},
+        {"UTF-8 text", [&](const QByteArray&) { return text(teile, false, true); }},
+    };
+    for (QLatin1String endung : {EXT_TEILE, EXT_PROJEKT}) {
+        for (const auto& s : schaeden) {
+            SCOPED_TRACE(std::string(s.fall) + " ." + endung.data());
+            const QString datei = ordner(QStringLiteral("Kaputt")) + QStringLiteral("Kaputt.") + endung;
+            lege(datei, s.beschaedige(gut.at(endung)));
+            umgebung.dialoge->aufrufe.clear();
+            EXPECT_EQ(lade(QStringLiteral("Kaputt")), QStringLiteral("-"));
+            EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
+            EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Gut"));
+            EXPECT_EQ(offenerStand(), stand(QStringLiteral("offen")));
+            lege(datei, gut.at(endung));
+        }
+    }
+    EXPECT_EQ(lade(QStringLiteral("Kaputt")), stand(QStringLiteral("heil")));
+}
+
+TEST_F(Projektsicherheit, ADamagedProjectOnTheCommandLineLeavesANewProjectOpen) {
+    projekt(QStringLiteral("Start"), QStringLiteral("start"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    lege(ordner(QStringLiteral("Start")) + QStringLiteral("Start.adg"), QByteArray());
+    umgebung.beendeDienste();
+    tools = umgebung.starteDienste();
+    tools->setKommandozeile(
+        {QStringLiteral("quiran"), ordner(QStringLiteral("Start")) + QStringLiteral("Start.quiran")});
+    tools->starteProgramm();
+    EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER));
+    ASSERT_NE(tools->getProjektverwaltung(), nullptr);
+    EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
+    EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+}
+
+// ---- long numbers -------------------------------------------------------------------------------
+
+// A number whose file names would not fit the file system is refused before anything is written,
+// with a message that says so; a number at the limit is saved, listed, renamed and loaded.
+TEST_F(Projektsicherheit, NumbersAtAndOverTheLengthLimit) {
+    const long nameMax = pathconf(QFile::encodeName(basis()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 40);
+    // The longest name on disk: the launcher's side file and the temporary file of its atomic write.
+    const int grenze = int(nameMax) - int(qstrlen(".quiran.neu.XXXXXX"));
+    const struct {
+        const char* fall;
+        QString nummer;
+        bool passt;
+    } faelle[] = {
+        {"at the limit", QString(grenze, u'a'), true},
+        {"one byte over", QString(grenze + 1, u'b'), false},
+        {"two-byte letters at the limit", QString(grenze / 2, u'ü'), true},
+        {"two-byte letters one over", QString(grenze / 2 + 1, u'ö'), false},
+        {"a whole file name long", QString(int(nameMax), u'c'), false},
+        {"longer than a file name", QString(int(nameMax) + 10, u'd'), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        projekt(f.nummer, QStringLiteral("lang"));
+        const QString d = speichere();
+        if (!f.passt) {
+            EXPECT_TRUE(d.startsWith(TEXT_ZU_LANG)) << d.toStdString();
+            EXPECT_EQ(eintraege(basis()).filter(f.nummer.left(10)), QStringList());
+            continue;
+        }
+        EXPECT_EQ(d, TEXT_GESPEICHERT);
+        EXPECT_EQ(liste().count(f.nummer), 1u);
+        EXPECT_EQ(lade(f.nummer), stand(QStringLiteral("lang")));
+        // Renaming it to a longer number is refused as well, and nothing moves.
+        auto* kopf = tools->getProjektverwaltung();
+        kopf->setProjektnummer(f.nummer + QStringLiteral("xx"));
+        bool permission = false, ok = false;
+        EXPECT_TRUE(tools->renameProject(kopf, permission, ok).translation.startsWith(TEXT_ZU_LANG));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(kopf->getProjektnummer(), f.nummer);
+        EXPECT_EQ(lade(f.nummer), stand(QStringLiteral("lang")));
+    }
+}
+
+// A first save that fails leaves no folder that would stand for the project and block its number.
+TEST_F(Projektsicherheit, AFailedFirstSaveRemovesTheFolderItCreated) {
+    projekt(QStringLiteral("Erst"), QStringLiteral("zuerst"));
+    QTemporaryDir anderswo;
+    {
+        TSchreibhindernis grenze(t_Schreibhindernis::GROESSENGRENZE, anderswo.filePath(QStringLiteral("x")),
+                                 "x");
+        const QString d = speichere();
+        grenze.aufheben();
+        EXPECT_TRUE(d.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden")))
+            << d.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(ordner(QStringLiteral("Erst"))));
+    EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+    EXPECT_EQ(lade(QStringLiteral("Erst")), stand(QStringLiteral("zuerst")));
+}
+
+// ---- letter case --------------------------------------------------------------------------------
+
+// A restored backup can hold folders that differ only in letter case. The folder of exactly the
+// name wins; where several differ only in letter case and none matches exactly, the action is
+// refused with a clear message and nothing changes.
+TEST_F(Projektsicherheit, CaseTwinsForOpenRenameAndDelete) {
+    // Each twin is saved alone, as it came from a backup.
+    const auto zwilling = [&](const QString& nummer, const QString& s) {
+        const QString versteck = basis() + QStringLiteral("versteck");
+        QDir().mkpath(versteck);
+        for (const QString& name : eintraege(basis()))
+            if (name != QLatin1String("versteck"))
+                QDir().rename(basis() + name, versteck + QLatin1Char('/') + name);
+        projekt(nummer, s);
+        ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+        for (const QString& name : eintraege(versteck))
+            QDir().rename(versteck + QLatin1Char('/') + name, basis() + name);
+        QDir().rmdir(versteck);
+    };
+    zwilling(QStringLiteral("Q"), QStringLiteral("gross"));
+    zwilling(QStringLiteral("q"), QStringLiteral("klein"));
+    zwilling(QStringLiteral("kK"), QStringLiteral("kK"));
+    zwilling(QStringLiteral("Kk"), QStringLiteral("Kk"));
+    const std::map<QString, QString> alle = {{QStringLiteral("Kk"), QStringLiteral("Kk")},
+                                             {QStringLiteral("Q"), QStringLiteral("gross")},
+                                             {QStringLiteral("kK"), QStringLiteral("kK")},
+                                             {QStringLiteral("q"), QStringLiteral("klein")}};
+    ASSERT_EQ(liste(), alle);
+
+    // Open: the exact name wins; several without an exact one are refused.
+    EXPECT_EQ(lade(QStringLiteral("q")), stand(QStringLiteral("klein")));
+    EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("gross")));
+    umgebung.dialoge->aufrufe.clear();
+    EXPECT_EQ(lade(QStringLiteral("KK")), QStringLiteral("-"));
+    EXPECT_TRUE(letzterFehler().startsWith(TEXT_MEHRDEUTIG)) << letzterFehler().toStdString();
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Q"));
+
+    // Save and rename onto an ambiguous number, and delete of one, are refused alike.
+    projekt(QStringLiteral("KK"), QStringLiteral("neu"));
+    EXPECT_TRUE(speichere(true).startsWith(TEXT_MEHRDEUTIG));
+    ASSERT_EQ(lade(QStringLiteral("q")), stand(QStringLiteral("klein")));
+    auto* kopf = tools->getProjektverwaltung();
+    kopf->setProjektnummer(QStringLiteral("KK"));
+    bool permission = true, ok = false;
+    EXPECT_TRUE(tools->renameProject(kopf, permission, ok).translation.startsWith(TEXT_MEHRDEUTIG));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("q"));
+    permission = true;
+    EXPECT_TRUE(tools->deleteProject(QStringLiteral("KK"), permission, QString())
+                    .translation.startsWith(TEXT_MEHRDEUTIG));
+    EXPECT_EQ(liste(), alle);
+
+    // Rename and delete act on the exact twin only.
+    kopf->setProjektnummer(QStringLiteral("R"));
+    permission = false;
+    EXPECT_EQ(tools->renameProject(kopf, permission, ok).translation,
+              QStringLiteral("Projekt erfolgreich umbenannt."));
+    EXPECT_TRUE(ok);
+    permission = true;
+    EXPECT_FALSE(tools->deleteProject(QStringLiteral("kK"), permission, QString()).haveToShow);
+    EXPECT_EQ(liste(), (std::map<QString, QString>{{QStringLiteral("Kk"), QStringLiteral("Kk")},
+                                                   {QStringLiteral("Q"), QStringLiteral("gross")},
+                                                   {QStringLiteral("R"), QStringLiteral("klein")}}));
+    // With one twin left, another letter case names it again.
+    EXPECT_EQ(lade(QStringLiteral("KK")), stand(QStringLiteral("Kk")));
+}
+
+// ---- links --------------------------------------------------------------------------------------
+
+// A link planted at a side file's name or at a project file's name is never written through: the
+// save replaces the link, and the file it pointed to stays as it was.
+TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
+    projekt(QStringLiteral("L"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    QTemporaryDir aussen;
+    for (const char* name : {"L.proj.neu", "L.adg", ".quiran-speichern"}) {
+        SCOPED_TRACE(name);
+        const QString ziel = aussen.filePath(QStringLiteral("ziel"));
+        lege(ziel, "fremd");
+        const QString link = ordner(QStringLiteral("L")) + QLatin1String(name);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(ziel, link));
+        setzeStand(QLatin1String(name));
+        EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        EXPECT_EQ(lies(ziel), QByteArray("fremd"));
+        EXPECT_EQ(
+            eintraege(ordner(QStringLiteral("L"))),
+            QStringList({QStringLiteral("L.adg"), QStringLiteral("L.proj"), QStringLiteral("L.quiran")}));
+        for (const QString& datei : eintraege(ordner(QStringLiteral("L"))))
+            EXPECT_FALSE(QFileInfo(ordner(QStringLiteral("L")) + datei).isSymLink());
+        EXPECT_EQ(lade(QStringLiteral("L")), stand(QLatin1String(name)));
+    }
+}
+
+// ---- a full disk --------------------------------------------------------------------------------
+
+// A small tmpfs mounted in a mount namespace of a child process, reached from here through the
+// child's /proc entry; it goes when the object does. Empty pfad() with grund() where the system
+// allows no such mount.
+class TKleinesTmpfs {
+public:
+    explicit TKleinesTmpfs(int kilobytes) {
+        if (!dir.isValid()) {
+            fehlgrund = QStringLiteral("no temporary folder");
+            return;
+        }
+        const QByteArray ziel = QFile::encodeName(dir.path());
+        const QByteArray optionen = "size=" + QByteArray::number(kilobytes) + "k";
+        const QByteArray uidMap = "0 " + QByteArray::number(getuid()) + " 1";
+        const QByteArray gidMap = "0 " + QByteArray::number(getgid()) + " 1";
+        int bereit[2];
+        if (pipe(bereit) != 0 || pipe(ende) != 0) {
+            fehlgrund = QStringLiteral("no pipe");
+            return;
+        }
+        kind = fork();
+        if (kind == 0) {
+            // Only system calls from here on: the child of a program with threads.
+            close(bereit[0]);
+            close(ende[1]);
+            const auto schreibe = [](const char* datei, const QByteArray& text) {
+                const int fd = open(datei, O_WRONLY);
+                const bool ok = fd >= 0 && write(fd, text.constData(), size_t(text.size())) == text.size();
+                if (fd >= 0)
+                    close(fd);
+                return ok;
+            };
+            char status = 0;
+            if (unshare(CLONE_NEWNS) != 0) {
+                if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                    status = 1;
+                else if (!schreibe("/proc/self/setgroups", "deny") ||
+                         !schreibe("/proc/self/uid_map", uidMap) || !schreibe("/proc/self/gid_map", gidMap))
+                    status = 2;
+            }
+            if (status == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                status = 3;
+            if (status == 0 &&
+                mount("tmpfs", ziel.constData(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.constData()) != 0)
+                status = 4;
+            if (write(bereit[1], &status, 1) != 1)
+                _exit(1);
+            char c;
+            while (read(ende[0], &c, 1) > 0) {
+            }
+            _exit(0);
+        }
+        close(bereit[1]);
+        close(ende[0]);
+        char status = 5;
+        if (kind < 0 || read(bereit[0], &status, 1) != 1)
+            status = 5;
+        close(bereit[0]);
+        static const char* const gruende[] = {"",
+                                              "no mount namespace may be made here",
+                                              "the user namespace cannot map this user",
+                                              "the mounts cannot be made private",
+                                              "tmpfs cannot be mounted here",
+                                              "the helper process did not start"};
+        if (status != 0) {
+            fehlgrund = QString::fromLatin1(gruende[int(status)]);
+            return;
+        }
+        weg = QStringLiteral("/proc/%1/root%2/").arg(kind).arg(dir.path());
+    }
+    ~TKleinesTmpfs() {
+        if (ende[1] >= 0)
+            close(ende[1]);
+        if (kind > 0)
+            waitpid(kind, nullptr, 0);
+    }
+    QString pfad() const { return weg; }
+    QString grund() const { return fehlgrund; }
+
+private:
+    QTemporaryDir dir;
+    int ende[2] = {-1, -1};
+    pid_t kind = -1;
+    QString weg;
+    QString fehlgrund;
+};
+
+// On a full disk the save says so, keeps the previous project whole and leaves no side files; a
+// first save leaves no folder.
+TEST_F(Projektsicherheit, AFullDiskIsReportedAndKeepsTheSavedProject) {
+    TKleinesTmpfs tmpfs(256);
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
+    tools->setSaveDir(tmpfs.pfad() + QStringLiteral("saves"), false);
+    projekt(QStringLiteral("Voll"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    {
+        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
+        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (fueller.write(block) > 0) {
+        }
+    }
+    setzeStand(QStringLiteral("neu") + QString(4000, u'n'));
+    EXPECT_EQ(speichere(), TEXT_VOLL + QStringLiteral(" Bitte schaffen Sie Platz oder wählen Sie einen "
+                                                      "anderen Speicherordner."));
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("Voll"))),
+              QStringList(
+                  {QStringLiteral("Voll.adg"), QStringLiteral("Voll.proj"), QStringLiteral("Voll.quiran")}));
+    EXPECT_EQ(lade(QStringLiteral("Voll")), stand(QStringLiteral("alt")));
+    EXPECT_EQ(schreibeAtomar(tmpfs.pfad() + QStringLiteral("x"), QByteArray(8192, 'x')).fehler,
+              t_Schreibfehler::DATENTRAEGER_VOLL);
+
+    projekt(QStringLiteral("Neu"), QStringLiteral("neu") + QString(4000, u'n'));
+    EXPECT_TRUE(speichere().startsWith(TEXT_VOLL));
+    EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("Voll")}));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "common/TestSupport.h"
+#include "foundation/SprachenStrings.h"
+#include "foundation/TervaneClasses.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+struct Schreiber {
+    const char* name;
+    std::function<bool(const QString& datei)> schreibe;
+};
+
+bool ohneAusnahme(const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const ETervaneFileError&) {
+        return false;
+    }
+}
+
+// Every writer of the foundation reports a write that did not reach the disk whole, and leaves the
+// file it was to replace (or the file behind a link) as it was.
+TEST(Schreibfehler, EveryWriterReportsAFailedWriteAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("<xml>%1</xml>").arg(QString(100, u'n'));
+    const QString html = dir.filePath(QStringLiteral("quelle.html"));
+    {
+        QFile f(html);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><p>Willkommen auf dieser Seite</p></body></html>");
+    }
+    TCSVFile csv;
+    csv.AddRow({QStringLiteral("Spalte eins"), QStringLiteral("Spalte zwei"), QStringLiteral("Spalte drei")});
+    const Schreiber schreiber[] = {
+        {"schreibeAtomar", [](const QString& d) { return schreibeAtomar(d, QByteArray(100, 'n')).ok(); }},
+        {"TVizuruz::saveFile scrambled",
+         [&](const QString& d) {
+             bool fehler = true;
+             TVizuruz::saveFile(text, fehler, d, true, false);
+             return !fehler;
+         }},
+        {"TVizuruz::saveFile UTF-8",
+         [&](const QString& d) {
+             bool fehler = true;
+             TVizuruz::saveFile(text, fehler, d, false, true);
+             return !fehler;
+         }},
+        {"TVizuruz::schreibeDatei",
+         [&](const QString& d) { return TVizuruz::schreibeDatei(text, d, true).ok(); }},
+        {"TVizuruz::saveAnsiFile",
+         [&](const QString& d) {
+             bool fehler = true;
+             TVizuruz::saveAnsiFile(text.toLatin1(), fehler, d, false);
+             return !fehler;
+         }},
+        {"TCSVFile::SaveToFile",
+         [&](const QString& d) {
+             return ohneAusnahme([&] { csv.SaveToFile(QStringLiteral("\""), QStringLiteral(";"), d); });
+         }},
+        {"TCSVFile::SaveToFileAnsi",
+         [&](const QString& d) {
+             return ohneAusnahme(
+                 [&] { csv.SaveToFileAnsi(QStringLiteral("\""), QStringLiteral(";"), d, true); });
+         }},
+        {"TSprachenStrings::TranslateHTML",
+         [&](const QString& d) {
+             TSprachenStrings t;
+             return ohneAusnahme([&] { t.TranslateHTML(html, d, sprEnglisch, sprDeutsch); });
+         }},
+    };
+    int nr = 0;
+    for (const Schreiber& s : schreiber) {
+        SCOPED_TRACE(s.name);
+        ++nr;
+        // Unhindered, the writer works: the failures below are the obstacles' doing.
+        EXPECT_TRUE(s.schreibe(dir.filePath(QStringLiteral("frei-%1").arg(nr))));
+        for (t_Schreibhindernis art : alleSchreibhindernisse) {
+            SCOPED_TRACE(hindernisName(art));
+            const QString datei = dir.filePath(QStringLiteral("%1-%2/ziel.txt").arg(nr).arg(int(art)));
+            TSchreibhindernis hindernis(art, datei, QByteArrayLiteral("vorher"));
+            const bool geschrieben = s.schreibe(datei);
+            hindernis.aufheben();
+            EXPECT_FALSE(geschrieben);
+            EXPECT_TRUE(hindernis.unveraendert());
+        }
+    }
+}
+
+TEST(Schreibfehler, TheResultNamesTheCause) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("link"));
+    {
+        TSchreibhindernis hindernis(t_Schreibhindernis::VERKNUEPFUNG, link, "vorher");
+        EXPECT_EQ(schreibeAtomar(link, "neu").fehler, t_Schreibfehler::VERKNUEPFUNG);
+    }
+    const t_Schreibergebnis zuLang = schreibeAtomar(dir.filePath(QString(300, u'x')), "neu");
+    EXPECT_EQ(zuLang.fehler, t_Schreibfehler::NAME_ZU_LANG);
+    EXPECT_FALSE(zuLang.meldung.isEmpty());
+    EXPECT_FALSE(schreibeAtomar(QString(), "neu").ok());
+    const t_Schreibergebnis gut = schreibeAtomar(dir.filePath(QStringLiteral("gut")), "neu");
+    EXPECT_TRUE(gut.ok());
+    EXPECT_TRUE(gut.meldung.isEmpty());
+
+    EXPECT_EQ(schreibfehlerAus(ENOSPC), t_Schreibfehler::DATENTRAEGER_VOLL);
+    EXPECT_EQ(schreibfehlerAus(EDQUOT), t_Schreibfehler::DATENTRAEGER_VOLL);
+    EXPECT_EQ(schreibfehlerAus(ENAMETOOLONG), t_Schreibfehler::NAME_ZU_LANG);
+    EXPECT_EQ(schreibfehlerAus(EACCES), t_Schreibfehler::KEIN_ZUGRIFF);
+    EXPECT_EQ(schreibfehlerAus(EROFS), t_Schreibfehler::KEIN_ZUGRIFF);
+    EXPECT_EQ(schreibfehlerAus(EIO), t_Schreibfehler::ANDERER);
+}
+
+// A cut-off, foreign or unscrambled file is no program file: it never reads as an empty one.
+TEST(Schreibfehler, OnlyAFileWithItsWholeOuterElementLoads) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("p.adg"));
+    ASSERT_TRUE(
+        TVizuruz::saveFile(QStringLiteral("<xml><a>1</a></xml>"), dir.path(), QStringLiteral("p.adg"), true));
+    QString inhalt;
+    ASSERT_TRUE(TVizuruz::loadElement(datei, QStringLiteral("xml"), inhalt));
+    EXPECT_EQ(inhalt, QStringLiteral("<a>1</a>"));
+    EXPECT_FALSE(TVizuruz::loadElement(datei, QStringLiteral("a"), inhalt));
+    EXPECT_FALSE(TVizuruz::loadElement(dir.filePath(QStringLiteral("fehlt")), QStringLiteral("xml"), inhalt));
+    EXPECT_TRUE(inhalt.isEmpty());
+}
+
+} // namespace

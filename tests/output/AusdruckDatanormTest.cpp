@@ -1,0 +1,166 @@
+// The article list of a printout on the sample product database: prices on and off, other makes,
+// coded articles, and the scope of the tender texts.
+
+#include "AusdruckTestSupport.h"
+
+#include "foundation/whandle.h"
+
+namespace {
+
+t_QuiranInputDatanormArtikel artikel(const char* nr, int menge, bool fremd = false) {
+    t_QuiranInputDatanormArtikel a;
+    a.Artikelnummer = QString::fromLatin1(nr);
+    a.Menge = menge;
+    a.Fremdfabrikat = fremd;
+    return a;
+}
+
+// A part manager with a fixed article list; it counts how often it was asked.
+class TListenTeil : public TQuiranProgrammteilBerechnung {
+public:
+    explicit TListenTeil(TQuiranTools* t) { addObj(t); }
+    QString createXML() override { return QString(); }
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override {
+        ++gefragt;
+        nurQuiran = nurQuiranArtikel;
+        t_InnerArrQuiranInputDatanorm anlage;
+        anlage.DatanormBereich = {artikel("6811600", 3), artikel("FKDN65", 2), artikel("PLATZHALTER", 1),
+                                  artikel("6811105", 1, true)};
+        t_InnerArrQuiranInputDatanorm erzeuger;
+        erzeuger.Bereich = ABSICHERUNG_WE_NR;
+        erzeuger.NrIfNeeded = 1;
+        erzeuger.DatanormBereich = {artikel("ET", 1), artikel("KEINTEXT", 1)};
+        return {anlage, erzeuger};
+    }
+    int gefragt = 0;
+    bool nurQuiran = false;
+};
+
+class DatanormAusdruck : public AusdruckTest {
+protected:
+    void SetUp() override {
+        AusdruckTest::SetUp();
+        auto teil = std::make_unique<TListenTeil>(tools);
+        liste = teil.get();
+        *tools->managerFeld(HEIZUNGSANLAGE) = std::move(teil);
+        db = tools->getDBAccess();
+    }
+    TRecDatanorm baue(const t_AusdruckOptionen& o) {
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o, &leer);
+        x.openDatanorm();
+        return x.Content().datanorm;
+    }
+    QString preis(double x, const QString& waehrung) const {
+        return zahlAnzeige(x, 2, QLocale(QLocale::German, QLocale::Germany)) + waehrung;
+    }
+
+    TAusdruckQuelle leer;
+    TListenTeil* liste = nullptr;
+    TQuiranDatabaseAccess* db = nullptr;
+};
+
+TEST_F(DatanormAusdruck, WithoutATextOptionThereIsNoArticleList) {
+    t_AusdruckOptionen o = optionen();
+    o.kurztext = o.langtext = o.dimensionstext = false;
+    o.preise = true;
+    EXPECT_EQ(baue(o), TRecDatanorm{});
+}
+
+TEST_F(DatanormAusdruck, ShortTextsWithPricesOtherMakesAndCodedArticles) {
+    t_AusdruckOptionen o = optionen();
+    o.kurztext = true;
+    o.langtext = o.dimensionstext = false;
+    const TRecDatanorm dn = baue(o);
+    EXPECT_EQ(dn.colNames, (std::array<QString, 6>{"Position", "Artikel-Nr", "Menge", "Artikeltext", "Preis",
+                                                   "Gesamtpreis"}));
+    ASSERT_EQ(dn.elements.size(), 2);
+    EXPECT_EQ(dn.elements[0].headline,
+              QStringLiteral("1. ") +
+                  db->getDatanormteilBezeichnung(ABSICHERUNG_SYSTEM_NETZ, 0, HEIZUNGSANLAGE).bezeichnung);
+    EXPECT_EQ(dn.elements[1].headline,
+              QStringLiteral("2. ") +
+                  db->getDatanormteilBezeichnung(ABSICHERUNG_WE_NR, 1, HEIZUNGSANLAGE).bezeichnung);
+    const auto& p = dn.elements[0].products;
+    ASSERT_EQ(p.size(), 4);
+
+    // A catalogue article: its number, quantity, price and total, its two short texts.
+    QString waehrung;
+    const double einzel = db->getArtikelPreis(QStringLiteral("6811600"), waehrung);
+    ASSERT_GT(einzel, 0.0);
+    const t_QuiranDatanorm texte = db->datanorm(QStringLiteral("6811600"), {});
+    EXPECT_EQ(p[0].head, (std::array<QString, 6>{"1.1", "6811600", "3", "", preis(einzel, waehrung),
+                                                 preis(3 * einzel, waehrung)}));
+    EXPECT_EQ(p[0].text, (QStringList{texte.Kurztext1, texte.Kurztext2}));
+
+    // A coded article of the catalogue has a price and a text: it is listed like any other.
+    EXPECT_EQ(p[1].head, (std::array<QString, 6>{"1.2", "FKDN65", "2", "", "268,00EUR", "536,00EUR"}));
+    EXPECT_EQ(p[1].text.value(0), QStringLiteral("Flanschkappenventil DN 65"));
+
+    // A placeholder of the manager has neither: no number, dots for its prices.
+    const QString punkte = QStringLiteral("...........  ");
+    EXPECT_EQ(p[2].head, (std::array<QString, 6>{"1.3", "", "1", "", punkte, punkte}));
+
+    // Another make's article ends with the centred other-make line and an empty line.
+    ASSERT_GE(p[3].text.size(), 3);
+    const QString fremd = QStringLiteral("F R E M D P R O D U K T");
+    EXPECT_EQ(p[3].text.mid(p[3].text.size() - 2),
+              (QStringList{QString((40 - fremd.size()) / 2, QLatin1Char(' ')) + fremd, QString()}));
+
+    EXPECT_EQ(dn.elements[1].products[0].head[1], QStringLiteral("ET"));
+    EXPECT_EQ(dn.last, QStringLiteral("Artikel ohne Artikelnummer gehören nicht zum Quiran Lieferprogramm."));
+}
+
+TEST_F(DatanormAusdruck, WithoutPricesTheCellsStayEmptyAndOwnArticlesOnlyDropTheClosingNote) {
+    t_AusdruckOptionen o = optionen();
+    o.preise = false;
+    o.nurQuiranArtikel = true;
+    const TRecDatanorm dn = baue(o);
+    EXPECT_TRUE(liste->nurQuiran);
+    EXPECT_TRUE(dn.colNames[4].isEmpty());
+    EXPECT_TRUE(dn.colNames[5].isEmpty());
+    for (const auto& e : dn.elements)
+        for (const auto& p : e.products) {
+            EXPECT_TRUE(p.head[4].isEmpty());
+            EXPECT_TRUE(p.head[5].isEmpty());
+        }
+    EXPECT_TRUE(dn.last.isEmpty());
+}
+
+TEST_F(DatanormAusdruck, LongAndDimensionTextsInTheirBlocksAndShortTextsStandInForMissingOnes) {
+    const t_QuiranDatanorm texte = db->datanorm(QStringLiteral("6811600"), {});
+    ASSERT_FALSE(texte.Langtext.isEmpty());
+    ASSERT_FALSE(texte.Dimensionstext.isEmpty());
+    QStringList erwartet = texte.Langtext;
+    erwartet << QString() << texte.Dimensionstext;
+    while (erwartet.size() >= 2 && erwartet.constLast().isEmpty())
+        erwartet.removeLast();
+    const TRecDatanorm dn = baue(optionen());
+    EXPECT_EQ(dn.elements[0].products[0].text, erwartet);
+    // An article without long and dimension texts still says what it is: its short texts stand in.
+    const t_QuiranDatanorm ohne = db->datanorm(QStringLiteral("KEINTEXT"), {});
+    ASSERT_TRUE(ohne.Langtext.isEmpty() && ohne.Dimensionstext.isEmpty());
+    EXPECT_EQ(dn.elements[1].products[1].text, (QStringList{ohne.Kurztext1, ohne.Kurztext2}));
+
+    t_AusdruckOptionen o = optionen();
+    o.dimensionstext = false;
+    EXPECT_EQ(baue(o).elements[0].products[0].text, texte.Langtext);
+}
+
+TEST_F(DatanormAusdruck, TheListIsBuiltOnceAndOnlyForPartsWithArticles) {
+    TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen(), &leer);
+    x.openDatanorm();
+    const TRecDatanorm erste = x.Content().datanorm;
+    x.openDatanorm();
+    EXPECT_EQ(liste->gefragt, 1);
+    EXPECT_EQ(x.Content().datanorm, erste);
+
+    *tools->managerFeld(SCHNELLAUSLEGUNG) = std::make_unique<TListenTeil>(tools);
+    TAusdruckXML schnell(tools, SCHNELLAUSLEGUNG, false, optionen(), &leer);
+    schnell.openDatanorm();
+    EXPECT_EQ(schnell.Content().datanorm, TRecDatanorm{});
+    TAusdruckXML ohneTeil(tools, WASSERERWAERMER, false, optionen(), &leer);
+    ohneTeil.openDatanorm();
+    EXPECT_EQ(ohneTeil.Content().datanorm, TRecDatanorm{});
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The heating plant's printout content on the sample product database, compared with golden files.
+
+#include "AusdruckTestSupport.h"
+
+#include "heating/AusdehnungAnforderungen.h"
+
+namespace {
+
+using HeizungAusdruck = AusdruckTest;
+
+struct t_HeizungFall {
+    const char* golden;
+    int leistung;
+    bool station;
+    bool datenblatt;
+    bool enthaertung;
+};
+
+TEST_F(HeizungAusdruck, VesselAndStationInBothLayoutsMatchTheirGoldenFiles) {
+    const t_HeizungFall faelle[] = {
+        {"heizung_gefaess_datenliste", 100, false, false, false},
+        {"heizung_gefaess_datenblatt", 100, false, true, true},
+        {"heizung_station_datenliste", 500, true, false, true},
+        {"heizung_station_datenblatt", 500, true, true, false},
+    };
+    for (const t_HeizungFall& f : faelle) {
+        SCOPED_TRACE(f.golden);
+        TAnlagenVorlage vorlage;
+        vorlage.erzeugerLeistung = f.leistung;
+        auto* m = anlage(vorlage);
+        m->getErzeuger()->addErzeugerElement(3, f.leistung / 2, -1, 0);
+        if (f.enthaertung) {
+            m->getAnforderungen()->setEnthaertung(true);
+            m->getAnforderungen()->setWasserhaerte(18.0);
+        }
+        m->berechneLoesung(true, false);
+        TAusdehnungAuslegung* a = m->getHeizungAuslegung(-1);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->isErgebnisVorhanden());
+        if (f.station) {
+            ASSERT_TRUE(a->dsPumpenVerfuegbar() || a->dsKompressorenVerfuegbar());
+            a->setDSAusgewaehlt(true, true);
+        }
+        ASSERT_EQ(m->druckFuerDS(), f.station);
+
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = f.datenblatt;
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, m->druckFuerDS(), o);
+        x.openDatanorm();
+        const QString abweichung = vergleicheMitGolden(QString::fromLatin1(f.golden), dump(x));
+        EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
+
+        // A station has no table of filling pressures, a vessel one row per ten degrees up to the flow.
+        const TRecFuelldruckElem& fd =
+            f.datenblatt ? x.Content().heizungsanlage2.fuelldruck : x.Content().heizungsanlage1.fuelldruck;
+        EXPECT_EQ(fd.table.tblContent.isEmpty(), f.station);
+        EXPECT_EQ(fd.headline.hidden, f.datenblatt);
+    }
+}
+
+TEST_F(HeizungAusdruck, TheUsagePictureIsAJpegOf1400By200) {
+    auto* m = berechnet(100);
+    ASSERT_TRUE(m->getHeizungAuslegung(-1));
+    TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
+    const TArrElements1& c = x.Content().heizungsanlage1.content1;
+    ASSERT_EQ(c.size(), 3);
+    EXPECT_TRUE(c[0].img64.isEmpty());
+    EXPECT_TRUE(c[2].img64.isEmpty());
+    const QImage bild = TQuiranTools::convertBase64ToJpeg(c[1].img64);
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), QSize(1400, 200));
+    // The sizing has drawn on it: not every pixel is white.
+    bool gezeichnet = false;
+    for (int y = 0; y < bild.height() && !gezeichnet; y += 4)
+        for (int xx = 0; xx < bild.width() && !gezeichnet; xx += 4)
+            gezeichnet = qGray(bild.pixel(xx, y)) < 200;
+    EXPECT_TRUE(gezeichnet);
+}
+
+// A document in English shows English texts and English numbers, whatever the desktop's locale; a
+// German document German numbers on an English desktop.
+TEST_F(HeizungAusdruck, NumbersFollowTheLanguageOfTheTextsNotTheDesktop) {
+    auto* m = berechnet(100);
+    const auto zeile = [](const TAusdruckXML& x, int abschnitt, int nr) {
+        return x.Content().heizungsanlage1.content1.at(abschnitt).line.at(nr).cols;
+    };
+    for (const char* desktop : {"de_DE", "en_US"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(desktop)));
+        SCOPED_TRACE(desktop);
+        {
+            TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
+            // Flow temperature 70 °C, third row of the inputs.
+            EXPECT_EQ(zeile(x, 2, 2)[0].value, QStringLiteral("Vorlauftemperatur"));
+            EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70,0"));
+            EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Seite:"));
+        }
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    englisch();
+    m->berechneLoesung(true, false);
+    TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
+    EXPECT_EQ(zeile(x, 2, 2)[0].value, QStringLiteral("Flow temperature"));
+    EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70.0"));
+    EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Page:"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(HeizungAusdruck, WithoutAHeatingPlantOnlyHeaderAndFooterAreFilled) {
+    tools->inputHeizungsanlage.reset();
+    for (const bool alt : {false, true}) {
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = alt;
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o);
+        x.openDatanorm();
+        TRecPrint erwartet;
+        erwartet.header = x.Content().header;
+        erwartet.footer = x.Content().footer;
+        EXPECT_EQ(x.Content(), erwartet);
+        EXPECT_FALSE(erwartet.header.projekt.value.isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+// The output page on the offscreen platform: its output kinds, its options, the dispatch of every
+// output and the store into an offer of the offer database on SQLite.
+
+#include "AusdruckTestSupport.h"
+
+#include "common/PelmTestSupport.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/wndQuiranMainAusgabe.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+using A = t_Ausgabeart;
+
+TEST(Ausgabearten, EveryPartOffersItsKindsInTheirOrder) {
+    const QList<A> voll{
+        A::DRUCKVORSCHAU_DATENBLATT, A::DRUCKVORSCHAU_DATENLISTE, A::KURZUEBERSICHT, A::TEXTFORMAT, A::GAEB,
+        A::ZEICHNUNGSUEBERSICHT};
+    const std::pair<t_enumProgrammteil, QList<A>> faelle[] = {
+        {HEIZUNGSANLAGE, voll + QList<A>{A::DXF}},
+        {WAERMEUEBERTRAGER,
+         {A::DRUCKVORSCHAU_DATENBLATT, A::KURZUEBERSICHT, A::TEXTFORMAT, A::GAEB, A::ZEICHNUNGSUEBERSICHT}},
+        {KALTWASSERNETZ, voll},
+        {ERDWAERMEQUELLE, voll},
+        {WASSERERWAERMER, voll},
+        {SYSTEMKREIS, voll},
+        {SOLARANLAGE, voll},
+        {DRUCKERHOEHUNG, voll},
+        {NUR_ENTGASUNG, voll},
+        {SCHNELLAUSLEGUNG, voll},
+        {AUSWAHL, {}},
+        {PROJEKTVERWALTUNG, {}},
+    };
+    for (const auto& [teil, arten] : faelle)
+        EXPECT_EQ(ausgabearten(teil), arten) << int(teil);
+}
+
+class AusgabeSeite : public AusdruckTest {
+protected:
+    void SetUp() override {
+        AusdruckTest::SetUp();
+        TQuiranProjekt* p = tools->getProjektverwaltung();
+        p->setProjektnummer(QStringLiteral("A_B_C_1"));
+        p->setBezeichnung(QStringLiteral("Schule Nord"));
+        p->setBearbeiter(QStringLiteral("Meier"));
+        p->setDatum(QStringLiteral("12.12.2026"));
+        setDateiDialog([this](QWidget*, const QString&, const QString& vorschlag, const QString& filter) {
+            vorschlaege << vorschlag;
+            filter_ = filter;
+            return dateiAntwort;
+        });
+        setTextDialog([this](QWidget*, const QString&, const QString&, QString& text) {
+            text = textAntwort;
+            return textOk;
+        });
+        setShellOeffner([this](const QUrl& ziel, const QString&, const QString&) {
+            geoeffnet << ziel.toLocalFile();
+            return 42;
+        });
+        registriereAusgabe();
+    }
+    void TearDown() override {
+        seite.reset();
+        setDateiDialog({});
+        setTextDialog({});
+        setShellOeffner(nullptr);
+        entferneSeitenFabriken();
+        AusdruckTest::TearDown();
+    }
+
+    // The heating plant's output page, computed as the navigation computes it on entry.
+    TfrmMainAusgabe* heizungsseite() {
+        const TProgrammteilInfo* info = programmteilInfo(HEIZUNGSANLAGE);
+        seite.reset(erzeugeSeite(HEIZUNGSANLAGE, int(info->seiten.size()) - 1, nullptr));
+        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        EXPECT_TRUE(s);
+        s->resize(466, 560);
+        s->aktualisiere();
+        s->berechneErgebnis();
+        return s;
+    }
+    void waehle(TfrmMainAusgabe* s, int index) {
+        ASSERT_GE(index, 0);
+        s->cboAusgabe->setCurrentIndex(index);
+    }
+    QStringList meldungen() const {
+        QStringList res;
+        for (const auto& [art, text] : umgebung.dialoge->aufrufe)
+            res << art + QStringLiteral(": ") + text;
+        return res;
+    }
+
+    std::unique_ptr<TQuiranStandardForm> seite;
+    QStringList vorschlaege;
+    QString filter_;
+    QString dateiAntwort;
+    QString textAntwort;
+    bool textOk = true;
+    QStringList geoeffnet;
+    QTemporaryDir dir;
+};
+
+TEST_F(AusgabeSeite, EveryOutputRowOfEveryPartGetsTheOutputPage) {
+    int zeilen = 0;
+    for (const TProgrammteilInfo& info : programmteilTabelle())
+        for (int z = 0; z < info.seiten.size(); ++z)
+            if (info.seiten.at(z).klasse == QLatin1String("TfrmMainAusgabe")) {
+                std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(info.teil, z, nullptr));
+                auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(s.get());
+                ASSERT_TRUE(ausgabe) << int(info.teil);
+                EXPECT_EQ(ausgabe->getProgrammteil(), info.teil);
+                ++zeilen;
+            }
+    EXPECT_EQ(zeilen, 10);
+}
+
+TEST_F(AusgabeSeite, AHeatingPlantWithAResultOffersSevenKindsAndNoneWithoutOne) {
+    tools->inputHeizungsanlage.reset();
+    TfrmMainAusgabe* s = heizungsseite();
+    EXPECT_FALSE(s->isErgebnisVorhanden());
+    EXPECT_EQ(s->cboAusgabe->count(), 0);
+    EXPECT_FALSE(s->cboAusgabe->isEnabled());
+    EXPECT_FALSE(s->btnAusgeben->isEnabled());
+
+    anlage();
+    s->berechneErgebnis();
+    ASSERT_TRUE(s->isErgebnisVorhanden());
+    QStringList eintraege;
+    for (int i = 0; i < s->cboAusgabe->count(); ++i)
+        eintraege << s->cboAusgabe->itemText(i);
+    EXPECT_EQ(eintraege, (QStringList{"Druckvorschau Datenblatt u. LV", "Druckvorschau Datenliste u. LV",
+                                      "Kurzübersicht", "Ausgabe im Textformat", "GAEB-Datei",
+                                      "Zeichnungsübersicht", "Zeichnung im DXF-Format"}));
+    EXPECT_EQ(s->cboAusgabe->currentIndex(), 0);
+    EXPECT_TRUE(s->btnAusgeben->isEnabled());
+    EXPECT_EQ(s->cboDXF, 6);
+    // The project header is the project's.
+    EXPECT_EQ(s->frmProjekt->edtProjektnummer->text(), QStringLiteral("A_B_C_1"));
+    EXPECT_EQ(s->ermittleAusgabeOptionen().bezeichnung, QStringLiteral("Schule Nord"));
+}
+
+TEST_F(AusgabeSeite, OptionsFollowScopeLayoutPricesAndRegion) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    EXPECT_EQ(s->cboUmfang->currentIndex(), 2);
+    struct t_Umfang {
+        int index;
+        bool kurz, lang, dimension;
+    };
+    for (const t_Umfang& u :
+         {t_Umfang{0, true, false, false}, t_Umfang{1, true, false, true}, t_Umfang{2, false, true, true}}) {
+        s->cboUmfang->setCurrentIndex(u.index);
+        const t_AusdruckOptionen o = s->ermittleAusgabeOptionen();
+        EXPECT_EQ(o.kurztext, u.kurz) << u.index;
+        EXPECT_EQ(o.langtext, u.lang) << u.index;
+        EXPECT_EQ(o.dimensionstext, u.dimension) << u.index;
+    }
+    waehle(s, s->cboAusdruck);
+    EXPECT_TRUE(s->ermittleAusgabeOptionen().ausdruckAlt);
+    waehle(s, s->cboAusdruckAlternativ);
+    EXPECT_FALSE(s->ermittleAusgabeOptionen().ausdruckAlt);
+    EXPECT_TRUE(s->ermittleAusgabeOptionen().preise);
+
+    region(CZECHIA);
+    s->initTranslation();
+    EXPECT_TRUE(s->chkPreise->isHidden());
+    EXPECT_TRUE(s->chkPreise->isChecked());
+    EXPECT_FALSE(s->ermittleAusgabeOptionen().preise);
+}
+
+TEST_F(AusgabeSeite, OutputsNotInThisVersionSaySoAndNoneClaimsSuccess) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    for (const int index :
+         {s->cboAusdruck, s->cboAusdruckAlternativ, s->cboKurzuebersicht, s->cboTextformat, s->cboGaeb}) {
+        umgebung.dialoge->aufrufe.clear();
+        waehle(s, index);
+        s->btnAusgeben->click();
+        ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1) << index;
+        const auto& [art, text] = umgebung.dialoge->aufrufe.at(0);
+        EXPECT_EQ(art, QStringLiteral("information"));
+        EXPECT_TRUE(text.contains(QStringLiteral("ist in dieser Version noch nicht enthalten")))
+            << text.toStdString();
+        EXPECT_TRUE(text.startsWith(s->cboAusgabe->currentText().section(QLatin1Char(' '), 0, 0)))
+            << text.toStdString();
+    }
+}
+
+TEST_F(AusgabeSeite, TheDxfDrawingAsksForFileAndLegendAndAFailureClaimsNothing) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    QStringList geschrieben;
+    bool erfolg = true;
+    s->zeichneDXF = [&](const QString& datei, bool mitLegende) {
+        geschrieben << datei +
+                           (mitLegende ? QStringLiteral(" mit Legende") : QStringLiteral(" ohne Legende"));
+        return erfolg;
+    };
+    waehle(s, s->cboDXF);
+
+    // Yes to leaving out the legend; the name gets its extension.
+    dateiAntwort = dir.filePath(QStringLiteral("plan"));
+    umgebung.dialoge->antworten({mrYes});
+    s->btnAusgeben->click();
+    EXPECT_EQ(geschrieben, QStringList{dir.filePath(QStringLiteral("plan.dxf")) + " ohne Legende"});
+    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.dxf")));
+    EXPECT_EQ(filter_, QStringLiteral("CAD-Zeichnung (*.dxf)"));
+    EXPECT_EQ(meldungen().constLast(), QStringLiteral("information: Datei gespeichert."));
+
+    // A failed drawing has told the user itself: the page adds nothing.
+    umgebung.dialoge->aufrufe.clear();
+    erfolg = false;
+    dateiAntwort = dir.filePath(QStringLiteral("plan2.DXF"));
+    umgebung.dialoge->antworten({mrNo});
+    s->btnAusgeben->click();
+    EXPECT_EQ(geschrieben.constLast(), dir.filePath(QStringLiteral("plan2.DXF")) + " mit Legende");
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("bestaetigung"));
+
+    // An existing file is kept unless the user agrees; a cancelled dialog ends silently.
+    QFile alt(dir.filePath(QStringLiteral("alt.dxf")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.close();
+    dateiAntwort = alt.fileName();
+    umgebung.dialoge->aufrufe.clear();
+    umgebung.dialoge->antworten({mrNo});
+    s->btnAusgeben->click();
+    EXPECT_EQ(geschrieben.size(), 2);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    dateiAntwort.clear();
+    s->btnAusgeben->click();
+    EXPECT_EQ(geschrieben.size(), 2);
+}
+
+TEST_F(AusgabeSeite, TheDrawingOverviewIsWrittenAndOpened) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    waehle(s, s->cboZeichnungsuebersicht);
+    dateiAntwort = dir.filePath(QStringLiteral("uebersicht"));
+    s->btnAusgeben->click();
+    const QString datei = dir.filePath(QStringLiteral("uebersicht.htm"));
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(geoeffnet, QStringList{datei});
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join('\n').toStdString();
+}
+
+class AusgabePelm : public AusgabeSeite {
+protected:
+    void SetUp() override {
+        AusgabeSeite::SetUp();
+        tools->pelmVersion = true;
+        db = tools->getDBAccess();
+        const auto angebot =
+            zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                  "RETURNING \"Angebots_ID\""),
+                   {QStringLiteral("4711")});
+        ASSERT_EQ(angebot.size(), 1);
+        anlage();
+    }
+    QList<QVariantMap> zeilen(const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    }
+    qsizetype anzahl(const char* tabelle) {
+        return zeilen(QStringLiteral("SELECT * FROM \"%1\"").arg(QLatin1String(tabelle))).size();
+    }
+    TQuiranDatabaseAccess* db = nullptr;
+};
+
+TEST_F(AusgabePelm, TheStoreWritesHeaderArticlesAndRecordUnderTheRealProjectNumber) {
+    TfrmMainAusgabe* s = heizungsseite();
+    ASSERT_FALSE(s->bbnPelm->isHidden());
+    ASSERT_TRUE(s->bbnPelm->isEnabled());
+    textAntwort = QStringLiteral("4711");
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    EXPECT_EQ(meldungen().constLast(), QStringLiteral("information: Erfolgreich eingetragen!"));
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Projektnummer"].toString(), QStringLiteral("A_B_C_1"));
+    EXPECT_EQ(kopf[0]["Projektbezeichnung"].toString(), QStringLiteral("Schule Nord"));
+    EXPECT_EQ(anzahl("Quiran_Heizungsanlage"), 1);
+    EXPECT_GT(anzahl("AG_Angebotspositionen"), 1);
+}
+
+TEST_F(AusgabePelm, AFailingPartRecordUndoesTheWholeStoreAndSaysSo) {
+    zeilen(QStringLiteral("DROP TABLE \"Quiran_Heizungsanlage\""));
+    TfrmMainAusgabe* s = heizungsseite();
+    textAntwort = QStringLiteral("4711");
+    umgebung.dialoge->antworten({mrYes, mrYes});
+    s->bbnPelm->click();
+    const QString letzte = meldungen().constLast();
+    EXPECT_TRUE(letzte.startsWith(QStringLiteral("fehler: Konnte nicht in DB speichern:")))
+        << letzte.toStdString();
+    EXPECT_FALSE(meldungen().join('\n').contains(QStringLiteral("Erfolgreich")));
+    EXPECT_EQ(anzahl("AG_Angebotspositionen"), 0);
+    EXPECT_EQ(anzahl("Quiran_Kopfdaten"), 0);
+}
+
+TEST_F(AusgabePelm, AnUnknownOrEmptyOfferNumberStoresNothing) {
+    TfrmMainAusgabe* s = heizungsseite();
+    textAntwort = QStringLiteral("9999");
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    EXPECT_EQ(meldungen().constLast(), QStringLiteral("fehler: ID in Datenbank nicht gefunden!"));
+
+    for (const char* leer : {"", "   "}) {
+        umgebung.dialoge->aufrufe.clear();
+        textAntwort = QString::fromLatin1(leer);
+        umgebung.dialoge->antworten({mrYes});
+        s->bbnPelm->click();
+        EXPECT_EQ(meldungen(), (QStringList{"bestaetigung: Sollen die Daten an PELM übermittelt werden?",
+                                            "fehler: Ohne Angebots-ID werden keine Daten übermittelt."}));
+    }
+    // Cancelling any question ends without a word.
+    umgebung.dialoge->aufrufe.clear();
+    textAntwort = QStringLiteral("4711");
+    umgebung.dialoge->antworten({mrYes, mrCancel});
+    s->bbnPelm->click();
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+    EXPECT_EQ(anzahl("AG_Angebotspositionen"), 0);
+}
+
+TEST_F(AusgabeSeite, TheOfferButtonIsShownOnlyInTheOfferDatabaseMode) {
+    anlage();
+    EXPECT_TRUE(heizungsseite()->bbnPelm->isHidden());
+    tools->pelmVersion = true;
+    EXPECT_FALSE(heizungsseite()->bbnPelm->isHidden());
+    seite.reset(erzeugeSeite(SCHNELLAUSLEGUNG, 3, nullptr));
+    EXPECT_TRUE(qobject_cast<TfrmMainAusgabe*>(seite.get())->bbnPelm->isHidden());
+}
+
+} // namespace
