@@ -502,10 +502,11 @@ QString TQuiranTools::createXML() {
 
 QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     Q_UNUSED(dlgForPermission);
-    QString teile;
+    QStringList teile;
+    qsizetype laenge = 0;
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
-            teile += m->createXML();
+            laenge += teile.emplace_back(m->createXML()).size();
     const QString version = getAktuelleVersion(false);
     QString info;
     addXML(info, XmlProjekt::versionsnr, version, true);
@@ -514,10 +515,20 @@ QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
     addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
     addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
-    return xmlTag(XmlProjekt::xml,
-                  xmlTag(XmlProjekt::programmteile, teile, false) +
-                      xmlTag(XmlProjekt::versionsinfo, info, false),
-                  false);
+    // Put together in one piece of memory of its final size: the parts are large.
+    QString xml;
+    xml.reserve(
+        laenge + info.size() +
+        2 * (XmlProjekt::xml.size() + XmlProjekt::programmteile.size() + XmlProjekt::versionsinfo.size()) +
+        15);
+    oeffneXML(xml, XmlProjekt::xml);
+    oeffneXML(xml, XmlProjekt::programmteile);
+    for (const QString& teil : std::as_const(teile))
+        xml += teil;
+    schliesseXML(xml, XmlProjekt::programmteile);
+    addXML(xml, XmlProjekt::versionsinfo, info, false);
+    schliesseXML(xml, XmlProjekt::xml);
+    return xml;
 }
 
 bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung) {

@@ -137,7 +137,7 @@ QString undrolisArrayXml(const t_UndrolisArray& liste) {
         addD9(e, U::enddruck, u.Enddruck);
         addD9(e, U::mindruck, u.Mindruck);
         addD9(e, U::zulBetrUeberdr, u.zulBetrUeberdr);
-        xml += TVizuruz::xmlTag(U::undrolis, e, false);
+        TVizuruz::addXML(xml, U::undrolis, e, false);
     }
     return TVizuruz::xmlTag(U::undrolisArray, xml, false);
 }
@@ -153,7 +153,7 @@ QString jorvAsenArrayXml(const t_JorvAsenArray& liste) {
         TVizuruz::addXML(e, J::patronen, j.Patronen);
         addD9(e, J::nachspeisung, j.Nachspeisung);
         addD9(e, J::preis, j.Preis);
-        xml += TVizuruz::xmlTag(J::jorvAsen, e, false);
+        TVizuruz::addXML(xml, J::jorvAsen, e, false);
     }
     return TVizuruz::xmlTag(J::jorvAsenArray, xml, false);
 }
@@ -170,7 +170,7 @@ QString ulmekArrayXml(const t_UlmekArray& liste) {
         addD9(e, U::preis, u.Preis);
         TVizuruz::addXML(e, U::bereich, static_cast<int>(u.Bereich));
         TVizuruz::addXML(e, U::erzeugerNr, u.ErzeugerNrIfNeeded);
-        xml += TVizuruz::xmlTag(U::ulmek, e, false);
+        TVizuruz::addXML(xml, U::ulmek, e, false);
     }
     return TVizuruz::xmlTag(U::ulmekArray, xml, false);
 }
@@ -189,7 +189,7 @@ QString plomikArrayXml(const t_EntschlammungArray& liste) {
         TVizuruz::addXML(e, P::erzeugerNr, p.ErzeugerNrIfNeeded);
         addText(e, P::zusatzMagnet, p.ZusatzMagnetArtNr);
         addD9(e, P::zusatzMagnetPreis, p.ZusatzMagnetPreis);
-        xml += TVizuruz::xmlTag(P::plomik, e, false);
+        TVizuruz::addXML(xml, P::plomik, e, false);
     }
     return TVizuruz::xmlTag(P::plomikArray, xml, false);
 }
@@ -208,13 +208,13 @@ QString zubehoerXml(const t_Zubehoer& z) {
     addText(nachspeisung, N::artikelNr, z.Nachspeisung.ArtikelNr);
     addText(nachspeisung, N::artikel, z.Nachspeisung.Artikel);
     addD9(nachspeisung, N::preis, z.Nachspeisung.Preis);
-    xml += TVizuruz::xmlTag(N::nachspeisung, nachspeisung, false);
+    TVizuruz::addXML(xml, N::nachspeisung, nachspeisung, false);
 
     QString nauvrel;
     addText(nauvrel, N::artikelNr, z.NachspeisungNauvrel.ArtikelNr);
     addText(nauvrel, N::artikel, z.NachspeisungNauvrel.Artikel);
     addD9(nauvrel, N::preis, z.NachspeisungNauvrel.Preis);
-    xml += TVizuruz::xmlTag(N::nachspeisungNauvrel, nauvrel, false);
+    TVizuruz::addXML(xml, N::nachspeisungNauvrel, nauvrel, false);
     return TVizuruz::xmlTag(X::Zubehoer::zubehoer, xml, false);
 }
 
@@ -270,11 +270,11 @@ QString dsArrayXml(const t_DSArray& liste) {
         addD9(e, D::preis, d.Preis);
         addD9(e, D::druckanstieg, d.Druckanstieg);
         addText(e, D::kennlinienWmf, d.KennlinienWMF);
-        e += TVizuruz::xmlTag(D::bsv, magXml(d.bsv), false);
-        e += TVizuruz::xmlTag(D::bs, magXml(d.bs), false);
-        e += TVizuruz::xmlTag(D::arrSteuergefaess, magArrayXml(d.arrSteuergefaess), false);
+        TVizuruz::addXML(e, D::bsv, magXml(d.bsv), false);
+        TVizuruz::addXML(e, D::bs, magXml(d.bs), false);
+        TVizuruz::addXML(e, D::arrSteuergefaess, magArrayXml(d.arrSteuergefaess), false);
         e += zubehoerXml(d.zubehoer);
-        xml += TVizuruz::xmlTag(D::ds, e, false);
+        TVizuruz::addXML(xml, D::ds, e, false);
     }
     return TVizuruz::xmlTag(D::dsArray, xml, false);
 }
@@ -451,12 +451,21 @@ t_DSArray dsArrayLesen(const TQuiranTools* tools, const Leser& xml) {
 } // namespace
 
 QString TAusdehnungAuslegung::createXmlFromList(const TAuslegungListe& objList) {
-    QString liste;
+    // Put together in one piece of memory of its final size: the list is large.
+    QStringList auslegungen;
+    qsizetype laenge = 2 * (XmlHeizung::ergebnisAuslegung.size() + X::auslegungsListe.size()) + 10;
     for (const auto& auslegung : objList)
         if (auslegung)
-            liste += auslegungInXmlSchreiben(*auslegung);
-    return TVizuruz::xmlTag(XmlHeizung::ergebnisAuslegung, TVizuruz::xmlTag(X::auslegungsListe, liste, false),
-                            false);
+            laenge += auslegungen.emplace_back(auslegungInXmlSchreiben(*auslegung)).size();
+    QString xml;
+    xml.reserve(laenge);
+    TVizuruz::oeffneXML(xml, XmlHeizung::ergebnisAuslegung);
+    TVizuruz::oeffneXML(xml, X::auslegungsListe);
+    for (const QString& auslegung : std::as_const(auslegungen))
+        xml += auslegung;
+    TVizuruz::schliesseXML(xml, X::auslegungsListe);
+    TVizuruz::schliesseXML(xml, XmlHeizung::ergebnisAuslegung);
+    return xml;
 }
 
 TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const QString& xmlContent,
@@ -526,22 +535,22 @@ QString TAusdehnungAuslegung::auslegungInXmlSchreiben(const TAusdehnungAuslegung
     addD9(xml, X::dsPreisPumpe, a.dsPreisPumpe);
     addD9(xml, X::dsPreisKompressor, a.dsPreisKompressor);
     TVizuruz::addXML(xml, X::dsTypAuswahl, a.dsTypPumpeAlsStandard);
-    xml += TVizuruz::xmlTag(X::Mag::magLoesung, magArrayXml(a.MAGs), false);
-    xml += TVizuruz::xmlTag(X::Zubehoer::magZubehoer, zubehoerXml(a.magZubehoer), false);
-    xml += TVizuruz::xmlTag(X::Ds::dsPumpeLoesung, dsArrayXml(a.DSs_Pumpen), false);
-    xml += TVizuruz::xmlTag(X::Ds::dsKompressorLoesung, dsArrayXml(a.DSs_Kompressoren), false);
-    xml += TVizuruz::xmlTag(X::Mag::magGrundLoesung, magArrayXml(a.standardMAGs), false);
+    TVizuruz::addXML(xml, X::Mag::magLoesung, magArrayXml(a.MAGs), false);
+    TVizuruz::addXML(xml, X::Zubehoer::magZubehoer, zubehoerXml(a.magZubehoer), false);
+    TVizuruz::addXML(xml, X::Ds::dsPumpeLoesung, dsArrayXml(a.DSs_Pumpen), false);
+    TVizuruz::addXML(xml, X::Ds::dsKompressorLoesung, dsArrayXml(a.DSs_Kompressoren), false);
+    TVizuruz::addXML(xml, X::Mag::magGrundLoesung, magArrayXml(a.standardMAGs), false);
     TVizuruz::addXML(xml, X::Ds::dsDorviWaermedaemmung, a.dsMitDorvikenWaermedaemmung);
     xml += tsbXml(a.tsb);
     TVizuruz::addXML(xml, X::Mag::magMsrEnabled, a.msrMAG != nullptr);
     if (a.msrMAG)
-        xml += TVizuruz::xmlTag(X::Mag::magMsr, a.msrMAG->createXML(), false);
+        TVizuruz::addXML(xml, X::Mag::magMsr, a.msrMAG->createXML(), false);
     TVizuruz::addXML(xml, X::Ds::dsMsrEnabled, a.msrDS != nullptr);
     if (a.msrDS)
-        xml += TVizuruz::xmlTag(X::Ds::dsMsr, a.msrDS->createXML(), false);
+        TVizuruz::addXML(xml, X::Ds::dsMsr, a.msrDS->createXML(), false);
     TVizuruz::addXML(xml, X::Ds::dsDorviMitSteuergefaess, a.dsWithDorvikenSteuergefaess);
-    xml += TVizuruz::xmlTag(X::Ds::dsStandardArrDorviSteuergefaess,
-                            magArrayXml(a.dsStandardArrDorvikenSteuergefaess), false);
+    TVizuruz::addXML(xml, X::Ds::dsStandardArrDorviSteuergefaess,
+                     magArrayXml(a.dsStandardArrDorvikenSteuergefaess), false);
     return TVizuruz::xmlTag(X::auslegung, xml, false);
 }
 
