@@ -1,6 +1,7 @@
 #include "app/QuiranFabriken.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranSpeicher.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "output/wndQuiranMainAusgabe.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    behalteFreigegebenenSpeicher();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));
