@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -29,6 +30,17 @@
 #include <unordered_map>
 
 namespace {
+
+// The URI that opens the file at pfad as never changing. Every statement asks for its file's
+// connection, so the few addresses are made once.
+const QString& unveraenderlicheAdresse(const QString& pfad) {
+    thread_local QHash<QString, QString> adressen;
+    auto it = adressen.find(pfad);
+    if (it == adressen.end())
+        it = adressen.insert(pfad, QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) +
+                                       QLatin1String("?immutable=1"));
+    return it.value();
+}
 
 // A driver's failures of one code are one kind: a damaged file fails every query alike.
 QString sqlFehlerart(const QSqlError& fehler) {
@@ -272,9 +284,7 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     // The program never writes the product files, and nothing else does while it runs: opened as
     // never changing, SQLite takes no lock and looks at the file's state for no statement.
     const bool unveraenderlich = art == t_Lesart::PROGRAMM;
-    const QString ziel = unveraenderlich ? QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) +
-                                               QLatin1String("?immutable=1")
-                                         : pfad;
+    const QString ziel = unveraenderlich ? unveraenderlicheAdresse(pfad) : pfad;
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen() && db.databaseName() == ziel)
