@@ -4,6 +4,7 @@
 #include "foundation/QuiranSpeicher.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
+#include "heating_pages/HeizungsSeiten.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
     registriereProjektverwaltung();
+    registriereHeizungsanlageSeiten();
     registriereAusgabe();
 
     // The modes decide where the services keep the user's data, so they are read before them.

@@ -1,10 +1,14 @@
 #include "foundation/QuiranBilder.h"
 
+#include "foundation/QuiranDialogService.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 namespace {
@@ -24,6 +28,22 @@ QImage svgBild(const QString& pfad) {
 }
 
 } // namespace
+
+void meldeFehlendesBild(const QString& filePath) {
+    // Pages draw their pictures on every refresh: one line per file is enough to find what is missing. A
+    // picture without a name is none that is missing.
+    if (filePath.isEmpty())
+        return;
+    static QMutex schutz;
+    static QSet<QString> gemeldet;
+    {
+        const QMutexLocker lock(&schutz);
+        if (gemeldet.contains(filePath))
+            return;
+        gemeldet.insert(filePath);
+    }
+    writelnKonsole(QStringLiteral("Bild nicht gefunden: %1").arg(filePath));
+}
 
 QString bildDatei(const QString& filePath) {
     if (filePath.isEmpty())
@@ -63,8 +83,10 @@ QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& da
 
 QImage ladeBild(const QString& filePath) {
     const QString datei = bildDatei(filePath);
-    if (datei.isEmpty())
+    if (datei.isEmpty()) {
+        meldeFehlendesBild(filePath);
         return QImage();
+    }
     return gemerktesBild(datei, [](const QString& d) {
         if (d.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
             return svgBild(d);

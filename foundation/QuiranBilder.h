@@ -9,8 +9,11 @@
 
 // Loads a picture file. A metafile name (".wmf", ".emf") stands for our own SVG of the same base name
 // beside it, and any name whose file is missing falls back to an SVG or PNG of the same base name.
-// Returns a null image when nothing can be read.
+// Returns a null image when nothing can be read; a file that does not exist is written to the debug console,
+// each file once in a run.
 QImage ladeBild(const QString& filePath);
+// The console line of ladeBild for a missing file, once per file name.
+void meldeFehlendesBild(const QString& filePath);
 // The file that ladeBild reads for filePath; empty when there is none.
 QString bildDatei(const QString& filePath);
 // The picture of the file datei as dekodiere decodes it, decoded once and kept for the run: the same

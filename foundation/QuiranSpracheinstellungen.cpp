@@ -208,6 +208,8 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
     einstellungenBeschaedigt = !geladen && (QFileInfo::exists(ordner + SETTINGS_SICHERUNG) ||
                                             QFileInfo::exists(ordner + SETTINGS_DATEI));
 
+    // The defaults are in place before a first start writes the file.
+    txtFormat = {72, 8};
     programmZuerstGeladen = true;
     if (geladen) {
         region =
@@ -235,17 +237,20 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         standardUnternehmen.sachbearbeiter =
             contentOfXmlTag(XmlEinstellungen::standardSachbearbeiter, xml, true);
         standardUnternehmen.fax = contentOfXmlTagInt(XmlEinstellungen::standardFax, xml) == 1;
-        txtFormat.seitenlaenge = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
-        txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
+        // A file without a page length (as first starts used to write it) holds no text format at all;
+        // with one, a margin of 0 is a choice of its own.
+        const int seite = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
+        if (seite > 0) {
+            txtFormat.seitenlaenge = seite;
+            const QString rand = contentOfXmlTag(XmlEinstellungen::txtFormatLinkerRand, xml, false).trimmed();
+            if (!rand.isEmpty() && contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml) >= 0)
+                txtFormat.linkerRand = contentOfXmlTagInt(XmlEinstellungen::txtFormatLinkerRand, xml);
+        }
         const QString opt = contentOfXmlTag(XmlEinstellungen::programmoptionen, xml, false);
         optionen.alwaysStayOnTop = contentOfXmlTagInt(XmlEinstellungen::alwaysStayOnTop, opt) == 1;
         optionen.detailsImmerAktiviert =
             contentOfXmlTagInt(XmlEinstellungen::detailsImmerAktiviert, opt) == 1;
     }
-    if (txtFormat.seitenlaenge <= 0)
-        txtFormat.seitenlaenge = 72;
-    if (txtFormat.linkerRand <= 0)
-        txtFormat.linkerRand = 8;
     if (tools) {
         if (standardOrdner || gespeicherterOrdner.isEmpty())
             tools->setSaveDirToWinKompatible(false);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -878,6 +879,59 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
     return keinDialog;
 }
 
+namespace {
+
+// Copies the folder quelle to ziel (which must not exist) file by file and reads every copy back
+// against its original. Links and special files are not copied: such a folder stays where it is.
+bool kopiereOrdnerGeprueft(const QString& quelle, const QString& ziel) {
+    if (!QDir().mkdir(ziel))
+        return false;
+    const QFileInfoList eintraege = QDir(quelle).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& e : eintraege) {
+        const QString nach = ziel + QLatin1Char('/') + e.fileName();
+        if (e.isSymLink())
+            return false;
+        if (e.isDir()) {
+            if (!kopiereOrdnerGeprueft(e.filePath(), nach))
+                return false;
+            continue;
+        }
+        if (!e.isFile() || !QFile::copy(e.filePath(), nach))
+            return false;
+        QFile a(e.filePath());
+        QFile b(nach);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+            return false;
+        while (!a.atEnd()) {
+            const QByteArray stueck = a.read(1 << 16);
+            if (stueck.isEmpty() || b.read(stueck.size()) != stueck)
+                return false;
+        }
+        if (!b.atEnd())
+            return false;
+    }
+    return true;
+}
+
+// Moves one project folder. A rename works only on one file system; elsewhere the folder is copied
+// under a hidden name, checked, given its name and only then removed at its old place.
+bool verschiebeOrdner(const QString& quelle, const QString& ziel) {
+    if (QDir().rename(quelle, ziel))
+        return true;
+    const QString zwischen =
+        QFileInfo(ziel).absolutePath() + QStringLiteral("/.quiran-kopie-") + QFileInfo(ziel).fileName();
+    DeleteDirectoryTree(zwischen);
+    if (!kopiereOrdnerGeprueft(quelle, zwischen) || !QDir().rename(zwischen, ziel)) {
+        DeleteDirectoryTree(zwischen);
+        return false;
+    }
+    // Whatever could not be removed stays beside the complete copy; nothing is lost.
+    return DeleteDirectoryTree(quelle).isEmpty();
+}
+
+} // namespace
+
 bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QString& newFolder) {
     const QString quelle = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath()) + QLatin1Char('/');
     const QString ziel = QDir::cleanPath(QFileInfo(newFolder).absoluteFilePath()) + QLatin1Char('/');
@@ -890,7 +944,13 @@ bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QStri
         if (info.isSymLink() ||
             !QFileInfo::exists(quelle + name + QLatin1Char('/') + dateiName(name, EXT_PROJEKT)))
             continue;
-        if (QFileInfo::exists(ziel + name) || !QDir().rename(quelle + name, ziel + name))
+        // The project folders find a project by its name in any letter case, so such a name is taken.
+        const QStringList vorhanden =
+            QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const bool belegt = std::any_of(vorhanden.cbegin(), vorhanden.cend(), [&name](const QString& v) {
+            return v.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (belegt || !verschiebeOrdner(quelle + name, ziel + name))
             alle = false;
     }
     return alle;

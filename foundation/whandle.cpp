@@ -352,7 +352,8 @@ void setShellOeffner(ShellOeffner oeffner) {
 
 void ExecuteShell(const QString& FileName, const QString& Parameters, const QString& Directory) {
     const QString pfad = Directory.isEmpty() ? FileName : QDir(Directory).filePath(FileName);
-    const bool istLink = FileName.contains(QStringLiteral("//"));
+    const bool istLink = FileName.contains(QStringLiteral("//")) ||
+                         FileName.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
     if (!istLink && !QFileInfo(pfad).isFile()) {
         zeigeFehler(QStringLiteral("Datei wurde nicht gefunden") + QChar(13) + pfad);
         return;

@@ -70,8 +70,9 @@ QByteArray StrToOem(const QString& text);
 // Currency amount (four decimals) rounded half away from zero.
 int RoundCurrency(double value);
 
-// Opens a file, link or program: a link is a FileName containing "//". A missing local file (a
-// folder does not count) or a failure of the opener is reported in a German error box.
+// Opens a file, link or program: a link is a FileName containing "//" or a "mailto:" address, which
+// goes to the mail program. A missing local file (a folder does not count) or a failure of the opener
+// is reported in a German error box.
 void ExecuteShell(const QString& FileName, const QString& Parameters = {}, const QString& Directory = {});
 
 // What ExecuteShell hands its target to. The result follows the shell's convention: above 32 is

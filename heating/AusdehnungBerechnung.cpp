@@ -25,7 +25,11 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
     addObj(toolsObject);
     inputTemperaturen =
         TAusdehnungTemperaturen::loadXML(toolsObject, this, xmlString, starteAnwendung, HEIZUNGSANLAGE);
-    inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
+    // A new plant proposes its minimum pressure above the vapour pressure at its safety temperature; this
+    // manager is not yet known to the services, so its temperatures are handed in. A stored minimum pressure
+    // is taken as it is.
+    inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE,
+                                               starteAnwendung ? inputTemperaturen.get() : nullptr);
     inputErzeuger = TAusdehnungErzeuger::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
     inputSystem = TAusdehnungSystem::loadXML(toolsObject, xmlString, starteAnwendung, inputErzeuger.get(),
                                              inputTemperaturen.get());

@@ -23,10 +23,12 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
                                        double ansprechWert, double anlagenendWert, double nachspeiseWert,
                                        bool manualMindestbetriebWert, bool manualAnsprechWert,
                                        bool manualAnlagenendWert, bool manualNachspeiseWert,
-                                       bool expertenmodusWert, bool ersterAufruf, double geodHoehe) {
+                                       bool expertenmodusWert, bool ersterAufruf, double geodHoehe,
+                                       const TAusdehnungTemperaturen* temperaturen) {
     Q_UNUSED(geodHoehe);
     auslegenFuer = programmteil;
     addObj(toolsObject);
+    temperaturenDerAnlage = temperaturen;
     manualMindestbetrieb = manualMindestbetriebWert;
     manualAnsprech = manualAnsprechWert;
     manualAnlagenend = manualAnlagenendWert;
@@ -147,12 +149,15 @@ double TAusdehnungDruecke::verdampfungsdruck(double t, double antiF) {
 }
 
 double TAusdehnungDruecke::verdampfungsdruck() const {
-    if (!istHeizungsanlage() || !tools)
+    if (!istHeizungsanlage())
         return 0.0;
-    const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-    if (!heizung || !heizung->getTemperaturen())
+    const TAusdehnungTemperaturen* t = temperaturenDerAnlage;
+    if (!t) {
+        const TAusdehnungBerechnung* heizung = tools ? tools->getHeizungsanlage() : nullptr;
+        t = heizung ? heizung->getTemperaturen() : nullptr;
+    }
+    if (!t)
         return 0.0;
-    const TAusdehnungTemperaturen* t = heizung->getTemperaturen();
     const double p = verdampfungsdruck(t->getSTB(), t->getFrostschutz() / 100.0);
     return std::trunc(p * 100.0) / 100.0;
 }
@@ -303,10 +308,9 @@ QString TAusdehnungDruecke::createXML() const {
     return TVizuruz::xmlTag(XmlHeizung::druecke, xml, false);
 }
 
-std::unique_ptr<TAusdehnungDruecke> TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject,
-                                                                const QString& xmlContent,
-                                                                bool starteAnwendung,
-                                                                t_enumProgrammteil einsatzbereich) {
+std::unique_ptr<TAusdehnungDruecke>
+TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+                            t_enumProgrammteil einsatzbereich, const TAusdehnungTemperaturen* temperaturen) {
     const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::druecke, xmlContent, false);
     return std::make_unique<TAusdehnungDruecke>(
         toolsObject, einsatzbereich, TVizuruz::contentOfXmlTagDbl(XmlDruecke::statisch, c),
@@ -319,7 +323,7 @@ std::unique_ptr<TAusdehnungDruecke> TAusdehnungDruecke::loadXML(TQuiranTools* to
         TVizuruz::contentOfXmlTagBool(XmlDruecke::ansprechManuell, c),
         TVizuruz::contentOfXmlTagBool(XmlDruecke::anlagenendManuell, c),
         TVizuruz::contentOfXmlTagBool(XmlDruecke::nachspeiseManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, 0.0);
+        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, 0.0, temperaturen);
 }
 
 void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
@@ -340,7 +344,7 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
     const QColor hellgrau(240, 240, 240);
     canvas.fillRect(clientRect, Qt::white);
     if (tools) {
-        const QImage seite(tools->getPathToImageFolder() + QLatin1String("pages/") + bild);
+        const QImage seite = ladeBild(tools->getPathToImageFolder() + QLatin1String("pages/") + bild);
         if (!seite.isNull())
             canvas.drawImage(0, 0, seite);
     }

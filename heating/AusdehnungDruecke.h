@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+class TAusdehnungTemperaturen;
 
 inline constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 8.3};
 inline constexpr t_Wertgrenzen GRENZEN_ZULAUF{0.0, 8.5};
@@ -30,12 +31,15 @@ public:
                        double zulauf, double mindestbetrieb, double ansprech, double anlagenend,
                        double nachspeise, bool manualMindestbetrieb, bool manualAnsprech,
                        bool manualAnlagenend, bool manualNachspeise, bool expertenmodus, bool ersterAufruf,
-                       double geodHoehe);
+                       double geodHoehe, const TAusdehnungTemperaturen* temperaturen = nullptr);
     ~TAusdehnungDruecke() override;
 
+    // temperaturen: the heating plant's temperatures while its manager is being built and cannot be found
+    // through the services yet; a new plant's pressures need their vapour pressure.
     static std::unique_ptr<TAusdehnungDruecke> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                                        bool starteAnwendung,
-                                                       t_enumProgrammteil einsatzbereich);
+                                                       t_enumProgrammteil einsatzbereich,
+                                                       const TAusdehnungTemperaturen* temperaturen = nullptr);
     QString createXML() const;
 
     double getStatisch() const { return statisch; }
@@ -125,4 +129,6 @@ private:
     bool manualAnlagenend = false;
     bool manualNachspeise = false;
     bool expertenmodus = false;
+    // The plant's temperatures when its manager handed them in; not owned.
+    const TAusdehnungTemperaturen* temperaturenDerAnlage = nullptr;
 };

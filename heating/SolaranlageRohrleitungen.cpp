@@ -22,6 +22,31 @@ const std::array<t_solaranlageRohrDNs, 16>& solaranlageRohrDNs() {
     return tabelle;
 }
 
+const std::array<t_solaranlageRohrDNs, 4>& erdwaermeSondenDNs() {
+    static const std::array<t_solaranlageRohrDNs, 4> tabelle = {{
+        {QStringLiteral("DN 20"), 0.2, {1457, QStringLiteral("DN 20")}},
+        {QStringLiteral("DN 25"), 0.32, {1458, QStringLiteral("DN 25")}},
+        {QStringLiteral("DN 32"), 0.54, {1459, QStringLiteral("DN 32")}},
+        {QStringLiteral("DN 40"), 0.83, {1460, QStringLiteral("DN 40")}},
+    }};
+    return tabelle;
+}
+
+double TSolaranlageRohrleitungen::dnInhalt(int nr, const QList<int>& laengen,
+                                           const QList<t_solaranlageRohrDNs>& tabelle) {
+    if (nr < 0 || nr >= laengen.size() || nr >= tabelle.size())
+        return 0.0;
+    return laengen.at(nr) * tabelle.at(nr).literProMeter;
+}
+
+double TSolaranlageRohrleitungen::dnGesamtInhalt(const QList<int>& laengen,
+                                                 const QList<t_solaranlageRohrDNs>& tabelle) {
+    double summe = 0.0;
+    for (int i = 0; i < laengen.size(); ++i)
+        summe += dnInhalt(i, laengen, tabelle);
+    return summe;
+}
+
 double TSolaranlageRohrleitungen::dnInhalt(int nr, const t_arrDNLaengen& arrDNLaengen) {
     if (nr < 0 || nr > 15)
         return 0.0;

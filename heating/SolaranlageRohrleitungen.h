@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -18,6 +19,10 @@ struct t_solaranlageRohrDNs {
 
 // The standard DN table of pipes, DN 10 to DN 300.
 const std::array<t_solaranlageRohrDNs, 16>& solaranlageRohrDNs();
+// The pipes of geothermal probes, DN 20 to DN 40.
+const std::array<t_solaranlageRohrDNs, 4>& erdwaermeSondenDNs();
+// Pipe lengths in whole metres, one per row of the probe table.
+using TArrDNLaengen = std::array<int, 4>;
 
 // The pipe contents of the DN table. The heating system computes its long-distance pipes with them and
 // the solar plant's system class inherits them, so both read one table.
@@ -27,4 +32,8 @@ public:
     static double dnInhalt(int nr, const t_arrDNLaengen& arrDNLaengen);
     // Litres of all 16 rows.
     static double dnGesamtInhalt(const t_arrDNLaengen& arrDnLaengen);
+    // The same for the lengths of any DN table, one length per row: litres in row nr (0 outside either
+    // list) and of all rows.
+    static double dnInhalt(int nr, const QList<int>& laengen, const QList<t_solaranlageRohrDNs>& tabelle);
+    static double dnGesamtInhalt(const QList<int>& laengen, const QList<t_solaranlageRohrDNs>& tabelle);
 };

@@ -22,8 +22,51 @@ TTextDialog& textDialog() {
     return dialog;
 }
 
+TDateiFilterDialog& dateiFilterDialog() {
+    static TDateiFilterDialog dialog;
+    return dialog;
+}
+
 QString abbrechen() {
     return getLocalizedText(9607, QStringLiteral("Abbrechen"));
+}
+
+// The project number in the project's folder, with the extension; the folder alone without a number.
+QString ausgabeVorschlag(const QString& endung) {
+    TQuiranTools* tools = getToolsInstance();
+    QString nummer;
+    QString ordner;
+    if (tools) {
+        if (const TQuiranProjekt* p = tools->getProjektverwaltung())
+            nummer = p->getProjektnummer();
+        ordner = tools->getPathToProjectFolder();
+        if (!QFileInfo(ordner).isDir())
+            ordner = tools->getPathToSaveFolder();
+    }
+    return nummer.isEmpty() ? ordner : QDir(ordner).filePath(nummer + endung);
+}
+
+// The chosen name with its extension; empty when an existing file is not to be replaced.
+QString mitEndungUndErlaubnis(QString datei, const QString& endung) {
+    if (datei.isEmpty())
+        return QString();
+    if (!datei.endsWith(endung, Qt::CaseInsensitive))
+        datei += endung;
+    if (QFileInfo::exists(datei) &&
+        zeigeBestaetigung(
+            getLocalizedText(3118, QStringLiteral("Datei exisitiert bereits.\r\nÜberschreiben?")), false) !=
+            mrYes)
+        return QString();
+    return datei;
+}
+
+// The desktop's save dialog; the program asks the overwrite question itself.
+void richteSpeicherdialogEin(QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, getLocalizedText(938, QStringLiteral("Speichern")));
+    dialog.setLabelText(QFileDialog::Reject, abbrechen());
 }
 
 } // namespace
@@ -53,40 +96,56 @@ bool frageText(QWidget* owner, const QString& titel, const QString& frage, QStri
 
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter,
                           const QString& endung) {
-    TQuiranTools* tools = getToolsInstance();
-    QString nummer;
-    QString ordner;
-    if (tools) {
-        if (const TQuiranProjekt* p = tools->getProjektverwaltung())
-            nummer = p->getProjektnummer();
-        ordner = tools->getPathToProjectFolder();
-        if (!QFileInfo(ordner).isDir())
-            ordner = tools->getPathToSaveFolder();
-    }
-    // A project without number proposes its folder only.
-    const QString vorschlag = nummer.isEmpty() ? ordner : QDir(ordner).filePath(nummer + endung);
+    const QString vorschlag = ausgabeVorschlag(endung);
     QString datei;
     if (dateiDialog()) {
         datei = dateiDialog()(owner, titel, vorschlag, filter);
     } else {
         QFileDialog dialog(owner, titel, vorschlag, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The overwrite question is the program's own, below.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setLabelText(QFileDialog::Accept, getLocalizedText(938, QStringLiteral("Speichern")));
-        dialog.setLabelText(QFileDialog::Reject, abbrechen());
+        richteSpeicherdialogEin(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             datei = dialog.selectedFiles().constFirst();
     }
-    if (datei.isEmpty())
-        return QString();
-    if (!datei.endsWith(endung, Qt::CaseInsensitive))
-        datei += endung;
-    if (QFileInfo::exists(datei) &&
-        zeigeBestaetigung(
-            getLocalizedText(3118, QStringLiteral("Datei exisitiert bereits.\r\nÜberschreiben?")), false) !=
-            mrYes)
-        return QString();
-    return datei;
+    return mitEndungUndErlaubnis(datei, endung);
+}
+
+void setDateiFilterDialog(TDateiFilterDialog dialog) {
+    dateiFilterDialog() = std::move(dialog);
+}
+
+t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStringList& filter,
+                              const QStringList& endungen, int vorgewaehlt) {
+    if (filter.isEmpty() || filter.size() != endungen.size())
+        return {};
+    vorgewaehlt = qBound(0, vorgewaehlt, int(filter.size()) - 1);
+    const QString vorschlag = ausgabeVorschlag(endungen.at(vorgewaehlt));
+    t_Dateiwahl wahl;
+    if (dateiFilterDialog()) {
+        wahl = dateiFilterDialog()(owner, titel, vorschlag, filter, vorgewaehlt);
+    } else {
+        QFileDialog dialog(owner, titel, vorschlag);
+        dialog.setNameFilters(filter);
+        dialog.selectNameFilter(filter.at(vorgewaehlt));
+        richteSpeicherdialogEin(dialog);
+        // The proposed name follows the chosen filter, so that "1234.d82" does not become "1234.d82.d81".
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filter, &endungen](const QString& f) {
+                const qsizetype neu = filter.indexOf(f);
+                const QString name = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+                if (neu < 0 || name.isEmpty())
+                    return;
+                for (const QString& endung : endungen)
+                    if (name.endsWith(endung, Qt::CaseInsensitive)) {
+                        dialog.selectFile(name.left(name.size() - endung.size()) + endungen.at(neu));
+                        return;
+                    }
+            });
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            wahl.datei = dialog.selectedFiles().constFirst();
+            wahl.filter = int(filter.indexOf(dialog.selectedNameFilter()));
+        }
+    }
+    wahl.filter = qBound(0, wahl.filter, int(filter.size()) - 1);
+    wahl.datei = mitEndungUndErlaubnis(wahl.datei, endungen.at(wahl.filter));
+    return wahl;
 }

@@ -4,6 +4,7 @@
 // put their own answers in place, so that no test waits on a dialog.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,3 +26,20 @@ bool frageText(QWidget* owner, const QString& titel, const QString& frage, QStri
 // the extension (".dxf") is appended when the chosen name does not end with it, and an existing file is
 // replaced only after Yes to the overwrite question. The empty text when the user cancels or declines.
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung);
+
+// The file chosen in a save dialog with several filters, and the index of the filter it was chosen
+// under; the empty file when the user cancels or declines.
+struct t_Dateiwahl {
+    QString datei;
+    int filter = 0;
+};
+// Shows the save dialog with several filters, the one at vorgewaehlt preselected.
+using TDateiFilterDialog =
+    std::function<t_Dateiwahl(QWidget* owner, const QString& titel, const QString& vorschlag,
+                              const QStringList& filter, int vorgewaehlt)>;
+// nullptr restores the desktop's dialog.
+void setDateiFilterDialog(TDateiFilterDialog dialog);
+// As the dialog with one filter, with one extension per filter: the chosen filter's extension is proposed,
+// appended and checked for an existing file.
+t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStringList& filter,
+                              const QStringList& endungen, int vorgewaehlt);

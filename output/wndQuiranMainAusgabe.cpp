@@ -11,6 +11,9 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranTextausgabe.h"
+#include "output/wndQuiranMainKurzuebersicht.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
@@ -447,15 +450,17 @@ void TfrmMainAusgabe::btnPrintClick() {
 }
 
 void TfrmMainAusgabe::btnKurzuebersichtClick() {
-    zeigeInformation(nichtVerfuegbar(getLocalizedText(3208, QStringLiteral("Kurzübersicht"))));
+    TfrmMainKurzuebersicht::openFormular(programmteil, this);
 }
 
 void TfrmMainAusgabe::btnTextformatClick() {
-    zeigeInformation(nichtVerfuegbar(getLocalizedText(266, QStringLiteral("Ausgabe im Textformat"))));
+    t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
+    TQuiranTextausgabe::save(getToolsInstance(), this, programmteil, optionen);
 }
 
 void TfrmMainAusgabe::btnGaebClick() {
-    zeigeInformation(nichtVerfuegbar(getLocalizedText(467, QStringLiteral("GAEB-Datei"))));
+    t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
+    TQuiranGaeb::save(getToolsInstance(), this, programmteil, optionen);
 }
 
 void TfrmMainAusgabe::btnZeichnungsuebersichtClick() {

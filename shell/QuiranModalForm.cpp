@@ -308,6 +308,10 @@ void TQuiranModalForm::addWheelControl(QWidget* ctrl) {
 }
 
 void TQuiranModalForm::btnOKClick() {
+    // A press on the overlay confirms without the focus leaving the field the user typed into: the field
+    // is left now, so that its value is taken before the dialog decides.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus))
+        fokus->clearFocus();
     try {
         if (!darfSchliessen())
             return;

@@ -1,9 +1,9 @@
 #include "shell/QuiranStandardForm.h"
 
-#include "foundation/QuiranBilder.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranMonitor.h"
 #include "shell/wndQuiranMainHilfetext.h"
@@ -79,15 +79,9 @@ QString bildDatei(const QString& ordner, const QString& datei) {
     return tools->getPathToImageFolder() + ordner + datei;
 }
 
-namespace {
-QImage dekodiere(const QString& datei) {
-    return QImage(datei);
-}
-} // namespace
-
 QImage ladeBild(const QString& ordner, const QString& datei) {
     const QString pfad = bildDatei(ordner, datei);
-    return pfad.isEmpty() ? QImage() : gemerktesBild(pfad, dekodiere);
+    return pfad.isEmpty() ? QImage() : ladeBild(pfad);
 }
 
 bool drawImageInCanvas(QPainter& canvas, const QString& filePath, int posX, int posY, int& resultImgWidth,
@@ -95,9 +89,7 @@ bool drawImageInCanvas(QPainter& canvas, const QString& filePath, int posX, int 
                        int maximumHeight) {
     resultImgWidth = 0;
     resultImgHeight = 0;
-    if (filePath.isEmpty() || !QFileInfo::exists(filePath))
-        return false;
-    const QImage bild = gemerktesBild(filePath, dekodiere);
+    const QImage bild = ladeBild(filePath);
     if (bild.isNull())
         return false;
     if (stretchImage && toWidth > 0 && toHeight > 0) {
@@ -386,6 +378,7 @@ TQuiranStandardForm::TQuiranStandardForm(QWidget* AOwner, int schrittNr, int ges
     setMouseTracking(true);
     resize(600, 400);
     hide();
+    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) { behandleEingabe(control); });
 
     auto* edt = new TAlignEdit(this);
     edt->SetEditType(etString);
@@ -546,6 +539,22 @@ void TQuiranStandardForm::behandleEingabe(QObject* Sender) {
     aktualisiere();
     if (qobject_cast<QLineEdit*>(Sender))
         setHilfetext();
+}
+
+void TQuiranStandardForm::actionHandling(QObject* Sender, bool permissionIfNecessary) {
+    dlg = keinDialog;
+    if (!eingaben->uebernimm(Sender, permissionIfNecessary, dlg))
+        return;
+    handleDialogueForPermission(Sender);
+}
+
+void TQuiranStandardForm::zeigeGebundeneWerte() {
+    eingaben->zeigeWerte();
+}
+
+bool TQuiranStandardForm::darfSeiteVerlassen() {
+    eingaben->uebernimmOffeneEingabe();
+    return true;
 }
 
 void TQuiranStandardForm::handleDialogueForPermission(QObject* Sender) {
@@ -722,13 +731,18 @@ void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObjec
     const QColor eingabe = bgrFarbe(FARBE_EINGABE);
     QList<QWidget*> alle = components->findChildren<QWidget*>();
     alle.prepend(components);
+    // The disabled colours stay the style's, so that a control that takes no input looks so.
+    const auto setze = [](QPalette& pal, QPalette::ColorRole rolle, const QColor& farbe) {
+        pal.setColor(QPalette::Active, rolle, farbe);
+        pal.setColor(QPalette::Inactive, rolle, farbe);
+    };
     for (QWidget* w : alle) {
         QPalette pal = w->palette();
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
             qobject_cast<QTextEdit*>(w)) {
-            pal.setColor(QPalette::Base, eingabe);
-            pal.setColor(QPalette::Text, text);
+            setze(pal, QPalette::Base, eingabe);
+            setze(pal, QPalette::Text, text);
             w->setPalette(pal);
             if (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
                 if (QObject* f = klickWaehltAlles()) {
@@ -737,7 +751,7 @@ void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObjec
                 }
         } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
                    qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w) || w->isWindow()) {
-            pal.setColor(QPalette::WindowText, text);
+            setze(pal, QPalette::WindowText, text);
             w->setPalette(pal);
         }
         if (w != components && filter && (w->focusPolicy() & Qt::TabFocus))

@@ -85,6 +85,7 @@ int scaledDesignWidth();
 int scaledDesignHeight();
 
 class TExpertStreifen;
+class TQuiranEingabeBindungen;
 class TQuiranStandardForm;
 class TfrmMainHilfetext;
 class QKeyEvent;
@@ -112,13 +113,16 @@ public:
 
     // The nine operations through which the navigation drives a page.
     virtual void FormShow();
-    virtual void actionHandling(QObject* Sender, bool permissionIfNecessary) = 0;
+    // The base hands the value of a bound control to its setter (bindungen()) and shows the answer; pages
+    // with controls of their own override it.
+    virtual void actionHandling(QObject* Sender, bool permissionIfNecessary);
     virtual void showForm() {}
     virtual void setExpertenmodus(bool aktiv) { Q_UNUSED(aktiv); }
     virtual void aktualisiere() = 0;
     virtual void initTranslation() = 0;
     virtual void berechneErgebnis() {}
-    virtual bool darfSeiteVerlassen() { return true; }
+    // The base hands in a value still typed into the focused control and lets the page be left.
+    virtual bool darfSeiteVerlassen();
     virtual void drawPageImage();
 
     QString getHeadline() const { return headline; }
@@ -143,6 +147,12 @@ public:
     void handleDialogueForPermission(QObject* Sender);
     // The first half, for the page's control handlers: setter, then the stored values back.
     void behandleEingabe(QObject* Sender);
+
+    // The page's controls bound to their values in the model: a bound control hands its value to the input
+    // road above (behandleEingabe) when it is left, Enter is pressed in it or it is chosen or clicked;
+    // aktualisiere shows the model's values again with zeigeGebundeneWerte.
+    TQuiranEingabeBindungen& bindungen() const { return *eingaben; }
+    void zeigeGebundeneWerte();
 
     static bool attrRequiresAuthorization(t_DialogueForPermission& dlg);
     static bool setFocusOnObject(QObject* Sender);
@@ -197,4 +207,5 @@ private:
     void standardKeyDownCboChkRbo(QWidget* w, QKeyEvent* e, bool& verbraucht);
     void ordneExpertStreifen();
     bool wiederholungMitErlaubnis = false;
+    TQuiranEingabeBindungen* eingaben = nullptr;
 };

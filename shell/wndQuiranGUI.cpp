@@ -6,10 +6,15 @@
 #include "foundation/gui/whandleForms.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranAdminTextID.h"
+#include "shell/wndQuiranMainEinstellungen.h"
+#include "shell/wndQuiranMainFachberater.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranMainHilfetext.h"
+#include "shell/wndQuiranMainImpressum.h"
 #include "shell/wndQuiranMainKonsole.h"
 #include "shell/wndQuiranMainQuiran4Integration.h"
+#include "shell/wndQuiranMainServiceBerater.h"
 #include "shell/wndQuiranMainStartScreen.h"
 #include "shell/wndQuiranMainWait.h"
 #include "shell/wndQuiranMainWelcome.h"
@@ -744,8 +749,7 @@ void TfrmQuiran::zeichneTopBarKnoepfe() {
     zeichne(imgOptionen, getLocalizedText(724, QStringLiteral("Optionen")));
     zeichne(imgProjekt, getLocalizedText(3090, QStringLiteral("Projektverwaltung")));
     zeichne(imgNeuesProjekt, getLocalizedText(3154, QStringLiteral("neues Projekt")));
-    // The help and options buttons open what their menu items open; until those dialogs are part of
-    // the program the items are hidden, and so are the buttons.
+    // The help and options buttons open what their menu items open, and are shown when those are.
     auto sichtbar = [this](const char* name) {
         const QAction* a = menItem(QLatin1String(name));
         return a && a->isVisible();
@@ -1162,8 +1166,8 @@ void TfrmQuiran::baueMenue() {
     pumMenuBtn->setObjectName(QStringLiteral("pumMenuBtn"));
     const bool intern = inhouse();
 
-    // Items whose dialogs are not part of the program yet stay hidden.
-    neuerEintrag(pumMenuBtn, QStringLiteral("menItemUeberQuiran"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemUeberQuiran"),
+                 [this] { TfrmMainImpressum::openFormular(this); });
     menProgrammteile = new QMenu(pumMenuBtn);
     menProgrammteile->setObjectName(QStringLiteral("menProgrammteile"));
     QAction* teile = pumMenuBtn->addMenu(menProgrammteile);
@@ -1186,10 +1190,14 @@ void TfrmQuiran::baueMenue() {
             oeffneOrdner(tools->getPathToSaveFolder());
     });
     pumMenuBtn->addSeparator();
-    for (const char* name : {"menItemProduktinfo", "menItemServicedienst", "menItemFachberater"})
-        neuerEintrag(pumMenuBtn, QLatin1String(name))->setVisible(false);
+    // Items whose dialogs are not part of the program yet stay hidden.
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemProduktinfo"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemServicedienst"),
+                 [this] { TfrmMainServiceBerater::openFormular(this); });
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemFachberater"),
+                 [this] { TfrmMainFachberater::openFormular(this); });
     pumMenuBtn->addSeparator();
-    neuerEintrag(pumMenuBtn, QStringLiteral("menItemEinstellungen"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemEinstellungen"), [this] { menItemEinstellungenClick(); });
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemQuiran4Integration"),
                  [this] { TfrmMainQuiran4Integration::openFormular(this); });
     pumMenuBtn->addSeparator();
@@ -1243,8 +1251,10 @@ void TfrmQuiran::baueMenue() {
         if (const TQuiranTools* tools = getToolsInstance())
             oeffneOrdner(tools->userDir);
     });
-    neuerEintrag(pumMenuBtn, QStringLiteral("menItemTextIDs"))->setVisible(false);
-    for (const char* name : {"menItemMaximize", "menItemRegistrationOV", "menItemAppPath", "menItemUserDir"})
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemTextIDs"),
+                 [this] { TfrmAdminTextID::openFormular(this); });
+    for (const char* name :
+         {"menItemMaximize", "menItemRegistrationOV", "menItemAppPath", "menItemUserDir", "menItemTextIDs"})
         menueEintraege.value(QLatin1String(name))->setVisible(intern);
     konsole->setVisible(false);
 
@@ -1316,6 +1326,11 @@ void TfrmQuiran::menItemAuswahlKomponenten(t_enumProgrammteil teil) {
     const int i = auswahlIndex(teil);
     if (i >= 0 && i < arrNavProgrammteile.size() && arrNavProgrammteile[i].pnlGesamt)
         navHandleOnClick(arrNavProgrammteile[i].pnlGesamt);
+}
+
+void TfrmQuiran::menItemEinstellungenClick() {
+    if (TfrmMainEinstellungen::openFormular(this) == mrOk && programmteilIndex == AUSWAHL)
+        ladeProgrammteil(AUSWAHL, true);
 }
 
 void TfrmQuiran::menItemProjektverwaltungClick() {

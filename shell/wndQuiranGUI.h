@@ -122,6 +122,7 @@ public:
     QMenu* getProjektMenue() const { return menProjekte; }
     void pumMenuBtnPopup();
     void menItemAuswahlKomponenten(t_enumProgrammteil teil);
+    void menItemEinstellungenClick();
     void menItemProjektverwaltungClick();
     void menItemProjektverwaltungLadenClick(QAction* eintrag);
     // Shows every caption in the language now set and ends on the selection list.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 
 namespace {
@@ -147,6 +148,16 @@ void TfrmMainRadGridTable::showEvent(QShowEvent* event) {
             TQuiranStandardForm::nudgeControls(this, true);
     }
     firstShow = false;
+}
+
+void TfrmMainRadGridTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A page that gains or loses a scroll bar changes the table's width after it was shown: the band, the
+    // list and its rows follow.
+    if (event->oldSize().width() == width())
+        return;
+    ordneAn();
+    TfrmQuiranRadGridElement::arrangeElements(pnlElementlist, false);
 }
 
 bool TfrmMainRadGridTable::eventFilter(QObject* watched, QEvent* event) {

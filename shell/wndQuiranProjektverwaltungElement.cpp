@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranStandardForm.h"
 
@@ -93,6 +94,51 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     btnUmbenennen->setGeometry(236, 186, 118, 25);
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
+    eingaben = new TQuiranEingabeBindungen(this, [](QObject*) {});
+    const auto feld = [this](QWidget* eingabe, QString (TQuiranProjekt::*getter)() const,
+                             void (TQuiranProjekt::*setter)(const QString&)) {
+        eingaben->bindeText(
+            eingabe,
+            [this, getter] {
+                const TQuiranProjekt* p = getProjekt();
+                return p ? (p->*getter)() : QString();
+            },
+            [this, setter](const QString& text, bool) {
+                if (TQuiranProjekt* p = getProjekt())
+                    (p->*setter)(text);
+                return keinDialog;
+            });
+    };
+    feld(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
+    feld(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
+    feld(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
+    feld(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
+    feld(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
+    knopfAktionen.insert(btnLaden, {[this](bool) { return MLoad ? MLoad(nr) : keinDialog; }, {}});
+    knopfAktionen.insert(
+        btnUmbenennen,
+        {[this](bool permissionIfNecessary) {
+             TQuiranTools* tools = getToolsInstance();
+             TQuiranProjekt* p = getProjekt();
+             if (!p || !tools)
+                 return keinDialog;
+             for (QWidget* eingabe :
+                  {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
+                   static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
+                   static_cast<QWidget*>(edtDatum)}) {
+                 t_DialogueForPermission d;
+                 eingaben->uebernimm(eingabe, false, d);
+             }
+             bool erlaubnis = permissionIfNecessary;
+             bool umbenannt = false;
+             return tools->renameProject(p, erlaubnis, umbenannt);
+         },
+         // Also a refused or failed rename lists again: the row's project object now carries the typed
+         // number, and a later Delete or Load must act on the project folder the row shows.
+         [this] {
+             if (MRename)
+                 MRename(nr);
+         }});
     lblDetails = TQuiranStandardForm::makeGroupBoxWithPanel(
         pnlDetails, getLocalizedText(3347, QStringLiteral("Details")), FARBE_RAHMEN, true);
     initLayout();
@@ -167,45 +213,24 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     const TQuiranProjekt* p = getProjekt();
     if (!p)
         return;
-    nichtsVeraendern = true;
     lblNrVal->setText(QString::number(nr + 1));
     lblProjektVal->setText(p->getProjektnummer());
     lblBearbeiterVal->setText(p->getBearbeiter());
     lblDatumVal->setText(p->getDatum());
-    edtProjektnummer->setText(p->getProjektnummer());
-    edtProjektname->setText(p->getBezeichnung());
-    edtBearbeiter->setText(p->getBearbeiter());
-    memBeschreibung->setPlainText(p->getBeschreibung());
-    edtDatum->setText(p->getDatum());
-    nichtsVeraendern = false;
+    eingaben->zeigeWerte();
 }
 
 void TfrmProjektverwaltungElement::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    t_DialogueForPermission dlg;
-    TQuiranTools* tools = getToolsInstance();
-    TQuiranProjekt* p = getProjekt();
-    bool umbenennen = false;
-    bool umbenannt = false;
-    if (Sender == btnLaden && MLoad) {
-        dlg = MLoad(nr);
-    } else if (Sender == btnUmbenennen && p && tools) {
-        umbenennen = true;
-        p->setProjektnummer(edtProjektnummer->text());
-        p->setBezeichnung(edtProjektname->text());
-        p->setBearbeiter(edtBearbeiter->text());
-        p->setBeschreibung(memBeschreibung->toPlainText());
-        p->setDatum(edtDatum->text());
-        bool erlaubnis = permissionIfNecessary;
-        dlg = tools->renameProject(p, erlaubnis, umbenannt);
-    }
+    const auto aktion = knopfAktionen.constFind(Sender);
+    if (aktion == knopfAktionen.constEnd())
+        return;
+    t_DialogueForPermission dlg = aktion->ausfuehren(permissionIfNecessary);
     if (!suppressDialogues && TQuiranStandardForm::attrRequiresAuthorization(dlg) && !permissionIfNecessary) {
         actionHandling(Sender, true);
         return;
     }
-    // Also a refused or failed rename lists again: the row's project object now carries the typed
-    // number, and a later Delete or Load must act on the project folder the row shows.
-    if (umbenennen && MRename)
-        MRename(nr);
+    if (aktion->danach)
+        aktion->danach();
 }
 
 void TfrmProjektverwaltungElement::actionElements(QObject* Sender) {

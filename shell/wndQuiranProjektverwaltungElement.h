@@ -5,8 +5,11 @@
 
 #include "shell/QuiranRadGridElement.h"
 
+#include <QHash>
+
 class QLabel;
 class QPlainTextEdit;
+class TQuiranEingabeBindungen;
 class QPushButton;
 class TAlignEdit;
 class TQuiranProjekt;
@@ -54,6 +57,15 @@ protected:
 
 private:
     void lblHeadElementsClick(QObject* Sender);
+
+    // What a button of the row does, with the permission of the road, and what follows its last answer.
+    struct TKnopfAktion {
+        std::function<t_DialogueForPermission(bool permissionIfNecessary)> ausfuehren;
+        std::function<void()> danach;
+    };
+    QHash<const QObject*, TKnopfAktion> knopfAktionen;
+    // The row's fields bound to its project; they are written by Rename, not when they are left.
+    TQuiranEingabeBindungen* eingaben = nullptr;
 
     QWidget* pnlHead = nullptr;
     QLabel* imgHeaderBG = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/wndQuiranGUI.h"
 
@@ -47,7 +48,6 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
         e->setObjectName(QLatin1String(name));
         e->setGeometry(EINGABE_LINKS, y, EINGABE_RECHTS - EINGABE_LINKS, 21);
         e->SetEditType(TEditType::etString);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { actionProjekt(e); });
         e->installEventFilter(this);
         return e;
     };
@@ -74,8 +74,28 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
     btnSpeichern->setGeometry(128, 289, 145, 25);
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
+    // Every field is written to the project header when it is left.
+    const auto feld = [this](QWidget* eingabe, QString (TQuiranProjekt::*getter)() const,
+                             void (TQuiranProjekt::*setter)(const QString&)) {
+        bindungen().bindeText(
+            eingabe,
+            [getter] {
+                const TQuiranProjekt* p = projekt();
+                return p ? (p->*getter)() : QString();
+            },
+            [setter](const QString& text, bool) {
+                if (TQuiranProjekt* p = projekt())
+                    (p->*setter)(text);
+                return keinDialog;
+            });
+    };
+    feld(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
+    feld(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
+    feld(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
+    feld(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
+    feld(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
+    feld(memAdresse, &TQuiranProjekt::getAdresse, &TQuiranProjekt::setAdresse);
     setzeStandardeigenschaften(this);
-    nichtsVeraendern = false;
     initTranslation();
     aktualisiere();
 }
@@ -113,64 +133,40 @@ void TfrmProjektverwaltungProjekt::showForm() {
 }
 
 void TfrmProjektverwaltungProjekt::aktualisiere() {
-    const TQuiranProjekt* p = projekt();
-    if (!p)
-        return;
-    nichtsVeraendern = true;
-    edtProjektnummer->setText(p->getProjektnummer());
-    edtProjektname->setText(p->getBezeichnung());
-    edtBearbeiter->setText(p->getBearbeiter());
-    memBeschreibung->setPlainText(p->getBeschreibung());
-    edtDatum->setText(p->getDatum());
-    memAdresse->setPlainText(p->getAdresse());
-    nichtsVeraendern = false;
+    if (projekt())
+        zeigeGebundeneWerte();
 }
 
 void TfrmProjektverwaltungProjekt::actionProjekt(QObject* Sender) {
-    if (nichtsVeraendern)
-        return;
-    actionHandling(Sender, false);
-    aktualisiere();
+    behandleEingabe(Sender);
     setHilfetext();
 }
 
 void TfrmProjektverwaltungProjekt::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = t_DialogueForPermission{};
-    TQuiranProjekt* p = projekt();
+    dlg = keinDialog;
     TQuiranTools* tools = getToolsInstance();
-    if (!p || !tools)
+    if (!projekt() || !tools)
         return;
-    if (Sender == edtProjektnummer)
-        p->setProjektnummer(edtProjektnummer->text());
-    else if (Sender == edtProjektname)
-        p->setBezeichnung(edtProjektname->text());
-    else if (Sender == edtDatum)
-        p->setDatum(edtDatum->text());
-    else if (Sender == memBeschreibung)
-        p->setBeschreibung(memBeschreibung->toPlainText());
-    else if (Sender == edtBearbeiter)
-        p->setBearbeiter(edtBearbeiter->text());
-    else if (Sender == memAdresse)
-        p->setAdresse(memAdresse->toPlainText());
-    else if (Sender == btnSpeichern) {
+    if (Sender == btnSpeichern) {
         bool erlaubnis = permissionIfNecessary;
         dlg = tools->saveProject(erlaubnis, false);
+        handleDialogueForPermission(Sender);
+    } else {
+        TQuiranStandardForm::actionHandling(Sender, permissionIfNecessary);
     }
-    handleDialogueForPermission(Sender);
     if (TfrmQuiran* nav = getNavigationsForm())
         nav->aendereProjektnummer();
 }
 
 void TfrmProjektverwaltungProjekt::uebernehmeAlleEingaben() {
-    TQuiranProjekt* p = projekt();
-    if (!p || nichtsVeraendern)
+    if (!projekt())
         return;
-    p->setProjektnummer(edtProjektnummer->text());
-    p->setBezeichnung(edtProjektname->text());
-    p->setBearbeiter(edtBearbeiter->text());
-    p->setBeschreibung(memBeschreibung->toPlainText());
-    p->setDatum(edtDatum->text());
-    p->setAdresse(memAdresse->toPlainText());
+    for (QWidget* eingabe : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
+                             static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
+                             static_cast<QWidget*>(edtDatum), static_cast<QWidget*>(memAdresse)}) {
+        t_DialogueForPermission d;
+        bindungen().uebernimm(eingabe, false, d);
+    }
 }
 
 void TfrmProjektverwaltungProjekt::zeigeHilfe(QObject* ctrl) {
@@ -202,9 +198,9 @@ bool TfrmProjektverwaltungProjekt::eventFilter(QObject* watched, QEvent* event) 
             setHilfetext();
         break;
     case QEvent::FocusOut:
-        // The memos have no edit-finished signal: leaving them is the change.
-        if (watched == memBeschreibung || watched == memAdresse)
-            actionProjekt(watched);
+        // A line edit clears the help on the input road; a memo is left without it.
+        if (qobject_cast<QPlainTextEdit*>(watched))
+            setHilfetext();
         break;
     default:
         break;

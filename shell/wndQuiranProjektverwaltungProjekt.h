@@ -22,7 +22,7 @@ public:
     void aktualisiere() override;
     void initTranslation() override;
     void showForm() override;
-    // Exit of every input and the Save button.
+    // The Save button.
     void actionProjekt(QObject* Sender);
     // Writes all six inputs to the project header, as leaving each of them would.
     void uebernehmeAlleEingaben();

@@ -1,6 +1,6 @@
-// quiran-bench [--dxf FILE] [runs] [data folder]: sizes three reference plants of the heating plant
-// (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the
-// milliseconds per full calculation in three ways of reading the product files: the program's own
+// quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [runs] [data folder]: sizes three reference
+// plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and
+// prints the milliseconds per full calculation in three ways of reading the product files: the program's own
 // (files opened as never changing, statements prepared once, prices and Swiss numbers of the
 // catalogue remembered), a kept connection that looks up and prepares every statement anew, and a new
 // connection for every query; with the statements per calculation and the ratios. Every calculation
@@ -13,9 +13,11 @@
 // printed: on a busy machine the median is the figure to quote, and the ratio of the medians the one
 // to compare.
 //
-// With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
-// FILE, so that it can be checked from outside, and the time of writing it is printed.
+// With --dxf FILE the schematic of the 500 kW plant, sized once more at the end, is written to FILE,
+// so that it can be checked from outside, and the time of writing it is printed. --report FILE and
+// --gaeb FILE do the same with the plant's text report and its priced GAEB file.
 
+#include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProgrammteil.h"
@@ -275,26 +277,39 @@ bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
     return ok;
 }
 
-// The schematic of the 500 kW plant, sized afresh, written to datei; prints the time of writing and
-// returns false when the file could not be written.
-bool zeitDxf(TQuiranTools* tools, const QString& datei) {
+// The 500 kW plant sized afresh, its schematic written to dxfDatei and its reports to the files of
+// berichte, those asked for; prints the time each took. The exit code: 1 when a file could not be
+// written, else 0.
+int schreibeAusgaben(TQuiranTools* tools, const QString& dxfDatei, TBerichtDateien& berichte) {
     TLaeufe anlage(tools, ANLAGEN[1]);
     anlage.anlage()->berechneLoesung(false, false);
-    const double ms = schreibeDxf(anlage.anlage(), datei);
-    if (ms < 0.0) {
-        std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(datei));
-        return false;
+    int rc = 0;
+    if (!dxfDatei.isEmpty()) {
+        const double ms = schreibeDxf(anlage.anlage(), dxfDatei);
+        if (ms >= 0.0) {
+            std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n",
+                        qPrintable(dxfDatei), ms);
+        } else {
+            std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
+            rc = 1;
+        }
     }
-    std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n", qPrintable(datei), ms);
-    return true;
+    if (!berichte.leer()) {
+        schreibeBerichte(tools, berichte);
+        std::printf("\n");
+        rc = std::max(rc, meldeBerichte(berichte));
+    }
+    return rc;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QString dxfDatei;
-    if (!nimmDxfOption(argc, argv, dxfDatei)) {
-        std::fprintf(stderr, "usage: quiran-bench [--dxf FILE] [runs] [data folder]\n");
+    TBerichtDateien berichte;
+    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte)) {
+        std::fprintf(stderr,
+                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [runs] [data folder]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -311,8 +326,8 @@ int main(int argc, char** argv) {
             rc = 1;
         if (!zeitProjektSpeichernUndLaden(tools, laeufe))
             rc = 1;
-        if (!dxfDatei.isEmpty() && !zeitDxf(tools, dxfDatei))
-            rc = 1;
+        if (!dxfDatei.isEmpty() || !berichte.leer())
+            rc = std::max(rc, schreibeAusgaben(tools, dxfDatei, berichte));
     }
     return std::max(rc, umgebung.pruefeMeldungen());
 }

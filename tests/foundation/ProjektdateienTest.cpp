@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -425,6 +428,69 @@ TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
     EXPECT_FALSE(tools->isSaveDirWinKompatible());
     tools->setSaveDirToWinKompatible(false);
     EXPECT_TRUE(tools->isSaveDirWinKompatible());
+}
+
+TEST_F(Projektdateien, AProjectNameTakenInAnotherLetterCaseStaysWhereItIs) {
+    neuesProjektMitTeilen(QStringLiteral("Abc"));
+    speichere();
+    const QString quelle = tools->getPathToSaveFolder();
+    const QString ziel = umgebung.home() + QStringLiteral("/neu/");
+    ASSERT_TRUE(QDir().mkpath(ziel + QStringLiteral("aBC")));
+    EXPECT_FALSE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
+    EXPECT_TRUE(QFileInfo::exists(ordner(QStringLiteral("Abc")) + QStringLiteral("Abc.proj")));
+    EXPECT_TRUE(QDir(ziel + QStringLiteral("aBC")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("Abc")));
+}
+
+// A folder on another file system than the temporary folder, for moves that cannot rename; empty when
+// the machine has none.
+QString andererDatentraeger(const QString& neben) {
+    for (const QString& kandidat : {QStringLiteral("/dev/shm"), QStringLiteral("/run/user")}) {
+        const QFileInfo info(kandidat);
+        if (!info.isDir() || !info.isWritable())
+            continue;
+        struct stat a {
+        }, b{};
+        if (::stat(QFile::encodeName(kandidat).constData(), &a) == 0 &&
+            ::stat(QFile::encodeName(neben).constData(), &b) == 0 && a.st_dev != b.st_dev)
+            return kandidat;
+    }
+    return QString();
+}
+
+TEST_F(Projektdateien, ProjectFoldersMoveToAnotherFileSystemWhole) {
+    const QString platte = andererDatentraeger(umgebung.home());
+    if (platte.isEmpty())
+        GTEST_SKIP() << "no second file system to move to";
+    QTemporaryDir fremd(platte + QStringLiteral("/quiran-test-XXXXXX"));
+    ASSERT_TRUE(fremd.isValid());
+    neuesProjektMitTeilen(QStringLiteral("P1"));
+    speichere();
+    const QString quelle = tools->getPathToSaveFolder();
+    ASSERT_TRUE(QDir().mkpath(ordner(QStringLiteral("P1")) + QStringLiteral("unter")));
+    QFile zusatz(ordner(QStringLiteral("P1")) + QStringLiteral("unter/bild.bin"));
+    ASSERT_TRUE(zusatz.open(QIODevice::WriteOnly));
+    zusatz.write(QByteArray(200000, '\x5a'));
+    zusatz.close();
+    const QByteArray kopf = [&] {
+        QFile f(ordner(QStringLiteral("P1")) + QStringLiteral("P1.proj"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    const QString ziel = fremd.path() + QStringLiteral("/saves");
+    EXPECT_TRUE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
+    EXPECT_FALSE(QFileInfo::exists(ordner(QStringLiteral("P1"))));
+    QFile neu(ziel + QStringLiteral("/P1/P1.proj"));
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(neu.readAll(), kopf);
+    EXPECT_EQ(QFileInfo(ziel + QStringLiteral("/P1/unter/bild.bin")).size(), 200000);
+    EXPECT_EQ(QDir(ziel).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("P1")});
+
+    // The moved project opens from its new place.
+    tools->setSaveDir(ziel, false);
+    EXPECT_TRUE(tools->ladeProjekt(QStringLiteral("P1"), QString()));
+    EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt, QStringLiteral("<vorlauf>70</vorlauf>"));
 }
 
 } // namespace

@@ -106,6 +106,26 @@ TEST_F(Bilder, PicturesAreDecodedOnceUntilTheirFileChanges) {
     EXPECT_EQ(gemerktesBild(spaeter, zaehlend).size(), QSize(10, 20));
 }
 
+TEST_F(Bilder, AMissingPictureIsReportedOnceOnTheConsole) {
+    const QString fehlt = dir.filePath(QStringLiteral("temperaturen.bmp"));
+    const auto meldungen = [&] {
+        int n = 0;
+        for (const auto& zeile : umgebung.konsole)
+            n += zeile.first.contains(fehlt) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(ladeBild(fehlt).isNull());
+    EXPECT_TRUE(ladeBild(fehlt).isNull());
+    int w = 0, h = 0;
+    EXPECT_FALSE(tools->drawImageInCanvas(nullptr, fehlt, 0, 0, w, h, false, 0, 0, 0, 0));
+    EXPECT_EQ(meldungen(), 1);
+    // A picture that is there, and a picture without a name, are nothing to report.
+    const int vorher = int(umgebung.konsole.size());
+    EXPECT_FALSE(ladeBild(dir.filePath(QStringLiteral("breit.png"))).isNull());
+    EXPECT_TRUE(ladeBild(QString()).isNull());
+    EXPECT_EQ(int(umgebung.konsole.size()), vorher);
+}
+
 TEST_F(Bilder, Base64LinesAndJpegRoundTrip) {
     const QString text = base64MitZeilen(QByteArray(200, 'x'));
     const QStringList zeilen = text.split(QStringLiteral("\r\n"));

@@ -121,6 +121,39 @@ TEST_F(Spracheinstellungen, BackupIsReadFirstAndOddValuesAreCorrected) {
     EXPECT_FALSE(QFileInfo::exists(umgebung.tools()->userDir + SETTINGS_SICHERUNG));
 }
 
+TEST_F(Spracheinstellungen, TheTextFormatKeepsAMarginOf0AndAFirstStartWritesTheDefaults) {
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(s->getProgrammZuerstGeladen());
+    TQuiranTools* tools = umgebung.tools();
+    {
+        TQuiranSpracheinstellungen gelesen(tools, QString());
+        EXPECT_EQ(gelesen.getTxtFormat().seitenlaenge, 72);
+        EXPECT_EQ(gelesen.getTxtFormat().linkerRand, 8);
+    }
+    struct Fall {
+        const char* gespeichert;
+        int seite;
+        int rand;
+    };
+    const Fall faelle[] = {
+        {"<txtFormatSeitenlaenge>70</txtFormatSeitenlaenge><txtFormatLinkerRand>0</txtFormatLinkerRand>", 70,
+         0},
+        {"<txtFormatSeitenlaenge>70</txtFormatSeitenlaenge><txtFormatLinkerRand>-2</txtFormatLinkerRand>", 70,
+         8},
+        {"<txtFormatSeitenlaenge>70</txtFormatSeitenlaenge>", 70, 8},
+        // As first starts used to write the file: no text format at all.
+        {"<txtFormatSeitenlaenge>0</txtFormatSeitenlaenge><txtFormatLinkerRand>0</txtFormatLinkerRand>", 72,
+         8},
+    };
+    for (const Fall& f : faelle) {
+        schreibeEinstellungen(SETTINGS_DATEI, QStringLiteral("<regionID>2</regionID><sprachID>7</sprachID>") +
+                                                  QString::fromUtf8(f.gespeichert));
+        TQuiranSpracheinstellungen gelesen(tools, QString());
+        EXPECT_EQ(gelesen.getTxtFormat().seitenlaenge, f.seite) << f.gespeichert;
+        EXPECT_EQ(gelesen.getTxtFormat().linkerRand, f.rand) << f.gespeichert;
+    }
+}
+
 TEST_F(Spracheinstellungen, NegativeLanguageAndUnreadableFileStartFresh) {
     schreibeEinstellungen(SETTINGS_DATEI, QStringLiteral("<regionID>7</regionID><sprachID>-1</sprachID>"));
     auto* s = starte(QLocale(QLocale::Czech, QLocale::CzechRepublic));

@@ -208,6 +208,9 @@ TEST_F(ExecuteShellTest, LinkGoesToTheOpenerWithoutAnyFile) {
     ExecuteShell(QStringLiteral("https://www.example.org/hilfe"));
     ASSERT_EQ(aufrufe.size(), 1);
     EXPECT_EQ(aufrufe[0].ziel, QUrl(QStringLiteral("https://www.example.org/hilfe")));
+    ExecuteShell(QStringLiteral("mailto:info@example.org"));
+    ASSERT_EQ(aufrufe.size(), 2);
+    EXPECT_EQ(aufrufe[1].ziel, QUrl(QStringLiteral("mailto:info@example.org")));
     EXPECT_TRUE(dialoge->aufrufe.isEmpty());
 }
 

@@ -197,6 +197,27 @@ TEST_F(Druecke, StoredProjectKeepsValuesAndProposesMissingOnes) {
     EXPECT_TRUE(roh->isManualAnsprech());
 }
 
+// The template's plant is built before its manager is known to the services: its minimum pressure must
+// still lie above the vapour pressure at its safety temperature.
+TEST_F(Druecke, ANewPlantAboveBoilingGetsItsMinimumPressureWithTheVapourPressure) {
+    TAnlagenVorlage heiss;
+    heiss.vorlauf = 90.0;
+    heiss.regler = 95.0;
+    heiss.stb = 110.0;
+    const double pd = TAusdehnungDruecke::verdampfungsdruck(110.0, 0.0);
+    ASSERT_GT(pd, 0.4);
+    const TAusdehnungBerechnung* neu = anlage(heiss);
+    EXPECT_NEAR(neu->getDruecke()->verdampfungsdruck(), std::trunc(pd * 100.0) / 100.0, 1e-9);
+    EXPECT_NEAR(neu->getDruecke()->getMindestbetrieb(), 1.0 + std::trunc(pd * 100.0) / 100.0 + 0.2, 1e-9);
+    EXPECT_FALSE(neu->getDruecke()->isManualMindestbetrieb());
+
+    // A stored plant keeps the minimum pressure it was saved with, whatever its temperatures.
+    heiss.mindestbetrieb = 1.2;
+    heiss.ansprech = 2.5;
+    const TAusdehnungBerechnung* geladen = installiere(heiss.xml(), false);
+    EXPECT_DOUBLE_EQ(geladen->getDruecke()->getMindestbetrieb(), 1.2);
+}
+
 } // namespace
 
 namespace {

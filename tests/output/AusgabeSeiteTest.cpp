@@ -10,15 +10,18 @@
 #include "foundation/whandle.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/wndQuiranMainAusgabe.h"
+#include "output/wndQuiranMainKurzuebersicht.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -185,8 +188,7 @@ TEST_F(AusgabeSeite, OptionsFollowScopeLayoutPricesAndRegion) {
 TEST_F(AusgabeSeite, OutputsNotInThisVersionSaySoAndNoneClaimsSuccess) {
     anlage();
     TfrmMainAusgabe* s = heizungsseite();
-    for (const int index :
-         {s->cboAusdruck, s->cboAusdruckAlternativ, s->cboKurzuebersicht, s->cboTextformat, s->cboGaeb}) {
+    for (const int index : {s->cboAusdruck, s->cboAusdruckAlternativ}) {
         umgebung.dialoge->aufrufe.clear();
         waehle(s, index);
         s->btnAusgeben->click();
@@ -256,6 +258,71 @@ TEST_F(AusgabeSeite, TheDrawingOverviewIsWrittenAndOpened) {
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(geoeffnet, QStringList{datei});
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join('\n').toStdString();
+}
+
+TEST_F(AusgabeSeite, TheTextReportIsWrittenInTheUsersFormatAndOpened) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    t_QuiranTextformat format{60, 0};
+    tools->getSpracheinstellungen()->checkTextformat(format, true);
+    waehle(s, s->cboTextformat);
+    dateiAntwort = dir.filePath(QStringLiteral("bericht"));
+    s->btnAusgeben->click();
+    const QString datei = dir.filePath(QStringLiteral("bericht.txt"));
+    EXPECT_EQ(filter_, QStringLiteral("Text-Datei (*.txt)"));
+    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.txt")));
+    EXPECT_EQ(geoeffnet, QStringList{datei});
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join('\n').toStdString();
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    ASSERT_GT(zeilen.size(), 50);
+    EXPECT_EQ(zeilen.at(1), QStringLiteral("Projektnummer:      A_B_C_1").leftJustified(60));
+    EXPECT_FALSE(zeilen.filter(QStringLiteral("Daten der Heizungsanlage")).isEmpty());
+
+    // A file that cannot be written is reported with its name and nothing is opened.
+    geoeffnet.clear();
+    dateiAntwort = datei + QStringLiteral("/darunter.txt");
+    s->btnAusgeben->click();
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("fehler"));
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.at(0).second.contains(dateiAntwort));
+}
+
+TEST_F(AusgabeSeite, TheGaebEntryExportsTheOwnArticlesAndTheOverviewOpens) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    s->chkNurQuiranArtikel->setChecked(false);
+    QStringList filter;
+    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList& f, int v) {
+        filter = f;
+        return t_Dateiwahl{dir.filePath(QStringLiteral("tender")), v};
+    });
+    waehle(s, s->cboGaeb);
+    s->btnAusgeben->click();
+    setDateiFilterDialog({});
+    EXPECT_EQ(filter.size(), 2);
+    QFile f(dir.filePath(QStringLiteral("tender.d82")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("00        82L"));
+    EXPECT_EQ(meldungen(), QStringList{"information: GAEB erfolgreich gespeichert."});
+
+    // The overview is modal: the test closes it with OK once it shows.
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmMainKurzuebersicht*>(w); d && d->isVisible()) {
+                gesehen = d->anzahlZeilen() > 27;
+                d->getBtnOK()->click();
+            }
+    });
+    waehle(s, s->cboKurzuebersicht);
+    s->btnAusgeben->click();
+    EXPECT_TRUE(gesehen);
 }
 
 class AusgabePelm : public AusgabeSeite {

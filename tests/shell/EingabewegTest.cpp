@@ -1,5 +1,6 @@
 #include "common/TestSupport.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -224,6 +225,218 @@ TEST(HilfePanel, ShowsANewTextWithTheSameId) {
     EXPECT_EQ(h.getAngezeigterText(), QStringLiteral("Ohne Thema"));
     h.setHilfetext({-999, QString()}, {-999, QString()}, false);
     EXPECT_TRUE(h.getAngezeigterText().startsWith(QStringLiteral("Fahren Sie mit dem Mauszeiger")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Controls bound to the model through the page base
+
+// The model of the bound page: every setter call is logged with its permission.
+struct TGebundenesModell {
+    double druck = 2.0;
+    double temperatur = 70.0;
+    int art = 1;
+    bool an = false;
+    QStringList log;
+    QList<t_DialogueForPermission> antworten;
+
+    t_DialogueForPermission antwort(const QString& was, bool permission) {
+        log.append(was + (permission ? QStringLiteral("!") : QString()));
+        return antworten.isEmpty() ? keinDialog : antworten.takeFirst();
+    }
+};
+
+class TGebundeneSeite : public TQuiranStandardForm {
+public:
+    explicit TGebundeneSeite(TGebundenesModell& m)
+        : TQuiranStandardForm(nullptr, 1, 1, HEIZUNGSANLAGE, false, false), m(m) {
+        const auto zahl = [this](int y, int stellen) {
+            auto* e = new TAlignEdit(this);
+            e->SetEditType(etFloat);
+            e->SetDecimals(quint16(stellen));
+            e->move(0, y);
+            return e;
+        };
+        edtDruck = zahl(0, 1);
+        edtTemperatur = zahl(30, 0);
+        cbo = new QComboBox(this);
+        cbo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        cbo->move(0, 60);
+        chk = new QCheckBox(this);
+        chk->move(0, 90);
+        // The pressure compares within its decimal and clamps to 5; the temperature takes every change and
+        // may ask.
+        bindungen().bindeZahl(
+            edtDruck, [this] { return this->m.druck; },
+            [this](double v, bool p) {
+                const t_DialogueForPermission d = this->m.antwort(QStringLiteral("druck"), p);
+                this->m.druck = qMin(v, 5.0);
+                return d;
+            },
+            TUebernahme::WennGeaendert);
+        bindungen().bindeZahl(
+            edtTemperatur, [this] { return this->m.temperatur; },
+            [this](double v, bool p) {
+                const t_DialogueForPermission d = this->m.antwort(QStringLiteral("temperatur"), p);
+                if (!d.haveToShow || d.isItJustAMessage || p)
+                    this->m.temperatur = v;
+                return d;
+            },
+            TUebernahme::Immer);
+        bindungen().bindeAuswahl(
+            cbo, [this] { return this->m.art; },
+            [this](int i, bool p) {
+                this->m.art = i;
+                return this->m.antwort(QStringLiteral("art"), p);
+            });
+        bindungen().bindeSchalter(
+            chk, [this] { return this->m.an; },
+            [this](bool an, bool p) {
+                this->m.an = an;
+                return this->m.antwort(QStringLiteral("an"), p);
+            });
+        setzeStandardeigenschaften(this);
+        aktualisiere();
+    }
+    void aktualisiere() override { zeigeGebundeneWerte(); }
+    void initTranslation() override {}
+
+    TGebundenesModell& m;
+    TAlignEdit* edtDruck;
+    TAlignEdit* edtTemperatur;
+    QComboBox* cbo;
+    QCheckBox* chk;
+};
+
+class Bindung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.starteDienste();
+        seite.resize(300, 200);
+        seite.show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { suppressDialogues = false; }
+    // Types text into the edit as a user would and leaves it for the combo box.
+    void tippe(TAlignEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        seite.cbo->setFocus();
+    }
+
+    TQuiranTestUmgebung env;
+    TGebundenesModell m;
+    TGebundeneSeite seite{m};
+};
+
+TEST_F(Bindung, LeavingAFieldUntouchedCallsNoSetter) {
+    seite.edtDruck->setFocus();
+    seite.cbo->setFocus();
+    seite.edtTemperatur->setFocus();
+    seite.cbo->setFocus();
+    EXPECT_TRUE(m.log.isEmpty());
+    EXPECT_EQ(seite.edtDruck->text(), QStringLiteral("2.0"));
+}
+
+TEST_F(Bindung, AComparingFieldIgnoresTheStoredValueWithinItsDecimals) {
+    tippe(seite.edtDruck, QStringLiteral("2.04"));
+    EXPECT_TRUE(m.log.isEmpty());
+    EXPECT_EQ(seite.edtDruck->text(), QStringLiteral("2.0"));
+    tippe(seite.edtDruck, QStringLiteral("2.06"));
+    EXPECT_EQ(m.log, QStringList{QStringLiteral("druck")});
+    EXPECT_DOUBLE_EQ(m.druck, 2.06);
+}
+
+TEST_F(Bindung, AFieldThatTakesEveryChangeCallsItsSetterForTheStoredValueToo) {
+    tippe(seite.edtTemperatur, QStringLiteral("70"));
+    EXPECT_EQ(m.log, QStringList{QStringLiteral("temperatur")});
+}
+
+TEST_F(Bindung, TheFieldShowsTheClampedValueOfTheModelAtOnce) {
+    tippe(seite.edtDruck, QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(m.druck, 5.0);
+    EXPECT_EQ(seite.edtDruck->text(), QStringLiteral("5.0"));
+}
+
+TEST_F(Bindung, TextThatIsNoNumberIsRefusedWithAMessageAtTheControl) {
+    seite.edtDruck->setFocus();
+    seite.edtDruck->setText(QStringLiteral("zwei"));
+    seite.cbo->setFocus();
+    EXPECT_TRUE(m.log.isEmpty());
+    EXPECT_DOUBLE_EQ(m.druck, 2.0);
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("information"));
+    EXPECT_EQ(seite.edtDruck->text(), QStringLiteral("2.0"));
+    EXPECT_TRUE(seite.edtDruck->hasFocus());
+}
+
+TEST_F(Bindung, AnAgreedQuestionRepeatsTheSameSetterWithPermission) {
+    m.antworten = {frage("Wirklich?")};
+    env.dialoge->antworten({mrYes});
+    tippe(seite.edtTemperatur, QStringLiteral("95"));
+    EXPECT_EQ(m.log, (QStringList{QStringLiteral("temperatur"), QStringLiteral("temperatur!")}));
+    EXPECT_DOUBLE_EQ(m.temperatur, 95.0);
+
+    m.log.clear();
+    m.antworten = {frage("Wirklich?")};
+    env.dialoge->antworten({mrNo});
+    tippe(seite.edtTemperatur, QStringLiteral("40"));
+    EXPECT_EQ(m.log, QStringList{QStringLiteral("temperatur")});
+    EXPECT_DOUBLE_EQ(m.temperatur, 95.0);
+    EXPECT_EQ(seite.edtTemperatur->text(), QStringLiteral("95"));
+}
+
+TEST_F(Bindung, EnterInTheLastFieldHandsTheValueIn) {
+    // Nothing follows the field: Enter cannot move the focus on, and the value is taken all the same.
+    seite.cbo->hide();
+    seite.chk->hide();
+    seite.edtDruck->hide();
+    seite.edtTemperatur->setFocus();
+    seite.edtTemperatur->selectAll();
+    QTest::keyClicks(seite.edtTemperatur, QStringLiteral("60"));
+    QTest::keyClick(seite.edtTemperatur, Qt::Key_Return);
+    EXPECT_EQ(m.log, QStringList{QStringLiteral("temperatur")});
+    EXPECT_DOUBLE_EQ(m.temperatur, 60.0);
+}
+
+TEST_F(Bindung, ChoicesAndClicksAreTakenAtOnceWritingBackIsNot) {
+    seite.cbo->setCurrentIndex(2);
+    seite.chk->setChecked(true);
+    EXPECT_TRUE(m.log.isEmpty());
+    seite.aktualisiere();
+    EXPECT_EQ(seite.cbo->currentIndex(), 1);
+    EXPECT_FALSE(seite.chk->isChecked());
+
+    seite.cbo->setCurrentIndex(2);
+    emit seite.cbo->activated(2);
+    QTest::mouseClick(seite.chk, Qt::LeftButton);
+    EXPECT_EQ(m.log, (QStringList{QStringLiteral("art"), QStringLiteral("an")}));
+    EXPECT_EQ(m.art, 2);
+    EXPECT_TRUE(m.an);
+    // A getter outside the list leaves the choice as it is rather than emptying it.
+    m.art = 7;
+    seite.aktualisiere();
+    EXPECT_EQ(seite.cbo->currentIndex(), 2);
+}
+
+TEST_F(Bindung, LeavingThePageHandsInWhatIsStillTyped) {
+    seite.edtTemperatur->setFocus();
+    seite.edtTemperatur->selectAll();
+    QTest::keyClicks(seite.edtTemperatur, QStringLiteral("55"));
+    EXPECT_TRUE(seite.bindungen().hatOffeneEingabe(seite.edtTemperatur));
+    EXPECT_TRUE(seite.darfSeiteVerlassen());
+    EXPECT_DOUBLE_EQ(m.temperatur, 55.0);
+    EXPECT_FALSE(seite.bindungen().hatOffeneEingabe(seite.edtTemperatur));
+}
+
+TEST_F(Bindung, EverySetterCallIsReportedWithItsPermission) {
+    QList<QPair<const QObject*, bool>> gesehen;
+    seite.bindungen().beiSetter = [&](const QObject* c, bool p) { gesehen.append({c, p}); };
+    m.antworten = {frage("Wirklich?")};
+    env.dialoge->antworten({mrYes});
+    tippe(seite.edtTemperatur, QStringLiteral("80"));
+    EXPECT_EQ(gesehen, (QList<QPair<const QObject*, bool>>{{seite.edtTemperatur, false},
+                                                           {seite.edtTemperatur, true}}));
 }
 
 } // namespace

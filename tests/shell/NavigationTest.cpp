@@ -493,18 +493,20 @@ TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
     for (QAction* a : nav->getMenu()->actions())
         if (a->isVisible() && !a->isSeparator())
             sichtbar << a->objectName();
-    EXPECT_EQ(
-        sichtbar,
-        (QStringList{QStringLiteral("menItemProgrammteile"), QStringLiteral("menItemProjektverwaltung"),
-                     QStringLiteral("menItemProjektordner"), QStringLiteral("menItemQuiran4Integration"),
-                     QStringLiteral("menItemMinimize"), QStringLiteral("menItemBeenden")}));
+    EXPECT_EQ(sichtbar,
+              (QStringList{QStringLiteral("menItemUeberQuiran"), QStringLiteral("menItemProgrammteile"),
+                           QStringLiteral("menItemProjektverwaltung"), QStringLiteral("menItemProjektordner"),
+                           QStringLiteral("menItemServicedienst"), QStringLiteral("menItemFachberater"),
+                           QStringLiteral("menItemEinstellungen"), QStringLiteral("menItemQuiran4Integration"),
+                           QStringLiteral("menItemMinimize"), QStringLiteral("menItemBeenden")}));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemBeenden"))->text(), QStringLiteral("Beenden"));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemKonsole"))->isVisible());
+    EXPECT_FALSE(nav->menItem(QStringLiteral("menItemTextIDs"))->isVisible());
     // The top bar offers no button whose dialog is not part of the program either.
-    EXPECT_TRUE(nav->findChild<QLabel*>(QStringLiteral("imgOptionen"))->isHidden());
-    EXPECT_TRUE(nav->findChild<QLabel*>(QStringLiteral("imgHilfe"))->isHidden());
+    EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgOptionen"))->isHidden());
+    EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgHilfe"))->isHidden());
     EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgProjekt"))->isHidden());
     EXPECT_FALSE(nav->findChild<QLabel*>(QStringLiteral("imgNeuesProjekt"))->isHidden());
 }

@@ -4,6 +4,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainHilfetext.h"
@@ -349,6 +350,36 @@ TEST_F(Projektseiten, ClosingIsRefusedWhileTheProjectCannotBeWritten) {
     env.dialoge->antworten({mrYes});
     EXPECT_EQ(nav->frageProjektSichern(), mrCancel);
     EXPECT_TRUE(gesehen);
+}
+
+TEST_F(Projektseiten, TheDataPageWritesAFieldToTheHeaderWhenItIsLeft) {
+    nav->menItemProjektverwaltungClick();
+    TfrmProjektverwaltungProjekt* daten = datenseite();
+    ASSERT_TRUE(daten);
+    ASSERT_EQ(nav->aktuelleSeite(), daten);
+    TQuiranProjekt* kopf = tools->getProjektverwaltung();
+    daten->edtProjektname->setFocus();
+    daten->edtProjektname->selectAll();
+    QTest::keyClicks(daten->edtProjektname, QStringLiteral("Schule Nord"));
+    EXPECT_TRUE(kopf->getBezeichnung().isEmpty());
+    daten->memBeschreibung->setFocus();
+    EXPECT_EQ(kopf->getBezeichnung(), QStringLiteral("Schule Nord"));
+    QTest::keyClicks(daten->memBeschreibung, QStringLiteral("Anbau"));
+    daten->edtDatum->setFocus();
+    EXPECT_EQ(kopf->getBeschreibung(), QStringLiteral("Anbau"));
+
+    // Showing the header's values writes nothing back.
+    kopf->setBearbeiter(QStringLiteral("Eva"));
+    daten->aktualisiere();
+    EXPECT_EQ(daten->edtBearbeiter->text(), QStringLiteral("Eva"));
+    EXPECT_FALSE(daten->bindungen().hatOffeneEingabe(daten->edtBearbeiter));
+    // A typed number is cleaned by the header and shown cleaned.
+    daten->edtProjektnummer->setFocus();
+    daten->edtProjektnummer->selectAll();
+    QTest::keyClicks(daten->edtProjektnummer, QStringLiteral("Haus 7"));
+    daten->edtDatum->setFocus();
+    EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("Haus_7"));
+    EXPECT_EQ(daten->edtProjektnummer->text(), QStringLiteral("Haus_7"));
 }
 
 TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {

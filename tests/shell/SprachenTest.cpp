@@ -6,9 +6,14 @@
 #include "foundation/QuiranTools.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranAdminTextID.h"
 #include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainEinstellungen.h"
+#include "shell/wndQuiranMainFachberater.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
+#include "shell/wndQuiranMainImpressum.h"
 #include "shell/wndQuiranMainRadGridTable.h"
+#include "shell/wndQuiranMainServiceBerater.h"
 #include "shell/wndQuiranMainWait.h"
 #include "shell/wndQuiranProjektverwaltungElement.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
@@ -22,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +227,51 @@ TEST_P(Sprachen, EveryPageAndDialogShowsOnlyTextsOfItsLanguage) {
              g.append({dlg.windowTitle(), QStringLiteral("Sichern")});
              sammle(&dlg, QStringLiteral("Sichern"), g);
              dlg.hide();
+             return g;
+         }},
+        {"settings, imprint, contacts and text search",
+         [&] {
+             QList<TGezeigt> g;
+             auto zeigeDialog = [&](TQuiranModalForm& d, const QString& wo) {
+                 d.FormCreate();
+                 d.show();
+                 QCoreApplication::processEvents();
+                 g.append({d.windowTitle(), wo});
+                 g.append({d.getHeadline(), wo});
+             };
+             {
+                 TfrmMainEinstellungen d(nav);
+                 zeigeDialog(d, QStringLiteral("Einstellungen"));
+                 sammle(&d, QStringLiteral("Einstellungen"), g);
+                 pruefeAbstand(&d, QStringLiteral("Einstellungen"));
+             }
+             {
+                 // The contact data are the maker's own; the field names are texts.
+                 TfrmMainImpressum d(nav);
+                 zeigeDialog(d, QStringLiteral("Impressum"));
+                 for (QLabel* l : d.findChildren<QLabel*>())
+                     if (l->isVisible() && l->text().endsWith(QLatin1Char(':')))
+                         g.append({l->text(), QStringLiteral("Impressum")});
+             }
+             {
+                 TfrmMainServiceBerater d(nav);
+                 zeigeDialog(d, QStringLiteral("Servicepartner"));
+                 sammle(&d, QStringLiteral("Servicepartner"), g);
+             }
+             {
+                 TfrmMainFachberater d(nav);
+                 zeigeDialog(d, QStringLiteral("Fachberater"));
+                 sammle(&d, QStringLiteral("Fachberater"), g);
+             }
+             {
+                 TfrmAdminTextID d(nav);
+                 zeigeDialog(d, QStringLiteral("TextID"));
+                 sammle(&d, QStringLiteral("TextID"), g);
+                 for (int i = 0; i < 3; ++i)
+                     g.append({d.lviResults->headerItem()->text(i), QStringLiteral("TextID/Kopf")});
+                 for (int i = 0; i < 2; ++i)
+                     g.append({d.gruppe(i)->text(0), QStringLiteral("TextID/Gruppe")});
+             }
              return g;
          }},
         {"wait page",

@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranRadGridElement.h"
 #include "shell/QuiranStandardForm.h"
@@ -385,6 +386,30 @@ TEST_F(Dialogbasis, APressOnTheOverlayCancelsOrAppliesAsTheDialogAllows) {
         }
         EXPECT_FALSE(overlay);
     }
+}
+
+TEST_F(Dialogbasis, ConfirmingOnTheOverlayTakesTheValueStillTypedIntoAField) {
+    TTestDialog dlg(&rahmen, false);
+    QString genommen;
+    TQuiranEingabeBindungen bindungen(&dlg, [&](QObject* c) {
+        t_DialogueForPermission d;
+        bindungen.uebernimm(c, false, d);
+    });
+    bindungen.bindeText(
+        dlg.edt, [] { return QString(); },
+        [&](const QString& text, bool) {
+            genommen = text;
+            EXPECT_EQ(dlg.gefragt, 0);
+            return keinDialog;
+        });
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.edt->setFocus();
+    QTest::keyClicks(dlg.edt, QStringLiteral("Nord"));
+    QTest::mouseClick(dlg.getTransparency(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(genommen, QStringLiteral("Nord"));
+    EXPECT_EQ(dlg.result(), mrOk);
 }
 
 TEST_F(Dialogbasis, TheCloseImageCancelsAlsoWithoutCancelling) {

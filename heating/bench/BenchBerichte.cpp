@@ -1,0 +1,98 @@
+#include "BenchBerichte.h"
+
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranTextausgabe.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], name) != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        datei = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
+// The project header and the scope of the outputs: long and dimension texts, with prices.
+t_AusdruckOptionen optionen() {
+    t_AusdruckOptionen o;
+    o.langtext = true;
+    o.dimensionstext = true;
+    o.preise = true;
+    o.nummer = QStringLiteral("Bench-500");
+    o.bezeichnung = QStringLiteral("Heizungsanlage 500 kW");
+    o.sachbearbeiter = QStringLiteral("quiran-bench");
+    o.datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return o;
+}
+
+} // namespace
+
+bool nimmBerichtOptionen(int& argc, char** argv, TBerichtDateien& dateien) {
+    return nimmDateiOption(argc, argv, "--report", dateien.bericht) &&
+           nimmDateiOption(argc, argv, "--gaeb", dateien.gaeb);
+}
+
+void schreibeBerichte(TQuiranTools* tools, TBerichtDateien& dateien) {
+    if (!dateien.bericht.isEmpty()) {
+        QElapsedTimer uhr;
+        uhr.start();
+        t_QuiranTextformat format{72, 8};
+        if (const TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen())
+            format = s->getTxtFormat();
+        const TQuiranTextausgabe bericht(tools, format.seitenlaenge, format.linkerRand, HEIZUNGSANLAGE,
+                                         optionen());
+        const t_Schreibergebnis ergebnis = bericht.saveToFile(dateien.bericht);
+        if (ergebnis.ok()) {
+            dateien.meldungen << QStringLiteral(
+                                     "text report of the 500 kW plant (%1 lines) written to %2 in %3 ms")
+                                     .arg(bericht.getLines().size())
+                                     .arg(dateien.bericht)
+                                     .arg(zahlTechnisch(uhr.nsecsElapsed() / 1e6, 2));
+        } else {
+            dateien.fehler << QStringLiteral("the text report could not be written to %1: %2")
+                                  .arg(dateien.bericht, ergebnis.meldung);
+        }
+    }
+    if (!dateien.gaeb.isEmpty()) {
+        QElapsedTimer uhr;
+        uhr.start();
+        t_AusdruckOptionen o = optionen();
+        o.nurQuiranArtikel = true;
+        t_ArrQuiranInputDatanormArtikel liste;
+        if (TQuiranProgrammteilBerechnung* heizung = tools->getProgrammteil(HEIZUNGSANLAGE))
+            liste = heizung->aktuelleArtikelliste(true);
+        TQuiranGaeb gaeb(tools, o, false);
+        const QString fehler = gaeb.saveToFile(dateien.gaeb, liste, HEIZUNGSANLAGE);
+        if (fehler.isEmpty()) {
+            dateien.meldungen << QStringLiteral("GAEB file (.d82) of the 500 kW plant written to %1 in %2 ms")
+                                     .arg(dateien.gaeb, zahlTechnisch(uhr.nsecsElapsed() / 1e6, 2));
+        } else {
+            dateien.fehler
+                << QStringLiteral("the GAEB file could not be written to %1: %2").arg(dateien.gaeb, fehler);
+        }
+    }
+}
+
+int meldeBerichte(const TBerichtDateien& dateien) {
+    for (const QString& zeile : dateien.meldungen)
+        std::printf("%s\n", qPrintable(zeile));
+    for (const QString& zeile : dateien.fehler)
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QString(zeile).replace(QStringLiteral("\r\n"), QStringLiteral("; "))));
+    return dateien.fehler.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+// The requirements page that the heating plant, the quick sizing, the chilled-water network and the
+// geothermal source share, and its two dialogs: the desludging details and the degassing variant.
+
+#include "shell/QuiranModalForm.h"
+#include "shell/QuiranStandardForm.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class TAlignEdit;
+class TAusdehnungAnforderungen;
+class THilfetexte;
+class TQuiranEingabeBindungen;
+class TWasservorlageSystem;
+
+class TfrmHeizungsanlageAnforderungen : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmHeizungsanlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                    bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void showForm() override;
+    void setExpertenmodus(bool aktiv) override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    TAusdehnungAnforderungen* getAnforderungenDesTeils() const;
+    TWasservorlageSystem* getErdwaermequelleSystem() const;
+    // The desludging dialog; on OK the part's manager takes the dialog's requirements in place of its own.
+    void oeffneEntschlammung();
+    // The degassing dialog; on OK the chosen variant is the requirements'.
+    void oeffneEntgasung();
+    // The text of a degassing variant; empty for one that does not exist.
+    static QString getEntgasungText(int variante);
+
+    QWidget* pnlFunktion = nullptr;
+    QWidget* pnlGroesse = nullptr;
+    QWidget* pnlVv = nullptr;
+    QCheckBox* chkDruckHalten = nullptr;
+    QCheckBox* chkAnfAutoBetrieb = nullptr;
+    QWidget* pnlEntgasung = nullptr;
+    QCheckBox* chkAnfEntgasung = nullptr;
+    QWidget* pnlEntgDetails = nullptr;
+    QLabel* lblEntgDetails = nullptr;
+    QCheckBox* chkAnfTrinkwasser = nullptr;
+    QWidget* pnlEnthaertung = nullptr;
+    QCheckBox* chkAnfEnthaertung = nullptr;
+    TAlignEdit* edtAnfWasserhaerte = nullptr;
+    QWidget* pnlEntschlammung = nullptr;
+    QCheckBox* chkAnfEntschlammung = nullptr;
+    QWidget* pnlAnfEntschlDetails = nullptr;
+    QLabel* lblAnfEntschlDetails = nullptr;
+    TAlignEdit* edtAnfHoehe = nullptr;
+    TAlignEdit* edtAnfDurchmesser = nullptr;
+    TAlignEdit* edtVolumenvorlageVal = nullptr;
+    QCheckBox* chkVolumenvorlageBekannt = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+    void platziere();
+
+    QLabel* lblFunktion = nullptr;
+    QLabel* lblGroesse = nullptr;
+    QLabel* lblEntgWahl = nullptr;
+    QLabel* lblAnfWasserhaerte = nullptr;
+    QLabel* lblAnfEinhWasserhaerte = nullptr;
+    QLabel* lblwahl = nullptr;
+    QLabel* lblAnfHoehe = nullptr;
+    QLabel* lblAnfEinhHoehe = nullptr;
+    QLabel* lblAnfDurchmesser = nullptr;
+    QLabel* lblAnfEinhDurchmesser = nullptr;
+    QLabel* lblVolumenvorlage = nullptr;
+    QLabel* lblVolumenvorlageEinh = nullptr;
+    THilfetexte* hilfe = nullptr;
+};
+
+// The desludging details on a copy of the requirements; the caller owns the copy after OK.
+class TfrmHeizungsanlageAnfEntschlammung : public TQuiranModalForm {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageAnfEntschlammung(QWidget* AOwner);
+    ~TfrmHeizungsanlageAnfEntschlammung() override;
+
+    static bool openFormular(const TAusdehnungAnforderungen& anforderungen,
+                             std::unique_ptr<TAusdehnungAnforderungen>& resultNeueAnforderungen,
+                             QWidget* AOwner);
+    void fillFields(const TAusdehnungAnforderungen& anforderungen);
+    TAusdehnungAnforderungen* getKopie() const { return kopie.get(); }
+
+    QCheckBox* chkSchutzAnlage = nullptr;
+    QCheckBox* chkSchutzErzeuger = nullptr;
+    QRadioButton* rboWahlAbscheider = nullptr;
+    QRadioButton* rboWahlAbscheiderMagnet = nullptr;
+    QRadioButton* rboWahlGefaess = nullptr;
+
+protected:
+    void initFormularGroesse() override;
+    void initTranslation() override;
+    void uebernehmeEingaben() override {}
+    // Protection asked for without a device that gives it cannot be confirmed.
+    bool darfSchliessen() override;
+
+private:
+    void zeigeKopie();
+
+    std::unique_ptr<TAusdehnungAnforderungen> kopie;
+    TQuiranEingabeBindungen* eingaben = nullptr;
+    QWidget* gboWahl = nullptr;
+    QLabel* lblWahl = nullptr;
+};
+
+// The degassing variant, applied to the given requirements on OK.
+class TfrmHeizungsanlageAnfEntgasung : public TQuiranModalForm {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageAnfEntgasung(QWidget* AOwner);
+
+    static bool openFormular(TAusdehnungAnforderungen& anforderungen, QWidget* AOwner);
+    void zeige(const TAusdehnungAnforderungen& anforderungen);
+    // The checked variant, -1 when none is.
+    int gewaehlt() const;
+
+    QRadioButton* rboAnfEntgZentralAutomatisch = nullptr;
+    QRadioButton* rboAnfEntgZentralStatisch = nullptr;
+    QRadioButton* rboAnfEntgStatisch = nullptr;
+
+protected:
+    void initFormularGroesse() override;
+    void initTranslation() override;
+    void uebernehmeEingaben() override {}
+    // Without a variant checked there is nothing to confirm.
+    bool darfSchliessen() override;
+
+private:
+    QList<QLabel*> texte;
+};

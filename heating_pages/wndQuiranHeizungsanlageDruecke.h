@@ -1,0 +1,71 @@
+#pragma once
+
+// The pressures page that the heating plant, the separate system circuit, the chilled-water network and the
+// geothermal source share: one instance per part, each editing that part's pressures.
+
+#include "shell/QuiranStandardForm.h"
+
+class QLabel;
+class TAlignEdit;
+class TAusdehnungDruecke;
+class THilfetexte;
+
+class TfrmHeizungsanlageDruecke : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                              bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void showForm() override;
+    void setExpertenmodus(bool aktiv) override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    void drawPageImage() override;
+
+    // The pressures of the page's part; nullptr when the project lacks the part or its manager has none.
+    TAusdehnungDruecke* getDrueckeDesTeils() const;
+
+    QWidget* pnlDruck = nullptr;
+    QWidget* pnlVerdampfung = nullptr;
+    QWidget* pnlZulaufdruck = nullptr;
+    QWidget* pnlMindestbetriebsdruck = nullptr;
+    QWidget* pnlAnsprechdruck = nullptr;
+    QWidget* pnlAnlagenenddruck = nullptr;
+    QWidget* pnlNachspeise = nullptr;
+    QWidget* pnlStrangschema = nullptr;
+    TAlignEdit* edtDruckStatisch = nullptr;
+    TAlignEdit* edtVerdampfungVal = nullptr;
+    TAlignEdit* edtDruckZulauf = nullptr;
+    TAlignEdit* edtDruckMindestbetrieb = nullptr;
+    TAlignEdit* edtDruckAnsprech = nullptr;
+    TAlignEdit* edtDruckAnlagenend = nullptr;
+    TAlignEdit* edtDruckNachspeise = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void platziereStrangschema();
+    void setzeHilfetexte();
+
+    QList<QLabel*> einheiten;
+    QLabel* lblDruckStatisch = nullptr;
+    QLabel* lblPst = nullptr;
+    QLabel* lblVerdampfung = nullptr;
+    QLabel* lblPd = nullptr;
+    QLabel* lblDruckZulauf = nullptr;
+    QLabel* lblPz = nullptr;
+    QLabel* lblDruckMindestbetrieb = nullptr;
+    QLabel* lblP0 = nullptr;
+    QLabel* lblDruckAnsprech = nullptr;
+    QLabel* lblPsv = nullptr;
+    QLabel* lblDruckAnlagenend = nullptr;
+    QLabel* lblPe = nullptr;
+    QLabel* lblDruckNachspeise = nullptr;
+    QLabel* lblEinhNachspeise = nullptr;
+    QLabel* imgStrangschema = nullptr;
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,458 @@
+#include "heating_pages/wndQuiranHeizungsanlageErzeuger.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungSystem.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+
+// The generator types in the order of their type numbers.
+const t_LocalizedString ERZEUGER_TYPEN[] = {
+    {2128, QStringLiteral("Gußkessel/atm.Brenner")},
+    {2129, QStringLiteral("Gußkessel/Gebläsebrenner")},
+    {2130, QStringLiteral("Stahlkessel/Gebläsebrenner")},
+    {2131, QStringLiteral("Stahlkessel/Festbrennstoff")},
+    {3046, QStringLiteral("Brennwertkessel/wandhäng.")},
+    {2132, QStringLiteral("Wärmeübertrager")},
+    {2133, QStringLiteral("BHKW")},
+    {2134, QStringLiteral("Wärmepumpe")},
+};
+
+const t_LocalizedString TEXT_ERZEUGER{1018, QStringLiteral("Wärmeerzeuger")};
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
+const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
+
+QString mitEinheit(double wert, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AOwner)
+    : THeizungsZeile(AOwner, 435, 122) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageErzeugerElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25);
+    lblTypVal = kopfLabel("lblTypVal", 50, 185);
+    lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85);
+    for (QLabel* l : {lblLeistungVal, lblInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, DETAIL_EDIT_X - 15, 22);
+    cboTyp = new QComboBox(pnlDetails);
+    cboTyp->setObjectName(QStringLiteral("cboTyp"));
+    cboTyp->setGeometry(DETAIL_EDIT_X, 16, 270, 22);
+    lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
+    edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
+    lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
+    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 70, DETAIL_EDIT_X - 15, 21);
+    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_EDIT_X, 70, 70, 21), etFloat, 0);
+    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 75, 73);
+    chkInhaltBekannt = new QCheckBox(pnlDetails);
+    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+    chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + 130, 70, 140, 21);
+    lblPrimaertemperatur = neuesLabel(pnlDetails, "lblPrimaertemperatur", 10, 96, DETAIL_EDIT_X - 15, 21);
+    edtPrimaertemperaturVal =
+        neueZahl(pnlDetails, "edtPrimaertemperaturVal", QRect(DETAIL_EDIT_X, 96, 70, 21), etFloat, 0);
+    lblEinhPrimaertemperatur = neuesLabel(pnlDetails, "lblEinhPrimaertemperatur", DETAIL_EDIT_X + 75, 99);
+    detailHoeheGanz = pnlDetails->height();
+
+    TQuiranEingabeBindungen& b = bindungen();
+    b.bindeAuswahl(
+        cboTyp, [this] { return getErzeuger() ? getErzeuger()->getNameID() : -1; },
+        [this](int typ, bool) { return getErzeuger()->setNameID(typ); });
+    // Leaving a field unchanged (within its decimals) must not ask the relief-tank question again.
+    b.bindeGanzzahl(
+        edtLeistungVal, [this] { return getErzeuger() ? getErzeuger()->getLeistung() : 0; },
+        [this](int kw, bool erlaubnis) { return getErzeuger()->setLeistung(kw, erlaubnis); },
+        TUebernahme::WennGeaendert);
+    b.bindeZahl(
+        edtInhaltVal, [this] { return getErzeuger() ? getErzeuger()->getInhalt() : 0.0; },
+        [this](double l, bool) { return getErzeuger()->setInhalt(l); }, TUebernahme::WennGeaendert);
+    b.bindeSchalter(
+        chkInhaltBekannt, [this] { return getErzeuger() && getErzeuger()->getInhaltManuell(); },
+        [this](bool bekannt, bool) { return getErzeuger()->setInhaltManuell(bekannt); });
+    b.bindeZahl(
+        edtPrimaertemperaturVal,
+        [this] { return getErzeuger() ? getErzeuger()->getPrimaertemperatur() : 0.0; },
+        [this](double t, bool) { return getErzeuger()->setPrimaertemperatur(t); },
+        TUebernahme::WennGeaendert);
+
+    hilfe->setze({lblLeistungVal, lblLeistung, edtLeistungVal, lblEinhLeistung},
+                 {TEXT_LEISTUNG, {2099, QStringLiteral("Hilfetext für Leistung der Wärmeerzeuger")}, {}});
+    hilfe->setze(
+        {lblNrVal},
+        {{2779, QStringLiteral("Nr")}, {1120, QStringLiteral("Hilfetext für Nr des Wärmeerzeugers")}, {}});
+    hilfe->setze({lblTypVal, lblTyp, cboTyp},
+                 {TEXT_TYP, {1779, QStringLiteral("Hilfetext für den Typ der Wärmeerzeuger")}, {}});
+    hilfe->setze({lblInhaltVal, lblInhalt, edtInhaltVal, lblEinhInhalt},
+                 {TEXT_INHALT, {2098, QStringLiteral("Hilfetext für den Inhalt der Wärmeerzeuger")}, {}});
+    hilfe->setze({lblPrimaertemperatur, edtPrimaertemperaturVal, lblEinhPrimaertemperatur},
+                 {{812, QStringLiteral("Primärtemp.")},
+                  {2009, QStringLiteral("Hilfetext für Primärtemp der Wärmeerzeuger")},
+                  {}});
+    hilfe->setze({chkInhaltBekannt},
+                 {TEXT_BEKANNT, {1119, QStringLiteral("Hilfetext für <bekannt> der Wärmeerzeuger")}, {}});
+    initLayout();
+}
+
+void TfrmHeizungsanlageErzeugerElement::fillFields(TAusdehnungErzeugerElement* elem, int nummer,
+                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                   TQuiranStandardForm* parentForm) {
+    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmHeizungsanlageErzeugerElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                    t_MChangedPnlHeight MChangePnlHeight,
+                                                    t_MDeleteElement MDeleteElement,
+                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                    int& startWithPage, int elementsPerPage,
+                                                    TQuiranGarbageCollector* garbageCollector) {
+    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
+    // The last generator cannot be deleted: its row offers no delete image.
+    const bool mitLoeschen = elements.size() > 1;
+    setElementsVon<TfrmHeizungsanlageErzeugerElement>(
+        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
+        [&](TfrmHeizungsanlageErzeugerElement* z, void* e, int nr) {
+            z->fillFields(static_cast<TAusdehnungErzeugerElement*>(e), nr, MChangePnlHeight, MDeleteElement,
+                          MRefreshGesamtansicht, e && mitLoeschen, parentForm);
+        });
+}
+
+void TfrmHeizungsanlageErzeugerElement::initTranslation() {
+    // Refilled without a change handler and with the element's type shown again at once.
+    const QSignalBlocker sperre(cboTyp);
+    cboTyp->clear();
+    for (const t_LocalizedString& typ : ERZEUGER_TYPEN)
+        cboTyp->addItem(getLocalizedTextRec(typ));
+    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
+    lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
+    lblPrimaertemperatur->setText(getLocalizedText(812, QStringLiteral("Primärtemperatur")));
+    lblEinhPrimaertemperatur->setText(getLocalizedText(743, QStringLiteral("°C")));
+    for (QLabel* l : {lblEinhLeistung, lblEinhInhalt, lblEinhPrimaertemperatur})
+        l->adjustSize();
+    bindungen().zeigeWert(cboTyp);
+}
+
+void TfrmHeizungsanlageErzeugerElement::aktualisiere() {
+    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    pnlHead->setCursor(zeiger);
+    for (QLabel* l : kopfLabels)
+        l->setCursor(zeiger);
+    if (isElementAHeader()) {
+        lblNrVal->setText(getLocalizedText(2779, QStringLiteral("Nr")));
+        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
+        lblLeistungVal->setText(getLocalizedTextRec(TEXT_LEISTUNG));
+        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+        return;
+    }
+    const TAusdehnungErzeugerElement* e = getErzeuger();
+    if (!e)
+        return;
+    if (cboTyp->count() == 0)
+        initTranslation();
+    lblNrVal->setText(QString::number(nr + 1));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(e->getTypDescription()));
+    lblLeistungVal->setText(mitEinheit(e->getLeistung(), EINHEIT_KW));
+    lblInhaltVal->setText(mitEinheit(e->getInhalt(), EINHEIT_L));
+    bindungen().zeigeWerte();
+    const bool primaer = e->isPrimaertemperaturVisible();
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblPrimaertemperatur), static_cast<QWidget*>(edtPrimaertemperaturVal),
+          static_cast<QWidget*>(lblEinhPrimaertemperatur)})
+        w->setVisible(primaer);
+    // Without the primary temperature the details end below the content.
+    const int hoehe = primaer ? detailHoeheGanz : detailHoeheGanz - 26;
+    if (pnlDetails->height() != hoehe) {
+        pnlDetails->resize(pnlDetails->width(), hoehe);
+        setActive(isActivated(), true);
+    }
+}
+
+void TfrmHeizungsanlageErzeugerElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label == lblNrVal || !isActivated())
+        return;
+    if (label == lblTypVal)
+        cboTyp->setFocus();
+    else if (label == lblLeistungVal)
+        edtLeistungVal->setFocus();
+    else if (label == lblInhaltVal)
+        edtInhaltVal->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                       t_enumProgrammteil programmteil,
+                                                       bool formularIsErgebnis, bool withExpertenmodus)
+    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                          withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
+    resize(400, 342);
+    showStandardImg = false;
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 215));
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    lblErzGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzGesamtLeistung", 10, 4, 200, 20);
+    lblErzGesamtLeistungVal = neuesLabel(pnlErgebnis, "lblErzGesamtLeistungVal", 215, 4, 90, 20);
+    lblErzEinhGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzEinhGesamtLeistung", 310, 4, 60, 20);
+    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
+    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
+    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
+    for (QLabel* l : {lblErzGesamtLeistungVal, lblErzGesamtInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
+    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
+    edtPufferspeicherVal =
+        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
+    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
+
+    pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 100));
+    chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
+    chkErzEinzelabsicherung->setObjectName(QStringLiteral("chkErzEinzelabsicherung"));
+    chkErzEinzelabsicherung->setGeometry(10, 8, 350, 20);
+    chkP70Loesung = new QCheckBox(pnlZusatz);
+    chkP70Loesung->setObjectName(QStringLiteral("chkP70Loesung"));
+    chkP70Loesung->setGeometry(30, 30, 330, 20);
+    pnlEntspannungstoepfeVermeiden =
+        neuesPanel(pnlZusatz, "pnlEntspannungstoepfeVermeiden", QRect(10, 54, 360, 36));
+    chkEntspannungstoepfeVermeiden = new QCheckBox(pnlEntspannungstoepfeVermeiden);
+    chkEntspannungstoepfeVermeiden->setObjectName(QStringLiteral("chkEntspannungstoepfeVermeiden"));
+    chkEntspannungstoepfeVermeiden->setGeometry(0, 0, 20, 20);
+    // The option's text is too long for one line of a check box.
+    lblEntspannungstoepfeVermeiden =
+        neuesLabel(pnlEntspannungstoepfeVermeiden, "lblEntspannungstoepfeVermeiden", 22, 0, 336, 36);
+    lblEntspannungstoepfeVermeiden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    klickAufLabelKlicktBox(lblEntspannungstoepfeVermeiden, chkEntspannungstoepfeVermeiden);
+
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE,
+        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(); }, true,
+        true);
+
+    TQuiranEingabeBindungen& b = bindungen();
+    const auto erzeuger = [] {
+        const TAusdehnungBerechnung* h = heizungsanlage();
+        return h ? h->getErzeuger() : nullptr;
+    };
+    b.bindeSchalter(
+        chkErzEinzelabsicherung, [erzeuger] { return erzeuger() && erzeuger()->getEinzelabsicherung(); },
+        [erzeuger](bool an, bool) {
+            erzeuger()->setEinzelabsicherung(an);
+            return keinDialog;
+        });
+    b.bindeSchalter(
+        chkP70Loesung, [erzeuger] { return erzeuger() && erzeuger()->getP70Loesung(); },
+        [erzeuger](bool an, bool) {
+            erzeuger()->setP70Loesung(an);
+            return keinDialog;
+        });
+    b.bindeSchalter(
+        chkEntspannungstoepfeVermeiden,
+        [erzeuger] { return erzeuger() && erzeuger()->getVermeideEntspannungstopf(); },
+        [erzeuger](bool an, bool) {
+            erzeuger()->setVermeideEntspannungstopf(an);
+            return keinDialog;
+        });
+    // The buffer belongs to the system; every change of it calls the setter, which clamps.
+    b.bindeZahl(
+        edtPufferspeicherVal,
+        [] {
+            const TAusdehnungBerechnung* h = heizungsanlage();
+            return h ? h->getSystem()->getPufferspeicher() : 0.0;
+        },
+        [](double l, bool) { return heizungsanlage()->getSystem()->setPufferspeicher(l); },
+        TUebernahme::Immer);
+
+    hilfe = new THilfetexte(this, false);
+    hilfe->setze({lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung},
+                 {{1672, QStringLiteral("Gesamtleistung")},
+                  {1083, QStringLiteral("Summe der Wärmeerzeugereinzelleistungen")},
+                  {}});
+    hilfe->setze({lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt},
+                 {{475, QStringLiteral("Gesamtinhalt")},
+                  {1082, QStringLiteral("Summe der Wärmeerzeugerwasserinhalte")},
+                  {}});
+    hilfe->setze({chkErzEinzelabsicherung}, {{1653, QStringLiteral("Einzelabsicherung")},
+                                             {1904, QStringLiteral("Hilfetext Einzelabsicherung")},
+                                             {}});
+    hilfe->setze(
+        {chkP70Loesung},
+        {{1484, QStringLiteral("70%-Lösung")}, {1912, QStringLiteral("Hilfetext zur P70 Lösung")}, {}});
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+void TfrmHeizungsanlageErzeuger::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    const int w = width() - 2 * pnlRadGrid->x();
+    pnlRadGrid->resize(w, pnlRadGrid->height());
+    frmRadGridTable->resize(w, frmRadGridTable->height());
+    pnlBottom->resize(w, pnlBottom->height());
+    for (QWidget* p : {pnlErgebnis, pnlPufferspeicher, pnlZusatz})
+        p->resize(w, p->height());
+}
+
+void TfrmHeizungsanlageErzeuger::initTranslation() {
+    const QString titel = getLocalizedTextRec(TEXT_ERZEUGER);
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblErzGesamtLeistung->setText(getLocalizedText(1310, QStringLiteral("Gesamtleistung")));
+    lblErzEinhGesamtLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
+    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    lblPufferspeicher->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
+    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkErzEinzelabsicherung->setText(getLocalizedText(1653, QStringLiteral("Einzelabsicherung")));
+    chkP70Loesung->setText(getLocalizedText(1484, QStringLiteral("70%-Lösung")));
+    lblEntspannungstoepfeVermeiden->setText(getLocalizedText(
+        434, QStringLiteral("Entspannungstöpfe am Sicherheitsventil der Wärmeerzeuger vermeiden "
+                            "wenn dies möglich ist.")));
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmHeizungsanlageErzeuger::actionHandling(QObject* Sender, bool) {
+    dlg = keinDialog;
+    if (!heizungsanlage() || !bindungen().uebernimm(Sender, false, dlg))
+        return;
+    aktualisiereSeite(false);
+    // These inputs only clamp: their answer is shown, never repeated and never sent back to the control.
+    if (!suppressDialogues)
+        attrRequiresAuthorization(dlg);
+}
+
+void TfrmHeizungsanlageErzeuger::aktualisiere() {
+    aktualisiereSeite(false);
+}
+
+void TfrmHeizungsanlageErzeuger::aktualisiereSeite(bool mitListe) {
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    const TAusdehnungErzeuger* e = h->getErzeuger();
+    zeigeGebundeneWerte();
+    lblErzGesamtLeistungVal->setText(zahlAnzeige(e->gesamtLeistung(), 0));
+    lblErzGesamtInhaltVal->setText(zahlAnzeige(e->gesamtInhalt(0, true), 0));
+    const bool entspannung = e->isEntspannungstopfVisible();
+    chkEntspannungstoepfeVermeiden->setEnabled(entspannung);
+    pnlEntspannungstoepfeVermeiden->setVisible(entspannung);
+    const QWidget* letzte =
+        entspannung ? pnlEntspannungstoepfeVermeiden : static_cast<QWidget*>(chkP70Loesung);
+    pnlZusatz->resize(pnlZusatz->width(), letzte->y() + letzte->height() + 5 + (isFirstShow() ? 0 : 1));
+    chkP70Loesung->setEnabled(e->isP70LoesungMoeglich());
+    aenderePanelHoehe();
+    drawPageImage();
+}
+
+void TfrmHeizungsanlageErzeuger::zeigeElemente() {
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    QList<void*> liste;
+    for (const auto& e : h->getErzeuger()->getErzeugerElemente())
+        liste.append(e.get());
+    TfrmHeizungsanlageErzeugerElement::setElements(
+        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); },
+        [this](int nr) { loescheElement(nr); }, [this] { aktualisiereSeite(false); },
+        frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE, frmRadGridTable->getGarbageCollector());
+    frmRadGridTable->refreshList(int(liste.size()));
+}
+
+void TfrmHeizungsanlageErzeuger::aenderePanelHoehe() {
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           pnlZusatz->y() + pnlZusatz->height() + 1);
+    const int hoehe = pnlBottom->y() + pnlBottom->height() + 10;
+    if (height() != hoehe)
+        resize(width(), hoehe);
+}
+
+void TfrmHeizungsanlageErzeuger::neuesElement() {
+    TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    h->getErzeuger()->addErzeugerElement();
+    frmRadGridTable->addElement(h->getErzeuger()->anzahlElemente(), false);
+}
+
+void TfrmHeizungsanlageErzeuger::loescheElement(int nr) {
+    TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h || nr < 0 || h->getErzeuger()->anzahlElemente() <= 1)
+        return;
+    h->getErzeuger()->deleteErzeugerElement(nr);
+    aktualisiereSeite(true);
+}
+
+void TfrmHeizungsanlageErzeuger::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow()) {
+        for (QWidget* p : {pnlErgebnis, pnlZusatz, pnlPufferspeicher})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        pnlZusatz->resize(pnlBottom->width(), pnlZusatz->height());
+    }
+    ueberpruefeEinheitPos(lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung);
+    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
+    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
+    zeigeElemente();
+}
+
+bool TfrmHeizungsanlageErzeuger::darfSeiteVerlassen() {
+    if (suppressDialogues)
+        return true;
+    TQuiranStandardForm::darfSeiteVerlassen();
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return true;
+    // Asked once; an agreed question is asked again with permission, which answers it. A model that still
+    // refuses then keeps the page.
+    bool darfVerlassen = true;
+    bool erlaubnis = false;
+    for (int runde = 0; runde < 2; ++runde) {
+        t_DialogueForPermission d = h->getErzeuger()->darfBereichVerlassen(darfVerlassen, erlaubnis);
+        if (darfVerlassen || !attrRequiresAuthorization(d))
+            break;
+        erlaubnis = true;
+    }
+    return darfVerlassen;
+}
+
+void TfrmHeizungsanlageErzeuger::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    zeichneSeitenbild([h](QPainter& canvas, QRect& rect) { h->zeichneEntwurf(&canvas, rect); });
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The heat-generators page of the heating plant: the paged list of generators, their totals, the buffer
+// storage and the options on the generators' protection; and the list row of one generator.
+
+#include "heating_pages/HeizungsSeitenBasis.h"
+#include "shell/QuiranStandardForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class TAusdehnungErzeugerElement;
+class TfrmMainRadGridTable;
+
+class TfrmHeizungsanlageErzeugerElement : public THeizungsZeile {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageErzeugerElement(QWidget* AOwner);
+
+    void initTranslation() override;
+    void aktualisiere() override;
+
+    void fillFields(TAusdehnungErzeugerElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
+                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                    bool withDeleteImg, TQuiranStandardForm* parentForm);
+    // The rows of one page of the list; a row of the list panel that the page no longer needs is parked in
+    // the collector.
+    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector);
+    TAusdehnungErzeugerElement* getErzeuger() const {
+        return static_cast<TAusdehnungErzeugerElement*>(element);
+    }
+
+    QLabel* lblNrVal = nullptr;
+    QLabel* lblTypVal = nullptr;
+    QLabel* lblLeistungVal = nullptr;
+    QLabel* lblInhaltVal = nullptr;
+    QComboBox* cboTyp = nullptr;
+    TAlignEdit* edtLeistungVal = nullptr;
+    TAlignEdit* edtInhaltVal = nullptr;
+    QCheckBox* chkInhaltBekannt = nullptr;
+    TAlignEdit* edtPrimaertemperaturVal = nullptr;
+
+protected:
+    void kopfGeklickt(QObject* label) override;
+
+private:
+    QLabel* lblTyp = nullptr;
+    QLabel* lblLeistung = nullptr;
+    QLabel* lblEinhLeistung = nullptr;
+    QLabel* lblInhalt = nullptr;
+    QLabel* lblEinhInhalt = nullptr;
+    QLabel* lblPrimaertemperatur = nullptr;
+    QLabel* lblEinhPrimaertemperatur = nullptr;
+    int detailHoeheGanz = 0;
+};
+
+class TfrmHeizungsanlageErzeuger : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                               bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    bool darfSeiteVerlassen() override;
+    void drawPageImage() override;
+
+    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+    static constexpr int ELEMENTE_JE_SEITE = 4;
+
+    QCheckBox* chkErzEinzelabsicherung = nullptr;
+    QCheckBox* chkP70Loesung = nullptr;
+    QCheckBox* chkEntspannungstoepfeVermeiden = nullptr;
+    QWidget* pnlEntspannungstoepfeVermeiden = nullptr;
+    TAlignEdit* edtPufferspeicherVal = nullptr;
+    QLabel* lblErzGesamtLeistungVal = nullptr;
+    QLabel* lblErzGesamtInhaltVal = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void aktualisiereSeite(bool mitListe);
+    void zeigeElemente();
+    void aenderePanelHoehe();
+    void neuesElement();
+    void loescheElement(int nr);
+
+    TfrmMainRadGridTable* frmRadGridTable = nullptr;
+    THilfetexte* hilfe = nullptr;
+    QWidget* pnlRadGrid = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QWidget* pnlErgebnis = nullptr;
+    QWidget* pnlPufferspeicher = nullptr;
+    QWidget* pnlZusatz = nullptr;
+    QLabel* lblErzGesamtLeistung = nullptr;
+    QLabel* lblErzEinhGesamtLeistung = nullptr;
+    QLabel* lblErzGesamtInhalt = nullptr;
+    QLabel* lblErzEinhGesamtInhalt = nullptr;
+    QLabel* lblPufferspeicher = nullptr;
+    QLabel* lblEinhPufferspeicher = nullptr;
+    QLabel* lblEntspannungstoepfeVermeiden = nullptr;
+};

@@ -1,0 +1,287 @@
+#include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
+const t_LocalizedString TEXT_ABSTAND{205, QStringLiteral("Abstand")};
+const t_LocalizedString TEXT_FLAECHE{448, QStringLiteral("Fläche")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString TEXT_TITEL{491, QStringLiteral("Heizflächen - Fußbodenheizung")};
+const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
+const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
+const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+
+constexpr int ELEMENTE_JE_SEITE = 10;
+
+QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmHeizungsanlageHeizflaechenFBHElement::TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner)
+    : THeizungsZeile(AOwner, 442, 116) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBHElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25);
+    lblDMVal = kopfLabel("lblDMVal", 50, 85);
+    lblAbstandVal = kopfLabel("lblAbstandVal", 140, 80);
+    lblFlaecheVal = kopfLabel("lblFlaecheVal", 225, 90);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 320, 95);
+
+    const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y, int stellen,
+                              QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
+        lbl = neuesLabel(pnlDetails, caption, 10, y, DETAIL_EDIT_X - 15, 21);
+        edt = neueZahl(pnlDetails, edit, QRect(DETAIL_EDIT_X, y, 80, 21), etFloat, stellen);
+        einh = neuesLabel(pnlDetails, einheit, DETAIL_EDIT_X + 85, y, 60, 21);
+    };
+    zeile("lblDM", "edtDMVal", "lblEinhDM", 16, 2, lblDM, edtDMVal, lblEinhDM);
+    // The laying distance is given in metres: 0.15 m needs two decimals to be shown (and kept) as it is.
+    zeile("lblAbstand", "edtAbstandVal", "lblEinhAbstand", 42, 2, lblAbstand, edtAbstandVal, lblEinhAbstand);
+    zeile("lblFlaeche", "edtFlaecheVal", "lblEinhFlaeche", 68, 1, lblFlaeche, edtFlaecheVal, lblEinhFlaeche);
+    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 94, DETAIL_EDIT_X - 15, 21);
+    lblInhaltDetVal = neuesLabel(pnlDetails, "lblInhaltDetVal", DETAIL_EDIT_X, 94, 80, 21);
+    lblInhaltDetVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 85, 94, 60, 21);
+
+    // Each field writes only itself: the other two keep their stored values, not what their edits show.
+    const auto feld = [this](TAlignEdit* edt, double t_AusdehnungHeizflaechenFBH::*f) {
+        bindungen().bindeZahl(
+            edt, [this, f] { return kreis().*f; },
+            [this, f](double wert, bool) { return setzeFeld(f, wert); }, TUebernahme::WennGeaendert);
+    };
+    feld(edtDMVal, &t_AusdehnungHeizflaechenFBH::durchmesser);
+    feld(edtAbstandVal, &t_AusdehnungHeizflaechenFBH::abstand);
+    feld(edtFlaecheVal, &t_AusdehnungHeizflaechenFBH::flaeche);
+    initLayout();
+}
+
+t_AusdehnungHeizflaechenFBH TfrmHeizungsanlageHeizflaechenFBHElement::kreis() const {
+    const THeizflaechenFBHObj* o = getObj();
+    if (!o || nr < 0 || nr >= int(o->arrHeizflaechen.size()))
+        return {};
+    return o->arrHeizflaechen.at(size_t(nr));
+}
+
+t_DialogueForPermission
+TfrmHeizungsanlageHeizflaechenFBHElement::setzeFeld(double t_AusdehnungHeizflaechenFBH::*feld, double wert) {
+    THeizflaechenFBHObj* o = getObj();
+    if (!o || nr < 0 || nr >= int(o->arrHeizflaechen.size()))
+        return keinDialog;
+    t_AusdehnungHeizflaechenFBH k = o->arrHeizflaechen.at(size_t(nr));
+    k.*feld = wert;
+    TAusdehnungSystemElement::setHeizkreisFBH(k);
+    o->arrHeizflaechen.at(size_t(nr)) = k;
+    if (Mfbh)
+        Mfbh(nr, k.durchmesser, k.abstand, k.flaeche);
+    return keinDialog;
+}
+
+void TfrmHeizungsanlageHeizflaechenFBHElement::fillFields(THeizflaechenFBHObj* elem, int nummer,
+                                                          t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                          t_MRefreshGesamtansicht refresh,
+                                                          TQuiranStandardForm* parentForm, t_MSetFBH fbh) {
+    Mfbh = std::move(fbh);
+    binde(elem, nummer, false, false, parentForm, false, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
+    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
+    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+    int elementsPerPage, t_MSetFBH Mfbh, TQuiranGarbageCollector* garbageCollector) {
+    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
+    setElementsVon<TfrmHeizungsanlageHeizflaechenFBHElement>(
+        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
+        [&](TfrmHeizungsanlageHeizflaechenFBHElement* z, void* e, int nr) {
+            z->fillFields(static_cast<THeizflaechenFBHObj*>(e), nr, MChangePnlHeight, MDeleteElement,
+                          MRefreshGesamtansicht, parentForm, Mfbh);
+        });
+}
+
+void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
+    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    pnlHead->setCursor(zeiger);
+    for (QLabel* l : kopfLabels)
+        l->setCursor(zeiger);
+    if (isElementAHeader()) {
+        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
+        lblDMVal->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
+        lblAbstandVal->setText(getLocalizedTextRec(TEXT_ABSTAND));
+        lblFlaecheVal->setText(getLocalizedTextRec(TEXT_FLAECHE));
+        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+        return;
+    }
+    lblDM->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
+    lblEinhDM->setText(getLocalizedTextRec(EINHEIT_MM));
+    lblAbstand->setText(getLocalizedTextRec(TEXT_ABSTAND));
+    lblEinhAbstand->setText(getLocalizedTextRec(EINHEIT_M));
+    lblFlaeche->setText(getLocalizedTextRec(TEXT_FLAECHE));
+    lblEinhFlaeche->setText(getLocalizedTextRec(EINHEIT_M2));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    const t_AusdehnungHeizflaechenFBH k = kreis();
+    const double inhalt = TAusdehnungSystemElement::eVerlegeartHeizteil(k.durchmesser, k.abstand, k.flaeche);
+    lblNrVal->setText(QString::number(nr + 1));
+    lblDMVal->setText(mitEinheit(k.durchmesser, 2, EINHEIT_MM));
+    lblAbstandVal->setText(mitEinheit(k.abstand, 2, EINHEIT_M));
+    lblFlaecheVal->setText(mitEinheit(k.flaeche, 1, EINHEIT_M2));
+    lblInhaltVal->setText(mitEinheit(inhalt, 0, EINHEIT_LITER));
+    bindungen().zeigeWerte();
+    lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
+}
+
+void TfrmHeizungsanlageHeizflaechenFBHElement::refreshLayout() {
+    if (lblDetails) {
+        lblDetails->setAutoFillBackground(true);
+        lblDetails->repaint();
+    }
+}
+
+void TfrmHeizungsanlageHeizflaechenFBHElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label == lblNrVal || !isActivated())
+        return;
+    TAlignEdit* ziel = edtDMVal;
+    if (label == lblAbstandVal)
+        ziel = edtAbstandVal;
+    else if (label == lblFlaecheVal)
+        ziel = edtFlaecheVal;
+    TQuiranStandardForm::setFocusOnObject(ziel);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dialog
+
+TfrmHeizungsanlageHeizflaechenFBH::TfrmHeizungsanlageHeizflaechenFBH(QWidget* AOwner)
+    : TQuiranModalForm(AOwner, true) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBH"));
+}
+
+TfrmHeizungsanlageHeizflaechenFBH::~TfrmHeizungsanlageHeizflaechenFBH() = default;
+
+void TfrmHeizungsanlageHeizflaechenFBH::initFormularGroesse() {
+    resize(493, 370);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 473, 200));
+    pnlGesamt = neuesPanel(this, "pnlGesamt", QRect(10, 220, 473, 34));
+    hintergrundBild(pnlGesamt, QStringLiteral("ergebnisStreifen.jpg"));
+    lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 6, 230, 21);
+    edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(250, 6, 121, 21), etFloat, 0);
+    lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 376, 6, 80, 21);
+    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
+        t_DialogueForPermission d;
+        if (eingaben->uebernimm(control, false, d))
+            TQuiranStandardForm::attrRequiresAuthorization(d);
+        zeigeGesamtinhalt();
+    });
+    // A typed total stands for the computed one until a circuit changes.
+    eingaben->bindeZahl(
+        edtGesamtinhalt, [this] { return gesamtInhalt; },
+        [this](double wert, bool) {
+            gesamtInhalt = wert;
+            return keinDialog;
+        },
+        TUebernahme::Immer);
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::initFormular() {
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_TITEL, {-999, QString()}, ELEMENTE_JE_SEITE, [this] { zeigeAlles(); },
+        [this] { zeigeGesamtinhalt(); }, {}, false, true);
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::initTranslation() {
+    const QString titel = getLocalizedTextRec(TEXT_TITEL);
+    setWindowTitle(titel);
+    setHeadline(titel);
+    lblGesamt->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
+    lblEinhGesamt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    if (frmRadGridTable)
+        frmRadGridTable->initTranslation();
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::ladeHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& arr) {
+    FormCreate();
+    arrHeizflaechen = arr;
+    gesamtInhalt = TAusdehnungSystemElement::berechneInhaltDurchHeizflaechen(arr);
+    objList.clear();
+    for (size_t i = 0; i < arr.size(); ++i)
+        objList.push_back(std::make_unique<THeizflaechenFBHObj>(THeizflaechenFBHObj{arr}));
+    zeigeAlles();
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::zeigeGesamtinhalt() {
+    if (eingaben)
+        eingaben->zeigeWerte();
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::zeigeElemente() {
+    if (!frmRadGridTable)
+        return;
+    QList<void*> liste;
+    for (const auto& o : objList)
+        liste.append(o.get());
+    TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
+        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
+        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE,
+        [this](int index, double d, double a, double f) { setzeHeizkreis(index, d, a, f); },
+        frmRadGridTable->getGarbageCollector());
+    frmRadGridTable->refreshList(int(liste.size()));
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::zeigeAlles() {
+    zeigeGesamtinhalt();
+    zeigeElemente();
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::setzeHeizkreis(int index, double durchmesser, double abstand,
+                                                       double flaeche) {
+    if (index >= 0 && index < int(arrHeizflaechen.size()))
+        arrHeizflaechen.at(size_t(index)) = {durchmesser, abstand, flaeche};
+    gesamtInhalt = TAusdehnungSystemElement::berechneInhaltDurchHeizflaechen(arrHeizflaechen);
+    zeigeGesamtinhalt();
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::aenderePanelHoehe() {
+    if (!frmRadGridTable)
+        return;
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    pnlGesamt->move(pnlGesamt->x(), pnlRadGrid->y() + pnlRadGrid->height() + 10);
+    if (QWidget* inhalt = pnlGesamt->parentWidget())
+        inhalt->resize(inhalt->width(), qMax(inhalt->height(), pnlGesamt->y() + pnlGesamt->height() + 10));
+}
+
+void TfrmHeizungsanlageHeizflaechenFBH::kindOnShow() {
+    if (frmRadGridTable)
+        frmRadGridTable->move(0, 0);
+    if (isFirstShow())
+        TQuiranStandardForm::setPanelBackground(pnlGesamt, FARBE_RAHMEN, true, false, false);
+    aenderePanelHoehe();
+}
+
+bool TfrmHeizungsanlageHeizflaechenFBH::openFormular(const t_arrAusdehnungHeizflaechenFBH& arrHeizflaechen,
+                                                     QWidget* AOwner,
+                                                     t_arrAusdehnungHeizflaechenFBH& resultArrHeizflaechen,
+                                                     double& resultRohrInhalt) {
+    TfrmHeizungsanlageHeizflaechenFBH dlg(AOwner);
+    dlg.ladeHeizflaechen(arrHeizflaechen);
+    if (dlg.zeigeModal() != mrOk) {
+        resultRohrInhalt = 0.0;
+        return false;
+    }
+    resultArrHeizflaechen = dlg.arrHeizflaechen;
+    resultRohrInhalt = dlg.gesamtInhalt;
+    return true;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// The dialog that computes the pipe water content of underfloor heating from up to four circuits (pipe
+// diameter, laying distance, heated area), and its list row of one circuit.
+
+#include "heating/AusdehnungSystem.h"
+#include "heating_pages/HeizungsSeitenBasis.h"
+#include "shell/QuiranModalForm.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class TfrmMainRadGridTable;
+
+// Hands a changed circuit (index, diameter, distance, area) to the dialog.
+using t_MSetFBH = std::function<void(int index, double durchmesser, double abstand, double flaeche)>;
+
+// The circuits as one row works on them: row nr reads and writes entry nr.
+struct THeizflaechenFBHObj {
+    t_arrAusdehnungHeizflaechenFBH arrHeizflaechen;
+};
+
+class TfrmHeizungsanlageHeizflaechenFBHElement : public THeizungsZeile {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner);
+
+    void initTranslation() override {}
+    void aktualisiere() override;
+    void refreshLayout() override;
+
+    void fillFields(THeizflaechenFBHObj* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
+                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                    TQuiranStandardForm* parentForm, t_MSetFBH Mfbh);
+    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                            int elementsPerPage, t_MSetFBH Mfbh, TQuiranGarbageCollector* garbageCollector);
+
+    QLabel* lblNrVal = nullptr;
+    QLabel* lblDMVal = nullptr;
+    QLabel* lblAbstandVal = nullptr;
+    QLabel* lblFlaecheVal = nullptr;
+    QLabel* lblInhaltVal = nullptr;
+    TAlignEdit* edtDMVal = nullptr;
+    TAlignEdit* edtAbstandVal = nullptr;
+    TAlignEdit* edtFlaecheVal = nullptr;
+    QLabel* lblInhaltDetVal = nullptr;
+
+protected:
+    void kopfGeklickt(QObject* label) override;
+
+private:
+    THeizflaechenFBHObj* getObj() const { return static_cast<THeizflaechenFBHObj*>(element); }
+    // The circuit of this row; the empty record for the header row.
+    t_AusdehnungHeizflaechenFBH kreis() const;
+    // Takes one typed field into the circuit and leaves the other two as they are stored.
+    t_DialogueForPermission setzeFeld(double t_AusdehnungHeizflaechenFBH::*feld, double wert);
+
+    t_MSetFBH Mfbh;
+    QLabel* lblDM = nullptr;
+    QLabel* lblEinhDM = nullptr;
+    QLabel* lblAbstand = nullptr;
+    QLabel* lblEinhAbstand = nullptr;
+    QLabel* lblFlaeche = nullptr;
+    QLabel* lblEinhFlaeche = nullptr;
+    QLabel* lblInhalt = nullptr;
+    QLabel* lblEinhInhalt = nullptr;
+};
+
+class TfrmHeizungsanlageHeizflaechenFBH : public TQuiranModalForm {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageHeizflaechenFBH(QWidget* AOwner);
+    ~TfrmHeizungsanlageHeizflaechenFBH() override;
+
+    // The circuits in the dialog; OK hands back the circuits and their content (true), any other close a
+    // content of 0 and the circuits untouched (false).
+    static bool openFormular(const t_arrAusdehnungHeizflaechenFBH& arrHeizflaechen, QWidget* AOwner,
+                             t_arrAusdehnungHeizflaechenFBH& resultArrHeizflaechen, double& resultRohrInhalt);
+
+    void ladeHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& arr);
+    void setzeHeizkreis(int index, double durchmesser, double abstand, double flaeche);
+    const t_arrAusdehnungHeizflaechenFBH& getHeizflaechen() const { return arrHeizflaechen; }
+    double getGesamtInhalt() const { return gesamtInhalt; }
+    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+    TAlignEdit* getEdtGesamtinhalt() const { return edtGesamtinhalt; }
+
+protected:
+    void initFormularGroesse() override;
+    void initFormular() override;
+    void initTranslation() override;
+    void uebernehmeEingaben() override {}
+    void kindOnShow() override;
+
+private:
+    void zeigeGesamtinhalt();
+    void zeigeElemente();
+    void zeigeAlles();
+    void aenderePanelHoehe();
+
+    t_arrAusdehnungHeizflaechenFBH arrHeizflaechen{};
+    double gesamtInhalt = 0.0;
+    std::vector<std::unique_ptr<THeizflaechenFBHObj>> objList;
+    TfrmMainRadGridTable* frmRadGridTable = nullptr;
+    TQuiranEingabeBindungen* eingaben = nullptr;
+    QWidget* pnlRadGrid = nullptr;
+    QWidget* pnlGesamt = nullptr;
+    QLabel* lblGesamt = nullptr;
+    TAlignEdit* edtGesamtinhalt = nullptr;
+    QLabel* lblEinhGesamt = nullptr;
+};

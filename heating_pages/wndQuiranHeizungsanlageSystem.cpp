@@ -1,0 +1,537 @@
+#include "heating_pages/wndQuiranHeizungsanlageSystem.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungSystem.h"
+#include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
+#include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// The consumer types in the order of their type numbers.
+const t_LocalizedString VERBRAUCHER_TYPEN[] = {
+    {944, QStringLiteral("Stahl-/Röhrenradiatoren")},
+    {490, QStringLiteral("Gußradiatoren")},
+    {772, QStringLiteral("Plattenheizkörper")},
+    {587, QStringLiteral("Konvektoren")},
+    {621, QStringLiteral("Lüftung")},
+    {3047, QStringLiteral("Flächenheizung/ Kunststoffrohr")},
+    {3049, QStringLiteral("Flächenheiz./Mikrorohr-Kunstst.")},
+    {3048, QStringLiteral("Flächenheizung/Kupferrohr")},
+};
+
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+const t_LocalizedString TEXT_ANTEIL{246, QStringLiteral("Anteil")};
+const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
+const t_LocalizedString TEXT_VORLAUF{1009, QStringLiteral("Vorlauf")};
+const t_LocalizedString TEXT_RUECKLAUF{896, QStringLiteral("Rücklauf")};
+const t_LocalizedString TEXT_DETAILS{3347, QStringLiteral("Details")};
+const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
+const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+
+// The value column and the unit column of the page's bottom panels.
+constexpr int WERT_X = 230;
+constexpr int WERT_BREITE = 90;
+constexpr int EINHEIT_X = WERT_X + WERT_BREITE + 5;
+
+QString mitEinheit(double wert, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+TAusdehnungSystem* systemDerAnlage() {
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    return h ? h->getSystem() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner)
+    : THeizungsZeile(AOwner, 447, 176) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageSystemElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25);
+    lblTypVal = kopfLabel("lblTypVal", 50, 140);
+    lblAnteilVal = kopfLabel("lblAnteilVal", 195, 55);
+    lblLeistungVal = kopfLabel("lblLeistungVal", 255, 75);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 335, 80);
+    for (QLabel* l : {lblAnteilVal, lblLeistungVal, lblInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, DETAIL_EDIT_X - 15, 22);
+    cboTyp = new QComboBox(pnlDetails);
+    cboTyp->setObjectName(QStringLiteral("cboTyp"));
+    cboTyp->setGeometry(DETAIL_EDIT_X, 16, 280, 22);
+    const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y,
+                              TEditType typ, QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
+        lbl = neuesLabel(pnlDetails, caption, 10, y, DETAIL_EDIT_X - 15, 21);
+        edt = neueZahl(pnlDetails, edit, QRect(DETAIL_EDIT_X, y, 70, 21), typ, 0);
+        einh = neuesLabel(pnlDetails, einheit, DETAIL_EDIT_X + 75, y, 45, 21);
+    };
+    zeile("lblAnteil", "edtAnteilVal", "lblEinhAnteil", 44, etFloat, lblAnteil, edtAnteilVal, lblEinhAnteil);
+    zeile("lblLeistung", "edtLeistungVal", "lblEinhLeistung", 70, etInteger, lblLeistung, edtLeistungVal,
+          lblEinhLeistung);
+    zeile("lblInhalt", "edtInhaltVal", "lblEinhInhalt", 96, etFloat, lblInhalt, edtInhaltVal, lblEinhInhalt);
+    chkInhaltBekannt = new QCheckBox(pnlDetails);
+    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+    chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + 122, 96, 95, 21);
+    btnHeizflaechen = new QPushButton(pnlDetails);
+    btnHeizflaechen->setObjectName(QStringLiteral("btnHeizflaechen"));
+    btnHeizflaechen->setGeometry(DETAIL_EDIT_X + 220, 95, 75, 23);
+    zeile("lblVorlauf", "edtVorlaufVal", "lblEinhVorlauf", 122, etFloat, lblVorlauf, edtVorlaufVal,
+          lblEinhVorlauf);
+    zeile("lblRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf", 148, etFloat, lblRuecklauf, edtRuecklaufVal,
+          lblEinhRuecklauf);
+    connect(btnHeizflaechen, &QPushButton::clicked, this, [this] { btnHeizflaechenClick(); });
+
+    TQuiranEingabeBindungen& b = bindungen();
+    b.bindeAuswahl(
+        cboTyp, [this] { return getVerbraucher() ? getVerbraucher()->getNameID() : -1; },
+        [this](int typ, bool) { return getVerbraucher()->setNameID(typ); });
+    const auto wert = [this](TAlignEdit* edt, double (TAusdehnungSystemElement::*getter)() const,
+                             t_DialogueForPermission (TAusdehnungSystemElement::*setter)(double)) {
+        bindungen().bindeZahl(
+            edt,
+            [this, getter] {
+                const TAusdehnungSystemElement* v = getVerbraucher();
+                return v ? (v->*getter)() : 0.0;
+            },
+            [this, setter](double x, bool) { return (getVerbraucher()->*setter)(x); },
+            TUebernahme::WennGeaendert);
+    };
+    wert(edtAnteilVal, &TAusdehnungSystemElement::getAnteil, &TAusdehnungSystemElement::setAnteil);
+    wert(edtInhaltVal, &TAusdehnungSystemElement::getInhalt, &TAusdehnungSystemElement::setInhalt);
+    wert(edtVorlaufVal, &TAusdehnungSystemElement::getVorlauf, &TAusdehnungSystemElement::setVorlauf);
+    wert(edtRuecklaufVal, &TAusdehnungSystemElement::getRuecklauf, &TAusdehnungSystemElement::setRuecklauf);
+    b.bindeGanzzahl(
+        edtLeistungVal, [this] { return getVerbraucher() ? getVerbraucher()->getLeistung() : 0; },
+        [this](int kw, bool) { return getVerbraucher()->setLeistung(kw); }, TUebernahme::WennGeaendert);
+    b.bindeSchalter(
+        chkInhaltBekannt, [this] { return getVerbraucher() && getVerbraucher()->getInhaltManuell(); },
+        [this](bool bekannt, bool) { return getVerbraucher()->setInhaltManuell(bekannt); });
+
+    hilfe->setze({lblAnteilVal, lblAnteil, edtAnteilVal, lblEinhAnteil},
+                 {TEXT_ANTEIL, {1875, QStringLiteral("Hilfetext zum Anteil")}, {}});
+    hilfe->setze({lblLeistungVal, lblLeistung, edtLeistungVal, lblEinhLeistung},
+                 {TEXT_LEISTUNG, {1876, QStringLiteral("Hilfetext zur Leistung")}, {}});
+    hilfe->setze({lblInhaltVal, lblInhalt, edtInhaltVal, lblEinhInhalt},
+                 {TEXT_INHALT, {1877, QStringLiteral("Hilfetext Inhalt")}, {}});
+    hilfe->setze({chkInhaltBekannt},
+                 {TEXT_BEKANNT, {1119, QStringLiteral("Hilfetext für <bekannt> der Wärmeerzeuger")}, {}});
+    hilfe->setze({lblVorlauf, edtVorlaufVal, lblEinhVorlauf},
+                 {TEXT_VORLAUF, {2124, QStringLiteral("Hilfetext Vorlauf")}, {}});
+    hilfe->setze({lblRuecklauf, edtRuecklaufVal, lblEinhRuecklauf},
+                 {TEXT_RUECKLAUF, {1966, QStringLiteral("Hilfetext Rücklauf")}, {}});
+    initLayout();
+}
+
+void TfrmHeizungsanlageSystemElement::fillFields(TAusdehnungSystemElement* elem, int nummer,
+                                                 t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                 t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                 TQuiranStandardForm* parentForm, bool asModal) {
+    binde(elem, nummer, asModal, true, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmHeizungsanlageSystemElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                  t_MChangedPnlHeight MChangePnlHeight,
+                                                  t_MDeleteElement MDeleteElement,
+                                                  t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                  int& startWithPage, int elementsPerPage,
+                                                  TQuiranGarbageCollector* garbageCollector, bool asModal) {
+    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
+    // Every consumer can be deleted, the last one too.
+    setElementsVon<TfrmHeizungsanlageSystemElement>(
+        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
+        [&](TfrmHeizungsanlageSystemElement* z, void* e, int nr) {
+            z->fillFields(static_cast<TAusdehnungSystemElement*>(e), nr, MChangePnlHeight, MDeleteElement,
+                          MRefreshGesamtansicht, e != nullptr, parentForm, asModal);
+        });
+}
+
+void TfrmHeizungsanlageSystemElement::setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                       t_MChangedPnlHeight MChangePnlHeight,
+                                                       t_MDeleteElement MDeleteElement,
+                                                       t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                       int& startWithPage, int elementsPerPage,
+                                                       TQuiranGarbageCollector* garbageCollector) {
+    setElements(pnlElementList, elements, std::move(MChangePnlHeight), std::move(MDeleteElement),
+                std::move(MRefreshGesamtansicht), startWithPage, elementsPerPage, garbageCollector, true);
+}
+
+void TfrmHeizungsanlageSystemElement::initTranslation() {
+    const QSignalBlocker sperre(cboTyp);
+    cboTyp->clear();
+    for (const t_LocalizedString& typ : VERBRAUCHER_TYPEN)
+        cboTyp->addItem(getLocalizedTextRec(typ));
+    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    lblAnteil->setText(getLocalizedTextRec(TEXT_ANTEIL));
+    lblEinhAnteil->setText(getLocalizedTextRec(EINHEIT_PROZENT));
+    lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
+    lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
+    btnHeizflaechen->setText(getLocalizedTextRec(TEXT_DETAILS));
+    lblVorlauf->setText(getLocalizedTextRec(TEXT_VORLAUF));
+    lblEinhVorlauf->setText(getLocalizedTextRec(EINHEIT_GRAD));
+    lblRuecklauf->setText(getLocalizedTextRec(TEXT_RUECKLAUF));
+    lblEinhRuecklauf->setText(getLocalizedTextRec(EINHEIT_GRAD));
+    bindungen().zeigeWert(cboTyp);
+}
+
+void TfrmHeizungsanlageSystemElement::aktualisiere() {
+    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    pnlHead->setCursor(zeiger);
+    for (QLabel* l : kopfLabels)
+        l->setCursor(zeiger);
+    if (isElementAHeader()) {
+        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
+        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
+        lblAnteilVal->setText(getLocalizedTextRec(TEXT_ANTEIL));
+        lblLeistungVal->setText(getLocalizedTextRec(TEXT_LEISTUNG));
+        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+        return;
+    }
+    const TAusdehnungSystemElement* v = getVerbraucher();
+    if (!v)
+        return;
+    if (cboTyp->count() == 0)
+        initTranslation();
+    lblNrVal->setText(QString::number(nr + 1));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(v->getTypDescription()));
+    lblAnteilVal->setText(mitEinheit(v->getAnteil(), EINHEIT_PROZENT));
+    lblLeistungVal->setText(mitEinheit(v->getLeistung(), EINHEIT_KW));
+    lblInhaltVal->setText(mitEinheit(v->getInhalt(), EINHEIT_L));
+    bindungen().zeigeWerte();
+    btnHeizflaechen->setVisible(v->isFBH());
+}
+
+void TfrmHeizungsanlageSystemElement::refreshLayout() {
+    cboTyp->move(edtVorlaufVal->x(), cboTyp->y());
+    cboTyp->resize(qMax(100, cboTyp->parentWidget()->width() - cboTyp->x() - 10), cboTyp->height());
+}
+
+void TfrmHeizungsanlageSystemElement::kopfGeklickt(QObject* label) {
+    QPointer<TfrmHeizungsanlageSystemElement> selbst(this);
+    // Outside the editor the click opens it and returns when it is closed.
+    imgEditClick();
+    if (!selbst || label == lblNrVal)
+        return;
+    setActive(false, true);
+    if (!isActivated())
+        return;
+    QWidget* ziel = cboTyp;
+    if (label == lblAnteilVal)
+        ziel = edtAnteilVal;
+    else if (label == lblLeistungVal)
+        ziel = edtLeistungVal;
+    else if (label == lblInhaltVal)
+        ziel = edtInhaltVal;
+    TQuiranStandardForm::setFocusOnObject(ziel);
+}
+
+void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
+    TAusdehnungSystemElement* v = getVerbraucher();
+    if (!v || nichtsVeraendern)
+        return;
+    t_arrAusdehnungHeizflaechenFBH kreise = v->getArrHeizflaechenFBH();
+    double inhalt = 0.0;
+    if (!TfrmHeizungsanlageHeizflaechenFBH::openFormular(v->getArrHeizflaechenFBH(), this, kreise, inhalt))
+        return;
+    QPointer<TfrmHeizungsanlageSystemElement> selbst(this);
+    v->setArrHeizflaechenFBH(kreise);
+    t_DialogueForPermission d = v->setInhalt(inhalt);
+    if (!suppressDialogues)
+        TQuiranStandardForm::attrRequiresAuthorization(d);
+    if (!selbst)
+        return;
+    aktualisiere();
+    if (MRefreshGesamtansicht)
+        MRefreshGesamtansicht();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                                   bool withExpertenmodus)
+    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                          withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmHeizungsanlageSystem"));
+    resize(400, 354);
+    showStandardImg = false;
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 232));
+
+    const auto zeile = [](QWidget* parent, const char* caption, const char* wert, const char* einheit, int y,
+                          QLabel*& lbl, QLabel*& val, QLabel*& einh) {
+        lbl = neuesLabel(parent, caption, 10, y, WERT_X - 15, 20);
+        val = neuesLabel(parent, wert, WERT_X, y, WERT_BREITE, 20);
+        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        einh = neuesLabel(parent, einheit, EINHEIT_X, y, 50, 20);
+    };
+    pnlHeiz = neuesPanel(pnlBottom, "pnlHeiz", QRect(0, 0, 380, 54));
+    zeile(pnlHeiz, "lblHeizflaechenleistung", "lblHeizflaechenleistungVal", "lblEinhHeizflaechenleistung", 5,
+          lblHeizflaechenleistung, lblHeizflaechenleistungVal, lblEinhHeizflaechenleistung);
+    pnlRestwaerme = neuesPanel(pnlHeiz, "pnlRestwaerme", QRect(0, 28, 380, 22));
+    imgRestwaerme = new QLabel(pnlRestwaerme);
+    imgRestwaerme->setObjectName(QStringLiteral("imgRestwaerme"));
+    imgRestwaerme->setGeometry(WERT_X, 3, WERT_BREITE, 16);
+    zeile(pnlRestwaerme, "lblRestwaerme", "lblRestwaermeVal", "lblEinhRestwaerme", 1, lblRestwaerme,
+          lblRestwaermeVal, lblEinhRestwaerme);
+    lblRestwaermeVal->setGeometry(WERT_X, 1, WERT_BREITE - 3, 20);
+
+    pnlInput = neuesPanel(pnlBottom, "pnlInput", QRect(0, 62, 380, 64));
+    lblFernleitung = neuesLabel(pnlInput, "lblFernleitung", 10, 7, WERT_X - 15, 21);
+    edtFernleitungenVal =
+        neueZahl(pnlInput, "edtFernleitungenVal", QRect(WERT_X, 7, WERT_BREITE, 21), etFloat, 0);
+    lblEinhFernleitungen = neuesLabel(pnlInput, "lblEinhFernleitungen", EINHEIT_X, 7, 50, 21);
+    btnFernleitungen = new QPushButton(pnlInput);
+    btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
+    btnFernleitungen->setGeometry(EINHEIT_X + 45, 6, 70, 23);
+    btnFernleitungen->setFocusPolicy(Qt::ClickFocus);
+    connect(btnFernleitungen, &QPushButton::clicked, this, [this] { btnFernleitungenClick(); });
+    lblSystSonstInhalt = neuesLabel(pnlInput, "lblSystSonstInhalt", 10, 35, WERT_X - 15, 21);
+    edtSystSonstInhalt =
+        neueZahl(pnlInput, "edtSystSonstInhalt", QRect(WERT_X, 35, WERT_BREITE, 21), etFloat, 0);
+    lblSystEinhSonstInhalt = neuesLabel(pnlInput, "lblSystEinhSonstInhalt", EINHEIT_X, 35, 50, 21);
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 134, 380, 94));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    zeile(pnlErgebnis, "lblAnlageninhalt", "lblAnlageninhaltVal", "lblEinhAnlageninhalt", 5, lblAnlageninhalt,
+          lblAnlageninhaltVal, lblEinhAnlageninhalt);
+    zeile(pnlErgebnis, "lblWaermeerzeugerinhalte", "lblWaermeerzeugerinhalteVal",
+          "lblEinhWaermeerzeugerinhalte", 27, lblWaermeerzeugerinhalte, lblWaermeerzeugerinhalteVal,
+          lblEinhWaermeerzeugerinhalte);
+    zeile(pnlErgebnis, "lblPufferspeicher", "lblPufferspeicherVal", "lblPufferspeicherEinh", 49,
+          lblPufferspeicher, lblPufferspeicherVal, lblPufferspeicherEinh);
+    zeile(pnlErgebnis, "lblGesamtinhalt", "lblGesamtinhaltVal", "lblEinhGesamtinhalt", 71, lblGesamtinhalt,
+          lblGesamtinhaltVal, lblEinhGesamtinhalt);
+    for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
+        l->setFont(standardSchrift(9, true));
+
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
+        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
+        [this] { neuesElement(); }, true, true);
+
+    // Both inputs take every change; their setters clamp.
+    bindungen().bindeZahl(
+        edtSystSonstInhalt, [] { return systemDerAnlage() ? systemDerAnlage()->getSonstigerInhalt() : 0.0; },
+        [](double l, bool) { return systemDerAnlage()->setSonstigerInhalt(l); }, TUebernahme::Immer);
+    bindungen().bindeZahl(
+        edtFernleitungenVal, [] { return systemDerAnlage() ? systemDerAnlage()->getFernleitungen() : 0.0; },
+        [](double l, bool) { return systemDerAnlage()->setFernleitungen(l); }, TUebernahme::Immer);
+
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({lblSystSonstInhalt, edtSystSonstInhalt},
+                 {{1549, QStringLiteral("sonstiger Inhalt")},
+                  {1971, QStringLiteral("Hilfetext sonstiger Inhalt")},
+                  {}});
+    hilfe->setze(
+        {lblFernleitung, lblEinhFernleitungen, edtFernleitungenVal},
+        {{1518, QStringLiteral("Fernleitung")}, {1972, QStringLiteral("Hilfetext zur Fernleitung")}, {}});
+    hilfe->setze({lblWaermeerzeugerinhalte, lblWaermeerzeugerinhalteVal, lblEinhWaermeerzeugerinhalte},
+                 {{1019, QStringLiteral("Wärmeerzeugerinhalte")},
+                  {1071, QStringLiteral("Hilfetext zum Wärmeerzeugerinhalt")},
+                  {}});
+    hilfe->setze(
+        {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt},
+        {{1346, QStringLiteral("Gesamtinhalt")}, {1070, QStringLiteral("Hilfetext zum Gesamtinhalt")}, {}});
+    hilfe->setze({lblHeizflaechenleistung, lblHeizflaechenleistungVal, lblEinhHeizflaechenleistung},
+                 {{545, QStringLiteral("installierte Heizflächenleistung")},
+                  {1069, QStringLiteral("Hilfetext zur Heizflächenleistung")},
+                  {}});
+    hilfe->setze({lblRestwaerme, lblRestwaermeVal, lblEinhRestwaerme},
+                 {{890, QStringLiteral("Restwärmeleistung der Wärmeerzeuger")},
+                  {1068, QStringLiteral("Hilfetext zur Restwärmeleistung")},
+                  {}});
+    hilfe->setze(
+        {lblAnlageninhalt, lblAnlageninhaltVal, lblEinhAnlageninhalt},
+        {{1342, QStringLiteral("Anlageninhalt")}, {1070, QStringLiteral("Hilfetext Gesamtinhalt")}, {}});
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+QColor TfrmHeizungsanlageSystem::restwaermeFarbe(int restwaerme, bool inOrdnung) {
+    if (restwaerme == 0)
+        return bgrFarbe(0xF0F0F0);
+    return bgrFarbe(inOrdnung ? 0x14BA88 : 0x0003C8);
+}
+
+void TfrmHeizungsanlageSystem::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    const int w = width() - 2 * pnlRadGrid->x();
+    pnlRadGrid->resize(w, pnlRadGrid->height());
+    frmRadGridTable->resize(w, frmRadGridTable->height());
+    pnlBottom->resize(w, pnlBottom->height());
+    for (QWidget* p : {pnlHeiz, pnlInput, pnlErgebnis})
+        p->resize(w, p->height());
+}
+
+void TfrmHeizungsanlageSystem::initTranslation() {
+    const QString titel = getLocalizedText(956, QStringLiteral("System/Netz"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblHeizflaechenleistung->setText(
+        getLocalizedText(545, QStringLiteral("installierte Heizflächenleistung")));
+    lblRestwaerme->setText(getLocalizedText(890, QStringLiteral("Restwärmeleistung der Wärmeerzeuger")));
+    lblFernleitung->setText(getLocalizedText(1518, QStringLiteral("Fernleitung")));
+    btnFernleitungen->setText(getLocalizedTextRec(TEXT_DETAILS));
+    lblSystSonstInhalt->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
+    lblAnlageninhalt->setText(getLocalizedText(233, QStringLiteral("Anlageninhalt")));
+    lblWaermeerzeugerinhalte->setText(getLocalizedText(1019, QStringLiteral("Wärmeerzeugerinhalte")));
+    lblPufferspeicher->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
+    lblGesamtinhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
+    for (QLabel* l : {lblEinhHeizflaechenleistung, lblEinhRestwaerme})
+        l->setText(getLocalizedTextRec(EINHEIT_KW));
+    for (QLabel* l : {lblEinhFernleitungen, lblSystEinhSonstInhalt, lblEinhAnlageninhalt,
+                      lblEinhWaermeerzeugerinhalte, lblPufferspeicherEinh, lblEinhGesamtinhalt})
+        l->setText(getLocalizedTextRec(EINHEIT_LITER));
+    // Only the width follows the text: the height keeps the unit on the line of its value.
+    lblEinhRestwaerme->resize(lblEinhRestwaerme->sizeHint().width(), lblRestwaermeVal->height());
+    pnlRestwaerme->resize(lblEinhRestwaerme->x() + lblEinhRestwaerme->width(), pnlRestwaerme->height());
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmHeizungsanlageSystem::actionHandling(QObject* Sender, bool) {
+    dlg = keinDialog;
+    if (!heizungsanlage() || !bindungen().uebernimm(Sender, false, dlg))
+        return;
+    aktualisiereSeite(false);
+    // These inputs only clamp: their answer is shown, never repeated and never sent back to the control.
+    if (!suppressDialogues)
+        attrRequiresAuthorization(dlg);
+}
+
+void TfrmHeizungsanlageSystem::aktualisiere() {
+    aktualisiereSeite(false);
+}
+
+void TfrmHeizungsanlageSystem::aktualisiereSeite(bool mitListe) {
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    const TAusdehnungSystem* s = h->getSystem();
+    const TAusdehnungErzeuger* e = h->getErzeuger();
+    zeigeGebundeneWerte();
+    lblHeizflaechenleistungVal->setText(zahlAnzeige(s->gesamtLeistung(), 0));
+    lblRestwaermeVal->setText(zahlAnzeige(s->getRestwaerme(), 0));
+    lblAnlageninhaltVal->setText(zahlAnzeige(s->gesamtInhalt(0, true), 0));
+    lblWaermeerzeugerinhalteVal->setText(zahlAnzeige(e->gesamtInhalt(0, true), 0));
+    lblPufferspeicherVal->setText(zahlAnzeige(s->getPufferspeicher(), 0));
+    lblGesamtinhaltVal->setText(zahlAnzeige(s->gesamtInhalt(0, false) + e->gesamtInhalt(0, false), 0));
+    QPixmap feld(imgRestwaerme->size());
+    feld.fill(restwaermeFarbe(s->getRestwaerme(), s->isRestwaermeInOrdnung()));
+    imgRestwaerme->setPixmap(feld);
+    pnlRestwaerme->setAutoFillBackground(false);
+    drawPageImage();
+}
+
+void TfrmHeizungsanlageSystem::zeigeElemente() {
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    QList<void*> liste;
+    for (const auto& v : h->getSystem()->getSystemElemente())
+        liste.append(v.get());
+    TfrmHeizungsanlageSystemElement::setElements(
+        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); },
+        [this](int nr) { loescheElement(nr); }, [this] { aktualisiereSeite(false); },
+        frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE, frmRadGridTable->getGarbageCollector(), false);
+    frmRadGridTable->refreshList(int(liste.size()));
+}
+
+void TfrmHeizungsanlageSystem::aenderePanelHoehe() {
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
+    const int hoehe = pnlBottom->y() + pnlBottom->height() + 10;
+    if (height() != hoehe)
+        resize(width(), hoehe);
+}
+
+void TfrmHeizungsanlageSystem::neuesElement() {
+    TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    h->getSystem()->addSystemElement();
+    // The new consumer opens in the row editor at once.
+    if (TfrmQuiranRadGridElement* zeile = frmRadGridTable->addElement(h->getSystem()->anzahlElemente(), true))
+        zeile->imgEditClick();
+}
+
+void TfrmHeizungsanlageSystem::loescheElement(int nr) {
+    TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    h->getSystem()->deleteSystemElement(nr);
+    aktualisiereSeite(true);
+}
+
+void TfrmHeizungsanlageSystem::btnFernleitungenClick() {
+    TAusdehnungSystem* s = systemDerAnlage();
+    if (!s)
+        return;
+    t_arrDNLaengen laengen{};
+    double inhalt = 0.0;
+    if (!TfrmSolaranlageSystemFernleitungen::openFormular(s->getArrLaengenBeiDNs(), this, laengen, inhalt))
+        return;
+    s->setArrLaengenBeiDNs(laengen, inhalt);
+    aktualisiere();
+}
+
+void TfrmHeizungsanlageSystem::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlHeiz, pnlInput, pnlErgebnis})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    zeigeElemente();
+}
+
+bool TfrmHeizungsanlageSystem::darfSeiteVerlassen() {
+    if (suppressDialogues)
+        return true;
+    TQuiranStandardForm::darfSeiteVerlassen();
+    const TAusdehnungSystem* s = systemDerAnlage();
+    if (!s)
+        return true;
+    bool darfVerlassen = true;
+    bool erlaubnis = false;
+    for (int runde = 0; runde < 2; ++runde) {
+        t_DialogueForPermission d = s->darfBereichVerlassen(darfVerlassen, erlaubnis);
+        if (darfVerlassen || !attrRequiresAuthorization(d))
+            break;
+        erlaubnis = true;
+    }
+    return darfVerlassen;
+}
+
+void TfrmHeizungsanlageSystem::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    zeichneSeitenbild([h](QPainter& canvas, QRect& rect) { h->zeichneEntwurf(&canvas, rect); });
+}

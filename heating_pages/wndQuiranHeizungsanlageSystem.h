@@ -1,0 +1,144 @@
+#pragma once
+
+// The system page of the heating plant: the paged list of heating circuits (edited one at a time in the row
+// editor), the installed power against the generators' power, the long-distance pipes, other content and
+// the plant's water contents; and the list row of one heating circuit.
+
+#include "heating_pages/HeizungsSeitenBasis.h"
+#include "shell/QuiranStandardForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TAusdehnungSystemElement;
+class TfrmMainRadGridTable;
+
+class TfrmHeizungsanlageSystemElement : public THeizungsZeile {
+    Q_OBJECT
+public:
+    explicit TfrmHeizungsanlageSystemElement(QWidget* AOwner);
+
+    void initTranslation() override;
+    void aktualisiere() override;
+    void refreshLayout() override;
+    void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
+                          t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                          t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                          int elementsPerPage, TQuiranGarbageCollector* garbageCollector) override;
+    t_LocalizedString getModalHeadline() const override { return {3275, QStringLiteral("Details")}; }
+    t_LocalizedString getModalTableHeadline() const override { return {3276, QStringLiteral("Verbraucher")}; }
+
+    void fillFields(TAusdehnungSystemElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
+                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                    bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal);
+    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector, bool asModal);
+    TAusdehnungSystemElement* getVerbraucher() const {
+        return static_cast<TAusdehnungSystemElement*>(element);
+    }
+    // The underfloor circuits of the consumer in their dialog; on OK the circuits and their pipe content
+    // become the consumer's.
+    void btnHeizflaechenClick();
+
+    QLabel* lblNrVal = nullptr;
+    QLabel* lblTypVal = nullptr;
+    QLabel* lblAnteilVal = nullptr;
+    QLabel* lblLeistungVal = nullptr;
+    QLabel* lblInhaltVal = nullptr;
+    QComboBox* cboTyp = nullptr;
+    TAlignEdit* edtAnteilVal = nullptr;
+    TAlignEdit* edtLeistungVal = nullptr;
+    TAlignEdit* edtInhaltVal = nullptr;
+    QCheckBox* chkInhaltBekannt = nullptr;
+    QPushButton* btnHeizflaechen = nullptr;
+    TAlignEdit* edtVorlaufVal = nullptr;
+    TAlignEdit* edtRuecklaufVal = nullptr;
+
+protected:
+    void kopfGeklickt(QObject* label) override;
+
+private:
+    QLabel* lblTyp = nullptr;
+    QLabel* lblAnteil = nullptr;
+    QLabel* lblEinhAnteil = nullptr;
+    QLabel* lblLeistung = nullptr;
+    QLabel* lblEinhLeistung = nullptr;
+    QLabel* lblInhalt = nullptr;
+    QLabel* lblEinhInhalt = nullptr;
+    QLabel* lblVorlauf = nullptr;
+    QLabel* lblEinhVorlauf = nullptr;
+    QLabel* lblRuecklauf = nullptr;
+    QLabel* lblEinhRuecklauf = nullptr;
+};
+
+class TfrmHeizungsanlageSystem : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                             t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                             bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    bool darfSeiteVerlassen() override;
+    void drawPageImage() override;
+    // The long-distance pipes per nominal size in their dialog; on OK the lengths and their content become
+    // the plant's.
+    void btnFernleitungenClick();
+
+    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+    static constexpr int ELEMENTE_JE_SEITE = 10;
+    // The colour of the remaining-power field: grey at 0, green when the generators suffice, red otherwise.
+    static QColor restwaermeFarbe(int restwaerme, bool inOrdnung);
+
+    TAlignEdit* edtFernleitungenVal = nullptr;
+    TAlignEdit* edtSystSonstInhalt = nullptr;
+    QPushButton* btnFernleitungen = nullptr;
+    QLabel* lblHeizflaechenleistungVal = nullptr;
+    QLabel* lblRestwaermeVal = nullptr;
+    QLabel* imgRestwaerme = nullptr;
+    QLabel* lblAnlageninhaltVal = nullptr;
+    QLabel* lblWaermeerzeugerinhalteVal = nullptr;
+    QLabel* lblPufferspeicherVal = nullptr;
+    QLabel* lblGesamtinhaltVal = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void aktualisiereSeite(bool mitListe);
+    void zeigeElemente();
+    void aenderePanelHoehe();
+    void neuesElement();
+    void loescheElement(int nr);
+
+    TfrmMainRadGridTable* frmRadGridTable = nullptr;
+    THilfetexte* hilfe = nullptr;
+    QWidget* pnlRadGrid = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QWidget* pnlHeiz = nullptr;
+    QWidget* pnlRestwaerme = nullptr;
+    QWidget* pnlInput = nullptr;
+    QWidget* pnlErgebnis = nullptr;
+    QLabel* lblHeizflaechenleistung = nullptr;
+    QLabel* lblEinhHeizflaechenleistung = nullptr;
+    QLabel* lblRestwaerme = nullptr;
+    QLabel* lblEinhRestwaerme = nullptr;
+    QLabel* lblFernleitung = nullptr;
+    QLabel* lblEinhFernleitungen = nullptr;
+    QLabel* lblSystSonstInhalt = nullptr;
+    QLabel* lblSystEinhSonstInhalt = nullptr;
+    QLabel* lblAnlageninhalt = nullptr;
+    QLabel* lblEinhAnlageninhalt = nullptr;
+    QLabel* lblWaermeerzeugerinhalte = nullptr;
+    QLabel* lblEinhWaermeerzeugerinhalte = nullptr;
+    QLabel* lblPufferspeicher = nullptr;
+    QLabel* lblPufferspeicherEinh = nullptr;
+    QLabel* lblGesamtinhalt = nullptr;
+    QLabel* lblEinhGesamtinhalt = nullptr;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+// The first input page of the heating plant: flow, return, controller and safety-limiter temperatures, the
+// antifreeze share, the calculation basis, the resulting expansion and the membrane protection.
+
+#include "heating/AusdehnungTemperaturen.h"
+#include "shell/QuiranStandardForm.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class TAlignEdit;
+class THilfetexte;
+
+class TfrmHeizungsanlageTemperaturen : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmHeizungsanlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                   bool withExpertenmodus);
+
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void showForm() override;
+    void setExpertenmodus(bool aktiv) override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    void drawPageImage() override;
+
+    // The calculation basis of a combo index: a negative index counts as 0, one beyond the list as the
+    // last entry, and an empty list gives EN12828.
+    static t_enumBerechnungsart getBerechnungsartForItemIndex(const t_arrBerechnungsarten& arten, int index);
+
+    QWidget* pnlBerechnungsart = nullptr;
+    QWidget* pnlBerMM = nullptr;
+    QComboBox* cboBerechnungsart = nullptr;
+    QLabel* lblBerechnungsartAnz = nullptr;
+    QWidget* pnlTemperaturen = nullptr;
+    QWidget* pnlVorlauf = nullptr;
+    QWidget* pnlRuecklauf = nullptr;
+    QWidget* pnlSollwert = nullptr;
+    QWidget* pnlWaechter = nullptr;
+    QWidget* pnlFrostschutz = nullptr;
+    QWidget* pnlAusdehnung = nullptr;
+    QWidget* pnlMembranschutz = nullptr;
+    TAlignEdit* edtTempeVorlauf = nullptr;
+    TAlignEdit* edtTempeRuecklauf = nullptr;
+    TAlignEdit* edtTempeRegler = nullptr;
+    TAlignEdit* edtTempeSTB = nullptr;
+    TAlignEdit* edtTempeFrostschutz = nullptr;
+    QLabel* lblTempeAusdehnungVal = nullptr;
+    QRadioButton* rboMembrVorschaltgefaess = nullptr;
+    QRadioButton* rboMembrAnderes = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TAusdehnungTemperaturen* temperaturen() const;
+    void bindeEingaben();
+    void setzeHilfetexte();
+    void stapleZeilen();
+
+    QLabel* lblGboBerechnungsart = nullptr;
+    QLabel* lblMembranschutz = nullptr;
+    t_arrBerechnungsarten arrBerechnungsarten;
+    THilfetexte* hilfe = nullptr;
+
+    QLabel* lblTempeVorlauf = nullptr;
+    QLabel* lblTv = nullptr;
+    QLabel* lblTempeEinhVorlauf = nullptr;
+    QLabel* lblTempeRuecklauf = nullptr;
+    QLabel* lblTr = nullptr;
+    QLabel* lblTempeEinhRuecklauf = nullptr;
+    QLabel* lblTempeRegler = nullptr;
+    QLabel* lblTMax = nullptr;
+    QLabel* lblTempeEinhRegler = nullptr;
+    QLabel* lblTempeSTB = nullptr;
+    QLabel* lblTStb = nullptr;
+    QLabel* lblTempeEinhSTB = nullptr;
+    QLabel* lblTempeFrost = nullptr;
+    QLabel* lblTempeEinhFrostschutz = nullptr;
+    QLabel* lblTempeAusdehnung = nullptr;
+    QLabel* lblEinhAusdehnung = nullptr;
+    QLabel* lblTempeEinhAusdehnung = nullptr;
+};

@@ -1,0 +1,307 @@
+#include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Länge")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+constexpr t_Wertgrenzen GRENZEN_LAENGE{0.0, 1000000.0};
+constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+
+QString mitEinheit(double wert, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner)
+    : THeizungsZeile(AOwner, 380, 75) {
+    setObjectName(QStringLiteral("TfrmSolaranlageSystemFernleitungenElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25);
+    lblTypVal = kopfLabel("lblTypVal", 50, 90);
+    lblLaengeVal = kopfLabel("lblLaengeVal", 145, 95);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 245, 110);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 15, DETAIL_EDIT_X - 15, 21);
+    lblTypDetVal = neuesLabel(pnlDetails, "lblTypDetVal", DETAIL_EDIT_X, 15, 120, 21);
+    lblLaenge = neuesLabel(pnlDetails, "lblLaenge", 10, 37, DETAIL_EDIT_X - 15, 21);
+    edtLaengeVal = neueZahl(pnlDetails, "edtLaengeVal", QRect(DETAIL_EDIT_X, 37, 80, 21), etInteger, 0);
+    lblEinhLaenge = neuesLabel(pnlDetails, "lblEinhLaenge", DETAIL_EDIT_X + 85, 37, 60, 21);
+    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 59, DETAIL_EDIT_X - 15, 21);
+    lblInhaltDetVal = neuesLabel(pnlDetails, "lblInhaltDetVal", DETAIL_EDIT_X, 59, 80, 21);
+    lblInhaltDetVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 85, 59, 60, 21);
+
+    bindungen().bindeGanzzahl(
+        edtLaengeVal, [this] { return laenge(); }, [this](int wert, bool) { return setzeLaenge(wert); },
+        TUebernahme::WennGeaendert);
+    initLayout();
+}
+
+int TfrmSolaranlageSystemFernleitungenElement::laenge() const {
+    const TFernleitungObj* o = getObj();
+    if (!o || !o->arrFernleitungen || nr < 0 || nr >= o->arrFernleitungen->size())
+        return 0;
+    return o->arrFernleitungen->at(nr);
+}
+
+t_DialogueForPermission TfrmSolaranlageSystemFernleitungenElement::setzeLaenge(int wert) {
+    TFernleitungObj* o = getObj();
+    double laenge = wert;
+    const t_DialogueForPermission d =
+        TQuiranBLL::checkGrenzen(getToolsInstance(), GRENZEN_LAENGE, laenge, 0, TEXT_LAENGE, EINHEIT_M);
+    if (o && o->arrFernleitungen && nr >= 0 && nr < o->arrFernleitungen->size()) {
+        (*o->arrFernleitungen)[nr] = rundeZuInteger(laenge);
+        if (MFern)
+            MFern(nr, o->arrFernleitungen->at(nr));
+    }
+    return d;
+}
+
+void TfrmSolaranlageSystemFernleitungenElement::fillFields(TFernleitungObj* elem, int nummer,
+                                                           t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                           t_MRefreshGesamtansicht refresh,
+                                                           TQuiranStandardForm* parentForm,
+                                                           t_MSetFernleitung fern) {
+    MFern = std::move(fern);
+    binde(elem, nummer, false, false, parentForm, false, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmSolaranlageSystemFernleitungenElement::setElements(
+    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
+    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+    int elementsPerPage, t_MSetFernleitung MFern, TQuiranGarbageCollector* garbageCollector) {
+    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
+    setElementsVon<TfrmSolaranlageSystemFernleitungenElement>(
+        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
+        [&](TfrmSolaranlageSystemFernleitungenElement* z, void* e, int nr) {
+            z->fillFields(static_cast<TFernleitungObj*>(e), nr, MChangePnlHeight, MDeleteElement,
+                          MRefreshGesamtansicht, parentForm, MFern);
+        });
+}
+
+void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
+    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    pnlHead->setCursor(zeiger);
+    for (QLabel* l : kopfLabels)
+        l->setCursor(zeiger);
+    if (isElementAHeader()) {
+        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
+        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
+        lblLaengeVal->setText(getLocalizedTextRec(TEXT_LAENGE));
+        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+        return;
+    }
+    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    lblLaenge->setText(getLocalizedTextRec(TEXT_LAENGE));
+    lblEinhLaenge->setText(getLocalizedTextRec(EINHEIT_M));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    const TFernleitungObj* o = getObj();
+    QString name;
+    double inhalt = 0.0;
+    if (o && o->arrFernleitungen && o->arrDnReference) {
+        if (nr >= 0 && nr < o->arrDnReference->size())
+            name = getLocalizedTextRec(o->arrDnReference->at(nr).translation);
+        inhalt = TSolaranlageRohrleitungen::dnInhalt(nr, *o->arrFernleitungen, *o->arrDnReference);
+    }
+    lblNrVal->setText(QString::number(nr + 1));
+    lblTypVal->setText(name);
+    lblTypDetVal->setText(name);
+    lblLaengeVal->setText(mitEinheit(laenge(), EINHEIT_M));
+    lblInhaltVal->setText(mitEinheit(inhalt, EINHEIT_LITER));
+    bindungen().zeigeWerte();
+    lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
+}
+
+void TfrmSolaranlageSystemFernleitungenElement::refreshLayout() {
+    if (lblDetails) {
+        lblDetails->setAutoFillBackground(true);
+        lblDetails->repaint();
+    }
+}
+
+void TfrmSolaranlageSystemFernleitungenElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label != lblNrVal && isActivated())
+        TQuiranStandardForm::setFocusOnObject(edtLaengeVal);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dialog
+
+TfrmSolaranlageSystemFernleitungen::TfrmSolaranlageSystemFernleitungen(QWidget* AOwner, bool ACanCancel,
+                                                                       int AArrayLength)
+    : TQuiranModalForm(AOwner, ACanCancel), FArrayLength(qMax(0, AArrayLength)) {
+    setObjectName(QStringLiteral("TfrmSolaranlageSystemFernleitungen"));
+}
+
+TfrmSolaranlageSystemFernleitungen::~TfrmSolaranlageSystemFernleitungen() = default;
+
+void TfrmSolaranlageSystemFernleitungen::initFormularGroesse() {
+    // Every row but the open one shows its head bar only.
+    resize(400, FArrayLength * 20 + 242);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 200));
+    pnlGesamt = neuesPanel(this, "pnlGesamt", QRect(10, 220, 380, 30));
+    hintergrundBild(pnlGesamt, QStringLiteral("ergebnisStreifen.jpg"));
+    lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 4, 170, 21);
+    edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(190, 4, 110, 21), etFloat, 0);
+    lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 305, 4, 70, 21);
+    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
+        t_DialogueForPermission d;
+        if (eingaben->uebernimm(control, false, d)) {
+            TQuiranStandardForm::attrRequiresAuthorization(d);
+            if (d.isItJustAMessage)
+                TQuiranStandardForm::setFocusOnObject(control);
+        }
+        aktualisiereDialog(false);
+    });
+    eingaben->bindeZahl(
+        edtGesamtinhalt, [this] { return rohrleitungsInhalt; },
+        [this](double wert, bool) { return setzeGesamtinhalt(wert); }, TUebernahme::Immer);
+}
+
+void TfrmSolaranlageSystemFernleitungen::initFormular() {
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, {2227, QStringLiteral("Fernleitungen")}, {-999, QString()}, qMax(1, FArrayLength),
+        [this] { aktualisiereDialog(true); }, [this] { zeigeElemente(); }, {}, false, true);
+}
+
+void TfrmSolaranlageSystemFernleitungen::initTranslation() {
+    const QString titel = getLocalizedText(2227, QStringLiteral("Fernleitung"));
+    setWindowTitle(titel);
+    setHeadline(titel);
+    lblGesamt->setText(getLocalizedText(1673, QStringLiteral("Gesamtinhalt")));
+    lblEinhGesamt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    if (frmRadGridTable)
+        frmRadGridTable->initTranslation();
+}
+
+void TfrmSolaranlageSystemFernleitungen::ladeFernleitungen(const QList<int>& laengen,
+                                                           const QList<t_solaranlageRohrDNs>& tabelle) {
+    FormCreate();
+    arrFernleitungen = laengen.mid(0, FArrayLength);
+    while (arrFernleitungen.size() < FArrayLength)
+        arrFernleitungen.append(0);
+    arrDNReference = tabelle;
+    rohrleitungsInhalt = TSolaranlageRohrleitungen::dnGesamtInhalt(arrFernleitungen, arrDNReference);
+    objList.clear();
+    for (int i = 0; i < FArrayLength; ++i)
+        objList.push_back(
+            std::make_unique<TFernleitungObj>(TFernleitungObj{&arrFernleitungen, &arrDNReference}));
+    aktualisiereDialog(true);
+}
+
+void TfrmSolaranlageSystemFernleitungen::aktualisiereDialog(bool mitListe) {
+    if (mitListe)
+        zeigeElemente();
+    if (eingaben)
+        eingaben->zeigeWerte();
+}
+
+void TfrmSolaranlageSystemFernleitungen::zeigeElemente() {
+    if (!frmRadGridTable)
+        return;
+    QList<void*> liste;
+    for (const auto& o : objList)
+        liste.append(o.get());
+    TfrmSolaranlageSystemFernleitungenElement::setElements(
+        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
+        [this] { aktualisiereDialog(false); }, frmRadGridTable->aktElemPage(), qMax(1, FArrayLength),
+        [this](int index, int laenge) { setzeFernleitung(index, laenge); },
+        frmRadGridTable->getGarbageCollector());
+    frmRadGridTable->refreshList(int(liste.size()));
+}
+
+void TfrmSolaranlageSystemFernleitungen::setzeFernleitung(int index, int laenge) {
+    if (index >= 0 && index < arrFernleitungen.size())
+        arrFernleitungen[index] = laenge;
+    rohrleitungsInhalt = TSolaranlageRohrleitungen::dnGesamtInhalt(arrFernleitungen, arrDNReference);
+    aktualisiereDialog(false);
+}
+
+t_DialogueForPermission TfrmSolaranlageSystemFernleitungen::setzeGesamtinhalt(double wert) {
+    const t_DialogueForPermission d =
+        TQuiranBLL::checkGrenzen(getToolsInstance(), GRENZEN_INHALT, wert, 0,
+                                 {1630, QStringLiteral("Rohrleitungsinhalt")}, EINHEIT_LITER);
+    // Also the computed sum typed again counts: it replaces a total typed before.
+    rohrleitungsInhalt = wert;
+    return d;
+}
+
+void TfrmSolaranlageSystemFernleitungen::aenderePanelHoehe() {
+    if (!frmRadGridTable)
+        return;
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    pnlGesamt->move(pnlGesamt->x(), pnlRadGrid->y() + pnlRadGrid->height() + 10);
+    if (QWidget* inhalt = pnlGesamt->parentWidget())
+        inhalt->resize(inhalt->width(), qMax(inhalt->height(), pnlGesamt->y() + pnlGesamt->height() + 10));
+}
+
+void TfrmSolaranlageSystemFernleitungen::kindOnShow() {
+    if (frmRadGridTable)
+        frmRadGridTable->move(0, 0);
+    if (isFirstShow())
+        TQuiranStandardForm::setPanelBackground(pnlGesamt, FARBE_RAHMEN, true, false, false);
+    aenderePanelHoehe();
+}
+
+bool TfrmSolaranlageSystemFernleitungen::oeffneFernleitungen(const QList<int>& laengen, int anzahl,
+                                                             const QList<t_solaranlageRohrDNs>& tabelle,
+                                                             QWidget* AOwner, QList<int>& resultLaengen,
+                                                             double& resultRohrinhalt) {
+    TfrmSolaranlageSystemFernleitungen dlg(AOwner, true, anzahl);
+    dlg.ladeFernleitungen(laengen, tabelle);
+    resultLaengen.clear();
+    if (dlg.zeigeModal() != mrOk) {
+        resultRohrinhalt = 0.0;
+        return false;
+    }
+    resultLaengen = dlg.arrFernleitungen;
+    resultRohrinhalt = dlg.rohrleitungsInhalt;
+    return true;
+}
+
+namespace {
+template <size_t N>
+bool oeffne(const std::array<int, N>& laengen, const std::array<t_solaranlageRohrDNs, N>& tabelle,
+            QWidget* AOwner, std::array<int, N>& result, double& resultRohrinhalt) {
+    QList<int> ergebnis;
+    const bool ok = TfrmSolaranlageSystemFernleitungen::oeffneFernleitungen(
+        QList<int>(laengen.begin(), laengen.end()), int(N),
+        QList<t_solaranlageRohrDNs>(tabelle.begin(), tabelle.end()), AOwner, ergebnis, resultRohrinhalt);
+    for (size_t i = 0; i < N; ++i)
+        result[i] = i < size_t(ergebnis.size()) ? ergebnis.at(qsizetype(i)) : 0;
+    return ok;
+}
+} // namespace
+
+bool TfrmSolaranlageSystemFernleitungen::openFormular(const t_arrDNLaengen& arrFernleitungen, QWidget* AOwner,
+                                                      t_arrDNLaengen& resultArrFernleitungen,
+                                                      double& resultRohrinhalt) {
+    return oeffne(arrFernleitungen, solaranlageRohrDNs(), AOwner, resultArrFernleitungen, resultRohrinhalt);
+}
+
+bool TfrmSolaranlageSystemFernleitungen::openFormular(const TArrDNLaengen& arrFernleitungen, QWidget* AOwner,
+                                                      TArrDNLaengen& resultArrFernleitungen,
+                                                      double& resultRohrinhalt) {
+    return oeffne(arrFernleitungen, erdwaermeSondenDNs(), AOwner, resultArrFernleitungen, resultRohrinhalt);
+}

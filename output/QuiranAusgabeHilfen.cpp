@@ -1,0 +1,58 @@
+#include "output/QuiranAusgabeHilfen.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranBLL.h"
+
+#include <QRegularExpression>
+
+QStringList ausgabeZeilen(const QString& text) {
+    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
+    return text.split(zeilenende);
+}
+
+QString ohneSteuerzeichen(const QString& text) {
+    QString res = text;
+    for (QChar& c : res)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return res;
+}
+
+QString mitDoppelpunkt(const QString& label) {
+    const QString doppelpunkt = QStringLiteral(":");
+    return label.endsWith(doppelpunkt) ? label : label + doppelpunkt;
+}
+
+bool teilHatArtikelliste(t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+    case NUR_ENTGASUNG:
+    case WASSERERWAERMER:
+    case SYSTEMKREIS:
+    case KALTWASSERNETZ:
+    case SOLARANLAGE:
+    case DRUCKERHOEHUNG:
+    case WAERMEUEBERTRAGER:
+    case ERDWAERMEQUELLE:
+        return true;
+    case AUSWAHL:
+    case SCHNELLAUSLEGUNG:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return false;
+}
+
+bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte) {
+    return TQuiranDatabaseAccess::IsNumeric(nummer) || (hatPreis && !texte.Kurztext1.isEmpty());
+}
+
+QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
+                             const t_Schreibergebnis& ergebnis) {
+    QString text = TQuiranBLL::getLocalizedString(
+                       3121, QStringLiteral("Datei konnte nicht gespeichert werden."), tools) +
+                   QStringLiteral("\r\n") + datei;
+    if (!ergebnis.meldung.isEmpty())
+        text += QStringLiteral("\r\n") + ergebnis.meldung;
+    return text;
+}

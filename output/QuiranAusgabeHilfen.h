@@ -1,0 +1,31 @@
+#pragma once
+
+// What the text report, the GAEB export and the short overview share: how texts of the project and the
+// product database are cut into lines, which parts have an article list, when an article shows its
+// number, and the message of a failed write.
+
+#include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <QString>
+#include <QStringList>
+
+class TQuiranTools;
+
+// The lines of a text, split at every line end (CR LF, and the bare LF of the project page's memos or
+// a bare CR); an empty text gives one empty line.
+QStringList ausgabeZeilen(const QString& text);
+// The text with every control character (line ends, tabs) replaced by a blank, so that it cannot break
+// a fixed-width line or record.
+QString ohneSteuerzeichen(const QString& text);
+// A label that ends in a colon: the text table keeps some of them without one.
+QString mitDoppelpunkt(const QString& label);
+// The parts whose managers list articles for the outputs.
+bool teilHatArtikelliste(t_enumProgrammteil teil);
+// Whether an article's number is shown: a numeric one always; a coded article of the catalogue
+// ("FKDN65") when it has a price and a text. A placeholder of a manager has neither and stays without.
+bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);
+// The message of a file that could not be written: the program's text, the file and the cause.
+QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
+                             const t_Schreibergebnis& ergebnis);

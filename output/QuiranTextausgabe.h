@@ -1,0 +1,156 @@
+#pragma once
+
+// The plain-text report of one program part, for e-mail and archives: fixed-width lines of the user's
+// text format (width and left margin) with the project header, the part's data section, the article
+// list and the program version. The report is built completely in memory by the constructor and
+// written by a separate atomic write, so that its content is tested without files.
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "modules/DruckerhoehungBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+class TAusdruckQuelle;
+
+// A row of the report's header: the label and the value's lines.
+struct t_QuiranTxtKopf {
+    QString left;
+    QStringList right;
+};
+using t_ArrQuiranTxtKopf = QList<t_QuiranTxtKopf>;
+
+// A data row: label, formula symbol, value with its unit. A row with neither symbol nor value is
+// written as its label alone; that is how tables enter the row list.
+struct t_QuiranTxtContent {
+    QString left;
+    QString middle;
+    QString right;
+};
+using t_ArrQuiranTxtContent = QList<t_QuiranTxtContent>;
+
+// One cell of the filling-pressure table: temperature above, pressure below.
+struct t_QuiranTxtTabelle {
+    QString left;
+    QString right;
+};
+using t_ArrQuiranTxtTabelle = QList<t_QuiranTxtTabelle>;
+
+class TQuiranTextausgabe : public TQuiranBLL {
+public:
+    // The whole export with its dialogs: file, report, write, opening. True when the file was written;
+    // a failed write is reported to the user and leaves the previous file as it was.
+    static bool save(TQuiranTools* toolsObject, QWidget* AOwner, t_enumProgrammteil programmteil,
+                     t_AusdruckOptionen& optionen);
+
+    // Builds the whole report into the lines. quelle (not owned) replaces the part managers as the
+    // source of the output records; the article list always comes from the part's manager.
+    TQuiranTextausgabe(TQuiranTools* toolsObject, int lineLength, int leftMargin,
+                       t_enumProgrammteil programmteil, const t_AusdruckOptionen& optionen,
+                       TAusdruckQuelle* quelle = nullptr);
+    ~TQuiranTextausgabe() override;
+
+    // The finished lines, each with the margin in front and padded to the width.
+    const QStringList& getLines() const { return lines; }
+    // The file's text: the lines joined with CR LF, none after the last.
+    QString text() const;
+    // Writes the text as UTF-16 little-endian with byte-order mark, replacing a file only by a complete
+    // one; the cause when it could not be written.
+    t_Schreibergebnis saveToFile(const QString& dataname) const;
+
+    // ---- Building blocks of the sections ----
+    // The only way a line enters the report. Without wrapping (or for an empty text) one line: the
+    // text padded to the width, never cut. With wrapping the text is broken at blanks (see umbrechen).
+    void schreibeAbsatz(const QString& text, bool umbrechen);
+    // A line of the width made of one character.
+    void schreibeLinie(QChar zeichen);
+    // Appends a data row; a label of several lines gives one row per line, the further ones with blank
+    // symbol and value of the same lengths.
+    static void fuegeZeileHinzu(t_ArrQuiranTxtContent& zeilen, const QString& label, const QString& wert,
+                                const QString& symbol);
+    // Writes the rows with their values ending at the right edge; symbolRechts right-aligns the symbols.
+    void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts);
+
+    // The lines of a wrapped paragraph, without margin and padding. Words are split at every blank (two
+    // blanks in a row give an empty word, so runs of blanks survive); a line is ended before a word that
+    // would take it beyond the width, or before a word of width - 1 characters or more; a single word
+    // longer than the width stays whole on a line of its own. An empty text gives no line.
+    static QStringList umbrechen(const QString& text, int lineLength);
+    // Pads text with blanks to breite, alternately in front (even length) and behind (odd length);
+    // a longer text stays as it is.
+    static QString zentriere(const QString& text, int breite);
+
+    // The widths of the label column of data rows and of the value pieces.
+    static constexpr int LABEL_MAX = 55;
+
+private:
+    void schreibeKopf(const t_ArrQuiranTxtKopf& kopf);
+    void schreibeArtikelliste();
+    void schreibeAbschnitt(const QString& titel);
+
+    // The sections of the parts (QuiranTextausgabeAbschnitte.cpp).
+    void schreibeDaten();
+    void schreibeHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
+    void schreibeKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r);
+    void schreibeWassererwaermer(const t_Ausgabe_Wassererwaermer& r);
+    void schreibeSolaranlage(const t_Ausgabe_Solaranlage& r);
+    void schreibeSystemkreis(const t_Ausgabe_Systemkreis& r);
+    void schreibeDruckerhoehung(const t_Ausgabe_Druckerhoehung& r);
+    void schreibeErdwaermequelle(const TRecAusgabeErdwaermequelle& r);
+    void schreibeNurEntgasung(const t_Ausgabe_NurEntgasung& r);
+    void schreibeWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r);
+
+    // The shared tables; each enters the row list as rows that hold only a label.
+    void schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
+                                 const t_AusgabeErzeugerdaten& gesamt,
+                                 const t_ArrAusgabeErzeugerdaten& erzeuger) const;
+    void schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
+                                     const TRecAusgabeWaermepumpen& gesamt,
+                                     const TArrAusgabeWaermepumpen& pumpen) const;
+    void schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
+                                     const t_ArrAusgabeSystemdaten& flaechen) const;
+    struct t_Wasservorlage {
+        bool ds = false;
+        double gewProzent = 0.0;
+        double gewLiter = 0.0;
+        double effProzent = 0.0;
+        double effLiter = 0.0;
+    };
+    void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_Wasservorlage& w) const;
+    void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
+    void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
+    // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
+    static QString rohrzelle(const QString& klein, const QString& gross, int breite);
+    // A table row: the first cell padded behind, the others in front, every cell cut to its column.
+    static QString tabellenzeile(const QStringList& zellen, const QList<int>& breiten);
+
+    // Numbers of the report ("%0.Nn", with the unit behind a blank when there is one) in the locale of
+    // the report's language; "%0.Nf" without grouping.
+    QString n(double x, int stellen) const;
+    QString n(double x, int stellen, const QString& einheit) const;
+    QString f(double x, int stellen) const;
+    QString t(int id, const char* vorgabe) const;
+
+    QStringList lines;
+    int lineLength = 72;
+    int leftMargin = 8;
+    t_AusdruckOptionen optionen;
+    t_enumProgrammteil programmteil = AUSWAHL;
+    QLocale locale;
+    std::unique_ptr<TAusdruckQuelle> eigeneQuelle;
+    TAusdruckQuelle* quelle = nullptr;
+};

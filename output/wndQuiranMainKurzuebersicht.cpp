@@ -1,0 +1,138 @@
+#include "output/wndQuiranMainKurzuebersicht.h"
+
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranTools.h"
+#include "output/QuiranMainKurzuebersicht.h"
+#include "output/wndQuiranMainKurzuebersichtElement.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <algorithm>
+
+namespace {
+
+// The name of a part in the window's headline; none for the parts without an overview.
+t_LocalizedString teilName(t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+        return {497, QStringLiteral("Heizungsanlage")};
+    case SCHNELLAUSLEGUNG:
+        return {914, QStringLiteral("Schnellauslegung")};
+    case NUR_ENTGASUNG:
+        return {717, QStringLiteral("Nur Entgasung")};
+    case WASSERERWAERMER:
+        return {2217, QStringLiteral("Wassererwaermer")};
+    case SYSTEMKREIS:
+        return {2216, QStringLiteral("Systemkreis")};
+    case KALTWASSERNETZ:
+        return {2231, QStringLiteral("Kaltwassernetz")};
+    case SOLARANLAGE:
+        return {2268, QStringLiteral("Solaranlage")};
+    case DRUCKERHOEHUNG:
+        return {369, QStringLiteral("Druckerhöhung")};
+    case WAERMEUEBERTRAGER:
+        return {1024, QStringLiteral("Wärmeübertrager")};
+    case ERDWAERMEQUELLE:
+        return {3353, QStringLiteral("Erdwärmequelle")};
+    case AUSWAHL:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return {-999, QString()};
+}
+
+} // namespace
+
+TfrmMainKurzuebersicht::TfrmMainKurzuebersicht(QWidget* AOwner, bool canCancel,
+                                               t_enumProgrammteil programmteil)
+    : TQuiranModalForm(AOwner, canCancel), programmteil(programmteil) {
+    setObjectName(QStringLiteral("TfrmMainKurzuebersicht"));
+    resize(823, 600);
+    pnlRadGrid = new QWidget(this);
+    pnlRadGrid->setObjectName(QStringLiteral("pnlRadGrid"));
+    pnlRadGrid->setGeometry(10, 14, 801, 571);
+}
+
+TfrmMainKurzuebersicht::~TfrmMainKurzuebersicht() {
+    // The rows point at the row objects: they go first.
+    delete frmRadGridTable;
+    contentListe.clear();
+    kurzuebersicht.reset();
+}
+
+bool TfrmMainKurzuebersicht::openFormular(t_enumProgrammteil programmteil, QWidget* AOwner,
+                                          TAusdruckQuelle* quelle) {
+    TfrmMainKurzuebersicht dlg(AOwner, false, programmteil);
+    dlg.FormCreate();
+    dlg.ladeInhalt(quelle);
+    return dlg.zeigeModal() == mrOk;
+}
+
+void TfrmMainKurzuebersicht::initFormular() {
+    QString headline = getLocalizedText(3208, QStringLiteral("Kurzübersicht"));
+    const t_LocalizedString name = teilName(programmteil);
+    if (name.translationID > 0)
+        headline = QStringLiteral("%1 %2").arg(headline, getLocalizedTextRec(name));
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, {-999, QString()}, {-999, QString()}, ZEILEN_JE_SEITE, [this] { refreshAll(); },
+        [this] { refreshList(); }, [] {}, false, true);
+    frmRadGridTable->setHeadline(headline);
+}
+
+void TfrmMainKurzuebersicht::initTranslation() {
+    const QString titel = getLocalizedText(3208, QStringLiteral("Kurzübersicht"));
+    setWindowTitle(titel);
+    setHeadline(titel);
+    if (frmRadGridTable)
+        frmRadGridTable->initTranslation();
+}
+
+void TfrmMainKurzuebersicht::uebernehmeEingaben() {}
+
+void TfrmMainKurzuebersicht::ladeInhalt(TAusdruckQuelle* quelle) {
+    FormCreate();
+    kurzuebersicht = std::make_unique<TMainKurzuebersicht>(getToolsInstance(), programmteil, quelle);
+    if (frmRadGridTable)
+        TfrmQuiranRadGridElement::deleteAllElements(frmRadGridTable->getPnlElementlist());
+    contentListe.clear();
+    for (const t_KurzuebersichtElement& z : kurzuebersicht->getTabelle())
+        contentListe.push_back(std::make_unique<TKurzuebersichtElementObj>(z.Bezeichnung, z.Zeichen, z.Wert,
+                                                                           z.Einheit, z.IsUeberschrift));
+    refreshAll();
+}
+
+void TfrmMainKurzuebersicht::refreshAll() {
+    refreshList();
+}
+
+void TfrmMainKurzuebersicht::refreshList() {
+    if (!frmRadGridTable)
+        return;
+    QList<void*> elemente;
+    for (const auto& z : contentListe)
+        elemente.append(z.get());
+    TfrmMainKurzuebersichtElement::setElements(
+        frmRadGridTable->getPnlElementlist(), elemente, [this] { changedPnlHeight(); }, [] {},
+        frmRadGridTable->aktElemPage(), ZEILEN_JE_SEITE, frmRadGridTable->getGarbageCollector(), false);
+    frmRadGridTable->refreshList(int(elemente.size()));
+}
+
+void TfrmMainKurzuebersicht::changedPnlHeight() {
+    if (!frmRadGridTable)
+        return;
+    frmRadGridTable->changedPnlHeight();
+    pnlRadGrid->resize(pnlRadGrid->width(), frmRadGridTable->height());
+    // A full page is taller than the stored layout: the dialog grows (up to the main window's height)
+    // so that the page needs no scrolling, and keeps that height while the pages change.
+    QWidget* inhalt = getPnlContent();
+    const int hoehe = pnlRadGrid->y() + pnlRadGrid->height() + pnlRadGrid->y();
+    if (!inhalt || hoehe <= inhalt->height())
+        return;
+    inhalt->resize(inhalt->width(), hoehe);
+    const int dialog = std::min(scaledDesignHeight(), hoehe + 2 * RAHMEN + KOPF_HOEHE + OK_HOEHE + FUSS_RAND);
+    if (dialog > height()) {
+        resize(width(), dialog);
+        TQuiranStandardForm::centeringOnMainForm(this, false);
+    }
+}

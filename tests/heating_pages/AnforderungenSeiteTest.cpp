@@ -1,0 +1,186 @@
+#include "SeitenTestSupport.h"
+
+#include "heating/AusdehnungAnforderungen.h"
+#include "heating_pages/wndQuiranHeizungsanlageAnforderungen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+using AnforderungenSeite = SeitenTest;
+
+const QStringList TEILE = {QStringLiteral("pnlFunktion"),    QStringLiteral("chkAnfAutoBetrieb"),
+                           QStringLiteral("pnlEntgDetails"), QStringLiteral("chkAnfTrinkwasser"),
+                           QStringLiteral("pnlEnthaertung"), QStringLiteral("pnlEntschlammung"),
+                           QStringLiteral("pnlGroesse"),     QStringLiteral("pnlVv")};
+
+enum class Manager { Heizung, Partner, Keiner };
+
+TEST_F(AnforderungenSeite, TheControlsFollowThePartItsManagerAndTheExpertMode) {
+    const struct {
+        t_enumProgrammteil teil;
+        Manager manager;
+        bool experte;
+        QStringList zeilen;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, Manager::Heizung, false, {"pnlFunktion", "chkAnfAutoBetrieb", "pnlEnthaertung"}},
+        {HEIZUNGSANLAGE,
+         Manager::Heizung,
+         true,
+         {"pnlFunktion", "chkAnfAutoBetrieb", "pnlEntgDetails", "chkAnfTrinkwasser", "pnlEnthaertung",
+          "pnlEntschlammung", "pnlGroesse"}},
+        {SCHNELLAUSLEGUNG, Manager::Partner, false, {"pnlFunktion", "chkAnfAutoBetrieb", "pnlEnthaertung"}},
+        {KALTWASSERNETZ,
+         Manager::Partner,
+         true,
+         {"pnlFunktion", "chkAnfAutoBetrieb", "chkAnfTrinkwasser", "pnlEntschlammung", "pnlGroesse"}},
+        {ERDWAERMEQUELLE, Manager::Partner, false, {"pnlFunktion"}},
+        {ERDWAERMEQUELLE, Manager::Partner, true, {"pnlFunktion", "pnlEntschlammung", "pnlGroesse", "pnlVv"}},
+        {KALTWASSERNETZ, Manager::Keiner, true, {}},
+        {SCHNELLAUSLEGUNG, Manager::Keiner, false, {}},
+    };
+    for (const auto& f : faelle) {
+        if (f.manager == Manager::Partner)
+            fremderTeil(f.teil);
+        else if (f.manager == Manager::Keiner)
+            teilOhneManager(f.teil);
+        auto s = seite<TfrmHeizungsanlageAnforderungen>(f.teil, true);
+        s->imgExpertModeClick(f.experte);
+        s->aktualisiere();
+        EXPECT_EQ(sichtbar(s.get(), TEILE), f.zeilen) << f.teil << " " << int(f.manager) << " " << f.experte;
+        if (f.manager == Manager::Keiner) {
+            klicke(s->chkAnfTrinkwasser);
+            EXPECT_TRUE(setter.isEmpty());
+        }
+        if (f.teil != HEIZUNGSANLAGE)
+            *tools->managerFeld(f.teil) = nullptr;
+    }
+}
+
+TEST_F(AnforderungenSeite, TheFirstShowAppliesTheFirstOpeningDefaultsOnce) {
+    TAusdehnungAnforderungen* a = tools->getHeizungsanlage()->getAnforderungen();
+    ASSERT_TRUE(a->getAnforderungenDasErsteMalGeoeffnet());
+    ASSERT_FALSE(a->getAutoBetriebNachspeisungStoermeldung());
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(HEIZUNGSANLAGE, true);
+    EXPECT_TRUE(a->getAutoBetriebNachspeisungStoermeldung());
+    EXPECT_TRUE(s->chkAnfAutoBetrieb->isChecked());
+    EXPECT_TRUE(s->chkAnfEntgasung->isChecked());
+    s->imgExpertModeClick(true);
+    klicke(s->chkAnfTrinkwasser);
+    s->hide();
+    s->show();
+    EXPECT_FALSE(a->getTrinkwassernetz());
+    EXPECT_FALSE(s->chkAnfTrinkwasser->isChecked());
+}
+
+TEST_F(AnforderungenSeite, SwitchingOffAutomaticOperationAsksOnceAndRepeatsWithPermissionOnYes) {
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(HEIZUNGSANLAGE, true);
+    s->imgExpertModeClick(true);
+    TAusdehnungAnforderungen* a = tools->getHeizungsanlage()->getAnforderungen();
+    ASSERT_EQ(a->getEntgasungGewaehlt(), 0);
+
+    umgebung.dialoge->antworten({mrNo});
+    klicke(s->chkAnfAutoBetrieb);
+    EXPECT_EQ(setter, QStringList{QStringLiteral("chkAnfAutoBetrieb")});
+    EXPECT_TRUE(a->getAutoBetriebNachspeisungStoermeldung());
+    EXPECT_TRUE(s->chkAnfAutoBetrieb->isChecked());
+
+    setter.clear();
+    umgebung.dialoge->antworten({mrYes});
+    klicke(s->chkAnfAutoBetrieb);
+    EXPECT_EQ(setter,
+              (QStringList{QStringLiteral("chkAnfAutoBetrieb"), QStringLiteral("chkAnfAutoBetrieb!")}));
+    EXPECT_FALSE(a->getAutoBetriebNachspeisungStoermeldung());
+    EXPECT_EQ(a->getEntgasungGewaehlt(), 2);
+    EXPECT_EQ(s->lblEntgDetails->text(), TfrmHeizungsanlageAnforderungen::getEntgasungText(2));
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+}
+
+TEST_F(AnforderungenSeite, WithoutSofteningTheHardnessIsShownButCannotBeTyped) {
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(HEIZUNGSANLAGE, true);
+    TAusdehnungAnforderungen* a = tools->getHeizungsanlage()->getAnforderungen();
+    a->setEnthaertung(true);
+    s->aktualisiere();
+    tippe(s->edtAnfWasserhaerte, QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(a->getWasserhaerte(false), 15.0);
+    klicke(s->chkAnfEnthaertung);
+    EXPECT_FALSE(a->getEnthaertung());
+    EXPECT_FALSE(s->edtAnfWasserhaerte->isEnabled());
+    EXPECT_EQ(s->edtAnfWasserhaerte->text(), QStringLiteral("12.0"));
+}
+
+TEST_F(AnforderungenSeite, DesludgingOkReplacesTheRequirementsAndCancelKeepsThem) {
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(HEIZUNGSANLAGE, true);
+    s->imgExpertModeClick(true);
+    TAusdehnungAnforderungen* alt = tools->getHeizungsanlage()->getAnforderungen();
+    ASSERT_FALSE(alt->getEntschlammung());
+
+    beimDialog([](QWidget* d) {
+        auto* e = static_cast<TfrmHeizungsanlageAnfEntschlammung*>(d);
+        klicke(e->chkSchutzAnlage);
+        e->btnAbbrechenClick();
+    });
+    s->oeffneEntschlammung();
+    EXPECT_EQ(tools->getHeizungsanlage()->getAnforderungen(), alt);
+    EXPECT_FALSE(alt->getEntschlammung());
+
+    beimDialog([](QWidget* d) {
+        auto* e = static_cast<TfrmHeizungsanlageAnfEntschlammung*>(d);
+        klicke(e->chkSchutzAnlage);
+        klicke(e->rboWahlGefaess);
+        e->btnOKClick();
+    });
+    s->oeffneEntschlammung();
+    const TAusdehnungAnforderungen* neu = tools->getHeizungsanlage()->getAnforderungen();
+    EXPECT_NE(neu, alt);
+    EXPECT_TRUE(neu->getEntschlSchutzAnlage());
+    EXPECT_EQ(neu->getEntschlSchutzDurchGewaehlt(), 1);
+    EXPECT_TRUE(neu->getExpertenmodus());
+    EXPECT_TRUE(s->chkAnfEntschlammung->isChecked());
+    EXPECT_EQ(s->lblAnfEntschlDetails->text(), neu->getTextFuerEntschlammung());
+}
+
+TEST_F(AnforderungenSeite, ADialogWithoutAChoiceCannotBeConfirmed) {
+    TAusdehnungAnforderungen* a = tools->getHeizungsanlage()->getAnforderungen();
+    TfrmHeizungsanlageAnfEntgasung d(nullptr);
+    d.zeige(*a);
+    ASSERT_EQ(d.gewaehlt(), -1);
+    d.show();
+    d.btnOKClick();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Bitte wählen Sie eine der Möglichkeiten.")});
+    d.rboAnfEntgZentralStatisch->setChecked(true);
+    d.btnOKClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), mrOk);
+}
+
+TEST_F(AnforderungenSeite, TheDegassingVariantChosenInTheDialogIsTheRequirements) {
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(HEIZUNGSANLAGE, true);
+    s->imgExpertModeClick(true);
+    beimDialog([](QWidget* d) {
+        auto* e = static_cast<TfrmHeizungsanlageAnfEntgasung*>(d);
+        e->rboAnfEntgStatisch->setChecked(true);
+        e->btnOKClick();
+    });
+    s->oeffneEntgasung();
+    EXPECT_EQ(tools->getHeizungsanlage()->getAnforderungen()->getEntgasungGewaehlt(), 2);
+    EXPECT_EQ(s->lblEntgDetails->text(), TfrmHeizungsanlageAnforderungen::getEntgasungText(2));
+    EXPECT_TRUE(TfrmHeizungsanlageAnforderungen::getEntgasungText(3).isEmpty());
+}
+
+TEST_F(AnforderungenSeite, TheGeothermalWaterReserveIsComparedWithinItsDecimal) {
+    TFremderTeil* teil = fremderTeil(ERDWAERMEQUELLE);
+    auto s = seite<TfrmHeizungsanlageAnforderungen>(ERDWAERMEQUELLE, true);
+    s->imgExpertModeClick(true);
+    tippe(s->edtVolumenvorlageVal, QStringLiteral("0.54"));
+    EXPECT_TRUE(setter.isEmpty());
+    tippe(s->edtVolumenvorlageVal, QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(teil->getWasservorlage(), 3.0);
+    EXPECT_TRUE(teil->isWasservorlageBekannt());
+    EXPECT_FALSE(s->chkVolumenvorlageBekannt->isVisibleTo(s.get()));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+// The heating-plant pages on a heating plant of the program's services: pages shown on their own, typing
+// as a user types, a log of every setter the pages call, and stand-ins for the managers of other parts.
+
+#include "heating/HeizungTestSupport.h"
+
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/gui/AlignEdit.h"
+#include "heating/AusdehnungSeitenPartner.h"
+#include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainHilfetext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// A manager of another part that offers pressures, requirements and a water reserve to the shared pages.
+class TFremderTeil : public TQuiranProgrammteilBerechnung,
+                     public TDrueckeTeil,
+                     public TAnforderungenTeil,
+                     public TWasservorlageTeil,
+                     public TWasservorlageSystem {
+public:
+    TFremderTeil(TQuiranTools* tools, t_enumProgrammteil teil);
+    QString createXML() override { return QString(); }
+    TAusdehnungDruecke* getDruecke() const override { return druecke.get(); }
+    TAusdehnungAnforderungen* getAnforderungen() const override { return anforderungen.get(); }
+    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> neue) override {
+        anforderungen = std::move(neue);
+    }
+    TWasservorlageSystem* getWasservorlageSystem() const override { return const_cast<TFremderTeil*>(this); }
+    double getWasservorlage() const override { return vorlage; }
+    t_DialogueForPermission setWasservorlage(double value) override;
+    bool isWasservorlageBekannt() const override { return bekannt; }
+    void setWasservorlageBekannt(bool value) override { bekannt = value; }
+
+    std::unique_ptr<TAusdehnungDruecke> druecke;
+    std::unique_ptr<TAusdehnungAnforderungen> anforderungen;
+    double vorlage = 0.5;
+    bool bekannt = false;
+};
+
+class SeitenTest : public HeizungTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The page of a part shown on its own as the navigation would create it.
+    template <class Seite>
+    std::unique_ptr<Seite> seite(t_enumProgrammteil teil = HEIZUNGSANLAGE, bool experte = false) {
+        auto s = std::make_unique<Seite>(nullptr, 2, 7, teil, false, experte);
+        s->resize(450, s->height());
+        s->aktualisiere();
+        s->show();
+        QCoreApplication::processEvents();
+        s->bindungen().beiSetter = [this](const QObject* c, bool p) {
+            setter.append(c->objectName() + (p ? QStringLiteral("!") : QString()));
+        };
+        return s;
+    }
+    // A manager of another part in the project: one that offers its objects, or one this build carries only
+    // as stored text.
+    TFremderTeil* fremderTeil(t_enumProgrammteil teil);
+    void teilOhneManager(t_enumProgrammteil teil);
+
+    // Types text into the edit as a user does and leaves the field.
+    static void tippe(TAlignEdit* e, const QString& text);
+    // Sets a text the user could only paste, and leaves the field.
+    static void fuegeEin(TAlignEdit* e, const QString& text);
+    // Clicks a box on its indicator, where a click always toggles it.
+    static void klicke(QAbstractButton* box);
+    // The names of the children of parent that are shown.
+    static QStringList sichtbar(const QWidget* seite, const QStringList& namen);
+    // Runs aktion while a modal dialog is open: findet answers it when it opens.
+    static void beimDialog(const std::function<void(QWidget* dialog)>& findet);
+    QStringList meldungen() const;
+
+    TfrmMainHilfetext hilfe;
+    // objectName of the control, "!" appended for a call with permission.
+    QStringList setter;
+};

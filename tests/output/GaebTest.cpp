@@ -1,0 +1,340 @@
+// The GAEB export: the number format, the records of a two-section list in both phases (golden files,
+// checked by a record checker), the limits that refuse a list, code page 850 and the file.
+
+#include "AusdruckTestSupport.h"
+#include "AusgabeTestQuelle.h"
+
+#include "foundation/whandle.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranGaeb.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+TEST(GaebZahlen, DigitsInTheSmallestUnitWithLeadingZeros) {
+    struct Fall {
+        double wert;
+        int breite;
+        int stellen;
+        std::optional<QString> text;
+    };
+    const Fall faelle[] = {
+        {5, 11, 3, QStringLiteral("00000005000")},
+        {123.45, 10, 2, QStringLiteral("0000012345")},
+        {0, 12, 2, QStringLiteral("000000000000")},
+        {0.005, 10, 2, QStringLiteral("0000000001")},
+        // Beyond 32 bits, as a total of twelve digits may be.
+        {9876543210.98, 12, 2, QStringLiteral("987654321098")},
+        {99999999.999, 11, 3, QStringLiteral("99999999999")},
+        // A value its columns cannot hold, a negative one and no number at all are refused.
+        {100000000, 11, 3, std::nullopt},
+        {-1, 11, 3, std::nullopt},
+        {std::nan(""), 10, 2, std::nullopt},
+        {HUGE_VAL, 10, 2, std::nullopt},
+        {1e300, 12, 2, std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TQuiranGaeb::formatiereZahl(f.wert, f.breite, f.stellen), f.text) << f.wert;
+}
+
+// What a record checker sees in a GAEB file.
+struct t_GaebPruefung {
+    QString fehler;
+    QStringList satzarten;
+    qint64 summePositionen = 0;
+    QString summe;
+    int positionen = 0;
+};
+
+// Every line 80 characters before CR LF, line numbers from 000001 without gap, known record types,
+// and the total and the number of positions of record 99 equal to those of the positions.
+t_GaebPruefung pruefeGaeb(const QByteArray& datei) {
+    static const QSet<QString> satzarten{"00", "01", "02", "08", "11", "12",
+                                         "21", "22", "25", "26", "31", "99"};
+    t_GaebPruefung p;
+    if (!datei.endsWith("\r\n")) {
+        p.fehler = QStringLiteral("no CR LF at the end");
+        return p;
+    }
+    const QList<QByteArray> zeilen = datei.left(datei.size() - 1).split('\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QByteArray& z = zeilen.at(i);
+        const QString wo = QStringLiteral("line %1: ").arg(i + 1);
+        if (z.size() != 81 || z.indexOf('\r') != 80) {
+            p.fehler = wo + QStringLiteral("not 80 characters before CR LF");
+            return p;
+        }
+        const QString art = QString::fromLatin1(z.left(2));
+        if (!satzarten.contains(art)) {
+            p.fehler = wo + QStringLiteral("record type ") + art;
+            return p;
+        }
+        if (z.mid(74, 6) != QByteArray::number(i + 1).rightJustified(6, '0')) {
+            p.fehler = wo + QStringLiteral("line number ") + QString::fromLatin1(z.mid(74, 6));
+            return p;
+        }
+        p.satzarten << art;
+        if (art == QLatin1String("21"))
+            ++p.positionen;
+        if (art == QLatin1String("22")) {
+            const qint64 gesamt = z.mid(2 + 9 + 1 + 11 + 1, 12).toLongLong();
+            p.summePositionen += z.at(2 + 9 + 1 + 11) == '-' ? -gesamt : gesamt;
+        }
+        if (art == QLatin1String("99")) {
+            p.summe = QString::fromLatin1(z.mid(2, 12));
+            if (z.mid(2 + 67, 5).toInt() != p.positionen)
+                p.fehler = wo + QStringLiteral("positions ") + QString::fromLatin1(z.mid(2 + 67, 5));
+        }
+    }
+    return p;
+}
+
+class Gaeb : public AusdruckTest {
+protected:
+    void SetUp() override {
+        AusdruckTest::SetUp();
+        auto m = std::make_unique<TFesteArtikelliste>(tools, TFesteArtikelliste::zweiAbschnitte());
+        liste = m.get();
+        *tools->managerFeld(HEIZUNGSANLAGE) = std::move(m);
+    }
+    static t_AusdruckOptionen gaebOptionen() {
+        t_AusdruckOptionen o = optionen();
+        o.kurztext = o.langtext = o.dimensionstext = true;
+        return o;
+    }
+    t_GaebInhalt baue(bool lv, const t_ArrQuiranInputDatanormArtikel& datanorm,
+                      const t_AusdruckOptionen& o = gaebOptionen()) {
+        TQuiranGaeb gaeb(tools, o, lv, STAND);
+        return gaeb.erstelleInhalt(datanorm, HEIZUNGSANLAGE);
+    }
+    static QByteArray bytes(const t_GaebInhalt& inhalt) { return TQuiranGaeb::dateiInhalt(inhalt.text); }
+
+    const QDateTime STAND{QDate(2026, 3, 9), QTime(14, 30)};
+    TFesteArtikelliste* liste = nullptr;
+};
+
+TEST_F(Gaeb, TwoSectionsInBothPhasesMatchTheirGoldenFilesAndPassTheChecker) {
+    for (const bool lv : {true, false}) {
+        SCOPED_TRACE(lv ? "d81" : "d82");
+        const t_GaebInhalt inhalt = baue(lv, TFesteArtikelliste::zweiAbschnitte());
+        ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        const t_GaebPruefung p = pruefeGaeb(bytes(inhalt));
+        EXPECT_EQ(p.fehler, QString());
+        EXPECT_EQ(p.positionen, 6);
+        EXPECT_EQ(p.satzarten.count(QStringLiteral("11")), 2);
+        EXPECT_EQ(p.satzarten.count(QStringLiteral("31")), 2);
+        EXPECT_EQ(p.satzarten.constFirst(), QStringLiteral("00"));
+        EXPECT_EQ(p.satzarten.constLast(), QStringLiteral("99"));
+        if (lv) {
+            EXPECT_FALSE(p.satzarten.contains(QStringLiteral("08")));
+            EXPECT_FALSE(p.satzarten.contains(QStringLiteral("22")));
+            EXPECT_EQ(p.summe, QString(12, QLatin1Char(' ')));
+        } else {
+            EXPECT_EQ(p.satzarten.count(QStringLiteral("08")), 1);
+            EXPECT_EQ(p.satzarten.count(QStringLiteral("22")), 6);
+            EXPECT_GT(p.summePositionen, 0);
+            EXPECT_EQ(p.summe.toLongLong(), p.summePositionen);
+        }
+        // The golden file shows the bytes read back through code page 850.
+        QString text = fromOem850(bytes(inhalt));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(
+            vergleicheMitGolden(QStringLiteral("gaeb/zwei_abschnitte.%1").arg(lv ? "d81" : "d82"), text),
+            QString());
+    }
+}
+
+TEST_F(Gaeb, TheHeadRecordsOfTheProject) {
+    t_AusdruckOptionen o = gaebOptionen();
+    o.bezeichnung = QStringLiteral("Schule Nord, Sporthalle mit Umkleiden und Duschen für drei Klassen");
+    o.bemerkungen = QStringLiteral("eins\n\ndrei\nvier");
+    const QStringList zeilen = baue(true, {}, o).text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 8);
+    EXPECT_EQ(zeilen[0], QStringLiteral("00") + QString(8, QLatin1Char(' ')) + QStringLiteral("81L") +
+                             QString(15 + 8 + 3 + 15 + 8, QLatin1Char(' ')) +
+                             QStringLiteral("11PPPP00090 000001"));
+    EXPECT_EQ(zeilen[1].left(50), QStringLiteral("01Leistungverzeichnisübergabe aus Quiran  09.03.26"));
+    EXPECT_EQ(zeilen[2].mid(2, 72).trimmed(), QStringLiteral("Nummer:   A_B_C_1"));
+    // An entry is cut to 60 characters; of the remarks the first three lines, the empty one included.
+    EXPECT_EQ(zeilen[3].mid(2, 72),
+              (QStringLiteral("Bezeich. :") + o.bezeichnung).left(60).leftJustified(72));
+    EXPECT_EQ(zeilen[4].mid(2, 72).trimmed(), QStringLiteral("Sachbearb:Meier"));
+    EXPECT_EQ(zeilen[5].mid(2, 72).trimmed(), QStringLiteral("eins"));
+    EXPECT_EQ(zeilen[6].left(2), QStringLiteral("02"));
+    EXPECT_EQ(zeilen[6].mid(2, 72).trimmed(), QString());
+    EXPECT_EQ(zeilen[7].mid(2, 72).trimmed(), QStringLiteral("drei"));
+    EXPECT_EQ(zeilen[8].left(2), QStringLiteral("99"));
+
+    // Without number, name, clerk and remarks there is no record 02; an empty list has no position.
+    o.nummer.clear();
+    o.bezeichnung.clear();
+    o.sachbearbeiter.clear();
+    o.bemerkungen.clear();
+    const t_GaebInhalt leer = baue(false, {}, o);
+    const t_GaebPruefung p = pruefeGaeb(bytes(leer));
+    EXPECT_EQ(p.fehler, QString());
+    EXPECT_EQ(p.satzarten, (QStringList{"00", "01", "08", "99"}));
+    EXPECT_TRUE(leer.text.contains(QStringLiteral("08EUR   Euro")));
+    EXPECT_TRUE(leer.text.contains(QStringLiteral("99000000000000")));
+    EXPECT_TRUE(leer.text.contains(QStringLiteral("00000000004\r\n")));
+
+    region(SWITZERLAND);
+    EXPECT_TRUE(baue(false, {}, o).text.contains(QStringLiteral("08CHF    CHF")));
+}
+
+TEST_F(Gaeb, ControlCharactersAndDegreeSignsNeverBreakARecord) {
+    t_AusdruckOptionen o = gaebOptionen();
+    o.bezeichnung = QStringLiteral("Halle\tNord\rSüd");
+    o.bemerkungen = QStringLiteral("Vorlauf 70 °C\r\nRücklauf\t50 °C");
+    t_InnerArrQuiranInputDatanorm abschnitt;
+    abschnitt.DatanormBereich = {testArtikel("SVS15", 1)};
+    const t_GaebInhalt inhalt = baue(false, {abschnitt}, o);
+    const QByteArray datei = bytes(inhalt);
+    EXPECT_EQ(pruefeGaeb(datei).fehler, QString());
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Bezeich. :Halle Nord Süd ")));
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Vorlauf 70  C ")));
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Rücklauf 50  C ")));
+    // The long text "... bis 160 °C." of the safety valve.
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("160  C.")));
+    EXPECT_FALSE(inhalt.text.contains(QChar(0x00B0)));
+}
+
+TEST(GaebTexte, TextsAreCutAtLineEndsOrTheirWidth) {
+    const QString a55(55, QLatin1Char('a'));
+    const QString b55(55, QLatin1Char('b'));
+    QStringList zwoelf;
+    for (int i = 1; i <= 12; ++i)
+        zwoelf << QStringLiteral("Zeile %1").arg(i);
+    struct Fall {
+        QString text;
+        int maxZeilen;
+        int breite;
+        QStringList stuecke;
+    };
+    const Fall faelle[] = {
+        // A long-text line of 120 characters gives pieces of 55, 55 and 10.
+        {a55 + b55 + QStringLiteral("cccccccccc"), 0, 55, {a55, b55, QStringLiteral("cccccccccc")}},
+        // A short text of 12 lines gives its first 9.
+        {zwoelf.join(QStringLiteral("\r\n")), 9, 70, zwoelf.mid(0, 9)},
+        // An empty line is a blank piece; a bare LF or CR counts as a line end; a tab becomes a blank.
+        {QStringLiteral("eins\r\n\r\nzwei\ndrei\rvier\tfünf"),
+         0,
+         70,
+         {"eins", " ", "zwei", "drei", "vier fünf"}},
+        {QString(), 9, 70, {}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TQuiranGaeb::textstuecke(f.text, f.maxZeilen, f.breite), f.stuecke) << f.text.toStdString();
+}
+
+TEST_F(Gaeb, ListsTheFileCannotHoldAreRefusedWithAMessage) {
+    t_InnerArrQuiranInputDatanorm abschnitt;
+    abschnitt.DatanormBereich = {testArtikel("6811600", 1)};
+
+    // More than 99 sections or positions: the ordinal numbers have two digits.
+    const t_ArrQuiranInputDatanormArtikel neunundneunzig(99, abschnitt);
+    EXPECT_TRUE(baue(true, neunundneunzig).ok());
+    const t_GaebInhalt zuViele = baue(true, t_ArrQuiranInputDatanormArtikel(100, abschnitt));
+    EXPECT_FALSE(zuViele.ok());
+    EXPECT_TRUE(zuViele.text.isEmpty());
+    EXPECT_TRUE(zuViele.fehler.contains(QStringLiteral("100 Abschnitte"))) << zuViele.fehler.toStdString();
+    t_InnerArrQuiranInputDatanorm lang;
+    lang.DatanormBereich = t_InnerArrQuiranInputDatanormArtikel(100, testArtikel("6811600", 1));
+    EXPECT_FALSE(baue(true, {lang}).ok());
+
+    // A negative quantity, and a quantity or a position total wider than its columns.
+    const auto mitMenge = [](int menge) {
+        t_InnerArrQuiranInputDatanorm a;
+        a.DatanormBereich = {testArtikel("FKDN65", 1), testArtikel("6811600", menge)};
+        return t_ArrQuiranInputDatanormArtikel{a};
+    };
+    const t_GaebInhalt negativ = baue(false, mitMenge(-2));
+    EXPECT_EQ(negativ.fehler,
+              QStringLiteral("Die Menge -2 der Position 1.2 ist negativ; eine GAEB-Datei nimmt nur "
+                             "Mengen ab 0 auf. Es wurde keine Datei geschrieben."));
+    const t_GaebInhalt menge = baue(true, mitMenge(100000000));
+    EXPECT_TRUE(
+        menge.fehler.startsWith(QStringLiteral("Menge der Position 1.2 (100.000.000,000) ist zu groß für die "
+                                               "11 Stellen")))
+        << menge.fehler.toStdString();
+    // 99,999,999 pieces fit the quantity, but not their total at the catalogue's price.
+    EXPECT_TRUE(baue(true, mitMenge(99999999)).ok());
+    const t_GaebInhalt summe = baue(false, mitMenge(99999999));
+    EXPECT_TRUE(summe.fehler.startsWith(QStringLiteral("Gesamtpreis der Position 1.2")))
+        << summe.fehler.toStdString();
+}
+
+TEST_F(Gaeb, CodePage850ReplacesWhatItCannotHoldOneByOne) {
+    EXPECT_EQ(TQuiranGaeb::dateiInhalt(QStringLiteral("äöüßÄ€ő✓A")), QByteArray("\x84\x94\x81\xE1\x8E???A"));
+    t_AusdruckOptionen o = gaebOptionen();
+    o.bezeichnung = QStringLiteral("Kühlung €uro 😀");
+    const QByteArray datei = bytes(baue(true, {}, o));
+    EXPECT_EQ(pruefeGaeb(datei).fehler, QString());
+    EXPECT_TRUE(datei.contains(QByteArray("02Bezeich. :K\x81hlung ?uro ??")));
+}
+
+TEST_F(Gaeb, TheExportWritesTheChosenPhaseAndAFailedWriteLeavesNoFile) {
+    QTemporaryDir dir;
+    t_Dateiwahl antwort;
+    QStringList filter;
+    int vorgewaehlt = -1;
+    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList& f, int v) {
+        filter = f;
+        vorgewaehlt = v;
+        return antwort;
+    });
+    t_AusdruckOptionen o = gaebOptionen();
+    o.nurQuiranArtikel = false;
+
+    // With prices both phases are offered, the priced one first chosen; the first filter gives ".d81".
+    antwort = {dir.filePath(QStringLiteral("angebot")), 1};
+    EXPECT_TRUE(TQuiranGaeb::save(tools, nullptr, HEIZUNGSANLAGE, o));
+    EXPECT_TRUE(o.nurQuiranArtikel);
+    EXPECT_TRUE(liste->nurQuiran);
+    EXPECT_EQ(filter, (QStringList{"GAEB-Leistungsverzeichnis (*.d81)", "GAEB-Kostenanschlag (*.d82)"}));
+    EXPECT_EQ(vorgewaehlt, 1);
+    QFile d82(dir.filePath(QStringLiteral("angebot.d82")));
+    ASSERT_TRUE(d82.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = d82.readAll();
+    EXPECT_TRUE(inhalt.startsWith("00        82L"));
+    EXPECT_EQ(pruefeGaeb(inhalt).fehler, QString());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast(),
+              (std::pair{QStringLiteral("information"), QStringLiteral("GAEB erfolgreich gespeichert.")}));
+
+    antwort = {dir.filePath(QStringLiteral("lv")), 0};
+    EXPECT_TRUE(TQuiranGaeb::save(tools, nullptr, HEIZUNGSANLAGE, o));
+    QFile d81(dir.filePath(QStringLiteral("lv.d81")));
+    ASSERT_TRUE(d81.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(d81.readAll().startsWith("00        81L"));
+
+    // Without prices only the bill of quantities is offered.
+    o.preise = false;
+    antwort = {dir.filePath(QStringLiteral("ohne.d81")), 0};
+    EXPECT_TRUE(TQuiranGaeb::save(tools, nullptr, HEIZUNGSANLAGE, o));
+    EXPECT_EQ(filter, QStringList{"GAEB-Leistungsverzeichnis (*.d81)"});
+    EXPECT_EQ(vorgewaehlt, 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("ohne.d81"))));
+
+    // A file that cannot be written is reported and leaves nothing; a cancelled dialog says nothing.
+    umgebung.dialoge->aufrufe.clear();
+    const QString unmoeglich = dir.filePath(QStringLiteral("ohne.d81/darunter.d81"));
+    antwort = {unmoeglich, 0};
+    EXPECT_FALSE(TQuiranGaeb::save(tools, nullptr, HEIZUNGSANLAGE, o));
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("fehler"));
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.at(0).second.startsWith(
+        QStringLiteral("Datei konnte nicht gespeichert werden.\r\n") + unmoeglich));
+    EXPECT_FALSE(QFile::exists(unmoeglich));
+    antwort = {};
+    umgebung.dialoge->aufrufe.clear();
+    EXPECT_FALSE(TQuiranGaeb::save(tools, nullptr, HEIZUNGSANLAGE, o));
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+    setDateiFilterDialog({});
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// The short overview: its rows per part (golden files), the breaking of long values, and the window
+// with its pages of 27 rows.
+
+#include "AusdruckTestSupport.h"
+#include "AusgabeTestQuelle.h"
+
+#include "output/QuiranMainKurzuebersicht.h"
+#include "output/wndQuiranMainKurzuebersicht.h"
+#include "output/wndQuiranMainKurzuebersichtElement.h"
+#include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersCutAtBlanks) {
+    struct Fall {
+        QString text;
+        QStringList stuecke;
+    };
+    const QString wort45(45, QLatin1Char('x'));
+    const QString wort50(50, QLatin1Char('y'));
+    const Fall faelle[] = {
+        {QString(), {QString()}},
+        {QStringLiteral("kurz"), {QStringLiteral("kurz")}},
+        {wort45, {wort45}},
+        {QStringLiteral("a ") + wort45, {QStringLiteral("a"), wort45}},
+        // A word longer than a piece stands whole on a piece of its own; no piece is empty.
+        {wort50 + QStringLiteral(" b"), {wort50, QStringLiteral("b")}},
+        {QStringLiteral("a ") + wort50, {QStringLiteral("a"), wort50}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TMainKurzuebersicht::brecheTextUm(f.text, 45), f.stuecke) << f.text.toStdString();
+
+    // A requirements text of 100 characters of short words.
+    QString anforderungen;
+    while (anforderungen.size() < 100)
+        anforderungen += QStringLiteral("Wort ");
+    anforderungen.truncate(100);
+    const QStringList stuecke = TMainKurzuebersicht::brecheTextUm(anforderungen, 45);
+    EXPECT_EQ(stuecke.size(), 3);
+    for (const QString& s : stuecke) {
+        EXPECT_LE(s.size(), 45);
+        EXPECT_FALSE(s.isEmpty());
+    }
+    EXPECT_EQ(stuecke.join(QLatin1Char(' ')).simplified(), anforderungen.simplified());
+}
+
+class Kurzuebersicht : public AusdruckTest {
+protected:
+    static QString dump(const t_ArrKurzuebersichtElement& zeilen) {
+        QString text;
+        for (const t_KurzuebersichtElement& z : zeilen)
+            text += QStringLiteral("%1|%2|%3|%4%5\n")
+                        .arg(z.Bezeichnung, z.Zeichen, z.Wert, z.Einheit,
+                             z.IsUeberschrift ? QStringLiteral("|B") : QString());
+        return text;
+    }
+    TAusgabeTestQuelle quelle;
+};
+
+TEST_F(Kurzuebersicht, TheRowsOfEveryPartMatchTheirGoldenFiles) {
+    const std::pair<t_enumProgrammteil, const char*> teile[] = {
+        {HEIZUNGSANLAGE, "heizungsanlage"},
+        {KALTWASSERNETZ, "kaltwassernetz"},
+        {WASSERERWAERMER, "wassererwaermer"},
+        {SOLARANLAGE, "solaranlage"},
+        {SYSTEMKREIS, "systemkreis"},
+        {DRUCKERHOEHUNG, "druckerhoehung"},
+        {ERDWAERMEQUELLE, "erdwaermequelle"},
+        {NUR_ENTGASUNG, "nur_entgasung"},
+        {WAERMEUEBERTRAGER, "waermeuebertrager"},
+    };
+    for (const auto& [teil, name] : teile) {
+        SCOPED_TRACE(name);
+        const TMainKurzuebersicht k(tools, teil, &quelle);
+        EXPECT_EQ(k.getProgrammteil(), teil);
+        EXPECT_EQ(vergleicheMitGolden(QStringLiteral("kurzuebersicht/%1").arg(QLatin1String(name)),
+                                      dump(k.getTabelle())),
+                  QString());
+    }
+    for (const t_enumProgrammteil ohne : {AUSWAHL, SCHNELLAUSLEGUNG, PROJEKTVERWALTUNG})
+        EXPECT_TRUE(TMainKurzuebersicht(tools, ohne, &quelle).getTabelle().isEmpty());
+    TAusdruckQuelle keine;
+    EXPECT_TRUE(TMainKurzuebersicht(tools, KALTWASSERNETZ, &keine).getTabelle().isEmpty());
+}
+
+TEST_F(Kurzuebersicht, GeneratorBlocksWaterReserveAndFillingPressure) {
+    const t_ArrKurzuebersichtElement z = TMainKurzuebersicht(tools, HEIZUNGSANLAGE, &quelle).getTabelle();
+    // Two generators and the total, each a heading row with its number and followed by a blank row;
+    // the total has no type row.
+    QStringList bloecke;
+    for (const auto& e : z)
+        if (e.IsUeberschrift && e.Bezeichnung == QStringLiteral("Wärmeerzeuger"))
+            bloecke << e.Wert;
+    EXPECT_EQ(bloecke, (QStringList{"1", "2", "Gesamt"}));
+    qsizetype auslegung = -1;
+    for (qsizetype i = 0; i < z.size(); ++i)
+        if (z.at(i).Bezeichnung == QStringLiteral("Auslegen nach"))
+            auslegung = i;
+    ASSERT_GT(auslegung, 0);
+    EXPECT_EQ(z.at(auslegung - 1), t_KurzuebersichtElement{});
+    EXPECT_EQ(z.at(auslegung - 2).Bezeichnung.trimmed(), QStringLiteral("10 < L <= 30m"));
+    // A vessel solution continues after the selected reserve with the DIN line and the real reserve.
+    EXPECT_EQ(z.constLast().Bezeichnung, QStringLiteral("Fülldruck"));
+    EXPECT_EQ(z.at(z.size() - 2).Bezeichnung, QStringLiteral("      oder"));
+
+    TAusgabeTestQuelle station(true);
+    const t_ArrKurzuebersichtElement s = TMainKurzuebersicht(tools, HEIZUNGSANLAGE, &station).getTabelle();
+    EXPECT_EQ(s.size(), z.size() - 3);
+    EXPECT_EQ(s.at(s.size() - 2).Bezeichnung, QStringLiteral("   oder"));
+
+    // The chilled-water network shows the filling pressure only when it has a table.
+    quelle.kw->fuelldrucktabelle.clear();
+    EXPECT_NE(TMainKurzuebersicht(tools, KALTWASSERNETZ, &quelle).getTabelle().constLast().Bezeichnung,
+              QStringLiteral("Fülldruck"));
+}
+
+class KurzuebersichtFenster : public Kurzuebersicht {
+protected:
+    void SetUp() override {
+        Kurzuebersicht::SetUp();
+        rahmen.resize(1024, 768);
+        rahmen.show();
+        setHauptRahmen(&rahmen);
+    }
+    void TearDown() override {
+        setHauptRahmen(nullptr);
+        Kurzuebersicht::TearDown();
+    }
+    static QList<TfrmMainKurzuebersichtElement*> zeilen(TfrmMainKurzuebersicht& dlg) {
+        QList<TfrmMainKurzuebersichtElement*> res;
+        for (QObject* o : dlg.getTable()->getPnlElementlist()->children())
+            if (auto* z = qobject_cast<TfrmMainKurzuebersichtElement*>(o); z && z->parentWidget())
+                res.append(z);
+        return res;
+    }
+    QWidget rahmen;
+};
+
+TEST_F(KurzuebersichtFenster, PagesOf27RowsUnderTheHeaderRow) {
+    TfrmMainKurzuebersicht dlg(&rahmen, false, HEIZUNGSANLAGE);
+    dlg.ladeInhalt(&quelle);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const int anzahl = dlg.anzahlZeilen();
+    ASSERT_GT(anzahl, 2 * TfrmMainKurzuebersicht::ZEILEN_JE_SEITE);
+    EXPECT_EQ(dlg.getHeadline(), QStringLiteral("Kurzübersicht"));
+    TfrmMainRadGridTable* tabelle = dlg.getTable();
+    EXPECT_EQ(tabelle->getLblElemHeadline()->text(), QStringLiteral("Kurzübersicht Heizungsanlage"));
+
+    QList<TfrmMainKurzuebersichtElement*> z = zeilen(dlg);
+    ASSERT_EQ(z.size(), 28);
+    TfrmMainKurzuebersichtElement* kopf = z.at(0);
+    ASSERT_TRUE(kopf->isElementAHeader());
+    EXPECT_EQ(kopf->lblBezeichnung->text(), QStringLiteral("Bezeichnung"));
+    EXPECT_EQ(kopf->lblZeichen->text(), QString());
+    EXPECT_EQ(kopf->lblWert->text(), QStringLiteral("Wert"));
+    EXPECT_EQ(kopf->lblEinheit->text(), QString());
+    EXPECT_FALSE(kopf->imgBorder1->isVisibleTo(kopf));
+    // The first row is the heading of the first generator block, bold; its rows are regular.
+    EXPECT_EQ(z.at(1)->lblBezeichnung->text(), QStringLiteral("Wärmeerzeuger"));
+    EXPECT_TRUE(z.at(1)->lblBezeichnung->font().bold());
+    EXPECT_FALSE(z.at(2)->lblBezeichnung->font().bold());
+    EXPECT_TRUE(z.at(2)->imgBorder1->isVisibleTo(z.at(2)));
+    EXPECT_TRUE(tabelle->getLblElemNrn()->isVisibleTo(tabelle));
+    EXPECT_EQ(
+        tabelle->getLblElemNrn()->text(),
+        QStringLiteral("Seite 1 von %1").arg((anzahl - 1) / TfrmMainKurzuebersicht::ZEILEN_JE_SEITE + 1));
+    EXPECT_FALSE(tabelle->getPnlElemZurueck()->isVisibleTo(tabelle));
+
+    // The last page shows the remainder; the rows it does not need are parked.
+    const int seiten = (anzahl - 1) / TfrmMainKurzuebersicht::ZEILEN_JE_SEITE + 1;
+    for (int s = 1; s < seiten; ++s) {
+        ASSERT_TRUE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
+        QTest::mouseClick(tabelle->getPnlElemVor(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    const int rest = anzahl - (seiten - 1) * TfrmMainKurzuebersicht::ZEILEN_JE_SEITE;
+    z = zeilen(dlg);
+    EXPECT_EQ(z.size(), rest + 1);
+    EXPECT_GT(tabelle->getGarbageCollector()->count(), 0);
+    EXPECT_FALSE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
+    EXPECT_EQ(z.constLast()->lblBezeichnung->text(), QStringLiteral("Fülldruck"));
+    EXPECT_EQ(z.constLast()->lblWert->text(), QStringLiteral("1,8"));
+    EXPECT_EQ(z.constLast()->lblEinheit->text(), QStringLiteral("bar(ü)"));
+
+    dlg.getBtnOK()->click();
+    EXPECT_EQ(dlg.result(), mrOk);
+}
+
+TEST_F(KurzuebersichtFenster, APartWithoutRowsShowsTheHeaderRowAlone) {
+    TfrmMainKurzuebersicht dlg(&rahmen, false, SCHNELLAUSLEGUNG);
+    dlg.ladeInhalt(&quelle);
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.anzahlZeilen(), 0);
+    const QList<TfrmMainKurzuebersichtElement*> z = zeilen(dlg);
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_TRUE(z.at(0)->isElementAHeader());
+    TfrmMainRadGridTable* tabelle = dlg.getTable();
+    EXPECT_FALSE(tabelle->getLblElemNrn()->isVisibleTo(tabelle));
+    EXPECT_FALSE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
+    EXPECT_EQ(tabelle->getLblElemHeadline()->text(), QStringLiteral("Kurzübersicht Schnell-Auslegung"));
+}
+
+} // namespace
