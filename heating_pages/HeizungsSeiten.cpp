@@ -26,4 +26,5 @@ void registriereHeizungsanlageSeiten() {
     registriereSeite(SCHNELLAUSLEGUNG, 1, fabrik<TfrmHeizungsanlageAnforderungen>());
     registriereSeite(KALTWASSERNETZ, 4, fabrik<TfrmHeizungsanlageAnforderungen>());
     registriereSeite(ERDWAERMEQUELLE, 4, fabrik<TfrmHeizungsanlageAnforderungen>());
+    registriereHeizungsanlageErgebnisseiten();
 }

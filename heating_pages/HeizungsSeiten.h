@@ -3,3 +3,6 @@
 // Registers the input pages of the heating plant, and of the parts that share its pressures and requirements
 // pages, with the shell's page register.
 void registriereHeizungsanlageSeiten();
+
+// Registers the result pages of every part whose result is a vessel or a station, and the quick sizing's.
+void registriereHeizungsanlageErgebnisseiten();

@@ -1,9 +1,32 @@
+// The printout driver: one request builds the content, lays out the pages and shows them in the
+// printout window, from which they go to the printer, a PDF file, page pictures or the print XML.
+
 #include "output/QuiranAusdruckDaten.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "output/QuiranAusdruck.h"
 
-TQuiranAusdruckDaten::TQuiranAusdruckDaten(TQuiranTools* toolsObject) {
+#include <QBuffer>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+
+namespace {
+
+struct TWarteCursor {
+    TWarteCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TWarteCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWarteCursor(const TWarteCursor&) = delete;
+    TWarteCursor& operator=(const TWarteCursor&) = delete;
+};
+
+} // namespace
+
+TQuiranAusdruckDaten::TQuiranAusdruckDaten(TQuiranTools* toolsObject, bool oldWsVariant)
+    : oldWsVariant(oldWsVariant) {
     addObj(toolsObject);
 }
 
@@ -11,16 +34,235 @@ TQuiranAusdruckDaten::~TQuiranAusdruckDaten() = default;
 
 void TQuiranAusdruckDaten::druckeProjekt(t_enumProgrammteil gewaehlt, bool forDS,
                                          t_AusdruckOptionen& optionen) {
-    // The pages of a printout, their preview and the printer come with the page layout; until then the
-    // user learns that nothing was printed.
+    // The window of the previous request goes first: its pages are about to be replaced.
+    druckGui.reset();
+    erstelleAusdruck(gewaehlt, forDS, optionen);
+    if (!oldWsVariant)
+        return;
+    druckGui = std::make_unique<TQuiranAusdruckGui>(
+        tools, [this] { return speichereJPGs(); },
+        [this](const QString& datei) { return speicherePDF(datei); },
+        [this](const QString& datei1, const QString& datei2) { return speichereXML(datei1, datei2); },
+        optionen);
+    druckGui->beginShow();
+    druckGui->endShow(FSeiten);
+}
+
+QString TQuiranAusdruckDaten::druckeXMLProjekt(t_enumProgrammteil gewaehlt, bool forDS,
+                                               t_AusdruckOptionen& optionen) {
     Q_UNUSED(gewaehlt);
     Q_UNUSED(forDS);
     Q_UNUSED(optionen);
-    zeigeInformation(nichtVerfuegbar(getLocalizedString(3343, QStringLiteral("Druckvorschau"))));
+    return FXmlReport ? FXmlReport->GetXML() : QString();
 }
 
-QString nichtVerfuegbar(const QString& ausgabe) {
-    return getLocalizedText(9601, QStringLiteral("<W> ist in dieser Version noch nicht enthalten; es wurde "
-                                                 "nichts ausgegeben."))
-        .replace(QStringLiteral("<W>"), ausgabe);
+void TQuiranAusdruckDaten::erstelleAusdruck(t_enumProgrammteil gewaehlt, bool forDS,
+                                            const t_AusdruckOptionen& optionen) {
+    this->optionen = optionen;
+    {
+        TWarteCursor warten;
+        FXmlData.reset();
+        FXmlReport.reset();
+        FXmlData = std::make_unique<TAusdruckXML>(tools, gewaehlt, forDS, optionen, FQuelle);
+        if (!oldWsVariant)
+            FXmlReport = std::make_unique<TAusdruckXMLReport>();
+        this->gewaehlt = gewaehlt;
+        this->forDS = forDS;
+        erstelleSeiten();
+    }
+}
+
+void TQuiranAusdruckDaten::erstelleSeiten() {
+    seitenAnzahl = 0;
+    ps.reset();
+    FSeiten.clear();
+    int y = DRUCK_START;
+    neueSeite(y);
+    const TRecPrint& c = FXmlData->Content();
+    const bool alt = optionen.ausdruckAlt;
+    // A part the project does not hold prints its header and footer only.
+    if (tools && tools->getProgrammteil(gewaehlt)) {
+        switch (gewaehlt) {
+        case HEIZUNGSANLAGE:
+        case ERDWAERMEQUELLE: {
+            if (!alt) {
+                const TRecHeizungsanlage1& r = gewaehlt == HEIZUNGSANLAGE ? c.heizungsanlage1 : c.erdwaerme1;
+                druckeElemente(r.content1, true, y);
+                druckeErzeuger(r.erzeuger, y);
+                druckeErzeuger(r.system, y);
+                druckeElemente(r.content2, false, y);
+                druckeFuelldruck(r.fuelldruck, y);
+            } else {
+                const TRecHeizungsanlage2& r = gewaehlt == HEIZUNGSANLAGE ? c.heizungsanlage2 : c.erdwaerme2;
+                druckeTitel(r.headline, y);
+                druckeErzeugerTabelle(r.erzeuger, y);
+                druckeZeilen4(r.content1, y);
+                y += 50;
+                druckeSystemTabelle(r.system, y);
+                druckeZeilen4(r.content2, y);
+                druckeFuelldruckTabelle(r.fuelldruck.table, y);
+            }
+            druckeArtikelliste(y);
+            break;
+        }
+        case KALTWASSERNETZ:
+            if (!alt) {
+                druckeElemente(c.kaltwasser1.content1, false, y);
+                druckeErzeuger(c.kaltwasser1.erzeuger, y);
+                druckeElemente(c.kaltwasser1.content2, false, y);
+                druckeFuelldruck(c.kaltwasser1.fuelldruck, y);
+            } else {
+                druckeTitel(c.kaltwasser2.headline, y);
+                druckeErzeugerTabelle(c.kaltwasser2.erzeuger, y);
+                druckeZeilen4(c.kaltwasser2.content1, y);
+                druckeFuelldruckTabelle(c.kaltwasser2.fuelldruck.table, y);
+            }
+            druckeArtikelliste(y);
+            break;
+        case SOLARANLAGE:
+        case SYSTEMKREIS: {
+            if (!alt) {
+                const TRecSolaranlage1& r = gewaehlt == SOLARANLAGE ? c.solaranlage1 : c.systemkreis1;
+                druckeElemente(r.content1, true, y);
+                druckeFuelldruck(r.fuelldruck, y);
+            } else {
+                const TRecSolaranlage2& r = gewaehlt == SOLARANLAGE ? c.solaranlage2 : c.systemkreis2;
+                druckeTitel(r.headline, y);
+                druckeZeilen4(r.content1, y);
+                druckeFuelldruckTabelle(r.fuelldruck.table, y);
+            }
+            druckeArtikelliste(y);
+            break;
+        }
+        case NUR_ENTGASUNG:
+        case WASSERERWAERMER:
+        case DRUCKERHOEHUNG: {
+            const TRecWassererwaermer1& r1 = gewaehlt == NUR_ENTGASUNG     ? c.entgasung1
+                                             : gewaehlt == WASSERERWAERMER ? c.wassererwaermer1
+                                                                           : c.druckerhoehung1;
+            const TRecWassererwaermer2& r2 = gewaehlt == NUR_ENTGASUNG     ? c.entgasung2
+                                             : gewaehlt == WASSERERWAERMER ? c.wassererwaermer2
+                                                                           : c.druckerhoehung2;
+            if (!alt) {
+                druckeElemente(r1.content1, true, y);
+            } else {
+                druckeTitel(r2.headline, y);
+                druckeZeilen4(r2.content1, y);
+            }
+            druckeArtikelliste(y);
+            break;
+        }
+        case WAERMEUEBERTRAGER:
+            druckeWaermeuebertrager(c.waermeuebertrager, y);
+            druckeArtikelliste(y);
+            break;
+        case AUSWAHL:
+        case SCHNELLAUSLEGUNG:
+        case PROJEKTVERWALTUNG:
+            break;
+        }
+    }
+    schliesseSeite();
+}
+
+// ---- Outputs --------------------------------------------------------------------------------------
+
+void TQuiranAusdruckDaten::meldeSchreibfehler(const QString& datei, const QString& ursache) const {
+    QString text = getLocalizedString(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")) +
+                   QStringLiteral("\r\n") + QDir::toNativeSeparators(datei);
+    if (!ursache.isEmpty())
+        text += QStringLiteral("\r\n") + ursache;
+    zeigeFehler(text);
+}
+
+t_PdfAngaben TQuiranAusdruckDaten::pdfAngaben() const {
+    t_PdfAngaben a;
+    const QString titel = getLocalizedString(3103, QStringLiteral("Ausdruck Quiran"));
+    const QString nummer = optionen.nummer.trimmed();
+    a.titel = nummer.isEmpty() ? titel : QStringLiteral("%1 %2").arg(titel, nummer);
+    a.autor = PDF_HERSTELLER;
+    a.produzent = PDF_HERSTELLER;
+    a.ersteller = QStringLiteral("Quiran Pro");
+    if (tools) {
+        const QString version = tools->getAktuelleVersion(false);
+        if (!version.isEmpty())
+            a.ersteller += QLatin1Char(' ') + version;
+    }
+    return a;
+}
+
+QByteArray TQuiranAusdruckDaten::pdfDaten() const {
+    return erstellePdf(FSeiten, pdfAngaben());
+}
+
+bool TQuiranAusdruckDaten::speicherePDF(const QString& dateiname) {
+    QByteArray daten;
+    {
+        TWarteCursor warten;
+        daten = pdfDaten();
+    }
+    if (daten.isEmpty()) {
+        meldeSchreibfehler(dateiname, QString());
+        return false;
+    }
+    const t_Schreibergebnis ergebnis = schreibeAtomar(dateiname, daten);
+    if (!ergebnis.ok()) {
+        meldeSchreibfehler(dateiname, ergebnis.meldung);
+        return false;
+    }
+    return true;
+}
+
+bool TQuiranAusdruckDaten::speichereJPGs() {
+    if (!tools)
+        return false;
+    const QString ordner = tools->getPathToProjectFolder();
+    const TQuiranProjekt* projekt = tools->getProjektverwaltung();
+    const QString nummer = projekt ? projekt->getProjektnummer() : optionen.nummer;
+    // A project that was never saved has no folder yet.
+    QDir().mkpath(ordner);
+    bool alle = true;
+    TWarteCursor warten;
+    for (std::size_t i = 0; i < FSeiten.size(); ++i) {
+        const QString datei = QDir(ordner).filePath(QStringLiteral("%1_%2.jpg").arg(nummer).arg(i + 1));
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        const bool kodiert = seitenBild(*FSeiten[i], QSize(SEITE_BREITE, SEITE_HOEHE)).save(&puffer, "JPEG");
+        const t_Schreibergebnis ergebnis = kodiert ? schreibeAtomar(datei, daten) : t_Schreibergebnis{};
+        if (!kodiert || !ergebnis.ok()) {
+            meldeSchreibfehler(datei, ergebnis.meldung);
+            alle = false;
+            // The pages after a failed one would fail alike; one message is enough.
+            break;
+        }
+    }
+    return alle;
+}
+
+bool TQuiranAusdruckDaten::speichereXML(const QString& dateiname1, const QString& dateiname2) {
+    TWarteCursor warten;
+    TQuiranAusdruckDaten bericht(tools, false);
+    bericht.setQuelle(FQuelle);
+    t_AusdruckOptionen o = optionen;
+    bericht.druckeProjekt(gewaehlt, forDS, o);
+    // Each file is checked on its own, so that a failed first write is not hidden by a good second one.
+    QStringList fehlgeschlagen;
+    bool fehler = true;
+    if (bericht.bericht())
+        TVizuruz::saveFile(bericht.bericht()->GetXML(), fehler, dateiname1, false, false);
+    if (fehler)
+        fehlgeschlagen << dateiname1;
+    fehler = true;
+    if (bericht.inhalt())
+        TVizuruz::saveFile(bericht.inhalt()->XML(), fehler, dateiname2, false, false);
+    if (fehler)
+        fehlgeschlagen << dateiname2;
+    if (fehlgeschlagen.isEmpty())
+        return true;
+    QStringList namen;
+    for (const QString& d : fehlgeschlagen)
+        namen << QDir::toNativeSeparators(d);
+    meldeSchreibfehler(namen.join(QStringLiteral("\r\n")), QString());
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainImpressum.h"
 #include "shell/wndQuiranMainKonsole.h"
+#include "shell/wndQuiranMainProduktinfosUebersicht.h"
 #include "shell/wndQuiranMainQuiran4Integration.h"
 #include "shell/wndQuiranMainServiceBerater.h"
 #include "shell/wndQuiranMainStartScreen.h"
@@ -1190,8 +1191,8 @@ void TfrmQuiran::baueMenue() {
             oeffneOrdner(tools->getPathToSaveFolder());
     });
     pumMenuBtn->addSeparator();
-    // Items whose dialogs are not part of the program yet stay hidden.
-    neuerEintrag(pumMenuBtn, QStringLiteral("menItemProduktinfo"))->setVisible(false);
+    neuerEintrag(pumMenuBtn, QStringLiteral("menItemProduktinfo"),
+                 [this] { TfrmMainProduktinfosUebersicht::openFormular(this); });
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemServicedienst"),
                  [this] { TfrmMainServiceBerater::openFormular(this); });
     neuerEintrag(pumMenuBtn, QStringLiteral("menItemFachberater"),

@@ -1,12 +1,12 @@
-// quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [runs] [data folder]: sizes three reference
-// plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and
-// prints the milliseconds per full calculation in three ways of reading the product files: the program's own
-// (files opened as never changing, statements prepared once, prices and Swiss numbers of the
-// catalogue remembered), a kept connection that looks up and prepares every statement anew, and a new
-// connection for every query; with the statements per calculation and the ratios. Every calculation
-// makes a new sizing: the plant's vessel height alternates between two values, so no sizing is ever
-// reused. Then it times a save and a load of the 500 kW plant's project with its sizing. The settings
-// of the run live in a temporary home, so the user's own stay untouched.
+// quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]: sizes
+// three reference plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the
+// sample product database and prints the milliseconds per full calculation in three ways of reading
+// the product files: the program's own (files opened as never changing, statements prepared once,
+// prices and Swiss numbers of the catalogue remembered), a kept connection that looks up and prepares
+// every statement anew, and a new connection for every query; with the statements per calculation and
+// the ratios. Every calculation makes a new sizing: the plant's vessel height alternates between two
+// values, so no sizing is ever reused. Then it times a save and a load of the 500 kW plant's project
+// with its sizing. The settings of the run live in a temporary home, so the user's own stay untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
 // whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
@@ -16,7 +16,11 @@
 // With --dxf FILE the schematic of the 500 kW plant, sized once more at the end, is written to FILE,
 // so that it can be checked from outside, and the time of writing it is printed. --report FILE and
 // --gaeb FILE do the same with the plant's text report and its priced GAEB file.
+//
+// The printout case times the full printout of the 500 kW plant (content, page layout and PDF file;
+// target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 
+#include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
@@ -29,10 +33,11 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "heating_pages/bench/BenchErgebnisseite.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QList>
 
 #include <algorithm>
@@ -302,17 +307,47 @@ int schreibeAusgaben(TQuiranTools* tools, const QString& dxfDatei, TBerichtDatei
     return rc;
 }
 
+// The full printout of the 500 kW plant, sized afresh, timed; its PDF kept in pdfDatei when given.
+// The exit code: 1 when the PDF could not be written, else 0.
+int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    anlage.anlage()->berechneLoesung(false, false);
+    const TAusdruckMessung ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei);
+    std::printf(
+        "\nprintout of the 500 kW plant (datasheet layout, %d pages, %lld bytes of PDF), %d runs after "
+        "1 warm-up:\n  ms/printout: mean %.1f, median %.1f, min %.1f (content and layout %.1f, PDF "
+        "file %.1f, medians); target under 300 ms\n",
+        ausdruck.seiten, static_cast<long long>(ausdruck.bytes), int(ausdruck.msJeLauf.size()),
+        ausdruck.mittel(), ausdruck.median(), ausdruck.minimum(), ausdruck.medianInhaltLayout(),
+        ausdruck.medianPdf());
+    if (!ausdruck.geschrieben || ausdruck.seiten < 2) {
+        std::fprintf(stderr, "the printout's PDF could not be written\n");
+        return 1;
+    }
+    if (!pdfDatei.isEmpty())
+        std::printf("  its PDF is kept in %s\n", qPrintable(pdfDatei));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (nimmErgebnisseiteOption(argc, argv))
+        return benchErgebnisseite(argc, argv);
     QString dxfDatei;
+    QString pdfDatei;
     TBerichtDateien berichte;
-    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte)) {
+    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei)) {
         std::fprintf(stderr,
-                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [runs] [data folder]\n");
+                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] "
+                     "[data folder]\n");
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    // The printout measures and draws its texts: fonts need a GUI application, which needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 400);
     const int laeufe = aufruf.laeufe;
     TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
@@ -328,6 +363,7 @@ int main(int argc, char** argv) {
             rc = 1;
         if (!dxfDatei.isEmpty() || !berichte.leer())
             rc = std::max(rc, schreibeAusgaben(tools, dxfDatei, berichte));
+        rc = std::max(rc, zeitAusdruck(tools, pdfDatei));
     }
     return std::max(rc, umgebung.pruefeMeldungen());
 }

@@ -8,7 +8,9 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
+#include "output/QuiranAusdruck.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/prnpreview.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "shell/QuiranSeitenRegister.h"
@@ -185,20 +187,24 @@ TEST_F(AusgabeSeite, OptionsFollowScopeLayoutPricesAndRegion) {
     EXPECT_FALSE(s->ermittleAusgabeOptionen().preise);
 }
 
-TEST_F(AusgabeSeite, OutputsNotInThisVersionSaySoAndNoneClaimsSuccess) {
+TEST_F(AusgabeSeite, BothPrintPreviewEntriesShowThePrintoutInTheirLayout) {
     anlage();
     TfrmMainAusgabe* s = heizungsseite();
-    for (const int index : {s->cboAusdruck, s->cboAusdruckAlternativ}) {
+    auto* druck = static_cast<TQuiranAusdruckDaten*>(tools->getDruck());
+    ASSERT_TRUE(druck);
+    const std::pair<int, bool> eintraege[] = {{s->cboAusdruck, true}, {s->cboAusdruckAlternativ, false}};
+    for (const auto& [index, datenblatt] : eintraege) {
         umgebung.dialoge->aufrufe.clear();
         waehle(s, index);
         s->btnAusgeben->click();
-        ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1) << index;
-        const auto& [art, text] = umgebung.dialoge->aufrufe.at(0);
-        EXPECT_EQ(art, QStringLiteral("information"));
-        EXPECT_TRUE(text.contains(QStringLiteral("ist in dieser Version noch nicht enthalten")))
-            << text.toStdString();
-        EXPECT_TRUE(text.startsWith(s->cboAusgabe->currentText().section(QLatin1Char(' '), 0, 0)))
-            << text.toStdString();
+        EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(druck->gui());
+        EXPECT_TRUE(druck->gui()->form()->isVisible());
+        EXPECT_GE(druck->seiten().size(), 2u);
+        const TRecPrint& c = druck->inhalt()->Content();
+        EXPECT_EQ(c.heizungsanlage2.headline.text.value.isEmpty(), !datenblatt);
+        EXPECT_EQ(c.heizungsanlage1.content1.isEmpty(), datenblatt);
+        EXPECT_EQ(c.header.projektnr.value, QStringLiteral("A_B_C_1"));
     }
 }
 

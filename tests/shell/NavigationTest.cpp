@@ -496,9 +496,10 @@ TEST_F(Rahmen, OutsideTheInHouseModeTheMenuOffersOnlyWhatTheProgramHas) {
     EXPECT_EQ(sichtbar,
               (QStringList{QStringLiteral("menItemUeberQuiran"), QStringLiteral("menItemProgrammteile"),
                            QStringLiteral("menItemProjektverwaltung"), QStringLiteral("menItemProjektordner"),
-                           QStringLiteral("menItemServicedienst"), QStringLiteral("menItemFachberater"),
-                           QStringLiteral("menItemEinstellungen"), QStringLiteral("menItemQuiran4Integration"),
-                           QStringLiteral("menItemMinimize"), QStringLiteral("menItemBeenden")}));
+                           QStringLiteral("menItemProduktinfo"), QStringLiteral("menItemServicedienst"),
+                           QStringLiteral("menItemFachberater"), QStringLiteral("menItemEinstellungen"),
+                           QStringLiteral("menItemQuiran4Integration"), QStringLiteral("menItemMinimize"),
+                           QStringLiteral("menItemBeenden")}));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemBeenden"))->text(), QStringLiteral("Beenden"));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu(), nullptr);
     EXPECT_FALSE(nav->menItem(QStringLiteral("menItemSchnellauslegung"))->isVisible());

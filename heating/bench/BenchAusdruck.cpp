@@ -1,0 +1,105 @@
+#include "BenchAusdruck.h"
+
+#include "foundation/QuiranTools.h"
+#include "output/QuiranAusdruckDaten.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+double median(QList<double> werte) {
+    if (werte.isEmpty())
+        return 0.0;
+    std::sort(werte.begin(), werte.end());
+    const qsizetype n = werte.size();
+    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
+}
+
+// What the output page hands over by default: the datasheet layout with long and dimension texts
+// and prices.
+t_AusdruckOptionen standardOptionen() {
+    t_AusdruckOptionen o;
+    o.langtext = true;
+    o.dimensionstext = true;
+    o.preise = true;
+    o.ausdruckAlt = true;
+    o.nummer = QStringLiteral("Bench_500kW");
+    o.bezeichnung = QStringLiteral("Referenzanlage 500 kW");
+    o.datum = QStringLiteral("01.01.2026");
+    o.sachbearbeiter = QStringLiteral("quiran-bench");
+    return o;
+}
+
+} // namespace
+
+double TAusdruckMessung::mittel() const {
+    double summe = 0.0;
+    for (const double ms : msJeLauf)
+        summe += ms;
+    return msJeLauf.isEmpty() ? 0.0 : summe / msJeLauf.size();
+}
+
+double TAusdruckMessung::median() const {
+    return ::median(msJeLauf);
+}
+
+double TAusdruckMessung::medianInhaltLayout() const {
+    return ::median(msInhaltLayout);
+}
+
+double TAusdruckMessung::medianPdf() const {
+    return ::median(msPdf);
+}
+
+double TAusdruckMessung::minimum() const {
+    return msJeLauf.isEmpty() ? 0.0 : *std::min_element(msJeLauf.cbegin(), msJeLauf.cend());
+}
+
+bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], name) != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        datei = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
+TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei) {
+    TAusdruckMessung m;
+    QTemporaryDir ordner;
+    const QString ziel = pdfDatei.isEmpty() ? ordner.filePath(QStringLiteral("ausdruck.pdf")) : pdfDatei;
+    const t_AusdruckOptionen optionen = standardOptionen();
+    const auto lauf = [&](bool zaehlen) {
+        QElapsedTimer uhr;
+        uhr.start();
+        TQuiranAusdruckDaten druck(tools);
+        const TQuiranProgrammteilBerechnung* heizung = tools->getProgrammteil(HEIZUNGSANLAGE);
+        const bool forDS = heizung && heizung->druckFuerDS();
+        druck.erstelleAusdruck(HEIZUNGSANLAGE, forDS, optionen);
+        const qint64 layout = uhr.nsecsElapsed();
+        const bool ok = druck.speicherePDF(ziel);
+        const qint64 ende = uhr.nsecsElapsed();
+        if (!zaehlen)
+            return;
+        m.msInhaltLayout.append(layout / 1e6);
+        m.msPdf.append((ende - layout) / 1e6);
+        m.msJeLauf.append(ende / 1e6);
+        m.seiten = int(druck.seiten().size());
+        m.geschrieben = m.geschrieben && ok;
+    };
+    lauf(false);
+    for (int i = 0; i < std::max(1, laeufe); ++i)
+        lauf(true);
+    m.bytes = QFileInfo(ziel).size();
+    return m;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The printout case of quiran-bench: the full printout of a heating plant (content, page layout and
+// PDF file) as the output page's first print-preview entry makes it.
+
+#include <QList>
+#include <QString>
+
+class TQuiranTools;
+
+struct TAusdruckMessung {
+    QList<double> msJeLauf;       // content, layout and PDF file
+    QList<double> msInhaltLayout; // content and layout
+    QList<double> msPdf;          // the PDF, built and written
+    int seiten = 0;
+    qint64 bytes = 0;
+    bool geschrieben = true;
+
+    double mittel() const;
+    double median() const;
+    double minimum() const;
+    double medianInhaltLayout() const;
+    double medianPdf() const;
+};
+
+// Takes "NAME FILE" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places. False when the option stands without its file.
+bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei);
+
+// Times laeufe printouts of the heating plant the services object holds, after one warm-up. Each run
+// writes its PDF to pdfDatei, or to a temporary file when pdfDatei is empty.
+TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei);

@@ -1,0 +1,11 @@
+#pragma once
+
+// The benchmark case of the result page: quiran-bench --ergebnisseite [runs] [data folder] shows the result
+// page of the 500 kW reference plant offscreen, calculating the plant and building its tabs each time, and
+// prints the milliseconds it took.
+
+// Takes "--ergebnisseite" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places; true when it was there.
+bool nimmErgebnisseiteOption(int& argc, char** argv);
+// Runs the case; the exit code of the run.
+int benchErgebnisseite(int argc, char** argv);

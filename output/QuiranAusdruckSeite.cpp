@@ -1,0 +1,373 @@
+// What every printout page shares: the text and line primitives with their page-break rule, the page
+// header and footer, and the article table that closes every printout.
+
+#include "output/QuiranAusdruckDaten.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranBilder.h"
+#include "foundation/QuiranTools.h"
+
+namespace {
+
+TAlignment ausrichtungVon(TEnumAlignment a) {
+    switch (a) {
+    case alCenter:
+        return taCenter;
+    case alRight:
+        return taRightJustify;
+    case alLeft:
+    case alUndefined:
+        break;
+    }
+    return taLeftJustify;
+}
+
+// The article columns: position, article number, quantity, article text, price, total price.
+constexpr int ARTIKEL_X[6] = {200, 361, 542, 713, 1509, 1740};
+constexpr int ARTIKEL_BREITE[6] = {160, 180, 170, 795, 230, 230};
+constexpr int ARTIKEL_ZEILE = 35;
+constexpr int FUSS_Y = 2785;
+constexpr int FUSS_GROESSE = 30;
+constexpr int FUSS_SPALTENABSTAND = 10;
+
+} // namespace
+
+// ---- Text and line primitives ---------------------------------------------------------------------
+
+QStringList TQuiranAusdruckDaten::brecheText(const QString& text, int width, int fontSize,
+                                             const QString& fontName, TFontStyles fontStyle) {
+    QStringList zeilen;
+    for (const QString& wort : text.split(QLatin1Char(' '))) {
+        if (zeilen.isEmpty()) {
+            zeilen.append(wort);
+            continue;
+        }
+        const QString laenger = zeilen.constLast() + QLatin1Char(' ') + wort;
+        if (druckTextbreite(laenger, fontName, fontSize, fontStyle) <= width)
+            zeilen.last() = laenger;
+        else
+            zeilen.append(wort);
+    }
+    return zeilen;
+}
+
+void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art) {
+    QString zeichnen = text;
+    const bool seitenzahl = text.compare(QLatin1String("=PageNumber"), Qt::CaseInsensitive) == 0;
+    if (seitenzahl)
+        zeichnen = QString::number(seitenAnzahl);
+    zeichnen = TQuiranDatabaseAccess::rehandleString(zeichnen);
+    int right = x + width;
+    if (right > DRUCK_RECHTS) {
+        right = DRUCK_RECHTS;
+        width = DRUCK_RECHTS - x;
+    }
+    const int hoehe = art.zellhoehe();
+    if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
+        neueSeite(y);
+
+    if (art.wrap) {
+        t_DruckArt zeile = art;
+        zeile.advance = true;
+        zeile.wrap = false;
+        zeile.noPageBreak = false;
+        zeile.section = rsecUndefined;
+        int lokal = y;
+        for (const QString& z : brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle))
+            druckeText(z, x, width, lokal, zeile);
+        if (art.advance)
+            y = lokal;
+        return;
+    }
+
+    if (oldWsVariant) {
+        if (ps) {
+            TPrintBox* kasten = ps->AddPrintBox(x, y, right, y + hoehe, art.bgColor, 0);
+            kasten->AddPrintText(zeichnen, TRect{}, 0, art.alignment, art.fontSize, clBlack, art.fontName,
+                                 art.fontStyle, art.bgColor);
+        }
+    } else if (FXmlReport &&
+               !((art.section == rsecHeader || art.section == rsecFooter) && seitenAnzahl > 1)) {
+        // Header and footer bands repeat on every page of the report: their texts are written once. The
+        // page number stays an expression that the report fills in.
+        t_ReportText t;
+        t.text = seitenzahl ? QStringLiteral("=PageNumber") : zeichnen;
+        t.fontSize = art.fontSize;
+        t.x = x;
+        t.width = right - x;
+        t.y = abschnittY(art.section, y);
+        t.fontStyles = art.fontStyle;
+        t.wordWrap = art.wrap;
+        t.section = art.section;
+        t.textAlign = art.alignment;
+        t.bgColor = art.bgColor;
+        t.fontName = art.fontName;
+        FXmlReport->addTextBox(t);
+    }
+    if (art.advance)
+        y += hoehe + DRUCK_ZEILENABSTAND;
+}
+
+void TQuiranAusdruckDaten::druckeArialText(const QString& text, int x, int width, int& y, t_DruckArt art) {
+    art.fontName = QStringLiteral("Arial");
+    art.bgColor = clWhite;
+    art.height = art.fontSize;
+    druckeText(text, x, width, y, art);
+}
+
+void TQuiranAusdruckDaten::druckeRecString(const TRecString& value, int x, int width, int& y,
+                                           t_DruckArt art) {
+    art.alignment = ausrichtungVon(value.alignment);
+    druckeArialText(value.value, x, width, y, art);
+}
+
+void TQuiranAusdruckDaten::druckeLinie(QPoint pointA, QPoint pointB, TColor color, int width,
+                                       TEnumReportSection section) {
+    if (oldWsVariant) {
+        if (ps)
+            ps->AddPrintLine(pointA, pointB, color, width);
+        return;
+    }
+    if (FXmlReport)
+        FXmlReport->addPrintLine(QPoint(pointA.x(), abschnittY(section, pointA.y())),
+                                 QPoint(pointB.x(), abschnittY(section, pointB.y())), color, quint16(width),
+                                 section);
+}
+
+int TQuiranAusdruckDaten::abschnittY(TEnumReportSection section, int y) const {
+    switch (section) {
+    case rsecHeader:
+        return y;
+    case rsecFooter:
+        return y - DRUCK_ENDE;
+    case rsecUndefined:
+    case rsecDetail:
+        break;
+    }
+    return y - druckTop;
+}
+
+void TQuiranAusdruckDaten::druckeBild(const QImage& bild, int x, int y) {
+    if (bild.isNull())
+        return;
+    if (oldWsVariant) {
+        if (ps)
+            ps->AddPrintBild(bild, TRect{x, y, x + bild.width(), y + bild.height()});
+        return;
+    }
+    if (FXmlReport)
+        FXmlReport->addPictureBox(bild, x, abschnittY(rsecDetail, y), rsecDetail, psScaleProportional);
+}
+
+// ---- Page frame -----------------------------------------------------------------------------------
+
+void TQuiranAusdruckDaten::neueSeite(int& y) {
+    if (oldWsVariant) {
+        if (ps)
+            schliesseSeite();
+        ps = std::make_shared<TPrintSheet>();
+    } else if (seitenAnzahl > 0 && FXmlReport) {
+        FXmlReport->addPage();
+    }
+    druckeKopf(y);
+    druckeFuss();
+}
+
+void TQuiranAusdruckDaten::schliesseSeite() {
+    if (oldWsVariant && ps)
+        FSeiten.push_back(ps);
+    ps.reset();
+}
+
+void TQuiranAusdruckDaten::druckeKopf(int& y) {
+    const TRecHeader& h = FXmlData->Content().header;
+
+    // The logo at the right edge, one picture pixel a page unit; a larger picture than the header has
+    // room for is scaled down rather than cut off.
+    QImage logo = h.logo.isEmpty() ? QImage() : ladeBild(h.logo);
+    if (!logo.isNull() && (logo.width() > DRUCK_LOGO_MAX || logo.height() > DRUCK_LOGO_MAX))
+        logo = logo.scaled(DRUCK_LOGO_MAX, DRUCK_LOGO_MAX, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!logo.isNull()) {
+        const int links = DRUCK_RECHTS - logo.width();
+        if (oldWsVariant) {
+            if (ps)
+                ps->AddPrintBild(
+                    logo, TRect{links, DRUCK_KOPF_OBEN, DRUCK_RECHTS, DRUCK_KOPF_OBEN + logo.height()});
+        } else if (FXmlReport && seitenAnzahl == 0) {
+            FXmlReport->addPictureBox(logo, links, DRUCK_KOPF_OBEN, rsecHeader, psScaleProportional);
+        }
+    }
+    ++seitenAnzahl;
+
+    t_DruckArt kopf;
+    kopf.fontSize = DRUCK_TEXTGROESSE;
+    kopf.fontStyle = fsBold;
+    kopf.section = rsecHeader;
+    kopf.noPageBreak = true;
+    t_DruckArt weiter = kopf;
+    weiter.advance = true;
+
+    t_DruckArt briefkopf = weiter;
+    briefkopf.fontStyle = 0;
+    y = DRUCK_KOPF_OBEN;
+    for (const QString& zeile : h.firmenkopf)
+        druckeArialText(zeile, DRUCK_LINKS, 1400, y, briefkopf);
+
+    t_DruckArt version = kopf;
+    version.fontSize = 25;
+    version.alignment = taRightJustify;
+    y = 190;
+    druckeArialText(h.versionsnr, 1635, 550, y, version);
+
+    y = 240;
+    druckeArialText(h.projekt.translation, 200, 200, y, kopf);
+    druckeArialText(h.projekt.value, 405, 800, y, kopf);
+    druckeArialText(h.projektnr.translation + QLatin1Char(' ') + h.projektnr.value, 1210, 1000, y, weiter);
+
+    t_DruckArt rechts = kopf;
+    rechts.alignment = taRightJustify;
+    druckeArialText(h.datum.translation, 200, 200, y, kopf);
+    druckeArialText(h.datum.value, 405, 180, y, kopf);
+    druckeArialText(h.sachbearbeiter.translation, 590, 300, y, rechts);
+    druckeArialText(h.sachbearbeiter.value, 895, 1200, y, weiter);
+
+    const bool mitBemerkung = !optionen.bemerkungen.isEmpty();
+    druckeArialText(h.seite.translation, 200, 200, y, kopf);
+    druckeArialText(h.seite.value, 405, 180, y, mitBemerkung ? kopf : weiter);
+    if (mitBemerkung) {
+        druckeArialText(h.bemerkung.translation, 590, 300, y, rechts);
+        const QStringList& zeilen = h.bemerkung.list;
+        if (zeilen.size() == 1) {
+            druckeArialText(zeilen.at(0), 895, 1200, y, kopf);
+        } else if (zeilen.size() >= 2) {
+            druckeArialText(zeilen.at(0), 895, 1200, y, weiter);
+            druckeArialText(zeilen.at(1), 895, 1200, y, kopf);
+        }
+    }
+    y = DRUCK_START;
+    druckTop = DRUCK_START;
+}
+
+void TQuiranAusdruckDaten::druckeFuss() {
+    const TRecFooter& f = FXmlData->Content().footer;
+    const int breite = (DRUCK_RECHTS - DRUCK_LINKS - FUSS_SPALTENABSTAND) / 2;
+    const auto spalte = [&](const TRecValue& wert, int x) {
+        t_DruckArt art;
+        art.fontSize = FUSS_GROESSE;
+        art.section = rsecFooter;
+        art.noPageBreak = true;
+        art.fontStyle = wert.italic ? fsItalic : 0;
+        art.alignment = ausrichtungVon(wert.alignment);
+        int y = FUSS_Y;
+        druckeArialText(wert.translation + QLatin1Char(' ') + wert.value, x, breite, y, art);
+    };
+    spalte(f.mail, DRUCK_LINKS);
+    spalte(f.internet, DRUCK_LINKS + breite + FUSS_SPALTENABSTAND);
+}
+
+// ---- Article table --------------------------------------------------------------------------------
+
+bool TQuiranAusdruckDaten::artikelAufNeueSeite(int y, int n) {
+    const int rest = (DRUCK_ENDE - y) / ARTIKEL_ZEILE;
+    if (rest >= 50)
+        return false;
+    return (n < 4 && n > rest) || rest < 4 || std::abs(n - rest) < 4;
+}
+
+QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text) {
+    const QString schrift = QStringLiteral("Courier New");
+    const int breit = DRUCK_RECHTS - ARTIKEL_X[3];
+    QStringList zeilen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString& zeile = text.at(i);
+        const int platz = i == 0 ? ARTIKEL_BREITE[3] : breit;
+        if (druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= platz) {
+            zeilen << zeile;
+            continue;
+        }
+        // The part that fits stays in its place; the rest continues across the page.
+        const QStringList erste = brecheText(zeile, platz, DRUCK_ARTIKELGROESSE, schrift, 0);
+        zeilen << erste.constFirst();
+        const QString rest = erste.mid(1).join(QLatin1Char(' '));
+        if (!rest.isEmpty())
+            zeilen << brecheText(rest, breit, DRUCK_ARTIKELGROESSE, schrift, 0);
+    }
+    return zeilen;
+}
+
+void TQuiranAusdruckDaten::druckeArtikelkoepfe(int& y) {
+    t_DruckArt kopf;
+    kopf.fontSize = DRUCK_ARTIKELGROESSE;
+    kopf.fontStyle = fsBold;
+    y = DRUCK_START;
+    const bool preise = optionen.preise;
+    const QString texte[6] = {getLocalizedString(799, QStringLiteral("Position")),
+                              getLocalizedString(258, QStringLiteral("Artikel-Nr")),
+                              getLocalizedString(2936, QStringLiteral("Menge")),
+                              getLocalizedString(737, QStringLiteral("Artikeltext")),
+                              getLocalizedString(807, QStringLiteral("Preis")),
+                              getLocalizedString(763, QStringLiteral("Gesamtpreis"))};
+    const int spalten = preise ? 6 : 4;
+    for (int i = 0; i < spalten; ++i) {
+        t_DruckArt art = kopf;
+        art.advance = i == spalten - 1;
+        druckeArialText(texte[i], ARTIKEL_X[i], ARTIKEL_BREITE[i], y, art);
+    }
+}
+
+void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance) {
+    if (DRUCK_ENDE < y + DRUCK_ARTIKELGROESSE) {
+        neueSeite(y);
+        druckeArtikelkoepfe(y);
+    }
+    t_DruckArt art;
+    art.fontSize = DRUCK_ARTIKELGROESSE;
+    art.fontName = QStringLiteral("Courier New");
+    art.bgColor = clWhite;
+    druckeText(text, x, width, y, art);
+    if (advance)
+        y += DRUCK_ARTIKELGROESSE;
+}
+
+void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
+    neueSeite(y);
+    FXmlData->openDatanorm();
+    const TRecDatanorm& dn = FXmlData->Content().datanorm;
+    if (dn.elements.isEmpty())
+        return;
+    for (qsizetype g = 0; g < dn.elements.size(); ++g) {
+        const TRecDatanormElement& gruppe = dn.elements.at(g);
+        if (g > 0)
+            neueSeite(y);
+        t_DruckArt kopf;
+        kopf.fontSize = 45;
+        kopf.fontStyle = fsBold;
+        kopf.wrap = true;
+        kopf.advance = true;
+        druckeArialText(gruppe.headline, DRUCK_LINKS, DRUCK_RECHTS - DRUCK_LINKS, y, kopf);
+        druckeLinie(QPoint(DRUCK_LINKS, y), QPoint(DRUCK_RECHTS, y), clBlack, 1, rsecDetail);
+        y += 10;
+        for (int i = 0; i < 6; ++i) {
+            t_DruckArt spalte;
+            spalte.fontSize = DRUCK_ARTIKELGROESSE;
+            spalte.fontStyle = fsBold;
+            spalte.advance = i == 5;
+            druckeArialText(dn.colNames[std::size_t(i)], ARTIKEL_X[i], ARTIKEL_BREITE[i], y, spalte);
+        }
+        y -= 5;
+        for (const TRecDatanormProduct& produkt : gruppe.products) {
+            const QStringList text = artikelzeilen(produkt.text);
+            if (artikelAufNeueSeite(y, int(text.size())))
+                y = DRUCK_ENDE;
+            for (const int spalte : {0, 1, 2, 4, 5})
+                druckeArtikelzelle(produkt.head[std::size_t(spalte)], ARTIKEL_X[spalte],
+                                   ARTIKEL_BREITE[spalte], y, false);
+            for (qsizetype z = 0; z < text.size(); ++z)
+                druckeArtikelzelle(text.at(z), ARTIKEL_X[3],
+                                   z == 0 ? ARTIKEL_BREITE[3] : DRUCK_RECHTS - ARTIKEL_X[3], y, true);
+            y += ARTIKEL_ZEILE;
+        }
+    }
+    t_DruckArt schluss;
+    druckeArialText(dn.last, DRUCK_LINKS, DRUCK_RECHTS - DRUCK_LINKS, y, schluss);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The result pages over a small fake sizing: a manager of any part that offers a result, whose sizing
+// holds two vessel solutions, one pump and one compressor station (taken from a real sizing of the sample
+// catalogue), and that counts and can watch its calculations.
+
+#include "SeitenTestSupport.h"
+
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AusdehnungSeitenPartner.h"
+
+#include <functional>
+#include <memory>
+
+class TFakeErgebnisTeil : public TQuiranProgrammteilBerechnung,
+                          public TErgebnisTeil,
+                          public TAnforderungenTeil {
+public:
+    TFakeErgebnisTeil(TQuiranTools* tools, t_enumProgrammteil teil);
+    QString createXML() override { return QString(); }
+
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override {
+        return druckseitig ? auslegung.get() : saugseitig.get();
+    }
+    bool isLoesungVorhanden() const override { return loesungVorhanden; }
+    bool isEinzelabsicherung() const override { return einzelabsicherung; }
+    int anzahlErzeuger() const override { return int(erzeuger.size()); }
+    TAusdehnungAuslegung* getErzeugerAuslegung(int nr) const override {
+        return nr >= 0 && nr < int(erzeuger.size()) ? erzeuger.at(size_t(nr)).get() : nullptr;
+    }
+    t_LocalizedString getErzeugerTyp(int nr) const override {
+        return {-999, QStringLiteral("Erzeuger %1").arg(nr + 1)};
+    }
+    double getPufferspeicher() const override { return pufferspeicher; }
+    TAusdehnungAnforderungen* getAnforderungen() const override { return anforderungen.get(); }
+    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> neue) override {
+        anforderungen = std::move(neue);
+    }
+
+    std::unique_ptr<TAusdehnungAuslegung> auslegung;
+    std::unique_ptr<TAusdehnungAuslegung> saugseitig;
+    // Generator nr has a sizing when its entry is not nullptr.
+    std::vector<std::unique_ptr<TAusdehnungAuslegung>> erzeuger;
+    std::unique_ptr<TAusdehnungAnforderungen> anforderungen;
+    bool loesungVorhanden = true;
+    bool einzelabsicherung = false;
+    double pufferspeicher = 0.0;
+    // Every calculation makes the generators' sizings anew, as a real one may.
+    bool erzeugerNeuBeiBerechnung = false;
+    int berechnungen = 0;
+    int tiefe = 0;
+    int groessteTiefe = 0;
+    // Runs inside every calculation.
+    std::function<void()> waehrendBerechnung;
+    // Makes a copy of the sample sizing, as the part's: two vessels, one pump and one compressor station.
+    std::function<std::unique_ptr<TAusdehnungAuslegung>()> neueAuslegung;
+};
+
+class ErgebnisTest : public SeitenTest {
+protected:
+    // The product database of the build, with the number format of a German desktop.
+    ErgebnisTest();
+    ~ErgebnisTest() override;
+    void SetUp() override;
+
+    // A sizing of the 500 kW plant of the sample catalogue, copied and cut down to two vessel solutions,
+    // one pump and one compressor station, made for the part.
+    std::unique_ptr<TAusdehnungAuslegung> beispielAuslegung(t_enumProgrammteil teil);
+    // The part's manager with that sizing in the project.
+    TFakeErgebnisTeil* fakeTeil(t_enumProgrammteil teil);
+    // The heating plant of the project with the given power of its one generator (kW), calculated.
+    TAusdehnungBerechnung* heizung(int leistung, bool einzelabsicherung = false, int erzeugerAnzahl = 1);
+
+    QString beispielXml;
+};

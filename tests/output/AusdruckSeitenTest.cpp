@@ -1,0 +1,356 @@
+// The printout's pages: the page-break rules of texts and of the article table, the page header and
+// footer, and the pages of every part compared with golden item-tree dumps.
+
+#include "AusdruckTeileQuelle.h"
+#include "AusdruckTestSupport.h"
+#include "DruckDump.h"
+
+#include "foundation/QuiranProjekt.h"
+#include "heating/AusdehnungAnforderungen.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+t_QuiranInputDatanormArtikel artikel(const char* nr, int menge, bool fremd = false) {
+    t_QuiranInputDatanormArtikel a;
+    a.Artikelnummer = QString::fromLatin1(nr);
+    a.Menge = menge;
+    a.Fremdfabrikat = fremd;
+    return a;
+}
+
+// A part manager of one of the plant modules, with one group of catalogue articles.
+class TModulTeil : public TQuiranProgrammteilBerechnung {
+public:
+    explicit TModulTeil(TQuiranTools* t) { addObj(t); }
+    QString createXML() override { return QString(); }
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool) override {
+        t_InnerArrQuiranInputDatanorm gruppe;
+        gruppe.DatanormBereich = {artikel("6811600", 1), artikel("8312000", 2), artikel("6811105", 1, true)};
+        return {gruppe};
+    }
+};
+
+class AusdruckSeiten : public AusdruckTest {
+protected:
+    void SetUp() override {
+        AusdruckTest::SetUp();
+        tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("A_B_C_1"));
+    }
+
+    // A page under way after the first one, to draw on.
+    std::unique_ptr<TQuiranAusdruckDaten> leereSeite(int& y, bool vorschau = true) {
+        auto d = std::make_unique<TQuiranAusdruckDaten>(tools, vorschau);
+        d->erstelleAusdruck(AUSWAHL, false, optionen());
+        d->neueSeite(y);
+        return d;
+    }
+
+    // The heating plant of the printout tests, with a vessel or with a station.
+    TAusdehnungBerechnung* heizung(bool station) {
+        TAnlagenVorlage vorlage;
+        vorlage.erzeugerLeistung = station ? 500 : 100;
+        auto* m = anlage(vorlage);
+        m->getErzeuger()->addErzeugerElement(3, vorlage.erzeugerLeistung / 2, -1, 0);
+        m->berechneLoesung(true, false);
+        TAusdehnungAuslegung* a = m->getHeizungAuslegung(-1);
+        EXPECT_TRUE(a && a->isErgebnisVorhanden());
+        if (station && a)
+            a->setDSAusgewaehlt(true, true);
+        return m;
+    }
+
+    QString dump(const TQuiranAusdruckDaten& d) const {
+        QString text = seitenText(d.seiten());
+        const QString version = tools->getAktuelleVersion(true);
+        if (!version.isEmpty())
+            text.replace(version, QStringLiteral("<version>"));
+        return text;
+    }
+};
+
+TEST_F(AusdruckSeiten, ATextStaysOnItsPageUpToTheBodysEndAndWrappedLinesContinueOnTheNext) {
+    struct t_Fall {
+        const char* name;
+        int y;
+        int hoehe;
+        bool noPageBreak;
+        bool wrap;
+        int seiten; // pages after the text
+        int yDanach;
+    };
+    // A cell ending exactly at 2780 stays; one unit lower starts the next page at the body's start.
+    const t_Fall faelle[] = {
+        {"ends exactly at the limit", 2745, 35, false, false, 2, 2785},
+        {"one unit lower", 2746, 35, false, false, 3, 460},
+        {"article cell at the limit", 2747, 33, false, false, 2, 2785},
+        {"no page break wanted", 2770, 35, true, false, 2, 2810},
+        {"three wrapped lines, the third on the next page", 2700, 35, false, true, 3, 460},
+    };
+    for (const t_Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int y = DRUCK_START;
+        auto d = leereSeite(y);
+        y = f.y;
+        t_DruckArt art;
+        art.fontSize = f.hoehe;
+        art.advance = true;
+        art.noPageBreak = f.noPageBreak;
+        art.wrap = f.wrap;
+        // Three words that each fill most of the width: one per line.
+        const QString text =
+            f.wrap ? QStringLiteral("%1 %1 %1").arg(QString(60, QLatin1Char('W'))) : QStringLiteral("Text");
+        d->druckeText(text, 200, 1770, y, art);
+        d->schliesseSeite();
+        EXPECT_EQ(int(d->seiten().size()), f.seiten);
+        EXPECT_EQ(d->getSeitenAnzahl(), f.seiten);
+        EXPECT_EQ(y, f.yDanach);
+        if (f.wrap) {
+            // The new page has its header before the line that moved there.
+            const QString letzte = seitenText({d->seiten().back()});
+            const qsizetype kopf = letzte.indexOf(QStringLiteral("«Seite:»"));
+            const qsizetype zeile = letzte.indexOf(QStringLiteral("(200,420)-(1970,455) «WWW"));
+            EXPECT_GE(kopf, 0);
+            EXPECT_GT(zeile, kopf);
+        }
+    }
+}
+
+TEST_F(AusdruckSeiten, TextsAreClippedAtTheRightEdge) {
+    int y = DRUCK_START;
+    auto d = leereSeite(y);
+    t_DruckArt art;
+    d->druckeText(QStringLiteral("breit"), 1800, 400, y, art);
+    d->druckeText(QStringLiteral("rechts daneben"), 2000, 100, y, art);
+    d->schliesseSeite();
+    const QString text = seitenText({d->seiten().back()});
+    EXPECT_TRUE(text.contains(QStringLiteral("text (1800,420)-(1970,455) «breit»"))) << text.toStdString();
+    // Starting right of the edge leaves a box of negative width, which shows nothing.
+    EXPECT_TRUE(text.contains(QStringLiteral("text (2000,420)-(1970,455) «rechts daneben»")))
+        << text.toStdString();
+}
+
+TEST_F(AusdruckSeiten, AnArticleMovesToTheNextPageWhenFewLinesRemainAndItWouldNearlyFitOrFill) {
+    struct t_Fall {
+        int zeilenFrei; // lines of 35 units left below y
+        int n;          // lines of the article's text
+        bool neueSeite;
+    };
+    const t_Fall faelle[] = {
+        {7, 3, false},   {6, 3, true},   {3, 3, true},   {1, 1, true},    {14, 10, false},
+        {13, 10, true},  {7, 10, true},  {6, 10, false}, {4, 10, false},  {3, 10, true},
+        {49, 60, false}, {4, 60, false}, {3, 60, true},  {50, 52, false}, {60, 1, false},
+    };
+    for (const t_Fall& f : faelle) {
+        const int y = DRUCK_ENDE - f.zeilenFrei * 35;
+        EXPECT_EQ(TQuiranAusdruckDaten::artikelAufNeueSeite(y, f.n), f.neueSeite)
+            << f.zeilenFrei << " lines left, article of " << f.n;
+    }
+}
+
+TEST_F(AusdruckSeiten, ArticleTextsWiderThanTheirPlaceAreBrokenAtBlanksAndTheRestIsKept) {
+    const QString lang = QStringLiteral("Druckhaltestation Dorviken VS 1 mit Steuereinheit und Anzeige.");
+    const QString vorformatiert = QStringLiteral("Breite:     600 mm");
+    const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen({lang, QString(), vorformatiert});
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_LE(druckTextbreite(zeilen.at(0), QStringLiteral("Courier New"), 33, 0), 795);
+    EXPECT_EQ(zeilen.at(0) + QLatin1Char(' ') + zeilen.at(1), lang);
+    EXPECT_EQ(zeilen.at(2), QString());
+    EXPECT_EQ(zeilen.at(3), vorformatiert);
+}
+
+TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBothAddresses) {
+    heizung(false);
+    TQuiranAusdruckDaten d(tools);
+    d.erstelleAusdruck(HEIZUNGSANLAGE, false, optionen());
+    ASSERT_GE(d.seiten().size(), 2u);
+    const QString zweite = seitenText({d.seiten().at(1)});
+    for (const char* erwartet :
+         {"text (200,60)-(1600,95) «Wärme Nord GmbH»", "text (200,140)-(1600,175) «20457 Hamburg»",
+          "«Projekt:»", "text (405,240)-(1205,275) «Schule Nord»", "«Projektnummer: A_B_C_1»",
+          "text (405,320)-(585,355) «2»", "«Neubau Turnhalle»", "«zweite Zeile»",
+          "text (200,2785)-(1080,2815) «E-Mail: info@tervane.de» +0,0 30 Arial I",
+          "picture (1670,60)-(1970,151) 300x91"})
+        EXPECT_TRUE(zweite.contains(QString::fromUtf8(erwartet))) << erwartet;
+    EXPECT_FALSE(zweite.contains(QStringLiteral("dritte Zeile")));
+    EXPECT_TRUE(zweite.contains(
+        QRegularExpression(QStringLiteral("text \\(1090,2785\\)-\\(1970,2815\\) "
+                                          "«Internet: www.tervane.de» \\+\\d+,0 30 Arial I"))));
+}
+
+TEST_F(AusdruckSeiten, APartNotInTheProjectPrintsOnePageWithHeaderAndFooterOnly) {
+    for (const t_enumProgrammteil teil : {KALTWASSERNETZ, SCHNELLAUSLEGUNG, AUSWAHL}) {
+        TQuiranAusdruckDaten d(tools);
+        d.erstelleAusdruck(teil, false, optionen());
+        ASSERT_EQ(d.seiten().size(), 1u) << int(teil);
+        EXPECT_FALSE(seitenText(d.seiten()).contains(QStringLiteral("«Artikeltext»")));
+    }
+}
+
+TEST_F(AusdruckSeiten, TheHeatingPlantsPagesMatchTheirGoldenFiles) {
+    const std::tuple<const char*, bool, bool> faelle[] = {
+        {"seiten_heizung_gefaess_datenliste", false, false},
+        {"seiten_heizung_station_datenblatt", true, true},
+    };
+    for (const auto& [golden, station, datenblatt] : faelle) {
+        SCOPED_TRACE(golden);
+        TAusdehnungBerechnung* m = heizung(station);
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = datenblatt;
+        TQuiranAusdruckDaten d(tools);
+        d.erstelleAusdruck(HEIZUNGSANLAGE, m->druckFuerDS(), o);
+        // The content, then one page per article group.
+        EXPECT_GT(d.seiten().size(), std::size_t(d.inhalt()->Content().datanorm.elements.size()));
+        const QString abweichung = vergleicheMitGolden(QString::fromLatin1(golden), dump(d));
+        EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
+    }
+}
+
+TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
+    TTestQuelle quelle;
+    quelle.kw = kaltwasser();
+    quelle.ewq = erdwaerme();
+    quelle.ww = wassererwaermer();
+    quelle.sk = systemkreis();
+    quelle.solar = solaranlage();
+    quelle.entg = entgasung();
+    quelle.dea = druckerhoehung();
+    quelle.wt = waermeuebertrager();
+    quelle.nutzung = nutzung();
+    const std::pair<t_enumProgrammteil, const char*> teile[] = {
+        {KALTWASSERNETZ, "seiten_kaltwassernetz"},   {ERDWAERMEQUELLE, "seiten_erdwaermequelle"},
+        {WASSERERWAERMER, "seiten_wassererwaermer"}, {SYSTEMKREIS, "seiten_systemkreis"},
+        {SOLARANLAGE, "seiten_solaranlage"},         {NUR_ENTGASUNG, "seiten_nur_entgasung"},
+        {DRUCKERHOEHUNG, "seiten_druckerhoehung"},   {WAERMEUEBERTRAGER, "seiten_waermeuebertrager"},
+    };
+    for (const auto& [teil, golden] : teile) {
+        SCOPED_TRACE(golden);
+        *tools->managerFeld(teil) = std::make_unique<TModulTeil>(tools);
+        QString text;
+        for (const bool datenblatt : {false, true}) {
+            t_AusdruckOptionen o = optionen();
+            o.ausdruckAlt = datenblatt;
+            TQuiranAusdruckDaten d(tools);
+            d.setQuelle(&quelle);
+            d.erstelleAusdruck(teil, false, o);
+            EXPECT_GE(d.seiten().size(), 2u);
+            text += QStringLiteral("#### %1\n")
+                        .arg(datenblatt ? QStringLiteral("datasheet layout")
+                                        : QStringLiteral("data-list layout"));
+            text += dump(d);
+        }
+        const QString abweichung = vergleicheMitGolden(QString::fromLatin1(golden), text);
+        EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
+        tools->managerFeld(teil)->reset();
+    }
+}
+
+// The last text of the body of a page, by its cell's top.
+const TPrintText* letzterText(const TPrintSheet& seite) {
+    const TPrintText* letzter = nullptr;
+    int top = -1;
+    for (const auto& item : seite.Items()) {
+        const auto* t = item->Count() == 1 ? dynamic_cast<const TPrintText*>(item->GetItems(0)) : nullptr;
+        if (t && item->FRect.Top >= DRUCK_START && item->FRect.Top < DRUCK_ENDE && item->FRect.Top >= top &&
+            !t->Text.isEmpty()) {
+            top = item->FRect.Top;
+            letzter = t;
+        }
+    }
+    return letzter;
+}
+
+TEST_F(AusdruckSeiten, NoPageEndsWithASectionHeadline) {
+    // One generator: its block keeps together and goes to the next page, and its headline with it.
+    auto* m = anlage();
+    m->berechneLoesung(true, false);
+    TQuiranAusdruckDaten d(tools);
+    d.erstelleAusdruck(HEIZUNGSANLAGE, false, optionen());
+    ASSERT_GE(d.seiten().size(), 3u);
+    for (std::size_t i = 0; i < d.seiten().size(); ++i) {
+        const TPrintText* t = letzterText(*d.seiten()[i]);
+        ASSERT_TRUE(t) << i;
+        EXPECT_FALSE(t->FontSize == 60 && (t->FontStyle & fsBold))
+            << "page " << i + 1 << " ends with «" << t->Text.toStdString() << "»";
+    }
+    const QString text = seitenText(d.seiten());
+    const qsizetype kopf = text.indexOf(QStringLiteral("«Wärmeerzeuger» +0,0 60"));
+    const qsizetype block = text.indexOf(QStringLiteral("«Stahlkessel/Gebläsebrenner»"));
+    ASSERT_GE(kopf, 0);
+    EXPECT_EQ(text.mid(kopf, block - kopf).count(QStringLiteral("== page")), 0);
+}
+
+// A part manager with a long list of articles, to run over several pages.
+class TLangeListe : public TQuiranProgrammteilBerechnung {
+public:
+    explicit TLangeListe(TQuiranTools* t) { addObj(t); }
+    QString createXML() override { return QString(); }
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool) override {
+        t_InnerArrQuiranInputDatanorm gruppe;
+        for (int i = 0; i < 40; ++i)
+            gruppe.DatanormBereich.append(artikel(i % 2 ? "8312000" : "6811600", i + 1));
+        return {gruppe};
+    }
+};
+
+TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithoutPricesWhenPricesAreOff) {
+    TTestQuelle quelle;
+    quelle.entg = entgasung();
+    *tools->managerFeld(NUR_ENTGASUNG) = std::make_unique<TLangeListe>(tools);
+    for (const bool preise : {true, false}) {
+        SCOPED_TRACE(preise ? "with prices" : "without prices");
+        t_AusdruckOptionen o = optionen();
+        o.preise = preise;
+        TQuiranAusdruckDaten d(tools);
+        d.setQuelle(&quelle);
+        d.erstelleAusdruck(NUR_ENTGASUNG, false, o);
+        ASSERT_GE(d.seiten().size(), 3u);
+        // The table's second page: the heads at the body's start, then the articles.
+        const QString seite = seitenText({d.seiten().at(2)});
+        for (const char* kopf : {"text (200,420)-(360,453) «Position» +0,0 33 Arial B",
+                                 "text (713,420)-(1508,453) «Artikeltext» +0,0 33 Arial B"})
+            EXPECT_TRUE(seite.contains(QString::fromUtf8(kopf))) << kopf;
+        EXPECT_EQ(seite.contains(QStringLiteral("«Gesamtpreis»")), preise);
+        EXPECT_TRUE(seite.contains(QStringLiteral("text (713,458)-(1508,491) «")));
+        // No article row runs into the footer.
+        static const QRegularExpression zeile(
+            QStringLiteral("text \\(\\d+,(\\d+)\\)-\\(\\d+,(\\d+)\\) «[^»]*» \\+\\d+,0 33 Courier"));
+        int zellen = 0;
+        for (auto it = zeile.globalMatch(seitenText(d.seiten())); it.hasNext(); ++zellen)
+            EXPECT_LE(it.next().captured(2).toInt(), DRUCK_ENDE);
+        EXPECT_GT(zellen, 100);
+    }
+}
+
+TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lower) {
+    TTestQuelle quelle;
+    t_Ausgabe_Systemkreis sk = systemkreis();
+    sk.fuelldrucktabelle.clear();
+    for (int i = 0; i < 23; ++i)
+        sk.fuelldrucktabelle.append({10.0 + 5 * i, 1.0 + 0.1 * i});
+    quelle.sk = sk;
+    *tools->managerFeld(SYSTEMKREIS) = std::make_unique<TModulTeil>(tools);
+    t_AusdruckOptionen o = optionen();
+    o.ausdruckAlt = true;
+    TQuiranAusdruckDaten d(tools);
+    d.setQuelle(&quelle);
+    d.erstelleAusdruck(SYSTEMKREIS, false, o);
+    const QString text = seitenText({d.seiten().front()});
+    // The head cell of each block, and the temperatures of the first, the eleventh and the last entry.
+    QList<int> koepfe;
+    static const QRegularExpression kopf(QStringLiteral("text \\(205,(\\d+)\\)-\\(625,\\d+\\) «max"));
+    for (auto it = kopf.globalMatch(text); it.hasNext();)
+        koepfe << it.next().captured(1).toInt();
+    ASSERT_EQ(koepfe.size(), 3);
+    EXPECT_EQ(koepfe.at(1) - koepfe.at(0), 150);
+    EXPECT_EQ(koepfe.at(2) - koepfe.at(1), 150);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("text (635,%1)-(755,%2) «10»").arg(koepfe.at(0)).arg(koepfe.at(0) + 35)));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("text (635,%1)-(755,%2) «60»").arg(koepfe.at(1)).arg(koepfe.at(1) + 35)));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("text (895,%1)-(1015,%2) «120»").arg(koepfe.at(2)).arg(koepfe.at(2) + 35)));
+}
+
+} // namespace
