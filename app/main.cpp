@@ -1,6 +1,7 @@
 #include "app/QuiranFabriken.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranSpeicher.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    behalteFreigegebenenSpeicher();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));

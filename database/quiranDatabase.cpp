@@ -1,5 +1,6 @@
 #include "database/quiranDatabase.h"
 
+#include "database/quiranFaltung.h"
 #include "database/quiranPelm.h"
 #include "database/quiranVorgaenger.h"
 
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -16,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -28,27 +31,15 @@
 
 namespace {
 
-// Texts compared without regard to case, beyond ASCII: SQLite's own LIKE and lower() fold only
-// A to Z, so "Ä" would never find "ä".
-void faltung(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int laenge = sqlite3_value_bytes(argv[0]);
-    const QByteArray gefaltet = QString::fromUtf8(text, laenge).toCaseFolded().toUtf8();
-    sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
-}
-
-void registriereFaltung(const QSqlDatabase& db) {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
-    if (sqlite)
-        sqlite3_create_function_v2(sqlite, "quiran_faltung", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   faltung, nullptr, nullptr, nullptr);
+// The URI that opens the file at pfad as never changing. Every statement asks for its file's
+// connection, so the few addresses are made once.
+const QString& unveraenderlicheAdresse(const QString& pfad) {
+    thread_local QHash<QString, QString> adressen;
+    auto it = adressen.find(pfad);
+    if (it == adressen.end())
+        it = adressen.insert(pfad, QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) +
+                                       QLatin1String("?immutable=1"));
+    return it.value();
 }
 
 // A driver's failures of one code are one kind: a damaged file fails every query alike.
@@ -290,9 +281,13 @@ QString TQuiranDatabaseAccess::verbindungsName(t_Produktdatei datei) const {
 QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     const QString name = verbindungsName(datei);
     const QString pfad = dateiPfad(datei);
+    // The program never writes the product files, and nothing else does while it runs: opened as
+    // never changing, SQLite takes no lock and looks at the file's state for no statement.
+    const bool unveraenderlich = art == t_Lesart::PROGRAMM;
+    const QString ziel = unveraenderlich ? unveraenderlicheAdresse(pfad) : pfad;
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen() && db.databaseName() == pfad)
+        if (db.isOpen() && db.databaseName() == ziel)
             return db;
         vergissAbfragen(datei);
         db.close();
@@ -305,15 +300,32 @@ QSqlDatabase TQuiranDatabaseAccess::verbindung(t_Produktdatei datei) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(pfad);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setDatabaseName(ziel);
+    db.setConnectOptions(unveraenderlich ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")
+                                         : QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         throw TQuiranDatenbankFehler(db.lastError().text(), sqlFehlerart(db.lastError()));
-    registriereFaltung(db);
+    quiranFaltung::registriere(db);
     // Reading the file through a memory map spares a system call per page and statement; the
     // files are small.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    if (unveraenderlich)
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     return db;
+}
+
+void TQuiranDatabaseAccess::setLesart(t_Lesart lesart) {
+    if (lesart == art)
+        return;
+    art = lesart;
+    schliesseProduktdateien();
+}
+
+void TQuiranDatabaseAccess::schliesseProduktdateien() {
+    for (const auto datei : {t_Produktdatei::ARTIKEL, t_Produktdatei::ARTIKEL_NEU}) {
+        vergissAbfragen(datei);
+        if (QSqlDatabase::contains(verbindungsName(datei)))
+            QSqlDatabase::database(verbindungsName(datei), false).close();
+    }
 }
 
 QString TQuiranDatabaseAccess::rehandleString(const QString& value) {
@@ -403,16 +415,22 @@ TQuiranDatabaseAccess::TLesen::TLesen(TQuiranDatabaseAccess& db, t_Produktdatei 
 }
 
 TQuiranDatabaseAccess::TLesen::~TLesen() {
-    if (--tiefe > 0 || !db.verbindungJeAbfrage)
+    if (--tiefe > 0 || db.art == t_Lesart::PROGRAMM)
         return;
     db.vergissAbfragen(datei);
-    QSqlDatabase::database(db.verbindungsName(datei), false).close();
+    if (db.art == t_Lesart::VERBINDUNG_JE_ABFRAGE)
+        QSqlDatabase::database(db.verbindungsName(datei), false).close();
 }
 
 void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     d.gespeicherte.clear();
     d.abfragen.clear();
+    // What was read from a file is read again from the file opened anew.
+    if (datei == t_Produktdatei::ARTIKEL_NEU) {
+        preise.clear();
+        nachAllgemeinCH.reset();
+    }
 }
 
 namespace {

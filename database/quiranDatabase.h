@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class TQuiranTools;
@@ -42,6 +43,13 @@ inline constexpr QLatin1String DB_DATEI_ARTIKEL_NEU{"ARTIKEL_NEU.sqlite"};
 inline constexpr QLatin1String DB_TABELLE_ABFRAGEN{"gespeicherte_abfragen"};
 
 enum class t_Produktdatei { ARTIKEL, ARTIKEL_NEU };
+
+// How the product files are read. The program keeps one connection per file, opened as never
+// changing, with its statements prepared once, and remembers the prices and the Swiss numbers of the
+// catalogue. The other two are the common ways the benchmark compares it with: a kept connection that
+// looks up and prepares every statement anew, and a new connection for every query; neither keeps
+// anything between two queries.
+enum class t_Lesart { PROGRAMM, JEDE_ANWEISUNG_NEU, VERBINDUNG_JE_ABFRAGE };
 
 // A read failure of the product database; caught inside the operation that ran the query.
 class TQuiranDatenbankFehler : public std::runtime_error {
@@ -190,7 +198,8 @@ public:
     TRecMsrOptions msrGetEnabledOptions(const QString& AArtikelNr, bool AForMasterSlave);
     QStringList msrListRelevantArtNr();
 
-    // Prices belong to the region's price list: a region change forgets all three make-up-set prices.
+    // Prices belong to the region's price list: a region change forgets all three make-up-set prices
+    // and every other price read so far.
     void regionGeaendert() override;
 
     // ---- Article list, contacts and fluid data ----
@@ -209,9 +218,13 @@ public:
 
     // SQL statements run by this object so far (the benchmark divides its time by them).
     qint64 anzahlAnweisungen() const { return anweisungen; }
-    // For the benchmark's comparison only: every read opens the file anew and prepares its statement
-    // afresh, and closes the connection when it ends.
-    void setVerbindungJeAbfrage(bool value) { verbindungJeAbfrage = value; }
+    // The product files are read as never changing while they are open. Closes both: the next read
+    // opens them anew and reads prices and Swiss numbers afresh (after the files were replaced). Never
+    // during a read.
+    void schliesseProduktdateien();
+    // For the benchmark's comparison only; a change closes both files, so that the next read opens
+    // them the new way.
+    void setLesart(t_Lesart lesart);
 
     // Greater than 0 while a part manager builds the article list of an alternative solution.
     int iAusdruckAlternative = 0;
@@ -281,7 +294,11 @@ private:
     mutable QSet<QString> gemeldeteFehlerarten;
     struct TAbfrageSpeicher;
 
-    t_tblUmschluesselnCH ladeUmschluesselnCH();
+    // ok is false after a failed read, which leaves the rows read before.
+    t_tblUmschluesselnCH ladeUmschluesselnCH(bool& ok);
+    // Swiss numbers to general ones (case-folded Swiss number to the first general number of the
+    // table), from the table read once per connection.
+    QHash<QString, QString> umschluesselungNachAllgemein();
     // The general number of a Swiss one; nachAllgemein maps case-folded Swiss numbers to the first
     // general number of the table, and is empty in Switzerland, where numbers stay.
     QString umschluesselnAusCH(const QString& nummer, const QHash<QString, QString>& nachAllgemein) const;
@@ -320,11 +337,21 @@ private:
     mutable QString pfadArtikel;
     mutable QString pfadArtikelNeu;
     qint64 anweisungen = 0;
-    bool verbindungJeAbfrage = false;
+    t_Lesart art = t_Lesart::PROGRAMM;
+    // The catalogue's prices by price list and article, read once while the file stays open: a sizing
+    // asks for the same few dozen again and again. Kept in the program's way of reading only.
+    struct TPreis {
+        double preis = 0.0;
+        QString waehrung;
+        bool gefunden = false;
+    };
+    QHash<QPair<int, QString>, TPreis> preise;
+    // The Swiss number table's map to general numbers, read once while the file stays open.
+    std::optional<QHash<QString, QString>> nachAllgemeinCH;
     // Reads under way per file; a read inside a read keeps the connection of the outer one.
     std::array<int, 2> leseTiefe{};
-    // One read of a file, nested reads included; with a connection per query its end closes the
-    // connection.
+    // One read of a file, nested reads included; in the benchmark's ways of reading its end forgets
+    // the prepared statements, and with a connection per query closes the connection.
     struct TLesen {
         TLesen(TQuiranDatabaseAccess& db, t_Produktdatei datei);
         ~TLesen();

@@ -27,24 +27,37 @@ double TQuiranDatabaseAccess::getArtikelPreis(const QString& Artikel_Nr, QString
         waehrungskZ = QStringLiteral("N/A");
         return 0.0;
     }
-    double preis = 0.0;
-    bool gelesen = false;
-    const bool ok =
-        leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_Artikelpreis"),
-                                {{QStringLiteral("@KundenpreislisteID"), int(aktuelleRegion().preisID)},
-                                 {QStringLiteral("@Artikelnummer"), Artikel_Nr}},
-                                [&](const TQuiranDatenzeile& z) {
-                                    if (gelesen)
-                                        return;
-                                    preis = z.zahl(QStringLiteral("Preis"));
-                                    waehrungskZ = z.text(QStringLiteral("Waehrung_KZ"));
-                                    gelesen = true;
-                                });
+    const int preisliste = int(aktuelleRegion().preisID);
+    const bool merken = art == t_Lesart::PROGRAMM;
+    if (merken) {
+        const auto gemerkt = preise.constFind(qMakePair(preisliste, Artikel_Nr));
+        if (gemerkt != preise.constEnd()) {
+            if (gemerkt->gefunden)
+                waehrungskZ = gemerkt->waehrung;
+            return gemerkt->preis;
+        }
+    }
+    TPreis gelesen;
+    const bool ok = leseGespeicherteAbfrage(
+        t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_Artikelpreis"),
+        {{QStringLiteral("@KundenpreislisteID"), preisliste}, {QStringLiteral("@Artikelnummer"), Artikel_Nr}},
+        [&](const TQuiranDatenzeile& z) {
+            if (gelesen.gefunden)
+                return;
+            gelesen.preis = z.zahl(QStringLiteral("Preis"));
+            gelesen.waehrung = z.text(QStringLiteral("Waehrung_KZ"));
+            gelesen.gefunden = true;
+        });
     if (!ok) {
         waehrungskZ = QStringLiteral("N/A");
         return 0.0;
     }
-    return preis;
+    // Only a read that ended well is remembered: a failure reports again on the next request.
+    if (merken)
+        preise.insert(qMakePair(preisliste, Artikel_Nr), gelesen);
+    if (gelesen.gefunden)
+        waehrungskZ = gelesen.waehrung;
+    return gelesen.preis;
 }
 
 double TQuiranDatabaseAccess::getArtikelPreis(const QString& Artikel_Nr) {
@@ -65,13 +78,30 @@ QString TQuiranDatabaseAccess::getArtikelnummerCH(const QString& Artikel_Nr) {
     return res;
 }
 
-t_tblUmschluesselnCH TQuiranDatabaseAccess::ladeUmschluesselnCH() {
+t_tblUmschluesselnCH TQuiranDatabaseAccess::ladeUmschluesselnCH(bool& ok) {
     t_tblUmschluesselnCH res;
-    leseSql(t_Produktdatei::ARTIKEL_NEU,
-            QStringLiteral("SELECT Artikel_Nr, Artikel_Nr_CH FROM tbl_ArtikelnummerCH"), {},
-            [&](const TQuiranDatenzeile& z) {
-                res.append({z.text(QStringLiteral("Artikel_Nr")), z.text(QStringLiteral("Artikel_Nr_CH"))});
-            });
+    ok = leseSql(
+        t_Produktdatei::ARTIKEL_NEU,
+        QStringLiteral("SELECT Artikel_Nr, Artikel_Nr_CH FROM tbl_ArtikelnummerCH"), {},
+        [&](const TQuiranDatenzeile& z) {
+            res.append({z.text(QStringLiteral("Artikel_Nr")), z.text(QStringLiteral("Artikel_Nr_CH"))});
+        });
+    return res;
+}
+
+QHash<QString, QString> TQuiranDatabaseAccess::umschluesselungNachAllgemein() {
+    if (nachAllgemeinCH)
+        return *nachAllgemeinCH;
+    bool ok = false;
+    QHash<QString, QString> res;
+    for (const t_colUmschluesselnCH& paar : ladeUmschluesselnCH(ok)) {
+        const QString schweiz = paar.Artikel_Nr_CH.toCaseFolded();
+        if (!res.contains(schweiz))
+            res.insert(schweiz, paar.Artikel_Nr);
+    }
+    // A failed read serves this call with the rows read before and is tried again by the next one.
+    if (ok && art == t_Lesart::PROGRAMM)
+        nachAllgemeinCH = res;
     return res;
 }
 

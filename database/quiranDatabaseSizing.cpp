@@ -117,7 +117,8 @@ void TQuiranDatabaseAccess::magAuslegen(t_MAGArray& MAGs, double Vol, double Was
                                 m.GP_Export = z.zahl(QStringLiteral("GP_Export"));
                                 m.GV = z.zahl(QStringLiteral("GV"));
                                 m.Kappenventil = z.text(QStringLiteral("Kappenventil"));
-                                m.Anschlussgroesse = getArtikelDaten(artikel).magAnschluss;
+                                // The query joins the connection of getArtikelDaten.
+                                m.Anschlussgroesse = z.text(QStringLiteral("Anschlussgroesse"));
                                 m.Sprache_ID = z.text(QStringLiteral("Sprache_ID"));
                                 m.Preis = preis;
                                 MAGs.append(m);
@@ -218,12 +219,9 @@ t_BS_Typen TQuiranDatabaseAccess::bsAuslegen(int mehrPumpen, double psoll, doubl
     Q_UNUSED(art);
     t_BS_Typen res;
     // Outside Switzerland a Swiss number becomes the general one; the first pair of a number counts.
-    QHash<QString, QString> tabelle;
-    const t_tblUmschluesselnCH paare = ladeUmschluesselnCH();
-    if (!istSchweiz())
-        for (const t_colUmschluesselnCH& paar : paare)
-            if (!tabelle.contains(paar.Artikel_Nr_CH.toCaseFolded()))
-                tabelle.insert(paar.Artikel_Nr_CH.toCaseFolded(), paar.Artikel_Nr);
+    QHash<QString, QString> tabelle = umschluesselungNachAllgemein();
+    if (istSchweiz())
+        tabelle.clear();
     leseGespeicherteAbfrage(
         t_Produktdatei::ARTIKEL, QStringLiteral("abf_bsAuslegen"),
         {{QStringLiteral("@Vol"), mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? dsWasser / 2 : dsWasser},

@@ -18,6 +18,7 @@ constexpr int WASSERZAEHLER_OHNE = 512;
 } // namespace
 
 void TQuiranDatabaseAccess::regionGeaendert() {
+    preise.clear();
     _nauvrelPreisBerechnet = false;
     _nauvrelKompaktPreisBerechnet = false;
     _nauvrelKontaktPreisBerechnet = false;

@@ -2,7 +2,9 @@
 
 #include "foundation/QuiranDialogService.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
@@ -60,17 +62,38 @@ QString bildDatei(const QString& filePath) {
     return QString();
 }
 
+QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& datei)) {
+    struct Eintrag {
+        QDateTime geaendert;
+        qint64 groesse = -1;
+        QImage bild;
+    };
+    static QHash<QPair<QString, quintptr>, Eintrag> bilder;
+    const QFileInfo info(datei);
+    const QDateTime geaendert = info.lastModified();
+    const qint64 groesse = info.size();
+    Eintrag& e = bilder[qMakePair(datei, reinterpret_cast<quintptr>(dekodiere))];
+    if (e.groesse < 0 || e.groesse != groesse || e.geaendert != geaendert) {
+        e.bild = dekodiere(datei);
+        e.groesse = groesse;
+        e.geaendert = geaendert;
+    }
+    return e.bild;
+}
+
 QImage ladeBild(const QString& filePath) {
     const QString datei = bildDatei(filePath);
     if (datei.isEmpty()) {
         meldeFehlendesBild(filePath);
         return QImage();
     }
-    if (datei.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return svgBild(datei);
-    QImageReader reader(datei);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return gemerktesBild(datei, [](const QString& d) {
+        if (d.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            return svgBild(d);
+        QImageReader reader(d);
+        reader.setDecideFormatFromContent(true);
+        return reader.read();
+    });
 }
 
 QString base64MitZeilen(const QByteArray& daten) {

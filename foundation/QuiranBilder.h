@@ -16,6 +16,10 @@ QImage ladeBild(const QString& filePath);
 void meldeFehlendesBild(const QString& filePath);
 // The file that ladeBild reads for filePath; empty when there is none.
 QString bildDatei(const QString& filePath);
+// The picture of the file datei as dekodiere decodes it, decoded once and kept for the run: the same
+// pictures are drawn on every paint, and decoding one costs far more than drawing it. A file that
+// changed on disk since is decoded anew. For the main thread.
+QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& datei));
 
 // Base64 with the standard alphabet, "=" padding and CR LF after every 76 characters.
 QString base64MitZeilen(const QByteArray& daten);

@@ -448,8 +448,11 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
 
     writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
     regionIstIdentisch = true;
+    // The parts element is taken out once for all parts: it holds every stored sizing.
+    const QString teile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
+    const QString alternativeTeile = contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false);
     if (!oeffneAusGespeicherterDatei) {
-        erstelleObjekte(dataContent, alternativContent, bereich, false);
+        erstelleObjekte(teile, alternativeTeile, bereich, false);
         return true;
     }
     if (ueberpruefeRegion) {
@@ -460,21 +463,19 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
     }
     if (regionIstIdentisch || !ueberpruefeRegion)
         for (const auto& b : bereiche)
-            erstelleObjekte(dataContent, alternativContent, b.key, true);
+            erstelleObjekte(teile, alternativeTeile, b.key, true);
     return true;
 }
 
-void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& alternativContent,
+void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternativeTeile,
                                    const QString& bereich, bool oeffneAusGespeicherterDatei) {
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
-    const QString gespeicherteTeile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
-    QString teil = contentOfXmlTag(b->key, gespeicherteTeile, false);
+    QString teil = contentOfXmlTag(b->key, teile, false);
     bool starteAnwendung = false;
     if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
-        teil = contentOfXmlTag(b->key, contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
-                               false);
+        teil = contentOfXmlTag(b->key, alternativeTeile, false);
         starteAnwendung = true;
     }
     const auto& fabrik = quiranFabriken().programmteile[b->teil];
@@ -482,7 +483,7 @@ void TQuiranTools::erstelleObjekte(const QString& dataContent, const QString& al
     // element marks it as present even when it is empty.
     const bool erstellen =
         oeffneAusGespeicherterDatei
-            ? !teil.isEmpty() || (!fabrik && gespeicherteTeile.contains(xmlTag(b->key, QString(), false)))
+            ? !teil.isEmpty() || (!fabrik && teile.contains(xmlTag(b->key, QString(), false)))
             : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
@@ -502,10 +503,11 @@ QString TQuiranTools::createXML() {
 
 QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     Q_UNUSED(dlgForPermission);
-    QString teile;
+    QStringList teile;
+    qsizetype laenge = 0;
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
-            teile += m->createXML();
+            laenge += teile.emplace_back(m->createXML()).size();
     const QString version = getAktuelleVersion(false);
     QString info;
     addXML(info, XmlProjekt::versionsnr, version, true);
@@ -514,10 +516,20 @@ QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
     addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
     addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
-    return xmlTag(XmlProjekt::xml,
-                  xmlTag(XmlProjekt::programmteile, teile, false) +
-                      xmlTag(XmlProjekt::versionsinfo, info, false),
-                  false);
+    // Put together in one piece of memory of its final size: the parts are large.
+    QString xml;
+    xml.reserve(
+        laenge + info.size() +
+        2 * (XmlProjekt::xml.size() + XmlProjekt::programmteile.size() + XmlProjekt::versionsinfo.size()) +
+        15);
+    oeffneXML(xml, XmlProjekt::xml);
+    oeffneXML(xml, XmlProjekt::programmteile);
+    for (const QString& teil : std::as_const(teile))
+        xml += teil;
+    schliesseXML(xml, XmlProjekt::programmteile);
+    addXML(xml, XmlProjekt::versionsinfo, info, false);
+    schliesseXML(xml, XmlProjekt::xml);
+    return xml;
 }
 
 bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung) {

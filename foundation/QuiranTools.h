@@ -156,7 +156,8 @@ public:
     bool bereichVorhanden(const QString& bereich) const;
     bool integriereDaten(const QString& bereich, bool& regionIstIdentisch, bool oeffneAusGespeicherterDatei,
                          bool ueberpruefeRegion);
-    void erstelleObjekte(const QString& dataContent, const QString& alternativContent, const QString& bereich,
+    // teile and alternativeTeile: the content of the parts element of the project and of the template.
+    void erstelleObjekte(const QString& teile, const QString& alternativeTeile, const QString& bereich,
                          bool oeffneAusGespeicherterDatei);
     QString createXML();
     QString createXML(t_DialogueForPermission& dlgForPermission);

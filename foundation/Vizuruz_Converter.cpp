@@ -36,6 +36,14 @@ QString schliessendesTag(const QString& tag) {
     return QStringLiteral("</") + tag + QStringLiteral(">");
 }
 
+// The element appended in place: a stored sizing writes tens of thousands of them, and each
+// temporary text would cost its memory.
+void haengeElementAn(QString& xml, const QString& tag, QStringView value) {
+    TVizuruz::oeffneXML(xml, tag);
+    xml.append(value);
+    TVizuruz::schliesseXML(xml, tag);
+}
+
 // The time separator of the default locale, taken from its short time format. Only a single
 // punctuation character is used, so that the written text stays readable for the date reader.
 QString zeitTrenner() {
@@ -234,7 +242,7 @@ TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Er
             Content = fromAnsi(bytes);
         }
         if (Kodiert)
-            Content = unConvert(Content);
+            Content = unConvert(std::move(Content));
     } catch (const std::exception&) {
         Content.clear();
         Error = true;
@@ -250,16 +258,27 @@ void TVizuruz::saveFile(const QString& Text, bool& Error) const {
     saveFile(Text, Error, Path, true, false);
 }
 
+void TVizuruz::oeffneXML(QString& xml, const QString& tag) {
+    xml.append(u'<').append(tag).append(u'>');
+}
+
+void TVizuruz::schliesseXML(QString& xml, const QString& tag) {
+    xml.append(u"</").append(tag).append(u'>');
+}
+
 QString TVizuruz::xmlTag(const QString& tag, const QString& value, bool maskiereValue) {
-    return oeffnendesTag(tag) + (maskiereValue ? maskiere(value) : value) + schliessendesTag(tag);
+    QString xml;
+    xml.reserve(2 * tag.size() + value.size() + 5);
+    addXML(xml, tag, value, maskiereValue);
+    return xml;
 }
 
 void TVizuruz::addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue) {
-    xml += xmlTag(tag, value, maskiereValue);
+    haengeElementAn(xml, tag, maskiereValue ? maskiere(value) : value);
 }
 
 void TVizuruz::addXML(QString& xml, const QString& tag, int value) {
-    xml += xmlTag(tag, QString::number(value), false);
+    haengeElementAn(xml, tag, QString::number(value));
 }
 
 void TVizuruz::addXML(QString& xml, const QString& tag, double value, quint8 Decimals) {
@@ -267,14 +286,14 @@ void TVizuruz::addXML(QString& xml, const QString& tag, double value, quint8 Dec
     // The tolerant reader knows "." and ","; any other separator would not read back.
     if (QLocale().decimalPoint() == QStringLiteral(","))
         text.replace(u'.', u',');
-    xml += xmlTag(tag, text, false);
+    haengeElementAn(xml, tag, text);
 }
 
 void TVizuruz::addXML(QString& xml, const QString& tag, const QDateTime& value) {
     const QString t = alsLiteral(zeitTrenner());
     const QString format =
         QStringLiteral("dd.MM.yyyy hh") + t + QStringLiteral("mm") + t + QStringLiteral("ss.zzz");
-    xml += xmlTag(tag, value.toString(format), false);
+    haengeElementAn(xml, tag, value.toString(format));
 }
 
 void TVizuruz::addXML(QString& xml, const QString& tag, bool value) {
@@ -415,15 +434,15 @@ QStringList TVizuruz::contentListOfXmlTag(const QString& tag, const QString& xml
     return liste;
 }
 
-QString TVizuruz::convert(const QString& Text) {
-    QString s = Text;
-    for (QChar& c : s)
+QString TVizuruz::convert(QString Text) {
+    // A text handed over whole (a file just read) is changed in place rather than copied.
+    for (QChar& c : Text)
         c = QChar(char16_t(c.unicode() ^ SCHLUESSEL));
-    return s;
+    return Text;
 }
 
-QString TVizuruz::unConvert(const QString& Text) {
-    return convert(Text);
+QString TVizuruz::unConvert(QString Text) {
+    return convert(std::move(Text));
 }
 
 int TVizuruz::erkenneTextkodierung(const QString& Path) {

@@ -64,6 +64,10 @@ public:
     void saveFile(const QString& Text, bool& Error) const;
 
     static QString xmlTag(const QString& tag, const QString& value, bool maskiereValue);
+    // The opening and the closing tag of an element whose content is appended in between: a large
+    // content is then never copied into its element.
+    static void oeffneXML(QString& xml, const QString& tag);
+    static void schliesseXML(QString& xml, const QString& tag);
     static void addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue);
     static void addXML(QString& xml, const QString& tag, int value);
     static void addXML(QString& xml, const QString& tag, double value, quint8 Decimals);
@@ -90,8 +94,8 @@ public:
     static QStringList contentListOfXmlTag(const QString& tag, const QString& xml,
                                            const QString& elementTags);
 
-    static QString convert(const QString& Text);
-    static QString unConvert(const QString& Text);
+    static QString convert(QString Text);
+    static QString unConvert(QString Text);
 
     static int erkenneTextkodierung(const QString& Path);
 
@@ -119,6 +123,12 @@ private:
 
 inline QString xmlTag(const QString& tag, const QString& value, bool maskiereValue) {
     return TVizuruz::xmlTag(tag, value, maskiereValue);
+}
+inline void oeffneXML(QString& xml, const QString& tag) {
+    TVizuruz::oeffneXML(xml, tag);
+}
+inline void schliesseXML(QString& xml, const QString& tag) {
+    TVizuruz::schliesseXML(xml, tag);
 }
 inline void addXML(QString& xml, const QString& tag, const QString& value, bool maskiereValue) {
     TVizuruz::addXML(xml, tag, value, maskiereValue);

@@ -13,9 +13,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -26,7 +28,7 @@ namespace {
 
 // Parses a real the way the strict reader does: blanks, sign, digits, ".", digits, exponent.
 // Returns the 0-based index of the first invalid character, or -1 when the whole text is valid.
-int parseReal(const QString& s, double& value) {
+int parseReal(QStringView s, double& value) {
     value = 0.0;
     const int n = static_cast<int>(s.size());
     int i = 0;
@@ -39,43 +41,52 @@ int parseReal(const QString& s, double& value) {
         negativ = s[i] == u'-';
         ++i;
     }
-    QString zahl;
+    // The characters taken are ASCII; the conversion rounds correctly, as QString::toDouble does, at a
+    // fraction of its cost (a stored sizing holds hundreds of numbers).
+    QVarLengthArray<char, 64> zahl;
     int ziffern = 0;
     while (i < n && s[i] >= u'0' && s[i] <= u'9') {
-        zahl += s[i++];
+        zahl.append(char(s[i++].unicode()));
         ++ziffern;
     }
     if (i < n && s[i] == u'.') {
-        zahl += u'.';
+        zahl.append('.');
         ++i;
         while (i < n && s[i] >= u'0' && s[i] <= u'9') {
-            zahl += s[i++];
+            zahl.append(char(s[i++].unicode()));
             ++ziffern;
         }
     }
     if (ziffern == 0)
         return i < n ? i : n;
+    const auto wandle = [&zahl](double& v) {
+        const std::from_chars_result r = std::from_chars(zahl.cbegin(), zahl.cend(), v);
+        return r.ec == std::errc() && r.ptr == zahl.cend() && std::isfinite(v);
+    };
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         int j = i + 1;
-        QString exponent = QStringLiteral("e");
+        QVarLengthArray<char, 16> exponent;
+        exponent.append('e');
         if (j < n && (s[j] == u'+' || s[j] == u'-'))
-            exponent += s[j++];
+            exponent.append(char(s[j++].unicode()));
         int expZiffern = 0;
         while (j < n && s[j] >= u'0' && s[j] <= u'9') {
-            exponent += s[j++];
+            exponent.append(char(s[j++].unicode()));
             ++expZiffern;
         }
         if (expZiffern == 0) {
             // An exponent mark without digits is where the number ends.
-            value = zahl.toDouble() * (negativ ? -1.0 : 1.0);
+            double v = 0.0;
+            if (!wandle(v))
+                v = 0.0;
+            value = v * (negativ ? -1.0 : 1.0);
             return i;
         }
-        zahl += exponent;
+        zahl.append(exponent.cbegin(), exponent.size());
         i = j;
     }
-    bool ok = false;
-    double v = zahl.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
+    double v = 0.0;
+    if (!wandle(v)) {
         value = 0.0;
         return 0;
     }
@@ -86,23 +97,34 @@ int parseReal(const QString& s, double& value) {
 } // namespace
 
 double StrToFloatTolerant(const QString& text) {
-    QString s = text;
+    return StrToFloatTolerant(QStringView(text));
+}
+
+double StrToFloatTolerant(QStringView text) {
+    QStringView s = text;
+    QString mitPunkt;
     double value = 0.0;
     int fehler = parseReal(s, value);
     if (fehler < 0)
         return value;
     if (fehler < s.size() && s[fehler] == u',') {
-        s[fehler] = u'.';
+        mitPunkt = s.toString();
+        mitPunkt[fehler] = u'.';
+        s = mitPunkt;
         fehler = parseReal(s, value);
         if (fehler < 0)
             return value;
     }
-    s.truncate(fehler);
+    s = s.first(std::min<qsizetype>(fehler, s.size()));
     fehler = parseReal(s, value);
     return fehler < 0 ? value : 0.0;
 }
 
 int StrToIntTolerant(const QString& text) {
+    return StrToIntTolerant(QStringView(text));
+}
+
+int StrToIntTolerant(QStringView text) {
     const int n = static_cast<int>(text.size());
     int i = 0;
     while (i < n && text[i] == u' ')

@@ -15,9 +15,11 @@
 // Text to number; never throws. "." is the decimal separator whatever the locale; a comma at the
 // first invalid place counts as one, and a trailing rest is ignored. Unreadable text gives 0.
 double StrToFloatTolerant(const QString& text);
+double StrToFloatTolerant(QStringView text);
 // Text to integer; decimal, or hexadecimal after "$", "x" or "0x". The first invalid character ends
 // the number; the sign of a leading minus is kept. Unreadable text gives 0.
 int StrToIntTolerant(const QString& text);
+int StrToIntTolerant(QStringView text);
 
 // The ANSI code page of the files the program reads and writes is Windows-1252, the OEM code page of
 // the GAEB files is 850, each from a fixed table. Characters a code page cannot hold become "?".

@@ -18,6 +18,7 @@
 class QPainter;
 class TQuiranDatabaseAccess;
 class THeizungsanlageMsrOptionen;
+class TAuslegungXmlLeser;
 
 // Nothing chosen (magWahl, dsWahlPumpe, dsWahlKompressor).
 inline constexpr int KEINE_WAHL = -1;
@@ -347,7 +348,7 @@ private:
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     static QString auslegungInXmlSchreiben(const TAusdehnungAuslegung& auslegung);
     static std::unique_ptr<TAusdehnungAuslegung> auslegungAusXmlLesen(TQuiranTools* toolsObject,
-                                                                      const QString& xml);
+                                                                      const TAuslegungXmlLeser& xml);
 
     bool istSchweiz() const;
 

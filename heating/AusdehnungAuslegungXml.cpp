@@ -6,9 +6,82 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
+
+// A stretch of a stored sizing's XML. The tags of the whole text are found once, so every value is
+// read without searching the text again; what is read is what TVizuruz reads from the stretch's text.
+class TAuslegungXmlLeser {
+public:
+    // The whole of xml.
+    explicit TAuslegungXmlLeser(const QString& xml)
+        : index(std::make_shared<const TVizuruzIndex>(xml)), a(index->ganz()), schlicht(index->schlicht(a)) {}
+
+    // The content of the first element tag, not unmasked.
+    QStringView roh(QLatin1String tag) const {
+        const TVizuruzIndex::Ausschnitt r = index->inhalt(TTag(tag).sicht(), a);
+        return QStringView(index->text()).sliced(r.von, r.bis - r.von);
+    }
+    QString text(QLatin1String tag) const {
+        // Unmasking changes only text with an entity.
+        const QStringView t = roh(tag);
+        return t.contains(u'&') ? TVizuruz::demaskiere(t.toString()) : t.toString();
+    }
+    int ganzzahl(QLatin1String tag) const { return StrToIntTolerant(roh(tag)); }
+    double zahl(QLatin1String tag) const { return StrToFloatTolerant(roh(tag)); }
+    bool wahr(QLatin1String tag) const { return ganzzahl(tag) == 1; }
+    // The content of the first element tag.
+    TAuslegungXmlLeser fragment(QLatin1String tag) const {
+        const TVizuruzIndex::Ausschnitt f = index->inhalt(TTag(tag).sicht(), a);
+        return TAuslegungXmlLeser(index, f, schlicht || index->schlicht(f));
+    }
+    QString alsText() const { return index->text(a); }
+    bool leer() const { return QStringView(index->text()).sliced(a.von, a.bis - a.von).trimmed().isEmpty(); }
+
+    // The entries eintrag of the first list element liste; throws EQuiranXmlFehler when the list cannot
+    // be parsed. Text that the program would not have written takes the full parser.
+    QList<TAuslegungXmlLeser> eintraege(QLatin1String liste, QLatin1String eintrag) const {
+        QList<TAuslegungXmlLeser> res;
+        if (schlicht) {
+            for (const TVizuruzIndex::Ausschnitt& e :
+                 index->eintraege(TTag(liste).sicht(), a, TTag(eintrag).sicht()))
+                res.append(TAuslegungXmlLeser(index, e, true));
+        } else {
+            for (const QString& e :
+                 TVizuruz::contentListOfXmlTag(QString(liste), alsText(), QString(eintrag)))
+                res.append(TAuslegungXmlLeser(e));
+        }
+        return res;
+    }
+
+private:
+    // A tag of the XML vocabulary in UTF-16, made without taking memory from the heap: a stored sizing
+    // has thousands of values.
+    class TTag {
+    public:
+        explicit TTag(QLatin1String tag) : zeichen(tag.size()) {
+            for (qsizetype i = 0; i < tag.size(); ++i)
+                zeichen[i] = char16_t(uchar(tag.data()[i]));
+        }
+        QStringView sicht() const { return QStringView(zeichen.constData(), zeichen.size()); }
+
+    private:
+        QVarLengthArray<char16_t, 48> zeichen;
+    };
+
+    TAuslegungXmlLeser(std::shared_ptr<const TVizuruzIndex> index, TVizuruzIndex::Ausschnitt a, bool schlicht)
+        : index(std::move(index)), a(a), schlicht(schlicht) {}
+
+    std::shared_ptr<const TVizuruzIndex> index;
+    TVizuruzIndex::Ausschnitt a;
+    bool schlicht = false;
+};
 
 namespace {
 
@@ -17,30 +90,14 @@ namespace X = XmlAuslegung;
 // Reals are stored with 9 decimals.
 constexpr quint8 NACHKOMMA = 9;
 
-// ---- Readers of single values ----
-
-QString text(const QString& tag, const QString& xml) {
-    return TVizuruz::contentOfXmlTag(tag, xml, true);
-}
-QString fragment(const QString& tag, const QString& xml) {
-    return TVizuruz::contentOfXmlTag(tag, xml, false);
-}
-int ganzzahl(const QString& tag, const QString& xml) {
-    return TVizuruz::contentOfXmlTagInt(tag, xml);
-}
-double zahl(const QString& tag, const QString& xml) {
-    return TVizuruz::contentOfXmlTagDbl(tag, xml);
-}
-bool wahr(const QString& tag, const QString& xml) {
-    return TVizuruz::contentOfXmlTagBool(tag, xml);
-}
+using Leser = TAuslegungXmlLeser;
 
 // The entries of a list element found in xml. A list that cannot be parsed reads as empty, so that one
 // damaged list does not cost the whole project.
-QStringList eintraege(const TQuiranTools* tools, const QString& liste, const QString& xml,
-                      const QString& eintrag) {
+QList<Leser> eintraege(const TQuiranTools* tools, QLatin1String liste, const Leser& xml,
+                       QLatin1String eintrag) {
     try {
-        return TVizuruz::contentListOfXmlTag(liste, xml, eintrag);
+        return xml.eintraege(liste, eintrag);
     } catch (const EQuiranXmlFehler& fehler) {
         TQuiranBLL::writelnQuiran(tools, QString::fromUtf8(fehler.what()), false);
         return {};
@@ -80,7 +137,7 @@ QString undrolisArrayXml(const t_UndrolisArray& liste) {
         addD9(e, U::enddruck, u.Enddruck);
         addD9(e, U::mindruck, u.Mindruck);
         addD9(e, U::zulBetrUeberdr, u.zulBetrUeberdr);
-        xml += TVizuruz::xmlTag(U::undrolis, e, false);
+        TVizuruz::addXML(xml, U::undrolis, e, false);
     }
     return TVizuruz::xmlTag(U::undrolisArray, xml, false);
 }
@@ -96,7 +153,7 @@ QString jorvAsenArrayXml(const t_JorvAsenArray& liste) {
         TVizuruz::addXML(e, J::patronen, j.Patronen);
         addD9(e, J::nachspeisung, j.Nachspeisung);
         addD9(e, J::preis, j.Preis);
-        xml += TVizuruz::xmlTag(J::jorvAsen, e, false);
+        TVizuruz::addXML(xml, J::jorvAsen, e, false);
     }
     return TVizuruz::xmlTag(J::jorvAsenArray, xml, false);
 }
@@ -113,7 +170,7 @@ QString ulmekArrayXml(const t_UlmekArray& liste) {
         addD9(e, U::preis, u.Preis);
         TVizuruz::addXML(e, U::bereich, static_cast<int>(u.Bereich));
         TVizuruz::addXML(e, U::erzeugerNr, u.ErzeugerNrIfNeeded);
-        xml += TVizuruz::xmlTag(U::ulmek, e, false);
+        TVizuruz::addXML(xml, U::ulmek, e, false);
     }
     return TVizuruz::xmlTag(U::ulmekArray, xml, false);
 }
@@ -132,7 +189,7 @@ QString plomikArrayXml(const t_EntschlammungArray& liste) {
         TVizuruz::addXML(e, P::erzeugerNr, p.ErzeugerNrIfNeeded);
         addText(e, P::zusatzMagnet, p.ZusatzMagnetArtNr);
         addD9(e, P::zusatzMagnetPreis, p.ZusatzMagnetPreis);
-        xml += TVizuruz::xmlTag(P::plomik, e, false);
+        TVizuruz::addXML(xml, P::plomik, e, false);
     }
     return TVizuruz::xmlTag(P::plomikArray, xml, false);
 }
@@ -151,13 +208,13 @@ QString zubehoerXml(const t_Zubehoer& z) {
     addText(nachspeisung, N::artikelNr, z.Nachspeisung.ArtikelNr);
     addText(nachspeisung, N::artikel, z.Nachspeisung.Artikel);
     addD9(nachspeisung, N::preis, z.Nachspeisung.Preis);
-    xml += TVizuruz::xmlTag(N::nachspeisung, nachspeisung, false);
+    TVizuruz::addXML(xml, N::nachspeisung, nachspeisung, false);
 
     QString nauvrel;
     addText(nauvrel, N::artikelNr, z.NachspeisungNauvrel.ArtikelNr);
     addText(nauvrel, N::artikel, z.NachspeisungNauvrel.Artikel);
     addD9(nauvrel, N::preis, z.NachspeisungNauvrel.Preis);
-    xml += TVizuruz::xmlTag(N::nachspeisungNauvrel, nauvrel, false);
+    TVizuruz::addXML(xml, N::nachspeisungNauvrel, nauvrel, false);
     return TVizuruz::xmlTag(X::Zubehoer::zubehoer, xml, false);
 }
 
@@ -213,178 +270,178 @@ QString dsArrayXml(const t_DSArray& liste) {
         addD9(e, D::preis, d.Preis);
         addD9(e, D::druckanstieg, d.Druckanstieg);
         addText(e, D::kennlinienWmf, d.KennlinienWMF);
-        e += TVizuruz::xmlTag(D::bsv, magXml(d.bsv), false);
-        e += TVizuruz::xmlTag(D::bs, magXml(d.bs), false);
-        e += TVizuruz::xmlTag(D::arrSteuergefaess, magArrayXml(d.arrSteuergefaess), false);
+        TVizuruz::addXML(e, D::bsv, magXml(d.bsv), false);
+        TVizuruz::addXML(e, D::bs, magXml(d.bs), false);
+        TVizuruz::addXML(e, D::arrSteuergefaess, magArrayXml(d.arrSteuergefaess), false);
         e += zubehoerXml(d.zubehoer);
-        xml += TVizuruz::xmlTag(D::ds, e, false);
+        TVizuruz::addXML(xml, D::ds, e, false);
     }
     return TVizuruz::xmlTag(D::dsArray, xml, false);
 }
 
 // ---- Nested readers ----
 
-t_TSB tsbLesen(const QString& xml) {
-    const QString c = fragment(X::Zubehoer::tsb, xml);
+t_TSB tsbLesen(const Leser& xml) {
+    const Leser c = xml.fragment(X::Zubehoer::tsb);
     t_TSB tsb;
-    tsb.ArtikelNr = text(X::Zubehoer::artikelnr, c);
-    tsb.Groesse = zahl(X::Zubehoer::groesse, c);
-    tsb.Bezeichnung = text(X::Zubehoer::bezeichnung, c);
-    tsb.Anzahl = ganzzahl(X::Zubehoer::anzahl, c);
+    tsb.ArtikelNr = c.text(X::Zubehoer::artikelnr);
+    tsb.Groesse = c.zahl(X::Zubehoer::groesse);
+    tsb.Bezeichnung = c.text(X::Zubehoer::bezeichnung);
+    tsb.Anzahl = c.ganzzahl(X::Zubehoer::anzahl);
     return tsb;
 }
 
-t_enumDatanormBereich bereichLesen(const QString& tag, const QString& xml) {
-    return ganzzahl(tag, xml) == ABSICHERUNG_WE_NR ? ABSICHERUNG_WE_NR : ABSICHERUNG_SYSTEM_NETZ;
+t_enumDatanormBereich bereichLesen(QLatin1String tag, const Leser& xml) {
+    return xml.ganzzahl(tag) == ABSICHERUNG_WE_NR ? ABSICHERUNG_WE_NR : ABSICHERUNG_SYSTEM_NETZ;
 }
 
-quint8 byteLesen(const QString& tag, const QString& xml) {
-    return static_cast<quint8>(std::clamp(ganzzahl(tag, xml), 0, 255));
+quint8 byteLesen(QLatin1String tag, const Leser& xml) {
+    return static_cast<quint8>(std::clamp(xml.ganzzahl(tag), 0, 255));
 }
 
-quint16 wortLesen(const QString& tag, const QString& xml) {
-    return static_cast<quint16>(std::clamp(ganzzahl(tag, xml), 0, 65535));
+quint16 wortLesen(QLatin1String tag, const Leser& xml) {
+    return static_cast<quint16>(std::clamp(xml.ganzzahl(tag), 0, 65535));
 }
 
 // The accessories from the content of the element that holds one zubehoer element.
-t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const QString& xml) {
+t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
     namespace N = X::Nachspeisung;
-    const QString c = fragment(X::Zubehoer::zubehoer, xml);
+    const Leser c = xml.fragment(X::Zubehoer::zubehoer);
     t_Zubehoer z;
-    z.UndrolisErforderlich = wahr(X::Zubehoer::undrolisErforderlich, c);
+    z.UndrolisErforderlich = c.wahr(X::Zubehoer::undrolisErforderlich);
 
-    for (const QString& e : eintraege(tools, X::Undrolis::undrolisArray, c, X::Undrolis::undrolis)) {
+    for (const Leser& e : eintraege(tools, X::Undrolis::undrolisArray, c, X::Undrolis::undrolis)) {
         namespace U = X::Undrolis;
         t_Undrolis u;
-        u.Typ = text(U::typ, e);
-        u.Artikel_Nr = text(U::artikelNr, e);
-        u.Preis = zahl(U::preis, e);
-        u.MAG = wahr(U::mag, e);
-        u.Glycol = wahr(U::glycol, e);
-        u.Anlagenvolumen = zahl(U::anlagenvolumen, e);
-        u.Temperatur = zahl(U::temperatur, e);
-        u.Enddruck = zahl(U::enddruck, e);
-        u.Mindruck = zahl(U::mindruck, e);
-        u.zulBetrUeberdr = zahl(U::zulBetrUeberdr, e);
+        u.Typ = e.text(U::typ);
+        u.Artikel_Nr = e.text(U::artikelNr);
+        u.Preis = e.zahl(U::preis);
+        u.MAG = e.wahr(U::mag);
+        u.Glycol = e.wahr(U::glycol);
+        u.Anlagenvolumen = e.zahl(U::anlagenvolumen);
+        u.Temperatur = e.zahl(U::temperatur);
+        u.Enddruck = e.zahl(U::enddruck);
+        u.Mindruck = e.zahl(U::mindruck);
+        u.zulBetrUeberdr = e.zahl(U::zulBetrUeberdr);
         z.Undrolis.append(u);
     }
 
-    for (const QString& e : eintraege(tools, X::JorvAsen::jorvAsenArray, c, X::JorvAsen::jorvAsen)) {
+    for (const Leser& e : eintraege(tools, X::JorvAsen::jorvAsenArray, c, X::JorvAsen::jorvAsen)) {
         namespace J = X::JorvAsen;
         t_JorvAsen j;
-        j.Artikelnummer = text(J::artikelNr, e);
-        j.Bezeichnung = text(J::bezeichnung, e);
-        j.dHSoll = zahl(J::dhSoll, e);
-        j.Patronen = ganzzahl(J::patronen, e);
-        j.Nachspeisung = zahl(J::nachspeisung, e);
-        j.Preis = zahl(J::preis, e);
+        j.Artikelnummer = e.text(J::artikelNr);
+        j.Bezeichnung = e.text(J::bezeichnung);
+        j.dHSoll = e.zahl(J::dhSoll);
+        j.Patronen = e.ganzzahl(J::patronen);
+        j.Nachspeisung = e.zahl(J::nachspeisung);
+        j.Preis = e.zahl(J::preis);
         z.JorvAsen.append(j);
     }
 
-    for (const QString& e : eintraege(tools, X::Ulmek::ulmekArray, c, X::Ulmek::ulmek)) {
+    for (const Leser& e : eintraege(tools, X::Ulmek::ulmekArray, c, X::Ulmek::ulmek)) {
         namespace U = X::Ulmek;
         t_Ulmek u;
-        u.Artikelnummer = text(U::artikelNr, e);
-        u.Bezeichnung = text(U::bezeichnung, e);
-        u.Anzahl = ganzzahl(U::anzahl, e);
-        u.Groesse = zahl(U::groesse, e);
-        u.Preis = zahl(U::preis, e);
+        u.Artikelnummer = e.text(U::artikelNr);
+        u.Bezeichnung = e.text(U::bezeichnung);
+        u.Anzahl = e.ganzzahl(U::anzahl);
+        u.Groesse = e.zahl(U::groesse);
+        u.Preis = e.zahl(U::preis);
         u.Bereich = bereichLesen(U::bereich, e);
-        u.ErzeugerNrIfNeeded = ganzzahl(U::erzeugerNr, e);
+        u.ErzeugerNrIfNeeded = e.ganzzahl(U::erzeugerNr);
         z.Entlueftung.append(u);
     }
 
-    for (const QString& e : eintraege(tools, X::Plomik::plomikArray, c, X::Plomik::plomik)) {
+    for (const Leser& e : eintraege(tools, X::Plomik::plomikArray, c, X::Plomik::plomik)) {
         namespace P = X::Plomik;
         t_Entschlammung p;
-        p.Artikelnummer = text(P::artikelNr, e);
-        p.Bezeichnung = text(P::bezeichnung, e);
-        p.Anzahl = ganzzahl(P::anzahl, e);
-        p.Groesse = zahl(P::groesse, e);
-        p.Preis = zahl(P::preis, e);
+        p.Artikelnummer = e.text(P::artikelNr);
+        p.Bezeichnung = e.text(P::bezeichnung);
+        p.Anzahl = e.ganzzahl(P::anzahl);
+        p.Groesse = e.zahl(P::groesse);
+        p.Preis = e.zahl(P::preis);
         p.Bereich = bereichLesen(P::bereich, e);
-        p.ErzeugerNrIfNeeded = ganzzahl(P::erzeugerNr, e);
-        p.ZusatzMagnetArtNr = text(P::zusatzMagnet, e);
-        p.ZusatzMagnetPreis = zahl(P::zusatzMagnetPreis, e);
+        p.ErzeugerNrIfNeeded = e.ganzzahl(P::erzeugerNr);
+        p.ZusatzMagnetArtNr = e.text(P::zusatzMagnet);
+        p.ZusatzMagnetPreis = e.zahl(P::zusatzMagnetPreis);
         z.Entschlammung.append(p);
     }
 
     // The softening units carry a value of the same name as the make-up unit: the make-up unit is the
     // element beside the lists, not the one inside a softening entry.
-    QString ohneEnthaertung = c;
+    QString ohneEnthaertung = c.alsText();
     ohneEnthaertung.remove(
-        TVizuruz::xmlTag(X::JorvAsen::jorvAsenArray, fragment(X::JorvAsen::jorvAsenArray, c), false));
-    const QString ns = fragment(N::nachspeisung, ohneEnthaertung);
-    z.Nachspeisung.Typ = ganzzahl(N::typ, ns);
-    z.Nachspeisung.ArtikelNr = text(N::artikelNr, ns);
-    z.Nachspeisung.Artikel = text(N::artikel, ns);
-    z.Nachspeisung.Preis = zahl(N::preis, ns);
+        TVizuruz::xmlTag(X::JorvAsen::jorvAsenArray, c.roh(X::JorvAsen::jorvAsenArray).toString(), false));
+    const QString ns = TVizuruz::contentOfXmlTag(N::nachspeisung, ohneEnthaertung, false);
+    z.Nachspeisung.Typ = TVizuruz::contentOfXmlTagInt(N::typ, ns);
+    z.Nachspeisung.ArtikelNr = TVizuruz::contentOfXmlTag(N::artikelNr, ns, true);
+    z.Nachspeisung.Artikel = TVizuruz::contentOfXmlTag(N::artikel, ns, true);
+    z.Nachspeisung.Preis = TVizuruz::contentOfXmlTagDbl(N::preis, ns);
 
-    const QString nv = fragment(N::nachspeisungNauvrel, c);
-    z.NachspeisungNauvrel.ArtikelNr = text(N::artikelNr, nv);
-    z.NachspeisungNauvrel.Artikel = text(N::artikel, nv);
-    z.NachspeisungNauvrel.Preis = zahl(N::preis, nv);
+    const Leser nv = c.fragment(N::nachspeisungNauvrel);
+    z.NachspeisungNauvrel.ArtikelNr = nv.text(N::artikelNr);
+    z.NachspeisungNauvrel.Artikel = nv.text(N::artikel);
+    z.NachspeisungNauvrel.Preis = nv.zahl(N::preis);
     return z;
 }
 
 // One vessel from the content of its mag element.
-t_MAG magLesen(const QString& e) {
+t_MAG magLesen(const Leser& e) {
     namespace M = X::Mag;
     t_MAG m;
-    m.Anzahl = ganzzahl(M::anzahl, e);
-    m.MAG_Art = text(M::magArt, e);
-    m.Artikel_Nr = text(M::artikelNr, e);
-    m.Volumen = zahl(M::volumen, e);
+    m.Anzahl = e.ganzzahl(M::anzahl);
+    m.MAG_Art = e.text(M::magArt);
+    m.Artikel_Nr = e.text(M::artikelNr);
+    m.Volumen = e.zahl(M::volumen);
     m.MAG_Art_ID = byteLesen(M::magArtID, e);
-    m.VMax = wahr(M::vMax, e);
-    m.Betriebsdruck = zahl(M::betriebsdruck, e);
-    m.Sicherheitsventil = zahl(M::sicherheitsventil, e);
-    m.Hoehe = zahl(M::hoehe, e);
-    m.Durchmesser = zahl(M::durchmesser, e);
-    m.Vorgaenger = text(M::vorgaenger, e);
-    m.Nachfolger = text(M::nachfolger, e);
-    m.Turboventil = zahl(M::turboventil, e);
-    m.GP = zahl(M::gp, e);
-    m.GP_Export = zahl(M::gpExport, e);
-    m.GV = zahl(M::gv, e);
-    m.Kappenventil = text(M::kappenventil, e);
-    m.Preis = zahl(M::preis, e);
-    m.Sprache_ID = text(M::spracheID, e);
+    m.VMax = e.wahr(M::vMax);
+    m.Betriebsdruck = e.zahl(M::betriebsdruck);
+    m.Sicherheitsventil = e.zahl(M::sicherheitsventil);
+    m.Hoehe = e.zahl(M::hoehe);
+    m.Durchmesser = e.zahl(M::durchmesser);
+    m.Vorgaenger = e.text(M::vorgaenger);
+    m.Nachfolger = e.text(M::nachfolger);
+    m.Turboventil = e.zahl(M::turboventil);
+    m.GP = e.zahl(M::gp);
+    m.GP_Export = e.zahl(M::gpExport);
+    m.GV = e.zahl(M::gv);
+    m.Kappenventil = e.text(M::kappenventil);
+    m.Preis = e.zahl(M::preis);
+    m.Sprache_ID = e.text(M::spracheID);
     m.AlternativeIndex = wortLesen(M::alternativeIndex, e);
     m.AlternativenGesamt = wortLesen(M::alternativenGesamt, e);
-    m.Anschlussgroesse = text(M::anschlussgroesse, e);
+    m.Anschlussgroesse = e.text(M::anschlussgroesse);
     return m;
 }
 
 // The vessels of the magArray element in xml.
-t_MAGArray magArrayLesen(const TQuiranTools* tools, const QString& xml) {
+t_MAGArray magArrayLesen(const TQuiranTools* tools, const Leser& xml) {
     t_MAGArray liste;
-    for (const QString& e : eintraege(tools, X::Mag::magArray, xml, X::Mag::mag))
+    for (const Leser& e : eintraege(tools, X::Mag::magArray, xml, X::Mag::mag))
         liste.append(magLesen(e));
     return liste;
 }
 
 // The stations of the dsArray element in xml.
-t_DSArray dsArrayLesen(const TQuiranTools* tools, const QString& xml) {
+t_DSArray dsArrayLesen(const TQuiranTools* tools, const Leser& xml) {
     namespace D = X::Ds;
     t_DSArray liste;
-    for (const QString& e : eintraege(tools, D::dsArray, xml, D::ds)) {
+    for (const Leser& e : eintraege(tools, D::dsArray, xml, D::ds)) {
         t_DS d;
         d.MAG_Art_ID = byteLesen(D::magArtID, e);
-        d.Bezeichnung = text(D::bezeichnung, e);
-        d.BezeichnungFuerBS = text(D::bezeichnungFuerBS, e);
-        d.Artikel_NR = text(D::artikelNr, e);
-        d.ANR_ID = ganzzahl(D::anrID, e);
-        d.p0 = zahl(D::p0, e);
-        d.pAus = zahl(D::pAus, e);
-        d.Pumpengruppe = ganzzahl(D::pumpengruppe, e);
-        d.isPumpe = wahr(D::isPumpe, e);
-        d.Preis = zahl(D::preis, e);
-        d.Druckanstieg = zahl(D::druckanstieg, e);
-        d.KennlinienWMF = text(D::kennlinienWmf, e);
-        d.bsv = magLesen(fragment(X::Mag::mag, fragment(D::bsv, e)));
-        d.bs = magLesen(fragment(X::Mag::mag, fragment(D::bs, e)));
-        d.arrSteuergefaess = magArrayLesen(tools, fragment(D::arrSteuergefaess, e));
+        d.Bezeichnung = e.text(D::bezeichnung);
+        d.BezeichnungFuerBS = e.text(D::bezeichnungFuerBS);
+        d.Artikel_NR = e.text(D::artikelNr);
+        d.ANR_ID = e.ganzzahl(D::anrID);
+        d.p0 = e.zahl(D::p0);
+        d.pAus = e.zahl(D::pAus);
+        d.Pumpengruppe = e.ganzzahl(D::pumpengruppe);
+        d.isPumpe = e.wahr(D::isPumpe);
+        d.Preis = e.zahl(D::preis);
+        d.Druckanstieg = e.zahl(D::druckanstieg);
+        d.KennlinienWMF = e.text(D::kennlinienWmf);
+        d.bsv = magLesen(e.fragment(D::bsv).fragment(X::Mag::mag));
+        d.bs = magLesen(e.fragment(D::bs).fragment(X::Mag::mag));
+        d.arrSteuergefaess = magArrayLesen(tools, e.fragment(D::arrSteuergefaess));
         d.zubehoer = zubehoerLesen(tools, e);
         liste.append(d);
     }
@@ -394,12 +451,21 @@ t_DSArray dsArrayLesen(const TQuiranTools* tools, const QString& xml) {
 } // namespace
 
 QString TAusdehnungAuslegung::createXmlFromList(const TAuslegungListe& objList) {
-    QString liste;
+    // Put together in one piece of memory of its final size: the list is large.
+    QStringList auslegungen;
+    qsizetype laenge = 2 * (XmlHeizung::ergebnisAuslegung.size() + X::auslegungsListe.size()) + 10;
     for (const auto& auslegung : objList)
         if (auslegung)
-            liste += auslegungInXmlSchreiben(*auslegung);
-    return TVizuruz::xmlTag(XmlHeizung::ergebnisAuslegung, TVizuruz::xmlTag(X::auslegungsListe, liste, false),
-                            false);
+            laenge += auslegungen.emplace_back(auslegungInXmlSchreiben(*auslegung)).size();
+    QString xml;
+    xml.reserve(laenge);
+    TVizuruz::oeffneXML(xml, XmlHeizung::ergebnisAuslegung);
+    TVizuruz::oeffneXML(xml, X::auslegungsListe);
+    for (const QString& auslegung : std::as_const(auslegungen))
+        xml += auslegung;
+    TVizuruz::schliesseXML(xml, X::auslegungsListe);
+    TVizuruz::schliesseXML(xml, XmlHeizung::ergebnisAuslegung);
+    return xml;
 }
 
 TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const QString& xmlContent,
@@ -408,10 +474,10 @@ TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const Q
     Q_UNUSED(AOwnsObject);
     Q_UNUSED(einsatzbereich);
     TAuslegungListe liste;
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::ergebnisAuslegung, xmlContent, false);
-    if (c.isEmpty())
+    const Leser c = Leser(xmlContent).fragment(XmlHeizung::ergebnisAuslegung);
+    if (c.leer())
         return liste;
-    for (const QString& e : eintraege(toolsObject, X::auslegungsListe, c, X::auslegung)) {
+    for (const Leser& e : eintraege(toolsObject, X::auslegungsListe, c, X::auslegung)) {
         // An empty stored element is no sizing: the part calculates afresh instead of finding a gap.
         if (auto auslegung = auslegungAusXmlLesen(toolsObject, e))
             liste.push_back(std::move(auslegung));
@@ -469,28 +535,28 @@ QString TAusdehnungAuslegung::auslegungInXmlSchreiben(const TAusdehnungAuslegung
     addD9(xml, X::dsPreisPumpe, a.dsPreisPumpe);
     addD9(xml, X::dsPreisKompressor, a.dsPreisKompressor);
     TVizuruz::addXML(xml, X::dsTypAuswahl, a.dsTypPumpeAlsStandard);
-    xml += TVizuruz::xmlTag(X::Mag::magLoesung, magArrayXml(a.MAGs), false);
-    xml += TVizuruz::xmlTag(X::Zubehoer::magZubehoer, zubehoerXml(a.magZubehoer), false);
-    xml += TVizuruz::xmlTag(X::Ds::dsPumpeLoesung, dsArrayXml(a.DSs_Pumpen), false);
-    xml += TVizuruz::xmlTag(X::Ds::dsKompressorLoesung, dsArrayXml(a.DSs_Kompressoren), false);
-    xml += TVizuruz::xmlTag(X::Mag::magGrundLoesung, magArrayXml(a.standardMAGs), false);
+    TVizuruz::addXML(xml, X::Mag::magLoesung, magArrayXml(a.MAGs), false);
+    TVizuruz::addXML(xml, X::Zubehoer::magZubehoer, zubehoerXml(a.magZubehoer), false);
+    TVizuruz::addXML(xml, X::Ds::dsPumpeLoesung, dsArrayXml(a.DSs_Pumpen), false);
+    TVizuruz::addXML(xml, X::Ds::dsKompressorLoesung, dsArrayXml(a.DSs_Kompressoren), false);
+    TVizuruz::addXML(xml, X::Mag::magGrundLoesung, magArrayXml(a.standardMAGs), false);
     TVizuruz::addXML(xml, X::Ds::dsDorviWaermedaemmung, a.dsMitDorvikenWaermedaemmung);
     xml += tsbXml(a.tsb);
     TVizuruz::addXML(xml, X::Mag::magMsrEnabled, a.msrMAG != nullptr);
     if (a.msrMAG)
-        xml += TVizuruz::xmlTag(X::Mag::magMsr, a.msrMAG->createXML(), false);
+        TVizuruz::addXML(xml, X::Mag::magMsr, a.msrMAG->createXML(), false);
     TVizuruz::addXML(xml, X::Ds::dsMsrEnabled, a.msrDS != nullptr);
     if (a.msrDS)
-        xml += TVizuruz::xmlTag(X::Ds::dsMsr, a.msrDS->createXML(), false);
+        TVizuruz::addXML(xml, X::Ds::dsMsr, a.msrDS->createXML(), false);
     TVizuruz::addXML(xml, X::Ds::dsDorviMitSteuergefaess, a.dsWithDorvikenSteuergefaess);
-    xml += TVizuruz::xmlTag(X::Ds::dsStandardArrDorviSteuergefaess,
-                            magArrayXml(a.dsStandardArrDorvikenSteuergefaess), false);
+    TVizuruz::addXML(xml, X::Ds::dsStandardArrDorviSteuergefaess,
+                     magArrayXml(a.dsStandardArrDorvikenSteuergefaess), false);
     return TVizuruz::xmlTag(X::auslegung, xml, false);
 }
 
-std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject,
-                                                                                 const QString& xml) {
-    if (xml.trimmed().isEmpty())
+std::unique_ptr<TAusdehnungAuslegung>
+TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAuslegungXmlLeser& xml) {
+    if (xml.leer())
         return nullptr;
 
     // Every value of the sizing itself is written before the nested lists, so the first element of a
@@ -499,71 +565,71 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
     if (!a->database && a->tools)
         a->database = a->tools->getDBAccess();
 
-    a->vSoll = zahl(X::vSoll, xml);
-    a->pe = zahl(X::pe, xml);
-    a->p0 = zahl(X::p0, xml);
-    a->vnpa = zahl(X::vnpa, xml);
-    a->n = zahl(X::n, xml);
-    a->wz = zahl(X::wz, xml);
-    a->pSoll = zahl(X::pSoll, xml);
-    a->vskw = zahl(X::vskw, xml);
-    a->v = zahl(X::v, xml);
-    a->hSoll = ganzzahl(X::hSoll, xml);
-    a->dmSoll = ganzzahl(X::dmSoll, xml);
-    a->magWahl = ganzzahl(X::magWahl, xml);
-    a->einsatzbereich = static_cast<qint8>(ganzzahl(X::einsatzbereich, xml));
-    a->dsAusgewaehlt = wahr(X::dsAusgewaehlt, xml);
-    a->bErgebnisAlternative = wahr(X::ergebnisAlternative, xml);
-    const int teil = ganzzahl(X::auslegenFuer, xml);
+    a->vSoll = xml.zahl(X::vSoll);
+    a->pe = xml.zahl(X::pe);
+    a->p0 = xml.zahl(X::p0);
+    a->vnpa = xml.zahl(X::vnpa);
+    a->n = xml.zahl(X::n);
+    a->wz = xml.zahl(X::wz);
+    a->pSoll = xml.zahl(X::pSoll);
+    a->vskw = xml.zahl(X::vskw);
+    a->v = xml.zahl(X::v);
+    a->hSoll = xml.ganzzahl(X::hSoll);
+    a->dmSoll = xml.ganzzahl(X::dmSoll);
+    a->magWahl = xml.ganzzahl(X::magWahl);
+    a->einsatzbereich = static_cast<qint8>(xml.ganzzahl(X::einsatzbereich));
+    a->dsAusgewaehlt = xml.wahr(X::dsAusgewaehlt);
+    a->bErgebnisAlternative = xml.wahr(X::ergebnisAlternative);
+    const int teil = xml.ganzzahl(X::auslegenFuer);
     a->auslegenFuer =
         teil >= AUSWAHL && teil <= ERDWAERMEQUELLE ? static_cast<t_enumProgrammteil>(teil) : AUSWAHL;
-    a->magPreis = zahl(X::magPreis, xml);
-    a->region = text(X::region, xml);
-    a->entschlammung = wahr(X::entschlammung, xml);
-    a->entschlSchutzAnlage = wahr(X::entschlSchutzAnlage, xml);
-    a->entschlSchutzErzeuger = wahr(X::entschlSchutzErzeuger, xml);
-    a->entschlSchutzDurchGewaehlt = static_cast<qint8>(ganzzahl(X::entschlSchutzDurchGewaehlt, xml));
-    a->glycol = wahr(X::glycol, xml);
-    a->wasserSoll = zahl(X::wasserSoll, xml);
-    a->pnsp = zahl(X::pnsp, xml);
-    a->pst = zahl(X::pst, xml);
-    a->temp = zahl(X::temp, xml);
-    a->stb = zahl(X::stb, xml);
-    a->dhSoll = zahl(X::dhSoll, xml);
-    a->dhSollWirk = zahl(X::dhSollWirk, xml);
-    a->vGes = zahl(X::vGes, xml);
-    a->swkiFaktor = zahl(X::swkiFaktor, xml);
-    a->qMini = ganzzahl(X::qMini, xml);
-    a->qGes = ganzzahl(X::qGes, xml);
-    const int mehr = ganzzahl(X::mehrPumpen, xml);
+    a->magPreis = xml.zahl(X::magPreis);
+    a->region = xml.text(X::region);
+    a->entschlammung = xml.wahr(X::entschlammung);
+    a->entschlSchutzAnlage = xml.wahr(X::entschlSchutzAnlage);
+    a->entschlSchutzErzeuger = xml.wahr(X::entschlSchutzErzeuger);
+    a->entschlSchutzDurchGewaehlt = static_cast<qint8>(xml.ganzzahl(X::entschlSchutzDurchGewaehlt));
+    a->glycol = xml.wahr(X::glycol);
+    a->wasserSoll = xml.zahl(X::wasserSoll);
+    a->pnsp = xml.zahl(X::pnsp);
+    a->pst = xml.zahl(X::pst);
+    a->temp = xml.zahl(X::temp);
+    a->stb = xml.zahl(X::stb);
+    a->dhSoll = xml.zahl(X::dhSoll);
+    a->dhSollWirk = xml.zahl(X::dhSollWirk);
+    a->vGes = xml.zahl(X::vGes);
+    a->swkiFaktor = xml.zahl(X::swkiFaktor);
+    a->qMini = xml.ganzzahl(X::qMini);
+    a->qGes = xml.ganzzahl(X::qGes);
+    const int mehr = xml.ganzzahl(X::mehrPumpen);
     a->mehrPumpen = mehr >= KEINE && mehr <= ZWEI_VERBUNDENE_STATIONEN
                         ? static_cast<t_enumMehrpumpenanlage>(mehr)
                         : KEINE;
-    a->laermschutz = wahr(X::laermschutz, xml);
-    a->trinkwassernetz = wahr(X::trinkwassernetz, xml);
-    a->enthaertung = wahr(X::enthaertung, xml);
-    a->autoBetriebNachspStoer = wahr(X::autoBetriebNachspStoer, xml);
-    a->dsGruppe = ganzzahl(X::dsGruppe, xml);
-    const int beste = ganzzahl(X::besteLoesung, xml);
+    a->laermschutz = xml.wahr(X::laermschutz);
+    a->trinkwassernetz = xml.wahr(X::trinkwassernetz);
+    a->enthaertung = xml.wahr(X::enthaertung);
+    a->autoBetriebNachspStoer = xml.wahr(X::autoBetriebNachspStoer);
+    a->dsGruppe = xml.ganzzahl(X::dsGruppe);
+    const int beste = xml.ganzzahl(X::besteLoesung);
     a->besteLoesung = beste >= MAG && beste <= DS_KOMPRESSOR ? static_cast<t_enumLoesungstyp>(beste) : MAG;
-    a->grundpreis = zahl(X::grundpreis, xml);
-    a->entgasungGewaehlt = static_cast<qint8>(ganzzahl(X::entgasungGewaehlt, xml));
-    a->dsWahlPumpe = ganzzahl(X::dsWahlPumpe, xml);
-    a->dsWahlKompressor = ganzzahl(X::dsWahlKompressor, xml);
-    a->dsPreisPumpe = zahl(X::dsPreisPumpe, xml);
-    a->dsPreisKompressor = zahl(X::dsPreisKompressor, xml);
-    a->dsTypPumpeAlsStandard = wahr(X::dsTypAuswahl, xml);
-    a->dsMitDorvikenWaermedaemmung = wahr(X::Ds::dsDorviWaermedaemmung, xml);
-    a->dsWithDorvikenSteuergefaess = wahr(X::Ds::dsDorviMitSteuergefaess, xml);
+    a->grundpreis = xml.zahl(X::grundpreis);
+    a->entgasungGewaehlt = static_cast<qint8>(xml.ganzzahl(X::entgasungGewaehlt));
+    a->dsWahlPumpe = xml.ganzzahl(X::dsWahlPumpe);
+    a->dsWahlKompressor = xml.ganzzahl(X::dsWahlKompressor);
+    a->dsPreisPumpe = xml.zahl(X::dsPreisPumpe);
+    a->dsPreisKompressor = xml.zahl(X::dsPreisKompressor);
+    a->dsTypPumpeAlsStandard = xml.wahr(X::dsTypAuswahl);
+    a->dsMitDorvikenWaermedaemmung = xml.wahr(X::Ds::dsDorviWaermedaemmung);
+    a->dsWithDorvikenSteuergefaess = xml.wahr(X::Ds::dsDorviMitSteuergefaess);
 
     a->tsb = tsbLesen(xml);
-    a->MAGs = magArrayLesen(toolsObject, fragment(X::Mag::magLoesung, xml));
-    a->magZubehoer = zubehoerLesen(toolsObject, fragment(X::Zubehoer::magZubehoer, xml));
-    a->DSs_Pumpen = dsArrayLesen(toolsObject, fragment(X::Ds::dsPumpeLoesung, xml));
-    a->DSs_Kompressoren = dsArrayLesen(toolsObject, fragment(X::Ds::dsKompressorLoesung, xml));
-    a->standardMAGs = magArrayLesen(toolsObject, fragment(X::Mag::magGrundLoesung, xml));
+    a->MAGs = magArrayLesen(toolsObject, xml.fragment(X::Mag::magLoesung));
+    a->magZubehoer = zubehoerLesen(toolsObject, xml.fragment(X::Zubehoer::magZubehoer));
+    a->DSs_Pumpen = dsArrayLesen(toolsObject, xml.fragment(X::Ds::dsPumpeLoesung));
+    a->DSs_Kompressoren = dsArrayLesen(toolsObject, xml.fragment(X::Ds::dsKompressorLoesung));
+    a->standardMAGs = magArrayLesen(toolsObject, xml.fragment(X::Mag::magGrundLoesung));
     a->dsStandardArrDorvikenSteuergefaess =
-        magArrayLesen(toolsObject, fragment(X::Ds::dsStandardArrDorviSteuergefaess, xml));
+        magArrayLesen(toolsObject, xml.fragment(X::Ds::dsStandardArrDorviSteuergefaess));
 
     // A stored choice must fit the stored lists; one that does not falls back to the best solution the
     // selection would have chosen (the first vessel solution, the cheapest priced station of the kind),
@@ -592,12 +658,12 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
 
     std::unique_ptr<THeizungsanlageMsrOptionen> optionenMAG;
     std::unique_ptr<THeizungsanlageMsrOptionen> optionenDS;
-    if (wahr(X::Mag::magMsrEnabled, xml))
-        optionenMAG = THeizungsanlageMsrOptionen::loadXML(toolsObject, fragment(X::Mag::magMsr, xml), false,
-                                                          a.get(), a->auslegenFuer);
-    if (wahr(X::Ds::dsMsrEnabled, xml))
-        optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, fragment(X::Ds::dsMsr, xml), false,
-                                                         a.get(), a->auslegenFuer);
+    if (xml.wahr(X::Mag::magMsrEnabled))
+        optionenMAG = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.fragment(X::Mag::magMsr).alsText(),
+                                                          false, a.get(), a->auslegenFuer);
+    if (xml.wahr(X::Ds::dsMsrEnabled))
+        optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.fragment(X::Ds::dsMsr).alsText(),
+                                                         false, a.get(), a->auslegenFuer);
     a->setzeMsrOptionen(std::move(optionenMAG), std::move(optionenDS));
     return a;
 }

@@ -52,13 +52,24 @@ TAusdehnungBerechnung::~TAusdehnungBerechnung() {
 }
 
 QString TAusdehnungBerechnung::createXML() {
-    const QString tag = XmlBereich::heizungsanlage;
-    const QString inhalt = inputTemperaturen->createXML() + inputDruecke->createXML() +
-                           inputErzeuger->createXML() + inputSystem->createXML() +
-                           inputAnforderungen->createXML() +
-                           TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis) +
-                           TAusdehnungAuslegung::createXmlFromList(auslegungHeizung);
-    return QLatin1Char('<') + tag + QLatin1Char('>') + inhalt + QLatin1String("</") + tag + QLatin1Char('>');
+    const QString teile[] = {inputTemperaturen->createXML(),
+                             inputDruecke->createXML(),
+                             inputErzeuger->createXML(),
+                             inputSystem->createXML(),
+                             inputAnforderungen->createXML(),
+                             TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis),
+                             TAusdehnungAuslegung::createXmlFromList(auslegungHeizung)};
+    // Put together in one piece of memory of its final size: the sizings are large.
+    qsizetype laenge = 2 * XmlBereich::heizungsanlage.size() + 5;
+    for (const QString& teil : teile)
+        laenge += teil.size();
+    QString xml;
+    xml.reserve(laenge);
+    TVizuruz::oeffneXML(xml, XmlBereich::heizungsanlage);
+    for (const QString& teil : teile)
+        xml += teil;
+    TVizuruz::schliesseXML(xml, XmlBereich::heizungsanlage);
+    return xml;
 }
 
 void TAusdehnungBerechnung::setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {

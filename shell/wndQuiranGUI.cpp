@@ -151,13 +151,13 @@ void TNaviPanel::zeichne(const QString& c, t_enumNaviStatus s, bool isAuswahl, b
 }
 
 int TNaviPanel::captionGroesse(const QString& text, int breite, int hoehe) {
-    int groesse = 1;
-    for (int g = 1; g <= 12; ++g) {
+    // The largest size that fits, found from the top: every size tried loads a font of its own.
+    for (int g = 12; g > 1; --g) {
         const QFontMetrics fm(standardSchrift(g, true));
         if (fm.horizontalAdvance(text) <= breite && fm.height() <= hoehe)
-            groesse = g;
+            return g;
     }
-    return groesse;
+    return 1;
 }
 
 void TNaviPanel::paintEvent(QPaintEvent*) {
@@ -354,8 +354,7 @@ void TfrmQuiran::baueOberflaeche() {
 
     pnlTopBar = new QWidget(this);
     pnlTopBar->setObjectName(QStringLiteral("pnlTopBar"));
-    auto* topBG = bildLabel(pnlTopBar, QStringLiteral("imgTopBarBG"), QStringLiteral("topbar.jpg"));
-    topBG->setGeometry(0, 0, 4000, TOPBAR_HOEHE);
+    imgTopBarBG = bildLabel(pnlTopBar, QStringLiteral("imgTopBarBG"), QStringLiteral("topbar.jpg"));
     imgBcGruen = bildLabel(pnlTopBar, QStringLiteral("imgBcGruen"), QStringLiteral("bc_gruen.jpg"));
     imgBcRot = bildLabel(pnlTopBar, QStringLiteral("imgBcRot"), QStringLiteral("bc_rot.jpg"));
     imgBcTrennerGruen =
@@ -508,6 +507,8 @@ void TfrmQuiran::ordneAn() {
     imgHeaderLogo->move(W - 16 - imgHeaderLogo->width(), (HEADER_HOEHE - imgHeaderLogo->height()) / 2);
     lblHeader->move(RAND, (HEADER_HOEHE - lblHeader->height()) / 2);
     pnlTopBar->setGeometry(0, HEADER_HOEHE, W, TOPBAR_HOEHE);
+    // As wide as the strip and no wider: the stretched picture is made at its label's whole width.
+    imgTopBarBG->setGeometry(0, 0, W, TOPBAR_HOEHE);
     const int oben = HEADER_HOEHE + TOPBAR_HOEHE + ABSTAND_TOPBAR;
     const int unten = H - 30;
     pnlNavigation->setGeometry(10, oben, NAVI_BREITE, unten - oben);
@@ -729,7 +730,7 @@ void TfrmQuiran::setzeBreadcrumb() {
         w->setVisible(!nichts);
     // Stacking: backgrounds, separators, labels.
     hinten->lower();
-    pnlTopBar->findChild<QLabel*>(QStringLiteral("imgTopBarBG"))->lower();
+    imgTopBarBG->lower();
     imgBcTrennerGruen->raise();
     imgBcTrennerRot->raise();
     for (QLabel* l : {lblHauptSchatten, lblHaupt, lblTeilSchatten, lblTeil, imgPfeilHoch, imgPfeilRunter})

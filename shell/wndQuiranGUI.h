@@ -189,6 +189,7 @@ private:
     QLabel* imgHeaderLogo = nullptr;
     QLabel* lblHeader = nullptr;
     QWidget* pnlTopBar = nullptr;
+    QLabel* imgTopBarBG = nullptr;
     QLabel* imgBcGruen = nullptr;
     QLabel* imgBcTrennerGruen = nullptr;
     QLabel* imgBcRot = nullptr;

@@ -8,12 +8,8 @@ TfrmMainStartScreen::TfrmMainStartScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmMainStartScreen"));
     setCursor(Qt::WaitCursor);
-    const QImage b = bild();
-    resize(b.isNull() ? QSize(502, 302) : b.size() + QSize(2, 2));
-}
-
-QImage TfrmMainStartScreen::bild() const {
-    return ladeBild(QStringLiteral("gui/"), QStringLiteral("splash.png"));
+    bild = ladeBild(QStringLiteral("gui/"), QStringLiteral("splash.png"));
+    resize(bild.isNull() ? QSize(502, 302) : bild.size() + QSize(2, 2));
 }
 
 void TfrmMainStartScreen::showEvent(QShowEvent* event) {
@@ -27,7 +23,7 @@ void TfrmMainStartScreen::showEvent(QShowEvent* event) {
 void TfrmMainStartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(1, 1, bild());
+    p.drawImage(1, 1, bild);
     p.setPen(bgrFarbe(FARBE_RAHMEN));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 // The splash shown while the navigation is being built.
@@ -13,6 +14,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage bild() const;
+    // Decoded once: the picture is drawn on every paint while the program starts.
+    QImage bild;
     bool firstShow = true;
 };

@@ -3,12 +3,14 @@
 // The start-up every benchmark shares: its command line "[runs] [data folder]"; a temporary home, so
 // the user's own settings stay untouched; failure reports on the console, counted, since a run that
 // reported failures measured nothing; the product database of the build; German number settings; and
-// the program services started on the data folder. Everything is put back when the run ends.
+// the program services started on the data folder, with memory kept as the program keeps it.
+// Everything is put back when the run ends.
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranSpeicher.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
@@ -39,6 +41,8 @@ class TBenchUmgebung {
 public:
     // programm: the name the run gives itself on its command line.
     TBenchUmgebung(const QString& programm, const QString& daten) {
+        // Memory is kept as the program keeps it.
+        behalteFreigegebenenSpeicher();
         qputenv("HOME", heim.path().toUtf8());
         qputenv("XDG_DATA_HOME", (heim.path() + QLatin1String("/share")).toUtf8());
         auto dialoge = std::make_unique<TKonsolenDialoge>();

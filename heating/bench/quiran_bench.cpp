@@ -1,18 +1,21 @@
-// quiran-bench [--dxf FILE] [--pdf FILE] [runs] [data folder]: sizes three reference plants of the heating
-// plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the sample product database and prints the
-// milliseconds per full calculation, once with the program's connection handling and once with a new database
-// connection for every query, and the ratio of the two. Every calculation makes a new sizing: the plant's
-// vessel height alternates between two values, so no sizing is ever reused. The settings of the run live in a
-// temporary home, so the user's own stay untouched.
+// quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]: sizes
+// three reference plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the
+// sample product database and prints the milliseconds per full calculation in three ways of reading
+// the product files: the program's own (files opened as never changing, statements prepared once,
+// prices and Swiss numbers of the catalogue remembered), a kept connection that looks up and prepares
+// every statement anew, and a new connection for every query; with the statements per calculation and
+// the ratios. Every calculation makes a new sizing: the plant's vessel height alternates between two
+// values, so no sizing is ever reused. Then it times a save and a load of the 500 kW plant's project
+// with its sizing. The settings of the run live in a temporary home, so the user's own stay untouched.
 //
-// The two ways take turns in rounds, each round after warm-up calculations of its own, so that a
-// machine whose speed drifts during the run slows both alike. Besides the mean over all calculations
-// the median and the minimum of the rounds are printed: on a busy machine the median is the figure to
-// quote, and the ratio of the medians the one to compare.
+// The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
+// whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
+// printed: on a busy machine the median is the figure to quote, and the ratio of the medians the one
+// to compare.
 //
-// With --dxf FILE the schematic of the 500 kW plant, as sized by the last calculation, is written to
-// FILE, so that it can be checked from outside, and the time of writing it is printed. --report FILE
-// and --gaeb FILE do the same with the plant's text report and its priced GAEB file.
+// With --dxf FILE the schematic of the 500 kW plant, sized once more at the end, is written to FILE,
+// so that it can be checked from outside, and the time of writing it is printed. --report FILE and
+// --gaeb FILE do the same with the plant's text report and its priced GAEB file.
 //
 // The printout case times the full printout of the 500 kW plant (content, page layout and PDF file;
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
@@ -21,6 +24,8 @@
 #include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAnforderungen.h"
@@ -31,6 +36,7 @@
 #include "heating_pages/bench/BenchErgebnisseite.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QList>
 
@@ -45,7 +51,7 @@ struct TReferenzanlage {
     double ansprech; // 0: the proposed safety-valve pressure
 };
 
-// Rounds in which the two ways of connecting take turns.
+// Rounds in which the ways of reading take turns.
 constexpr int RUNDEN = 10;
 
 const TReferenzanlage ANLAGEN[] = {
@@ -57,12 +63,10 @@ const TReferenzanlage ANLAGEN[] = {
 // The rounds of one way of connecting: milliseconds per calculation of each round.
 struct TMessung {
     QList<double> msJeRunde;
-    double msGesamt = 0.0;
     int berechnungen = 0;
     qint64 anweisungen = 0;
     QString loesung;
 
-    double mittel() const { return berechnungen > 0 ? msGesamt / berechnungen : 0.0; }
     double median() const {
         if (msJeRunde.isEmpty())
             return 0.0;
@@ -145,9 +149,9 @@ public:
 
     // One round of one way: warm-up calculations (connections open, statements prepared), then the
     // timed ones.
-    void runde(bool verbindungJeAbfrage, int laeufe, TMessung& m) {
+    void runde(t_Lesart lesart, int laeufe, TMessung& m) {
         TQuiranDatabaseAccess& db = *tools->getDBAccess();
-        db.setVerbindungJeAbfrage(verbindungJeAbfrage);
+        db.setLesart(lesart);
         berechne();
         berechne();
         const qint64 vorher = db.anzahlAnweisungen();
@@ -157,10 +161,9 @@ public:
             berechne();
         const double ms = uhr.nsecsElapsed() / 1e6;
         m.anweisungen += db.anzahlAnweisungen() - vorher;
-        m.msGesamt += ms;
         m.berechnungen += laeufe;
         m.msJeRunde.append(ms / laeufe);
-        db.setVerbindungJeAbfrage(false);
+        db.setLesart(t_Lesart::PROGRAMM);
         if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
             m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);
     }
@@ -178,6 +181,153 @@ private:
     int hoehe = 0;
     int lauf = 0;
 };
+
+// Every reference plant sized in turns by the program's way of reading the product files and by the
+// two common ways it is compared with; prints the medians with their statements and the ratios, and
+// returns false when the ways chose different solutions.
+bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
+    struct TWeg {
+        t_Lesart lesart;
+        int jeRunde;
+    };
+    // The slower ways give a median as steady with fewer calculations.
+    const TWeg wege[] = {
+        {t_Lesart::PROGRAMM, std::max(1, laeufe / RUNDEN)},
+        {t_Lesart::JEDE_ANWEISUNG_NEU, std::max(1, laeufe / 4 / RUNDEN)},
+        {t_Lesart::VERBINDUNG_JE_ABFRAGE, std::max(1, laeufe / 10 / RUNDEN)},
+    };
+    std::printf("full heating-plant sizings, region DE, in %d rounds; each round sizes with every way in "
+                "turn after 2 warm-up sizings: %d with the program's reading, %d with a kept connection "
+                "that looks up and prepares every statement anew, %d with a new connection per query\n\n",
+                RUNDEN, wege[0].jeRunde, wege[1].jeRunde, wege[2].jeRunde);
+    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "program", "kept connection,", "connection per",
+                "ratio of medians");
+    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "", "statements prepared anew", "query",
+                "to the program's");
+    std::printf("%-14s %8s %8s %6s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min", "stmts",
+                "median", "stmts", "median", "stmts", "kept", "per qry", "chosen");
+    bool gleich = true;
+    for (const TReferenzanlage& anlage : ANLAGEN) {
+        TLaeufe laeufeDerAnlage(tools, anlage);
+        TMessung m[3];
+        for (int r = 0; r < RUNDEN; ++r)
+            for (int w = 0; w < 3; ++w)
+                laeufeDerAnlage.runde(wege[w].lesart, wege[w].jeRunde, m[w]);
+        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n", anlage.name,
+                    m[0].median(), m[0].minimum(), m[0].anweisungenJeBerechnung(), m[1].median(),
+                    m[1].anweisungenJeBerechnung(), m[2].median(), m[2].anweisungenJeBerechnung(),
+                    verhaeltnis(m[1].median(), m[0].median()), verhaeltnis(m[2].median(), m[0].median()),
+                    qPrintable(m[0].loesung));
+        if (m[0].loesung.isEmpty() || m[0].loesung != m[1].loesung || m[0].loesung != m[2].loesung) {
+            std::fprintf(stderr, "%s: the ways of reading chose different solutions\n", anlage.name);
+            gleich = false;
+        }
+    }
+    std::printf("(milliseconds per sizing; stmts: SQL statements per sizing)\n");
+    return gleich;
+}
+
+// The project of the 500 kW plant with its sizing saved and loaded again and again, in rounds; prints
+// the medians and returns false when a save or a load failed or the loaded project differs.
+bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
+    // A loaded project makes its heating plant through the factory, as the program does.
+    const TQuiranFabriken vorher = quiranFabriken();
+    TQuiranFabriken fabriken = vorher;
+    fabriken.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
+        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
+    };
+    setQuiranFabriken(fabriken);
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    tools->getHeizungsanlage()->berechneLoesung(false, false);
+    const QString nummer = QStringLiteral("bench-500");
+    tools->getProjektverwaltung()->setProjektnummer(nummer);
+    const QString gespeichert = tools->createXML();
+    const int jeRunde = std::max(1, laeufe / 4 / RUNDEN);
+    TMessung speichern;
+    TMessung laden;
+    bool ok = true;
+    for (int r = 0; r < RUNDEN && ok; ++r) {
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; i < jeRunde && ok; ++i) {
+            bool erlaubt = true;
+            tools->saveProject(erlaubt, false);
+            ok = QFileInfo::exists(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
+                                   QLatin1String(".adg"));
+        }
+        speichern.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+        uhr.restart();
+        for (int i = 0; i < jeRunde && ok; ++i) {
+            bool regionGleich = true;
+            ok = tools->ladeProjekt(nummer, regionGleich, false, QString()) && tools->getHeizungsanlage() &&
+                 tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+        }
+        laden.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+    }
+    if (ok && tools->createXML() != gespeichert) {
+        std::fprintf(stderr, "the loaded project differs from the saved one\n");
+        ok = false;
+    }
+    const QFileInfo teile(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
+                          QLatin1String(".adg"));
+    std::printf("\nproject of the 500 kW plant with its sizing (parts file %lld bytes), %d rounds of %d:\n",
+                teile.size(), RUNDEN, jeRunde);
+    std::printf("%-14s %8s %8s\n", "", "median", "min");
+    std::printf("%-14s %8.3f %8.3f\n", "save", speichern.median(), speichern.minimum());
+    std::printf("%-14s %8.3f %8.3f\n", "load", laden.median(), laden.minimum());
+    std::printf("(milliseconds per save or load)\n");
+    if (!ok)
+        std::fprintf(stderr, "saving or loading the project failed\n");
+    setQuiranFabriken(vorher);
+    return ok;
+}
+
+// The 500 kW plant sized afresh, its schematic written to dxfDatei and its reports to the files of
+// berichte, those asked for; prints the time each took. The exit code: 1 when a file could not be
+// written, else 0.
+int schreibeAusgaben(TQuiranTools* tools, const QString& dxfDatei, TBerichtDateien& berichte) {
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    anlage.anlage()->berechneLoesung(false, false);
+    int rc = 0;
+    if (!dxfDatei.isEmpty()) {
+        const double ms = schreibeDxf(anlage.anlage(), dxfDatei);
+        if (ms >= 0.0) {
+            std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n",
+                        qPrintable(dxfDatei), ms);
+        } else {
+            std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
+            rc = 1;
+        }
+    }
+    if (!berichte.leer()) {
+        schreibeBerichte(tools, berichte);
+        std::printf("\n");
+        rc = std::max(rc, meldeBerichte(berichte));
+    }
+    return rc;
+}
+
+// The full printout of the 500 kW plant, sized afresh, timed; its PDF kept in pdfDatei when given.
+// The exit code: 1 when the PDF could not be written, else 0.
+int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
+    TLaeufe anlage(tools, ANLAGEN[1]);
+    anlage.anlage()->berechneLoesung(false, false);
+    const TAusdruckMessung ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei);
+    std::printf(
+        "\nprintout of the 500 kW plant (datasheet layout, %d pages, %lld bytes of PDF), %d runs after "
+        "1 warm-up:\n  ms/printout: mean %.1f, median %.1f, min %.1f (content and layout %.1f, PDF "
+        "file %.1f, medians); target under 300 ms\n",
+        ausdruck.seiten, static_cast<long long>(ausdruck.bytes), int(ausdruck.msJeLauf.size()),
+        ausdruck.mittel(), ausdruck.median(), ausdruck.minimum(), ausdruck.medianInhaltLayout(),
+        ausdruck.medianPdf());
+    if (!ausdruck.geschrieben || ausdruck.seiten < 2) {
+        std::fprintf(stderr, "the printout's PDF could not be written\n");
+        return 1;
+    }
+    if (!pdfDatei.isEmpty())
+        std::printf("  its PDF is kept in %s\n", qPrintable(pdfDatei));
+    return 0;
+}
 
 } // namespace
 
@@ -207,69 +357,13 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
-        // Connections per query are slow; fewer calculations give a mean as steady.
-        const int laeufeJeAbfrage = std::max(RUNDEN, laeufe / 10);
-        const int jeRunde = std::max(1, laeufe / RUNDEN);
-        const int jeRundeJeAbfrage = std::max(1, laeufeJeAbfrage / RUNDEN);
-        std::printf("full heating-plant sizings, region DE; %d rounds of %d sizings with the program's "
-                    "connections and %d with a connection per query, each round after 2 warm-up sizings\n\n",
-                    RUNDEN, jeRunde, jeRundeJeAbfrage);
-        std::printf("%-14s %-39s  %-29s  %s\n", "", "ms/sizing, program's connections",
-                    "ms/sizing, 1 connection/query", "ratio");
-        std::printf("%-14s %9s %9s %9s %9s  %9s %9s %9s  %7s %7s  %s\n", "plant", "mean", "median", "min",
-                    "stmts", "mean", "median", "min", "mean", "median", "chosen");
-        double dxfMs = 0.0;
-        TAusdruckMessung ausdruck;
-        for (const TReferenzanlage& anlage : ANLAGEN) {
-            TLaeufe laeufeDerAnlage(tools, anlage);
-            TMessung schnell;
-            TMessung langsam;
-            for (int r = 0; r < RUNDEN; ++r) {
-                laeufeDerAnlage.runde(false, jeRunde, schnell);
-                laeufeDerAnlage.runde(true, jeRundeJeAbfrage, langsam);
-            }
-            std::printf("%-14s %9.3f %9.3f %9.3f %9.1f  %9.3f %9.3f %9.3f  %6.1fx %6.1fx  %s\n", anlage.name,
-                        schnell.mittel(), schnell.median(), schnell.minimum(),
-                        schnell.anweisungenJeBerechnung(), langsam.mittel(), langsam.median(),
-                        langsam.minimum(), verhaeltnis(langsam.mittel(), schnell.mittel()),
-                        verhaeltnis(langsam.median(), schnell.median()), qPrintable(schnell.loesung));
-            if (schnell.loesung.isEmpty() || schnell.loesung != langsam.loesung) {
-                std::fprintf(stderr, "%s: the two ways chose different solutions\n", anlage.name);
-                rc = 1;
-            }
-            if (!dxfDatei.isEmpty() && anlage.leistung == 500)
-                dxfMs = schreibeDxf(laeufeDerAnlage.anlage(), dxfDatei);
-            if (!berichte.leer() && anlage.leistung == 500)
-                schreibeBerichte(tools, berichte);
-            if (anlage.leistung == 500)
-                ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei);
-        }
-        if (!dxfDatei.isEmpty()) {
-            if (dxfMs >= 0.0) {
-                std::printf("\nDXF schematic of the 500 kW plant written to %s in %.2f ms\n",
-                            qPrintable(dxfDatei), dxfMs);
-            } else {
-                std::fprintf(stderr, "the DXF schematic could not be written to %s\n", qPrintable(dxfDatei));
-                rc = 1;
-            }
-        }
-        if (!berichte.leer()) {
-            std::printf("\n");
-            rc = std::max(rc, meldeBerichte(berichte));
-        }
-        std::printf(
-            "\nprintout of the 500 kW plant (datasheet layout, %d pages, %lld bytes of PDF), %d runs after "
-            "1 warm-up:\n  ms/printout: mean %.1f, median %.1f, min %.1f (content and layout %.1f, PDF "
-            "file %.1f, medians); target under 300 ms\n",
-            ausdruck.seiten, static_cast<long long>(ausdruck.bytes), int(ausdruck.msJeLauf.size()),
-            ausdruck.mittel(), ausdruck.median(), ausdruck.minimum(), ausdruck.medianInhaltLayout(),
-            ausdruck.medianPdf());
-        if (!ausdruck.geschrieben || ausdruck.seiten < 2) {
-            std::fprintf(stderr, "the printout's PDF could not be written\n");
+        if (!vergleicheLesarten(tools, laeufe))
             rc = 1;
-        } else if (!pdfDatei.isEmpty()) {
-            std::printf("  its PDF is kept in %s\n", qPrintable(pdfDatei));
-        }
+        if (!zeitProjektSpeichernUndLaden(tools, laeufe))
+            rc = 1;
+        if (!dxfDatei.isEmpty() || !berichte.leer())
+            rc = std::max(rc, schreibeAusgaben(tools, dxfDatei, berichte));
+        rc = std::max(rc, zeitAusdruck(tools, pdfDatei));
     }
     return std::max(rc, umgebung.pruefeMeldungen());
 }

@@ -86,19 +86,21 @@ TEST(Spalten, FindTheColumnOfTheNameAskedForWhateverWasAskedBefore) {
     EXPECT_EQ(spalten.index(QStringLiteral("Preis"), 3), 2);
 }
 
-// A statement prepared before a table changed reads the table as it now is: a renamed column is
-// missed, not read where it stood before.
-TEST(Datenbankzugriff, ColumnsFollowATableChangedWhileTheConnectionIsOpen) {
+// Files opened anew after a table changed are read as they now are, though the statements were
+// prepared before: a renamed column is missed, not read where it stood before.
+TEST(Datenbankzugriff, ColumnsFollowATableChangedWhenTheFilesAreOpenedAnew) {
     TProduktdatenbankUmgebung u;
     ASSERT_TRUE(u.erzeugeDateien());
     const QString artikel = QStringLiteral("8323025");
     ASSERT_EQ(u.db().getArtikelDaten(artikel).hoehe, 2000);
     u.aendere(t_Produktdatei::ARTIKEL, {"ALTER TABLE tblArt_Mass RENAME COLUMN Vorgabe TO Sollwert"});
+    u.db().schliesseProduktdateien();
     EXPECT_TRUE(u.db().zeichnungLaden(artikel).isEmpty());
     const QStringList meldungen = u.fehlermeldungen();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().contains(QLatin1String("\"Vorgabe\""))) << meldungen.first().toStdString();
     u.aendere(t_Produktdatei::ARTIKEL, {"ALTER TABLE tblArt_Mass RENAME COLUMN Sollwert TO Vorgabe"});
+    u.db().schliesseProduktdateien();
     EXPECT_EQ(u.db().getArtikelDaten(artikel).hoehe, 2000);
     EXPECT_EQ(u.fehlermeldungen().size(), 1);
 }

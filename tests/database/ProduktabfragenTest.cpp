@@ -537,6 +537,7 @@ TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
     // station is dropped, the others stay.
     lauf.u.aendere(t_Produktdatei::ARTIKEL,
                    {"UPDATE tblArt_BS SET DSFolgegefaess = NULL WHERE MAG_Art_ID = 12"});
+    lauf.db().schliesseProduktdateien();
     lauf.db().dsAuslegen(pumpen, kompressoren, 0, 0, 1.5, 2.5, 3, 70, 900, false, 3000, 2000,
                          QStringLiteral("D"), 1, 1.47);
     ASSERT_FALSE(pumpen.isEmpty());
@@ -549,6 +550,7 @@ TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
         {"DELETE FROM tbl_Preise WHERE Artikelnummer IN (SELECT Artikelnummer FROM tbl_Steuerung WHERE "
          "ANR_ID = 141)",
          "DELETE FROM tbl_Steuerung WHERE ANR_ID = 142"});
+    lauf.db().schliesseProduktdateien();
     lauf.db().dsAuslegen(pumpen, kompressoren, 0, 0, 1.5, 2.5, 3, 70, 900, false, 3000, 2000,
                          QStringLiteral("D"), 1, 1.47);
     QStringList namen;
@@ -702,6 +704,98 @@ TEST(Artikeldaten, FirstRowOfANameWinsAndTheColonIsDropped) {
     EXPECT_DOUBLE_EQ(d.hoehe, 1234.5);
     EXPECT_DOUBLE_EQ(d.gewicht, 0.0);
     EXPECT_EQ(d.magAnschluss, QStringLiteral("R 1"));
+}
+
+// The vessel query brings each vessel's connection along: the same as its dimension rows give.
+TEST(MagAuslegen, TheConnectionOfEveryVesselIsTheOneOfItsDimensionRows) {
+    TAbfrageLauf lauf(GERMANY, true);
+    ASSERT_TRUE(lauf.gebaut);
+    lauf.u.aendere(t_Produktdatei::ARTIKEL,
+                   {// Neither a second colon nor "ss" for "ß" makes the name; the capital sharp s does.
+                    "INSERT INTO tblArt_Mass VALUES (99990, '8306045', 'Anschluß::', 'nein', NULL, 0, '', 0)",
+                    "INSERT INTO tblArt_Mass VALUES (99991, '8306045', 'Anschluss', 'nein', NULL, 0, '', 0)",
+                    "INSERT INTO tblArt_Mass VALUES (99992, '8306045', 'ANSCHLUẞ:', 'G 2', NULL, 0, '', 0)",
+                    "UPDATE tblArt_Mass SET Bezeichnung = 'anſchluß:' WHERE Artikel_Nr = '8323025' AND "
+                    "Bezeichnung = 'Anschluß'",
+                    "DELETE FROM tblArt_Mass WHERE Artikel_Nr = '8306060' AND Bezeichnung = 'Anschluß'"});
+    lauf.db().schliesseProduktdateien();
+    t_MAGArray mags;
+    lauf.db().magAuslegen(mags, 100, 40, 1, 3, 3000, 2000, 1, dbSprache(lauf), QString());
+    QHash<QString, QString> anschluss;
+    for (const t_MAG& m : mags) {
+        anschluss.insert(m.Artikel_Nr, m.Anschlussgroesse);
+        EXPECT_EQ(m.Anschlussgroesse, lauf.db().getArtikelDaten(m.Artikel_Nr).magAnschluss)
+            << m.Artikel_Nr.toStdString();
+    }
+    EXPECT_EQ(anschluss.value(QStringLiteral("8306045"), QStringLiteral("-")), QStringLiteral("G 2"));
+    EXPECT_EQ(anschluss.value(QStringLiteral("8323025"), QStringLiteral("-")), QStringLiteral("R 1 1/4"));
+    EXPECT_EQ(anschluss.value(QStringLiteral("8306060"), QStringLiteral("-")), QString());
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// Prices are read once per price list and article while the files stay open; a region change reads
+// the new list's, and files opened anew are read afresh.
+TEST(Artikelpreis, RememberedPerPriceListUntilTheFilesAreOpenedAnew) {
+    TAbfrageLauf lauf(GERMANY, true);
+    ASSERT_TRUE(lauf.gebaut);
+    TQuiranDatabaseAccess& db = lauf.db();
+    const QString artikel = QStringLiteral("8323025");
+    QString waehrung;
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel, waehrung), 1815);
+    EXPECT_EQ(waehrung, QStringLiteral("EUR"));
+    qint64 vorher = db.anzahlAnweisungen();
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel), 1815);
+    // An article without a price is remembered as such and leaves the currency as it was.
+    for (int i = 0; i < 2; ++i) {
+        waehrung = QStringLiteral("XYZ");
+        EXPECT_EQ(db.getArtikelPreis(QStringLiteral("0000000"), waehrung), 0.0);
+        EXPECT_EQ(waehrung, QStringLiteral("XYZ"));
+    }
+    EXPECT_EQ(db.anzahlAnweisungen(), vorher + 1);
+
+    // A Swiss price after a German one, and back.
+    lauf.wechsleRegion(SWITZERLAND);
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel, waehrung), 2087);
+    EXPECT_EQ(waehrung, QStringLiteral("CHF"));
+    lauf.wechsleRegion(GERMANY);
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel, waehrung), 1815);
+    EXPECT_EQ(waehrung, QStringLiteral("EUR"));
+
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"UPDATE tbl_Preise SET Preis = 1900 WHERE KundenpreislisteID = 1 AND Artikelnummer = "
+                    "'8323025'",
+                    "INSERT INTO tbl_Preise VALUES (1, '0000000', 12, 'EUR')"});
+    vorher = db.anzahlAnweisungen();
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel), 1815);
+    EXPECT_EQ(db.anzahlAnweisungen(), vorher);
+    db.schliesseProduktdateien();
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(artikel), 1900);
+    EXPECT_DOUBLE_EQ(db.getArtikelPreis(QStringLiteral("0000000")), 12);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// The Swiss number table is read once while the files stay open, and afresh when they are opened anew.
+TEST(BsAuslegen, TheSwissNumberTableIsReadOncePerOpening) {
+    TAbfrageLauf lauf(GERMANY, true);
+    ASSERT_TRUE(lauf.gebaut);
+    lauf.u.aendere(t_Produktdatei::ARTIKEL,
+                   {"UPDATE tblArt_BS SET DSFolgegefaess = '1' || DSFolgegefaess WHERE MAG_Art_ID = 14"});
+    lauf.db().schliesseProduktdateien();
+    const auto folgegefaess = [&] {
+        const t_BS_Typen typen = lauf.db().bsAuslegen(0, 3, 1200, 3000, 2000, dbSprache(lauf), cBSNormal);
+        return typen.Jurnesk.isEmpty() ? QString() : typen.Jurnesk.first().DSFolgegefaess;
+    };
+    EXPECT_EQ(folgegefaess(), QStringLiteral("8314520"));
+    const qint64 vorher = lauf.db().anzahlAnweisungen();
+    EXPECT_EQ(folgegefaess(), QStringLiteral("8314520"));
+    EXPECT_EQ(lauf.db().anzahlAnweisungen(), vorher + 1); // the basic vessels only
+
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"DELETE FROM tbl_ArtikelnummerCH WHERE Artikel_Nr_CH = '18314520'"});
+    EXPECT_EQ(folgegefaess(), QStringLiteral("8314520"));
+    lauf.db().schliesseProduktdateien();
+    EXPECT_EQ(folgegefaess(), QStringLiteral("18314520"));
+    EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
 // ---- Accessories ------------------------------------------------------------------------------------
@@ -868,6 +962,7 @@ TEST(Nachspeisung, CachedSetPricesAndTheRegionChange) {
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"UPDATE tbl_Preise SET Preis = Preis + 1 WHERE Artikelnummer LIKE '68113%' OR "
                     "Artikelnummer LIKE '68111%' OR Artikelnummer LIKE '68112%'"});
+    lauf.db().schliesseProduktdateien();
     EXPECT_DOUBLE_EQ(setPreis(256), 420);
     lauf.db().clearAll();
     EXPECT_DOUBLE_EQ(setPreis(256), 421);
@@ -1333,7 +1428,7 @@ TEST(VorbereiteteAbfragen, AReadInsideAReadOfTheSameStatement) {
     const qint64 vorher = db.anzahlAnweisungen();
     db.getArtikelPreis(QStringLiteral("6811105"));
     EXPECT_EQ(db.anzahlAnweisungen(), vorher + 2); // the stored query's text once, then the query
-    db.getArtikelPreis(QStringLiteral("6811105"));
+    db.getArtikelPreis(QStringLiteral("6811305"));
     EXPECT_EQ(db.anzahlAnweisungen(), vorher + 3);
 }
 

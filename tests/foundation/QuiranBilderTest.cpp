@@ -72,6 +72,40 @@ TEST_F(Bilder, MetafileNamesDrawOurOwnSvg) {
     EXPECT_EQ(leinwand.pixelColor(10, 50), QColor(Qt::white));
 }
 
+int dekodiert = 0;
+QImage zaehlend(const QString& datei) {
+    ++dekodiert;
+    return QImage(datei);
+}
+
+// A picture is decoded once and kept; a file changed on disk is decoded anew, and every way of
+// decoding keeps its own.
+TEST_F(Bilder, PicturesAreDecodedOnceUntilTheirFileChanges) {
+    const QString pfad = dir.filePath(QStringLiteral("breit.png"));
+    dekodiert = 0;
+    const QImage a = gemerktesBild(pfad, zaehlend);
+    const QImage b = gemerktesBild(pfad, zaehlend);
+    EXPECT_EQ(dekodiert, 1);
+    EXPECT_EQ(a.size(), QSize(400, 200));
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    EXPECT_EQ(ladeBild(pfad).cacheKey(), ladeBild(pfad).cacheKey());
+    EXPECT_NE(ladeBild(pfad).cacheKey(), a.cacheKey());
+
+    QImage neu(10, 20, QImage::Format_RGB32);
+    neu.fill(Qt::green);
+    ASSERT_TRUE(neu.save(pfad));
+    const QImage c = gemerktesBild(pfad, zaehlend);
+    EXPECT_EQ(dekodiert, 2);
+    EXPECT_EQ(c.size(), QSize(10, 20));
+    EXPECT_EQ(ladeBild(pfad).size(), QSize(10, 20));
+
+    // A missing file gives a null picture, and one that appears later is read.
+    const QString spaeter = dir.filePath(QStringLiteral("spaeter.png"));
+    EXPECT_TRUE(gemerktesBild(spaeter, zaehlend).isNull());
+    ASSERT_TRUE(neu.save(spaeter));
+    EXPECT_EQ(gemerktesBild(spaeter, zaehlend).size(), QSize(10, 20));
+}
+
 TEST_F(Bilder, AMissingPictureIsReportedOnceOnTheConsole) {
     const QString fehlt = dir.filePath(QStringLiteral("temperaturen.bmp"));
     const auto meldungen = [&] {

@@ -344,6 +344,43 @@ TEST_F(AuslegungXml, MissingOrBrokenElementsGiveNoSizingsAndNoFailure) {
     EXPECT_FALSE(umgebung.konsole.isEmpty());
 }
 
+// Stored text the program would not have written is read as the element search reads it: laid out
+// or with comments it gives the same sizing; a value whose tag has an attribute is not found; an
+// entity the parser does not know costs the stored sizings.
+TEST_F(AuslegungXml, TextsNotWrittenByTheProgramAreReadAsTheElementSearchReadsThem) {
+    TAuslegungListe eine;
+    eine.push_back(volleAuslegung());
+    const QString xml = TAusdehnungAuslegung::createXmlFromList(eine);
+    const auto geladen = [this](const QString& text) {
+        return TAusdehnungAuslegung::loadXml(tools, text, true, HEIZUNGSANLAGE);
+    };
+    const auto ersetzt = [&xml](const char* alt, const char* neu) {
+        QString text = xml;
+        EXPECT_TRUE(text.contains(QLatin1String(alt))) << alt;
+        return text.replace(QLatin1String(alt), QLatin1String(neu));
+    };
+
+    for (const QString& gleich : {TVizuruz::indentXML(xml), ersetzt("<mag>", "<!-- Gefäß --><mag>"),
+                                  ersetzt("<auslegung>", "<auslegung><?notiz ja?>")}) {
+        const TAuslegungListe liste = geladen(gleich);
+        ASSERT_EQ(liste.size(), 1u) << gleich.left(200).toStdString();
+        erwarteGleich(*eine[0], *liste[0]);
+    }
+
+    TAuslegungListe liste = geladen(ersetzt("<vSoll>", "<vSoll einheit=\"l\">"));
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(P::vSoll(*liste[0]), 0.0);
+    EXPECT_EQ(P::pe(*liste[0]), P::pe(*eine[0]));
+
+    liste = geladen(ersetzt("<region>D</region>", "<region>&#68;&amp;</region>"));
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(P::region(*liste[0]), QStringLiteral("&#68;&"));
+
+    umgebung.konsole.clear();
+    EXPECT_TRUE(geladen(ersetzt("<region>D</region>", "<region>&foo;</region>")).empty());
+    EXPECT_FALSE(umgebung.konsole.isEmpty());
+}
+
 TEST_F(AuslegungXml, EmptyStoredSizingsAreDropped) {
     auto a = volleAuslegung();
     TAuslegungListe eine;

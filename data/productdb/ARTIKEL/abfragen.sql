@@ -4,9 +4,19 @@
 -- Vessel solutions: every vessel of the area of use that stands the pressure and fits the room, with
 -- the count that takes both the nominal volume and the water. A region with an alternative price
 -- list (@SP_ID2) gets one row per list, so that the program keeps the articles found in both.
+-- Anschlussgroesse is the vessel's connection: the value of its first dimension row (by position)
+-- named "Anschluß", in any case, with or without a closing ":".
 SELECT v.Artikel_Nr, v.MAG_Art, v.MAG_Art_ID, v.Volumen, v.VMax, v.Betriebsueberdruck, v.Hoehe,
        v.Durchmesser, v.Vorgaenger, v.Nachfolger, v.Turboventil, v.GP, v.GP_Export, v.GV,
        v.Kappenventil, v.Sprache_ID,
+       (SELECT d.Vorgabe
+        FROM tblArt_Mass AS d
+        WHERE d.Artikel_Nr = v.Artikel_Nr AND length(d.Bezeichnung) IN (8, 9)
+              AND quiran_faltung(CASE WHEN substr(d.Bezeichnung, -1) = ':'
+                                      THEN substr(d.Bezeichnung, 1, length(d.Bezeichnung) - 1)
+                                      ELSE d.Bezeichnung END) = quiran_faltung('Anschluß')
+        ORDER BY d.Position, d.Mass_ID
+        LIMIT 1) AS Anschlussgroesse,
        max(1,
            CAST(@Vol / v.Volumen AS INTEGER) + (@Vol / v.Volumen > CAST(@Vol / v.Volumen AS INTEGER)),
            CAST(@Wasser / v.Wasserinhalt AS INTEGER)

@@ -1,5 +1,7 @@
 #include "ProduktdbGenerator.h"
 
+#include "database/quiranFaltung.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -221,6 +223,7 @@ QString erzeugeProduktdatenbank(const QString& quellordner, const QString& ziel)
         if (!db.open()) {
             meldung = db.lastError().text();
         } else {
+            quiranFaltung::registriere(db);
             try {
                 baue(db, quellordner);
             } catch (const std::exception& e) {
