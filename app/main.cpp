@@ -1,5 +1,6 @@
 #include "app/QuiranFabriken.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranBilder.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranSpeicher.h"
 #include "foundation/QuiranTools.h"
@@ -7,17 +8,26 @@
 #include "heating_pages/HeizungsSeiten.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainGUIRahmen.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 
 #include <QApplication>
 #include <QSettings>
+#include <QThread>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     behalteFreigegebenenSpeicher();
+    // Qt takes the first thread that asks for its thread data as its main thread: this one, before the
+    // start's pictures are decoded on a thread of their own while Qt connects to the screen.
+    QThread::currentThread();
+    std::optional<TBilderImVoraus> startBilder;
+    startBilder.emplace(startBildDateien(
+        TQuiranTools::bilderOrdnerFuer(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));
@@ -43,10 +53,16 @@ int main(int argc, char** argv) {
         TQuiranLauf lauf(modi);
         lauf.tools()->setKommandozeile(argumente);
         std::unique_ptr<TfrmMainGUIRahmen> rahmen;
+        QString fehler;
         try {
             rahmen = std::make_unique<TfrmMainGUIRahmen>();
         } catch (const std::exception& e) {
-            zeigeFehler(QString::fromLocal8Bit(e.what()));
+            fehler = QString::fromLocal8Bit(e.what());
+        }
+        // The start is built; what it did not need of its pictures is not decoded any more.
+        startBilder.reset();
+        if (!rahmen) {
+            zeigeFehler(fehler);
             return 1;
         }
         rahmen->show();

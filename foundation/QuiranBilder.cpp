@@ -68,17 +68,39 @@ QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& da
         qint64 groesse = -1;
         QImage bild;
     };
+    static QMutex schutz;
     static QHash<QPair<QString, quintptr>, Eintrag> bilder;
     const QFileInfo info(datei);
     const QDateTime geaendert = info.lastModified();
     const qint64 groesse = info.size();
-    Eintrag& e = bilder[qMakePair(datei, reinterpret_cast<quintptr>(dekodiere))];
-    if (e.groesse < 0 || e.groesse != groesse || e.geaendert != geaendert) {
-        e.bild = dekodiere(datei);
-        e.groesse = groesse;
-        e.geaendert = geaendert;
+    const auto schluessel = qMakePair(datei, reinterpret_cast<quintptr>(dekodiere));
+    {
+        const QMutexLocker lock(&schutz);
+        const auto e = bilder.constFind(schluessel);
+        if (e != bilder.constEnd() && e->groesse == groesse && e->geaendert == geaendert)
+            return e->bild;
     }
-    return e.bild;
+    // Decoded outside the lock: a thread asking for another picture meanwhile is not held up. Two threads
+    // asking for the same new picture at once both decode it; either result is the same.
+    QImage bild = dekodiere(datei);
+    const QMutexLocker lock(&schutz);
+    bilder.insert(schluessel, {geaendert, groesse, bild});
+    return bild;
+}
+
+TBilderImVoraus::TBilderImVoraus(QStringList dateien)
+    : faden([dateien = std::move(dateien)](std::stop_token halt) {
+          for (const QString& datei : dateien) {
+              if (halt.stop_requested())
+                  return;
+              // A missing picture is told by the thread that draws it.
+              if (!bildDatei(datei).isEmpty())
+                  ladeBild(datei);
+          }
+      }) {}
+
+TBilderImVoraus::~TBilderImVoraus() {
+    faden.request_stop();
 }
 
 QImage ladeBild(const QString& filePath) {

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <thread>
 
 // Loads a picture file. A metafile name (".wmf", ".emf") stands for our own SVG of the same base name
 // beside it, and any name whose file is missing falls back to an SVG or PNG of the same base name.
@@ -18,8 +21,22 @@ void meldeFehlendesBild(const QString& filePath);
 QString bildDatei(const QString& filePath);
 // The picture of the file datei as dekodiere decodes it, decoded once and kept for the run: the same
 // pictures are drawn on every paint, and decoding one costs far more than drawing it. A file that
-// changed on disk since is decoded anew. For the main thread.
+// changed on disk since is decoded anew. Any thread may ask.
 QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& datei));
+
+// Decodes picture files on a thread of its own into what ladeBild keeps, so that a window built later
+// finds them decoded: the start decodes its pictures while Qt connects to the screen. Ending waits for
+// the picture under way and skips the rest.
+class TBilderImVoraus {
+public:
+    explicit TBilderImVoraus(QStringList dateien);
+    ~TBilderImVoraus();
+    TBilderImVoraus(const TBilderImVoraus&) = delete;
+    TBilderImVoraus& operator=(const TBilderImVoraus&) = delete;
+
+private:
+    std::jthread faden;
+};
 
 // Base64 with the standard alphabet, "=" padding and CR LF after every 76 characters.
 QString base64MitZeilen(const QByteArray& daten);

@@ -226,18 +226,34 @@ t_quiran4Ergebnis TQuiranTools::getQuiran4Ergebnis(t_enumProgrammteil programmte
     return {};
 }
 
-QString TQuiranTools::detectAppPath() {
-    if (!QCoreApplication::instance())
-        return mitSchraegstrich(QDir::currentPath());
-    const QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty()) {
-        const QString ordner = mitSchraegstrich(QFileInfo(args.first()).absolutePath());
+namespace {
+
+// The folder of the program file named on the command line when its data lie beside it, else the folder
+// of the running program file.
+QString programmOrdner(const QString& programmDatei, const QString& laufendesProgrammOrdner) {
+    if (!programmDatei.isEmpty()) {
+        const QString ordner = mitSchraegstrich(QFileInfo(programmDatei).absolutePath());
         const QString vorlage =
             datenWurzel(ordner) + DATA_ORDNER + VORLAGE_NAME + QLatin1Char('.') + EXT_TEILE;
         if (QFileInfo::exists(vorlage))
             return ordner;
     }
-    return mitSchraegstrich(QCoreApplication::applicationDirPath());
+    return mitSchraegstrich(laufendesProgrammOrdner);
+}
+
+} // namespace
+
+QString TQuiranTools::detectAppPath() {
+    if (!QCoreApplication::instance())
+        return mitSchraegstrich(QDir::currentPath());
+    const QStringList args = QCoreApplication::arguments();
+    return programmOrdner(args.isEmpty() ? QString() : args.first(), QCoreApplication::applicationDirPath());
+}
+
+QString TQuiranTools::bilderOrdnerFuer(const QString& programmDatei) {
+    // Where the application object would find the running program file.
+    const QString laufend = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return datenWurzel(programmOrdner(programmDatei, laufend)) + QLatin1String("images/");
 }
 
 QString TQuiranTools::getAktuelleVersion(bool withVersionStr) const {

@@ -126,6 +126,9 @@ public:
     QString getPathToSaveFolder() const { return saveDir; }
     QString getPathToProjectFolder() const;
     QString getPathToImageFolder() const;
+    // The folder getPathToImageFolder gives for the program started as programmDatei (its first
+    // command-line argument), known before the application object exists.
+    static QString bilderOrdnerFuer(const QString& programmDatei);
     QString getPathToDataFolder() const;
 
     QString getLocalizedString(int id, const QString& description) const;

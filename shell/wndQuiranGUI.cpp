@@ -125,6 +125,46 @@ TfrmQuiran* getNavigationsForm() {
     return navZeiger().data();
 }
 
+QStringList startBildDateien(const QString& bilderOrdner) {
+    static const char* const dateien[] = {
+        "gui/splash.png",
+        "gui/titel.png",
+        "gui/minimize.png",
+        "gui/minimize_hover.png",
+        "gui/maximize.png",
+        "gui/maximize_hover.png",
+        "gui/close.png",
+        "gui/close_hover.png",
+        "gui/menu.png",
+        "gui/menu_hover.png",
+        "gui/menu_active.png",
+        "gui/logo.png",
+        "gui/topbar.jpg",
+        "gui/bc_gruen.jpg",
+        "gui/bc_rot.jpg",
+        "gui/bc_trenner_gruen.png",
+        "gui/bc_trenner_rot.png",
+        "gui/bc_pfeil_hoch.png",
+        "gui/bc_pfeil_runter.png",
+        "gui/vertBorder.png",
+        "gui/warning.png",
+        "gui/btn_zurueck.png",
+        "gui/btn_zurueck_hover.png",
+        "gui/btn_weiter.png",
+        "gui/btn_weiter_hover.png",
+        "gui/navHorBG.png",
+        "gui/arrow_black.jpg",
+        "gui/btn_bg.jpg",
+        "gui/btn_left_end.jpg",
+        "gui/btn_right_end.jpg",
+        "pages/normal_ci2.bmp",
+    };
+    QStringList pfade;
+    for (const char* datei : dateien)
+        pfade.append(bilderOrdner + QLatin1String(datei));
+    return pfade;
+}
+
 void setProjektSichernDialog(TProjektSichernDialog dialog) {
     projektDialog() = std::move(dialog);
 }

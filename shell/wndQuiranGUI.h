@@ -244,3 +244,7 @@ private:
 
 // The navigation form while it exists.
 TfrmQuiran* getNavigationsForm();
+
+// The picture files the start shows (start screen, frame, navigation and the selection list with its
+// page picture), in about the order it draws them, under the program's picture folder bilderOrdner.
+QStringList startBildDateien(const QString& bilderOrdner);

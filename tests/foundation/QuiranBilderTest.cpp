@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -104,6 +109,61 @@ TEST_F(Bilder, PicturesAreDecodedOnceUntilTheirFileChanges) {
     EXPECT_TRUE(gemerktesBild(spaeter, zaehlend).isNull());
     ASSERT_TRUE(neu.save(spaeter));
     EXPECT_EQ(gemerktesBild(spaeter, zaehlend).size(), QSize(10, 20));
+}
+
+std::atomic<int> dekodiertNebenher{0};
+QImage zaehlendNebenher(const QString& datei) {
+    ++dekodiertNebenher;
+    return QImage(datei);
+}
+
+// Threads asking at once each get the right picture; what one of them decoded is kept for all.
+TEST_F(Bilder, PicturesAreKeptForEveryThread) {
+    QStringList pfade;
+    for (int i = 1; i <= 3; ++i) {
+        QImage bild(10 * i, 5, QImage::Format_RGB32);
+        bild.fill(Qt::yellow);
+        pfade.append(dir.filePath(QStringLiteral("nebenher%1.png").arg(i)));
+        ASSERT_TRUE(bild.save(pfade.last()));
+    }
+    std::atomic<int> falsch{0};
+    {
+        std::vector<std::jthread> faeden;
+        for (int t = 0; t < 4; ++t)
+            faeden.emplace_back([&] {
+                for (int runde = 0; runde < 20; ++runde)
+                    for (int i = 0; i < 3; ++i)
+                        if (gemerktesBild(pfade.at(i), zaehlendNebenher).width() != 10 * (i + 1))
+                            ++falsch;
+            });
+    }
+    EXPECT_EQ(falsch, 0);
+    const int nachFaeden = dekodiertNebenher;
+    EXPECT_GE(nachFaeden, 3);
+    EXPECT_LE(nachFaeden, 12);
+    for (const QString& pfad : pfade)
+        gemerktesBild(pfad, zaehlendNebenher);
+    EXPECT_EQ(dekodiertNebenher, nachFaeden);
+}
+
+// Pictures decoded ahead on a thread of their own: a missing one is told once, by the thread that draws
+// it, never by the thread that decodes ahead.
+TEST_F(Bilder, PicturesDecodedAheadTellNothingOfMissingFiles) {
+    const QString da = dir.filePath(QStringLiteral("breit.png"));
+    const QString fehlt = dir.filePath(QStringLiteral("voraus_fehlt.png"));
+    const int vorher = int(umgebung.konsole.size());
+    { const TBilderImVoraus voraus({da, fehlt}); }
+    EXPECT_EQ(int(umgebung.konsole.size()), vorher);
+    EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
+    EXPECT_TRUE(ladeBild(fehlt).isNull());
+    EXPECT_EQ(int(umgebung.konsole.size()), vorher + 1);
+}
+
+// Before the application object exists, the start finds the same picture folder as the running program.
+TEST_F(Bilder, ThePictureFolderIsKnownBeforeTheProgramRuns) {
+    const QStringList args = QCoreApplication::arguments();
+    ASSERT_FALSE(args.isEmpty());
+    EXPECT_EQ(TQuiranTools::bilderOrdnerFuer(args.first()), tools->getPathToImageFolder());
 }
 
 TEST_F(Bilder, AMissingPictureIsReportedOnceOnTheConsole) {

@@ -1,6 +1,9 @@
 #include "common/TestSupport.h"
+#include "foundation/QuiranBilder.h"
+#include "foundation/QuiranTools.h"
 #include "shell/QuiranRadGridElement.h"
 #include "shell/QuiranStandardForm.h"
+#include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
 #include <QCoreApplication>
@@ -93,6 +96,17 @@ TEST(ZeilenSymbole, HaveNoFringeOfTheKeyColour) {
             }
         EXPECT_GT(schluesselPixel, 0);
     }
+}
+
+// The pictures the start decodes ahead are pictures of the program: a renamed one would be decoded
+// for nothing and the start would wait for its picture again.
+TEST(StartBilder, AreAllPicturesOfTheProgram) {
+    TQuiranTestUmgebung env;
+    TQuiranTools* tools = env.starteDienste();
+    const QStringList dateien = startBildDateien(tools->getPathToImageFolder());
+    EXPECT_GE(dateien.size(), 20);
+    for (const QString& datei : dateien)
+        EXPECT_FALSE(ladeBild(datei).isNull()) << datei.toStdString();
 }
 
 } // namespace
