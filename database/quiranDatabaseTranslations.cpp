@@ -7,8 +7,12 @@ t_QuiranTranslation leseUebersetzung(const TQuiranDatenzeile& zeile) {
     t_QuiranTranslation t;
     t.ID = zeile.ganzzahl(QStringLiteral("ID"));
     t.uebersetzung.Uebersetzung = zeile.text(QStringLiteral("Uebersetzung_1"));
-    for (int i = 2; i <= 5; ++i) {
-        const QString teil = zeile.text(QStringLiteral("%1_%2").arg(QLatin1String("Uebersetzung")).arg(i));
+    // Every text of a language passes here at the start: the slice names are made once.
+    static const QString weitereTeile[] = {QStringLiteral("Uebersetzung_2"), QStringLiteral("Uebersetzung_3"),
+                                           QStringLiteral("Uebersetzung_4"),
+                                           QStringLiteral("Uebersetzung_5")};
+    for (const QString& spalte : weitereTeile) {
+        const QString teil = zeile.text(spalte);
         t.uebersetzung.Uebersetzung += teil;
         if (teil.isEmpty())
             break;
