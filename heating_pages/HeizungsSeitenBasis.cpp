@@ -464,3 +464,42 @@ void THeizungsZeile::changedColor() {
     for (QWidget* k : pnlDetails->findChildren<QWidget*>(QStringLiteral("pnlGruppenKopf")))
         k->setPalette(p);
 }
+
+void THeizungsListenSeite::actionHandling(QObject* Sender, bool) {
+    dlg = keinDialog;
+    if (!heizungsanlage() || !bindungen().uebernimm(Sender, false, dlg))
+        return;
+    aktualisiereSeite(false);
+    if (!suppressDialogues)
+        attrRequiresAuthorization(dlg);
+}
+
+void THeizungsListenSeite::aktualisiere() {
+    aktualisiereSeite(false);
+}
+
+void THeizungsListenSeite::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    if (!h)
+        return;
+    zeichneSeitenbild([h](QPainter& canvas, QRect& rect) { h->zeichneEntwurf(&canvas, rect); });
+}
+
+bool THeizungsListenSeite::darfVerlassenNachFrage(
+    const std::function<t_DialogueForPermission(bool& darfVerlassen, bool erlaubnis)>& frage) {
+    if (suppressDialogues)
+        return true;
+    TQuiranStandardForm::darfSeiteVerlassen();
+    if (!frage)
+        return true;
+    bool darfVerlassen = true;
+    bool erlaubnis = false;
+    for (int runde = 0; runde < 2; ++runde) {
+        t_DialogueForPermission d = frage(darfVerlassen, erlaubnis);
+        if (darfVerlassen || !attrRequiresAuthorization(d))
+            break;
+        erlaubnis = true;
+    }
+    return darfVerlassen;
+}

@@ -8,6 +8,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranRadGridElement.h"
+#include "shell/QuiranStandardForm.h"
 
 #include <QHash>
 #include <QList>
@@ -174,4 +175,36 @@ protected:
 private:
     TQuiranEingabeBindungen* eingaben = nullptr;
     int entwurfBreite = 0;
+};
+
+// ---- Pages with a list of rows
+
+// A heating-plant page with a list of rows above its own fields (heat generators, system): a change of a
+// bound field, the refresh, the plant sketch and the question on leaving go the same way on both.
+class THeizungsListenSeite : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    using TQuiranStandardForm::TQuiranStandardForm;
+
+    // The setter of the bound control, then the page's values; these inputs only clamp, so their answer
+    // is shown, never repeated and never sent back to the control.
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void aktualisiere() override;
+    void drawPageImage() override;
+
+    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+
+protected:
+    // The page's values, and with mitListe its rows anew.
+    virtual void aktualisiereSeite(bool mitListe) = 0;
+    // Whether the page may be left: the model's question (none without a model) is asked once, and an
+    // agreed one once more with permission, which answers it; a model that still refuses keeps the page.
+    bool darfVerlassenNachFrage(
+        const std::function<t_DialogueForPermission(bool& darfVerlassen, bool erlaubnis)>& frage);
+
+    TfrmMainRadGridTable* frmRadGridTable = nullptr;
+    THilfetexte* hilfe = nullptr;
+    QWidget* pnlRadGrid = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QWidget* pnlErgebnis = nullptr;
 };

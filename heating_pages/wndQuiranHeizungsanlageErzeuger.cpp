@@ -208,8 +208,8 @@ void TfrmHeizungsanlageErzeugerElement::kopfGeklickt(QObject* label) {
 TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+    : THeizungsListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                           withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
     resize(400, 342);
     showStandardImg = false;
@@ -334,20 +334,6 @@ void TfrmHeizungsanlageErzeuger::initTranslation() {
     frmRadGridTable->initTranslation();
 }
 
-void TfrmHeizungsanlageErzeuger::actionHandling(QObject* Sender, bool) {
-    dlg = keinDialog;
-    if (!heizungsanlage() || !bindungen().uebernimm(Sender, false, dlg))
-        return;
-    aktualisiereSeite(false);
-    // These inputs only clamp: their answer is shown, never repeated and never sent back to the control.
-    if (!suppressDialogues)
-        attrRequiresAuthorization(dlg);
-}
-
-void TfrmHeizungsanlageErzeuger::aktualisiere() {
-    aktualisiereSeite(false);
-}
-
 void TfrmHeizungsanlageErzeuger::aktualisiereSeite(bool mitListe) {
     const TAusdehnungBerechnung* h = heizungsanlage();
     if (!h)
@@ -420,29 +406,10 @@ void TfrmHeizungsanlageErzeuger::showForm() {
 }
 
 bool TfrmHeizungsanlageErzeuger::darfSeiteVerlassen() {
-    if (suppressDialogues)
-        return true;
-    TQuiranStandardForm::darfSeiteVerlassen();
-    const TAusdehnungBerechnung* h = heizungsanlage();
+    TAusdehnungBerechnung* h = heizungsanlage();
     if (!h)
-        return true;
-    // Asked once; an agreed question is asked again with permission, which answers it. A model that still
-    // refuses then keeps the page.
-    bool darfVerlassen = true;
-    bool erlaubnis = false;
-    for (int runde = 0; runde < 2; ++runde) {
-        t_DialogueForPermission d = h->getErzeuger()->darfBereichVerlassen(darfVerlassen, erlaubnis);
-        if (darfVerlassen || !attrRequiresAuthorization(d))
-            break;
-        erlaubnis = true;
-    }
-    return darfVerlassen;
-}
-
-void TfrmHeizungsanlageErzeuger::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    zeichneSeitenbild([h](QPainter& canvas, QRect& rect) { h->zeichneEntwurf(&canvas, rect); });
+        return darfVerlassenNachFrage(nullptr);
+    return darfVerlassenNachFrage([h](bool& darfVerlassen, bool erlaubnis) {
+        return h->getErzeuger()->darfBereichVerlassen(darfVerlassen, erlaubnis);
+    });
 }

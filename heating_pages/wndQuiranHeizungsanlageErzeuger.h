@@ -57,21 +57,17 @@ private:
     int detailHoeheGanz = 0;
 };
 
-class TfrmHeizungsanlageErzeuger : public TQuiranStandardForm {
+class TfrmHeizungsanlageErzeuger : public THeizungsListenSeite {
     Q_OBJECT
 public:
     TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                bool withExpertenmodus);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
-    void aktualisiere() override;
     void initTranslation() override;
     bool darfSeiteVerlassen() override;
-    void drawPageImage() override;
 
-    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
     static constexpr int ELEMENTE_JE_SEITE = 4;
 
     QCheckBox* chkErzEinzelabsicherung = nullptr;
@@ -86,17 +82,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void aktualisiereSeite(bool mitListe);
+    void aktualisiereSeite(bool mitListe) override;
     void zeigeElemente();
     void aenderePanelHoehe();
     void neuesElement();
     void loescheElement(int nr);
 
-    TfrmMainRadGridTable* frmRadGridTable = nullptr;
-    THilfetexte* hilfe = nullptr;
-    QWidget* pnlRadGrid = nullptr;
-    QWidget* pnlBottom = nullptr;
-    QWidget* pnlErgebnis = nullptr;
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;
     QLabel* lblErzGesamtLeistung = nullptr;

@@ -270,8 +270,8 @@ void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
 TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                                    bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+    : THeizungsListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                           withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageSystem"));
     resize(400, 354);
     showStandardImg = false;
@@ -405,20 +405,6 @@ void TfrmHeizungsanlageSystem::initTranslation() {
     frmRadGridTable->initTranslation();
 }
 
-void TfrmHeizungsanlageSystem::actionHandling(QObject* Sender, bool) {
-    dlg = keinDialog;
-    if (!heizungsanlage() || !bindungen().uebernimm(Sender, false, dlg))
-        return;
-    aktualisiereSeite(false);
-    // These inputs only clamp: their answer is shown, never repeated and never sent back to the control.
-    if (!suppressDialogues)
-        attrRequiresAuthorization(dlg);
-}
-
-void TfrmHeizungsanlageSystem::aktualisiere() {
-    aktualisiereSeite(false);
-}
-
 void TfrmHeizungsanlageSystem::aktualisiereSeite(bool mitListe) {
     const TAusdehnungBerechnung* h = heizungsanlage();
     if (!h)
@@ -500,27 +486,10 @@ void TfrmHeizungsanlageSystem::showForm() {
 }
 
 bool TfrmHeizungsanlageSystem::darfSeiteVerlassen() {
-    if (suppressDialogues)
-        return true;
-    TQuiranStandardForm::darfSeiteVerlassen();
-    const TAusdehnungSystem* s = systemDerAnlage();
+    TAusdehnungSystem* s = systemDerAnlage();
     if (!s)
-        return true;
-    bool darfVerlassen = true;
-    bool erlaubnis = false;
-    for (int runde = 0; runde < 2; ++runde) {
-        t_DialogueForPermission d = s->darfBereichVerlassen(darfVerlassen, erlaubnis);
-        if (darfVerlassen || !attrRequiresAuthorization(d))
-            break;
-        erlaubnis = true;
-    }
-    return darfVerlassen;
-}
-
-void TfrmHeizungsanlageSystem::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    zeichneSeitenbild([h](QPainter& canvas, QRect& rect) { h->zeichneEntwurf(&canvas, rect); });
+        return darfVerlassenNachFrage(nullptr);
+    return darfVerlassenNachFrage([s](bool& darfVerlassen, bool erlaubnis) {
+        return s->darfBereichVerlassen(darfVerlassen, erlaubnis);
+    });
 }

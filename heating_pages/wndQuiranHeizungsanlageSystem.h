@@ -74,24 +74,20 @@ private:
     QLabel* lblEinhRuecklauf = nullptr;
 };
 
-class TfrmHeizungsanlageSystem : public TQuiranStandardForm {
+class TfrmHeizungsanlageSystem : public THeizungsListenSeite {
     Q_OBJECT
 public:
     TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
                              bool withExpertenmodus);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
-    void aktualisiere() override;
     void initTranslation() override;
     bool darfSeiteVerlassen() override;
-    void drawPageImage() override;
     // The long-distance pipes per nominal size in their dialog; on OK the lengths and their content become
     // the plant's.
     void btnFernleitungenClick();
 
-    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
     static constexpr int ELEMENTE_JE_SEITE = 10;
     // The colour of the remaining-power field: grey at 0, green when the generators suffice, red otherwise.
     static QColor restwaermeFarbe(int restwaerme, bool inOrdnung);
@@ -111,20 +107,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void aktualisiereSeite(bool mitListe);
+    void aktualisiereSeite(bool mitListe) override;
     void zeigeElemente();
     void aenderePanelHoehe();
     void neuesElement();
     void loescheElement(int nr);
 
-    TfrmMainRadGridTable* frmRadGridTable = nullptr;
-    THilfetexte* hilfe = nullptr;
-    QWidget* pnlRadGrid = nullptr;
-    QWidget* pnlBottom = nullptr;
     QWidget* pnlHeiz = nullptr;
     QWidget* pnlRestwaerme = nullptr;
     QWidget* pnlInput = nullptr;
-    QWidget* pnlErgebnis = nullptr;
     QLabel* lblHeizflaechenleistung = nullptr;
     QLabel* lblEinhHeizflaechenleistung = nullptr;
     QLabel* lblRestwaerme = nullptr;
