@@ -125,7 +125,8 @@ TEST_F(Projektseiten, SearchNeedsEveryWordAndResetListsAll) {
     EXPECT_EQ(gezeigt(o),
               (QStringList{QStringLiteral("Alpha-1"), QStringLiteral("Beta-2"), QStringLiteral("Gamma-3")}));
     EXPECT_FALSE(o->getBtnZuruecksetzen()->isEnabled());
-    o->getEdtSuche()->setText(QStringLiteral("HANS 3"));
+    // Words that no date or time can hold: the search also looks at the projects' dates.
+    o->getEdtSuche()->setText(QStringLiteral("HANS gamma"));
     QTest::keyClick(o->getEdtSuche(), Qt::Key_Return);
     EXPECT_EQ(gezeigt(o), QStringList{QStringLiteral("Gamma-3")});
     EXPECT_TRUE(o->getBtnZuruecksetzen()->isEnabled());
