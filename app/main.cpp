@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     // Qt takes the first thread that asks for its thread data as its main thread: this one, before the
     // start's pictures are decoded on a thread of their own while Qt connects to the screen.
     QThread::currentThread();
-    std::optional<TBilderImVoraus> startBilder;
-    startBilder.emplace(startBildDateien(
-        TQuiranTools::bilderOrdnerFuer(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
+    std::optional<TBilderImVoraus> startBilder(std::in_place,
+                                               startBildDateien(TQuiranTools::bilderOrdnerFuer(
+                                                   argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));

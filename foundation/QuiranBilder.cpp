@@ -88,27 +88,10 @@ QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& da
     return bild;
 }
 
-TBilderImVoraus::TBilderImVoraus(QStringList dateien)
-    : faden([dateien = std::move(dateien)](std::stop_token halt) {
-          for (const QString& datei : dateien) {
-              if (halt.stop_requested())
-                  return;
-              // A missing picture is told by the thread that draws it.
-              if (!bildDatei(datei).isEmpty())
-                  ladeBild(datei);
-          }
-      }) {}
+namespace {
 
-TBilderImVoraus::~TBilderImVoraus() {
-    faden.request_stop();
-}
-
-QImage ladeBild(const QString& filePath) {
-    const QString datei = bildDatei(filePath);
-    if (datei.isEmpty()) {
-        meldeFehlendesBild(filePath);
-        return QImage();
-    }
+// The picture of an existing file, decoded once and kept.
+QImage dekodiertesBild(const QString& datei) {
     return gemerktesBild(datei, [](const QString& d) {
         if (d.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
             return svgBild(d);
@@ -116,6 +99,29 @@ QImage ladeBild(const QString& filePath) {
         reader.setDecideFormatFromContent(true);
         return reader.read();
     });
+}
+
+} // namespace
+
+TBilderImVoraus::TBilderImVoraus(QStringList dateien)
+    : faden([dateien = std::move(dateien)](std::stop_token halt) {
+          for (const QString& datei : dateien) {
+              if (halt.stop_requested())
+                  return;
+              // A missing picture is told by the thread that draws it.
+              const QString vorhanden = bildDatei(datei);
+              if (!vorhanden.isEmpty())
+                  dekodiertesBild(vorhanden);
+          }
+      }) {}
+
+QImage ladeBild(const QString& filePath) {
+    const QString datei = bildDatei(filePath);
+    if (datei.isEmpty()) {
+        meldeFehlendesBild(filePath);
+        return QImage();
+    }
+    return dekodiertesBild(datei);
 }
 
 QString base64MitZeilen(const QByteArray& daten) {

@@ -30,9 +30,6 @@ QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& da
 class TBilderImVoraus {
 public:
     explicit TBilderImVoraus(QStringList dateien);
-    ~TBilderImVoraus();
-    TBilderImVoraus(const TBilderImVoraus&) = delete;
-    TBilderImVoraus& operator=(const TBilderImVoraus&) = delete;
 
 private:
     std::jthread faden;

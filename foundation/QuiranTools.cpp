@@ -241,6 +241,10 @@ QString programmOrdner(const QString& programmDatei, const QString& laufendesPro
     return mitSchraegstrich(laufendesProgrammOrdner);
 }
 
+QString bilderOrdnerUnter(const QString& programmOrdner) {
+    return datenWurzel(programmOrdner) + QLatin1String("images/");
+}
+
 } // namespace
 
 QString TQuiranTools::detectAppPath() {
@@ -253,7 +257,7 @@ QString TQuiranTools::detectAppPath() {
 QString TQuiranTools::bilderOrdnerFuer(const QString& programmDatei) {
     // Where the application object would find the running program file.
     const QString laufend = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return datenWurzel(programmOrdner(programmDatei, laufend)) + QLatin1String("images/");
+    return bilderOrdnerUnter(programmOrdner(programmDatei, laufend));
 }
 
 QString TQuiranTools::getAktuelleVersion(bool withVersionStr) const {
@@ -274,7 +278,7 @@ QString TQuiranTools::getPathToProjectFolder() const {
 }
 
 QString TQuiranTools::getPathToImageFolder() const {
-    return datenWurzel(appPath) + QLatin1String("images/");
+    return bilderOrdnerUnter(appPath);
 }
 
 QString TQuiranTools::getPathToDataFolder() const {
