@@ -23,12 +23,13 @@
 int main(int argc, char** argv) {
     behalteFreigegebenenSpeicher();
     // Qt takes the first thread that asks for its thread data as its main thread: this one, before the
-    // start's pictures are decoded on a thread of their own while Qt connects to the screen.
+    // start's pictures and fonts are read on a thread of their own while Qt connects to the screen.
     QThread::currentThread();
-    std::optional<TBilderImVoraus> startBilder(std::in_place,
-                                               startBildDateien(TQuiranTools::bilderOrdnerFuer(
-                                                   argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
+    std::optional<TStartImVoraus> startVoraus(std::in_place,
+                                              startBildDateien(TQuiranTools::bilderOrdnerFuer(
+                                                  argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
     QApplication app(argc, argv);
+    startVoraus->anwendungSteht();
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quiran Pro"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRAN_VERSION));
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             fehler = QString::fromLocal8Bit(e.what());
         }
-        // The start is built; what it did not need of its pictures is not decoded any more.
-        startBilder.reset();
+        // The start is built; what it did not need of the work ahead is not done any more.
+        startVoraus.reset();
         if (!rahmen) {
             zeigeFehler(fehler);
             return 1;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -103,8 +104,8 @@ QImage dekodiertesBild(const QString& datei) {
 
 } // namespace
 
-TBilderImVoraus::TBilderImVoraus(QStringList dateien)
-    : faden([dateien = std::move(dateien)](std::stop_token halt) {
+TStartImVoraus::TStartImVoraus(QStringList bildDateien)
+    : faden([this, dateien = std::move(bildDateien)](std::stop_token halt) {
           for (const QString& datei : dateien) {
               if (halt.stop_requested())
                   return;
@@ -113,7 +114,22 @@ TBilderImVoraus::TBilderImVoraus(QStringList dateien)
               if (!vorhanden.isEmpty())
                   dekodiertesBild(vorhanden);
           }
+          {
+              std::unique_lock lock(sperre);
+              if (!anwendung.wait(lock, halt, [this] { return steht; }))
+                  return;
+          }
+          // The font database serves every thread; the platform's list is read once for the run.
+          QFontDatabase::families();
       }) {}
+
+void TStartImVoraus::anwendungSteht() {
+    {
+        const std::lock_guard lock(sperre);
+        steht = true;
+    }
+    anwendung.notify_all();
+}
 
 QImage ladeBild(const QString& filePath) {
     const QString datei = bildDatei(filePath);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // Loads a picture file. A metafile name (".wmf", ".emf") stands for our own SVG of the same base name
@@ -24,15 +26,21 @@ QString bildDatei(const QString& filePath);
 // changed on disk since is decoded anew. Any thread may ask.
 QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& datei));
 
-// Decodes picture files on a thread of its own into what ladeBild keeps, so that a window built later
-// finds them decoded: the start decodes its pictures while Qt connects to the screen. Ending waits for
-// the picture under way and skips the rest.
-class TBilderImVoraus {
+// The start's work done ahead on a thread of its own while the main thread waits for the screen:
+// decodes picture files into what ladeBild keeps, so that a window built later finds them decoded,
+// and, once the application object stands (anwendungSteht), reads the font list, so that the first
+// text measured on the main thread finds it read. Ending waits for the step under way and skips the rest.
+class TStartImVoraus {
 public:
-    explicit TBilderImVoraus(QStringList dateien);
+    explicit TStartImVoraus(QStringList bildDateien);
+    // The application object exists: the fonts can be read once the pictures are decoded.
+    void anwendungSteht();
 
 private:
-    std::jthread faden;
+    std::mutex sperre;
+    std::condition_variable_any anwendung;
+    bool steht = false;
+    std::jthread faden; // last: it starts with the members above in place
 };
 
 // Base64 with the standard alphabet, "=" padding and CR LF after every 76 characters.

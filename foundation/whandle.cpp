@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVarLengthArray>
 
@@ -428,14 +427,17 @@ TVersion ReadFileVersion(const QString& FileName) {
     const QString datei = QFileInfo(FileName).canonicalFilePath();
     if (datei.isEmpty() || datei != QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
         return version;
-    static const QRegularExpression muster(
-        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
-    const QRegularExpressionMatch treffer = muster.match(QCoreApplication::applicationVersion());
-    if (!treffer.hasMatch())
+    // "major.minor.release" with an optional ".build", each 1 to 5 digits.
+    const QStringList teile = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    if (teile.size() < 3 || teile.size() > 4)
         return version;
     std::array<quint16, 4> felder{};
-    for (int k = 0; k < 4; ++k) {
-        const int wert = treffer.captured(k + 1).isEmpty() ? 0 : treffer.captured(k + 1).toInt();
+    for (int k = 0; k < int(teile.size()); ++k) {
+        const QString& teil = teile.at(k);
+        if (teil.isEmpty() || teil.size() > 5 ||
+            !std::all_of(teil.begin(), teil.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return version;
+        const int wert = teil.toInt();
         if (wert > 0xFFFF)
             return version;
         felder[k] = static_cast<quint16>(wert);

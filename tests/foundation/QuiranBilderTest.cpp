@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -152,11 +153,29 @@ TEST_F(Bilder, PicturesDecodedAheadTellNothingOfMissingFiles) {
     const QString da = dir.filePath(QStringLiteral("breit.png"));
     const QString fehlt = dir.filePath(QStringLiteral("voraus_fehlt.png"));
     const int vorher = int(umgebung.konsole.size());
-    { const TBilderImVoraus voraus({da, fehlt}); }
+    { const TStartImVoraus voraus({da, fehlt}); }
     EXPECT_EQ(int(umgebung.konsole.size()), vorher);
     EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
     EXPECT_TRUE(ladeBild(fehlt).isNull());
     EXPECT_EQ(int(umgebung.konsole.size()), vorher + 1);
+}
+
+// Once the application object stands, the thread ahead reads the font list after its pictures; ended
+// before or after that, it neither hangs nor leaves the pictures undecoded for the main thread.
+TEST_F(Bilder, TheStartAheadEndsAtEveryStepAndReadsTheFontsOnceTheApplicationStands) {
+    const QString da = dir.filePath(QStringLiteral("breit.png"));
+    { TStartImVoraus ohneAnwendung({da}); }
+    {
+        TStartImVoraus voraus({da});
+        voraus.anwendungSteht();
+    }
+    EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    {
+        TStartImVoraus sofort({});
+        sofort.anwendungSteht();
+        sofort.anwendungSteht();
+    }
 }
 
 // Before the application object exists, the start finds the same picture folder as the running program.

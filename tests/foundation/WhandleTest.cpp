@@ -412,6 +412,10 @@ TEST(ReadFileVersion, OnlyTheRunningProgramKnowsItsVersion) {
         {"1.x.3", {}},
         {"", {}},
         {"1.2.3.4.5", {}},
+        {"1..3", {}},
+        {"1.2.3.", {}},
+        {"+1.2.3", {}},
+        {"123456.0.0", {}},
     };
     for (const auto& f : faelle) {
         QCoreApplication::setApplicationVersion(QLatin1String(f.version));
