@@ -1,22 +1,17 @@
 #include "foundation/Vizuruz_Converter.h"
 
+#include "foundation/QuiranNetz.h"
 #include "foundation/whandle.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -105,13 +100,6 @@ qsizetype inhaltsEnde(const QString& dokument, const QXmlStreamReader& reader, q
 bool erzeugeOrdner(const QString& path) {
     return !path.isEmpty() && QDir().mkpath(path);
 }
-
-class SystemProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        return systemProxyForQuery(query);
-    }
-};
 
 // One element of the layout of indentXML: its tag text and the raw text between its tags.
 struct Knoten {
@@ -542,38 +530,21 @@ QString TVizuruz::getHTML(const QString& AUrl) {
     if (!url.isValid())
         return {};
 
-    QNetworkAccessManager zugang;
-    zugang.setProxyFactory(new SystemProxyFactory);
-    QNetworkRequest anfrage(url);
-    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("InetURL:/1.0"));
-    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    anfrage.setTransferTimeout(ABRUF_ZEITLIMIT_MS);
-    QNetworkReply* antwort = zugang.get(anfrage);
+    TNetzAnfrage anfrage;
+    anfrage.adresse = url;
+    anfrage.benutzerKennung = QStringLiteral("InetURL:/1.0");
+    anfrage.immerAusDemNetz = true;
+    anfrage.systemProxy = true;
+    anfrage.zeitlimitMs = ABRUF_ZEITLIMIT_MS;
+    anfrage.fristMs = ABRUF_ZEITLIMIT_MS;
+    const TNetzAntwort antwort = netzAbruf(anfrage, true);
 
-    QEventLoop schleife;
-    QTimer frist;
-    frist.setSingleShot(true);
-    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
-    QObject::connect(&frist, &QTimer::timeout, antwort, &QNetworkReply::abort);
-    frist.start(ABRUF_ZEITLIMIT_MS);
-    if (!antwort->isFinished())
-        schleife.exec(QEventLoop::ExcludeUserInputEvents);
-    frist.stop();
-
-    QString ergebnis;
-    const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
-        const int code = status.toInt();
-        if (code != 200 && code != 302) {
-            ergebnis = QStringLiteral("Status:") + QString::number(code);
-        } else {
-            const QByteArray rumpf = antwort->readAll();
-            QStringDecoder decoder = QStringDecoder::decoderForHtml(rumpf);
-            ergebnis = decoder.isValid() ? QString(decoder(rumpf)) : QString::fromUtf8(rumpf);
-        }
-    }
-    delete antwort;
-    return ergebnis;
+    if (antwort.httpStatus == 0)
+        return {};
+    if (antwort.httpStatus != 200 && antwort.httpStatus != 302)
+        return QStringLiteral("Status:") + QString::number(antwort.httpStatus);
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(antwort.daten);
+    return decoder.isValid() ? QString(decoder(antwort.daten)) : QString::fromUtf8(antwort.daten);
 }
 
 QString TVizuruz::indentXML(const QString& xml) {

@@ -1,12 +1,9 @@
 #include "foundation/webspider.h"
 
+#include "foundation/QuiranNetz.h"
 #include "foundation/TervaneClasses.h"
 #include "foundation/whandle.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -230,12 +227,7 @@ QString THTMLCode::HTMLDecode(const QString& Code) {
     return text;
 }
 
-TWebSpider::TWebSpider() {
-    if (!FHTML)
-        FHTML = std::make_unique<THTMLCode>();
-    if (!FHTTP)
-        FHTTP = std::make_unique<QNetworkAccessManager>();
-}
+TWebSpider::TWebSpider() : FHTML(std::make_unique<THTMLCode>()) {}
 
 TWebSpider::~TWebSpider() = default;
 
@@ -245,22 +237,18 @@ QString TWebSpider::GetPage(const QString& URL) {
 }
 
 QString TWebSpider::GetPage() {
-    QNetworkRequest anfrage{QUrl(FURL)};
-    anfrage.setTransferTimeout(TimeoutMs);
-    std::unique_ptr<QNetworkReply> antwort(FHTTP->get(anfrage));
-    if (!antwort->isFinished()) {
-        QEventLoop schleife;
-        QObject::connect(antwort.get(), &QNetworkReply::finished, &schleife, &QEventLoop::quit);
-        schleife.exec();
-    }
-    if (antwort->error() != QNetworkReply::NoError)
+    TNetzAnfrage anfrage;
+    anfrage.adresse = QUrl(FURL);
+    anfrage.zeitlimitMs = TimeoutMs;
+    const TNetzAntwort antwort = netzAbruf(anfrage);
+    if (antwort.fehler)
         throw ETervaneError(
-            QStringLiteral("Seite %1 kann nicht geladen werden: %2").arg(FURL, antwort->errorString()));
-    const QByteArray bytes = antwort->readAll();
+            QStringLiteral("Seite %1 kann nicht geladen werden: %2").arg(FURL, antwort.fehlerText));
+    const QByteArray& bytes = antwort.daten;
 
     // The page's own charset where it names one, else what the page says of itself, else UTF-8.
     std::optional<QStringConverter::Encoding> kodierung;
-    const QString typ = antwort->header(QNetworkRequest::ContentTypeHeader).toString();
+    const QString& typ = antwort.inhaltsTyp;
     const qsizetype cs = typ.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     const QString zeichensatz = cs >= 0 ? typ.mid(cs + 8).section(u';', 0, 0).trimmed().toLower() : QString();
     QString text;

@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class QNetworkAccessManager;
-
 class TTag {
 public:
     TTag() = default;
@@ -97,7 +95,6 @@ public:
     static constexpr int TimeoutMs = 30000;
 
 private:
-    std::unique_ptr<QNetworkAccessManager> FHTTP;
     QString FURL;
     std::unique_ptr<THTMLCode> FHTML;
 };

@@ -1,15 +1,13 @@
 #include "shell/TervaneUpdater.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranNetz.h"
 #include "foundation/QuiranTools.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
@@ -140,12 +138,11 @@ TTervaneUpdater::TTervaneUpdater(const QString& ApplicationName, const QString& 
     oeffneLink = [](const QUrl& link) { return QDesktopServices::openUrl(link); };
 }
 
-TTervaneUpdater::~TTervaneUpdater() {
-    if (QNetworkReply* r = FAnfrage.data()) {
-        disconnect(r, nullptr, this, nullptr);
-        r->abort();
-        delete r;
-    }
+// A request under way ends with its owner; its answer is not given any more.
+TTervaneUpdater::~TTervaneUpdater() = default;
+
+bool TTervaneUpdater::istAnfrageUnterwegs() const {
+    return FAnfrage && FAnfrage->laeuft();
 }
 
 QUrl TTervaneUpdater::endpunktAusEinstellungen() {
@@ -218,29 +215,17 @@ void TTervaneUpdater::Check(bool ForceCheck) {
             zeigeFehler(fuelle(texte.fehler, {FApplicationName}));
         return;
     }
-    if (!FNetz)
-        FNetz = new QNetworkAccessManager(this);
-    QNetworkRequest anfrage(adresse);
-    anfrage.setTransferTimeout(ZEITLIMIT_MS);
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* r = FNetz->get(anfrage);
-    FAnfrage = r;
-    connect(r, &QNetworkReply::downloadProgress, this, [r](qint64 empfangen, qint64) {
-        if (empfangen > MAX_ANTWORT)
-            r->abort();
-    });
-    connect(r, &QNetworkReply::finished, this, &TTervaneUpdater::antwortErhalten);
+    TNetzAnfrage anfrage;
+    anfrage.adresse = adresse;
+    anfrage.zeitlimitMs = ZEITLIMIT_MS;
+    anfrage.nurGleicherUrsprung = true;
+    anfrage.hoechstensBytes = MAX_ANTWORT;
+    FAnfrage = netzStarten(anfrage, [this](const TNetzAntwort& antwort) { antwortErhalten(antwort); });
 }
 
-void TTervaneUpdater::antwortErhalten() {
-    QNetworkReply* r = FAnfrage.data();
-    if (!r)
-        return;
-    FAnfrage.clear();
-    r->deleteLater();
-    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool erfolg = r->error() == QNetworkReply::NoError && status == 200;
-    beantworte(erfolg, erfolg ? r->readAll() : QByteArray());
+void TTervaneUpdater::antwortErhalten(const TNetzAntwort& antwort) {
+    const bool erfolg = !antwort.fehler && antwort.httpStatus == 200;
+    beantworte(erfolg, erfolg ? antwort.daten : QByteArray());
 }
 
 bool TTervaneUpdater::leseAntwort(const QByteArray& antwort) {

@@ -10,14 +10,14 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+struct TNetzAntwort;
+class TNetzVorgang;
 
 // The third answer of an offer: do not ask again.
 inline constexpr int mrIgnore = 5;
@@ -76,7 +76,7 @@ public:
     static QUrl endpunktAusEinstellungen();
     // The request for the version list, empty when the service is not configured.
     QUrl anfrageAdresse() const;
-    bool istAnfrageUnterwegs() const { return !FAnfrage.isNull(); }
+    bool istAnfrageUnterwegs() const;
 
     // Reads a reply into the newest update and upgrade and their links; False when it is no XML.
     bool leseAntwort(const QByteArray& antwort);
@@ -95,7 +95,7 @@ public:
     t_UpdaterTexte texte;
 
 private:
-    void antwortErhalten();
+    void antwortErhalten(const TNetzAntwort& antwort);
     void beantworte(bool Succeeded, const QByteArray& Response);
     void bieteAn(const QString& text, const TVersion& version, bool update);
     QString downloadAdresse(const TVersionDetails& d) const;
@@ -112,8 +112,7 @@ private:
     QString FUpgradeLink;
     QString FAutoCheckFile;
     QUrl FEndpunkt;
-    QNetworkAccessManager* FNetz = nullptr;
-    QPointer<QNetworkReply> FAnfrage;
+    std::unique_ptr<TNetzVorgang> FAnfrage;
 };
 
 // Major, minor and release joined by points.

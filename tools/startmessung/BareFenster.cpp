@@ -19,7 +19,9 @@ namespace {
 
 class TStartBild : public QWidget {
 public:
-    TStartBild() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), bild(500, 300, QImage::Format_ARGB32) {
+    TStartBild()
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+          bild(500, 300, QImage::Format_ARGB32) {
         setCursor(Qt::WaitCursor);
         bild.fill(QColor(0x2e, 0x6d, 0xb4, 0xf0));
         resize(bild.size() + QSize(2, 2));
