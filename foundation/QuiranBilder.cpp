@@ -8,24 +8,23 @@
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
-#include <QPainter>
 #include <QSet>
-#include <QSvgRenderer>
 
 namespace {
 
+// Through Qt's SVG picture plugin, which brings the SVG library along with the first SVG read instead
+// of at every start. Drawn at the picture's own size on transparent ground; 100 x 100 when it has none.
 QImage svgBild(const QString& pfad) {
-    QSvgRenderer renderer(pfad);
-    if (!renderer.isValid())
+    QImageReader reader(pfad, "svg");
+    if (!reader.canRead())
         return QImage();
-    QSize groesse = renderer.defaultSize();
-    if (groesse.isEmpty())
-        groesse = QSize(100, 100);
-    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    renderer.render(&p);
-    return bild;
+    if (reader.size().isEmpty()) {
+        // Nothing to draw takes no room of its own.
+        QImage leer(100, 100, QImage::Format_ARGB32_Premultiplied);
+        leer.fill(Qt::transparent);
+        return leer;
+    }
+    return reader.read();
 }
 
 } // namespace

@@ -78,6 +78,43 @@ TEST_F(Bilder, MetafileNamesDrawOurOwnSvg) {
     EXPECT_EQ(leinwand.pixelColor(10, 50), QColor(Qt::white));
 }
 
+// An SVG is drawn at its own size on transparent ground, at 100 x 100 when it has none at all, and a
+// damaged one gives no picture.
+TEST_F(Bilder, SvgPicturesAreDrawnAtTheirOwnSize) {
+    const struct {
+        const char* name;
+        const char* inhalt;
+        QSize groesse;
+    } faelle[] = {
+        {"sized.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect x='20' width='20' height='20' "
+         "fill='red'/></svg>",
+         {40, 20}},
+        {"viewbox.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 8'><rect x='8' width='8' height='8' "
+         "fill='red'/></svg>",
+         {16, 8}},
+        {"unsized.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>", {100, 100}},
+        {"damaged.svg", "kein Bild", {}},
+    };
+    for (const auto& f : faelle) {
+        const QString pfad = dir.filePath(QLatin1String(f.name));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(f.inhalt);
+        datei.close();
+        const QImage bild = ladeBild(pfad);
+        EXPECT_EQ(bild.isNull(), f.groesse.isEmpty()) << f.name;
+        if (bild.isNull())
+            continue;
+        EXPECT_EQ(bild.size(), f.groesse) << f.name;
+        EXPECT_EQ(bild.pixelColor(0, 0).alpha(), 0) << f.name;
+        if (bild.size() != QSize(100, 100)) {
+            EXPECT_EQ(bild.pixelColor(bild.width() - 1, 0), QColor(Qt::red)) << f.name;
+        }
+    }
+}
+
 int dekodiert = 0;
 QImage zaehlend(const QString& datei) {
     ++dekodiert;
