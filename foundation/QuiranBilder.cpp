@@ -97,7 +97,13 @@ QImage dekodiertesBild(const QString& datei) {
             return svgBild(d);
         QImageReader reader(d);
         reader.setDecideFormatFromContent(true);
-        return reader.read();
+        QImage bild = reader.read();
+        // Kept in the formats the screen draws from, so that drawing a picture or making a pixmap of it
+        // converts nothing on the main thread: pictures decoded ahead come ready.
+        if (!bild.isNull())
+            bild.convertTo(bild.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                  : QImage::Format_RGB32);
+        return bild;
     });
 }
 

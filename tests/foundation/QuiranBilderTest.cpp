@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -112,6 +113,36 @@ TEST_F(Bilder, SvgPicturesAreDrawnAtTheirOwnSize) {
         if (bild.size() != QSize(100, 100)) {
             EXPECT_EQ(bild.pixelColor(bild.width() - 1, 0), QColor(Qt::red)) << f.name;
         }
+    }
+}
+
+// Pictures come in the formats the screen draws from, whatever their files hold, with their colours.
+TEST_F(Bilder, DecodedPicturesComeReadyToDraw) {
+    QImage grau(4, 2, QImage::Format_Grayscale8);
+    grau.fill(128);
+    QImage halb(4, 2, QImage::Format_ARGB32);
+    halb.fill(QColor(255, 0, 0, 128));
+    QImage voll(4, 2, QImage::Format_RGB888);
+    voll.fill(QColor(0, 0, 255));
+    const struct {
+        const char* name;
+        QImage bild;
+        QImage::Format format;
+    } faelle[] = {
+        {"grau.png", grau, QImage::Format_RGB32},
+        {"halb.png", halb, QImage::Format_ARGB32_Premultiplied},
+        {"voll.jpg", voll, QImage::Format_RGB32},
+    };
+    for (const auto& f : faelle) {
+        const QString pfad = dir.filePath(QLatin1String(f.name));
+        ASSERT_TRUE(f.bild.save(pfad)) << f.name;
+        const QImage gelesen = ladeBild(pfad);
+        EXPECT_EQ(gelesen.format(), f.format) << f.name;
+        const QColor soll = f.bild.pixelColor(1, 1), ist = gelesen.pixelColor(1, 1);
+        EXPECT_LE(std::abs(ist.red() - soll.red()) + std::abs(ist.blue() - soll.blue()) +
+                      std::abs(ist.alpha() - soll.alpha()),
+                  6)
+            << f.name;
     }
 }
 
