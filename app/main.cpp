@@ -1,4 +1,5 @@
 #include "app/QuiranFabriken.h"
+#include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranDialogService.h"
@@ -23,11 +24,13 @@
 int main(int argc, char** argv) {
     behalteFreigegebenenSpeicher();
     // Qt takes the first thread that asks for its thread data as its main thread: this one, before the
-    // start's pictures and fonts are read on a thread of their own while Qt connects to the screen.
+    // start's pictures, fonts and database driver are read on a thread of their own while Qt connects to
+    // the screen.
     QThread::currentThread();
     std::optional<TStartImVoraus> startVoraus(std::in_place,
                                               startBildDateien(TQuiranTools::bilderOrdnerFuer(
-                                                  argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())));
+                                                  argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())),
+                                              &ladeSqlTreiberVoraus);
     QApplication app(argc, argv);
     startVoraus->anwendungSteht();
     QApplication::setApplicationName(QStringLiteral("Quiran Pro"));

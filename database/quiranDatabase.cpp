@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QThread>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -598,4 +599,11 @@ bool TQuiranDatabaseAccess::leseSql(t_Produktdatei datei, const QString& sql,
         return false;
     }
     return true;
+}
+
+void ladeSqlTreiberVoraus() {
+    // A connection made and dropped again: the driver plugin it loaded stays for the run.
+    const QString name = QStringLiteral("quiran-treiber-voraus-%1").arg(quintptr(QThread::currentThreadId()));
+    { const QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name); }
+    QSqlDatabase::removeDatabase(name);
 }

@@ -35,6 +35,10 @@ class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 
+// Loads Qt's SQLite driver for the run, so that the first connection to the product database finds it
+// loaded: the start has it done on its thread ahead. Any thread may call it.
+void ladeSqlTreiberVoraus();
+
 // The two files of the product database in the program's data folder.
 inline constexpr QLatin1String DB_DATEI_ARTIKEL{"ARTIKEL.sqlite"};
 inline constexpr QLatin1String DB_DATEI_ARTIKEL_NEU{"ARTIKEL_NEU.sqlite"};

@@ -109,24 +109,27 @@ QImage dekodiertesBild(const QString& datei) {
 
 } // namespace
 
-TStartImVoraus::TStartImVoraus(QStringList bildDateien)
-    : faden([this, dateien = std::move(bildDateien)](std::stop_token halt) {
-          for (const QString& datei : dateien) {
-              if (halt.stop_requested())
-                  return;
-              // A missing picture is told by the thread that draws it.
-              const QString vorhanden = bildDatei(datei);
-              if (!vorhanden.isEmpty())
-                  dekodiertesBild(vorhanden);
-          }
-          {
-              std::unique_lock lock(sperre);
-              if (!anwendung.wait(lock, halt, [this] { return steht; }))
-                  return;
-          }
-          // The font database serves every thread; the platform's list is read once for the run.
-          QFontDatabase::families();
-      }) {}
+TStartImVoraus::TStartImVoraus(QStringList bildDateien, std::function<void()> nachAnwendung)
+    : faden(
+          [this, dateien = std::move(bildDateien), danach = std::move(nachAnwendung)](std::stop_token halt) {
+              for (const QString& datei : dateien) {
+                  if (halt.stop_requested())
+                      return;
+                  // A missing picture is told by the thread that draws it.
+                  const QString vorhanden = bildDatei(datei);
+                  if (!vorhanden.isEmpty())
+                      dekodiertesBild(vorhanden);
+              }
+              {
+                  std::unique_lock lock(sperre);
+                  if (!anwendung.wait(lock, halt, [this] { return steht; }))
+                      return;
+              }
+              // The font database serves every thread; the platform's list is read once for the run.
+              QFontDatabase::families();
+              if (danach && !halt.stop_requested())
+                  danach();
+          }) {}
 
 void TStartImVoraus::anwendungSteht() {
     {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -29,10 +30,11 @@ QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& da
 // The start's work done ahead on a thread of its own while the main thread waits for the screen:
 // decodes picture files into what ladeBild keeps, so that a window built later finds them decoded,
 // and, once the application object stands (anwendungSteht), reads the font list, so that the first
-// text measured on the main thread finds it read. Ending waits for the step under way and skips the rest.
+// text measured on the main thread finds it read, and then does nachAnwendung. Ending waits for the
+// step under way and skips the rest.
 class TStartImVoraus {
 public:
-    explicit TStartImVoraus(QStringList bildDateien);
+    explicit TStartImVoraus(QStringList bildDateien, std::function<void()> nachAnwendung = {});
     // The application object exists: the fonts can be read once the pictures are decoded.
     void anwendungSteht();
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 struct LocaleGuard {
@@ -224,6 +226,22 @@ TEST(Datenbankzugriff, ConnectionsLiveWithTheObjectAndDoNotMixBetweenObjects) {
     }
     EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), vorher);
     EXPECT_TRUE(u.fehlermeldungen().isEmpty());
+}
+
+// The driver loaded ahead on another thread leaves no connection behind, however often, and the
+// product database opens as before.
+TEST(Datenbankzugriff, TheDriverLoadedAheadLeavesNoConnection) {
+    const QStringList vorher = QSqlDatabase::connectionNames();
+    std::thread([] {
+        ladeSqlTreiberVoraus();
+        ladeSqlTreiberVoraus();
+    }).join();
+    EXPECT_EQ(QSqlDatabase::connectionNames(), vorher);
+    EXPECT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
+    TProduktdatenbankUmgebung u;
+    ASSERT_TRUE(u.erzeugeDateien());
+    TQuiranDatabaseAccess zugriff(u.tools);
+    EXPECT_FALSE(zugriff.initTranslation(11).isEmpty());
 }
 
 TEST(Datensaetze, EmptyVesselAndDeepCopies) {

@@ -228,15 +228,23 @@ TEST_F(Bilder, PicturesDecodedAheadTellNothingOfMissingFiles) {
     EXPECT_EQ(int(umgebung.konsole.size()), vorher + 1);
 }
 
-// Once the application object stands, the thread ahead reads the font list after its pictures; ended
-// before or after that, it neither hangs nor leaves the pictures undecoded for the main thread.
+// Once the application object stands, the thread ahead reads the font list after its pictures and then
+// does the work given for after; ended before or after that, it neither hangs nor leaves the pictures
+// undecoded for the main thread.
 TEST_F(Bilder, TheStartAheadEndsAtEveryStepAndReadsTheFontsOnceTheApplicationStands) {
     const QString da = dir.filePath(QStringLiteral("breit.png"));
-    { TStartImVoraus ohneAnwendung({da}); }
+    std::atomic<int> danach = 0;
+    const auto zaehle = [&danach] { ++danach; };
+    { TStartImVoraus ohneAnwendung({da}, zaehle); }
+    EXPECT_EQ(danach, 0);
     {
-        TStartImVoraus voraus({da});
+        TStartImVoraus voraus({da}, zaehle);
         voraus.anwendungSteht();
+        // Ending it would skip what is not done yet.
+        for (int i = 0; i < 500 && danach == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    EXPECT_EQ(danach, 1);
     EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     {
