@@ -85,8 +85,23 @@ QPixmap pixmap(const QString& datei) {
     return QPixmap::fromImage(ladeBild(GUI, datei));
 }
 
+// A picture stretched over its label: the frame's bars are strips of a few pixels drawn across the
+// window. Drawn stretched on every paint instead of scaled once into a copy of the label's size, which
+// costs the first paint more than drawing does.
+class TGestrecktesBild : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(contentsRect(), pixmap());
+    }
+};
+
 QLabel* bildLabel(QWidget* parent, const QString& name, const QString& datei, bool gestreckt = true) {
-    auto* l = new QLabel(parent);
+    auto* l = gestreckt ? new TGestrecktesBild(parent) : new QLabel(parent);
     l->setObjectName(name);
     l->setPixmap(pixmap(datei));
     l->setScaledContents(gestreckt);
