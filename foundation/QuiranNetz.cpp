@@ -4,7 +4,9 @@
 #include <QLibrary>
 #include <QTimer>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,11 @@ private:
     bool gegeben = false;
 };
 
+std::mutex& geladenSperre() {
+    static std::mutex sperre;
+    return sperre;
+}
+
 } // namespace
 
 QString netzModulDatei(const QString& programmOrdner) {
@@ -40,7 +47,8 @@ QString netzModulDatei(const QString& programmOrdner) {
 }
 
 const TNetzModul* ladeNetzModul(const QString& datei, QString* fehler) {
-    // The library stays loaded for the run: answers and requests under way live in its code.
+    // A loaded module stays for the run, held here: answers and requests under way live in its code.
+    static auto* const geladen = new std::vector<std::unique_ptr<QLibrary>>;
     auto* bibliothek = new QLibrary(datei);
     const auto einstieg = reinterpret_cast<TModulEinstieg>(bibliothek->resolve("quiranNetzModul"));
     const TNetzModul* modul = einstieg ? einstieg() : nullptr;
@@ -52,6 +60,8 @@ const TNetzModul* ladeNetzModul(const QString& datei, QString* fehler) {
         delete bibliothek;
         return nullptr;
     }
+    const std::lock_guard lock(geladenSperre());
+    geladen->emplace_back(bibliothek);
     return modul;
 }
 
