@@ -35,11 +35,6 @@ private:
     bool gegeben = false;
 };
 
-std::mutex& geladenSperre() {
-    static std::mutex sperre;
-    return sperre;
-}
-
 } // namespace
 
 QString netzModulDatei(const QString& programmOrdner) {
@@ -49,6 +44,7 @@ QString netzModulDatei(const QString& programmOrdner) {
 const TNetzModul* ladeNetzModul(const QString& datei, QString* fehler) {
     // A loaded module stays for the run, held here: answers and requests under way live in its code.
     static auto* const geladen = new std::vector<std::unique_ptr<QLibrary>>;
+    static std::mutex sperre;
     auto* bibliothek = new QLibrary(datei);
     const auto einstieg = reinterpret_cast<TModulEinstieg>(bibliothek->resolve("quiranNetzModul"));
     const TNetzModul* modul = einstieg ? einstieg() : nullptr;
@@ -60,7 +56,7 @@ const TNetzModul* ladeNetzModul(const QString& datei, QString* fehler) {
         delete bibliothek;
         return nullptr;
     }
-    const std::lock_guard lock(geladenSperre());
+    const std::lock_guard lock(sperre);
     geladen->emplace_back(bibliothek);
     return modul;
 }
