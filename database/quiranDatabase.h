@@ -291,6 +291,8 @@ protected:
     bool _nauvrelKompaktPreisBerechnet = false;
     bool _nauvrelKontaktPreisBerechnet = false;
     QString _dbPelm;
+    // The connection file is read once a run, so that a damaged one is told once.
+    bool _dbPelmGelesen = false;
     TArrPelmTbls _dbPelmTbl;
 
 private:

@@ -185,6 +185,50 @@ t_PelmVerbindung pelmVerbindungAusText(const QString& text, bool lokal, const QS
     return v;
 }
 
+bool pelmVerbindungstextGueltig(const QString& text) {
+    static const QStringList schluessel = {QStringLiteral("treiber"),  QStringLiteral("datenbank"),
+                                           QStringLiteral("host"),     QStringLiteral("port"),
+                                           QStringLiteral("benutzer"), QStringLiteral("passwort")};
+    bool zeilen = false;
+    for (const QString& variante : {QStringLiteral("standard."), QStringLiteral("lokal.")}) {
+        QString treiber;
+        bool datenbank = false;
+        for (const QString& roh : text.split(QLatin1Char('\n'))) {
+            const QString zeile = roh.trimmed();
+            if (!zeile.startsWith(variante))
+                continue;
+            zeilen = true;
+            const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+            if (gleich < 0)
+                return false;
+            const QString s = zeile.mid(variante.size(), gleich - variante.size()).trimmed();
+            const QString wert = zeile.mid(gleich + 1).trimmed();
+            if (!schluessel.contains(s))
+                return false;
+            if (s == QLatin1String("treiber"))
+                treiber = wert;
+            else if (s == QLatin1String("datenbank"))
+                datenbank = !wert.isEmpty();
+            else if (s == QLatin1String("port")) {
+                bool zahl = false;
+                const int port = wert.toInt(&zahl);
+                if (!zahl || port < 1 || port > 65535)
+                    return false;
+            }
+        }
+        if (!treiber.isEmpty() && treiber.compare(QLatin1String("QPSQL"), Qt::CaseInsensitive) != 0 &&
+            (treiber.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) != 0 || !datenbank))
+            return false;
+    }
+    for (const QString& roh : text.split(QLatin1Char('\n'))) {
+        const QString zeile = roh.trimmed();
+        if (!zeile.isEmpty() && !zeile.startsWith(QLatin1String("standard.")) &&
+            !zeile.startsWith(QLatin1String("lokal.")))
+            return false;
+    }
+    return zeilen;
+}
+
 TPelmFehler::TPelmFehler(const QString& abfrage, const QString& meldung)
     : std::runtime_error(meldung.toStdString()), abfrage(abfrage) {}
 

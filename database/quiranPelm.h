@@ -52,6 +52,10 @@ inline constexpr QLatin1String PELM_TABELLE_VERSION{"Quiran_Schemaversion"};
 // keys treiber (QSQLITE or QPSQL), datenbank, host, port, benutzer, passwort. A variant without a
 // treiber line is the default SQLite file.
 t_PelmVerbindung pelmVerbindungAusText(const QString& text, bool lokal, const QString& standardDatei);
+// Whether text is such a connection text throughout: not empty, every line of that form with a known
+// key, a known driver, a port from 1 to 65535, and a file for every SQLite variant. A file that gives
+// anything else is damaged, however much of it could be read.
+bool pelmVerbindungstextGueltig(const QString& text);
 
 // The offer database's 14 tables by the index of their role; the empty text for other indexes.
 QString DB_PELM_TABELLE(int index);

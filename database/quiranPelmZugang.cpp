@@ -1,12 +1,14 @@
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
 
+#include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/StringEncode.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // The product facts of the position lines, read from the product database.
 class TPelmProduktdatenDB : public TPelmProduktdaten {
@@ -66,15 +68,33 @@ private:
 };
 
 QString TQuiranDatabaseAccess::DB_PELM_CONNECTIONSTRING() {
-    if (!_dbPelm.isEmpty())
+    if (_dbPelmGelesen)
         return _dbPelm;
+    _dbPelmGelesen = true;
     const QString ordner = tools ? tools->userDir : QString();
-    QFile datei(QDir(ordner).filePath(PELM_VERBINDUNGSDATEI));
-    if (!datei.open(QIODevice::ReadOnly))
+    const QString pfad = QDir(ordner).filePath(PELM_VERBINDUNGSDATEI);
+    if (!QFileInfo::exists(pfad))
         return QString();
-    const QByteArray inhalt = datei.readAll();
-    _dbPelm = StringDecode(inhalt, int(inhalt.size()) - 1);
-    return _dbPelm;
+    QFile datei(pfad);
+    QString text;
+    if (datei.open(QIODevice::ReadOnly)) {
+        const QByteArray inhalt = datei.readAll();
+        text = StringDecode(inhalt, int(inhalt.size()) - 1);
+    }
+    if (pelmVerbindungstextGueltig(text)) {
+        _dbPelm = text;
+        return _dbPelm;
+    }
+    // Offers written to another database than the one the user set up would seem lost: the user is
+    // told which file failed and where the offers go instead.
+    const t_PelmVerbindung ersatz =
+        pelmVerbindungAusText(QString(), false, QDir(ordner).filePath(PELM_SQLITE_DATEI));
+    zeigeFehler(getLocalizedText(9326, QStringLiteral("Die Verbindungsdatei der Angebotsdatenbank <X> ist "
+                                                      "beschädigt und wird nicht verwendet. Die Angebote "
+                                                      "werden in der Datenbank <Y> gespeichert."))
+                    .replace(QLatin1String("<X>"), QDir::toNativeSeparators(pfad))
+                    .replace(QLatin1String("<Y>"), QDir::toNativeSeparators(ersatz.datenbank)));
+    return QString();
 }
 
 TQuiranPelm& TQuiranDatabaseAccess::pelm() {

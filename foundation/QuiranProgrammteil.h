@@ -94,7 +94,9 @@ struct TQuiranFabriken {
         const QString& ApplicationName, const QString& ApplicationKey, char LicenseChar, quint16 LicenseID)>
         updater;
     // One per program part, indexed by t_enumProgrammteil: builds the manager from the content of the
-    // part's element; starteAnwendung tells that the content came from the new-project template.
+    // part's element; starteAnwendung tells that the content came from the new-project template. A
+    // list of the element that cannot be parsed is read as empty and reported with meldeLadeverlust
+    // (foundation/QuiranLadeverluste.h), so that the load asks the user before the loss is saved.
     using ProgrammteilFabrik = std::function<std::unique_ptr<TQuiranProgrammteilBerechnung>(
         TQuiranTools* tools, bool starteAnwendung, const QString& xmlString)>;
     std::array<ProgrammteilFabrik, 12> programmteile;

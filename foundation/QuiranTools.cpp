@@ -393,6 +393,27 @@ t_Schreibergebnis erzeugeProjektordner(const QString& ordner) {
     return {};
 }
 
+// The first project file in ordner that the user made read-only: a save replaces files by
+// renaming, which a file's own write protection does not stop.
+QString schreibgeschuetzteProjektdatei(const QString& ordner, const QString& name) {
+    for (QLatin1String endung : {EXT_PROJEKT, EXT_TEILE, EXT_STARTER}) {
+        const QFileInfo info(ordner + dateiName(name, endung));
+        if (info.isFile() && !info.isSymLink() &&
+            (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner)))
+            return QDir::toNativeSeparators(info.filePath());
+    }
+    return QString();
+}
+
+QString schreibgeschuetztText(const QString& datei) {
+    return getLocalizedText(9325,
+                            QStringLiteral("Die Projektdatei <X> ist schreibgeschützt. Das Projekt wurde "
+                                           "nicht gespeichert, die Datei bleibt unverändert. Bitte "
+                                           "heben Sie den Schreibschutz auf oder speichern Sie das "
+                                           "Projekt unter einer anderen Nummer."))
+        .replace(QLatin1String("<X>"), datei);
+}
+
 } // namespace
 
 bool TQuiranTools::istGueltigeProjektnummer(const QString& nummer) {
@@ -509,6 +530,7 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     feld->reset();
     if (!erstellen)
         return;
+    ladeverluste.beginneTeil(programmteilName(b->teil));
     if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
@@ -565,6 +587,8 @@ bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateien
     if (ordner.isEmpty())
         return false;
     const QString datei = projektDatei(ordner, dateiendung);
+    if (!schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName()).isEmpty())
+        return false;
     writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(datei));
     if (!QDir().mkpath(ordner))
         return false;
@@ -609,6 +633,9 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         return result;
     t_Schreibergebnis geschrieben;
     if (!frage) {
+        const QString geschuetzt = schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName());
+        if (!geschuetzt.isEmpty())
+            return TQuiranBLL::setzeDialog(schreibgeschuetztText(geschuetzt), true);
         const bool ordnerNeu = !QFileInfo(ordner).isDir();
         geschrieben = erzeugeProjektordner(ordner);
         if (geschrieben.ok())
@@ -660,22 +687,75 @@ bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& altern
 
 bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                                const QString& alternativePath) {
-    // The current project stays open and unchanged unless the new one loads.
+    return ladeProjektStand(projekt, regionIstIdentisch, ueberpruefeRegion, alternativePath) ==
+           t_Laden::GELADEN;
+}
+
+TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, bool& regionIstIdentisch,
+                                                     bool ueberpruefeRegion, const QString& alternativePath) {
+    // The current project stays open and unchanged unless the new one loads: its parts wait aside
+    // with their addresses, so that pages holding them find them again.
     const QString vorher = aktuellesProjekt;
     const bool vorherErsterLadevorgang = firstLoad;
     std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
-    aktuellesProjekt = projekt;
-    regionIstIdentisch = true;
-    bool ok = ladeProjektkopf(projekt, alternativePath) &&
-              integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
-    if (!ok || !regionIstIdentisch) {
+    std::vector<std::unique_ptr<TQuiranProgrammteilBerechnung>> alteTeile;
+    for (const auto& b : bereiche)
+        alteTeile.push_back(std::move(*managerFeld(b.teil)));
+    const auto stelleWiederHer = [&] {
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
-    } else {
-        merkeGesichertenStand();
+        for (std::size_t i = 0; i < alteTeile.size(); ++i)
+            *managerFeld(bereiche[i].teil) = std::move(alteTeile[i]);
+    };
+    ladeverluste.leere();
+    aktuellesProjekt = projekt;
+    regionIstIdentisch = true;
+    const bool ok = ladeProjektkopf(projekt, alternativePath) &&
+                    integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    if (!ok || !regionIstIdentisch) {
+        stelleWiederHer();
+        return ok ? t_Laden::GELADEN : t_Laden::FEHLER;
     }
-    return ok;
+    if (!ladeverluste.leer() && !nimmLadeverlusteHin()) {
+        stelleWiederHer();
+        return t_Laden::VERWORFEN;
+    }
+    merkeGesichertenStand();
+    return t_Laden::GELADEN;
+}
+
+bool TQuiranTools::nimmLadeverlusteHin() {
+    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+    // The copy is made before the question: whatever the answer, no later save can take it away.
+    QString fehler;
+    const QString kopie =
+        ordner.isEmpty() ? QString() : bewahreBeschaedigteDatei(projektDatei(ordner, EXT_TEILE), fehler);
+    QString text =
+        getLocalizedString(9320, QStringLiteral("Das Projekt <X> konnte nicht vollständig gelesen werden. "
+                                                "Nicht gelesen wurde:"));
+    text.replace(QLatin1String("<X>"), nummer);
+    for (const t_Ladeverlust& v : ladeverluste.alle()) {
+        text += QStringLiteral("\r\n- ");
+        if (!v.teil.translationDescription.isEmpty())
+            text += getLocalizedString(v.teil) + QStringLiteral(": ");
+        text += getLocalizedString(v.liste);
+    }
+    text += QStringLiteral("\r\n\r\n");
+    if (!kopie.isEmpty())
+        text += getLocalizedString(9321, QStringLiteral("Die beschädigte Datei ist unverändert als <X> im "
+                                                        "Projektordner aufbewahrt."))
+                    .replace(QLatin1String("<X>"), kopie);
+    else
+        text += getLocalizedString(9322, QStringLiteral("Die beschädigte Datei konnte nicht aufbewahrt "
+                                                        "werden: <X>"))
+                    .replace(QLatin1String("<X>"), fehler);
+    text += QStringLiteral("\r\n\r\n") +
+            getLocalizedString(9323, QStringLiteral("Möchten Sie mit dem Gelesenen weiterarbeiten? Was nicht "
+                                                    "gelesen wurde, fehlt dem Projekt dann beim nächsten "
+                                                    "Speichern."));
+    return zeigeWarnung(text, true) == mrYes;
 }
 
 bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
@@ -686,7 +766,10 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
         return false;
     }
     bool regionIstIdentisch = true;
-    bool ok = ladeProjekt(projekt, regionIstIdentisch, true, alternativePath);
+    const t_Laden geladen = ladeProjektStand(projekt, regionIstIdentisch, true, alternativePath);
+    if (geladen == t_Laden::VERWORFEN)
+        return false;
+    bool ok = geladen == t_Laden::GELADEN;
     if (!ok) {
         zeigeFehler(
             getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
@@ -701,7 +784,12 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
                                      "berechnet.\r\nBerechnete Werte können von den gespeicherten "
                                      "Daten abweichen.\r\nMöchten Sie diese Datei wirklich öffnen?")),
             false);
-        ok = antwort == mrYes && ladeProjekt(projekt, regionIstIdentisch, false, alternativePath);
+        const t_Laden nochmals = antwort == mrYes
+                                     ? ladeProjektStand(projekt, regionIstIdentisch, false, alternativePath)
+                                     : t_Laden::FEHLER;
+        if (nochmals == t_Laden::VERWORFEN)
+            return false;
+        ok = nochmals == t_Laden::GELADEN;
         if (!ok) {
             zeigeFehler(getLocalizedString(3164, QStringLiteral("Projekt konnte nicht geladen werden!")));
             return false;

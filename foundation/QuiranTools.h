@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBilder.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranScaleHelper.h"
 #include "foundation/QuiranXmlKonstanten.h"
@@ -121,6 +122,8 @@ public:
     TQuiranProjekt* getProjektverwaltung() const { return projektverwaltung.get(); }
     QString getAktuellesProjekt() const { return aktuellesProjekt; }
     TQuiranAusdruckBasis* getDruck() const { return druck.get(); }
+    // What the current load left out; the parts' readers report to it through meldeLadeverlust.
+    TQuiranLadeverluste& getLadeverluste() const { return ladeverluste; }
     TQuiranUpdaterBasis* getUpdater() const { return tvu.get(); }
 
     QString getPathToSaveFolder() const { return saveDir; }
@@ -169,6 +172,9 @@ public:
                             TQuiranProjekt* projektverwaltung);
     t_DialogueForPermission saveProject(bool& permission, bool justValidate);
     bool ladeProjekt(const QString& projekt, const QString& alternativePath);
+    // A load whose parts left out lists they could not read keeps a copy of the damaged parts file
+    // and asks whether to go on with what was read; declined, it fails like a damaged file, without
+    // the load error (the user has just been told).
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
@@ -250,18 +256,24 @@ public:
     std::unique_ptr<TQuiranProgrammteilBerechnung>* managerFeld(t_enumProgrammteil teil);
 
 private:
+    enum class t_Laden { GELADEN, FEHLER, VERWORFEN };
+
     template <class T, class B> static T* typed(const std::unique_ptr<B>& p) {
         return static_cast<T*>(p.get());
     }
     void initUserDir();
     void starteUpdater();
     bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
+    t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
+                             const QString& alternativePath);
+    bool nimmLadeverlusteHin();
     t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
     QString kopfStand() const;
     void merkeGesichertenStand();
 
     QString gesicherterKopf;
     QString gesicherteTeile;
+    mutable TQuiranLadeverluste ladeverluste;
 
     QStringList kommandozeile;
 };

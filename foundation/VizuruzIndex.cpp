@@ -144,6 +144,16 @@ bool TVizuruzIndex::schlicht(Ausschnitt a) const {
 QList<TVizuruzIndex::Ausschnitt> TVizuruzIndex::eintraege(QStringView liste, Ausschnitt a,
                                                           QStringView eintrag) const {
     const Ausschnitt r = inhalt(liste, a);
+    const auto fehler = [liste](const char* was) {
+        return EQuiranXmlFehler(
+            QStringLiteral("XML-Fehler in <%1>: %2").arg(liste).arg(QLatin1String(was)).toStdString());
+    };
+    // A list that opens but never closes is damage, not an empty list.
+    if (const Name* l = findeName(liste)) {
+        const qsizetype pAuf = erste(l->auf, a.von, a.bis, liste.size() + 2);
+        if (pAuf >= 0 && r.von != pAuf + liste.size() + 2)
+            throw fehler("das Element wird nicht geschlossen");
+    }
     const Name* gesucht = findeName(eintrag);
     const int eintragName = gesucht ? int(gesucht - namen.data()) : -1;
     QList<Ausschnitt> res;
@@ -154,24 +164,19 @@ QList<TVizuruzIndex::Ausschnitt> TVizuruzIndex::eintraege(QStringView liste, Aus
     std::vector<Offen> offen;
     auto it = std::lower_bound(tags.begin(), tags.end(), r.von,
                                [](const Tag& t, qsizetype pos) { return t.pos < pos; });
-    const auto fehler = [liste] {
-        return EQuiranXmlFehler(QStringLiteral("XML-Fehler in <%1>: die Elemente sind nicht ausgeglichen")
-                                    .arg(liste)
-                                    .toStdString());
-    };
     for (; it != tags.end() && it->ende <= r.bis; ++it) {
         if (!it->schliesst) {
             offen.push_back({it->name, it->ende});
             continue;
         }
         if (offen.empty() || offen.back().name != it->name)
-            throw fehler();
+            throw fehler("die Elemente sind nicht ausgeglichen");
         const Offen o = offen.back();
         offen.pop_back();
         if (offen.empty() && o.name == eintragName)
             res.append({o.start, it->pos});
     }
     if (!offen.empty())
-        throw fehler();
+        throw fehler("die Elemente sind nicht ausgeglichen");
     return res;
 }

@@ -388,8 +388,17 @@ QDateTime TVizuruz::contentOfXmlTagDateTime(const QString& tag, const QString& x
 
 QStringList TVizuruz::contentListOfXmlTag(const QString& tag, const QString& xml,
                                           const QString& elementTags) {
-    const QString dokument =
-        QStringLiteral("<xmlMain>") + contentOfXmlTag(tag, xml, false) + QStringLiteral("</xmlMain>");
+    const QString inhalt = contentOfXmlTag(tag, xml, false);
+    // A list that opens but never closes is damage, not an empty list: its entries would be lost
+    // without a word.
+    if (inhalt.isEmpty()) {
+        const qsizetype auf = xml.indexOf(oeffnendesTag(tag));
+        if (auf >= 0 && !QStringView(xml).sliced(auf + tag.size() + 2).startsWith(schliessendesTag(tag)))
+            throw EQuiranXmlFehler(QStringLiteral("XML-Fehler in <%1>: das Element wird nicht geschlossen")
+                                       .arg(tag)
+                                       .toStdString());
+    }
+    const QString dokument = QStringLiteral("<xmlMain>") + inhalt + QStringLiteral("</xmlMain>");
     QXmlStreamReader reader(dokument);
     QStringList liste;
     int tiefe = 0;

@@ -5,6 +5,7 @@
 #include "heating/HeizungsanlageMsrOptionen.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -93,13 +94,15 @@ constexpr quint8 NACHKOMMA = 9;
 using Leser = TAuslegungXmlLeser;
 
 // The entries of a list element found in xml. A list that cannot be parsed reads as empty, so that one
-// damaged list does not cost the whole project.
+// damaged list does not cost the whole project; the load reports it as a loss of the stored sizings,
+// of which every list here is a piece.
 QList<Leser> eintraege(const TQuiranTools* tools, QLatin1String liste, const Leser& xml,
                        QLatin1String eintrag) {
     try {
         return xml.eintraege(liste, eintrag);
     } catch (const EQuiranXmlFehler& fehler) {
-        TQuiranBLL::writelnQuiran(tools, QString::fromUtf8(fehler.what()), false);
+        meldeLadeverlust(tools, {9324, QStringLiteral("gespeicherte Auslegungen")},
+                         QString::fromUtf8(fehler.what()));
         return {};
     }
 }

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungSystem.h"
 #include "heating/AusdehnungTemperaturen.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -647,8 +648,10 @@ std::unique_ptr<TAusdehnungErzeuger> TAusdehnungErzeuger::loadXML(TQuiranTools* 
     try {
         eintraege = TVizuruz::contentListOfXmlTag(XmlErzeuger::erzeugerListe, c, XmlErzeuger::erzeuger);
     } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as a plant without generators rather than failing the project.
-        writelnQuiran(toolsObject, QString::fromUtf8(fehler.what()), false);
+        // An unreadable list loads as a plant without generators rather than failing the project; the
+        // load tells the user before the loss can be saved.
+        meldeLadeverlust(toolsObject, {1018, QStringLiteral("Wärmeerzeuger")},
+                         QString::fromUtf8(fehler.what()));
     }
     for (const QString& e : eintraege) {
         erzeuger->addErzeugerElement(TVizuruz::contentOfXmlTagInt(XmlErzeuger::typ, e),

@@ -3,6 +3,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <array>
@@ -509,16 +510,20 @@ t_DialogueForPermission TAusdehnungSystem::darfBereichVerlassen(bool& darfVerlas
 
 namespace {
 
+// The list's entries; was names the list for the user.
 QStringList eintraegeDerListe(const TQuiranTools* tools, const QString& tag, const QString& xml,
-                              const QString& elementTag) {
+                              const QString& elementTag, const t_LocalizedString& was) {
     try {
         return TVizuruz::contentListOfXmlTag(tag, xml, elementTag);
     } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty rather than failing the whole project.
-        TQuiranBLL::writelnQuiran(tools, QString::fromUtf8(fehler.what()), false);
+        // An unreadable list loads as empty rather than failing the whole project; the load tells the
+        // user before the loss can be saved.
+        meldeLadeverlust(tools, was, QString::fromUtf8(fehler.what()));
         return {};
     }
 }
+
+const t_LocalizedString VERBRAUCHER{3085, QStringLiteral("Verbraucher")};
 
 } // namespace
 
@@ -536,10 +541,11 @@ QString TAusdehnungSystemElement::createArrHeizflaechenFBHXML(const t_arrAusdehn
     return TVizuruz::xmlTag(XmlHeizflaechen::heizkreise, heizkreise, false);
 }
 
-t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(const QString& xmlContent) {
+t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(const QString& xmlContent,
+                                                                                const TQuiranTools* tools) {
     t_arrAusdehnungHeizflaechenFBH rows{};
-    const QStringList eintraege =
-        eintraegeDerListe(nullptr, XmlHeizflaechen::heizkreise, xmlContent, XmlHeizflaechen::heizflaeche);
+    const QStringList eintraege = eintraegeDerListe(tools, XmlHeizflaechen::heizkreise, xmlContent,
+                                                    XmlHeizflaechen::heizflaeche, VERBRAUCHER);
     for (int i = 0; i < eintraege.size() && i < 4; ++i) {
         const QString& e = eintraege.at(i);
         auto& r = rows.at(static_cast<size_t>(i));
@@ -602,7 +608,8 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
                                                               TAusdehnungTemperaturen* inputTemperaturen) {
     const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
     t_arrDNLaengen laengen{};
-    const QStringList dn = eintraegeDerListe(toolsObject, XmlSystem::dnListe, c, XmlSystem::dnElement);
+    const QStringList dn = eintraegeDerListe(toolsObject, XmlSystem::dnListe, c, XmlSystem::dnElement,
+                                             {1550, QStringLiteral("Rohrleitungen")});
     for (int i = 0; i < dn.size() && i < 16; ++i)
         laengen.at(static_cast<size_t>(i)) = TVizuruz::contentOfXmlTagInt(XmlSystem::laenge, dn.at(i));
     auto system = std::make_unique<TAusdehnungSystem>(
@@ -611,7 +618,7 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
         TVizuruz::contentOfXmlTagDbl(XmlSystem::pufferspeicher, c),
         TVizuruz::contentOfXmlTagDbl(XmlSystem::fernleitungen, c), starteAnwendung);
     const QStringList verbraucher =
-        eintraegeDerListe(toolsObject, XmlSystem::verbraucherListe, c, XmlSystem::verbraucher);
+        eintraegeDerListe(toolsObject, XmlSystem::verbraucherListe, c, XmlSystem::verbraucher, VERBRAUCHER);
     for (const QString& e : verbraucher) {
         const int typ = TVizuruz::contentOfXmlTagInt(XmlSystem::typ, e);
         const int leistung = TVizuruz::contentOfXmlTagInt(XmlSystem::leistung, e);
@@ -626,7 +633,8 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
             eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::vorlauf, e) : -1.0;
         const double ruecklauf =
             eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::ruecklauf, e) : -1.0;
-        const t_arrAusdehnungHeizflaechenFBH rows = TAusdehnungSystemElement::loadArrHeizflaechenFBH(e);
+        const t_arrAusdehnungHeizflaechenFBH rows =
+            TAusdehnungSystemElement::loadArrHeizflaechenFBH(e, toolsObject);
         if (anteil >= 0.0)
             system->addSystemElementAnt(typ, anteil, rows, inhalt);
         else

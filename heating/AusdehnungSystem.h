@@ -92,7 +92,9 @@ public:
     static double berechneInhaltDurchHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& rows);
     static void setHeizkreisFBH(t_AusdehnungHeizflaechenFBH& heizflaeche);
     static QString createArrHeizflaechenFBHXML(const t_arrAusdehnungHeizflaechenFBH& rows);
-    static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const QString& xmlContent);
+    // A circuit list that cannot be read is reported to the load of tools and reads as empty.
+    static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const QString& xmlContent,
+                                                                 const TQuiranTools* tools = nullptr);
 
     QString createXML() const;
 

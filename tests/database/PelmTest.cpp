@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -579,6 +580,64 @@ TEST(PelmWerte, ConnectionVariantsFromTheStoredText) {
 } // namespace
 
 namespace {
+
+// A connection file that cannot be read whole is told once, naming the file and the database the
+// offers go to instead; a sound file and no file at all are used without a word.
+TEST(PelmZugang, ADamagedConnectionFileIsToldOnceWithTheDatabaseUsedInstead) {
+    const QByteArray gut = StringEncode(
+        QStringLiteral("standard.treiber=QSQLITE\nstandard.datenbank=/anderswo/angebote.sqlite\n"));
+    QByteArray gekippt = gut;
+    gekippt[gekippt.size() / 2] = char(gekippt[gekippt.size() / 2] ^ 0x04);
+    QByteArray rauschen(64, '\0');
+    for (qsizetype i = 0; i < rauschen.size(); ++i)
+        rauschen[i] = char((i * 97 + 13) & 0xFF);
+    const struct {
+        const char* fall;
+        std::optional<QByteArray> bytes;
+        bool beschaedigt;
+    } faelle[] = {
+        {"no file", std::nullopt, false},
+        {"sound", gut, false},
+        {"0 bytes", QByteArray(), true},
+        {"cut in half", gut.left(gut.size() / 2), true},
+        {"a flipped bit", gekippt, true},
+        {"random bytes", rauschen, true},
+        {"unscrambled text", QByteArrayLiteral("standard.treiber=QPSQL\nstandard.host=db\n"), true},
+        {"an unknown driver", StringEncode(QStringLiteral("standard.treiber=QMYSQL\n")), true},
+        {"SQLite without its file", StringEncode(QStringLiteral("lokal.treiber=QSQLITE\n")), true},
+        {"a port out of range", StringEncode(QStringLiteral("standard.treiber=QPSQL\nstandard.port=70000\n")),
+         true},
+        {"a line of another form", StringEncode(QStringLiteral("standard.treiber=QPSQL\nhallo\n")), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TProduktdatenbankUmgebung u;
+        QTemporaryDir benutzer;
+        u.tools->userDir = benutzer.path() + QLatin1Char('/');
+        const QString cfg = benutzer.filePath(PELM_VERBINDUNGSDATEI);
+        if (f.bytes) {
+            QFile datei(cfg);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(*f.bytes);
+        }
+        TQuiranDatabaseAccess& db = u.db();
+        const QString text = db.DB_PELM_CONNECTIONSTRING();
+        db.pelm();
+        db.DB_PELM_CONNECTIONSTRING();
+        const QStringList meldungen = u.fehlermeldungen();
+        if (!f.beschaedigt) {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+            EXPECT_EQ(text.isEmpty(), !f.bytes.has_value());
+            continue;
+        }
+        EXPECT_TRUE(text.isEmpty());
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().contains(cfg)) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(benutzer.filePath(PELM_SQLITE_DATEI)))
+            << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("beschädigt")));
+    }
+}
 
 // The store through the database access: connection from the scrambled file, value slots from the
 // product database.

@@ -15,9 +15,12 @@
 #include <functional>
 #include <map>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -618,6 +621,98 @@ TEST_F(Projektsicherheit, AFullDiskIsReportedAndKeepsTheSavedProject) {
     projekt(QStringLiteral("Neu"), QStringLiteral("neu") + QString(4000, u'n'));
     EXPECT_TRUE(speichere().startsWith(TEXT_VOLL));
     EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("Voll")}));
+}
+
+// The full disk where no private mount can be made: a file-size limit cuts every write short at the
+// same point, with SIGXFSZ ignored so that the write fails with EFBIG instead of ending the process.
+class TGroessengrenze {
+public:
+    explicit TGroessengrenze(rlim_t bytes) {
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignorieren, &alteAktion);
+        getrlimit(RLIMIT_FSIZE, &alteGrenze);
+        rlimit klein = alteGrenze;
+        klein.rlim_cur = bytes;
+        gesetzt = setrlimit(RLIMIT_FSIZE, &klein) == 0;
+    }
+    ~TGroessengrenze() { aufheben(); }
+    void aufheben() {
+        if (gesetzt)
+            setrlimit(RLIMIT_FSIZE, &alteGrenze);
+        sigaction(SIGXFSZ, &alteAktion, nullptr);
+        gesetzt = false;
+    }
+    bool aktiv() const { return gesetzt; }
+
+private:
+    rlimit alteGrenze{};
+    struct sigaction alteAktion {};
+    bool gesetzt = false;
+};
+
+// A save whose parts file cannot be written whole fails, keeps the previous project whole and leaves
+// no side files; a first save leaves no folder. Runs on every machine, without privileges.
+TEST_F(Projektsicherheit, ASaveCutShortByAFileSizeLimitKeepsTheSavedProject) {
+    projekt(QStringLiteral("Grenze"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien vorher = dateien(QStringLiteral("Grenze"));
+    // The header fits below the limit, the parts do not: the save fails part-way through its files.
+    ASSERT_LT(vorher.at(EXT_PROJEKT).size(), 4096);
+    const QString gross = QStringLiteral("neu") + QString(4000, u'n');
+    setzeStand(gross);
+    QString meldung;
+    {
+        TGroessengrenze grenze(4096);
+        ASSERT_TRUE(grenze.aktiv());
+        meldung = speichere();
+    }
+    EXPECT_NE(meldung, TEXT_GESPEICHERT);
+    EXPECT_FALSE(meldung.isEmpty());
+    EXPECT_EQ(dateien(QStringLiteral("Grenze")), vorher);
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("Grenze"))),
+              QStringList({QStringLiteral("Grenze.adg"), QStringLiteral("Grenze.proj"),
+                           QStringLiteral("Grenze.quiran")}));
+    EXPECT_EQ(lade(QStringLiteral("Grenze")), stand(QStringLiteral("alt")));
+
+    projekt(QStringLiteral("Erst"), gross);
+    {
+        TGroessengrenze grenze(4096);
+        meldung = speichere();
+    }
+    EXPECT_NE(meldung, TEXT_GESPEICHERT);
+    EXPECT_FALSE(QFileInfo::exists(ordner(QStringLiteral("Erst"))));
+    // Without the limit the same project is saved.
+    EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+    EXPECT_EQ(lade(QStringLiteral("Erst")), stand(gross));
+}
+
+// ---- read-only files ----------------------------------------------------------------------------
+
+// A project file the user made read-only is not replaced: the save says which file it kept, and
+// nothing of the project changes; once writable again, the save goes through.
+TEST_F(Projektsicherheit, AReadOnlyProjectFileIsKeptAndNamed) {
+    for (QLatin1String endung : endungen) {
+        SCOPED_TRACE(endung.data());
+        projekt(QStringLiteral("Fest"), QStringLiteral("alt"));
+        ASSERT_EQ(speichere(true), TEXT_GESPEICHERT);
+        const Dateien vorher = dateien(QStringLiteral("Fest"));
+        const QString datei = ordner(QStringLiteral("Fest")) + QStringLiteral("Fest.") + endung;
+        ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                     QFileDevice::ReadOther));
+        setzeStand(QStringLiteral("neu"));
+        const QString meldung = speichere();
+        EXPECT_TRUE(meldung.contains(QStringLiteral("schreibgeschützt"))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(datei))) << meldung.toStdString();
+        EXPECT_EQ(dateien(QStringLiteral("Fest")), vorher);
+        EXPECT_FALSE(QFileInfo(datei).permissions().testFlag(QFileDevice::WriteOwner));
+        EXPECT_EQ(lade(QStringLiteral("Fest")), stand(QStringLiteral("alt")));
+
+        ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        setzeStand(QStringLiteral("neu"));
+        EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
+        EXPECT_EQ(lade(QStringLiteral("Fest")), stand(QStringLiteral("neu")));
+    }
 }
 
 } // namespace

@@ -121,3 +121,33 @@ TEST(VizuruzIndex, ProgramTextsAreSchlichtOthersAreNot) {
 }
 
 } // namespace
+
+namespace {
+
+// A list that opens and never closes is damage, which both readers report; an empty list and one
+// that is not there at all read as empty.
+TEST(VizuruzIndex, AnUnclosedListIsDamageNotAnEmptyList) {
+    const struct {
+        const char* text;
+        bool beschaedigt;
+    } faelle[] = {
+        {"<x><b>1</b></x>", false},
+        {"<x><a></a><b>1</b></x>", false},
+        {"<x><a><b>1</b><b>2</b></a></x>", false},
+        {"<x><a><b>1</b><b>2</b></x>", true},
+        {"<x><a></x>", true},
+        {"<x><a><a><b>1</b></a></x>", true},
+        {"<x><a><b>1</b></a><a><b>2</b></x>", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const QString text = QString::fromLatin1(f.text);
+        const TVizuruzIndex index(text);
+        const auto nachIndex = listeNachIndex(index, QStringLiteral("a"), index.ganz(), QStringLiteral("b"));
+        const auto nachVizuruz = listeNachVizuruz(QStringLiteral("a"), text, QStringLiteral("b"));
+        EXPECT_EQ(nachIndex.has_value(), !f.beschaedigt);
+        EXPECT_EQ(nachIndex, nachVizuruz);
+    }
+}
+
+} // namespace
