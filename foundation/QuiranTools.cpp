@@ -528,6 +528,17 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
             : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
+    if (oeffneAusGespeicherterDatei && teil.isEmpty()) {
+        // An element that opens and never closes is a part lost to damage, not a part never made.
+        const QString auf = QLatin1Char('<') + b->key + QLatin1Char('>');
+        const qsizetype pos = teile.indexOf(auf);
+        if (pos >= 0 &&
+            !QStringView(teile).sliced(pos + auf.size()).startsWith(QStringLiteral("</") + b->key)) {
+            ladeverluste.beginneTeil(programmteilName(b->teil));
+            meldeLadeverlust(this, {9327, QStringLiteral("alle Eingaben und Ergebnisse")},
+                             QStringLiteral("XML-Fehler: <%1> wird nicht geschlossen").arg(b->key));
+        }
+    }
     if (!erstellen)
         return;
     ladeverluste.beginneTeil(programmteilName(b->teil));

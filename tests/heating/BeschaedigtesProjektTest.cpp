@@ -263,6 +263,26 @@ TEST_F(BeschaedigtesProjekt, EveryDamagedListIsNamedAndTheDamagedFileSurvivesThe
                            QStringLiteral("Schaden.quiran")}));
 }
 
+// A part whose element never closes is named as lost whole, not taken for a part never made.
+TEST_F(BeschaedigtesProjekt, APartWhoseElementNeverClosesIsNamed) {
+    projekt(QStringLiteral("Schaden"));
+    QString entschluesselt;
+    ASSERT_TRUE(TVizuruz::load(teiledatei(), true, entschluesselt, false));
+    bool schreibfehler = true;
+    TVizuruz::saveFile(entschluesselt.remove(QStringLiteral("</heizungsanlage>")), schreibfehler,
+                       teiledatei(), true, false);
+    ASSERT_FALSE(schreibfehler);
+    projekt(QStringLiteral("Offen"), 250);
+    const QString offen = tools->createXML();
+    umgebung.dialoge->antworten({mrNo});
+    EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Schaden"), QString()));
+    ASSERT_EQ(warnungen().size(), 1);
+    EXPECT_TRUE(warnungen().first().contains(QStringLiteral("Heizungsanlage: alle Eingaben und Ergebnisse")))
+        << warnungen().first().toStdString();
+    EXPECT_TRUE(tools->createXML() == offen);
+    EXPECT_TRUE(QFileInfo::exists(ordner(QStringLiteral("Schaden")) + KOPIE));
+}
+
 // A second, different damage keeps the copy of the first and gets one of its own.
 TEST_F(BeschaedigtesProjekt, AnEarlierCopyIsNeverOverwritten) {
     projekt(QStringLiteral("Schaden"));
