@@ -196,7 +196,7 @@ bool TAusdehnungAuslegung::istSchweiz() const {
 // ---- Stations -----------------------------------------------------------------------------------
 
 double TAusdehnungAuslegung::dsVnSoll() const {
-    return wasserSoll / 0.9;
+    return wasserSoll / DS_NUTZANTEIL;
 }
 
 double TAusdehnungAuslegung::dsMengenFaktor() const {
@@ -323,13 +323,12 @@ double TAusdehnungAuslegung::dsGVolumen() const {
 }
 
 double TAusdehnungAuslegung::dsWasservorlageInh() {
-    const double w = dsGVolumen() * (pe - p0) / (pe + 1.0) - n * v / 100.0 - wz;
-    if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz()) {
-        if (swkiFaktor == 0.0)
-            swkiFaktor = 1.0;
-        return w;
-    }
-    return std::fabs(w);
+    if (auslegenFuer == HEIZUNGSANLAGE && istSchweiz() && swkiFaktor == 0.0)
+        swkiFaktor = 1.0;
+    // A station's vessels are not pre-pressurised: they take in the usable share that the station's
+    // volume rule counts on, with no gas cushion to subtract. A reserve below the expansion stays
+    // negative, so that it is shown as missing.
+    return DS_NUTZANTEIL * dsGVolumen() - n * v / 100.0 - wz;
 }
 
 QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
@@ -485,9 +484,13 @@ void TAusdehnungAuslegung::magLoesungenOrdnen() {
 void TAusdehnungAuslegung::magArt6Zurueckstellen() {
     if (MAGs.size() < 2 || MAGs[0].MAG_Art_ID != 6)
         return;
-    const int kandidat = (MAGs.size() >= 3 && MAGs[1].MAG_Art_ID == 6) ? 2 : 1;
-    if (istIndex(MAGs, kandidat) && MAGs[kandidat].Anzahl <= 4)
-        MAGs.swapItemsAt(0, kandidat);
+    // A vessel of another kind among the next two comes to the front, the vessels of kind 6 before it
+    // keep their order behind it. Without one the order stays: a swap within kind 6 would only put a
+    // dearer, larger vessel first.
+    const qsizetype kandidat =
+        MAGs[1].MAG_Art_ID != 6 ? 1 : (MAGs.size() >= 3 && MAGs[2].MAG_Art_ID != 6 ? 2 : -1);
+    if (kandidat > 0 && MAGs[kandidat].Anzahl <= 4)
+        MAGs.move(kandidat, 0);
 }
 
 QString TAusdehnungAuslegung::magArtikelNr(int bsTyp) const {

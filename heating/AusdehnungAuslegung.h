@@ -77,6 +77,8 @@ public:
     t_enumMehrpumpenanlage getMehrpumpen() const { return mehrPumpen; }
 
     // ---- Stations (AusdehnungAuslegung.cpp) ----
+    // The share of a station's vessel volume that takes in water.
+    static constexpr double DS_NUTZANTEIL = 0.9;
     double dsVnSoll() const;
     double dsMengenFaktor() const;
     double dsKennfeldMenge() const;
@@ -84,7 +86,9 @@ public:
     t_DS dsErgebnisRecord() const;
     QString dsArtikelNr() const;
     double dsGVolumen() const;
-    // Not const: in Switzerland a surcharge factor of exactly 0 becomes 1.
+    // The usable volume of the chosen station's vessels beyond the expansion, in litres; negative when
+    // they hold less than the expansion. Not const: in Switzerland a surcharge factor of exactly 0
+    // becomes 1.
     double dsWasservorlageInh();
     QString dsErgebnis(bool ohneFaktor) const;
     t_DialogueForPermission aendereMehrpumpen(t_enumMehrpumpenanlage value, bool& mussNeuBerechnen,

@@ -4,7 +4,6 @@
 #include "foundation/whandle.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +76,7 @@ QString abscheiderText(const QList<T>& liste, QString (*groesseText)(const QStri
 // ---- Result figures ----
 
 double TAusdehnungAuslegung::dsVnWasser() const {
-    return dsVnSoll() * 0.9;
+    return dsVnSoll() * DS_NUTZANTEIL;
 }
 
 double TAusdehnungAuslegung::magWasser() const {

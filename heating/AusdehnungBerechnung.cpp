@@ -336,7 +336,11 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol = vn;
         w.vnUhlmann_cVnpa = vnUhlmann;
-        w.ausdehnung_cN = nUhlmann;
+        // The water reserve and the filling pressure take the expansion at the plant's highest
+        // temperature, as the nominal volume does: a vessel filled at the printed pressure then stays at
+        // or below the final pressure when the water is hot. The mean expansion of flow and return is
+        // for the volume after Uhlmann alone.
+        w.ausdehnung_cN = nT;
         w.berechnungsvolumen_cV = vBer;
         w.volumenstrom_cQvskw = Q;
         w.cSTB = T->getSTB();

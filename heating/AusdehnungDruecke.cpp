@@ -93,7 +93,9 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
     double result = 0.0;
     if (schweiz) {
         if (istKleinerGleich(statisch, 1.6)) {
-            result = 3.0;
+            // The region's lowest valve, unless p0 is so high that the final pressure p0 + 0.5 would
+            // come closer than half a bar to it.
+            result = std::max(3.0, mindestbetrieb + 1.0);
         } else {
             double a =
                 istKleinerGleich(statisch, 3.7) ? (statisch + 0.3 + 0.5) * 1.3 : (statisch + 0.3 + 0.7) * 1.3;

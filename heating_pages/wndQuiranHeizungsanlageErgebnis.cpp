@@ -304,7 +304,7 @@ void TfrmHeizungsanlageErgebnis::initTranslation() {
     GroupBox1->setTitle(getLocalizedText(296, QStringLiteral("Behälternutzung")));
     GroupBox2->setTitle(getLocalizedText(296, QStringLiteral("Behälternutzung")));
     chkMagGewaehlt->setText(getLocalizedText(2724, QStringLiteral("gewählt")));
-    chkDSGewaehlt->setText(getLocalizedText(481, QStringLiteral("gewählt")));
+    chkDSGewaehlt->setText(getLocalizedText(2724, QStringLiteral("gewählt")));
     lviErgEAErzeuger->setHeaderLabels({getLocalizedText(2884, QStringLiteral("Nr")),
                                        getLocalizedText(1774, QStringLiteral("Typ")),
                                        getLocalizedText(1590, QStringLiteral("Nennvolumen")),

@@ -85,7 +85,7 @@ void TfrmHeizungsanlageErgebnisDS::initTranslation() {
     nichtsVeraendern = true;
     lblEmpfehlung->setText(getLocalizedText(2774, QStringLiteral("Unsere Empfehlung")));
     lblPreisindex->setText(getLocalizedText(809, QStringLiteral("Preisindex")) + QLatin1Char(':'));
-    chkGewaehlt->setText(getLocalizedText(481, QStringLiteral("gewählt")));
+    chkGewaehlt->setText(getLocalizedText(2724, QStringLiteral("gewählt")));
     lblRedundanz->setText(QStringLiteral("%1:").arg(getLocalizedText(2581, QStringLiteral("Redundanz"))));
     lblDruckhaltung->setText(
         QStringLiteral("%1:").arg(getLocalizedText(379, QStringLiteral("Druckhaltung"))));

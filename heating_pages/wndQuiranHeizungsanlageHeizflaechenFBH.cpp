@@ -1,5 +1,6 @@
 #include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
 
+#include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
@@ -177,16 +178,23 @@ void TfrmHeizungsanlageHeizflaechenFBH::initFormularGroesse() {
     lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 376, 6, 80, 21);
     eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
         t_DialogueForPermission d;
-        if (eingaben->uebernimm(control, false, d))
+        if (eingaben->uebernimm(control, false, d)) {
             TQuiranStandardForm::attrRequiresAuthorization(d);
+            if (d.isItJustAMessage)
+                TQuiranStandardForm::setFocusOnObject(control);
+        }
         zeigeGesamtinhalt();
     });
-    // A typed total stands for the computed one until a circuit changes.
+    // A typed total stands for the computed one until a circuit changes. It is held to the consumer's
+    // limits here, so that the user sees a refused value at once and not after the dialog has closed.
     eingaben->bindeZahl(
         edtGesamtinhalt, [this] { return gesamtInhalt; },
         [this](double wert, bool) {
+            const t_DialogueForPermission d =
+                TQuiranBLL::checkGrenzen(getToolsInstance(), TAusdehnungSystemElement::GRENZEN_INHALT, wert,
+                                         0, TEXT_INHALT, EINHEIT_LITER);
             gesamtInhalt = wert;
-            return keinDialog;
+            return d;
         },
         TUebernahme::Immer);
 }

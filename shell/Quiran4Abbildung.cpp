@@ -128,6 +128,9 @@ struct Kaltwasser {
 };
 struct Solar {
     QString temperaturen, druecke, system, kollektor, anforderungen, ergebnis;
+    // The minimum operating pressure of the degassing page: in a project with a degassing part that
+    // value is the degassing's own, never the solar plant's.
+    QString druckeDerEntgasungsseite;
 };
 struct Erwaermer {
     QString erwaermer, temperaturen, druecke, anforderungen, ergebnis;
@@ -443,9 +446,9 @@ void ersteListeSolar(Regeln& l) {
     });
     l.add(86, "Mindestbetriebsdruck", [](Fragmente& f, const Wert& w) {
         if (w.wert == QLatin1String("1"))
-            zahl(f.s.druecke, D::mindestbetriebManuell, 0);
+            zahl(f.s.druckeDerEntgasungsseite, D::mindestbetriebManuell, 0);
         else
-            text(f.s.druecke, D::mindestbetrieb, w.wert);
+            text(f.s.druckeDerEntgasungsseite, D::mindestbetrieb, w.wert);
     });
     l.alsText(82, "Rohrleitung", system, Tag::rohrleitungsinhalt);
     l.alsText(82, "WT", system, S::pufferspeicher);
@@ -650,12 +653,13 @@ QString kaltwassernetz(const Kaltwasser& k) {
         false);
 }
 
-QString solaranlage(const Solar& s) {
+QString solaranlage(const Solar& s, bool mitEntgasung) {
     const QString kollektoren =
         xmlTag(Tag::kollektoren, xmlTag(Tag::kollektorElement, s.kollektor, false), false);
+    const QString druecke = mitEntgasung ? s.druecke : s.druecke + s.druckeDerEntgasungsseite;
     return xmlTag(B::solaranlage,
                   xmlTag(XmlHeizung::temperaturen, s.temperaturen, false) +
-                      xmlTag(XmlHeizung::druecke, s.druecke, false) +
+                      xmlTag(XmlHeizung::druecke, druecke, false) +
                       xmlTag(XmlHeizung::system, s.system + kollektoren, false) +
                       xmlTag(XmlHeizung::anforderungen, s.anforderungen, false) + ergebnis(s.ergebnis),
                   false);
@@ -743,7 +747,7 @@ QString quiran4ProgrammteileXML(const t_Arr_Quiran4_Eigenschaften& eigenschaften
     if (f.teile & 8)
         teile += kaltwassernetz(f.k);
     if (f.teile & 32)
-        teile += solaranlage(f.s);
+        teile += solaranlage(f.s, (f.teile & 64) != 0);
     if (f.teile & 2)
         teile += wassererwaermer(f.w);
     if (f.teile & 4)

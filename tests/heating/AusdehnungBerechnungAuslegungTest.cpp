@@ -22,7 +22,7 @@ struct Referenzanlage {
 };
 
 const Referenzanlage REFERENZANLAGEN[] = {
-    {"small house, 20 kW", 20, 0.0, false, "8306030", "WMSN1"},
+    {"small house, 20 kW", 20, 0.0, false, "8306020", "WMSN1"},
     {"mid-size plant, 500 kW", 500, 0.0, true, "8810100", "WMSN2"},
     {"large plant, 5 MW at 6 bar", 5000, 6.0, true, "8810210", "WMSN2"},
 };
@@ -74,6 +74,86 @@ TEST_F(Heizungsauslegung, ReferencePlantsFromInputsToPricedProducts) {
         EXPECT_TRUE(ventil);
         // Only the maker's articles: the safety devices of other makes drop out.
         EXPECT_EQ(finde(m->aktuelleArtikelliste(true), QString::fromLatin1(ref.meldung)), nullptr);
+    }
+}
+
+// The pressure of a vessel of volume G, pre-pressurised to p0 and filled at pf, once the water of the plant
+// has expanded by dV: Boyle-Mariotte on the gas cushion.
+double heissDruck(double G, double p0, double pf, double dV) {
+    const double gasBeimFuellen = G * (p0 + 1.0) / (pf + 1.0);
+    return (p0 + 1.0) * G / (gasBeimFuellen - dV) - 1.0;
+}
+
+struct Kennzahlen {
+    const char* name;
+    t_enumRegionen region;
+    int leistung;
+    double ansprech; // 0: the proposed safety-valve pressure
+    double statisch;
+    double stb;
+    const char* gefaess;    // the first vessel solution
+    double fuelldruck;      // printed for it at 10 °C, bar
+    bool station;           // the station is the chosen solution
+    double stationsreserve; // litres the station's vessels hold beyond the expansion
+};
+
+const Kennzahlen KENNZAHLEN[] = {
+    {"20 kW", GERMANY, 20, 0.0, 1.0, 75.0, "8306020", 1.456, false, 174.31},
+    {"500 kW", GERMANY, 500, 0.0, 1.0, 75.0, "8323015", 1.335, true, 54.66},
+    {"5 MW at 6 bar", GERMANY, 5000, 6.0, 1.0, 75.0, "8323025", 1.861, true, 344.19},
+    {"Switzerland, 20 kW", SWITZERLAND, 20, 0.0, 1.0, 75.0, "8306025", 1.950, false, 175.78},
+    {"Switzerland, 500 kW", SWITZERLAND, 500, 0.0, 1.0, 75.0, "8323010", 1.609, true, 86.97},
+    {"Switzerland, pst 1.6 and limiter at 110 °C, 20 kW", SWITZERLAND, 20, 0.0, 1.6, 110.0, "8307000", 2.739,
+     false, 175.78},
+    {"Switzerland, pst 1.6 and limiter at 110 °C, 500 kW", SWITZERLAND, 500, 0.0, 1.6, 110.0, "8323020",
+     2.590, true, 86.97},
+};
+
+TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPressureWhenHot) {
+    for (const Kennzahlen& k : KENNZAHLEN) {
+        SCOPED_TRACE(k.name);
+        region(k.region);
+        TAnlagenVorlage vorlage;
+        vorlage.erzeugerLeistung = k.leistung;
+        vorlage.statisch = k.statisch;
+        vorlage.stb = k.stb;
+        auto* m = anlage(vorlage);
+        if (k.ansprech > 0.0)
+            m->getDruecke()->setAnsprech(k.ansprech, false);
+        m->berechneLoesung(false, false);
+        TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+        ASSERT_NE(W, nullptr);
+        const double p0 = m->getDruecke()->getMindestbetrieb();
+        const double pe = m->getDruecke()->getAnlagenend();
+        // The valve opens at least half a bar above the final pressure.
+        EXPECT_GE(m->getDruecke()->getAnsprech() - pe, 0.5 - 1e-9);
+
+        EXPECT_EQ(W->getMagWahl(), 0);
+        EXPECT_EQ(W->magArtikelNr(0), QString::fromLatin1(k.gefaess));
+        EXPECT_NEAR(m->fuelldruck(false), k.fuelldruck, 0.0005);
+        // Every vessel solution, filled at the printed pressure or at the result page's, ends at or below
+        // pe once the water has expanded as far as the nominal volume counts on.
+        const double expansion = m->getTemperaturen()->ausdehnung() / 100.0 * P::v(*W);
+        for (int i = 0; i < W->magAnzahl(); ++i) {
+            W->setMagWahl(i);
+            const double G = W->magGVolumen();
+            EXPECT_LE(heissDruck(G, p0, m->fuelldruck(false), expansion), pe + 1e-9) << i;
+            EXPECT_LE(heissDruck(G, p0, W->magFuelldruck(), expansion), pe + 1e-9) << i;
+        }
+        W->setMagWahl(0);
+
+        // The station's reserve is what its vessels hold beyond the expansion, with its sign; the output
+        // shows the same.
+        EXPECT_EQ(W->getDSAusgewaehlt(), k.station);
+        EXPECT_NEAR(W->dsWasservorlageInh(), k.stationsreserve, 0.005);
+        if (!k.station)
+            continue;
+        EXPECT_DOUBLE_EQ(m->berechneAusgabedaten(false).wasservorlageInh, W->dsWasservorlageInh());
+        // Vessels too small for the expansion show a missing reserve, never a positive one.
+        P::v(*W) *= 10.0;
+        const t_Ausgabe_Heizungsanlage r = m->berechneAusgabedaten(false);
+        EXPECT_LT(r.wasservorlageInh, 0.0);
+        EXPECT_LT(r.wasservorlageEff, 0.0);
     }
 }
 

@@ -317,18 +317,21 @@ TEST_F(Auswahl, StationFiguresAndTexts) {
     EXPECT_EQ(a->dsGVolumen(), 0.0);
 }
 
-TEST_F(Auswahl, TheWaterReserveOfAStationIsUnsignedOutsideSwitzerland) {
+TEST_F(Auswahl, TheWaterReserveOfAStationIsWhatItsVesselsHoldBeyondTheExpansion) {
     auto a = heizung();
     P::DSs_Pumpen(*a) = {station(14, 1000.0)};
     P::dsWahlPumpe(*a) = 0;
     P::n(*a) = 10.0;
-    P::v(*a) = 1000.0; // takes 100 litres, the 400-litre vessel 114.3
+    P::v(*a) = 1000.0; // takes 100 litres; the 400-litre vessels take in 360
     P::wz(*a) = 50.0;
-    const double w = 400.0 * 1.0 / 3.5 - 100.0 - 50.0;
-    EXPECT_NEAR(a->dsWasservorlageInh(), -w, 1e-9);
+    EXPECT_NEAR(a->dsWasservorlageInh(), 360.0 - 100.0 - 50.0, 1e-9);
     EXPECT_EQ(P::swkiFaktor(*a), 0.0);
+    // Vessels that take in less than the expansion keep the sign of what is missing, in every region.
+    P::v(*a) = 5000.0;
+    EXPECT_NEAR(a->dsWasservorlageInh(), 360.0 - 500.0 - 50.0, 1e-9);
+    EXPECT_NEAR(a->dsWasservorlageEff(), (360.0 - 500.0 - 50.0) * 100.0 / 5000.0, 1e-9);
     region(SWITZERLAND);
-    EXPECT_NEAR(a->dsWasservorlageInh(), w, 1e-9);
+    EXPECT_NEAR(a->dsWasservorlageInh(), 360.0 - 500.0 - 50.0, 1e-9);
     EXPECT_EQ(P::swkiFaktor(*a), 1.0);
 }
 
@@ -358,9 +361,12 @@ TEST_F(Auswahl, VesselSolutionsAreOrderedWithoutNeighbouringDuplicates) {
         {"a duplicate that is no neighbour stays",
          {{"a", 1, 100, 7, 100}, {"b", 1, 150, 7, 200}, {"c", 1, 200, 7, 100}},
          {"a", "b", "c"}},
-        {"two kind-6 solutions give way to a third of 3 vessels",
+        {"two kind-6 solutions give way to a third of 3 vessels and keep their order",
          {{"a", 1, 100, 6, 100}, {"b", 2, 100, 6, 100}, {"c", 3, 100, 7, 100}},
-         {"c", "b", "a"}},
+         {"c", "a", "b"}},
+        {"three kind-6 solutions keep their order",
+         {{"a", 1, 100, 6, 100}, {"b", 1, 110, 6, 150}, {"c", 1, 120, 6, 200}, {"d", 1, 130, 7, 250}},
+         {"a", "b", "c", "d"}},
         {"but not to one of 5 vessels",
          {{"a", 1, 100, 6, 100}, {"b", 2, 100, 6, 100}, {"c", 5, 100, 7, 100}},
          {"a", "b", "c"}},

@@ -58,6 +58,25 @@ TEST_F(Dialoge, ATypedTotalStandsUntilACircuitChanges) {
     EXPECT_NEAR(d.getGesamtInhalt(), 102.63 + 7.85, 0.01);
 }
 
+// A total outside the consumer's limits is refused while the dialog is open, with its message, and
+// never reaches the consumer as typed.
+TEST_F(Dialoge, ATypedUnderfloorTotalOutsideTheLimitsIsRefusedAtOnce) {
+    TfrmHeizungsanlageHeizflaechenFBH d(nullptr);
+    d.ladeHeizflaechen(BEISPIEL);
+    d.show();
+    QCoreApplication::processEvents();
+    tippe(d.getEdtGesamtinhalt(), QStringLiteral("-50"));
+    EXPECT_DOUBLE_EQ(d.getGesamtInhalt(), 0.0);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(d.getEdtGesamtinhalt()->text(), QStringLiteral("0"));
+    tippe(d.getEdtGesamtinhalt(), QStringLiteral("5000000"));
+    EXPECT_DOUBLE_EQ(d.getGesamtInhalt(), TAusdehnungSystemElement::GRENZEN_INHALT.Max);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+    tippe(d.getEdtGesamtinhalt(), QStringLiteral("150"));
+    EXPECT_DOUBLE_EQ(d.getGesamtInhalt(), 150.0);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+}
+
 TEST_F(Dialoge, TheUnderfloorDialogHandsBackOnOkOnly) {
     t_arrAusdehnungHeizflaechenFBH ergebnis{};
     double inhalt = -1.0;

@@ -1,7 +1,7 @@
 // The whole road of the heating plant on the sample product database, in every region and for the three
 // reference plants: the user enters the plant, walks its inputs, gets a vessel and a station result,
-// chooses in the alternatives, changes an input, gets the result calculated again, and finds the same choice
-// after saving and reopening the project.
+// chooses in the alternatives, changes an input, gets the result calculated again, and finds the same vessel
+// and station choices after saving and reopening the project.
 
 #include "common/TestSupport.h"
 
@@ -134,6 +134,58 @@ protected:
         seite->getTabMAG()->btnMagAlternativeClick();
     }
 
+    // The station chosen in the sizing: its kind, its place in that kind's list and its article.
+    struct TStationsWahl {
+        bool pumpe = false;
+        int wahl = -1;
+        QString artikel;
+        bool operator==(const TStationsWahl&) const = default;
+    };
+    TStationsWahl stationsWahl() const {
+        TAusdehnungAuslegung* a = auslegung();
+        const bool pumpe = a->getDsTypPumpeAlsStandard();
+        return {pumpe, a->getDsWahl(pumpe), a->dsArtikelNr()};
+    }
+    // Another station than the chosen one: the first of the other kind where the sizing offers that kind,
+    // else the next of the same kind, else the chosen one itself.
+    TStationsWahl andereStation() const {
+        TAusdehnungAuslegung* a = auslegung();
+        const TStationsWahl jetzt = stationsWahl();
+        if (!a->dsArrayErgebnis(!jetzt.pumpe).isEmpty())
+            return {!jetzt.pumpe, 0, a->dsArrayErgebnis(!jetzt.pumpe).first().Artikel_NR};
+        const t_DSArray& gleiche = a->dsArrayErgebnis(jetzt.pumpe);
+        const int wahl = gleiche.size() > 1 ? (jetzt.wahl + 1) % int(gleiche.size()) : jetzt.wahl;
+        return {jetzt.pumpe, wahl, gleiche.value(wahl).Artikel_NR};
+    }
+    // Picks another station in the station alternatives and checks that the sizing and the station tab
+    // hold it, or, where the sizing asked first and the user refused, the station chosen before.
+    void waehleAndereStation(TfrmHeizungsanlageErgebnisMain* seite) {
+        const TStationsWahl vorher = stationsWahl();
+        const TStationsWahl ziel = andereStation();
+        env.dialoge->aufrufe.clear();
+        jaInDerSchweiz();
+        beimDialog<TfrmMainDSAlternative>([ziel](TfrmMainDSAlternative* d) {
+            (ziel.pumpe ? d->getPumpen() : d->getKompressoren()).at(ziel.wahl)->click();
+            d->btnOKClick();
+        });
+        seite->getTabDS()->btnAlternativeClick();
+        bool abgelehnt = false;
+        for (const auto& aufruf : env.dialoge->aufrufe)
+            abgelehnt = abgelehnt ||
+                        (GetParam().region != SWITZERLAND && aufruf.first != QLatin1String("information"));
+        ASSERT_TRUE(auslegung());
+        EXPECT_EQ(stationsWahl(), abgelehnt ? vorher : ziel);
+        pruefeStationstab(seite);
+    }
+    void pruefeStationstab(TfrmHeizungsanlageErgebnisMain* seite) {
+        EXPECT_EQ(seite->getTabDS()->getAuslegung(), auslegung());
+        EXPECT_EQ(seite->getTabDS()->lblErgebnis->text(), auslegung()->dsErgebnis(false));
+        EXPECT_TRUE(seite->getTabDS()->lblArtikelnrValue->text().endsWith(QLatin1Char(' ') +
+                                                                          auslegung()->dsArtikelNr()))
+            << seite->getTabDS()->lblArtikelnrValue->text().toStdString();
+        EXPECT_EQ(seite->getTabDS()->chkGewaehlt->isChecked(), auslegung()->getDSAusgewaehlt());
+    }
+
     TQuiranTestUmgebung env;
     TQuiranTools* tools = nullptr;
     std::unique_ptr<TfrmQuiran> nav;
@@ -182,22 +234,7 @@ TEST_P(ErgebnisRundgang, ResultAlternativesRecalculationAndReopenedChoice) {
     waehleZweitesGefaess(seite);
     EXPECT_EQ(auslegung()->getMagWahl(), 1);
     EXPECT_EQ(seite->getTabMAG()->lblMagErgebnis->text(), auslegung()->magErgebnis(0));
-    const bool pumpe = !auslegung()->getDsTypPumpeAlsStandard();
-    const bool andereArt =
-        pumpe ? auslegung()->dsPumpenVerfuegbar() : auslegung()->dsKompressorenVerfuegbar();
-    env.dialoge->aufrufe.clear();
-    jaInDerSchweiz();
-    beimDialog<TfrmMainDSAlternative>([pumpe, andereArt](TfrmMainDSAlternative* d) {
-        if (andereArt)
-            (pumpe ? d->getPumpen() : d->getKompressoren()).first()->click();
-        d->btnOKClick();
-    });
-    seite->getTabDS()->btnAlternativeClick();
-    // The other kind is taken unless the sizing asked first and was refused.
-    if (andereArt && env.dialoge->aufrufe.isEmpty()) {
-        EXPECT_EQ(auslegung()->getDsTypPumpeAlsStandard(), pumpe);
-    }
-    EXPECT_EQ(seite->getTabDS()->lblErgebnis->text(), auslegung()->dsErgebnis(false));
+    waehleAndereStation(seite);
     const int berechnungen = seite->getAnzahlBerechnungen();
 
     // Back to an input, a change, and the result is calculated again.
@@ -214,7 +251,8 @@ TEST_P(ErgebnisRundgang, ResultAlternativesRecalculationAndReopenedChoice) {
     ASSERT_GE(auslegung()->magAnzahl(), 2);
     EXPECT_EQ(seite->getTabMAG()->getAuslegung(), auslegung());
 
-    // The choice made now is the one found after saving and reopening.
+    // The choices made now are the ones found after saving and reopening.
+    waehleAndereStation(seite);
     jaInDerSchweiz();
     waehleZweitesGefaess(seite);
     if (!seite->getTabMAG()->chkMagGewaehlt->isChecked())
@@ -224,6 +262,7 @@ TEST_P(ErgebnisRundgang, ResultAlternativesRecalculationAndReopenedChoice) {
     env.dialoge->antworten({});
     const QString gewaehlt = auslegung()->magArtikelNr(0);
     ASSERT_EQ(auslegung()->getMagWahl(), 1);
+    const TStationsWahl station = stationsWahl();
 
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Rundgang"));
     bool erlaubnis = false;
@@ -242,6 +281,8 @@ TEST_P(ErgebnisRundgang, ResultAlternativesRecalculationAndReopenedChoice) {
     EXPECT_TRUE(seite->getTabMAG()->chkMagGewaehlt->isChecked());
     EXPECT_EQ(seite->getTabMAG()->lblMagErgebnis->text(), auslegung()->magErgebnis(0));
     EXPECT_EQ(seite->getAktSite(), siteMAG);
+    EXPECT_EQ(stationsWahl(), station);
+    pruefeStationstab(seite);
     for (const auto& aufruf : env.dialoge->aufrufe)
         EXPECT_NE(aufruf.first, QStringLiteral("fehler")) << aufruf.second.toStdString();
 }

@@ -68,6 +68,11 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         EXPECT_EQ(s->getCapDS(), QString::fromUtf8(f.capDS));
         EXPECT_EQ(s->getTabDS() != nullptr, f.stationsTab);
         EXPECT_EQ(s->getTabMAGSaugseitig() != nullptr, !f.stationsTab);
+        // Both "chosen" boxes read alike, without the colon of a label.
+        if (f.stationsTab) {
+            EXPECT_EQ(s->getTabDS()->chkGewaehlt->text(), s->getTabMAG()->chkMagGewaehlt->text());
+            EXPECT_FALSE(s->getTabDS()->chkGewaehlt->text().contains(QLatin1Char(':')));
+        }
         EXPECT_TRUE(s->isMagEnabled());
         EXPECT_EQ(s->isDsEnabled(), f.dsEnabled);
         EXPECT_FALSE(sichtbar(*s, s->lblKeineLoesung));

@@ -71,6 +71,9 @@ TEST_F(Schnellauslegung, TheCheapestSolutionsTabIsInPlaceAndThePlantsExtrasStayA
         EXPECT_EQ(s->lblDsErgebnis->text(), t->auslegung->dsErgebnis(false));
         EXPECT_EQ(s->lblDsArtikelnrVal->text(), t->auslegung->dsArtikelNr());
         EXPECT_FALSE(s->imgMagBehaelter->pixmap().isNull());
+        // Both "chosen" boxes read alike, without the colon of a label.
+        EXPECT_EQ(s->chkDSGewaehlt->text(), s->chkMagGewaehlt->text());
+        EXPECT_FALSE(s->chkDSGewaehlt->text().contains(QLatin1Char(':')));
     }
 }
 

@@ -487,6 +487,48 @@ TEST(Quiran4Abbildung, RulesLeaveOutWhatHasNoMeaningHere) {
         EXPECT_EQ(wertIn(teile(f.zeilen), QString::fromUtf8(f.pfad)), QString::fromUtf8(f.erwartet)) << f.was;
 }
 
+// The degassing page's minimum operating pressure belongs to the degassing part when the project has one:
+// the solar plant keeps its own, whichever row the old program wrote first (its readers take the first
+// element).
+TEST(Quiran4Abbildung, SolarPlantAndDegassingEachKeepTheirOwnMinimumPressure) {
+    const struct {
+        const char* was;
+        std::initializer_list<Zeile> zeilen;
+        const char* entgasung;
+    } faelle[] = {
+        {"degassing row first",
+         {{45, "Berechnungsarten", "96"},
+          {86, "Mindestbetriebsdruck", "2.5"},
+          {82, "Mindestbetriebsdruck", "1.2"}},
+         "2.5"},
+        {"solar row first",
+         {{45, "Berechnungsarten", "96"},
+          {82, "Mindestbetriebsdruck", "1.2"},
+          {86, "Mindestbetriebsdruck", "2.5"}},
+         "2.5"},
+        {"degassing at 1 bar",
+         {{86, "Mindestbetriebsdruck", "1"},
+          {82, "Mindestbetriebsdruck", "1.2"},
+          {45, "Berechnungsarten", "96"}},
+         "1"},
+    };
+    for (const auto& f : faelle) {
+        const QString xml = teile(f.zeilen);
+        EXPECT_EQ(wertIn(xml, QStringLiteral("solaranlage/druecke")),
+                  QStringLiteral("<mindestbetrieb>1.2</mindestbetrieb>"))
+            << f.was;
+        EXPECT_EQ(wertIn(xml, QStringLiteral("nurEntgasung/eingabe/mindestbetrieb")),
+                  QString::fromLatin1(f.entgasung))
+            << f.was;
+    }
+    // Without a degassing part the rows of that page stay the solar plant's, behind its own.
+    EXPECT_EQ(wertIn(teile({{45, "Berechnungsarten", "32"},
+                            {86, "Mindestbetriebsdruck", "2.5"},
+                            {82, "Mindestbetriebsdruck", "1.2"}}),
+                     QStringLiteral("solaranlage/druecke")),
+              QStringLiteral("<mindestbetrieb>1.2</mindestbetrieb><mindestbetrieb>2.5</mindestbetrieb>"));
+}
+
 TEST(Quiran4Abbildung, ThePartSetDecidesWhichPartsAreWrittenAndInWhichOrder) {
     EXPECT_EQ(quiran4ProgrammteileXML(zeilen({{1, "Vorlauftemperatur", "70"}})),
               QStringLiteral("<xml><programmteile></programmteile></xml>"));
