@@ -3,11 +3,14 @@
 
 #include "ModulTestSupport.h"
 
+#include "database/quiranPelm.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/wndQuiranMainAusgabe.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
@@ -93,6 +96,28 @@ TEST_F(ModulFabriken, EveryInstalledPartFromTheTemplateHasItsRecordItsOutputsAnd
                     << int(seitenArt);
             }
     }
+}
+
+TEST_F(ModulFabriken, APartWithoutItsManagerOffersNoOutputsAndStoresNothing) {
+    // The water heater's manager is not in this build: the part is carried as it was stored.
+    TQuiranProgrammteilBerechnung* m = ausVorlage(WASSERERWAERMER);
+    ASSERT_TRUE(dynamic_cast<TQuiranRohProgrammteil*>(m));
+    tools->pelmVersion = true;
+    const TProgrammteilInfo* info = programmteilInfo(WASSERERWAERMER);
+    std::unique_ptr<TQuiranStandardForm> seite(
+        erzeugeSeite(WASSERERWAERMER, int(info->seiten.size()) - 1, nullptr));
+    auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
+    ASSERT_TRUE(ausgabe);
+    ausgabe->aktualisiere();
+    ausgabe->berechneErgebnis();
+    EXPECT_EQ(ausgabe->cboAusgabe->count(), 0);
+    // Without a result there is nothing to store.
+    EXPECT_FALSE(ausgabe->bbnPelm->isHidden());
+    EXPECT_FALSE(ausgabe->bbnPelm->isEnabled());
+    ausgabe->bbnPelm->click();
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_FALSE(m->saveInPelm(1, 1, QString(), false, false));
+    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
 }
 
 } // namespace
