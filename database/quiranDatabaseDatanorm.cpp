@@ -227,6 +227,18 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
     qsizetype pos = 0;
     qsizetype r = 0;
     const QString dezimal = QLocale().decimalPoint();
+    // The presets come in the desktop's format; the text shows the value in the number format of its
+    // language, as the rest of the document does.
+    QLocale sprache;
+    if (const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr) {
+        const QString kennung = s->getSprache().sprachbezeichnung;
+        if (kennung == QLatin1String("de"))
+            sprache = QLocale(QLocale::German, QLocale::Germany);
+        else if (kennung == QLatin1String("en"))
+            sprache = QLocale(QLocale::English, QLocale::UnitedStates);
+        else if (kennung == QLatin1String("cs"))
+            sprache = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    }
     for (qsizetype i = 0; i < werte.size() && i < breiten.size(); ++i) {
         const Wert& w = werte.at(i);
         QString wert;
@@ -240,7 +252,7 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
             QString lesbar = wert;
             if (dezimal.size() == 1)
                 lesbar.replace(dezimal.at(0), QLatin1Char('.'));
-            wert = QLocale().toString(StrToFloatTolerant(lesbar), 'f', stellen);
+            wert = sprache.toString(StrToFloatTolerant(lesbar), 'f', stellen);
         }
         if (!w.einheit.isEmpty())
             wert += QLatin1Char(' ') + uebersetze(*this, EINHEITEN, w.einheit);

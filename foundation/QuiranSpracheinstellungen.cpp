@@ -5,11 +5,15 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -332,6 +336,28 @@ void TQuiranSpracheinstellungen::ladeUebersetzungen() {
     for (int i = 0; i < arrTranslations.size(); ++i)
         if (!translationIndex.contains(arrTranslations.at(i).ID))
             translationIndex.insert(arrTranslations.at(i).ID, i);
+    ladeQtUebersetzung(sprache.sprachbezeichnung);
+}
+
+bool TQuiranSpracheinstellungen::ladeQtUebersetzung(const QString& sprachbezeichnung) {
+    // Qt's own dialogs (the file dialogs) speak the program's language, not the desktop's.
+    static std::unique_ptr<QTranslator> uebersetzer;
+    if (!QCoreApplication::instance())
+        return false;
+    if (uebersetzer) {
+        QCoreApplication::removeTranslator(uebersetzer.get());
+        uebersetzer.reset();
+    }
+    // Qt's texts are English.
+    if (sprachbezeichnung.isEmpty() || sprachbezeichnung == QLatin1String("en"))
+        return true;
+    auto neu = std::make_unique<QTranslator>();
+    if (!neu->load(QStringLiteral("qtbase_") + sprachbezeichnung,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(neu.get());
+    uebersetzer = std::move(neu);
+    return true;
 }
 
 QString TQuiranSpracheinstellungen::getLocalizedString(int id, const QString& description) const {

@@ -132,6 +132,9 @@ public:
 
     // The system locale that the first start reads; tests put their own in place.
     static void setSystemLocale(std::optional<QLocale> locale);
+    // Installs Qt's own translation (qtbase_<code>.qm) for a language ("de", "cs"), replacing the one
+    // installed before; English, Qt's own language, needs none. False when the translation is missing.
+    static bool ladeQtUebersetzung(const QString& sprachbezeichnung);
     // Whether the last write reached neither the settings file nor its backup.
     bool getSchreibfehler() const { return schreibfehler; }
 

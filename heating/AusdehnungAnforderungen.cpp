@@ -267,7 +267,7 @@ t_DialogueForPermission TAusdehnungAnforderungen::setEntgasung(bool value, bool 
         if (druecke && druecke->getMindestbetrieb() < MIN_DRUCK_ENTGASUNG) {
             if (!permissionIfNecessary) {
                 return setzeDialog(
-                    getLocalizedString(1274, QStringLiteral("Es wird min. 1.0 bar(ü) "
+                    getLocalizedString(1274, QStringLiteral("Es wird min. 1,0 bar(ü) "
                                                             "Mindestbetriebsdruck für die Entgasung "
                                                             "benötigt. Soll Druck geändert "
                                                             "werden?")),

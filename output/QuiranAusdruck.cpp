@@ -103,7 +103,7 @@ void TQuiranAusdruckGui::pdfErstellen() {
     btnPDFErstellen->setEnabled(false);
     const QString datei = frageAusgabedatei(f, getLocalizedString(3267, QStringLiteral("PDF erstellen")),
                                             getLocalizedString(3270, QStringLiteral("PDF-Datei (*.pdf)")),
-                                            QStringLiteral(".pdf"));
+                                            QStringLiteral(".pdf"), optionen.nummer);
     bool gespeichert = false;
     if (!datei.isEmpty()) {
         f->pdf_name = datei;

@@ -62,8 +62,8 @@ void TAusdruckXML::openDatanorm() {
                     produkt.head[4] = OHNE_PREIS;
                     produkt.head[5] = OHNE_PREIS;
                 } else {
-                    produkt.head[4] = n(preis, 2) + waehrung;
-                    produkt.head[5] = n(artikel.Menge * preis, 2) + waehrung;
+                    produkt.head[4] = QStringLiteral("%1 %2").arg(n(preis, 2), waehrung);
+                    produkt.head[5] = QStringLiteral("%1 %2").arg(n(artikel.Menge * preis, 2), waehrung);
                 }
             }
 
@@ -97,7 +97,7 @@ void TAusdruckXML::openDatanorm() {
         }
         dn.elements.append(element);
         dn.last = FOptionen.nurQuiranArtikel ? QString()
-                                             : t(755, "Artikel ohne Artikelnummer gehören nicht zum "
-                                                      "Quiran Lieferprogramm.");
+                                             : t(755, "Als Fremdprodukt gekennzeichnete Artikel gehören "
+                                                      "nicht zum Quiran Lieferprogramm.");
     }
 }

@@ -2,6 +2,7 @@
 // printout window, from which they go to the printer, a PDF file, page pictures or the print XML.
 
 #include "output/QuiranAusdruckDaten.h"
+#include "output/QuiranAusgabeDialoge.h"
 
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProjekt.h"
@@ -217,8 +218,8 @@ bool TQuiranAusdruckDaten::speichereJPGs() {
     if (!tools)
         return false;
     const QString ordner = tools->getPathToProjectFolder();
-    const TQuiranProjekt* projekt = tools->getProjektverwaltung();
-    const QString nummer = projekt ? projekt->getProjektnummer() : optionen.nummer;
+    // The number shown on the output page names the pictures, also before it is saved.
+    const QString nummer = dateinameAusNummer(optionen.nummer);
     // A project that was never saved has no folder yet.
     QDir().mkpath(ordner);
     bool alle = true;

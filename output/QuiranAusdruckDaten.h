@@ -130,12 +130,16 @@ public:
     // the others across the rest of the page. A line wider than its place is broken at blanks, so that
     // no tender text is cut off.
     static QStringList artikelzeilen(const QStringList& text);
+    // The type size of an article cell that must stand whole in its column (a price): the table's size,
+    // or the largest smaller one at which the text fits the width.
+    static int artikelSchriftgroesse(const QString& text, int width);
 
 private:
     void erstelleSeiten();
     void druckeKopf(int& y);
     void druckeFuss();
-    void druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance);
+    void druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance,
+                            bool einpassen = false);
     void druckeArtikelkoepfe(int& y);
     void druckeBild(const QImage& bild, int x, int y);
 

@@ -1,6 +1,7 @@
 // The heating plant's printout content in the data-list and the datasheet layout.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
@@ -116,8 +117,15 @@ void TAusdruckXML::baueHeizungsanlage2(const t_Ausgabe_Heizungsanlage& r) {
           barUe);
     zeile(t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe);
     zeile(t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.anlagenenddruck, 1), barUe);
-    zeile(t(781, "Setpoint value minimum pressure limiter"), QString(), n(r.druckbegrenzerMin, 1), barUe);
-    zeile(t(835, "Setpoint safety pressure limiter"), QString(), n(r.druckbegrenzerMax, 1), barUe);
+    // A limiter that the solution does not need has no setting to print.
+    const auto begrenzer = [&](const QString& label, double einstellung) {
+        if (istGleich(einstellung, 0.0, QUIRAN_EPS))
+            zeile(label, QString(), OHNE_EINSTELLUNG, QString());
+        else
+            zeile(label, QString(), n(einstellung, 1), barUe);
+    };
+    begrenzer(t(781, "Setpoint value minimum pressure limiter"), r.druckbegrenzerMin);
+    begrenzer(t(835, "Setpoint safety pressure limiter"), r.druckbegrenzerMax);
     zeile(QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
           QString(), QString(), QString());
     zeile(t(786, "Water make-up supply pressure"), t(797, "pn"), n(r.nachspeisedruck, 1), barUe);

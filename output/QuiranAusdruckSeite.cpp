@@ -315,13 +315,23 @@ void TQuiranAusdruckDaten::druckeArtikelkoepfe(int& y) {
     }
 }
 
-void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance) {
+int TQuiranAusdruckDaten::artikelSchriftgroesse(const QString& text, int width) {
+    const QString schrift = QStringLiteral("Courier New");
+    int groesse = DRUCK_ARTIKELGROESSE;
+    // Only an amount of seven places and more needs it; a smaller type keeps it whole in its column.
+    while (groesse > 1 && druckTextbreite(text, schrift, groesse, 0) > width)
+        --groesse;
+    return groesse;
+}
+
+void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance,
+                                              bool einpassen) {
     if (DRUCK_ENDE < y + DRUCK_ARTIKELGROESSE) {
         neueSeite(y);
         druckeArtikelkoepfe(y);
     }
     t_DruckArt art;
-    art.fontSize = DRUCK_ARTIKELGROESSE;
+    art.fontSize = einpassen ? artikelSchriftgroesse(text, width) : DRUCK_ARTIKELGROESSE;
     art.fontName = QStringLiteral("Courier New");
     art.bgColor = clWhite;
     druckeText(text, x, width, y, art);
@@ -361,7 +371,7 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
                 y = DRUCK_ENDE;
             for (const int spalte : {0, 1, 2, 4, 5})
                 druckeArtikelzelle(produkt.head[std::size_t(spalte)], ARTIKEL_X[spalte],
-                                   ARTIKEL_BREITE[spalte], y, false);
+                                   ARTIKEL_BREITE[spalte], y, false, spalte >= 4);
             for (qsizetype z = 0; z < text.size(); ++z)
                 druckeArtikelzelle(text.at(z), ARTIKEL_X[3],
                                    z == 0 ? ARTIKEL_BREITE[3] : DRUCK_RECHTS - ARTIKEL_X[3], y, true);

@@ -31,14 +31,18 @@ QString abbrechen() {
     return getLocalizedText(9607, QStringLiteral("Abbrechen"));
 }
 
-// The project number in the project's folder, with the extension; the folder alone without a number.
-QString ausgabeVorschlag(const QString& endung) {
+// The saved project number.
+QString gespeicherteNummer() {
     TQuiranTools* tools = getToolsInstance();
-    QString nummer;
+    const TQuiranProjekt* p = tools ? tools->getProjektverwaltung() : nullptr;
+    return p ? p->getProjektnummer() : QString();
+}
+
+// The number in the project's folder, with the extension; the folder alone without a number.
+QString ausgabeVorschlag(const QString& endung, const QString& nummer) {
+    TQuiranTools* tools = getToolsInstance();
     QString ordner;
     if (tools) {
-        if (const TQuiranProjekt* p = tools->getProjektverwaltung())
-            nummer = p->getProjektnummer();
         ordner = tools->getPathToProjectFolder();
         if (!QFileInfo(ordner).isDir())
             ordner = tools->getPathToSaveFolder();
@@ -71,6 +75,14 @@ void richteSpeicherdialogEin(QFileDialog& dialog) {
 
 } // namespace
 
+QString dateinameAusNummer(const QString& nummer) {
+    QString name = nummer.trimmed();
+    for (QChar& c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
 void setDateiDialog(TDateiDialog dialog) {
     dateiDialog() = std::move(dialog);
 }
@@ -96,7 +108,12 @@ bool frageText(QWidget* owner, const QString& titel, const QString& frage, QStri
 
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter,
                           const QString& endung) {
-    const QString vorschlag = ausgabeVorschlag(endung);
+    return frageAusgabedatei(owner, titel, filter, endung, gespeicherteNummer());
+}
+
+QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
+                          const QString& nummer) {
+    const QString vorschlag = ausgabeVorschlag(endung, dateinameAusNummer(nummer));
     QString datei;
     if (dateiDialog()) {
         datei = dateiDialog()(owner, titel, vorschlag, filter);
@@ -118,7 +135,7 @@ t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStrin
     if (filter.isEmpty() || filter.size() != endungen.size())
         return {};
     vorgewaehlt = qBound(0, vorgewaehlt, int(filter.size()) - 1);
-    const QString vorschlag = ausgabeVorschlag(endungen.at(vorgewaehlt));
+    const QString vorschlag = ausgabeVorschlag(endungen.at(vorgewaehlt), gespeicherteNummer());
     t_Dateiwahl wahl;
     if (dateiFilterDialog()) {
         wahl = dateiFilterDialog()(owner, titel, vorschlag, filter, vorgewaehlt);

@@ -26,6 +26,12 @@ bool frageText(QWidget* owner, const QString& titel, const QString& frage, QStri
 // the extension (".dxf") is appended when the chosen name does not end with it, and an existing file is
 // replaced only after Yes to the overwrite question. The empty text when the user cancels or declines.
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung);
+// As above, proposing the given number (the one on the output page, saved or not) instead of the saved one.
+QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
+                          const QString& nummer);
+// A project number as a file name: trimmed, and every character that no file name may hold (a path
+// separator, a colon, a wildcard) replaced by "_".
+QString dateinameAusNummer(const QString& nummer);
 
 // The file chosen in a save dialog with several filters, and the index of the filter it was chosen
 // under; the empty file when the user cancels or declines.

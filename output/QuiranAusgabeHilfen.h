@@ -21,6 +21,9 @@ QStringList ausgabeZeilen(const QString& text);
 QString ohneSteuerzeichen(const QString& text);
 // A label that ends in a colon: the text table keeps some of them without one.
 QString mitDoppelpunkt(const QString& label);
+// The value of a setting that the solution does not have (a limiter it does not need): a dash and no unit,
+// so that nobody sets a device to 0.
+inline const QString OHNE_EINSTELLUNG = QStringLiteral("\u2013");
 // The parts whose managers list articles for the outputs.
 bool teilHatArtikelliste(t_enumProgrammteil teil);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue

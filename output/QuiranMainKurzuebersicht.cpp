@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 #include <memory>
 
@@ -247,9 +248,15 @@ void TMainKurzuebersicht::erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage&
                     t(2968, "po"));
     fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
     fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
-    fuegeZeileHinzu(t(781, "Setpoint value minimum pressure limiter"), n(r.druckbegrenzerMin, 1), bar,
-                    QString());
-    fuegeZeileHinzu(t(835, "Setpoint safety pressure limiter"), n(r.druckbegrenzerMax, 1), bar, QString());
+    // A limiter that the solution does not need has no setting to show.
+    const auto begrenzer = [&](const QString& label, double einstellung) {
+        if (istGleich(einstellung, 0.0, QUIRAN_EPS))
+            fuegeZeileHinzu(label, OHNE_EINSTELLUNG, QString(), QString());
+        else
+            fuegeZeileHinzu(label, n(einstellung, 1), bar, QString());
+    };
+    begrenzer(t(781, "Setpoint value minimum pressure limiter"), r.druckbegrenzerMin);
+    begrenzer(t(835, "Setpoint safety pressure limiter"), r.druckbegrenzerMax);
     fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
     fuegeZeileHinzu(t(786, "Water make-up supply pressure"), n(r.nachspeisedruck, 1), bar, t(797, "pn"));
     fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());

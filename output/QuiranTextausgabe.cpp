@@ -226,6 +226,9 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 textzeilen << texte.Kurztext1 << texte.Kurztext2;
             while (textzeilen.size() >= 2 && textzeilen.constLast().isEmpty())
                 textzeilen.removeLast();
+            // A line longer than the text column continues in rows of its own, so that the prices
+            // beside it keep their columns.
+            textzeilen = textspalte(textzeilen, breiten[2]);
             // An article is listed with its number and quantity even when no text was asked for.
             if (textzeilen.isEmpty())
                 textzeilen.append(QString());
@@ -254,6 +257,37 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             schreibeAbsatz(QString(), false);
         }
     }
+}
+
+QStringList TQuiranTextausgabe::textspalte(const QStringList& zeilen, int breite) {
+    QStringList res;
+    for (const QString& zeile : zeilen) {
+        if (zeile.size() <= breite) {
+            res << zeile;
+            continue;
+        }
+        // Broken at blanks; a word longer than the column stays whole on a row of its own. The leading
+        // blanks of an indented line (a dimension row) stay with its first word.
+        QString aktuell;
+        qsizetype i = 0;
+        while (i < zeile.size() && zeile.at(i) == QLatin1Char(' '))
+            ++i;
+        aktuell = zeile.left(i);
+        bool leer = true;
+        for (const QString& wort : zeile.mid(i).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!leer && aktuell.size() + 1 + wort.size() > breite) {
+                res << aktuell;
+                aktuell.clear();
+                leer = true;
+            }
+            if (!leer)
+                aktuell += QLatin1Char(' ');
+            aktuell += wort;
+            leer = false;
+        }
+        res << aktuell;
+    }
+    return res;
 }
 
 // ---- Numbers and texts ----------------------------------------------------------------------------

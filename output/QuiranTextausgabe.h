@@ -90,6 +90,9 @@ public:
     // would take it beyond the width, or before a word of width - 1 characters or more; a single word
     // longer than the width stays whole on a line of its own. An empty text gives no line.
     static QStringList umbrechen(const QString& text, int lineLength);
+    // The lines of the article list's text column: a line wider than the column is broken at blanks into
+    // rows of its own (a word longer than the column stays whole); shorter lines stay as they are.
+    static QStringList textspalte(const QStringList& zeilen, int breite);
     // Pads text with blanks to breite, alternately in front (even length) and behind (odd length);
     // a longer text stays as it is.
     static QString zentriere(const QString& text, int breite);

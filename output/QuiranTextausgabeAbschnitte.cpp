@@ -3,6 +3,7 @@
 // its title, collects its rows and writes them in one pass; tables enter the rows as label-only rows.
 
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranTextausgabe.h"
 
 #include "foundation/QuiranTools.h"
@@ -94,9 +95,13 @@ void TQuiranTextausgabe::schreibeHeizungsanlage(const t_Ausgabe_Heizungsanlage& 
                     t(2968, "po"));
     fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
     fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(2966, "pe"));
-    fuegeZeileHinzu(z, t(781, "Setpoint value minimum pressure limiter"), n(r.druckbegrenzerMin, 1, bar),
+    // A limiter that the solution does not need has no setting to show.
+    const auto begrenzer = [&](double einstellung) {
+        return istGleich(einstellung, 0.0, QUIRAN_EPS) ? OHNE_EINSTELLUNG : n(einstellung, 1, bar);
+    };
+    fuegeZeileHinzu(z, t(781, "Setpoint value minimum pressure limiter"), begrenzer(r.druckbegrenzerMin),
                     QString());
-    fuegeZeileHinzu(z, t(835, "Setpoint safety pressure limiter"), n(r.druckbegrenzerMax, 1, bar), QString());
+    fuegeZeileHinzu(z, t(835, "Setpoint safety pressure limiter"), begrenzer(r.druckbegrenzerMax), QString());
     fuegeZeileHinzu(
         z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
         QString(), QString());

@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -16,6 +20,10 @@
 #include <numbers>
 
 namespace {
+
+// The item at which a redraw of the page stops: the recolouring item redraws what lies below it.
+thread_local const TPrintItem* haltBei = nullptr;
+thread_local bool angehalten = false;
 
 QString familieFuer(const QString& fontName) {
     if (fontName.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
@@ -127,8 +135,16 @@ void TPrintItem::WriteCanvas(QPainter* canvas) {
 }
 
 void TPrintItem::Draw() {
-    for (const auto& item : FItems)
+    for (const auto& item : FItems) {
+        // A redraw for a recolouring item ends where that item stands.
+        if (angehalten)
+            return;
+        if (haltBei && item.get() == haltBei) {
+            angehalten = true;
+            return;
+        }
         item->Draw();
+    }
 }
 
 TPrintItem* TPrintItem::AddItem(std::unique_ptr<TPrintItem> Item) {
@@ -366,41 +382,96 @@ TPrintFilledBox::TPrintFilledBox(TPrintItem* Parent, TRect Rect, TColor Color, T
     FRect = Rect;
 }
 
+namespace {
+
+// Recolours the pixels of colour alt inside r: all of them, or the border pixels and the surface of the
+// old colour around the centre.
+void faerbeUm(QImage& bild, const QRect& bereich, QRgb alt, QRgb neu, bool alle) {
+    const QRect r = bereich.intersected(bild.rect());
+    if (r.isEmpty() || (alt & 0xFFFFFF) == (neu & 0xFFFFFF))
+        return;
+    const auto gleich = [&](int x, int y) { return (bild.pixel(x, y) & 0xFFFFFF) == (alt & 0xFFFFFF); };
+    if (alle) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (gleich(x, y))
+                    bild.setPixel(x, y, neu);
+        return;
+    }
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (const int y : {r.top(), r.bottom()})
+            if (gleich(x, y))
+                bild.setPixel(x, y, neu);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (const int x : {r.left(), r.right()})
+            if (gleich(x, y))
+                bild.setPixel(x, y, neu);
+    std::vector<QPoint> offen{r.center()};
+    while (!offen.empty()) {
+        const QPoint q = offen.back();
+        offen.pop_back();
+        if (!r.contains(q) || !gleich(q.x(), q.y()))
+            continue;
+        bild.setPixel(q, neu);
+        offen.insert(offen.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+}
+
+// A picture of the largest side that the recolouring rasterises; a larger area is rasterised coarser.
+constexpr int RASTER_MAX = 2400;
+
+} // namespace
+
 void TPrintFilledBox::Draw() {
     QPainter* p = ReadCanvas();
     QPaintDevice* geraet = p ? p->device() : nullptr;
+    const QRgb alt = farbe(RepaintColor).rgb();
+    const QRgb neu = farbe(Color).rgb();
     if (geraet && geraet->devType() == QInternal::Image) {
         auto* bild = static_cast<QImage*>(geraet);
-        const QRect r = p->transform().mapRect(AbsRect().toQRect()).intersected(bild->rect());
-        const QRgb alt = farbe(RepaintColor).rgb();
-        const QRgb neu = farbe(Color).rgb();
-        const auto gleich = [&](int x, int y) { return (bild->pixel(x, y) & 0xFFFFFF) == (alt & 0xFFFFFF); };
-        if (!r.isEmpty()) {
-            if (SafePaint) {
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x)
-                        if (gleich(x, y))
-                            bild->setPixel(x, y, neu);
-            } else {
-                for (int x = r.left(); x <= r.right(); ++x)
-                    for (const int y : {r.top(), r.bottom()})
-                        if (gleich(x, y))
-                            bild->setPixel(x, y, neu);
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (const int x : {r.left(), r.right()})
-                        if (gleich(x, y))
-                            bild->setPixel(x, y, neu);
-                // The inside: the surface of the old colour around the centre.
-                std::vector<QPoint> offen{r.center()};
-                while (!offen.empty() && alt != neu) {
-                    const QPoint q = offen.back();
-                    offen.pop_back();
-                    if (!r.contains(q) || !gleich(q.x(), q.y()))
-                        continue;
-                    bild->setPixel(q, neu);
-                    offen.insert(offen.end(),
-                                 {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
-                }
+        faerbeUm(*bild, p->transform().mapRect(AbsRect().toQRect()), alt, neu, SafePaint);
+    } else if (p && !AbsRect().toQRect().isEmpty()) {
+        // The preview, the PDF and the printer keep no pixels: what the page has drawn below the item
+        // is drawn again into a picture of the rectangle, recoloured there, and the changed pixels are
+        // drawn over the page.
+        const TPrintItem* wurzel = this;
+        while (wurzel->Parent)
+            wurzel = wurzel->Parent;
+        auto* blatt = const_cast<TPrintSheet*>(dynamic_cast<const TPrintSheet*>(wurzel));
+        const QRectF ziel = p->transform().mapRect(QRectF(AbsRect().toQRect()));
+        const double massstab = qMin(1.0, RASTER_MAX / qMax(ziel.width(), ziel.height()));
+        const QSize groesse(qMax(1, int(std::ceil(ziel.width() * massstab))),
+                            qMax(1, int(std::ceil(ziel.height() * massstab))));
+        if (blatt && !angehalten) {
+            QImage unten(groesse, QImage::Format_RGB32);
+            unten.fill(Qt::white);
+            {
+                QPainter maler(&unten);
+                maler.setRenderHints(p->renderHints());
+                maler.setTransform(p->transform() * QTransform::fromTranslate(-ziel.left(), -ziel.top()) *
+                                   QTransform::fromScale(massstab, massstab));
+                const TPrintItem* vorherHalt = haltBei;
+                haltBei = this;
+                blatt->DrawOn(&maler);
+                haltBei = vorherHalt;
+                angehalten = false;
+            }
+            QImage neuBild = unten.copy();
+            faerbeUm(neuBild, neuBild.rect(), alt, neu, SafePaint);
+            QImage auflage(groesse, QImage::Format_ARGB32);
+            auflage.fill(Qt::transparent);
+            bool geaendert = false;
+            for (int y = 0; y < groesse.height(); ++y)
+                for (int x = 0; x < groesse.width(); ++x)
+                    if (neuBild.pixel(x, y) != unten.pixel(x, y)) {
+                        auflage.setPixel(x, y, neuBild.pixel(x, y) | 0xFF000000u);
+                        geaendert = true;
+                    }
+            if (geaendert) {
+                p->save();
+                p->resetTransform();
+                p->drawImage(ziel, auflage);
+                p->restore();
             }
         }
     }
@@ -664,24 +735,240 @@ QString rtfAlsText(const QByteArray& inhalt) {
     return text.trimmed();
 }
 
+void rtfInDokument(const QByteArray& inhalt, QTextDocument& dokument) {
+    dokument.clear();
+    dokument.setDocumentMargin(0);
+    QTextCursor cursor(&dokument);
+    // One point is 254 / 72 page units; a text without size is 12 points, as in any rich-text reader.
+    const auto schrift = [](const QString& name, int halbePunkte) {
+        QFont f(familieFuer(name.isEmpty() ? QStringLiteral("Arial") : name));
+        f.setPixelSize(qMax(1, int(std::lround(halbePunkte / 2.0 * 254.0 / 72.0))));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    };
+    if (!inhalt.startsWith("{\\rtf")) {
+        QTextCharFormat f;
+        f.setFont(schrift(QString(), 24));
+        cursor.insertText(fromAnsi(inhalt), f);
+        return;
+    }
+    struct t_Zustand {
+        bool still = false;
+        int ziel = 0; // 0 text, 1 font table, 2 colour table
+        bool fett = false, kursiv = false, unterstrichen = false, durchgestrichen = false;
+        int groesse = 24;
+        int schriftNr = 0;
+        int farbNr = 0;
+        int ucZahl = 1;
+    };
+    std::vector<t_Zustand> gruppen{t_Zustand{}};
+    QHash<int, QString> schriften;
+    QList<QColor> farben;
+    int farbeRot = 0, farbeGruen = 0, farbeBlau = 0;
+    bool farbeGesetzt = false;
+    int tabellenSchrift = 0;
+    QByteArray schriftName;
+    Qt::Alignment ausrichtung = Qt::AlignLeft;
+    int ucUeberspringen = 0;
+    QByteArray roh;
+    bool ersterAbsatz = true;
+
+    const auto format = [&] {
+        const t_Zustand& z = gruppen.back();
+        QTextCharFormat f;
+        f.setFont(schrift(schriften.value(z.schriftNr), z.groesse));
+        f.setFontWeight(z.fett ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(z.kursiv);
+        f.setFontUnderline(z.unterstrichen);
+        f.setFontStrikeOut(z.durchgestrichen);
+        f.setForeground(z.farbNr > 0 && z.farbNr < farben.size() ? farben.at(z.farbNr) : QColor(Qt::black));
+        return f;
+    };
+    const auto absatzformat = [&] {
+        QTextBlockFormat b = cursor.blockFormat();
+        b.setAlignment(ausrichtung);
+        cursor.setBlockFormat(b);
+    };
+    const auto ausgeben = [&] {
+        if (roh.isEmpty())
+            return;
+        if (ersterAbsatz) {
+            absatzformat();
+            ersterAbsatz = false;
+        }
+        cursor.insertText(fromAnsi(roh), format());
+        roh.clear();
+    };
+    const auto zeichen = [&](char c) {
+        t_Zustand& z = gruppen.back();
+        if (z.still)
+            return;
+        if (z.ziel == 1) {
+            if (c == ';') {
+                schriften.insert(tabellenSchrift, QString::fromLatin1(schriftName).trimmed());
+                schriftName.clear();
+            } else {
+                schriftName += c;
+            }
+        } else if (z.ziel == 2) {
+            if (c == ';') {
+                farben.append(farbeGesetzt ? QColor(farbeRot, farbeGruen, farbeBlau) : QColor(Qt::black));
+                farbeRot = farbeGruen = farbeBlau = 0;
+                farbeGesetzt = false;
+            }
+        } else if (ucUeberspringen > 0) {
+            --ucUeberspringen;
+        } else {
+            roh += c;
+        }
+    };
+    static const QList<QByteArray> ziele = {"stylesheet", "info",   "pict",      "header",
+                                            "footer",     "object", "themedata", "listtable"};
+    const qsizetype n = inhalt.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = inhalt.at(i);
+        if (c == '{') {
+            ausgeben();
+            gruppen.push_back(gruppen.back());
+        } else if (c == '}') {
+            ausgeben();
+            if (gruppen.size() > 1)
+                gruppen.pop_back();
+        } else if (c == '\\' && i + 1 < n) {
+            const char d = inhalt.at(++i);
+            t_Zustand& z = gruppen.back();
+            if (d == '\\' || d == '{' || d == '}') {
+                zeichen(d);
+            } else if (d == '*') {
+                z.still = true;
+            } else if (d == '~') {
+                zeichen(char(0xA0));
+            } else if (d == '\'' && i + 2 < n) {
+                bool ok = false;
+                const int byte = inhalt.mid(i + 1, 2).toInt(&ok, 16);
+                i += 2;
+                if (ok)
+                    zeichen(char(byte));
+            } else if (std::isalpha(static_cast<unsigned char>(d))) {
+                qsizetype e = i;
+                while (e < n && std::isalpha(static_cast<unsigned char>(inhalt.at(e))))
+                    ++e;
+                const QByteArray wort = inhalt.mid(i, e - i);
+                qsizetype ende = e;
+                if (ende < n && inhalt.at(ende) == '-')
+                    ++ende;
+                while (ende < n && std::isdigit(static_cast<unsigned char>(inhalt.at(ende))))
+                    ++ende;
+                const bool mitZahl = ende > e;
+                const int zahl = inhalt.mid(e, ende - e).toInt();
+                i = (ende < n && inhalt.at(ende) == ' ') ? ende : ende - 1;
+                if (z.still)
+                    continue;
+                const bool an = !mitZahl || zahl != 0;
+                if (ziele.contains(wort)) {
+                    z.still = true;
+                } else if (wort == "fonttbl") {
+                    z.ziel = 1;
+                } else if (wort == "colortbl") {
+                    z.ziel = 2;
+                } else if (z.ziel == 1) {
+                    if (wort == "f")
+                        tabellenSchrift = zahl;
+                } else if (z.ziel == 2) {
+                    farbeGesetzt = true;
+                    if (wort == "red")
+                        farbeRot = zahl;
+                    else if (wort == "green")
+                        farbeGruen = zahl;
+                    else if (wort == "blue")
+                        farbeBlau = zahl;
+                } else {
+                    // A change of format ends the text written so far in the old one.
+                    ausgeben();
+                    if (wort == "par") {
+                        if (ersterAbsatz)
+                            absatzformat();
+                        cursor.insertBlock();
+                        absatzformat();
+                        ersterAbsatz = false;
+                    } else if (wort == "line") {
+                        cursor.insertText(QString(QChar::LineSeparator), format());
+                    } else if (wort == "tab") {
+                        cursor.insertText(QStringLiteral("\t"), format());
+                    } else if (wort == "u") {
+                        cursor.insertText(QString(QChar(char16_t(zahl < 0 ? zahl + 65536 : zahl))), format());
+                        ucUeberspringen = z.ucZahl;
+                    } else if (wort == "uc") {
+                        z.ucZahl = zahl;
+                    } else if (wort == "b") {
+                        z.fett = an;
+                    } else if (wort == "i") {
+                        z.kursiv = an;
+                    } else if (wort == "ul") {
+                        z.unterstrichen = an;
+                    } else if (wort == "ulnone") {
+                        z.unterstrichen = false;
+                    } else if (wort == "strike") {
+                        z.durchgestrichen = an;
+                    } else if (wort == "fs") {
+                        z.groesse = mitZahl && zahl > 0 ? zahl : 24;
+                    } else if (wort == "f") {
+                        z.schriftNr = zahl;
+                    } else if (wort == "cf") {
+                        z.farbNr = zahl;
+                    } else if (wort == "plain") {
+                        const int uc = z.ucZahl;
+                        z = t_Zustand{};
+                        z.ucZahl = uc;
+                    } else if (wort == "pard") {
+                        ausrichtung = Qt::AlignLeft;
+                        absatzformat();
+                    } else if (wort == "ql") {
+                        ausrichtung = Qt::AlignLeft;
+                        absatzformat();
+                    } else if (wort == "qr") {
+                        ausrichtung = Qt::AlignRight;
+                        absatzformat();
+                    } else if (wort == "qc") {
+                        ausrichtung = Qt::AlignHCenter;
+                        absatzformat();
+                    } else if (wort == "qj") {
+                        ausrichtung = Qt::AlignJustify;
+                        absatzformat();
+                    }
+                }
+            }
+        } else if (c != '\r' && c != '\n') {
+            zeichen(c);
+        }
+    }
+    ausgeben();
+    // The closing paragraph mark of a file adds no empty line at the end.
+    if (dokument.blockCount() > 1 && dokument.lastBlock().text().isEmpty()) {
+        QTextCursor letzter(dokument.lastBlock());
+        letzter.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        letzter.removeSelectedText();
+    }
+}
+
 TPrintTextRTF::TPrintTextRTF(TPrintItem* Parent, const QString& FileName, TRect Rect, int Left, int Top)
     : TPrintText(Parent, QString(), Rect, Left, Top, 0, clBlack, QStringLiteral("Arial"), 0, clNone, false,
                  0),
       Filename(FileName) {
     QFile f(FileName);
-    if (f.open(QIODevice::ReadOnly))
-        Text = rtfAlsText(f.readAll());
+    if (f.open(QIODevice::ReadOnly)) {
+        Inhalt = f.readAll();
+        Text = rtfAlsText(Inhalt);
+    }
 }
 
 void TPrintTextRTF::Draw() {
-    if (QPainter* p = ReadCanvas()) {
+    if (QPainter* p = ReadCanvas(); p && !Inhalt.isEmpty()) {
         const TRect r = AbsRect();
         p->save();
         p->translate(r.Left, r.Top);
         QTextDocument dokument;
-        // A text without size of its own reads like the printout's body text.
-        dokument.setDefaultFont(druckSchrift(FontName, FontSize > 0 ? FontSize : 35, FontStyle));
-        dokument.setPlainText(Text);
+        rtfInDokument(Inhalt, dokument);
         dokument.setTextWidth(r.width());
         dokument.drawContents(p, QRectF(0, 0, r.width(), r.height()));
         p->restore();

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QPainter;
+class QTextDocument;
 
 // A colour as $BBGGRR; clNone paints nothing.
 using TColor = quint32;
@@ -194,8 +195,9 @@ public:
     int ArrowLength = 0;
 };
 
-// Recolours the pixels of one colour in its rectangle; only pages drawn into a picture have pixels to
-// recolour, so on the PDF and the printer it draws nothing.
+// Recolours the pixels of one colour in its rectangle, whatever drew them. A page drawn into a picture
+// is recoloured in place; on the preview, the PDF and the printer what lies below the item is drawn again
+// into a picture of the rectangle and its recoloured pixels are drawn over the page.
 class TPrintFilledBox : public TPrintItem {
 public:
     TPrintFilledBox(TPrintItem* Parent, TRect Rect, TColor Color, TColor RepaintColor, bool SafePaint);
@@ -287,14 +289,20 @@ protected:
     void zeichneText(const QString& text);
 };
 
-// Rich text from a file. Its plain text is read at creation; drawing shows that text in the rectangle.
+// Rich text from a file, read at creation: Text holds its plain text; drawing shows it as rich text
+// (type, size, weight, slant, underline, colour, paragraphs and their alignment) in the rectangle.
 class TPrintTextRTF : public TPrintText {
 public:
     TPrintTextRTF(TPrintItem* Parent, const QString& FileName, TRect Rect, int Left, int Top);
     void Draw() override;
 
     QString Filename;
+    QByteArray Inhalt;
 };
+
+// Fills the document with a rich-text file's content, its sizes in page units; a file that is no rich
+// text becomes its plain text in 12 points.
+void rtfInDokument(const QByteArray& inhalt, QTextDocument& dokument);
 
 // The text of a rich-text file without its control words; the file's content unchanged when it is
 // no rich text.

@@ -5,6 +5,7 @@
 #include "shell/QuiranKnopf.h"
 
 #include <QAbstractPrintDialog>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -279,8 +280,13 @@ void TPrintPreview::setZoom(int prozent) {
 }
 
 void TPrintPreview::setZoomState(t_Zoomart art) {
+    const bool anders = art != FZoomart;
     FZoomart = art;
+    const int vorher = FZoom;
     passeZoomAn();
+    // The zoom list shows the state, also when the percentage stays.
+    if (anders && FZoom == vorher)
+        emit ZoomChange();
 }
 
 void TPrintPreview::passeZoomAn() {
@@ -337,6 +343,18 @@ Tfrm_prnpreview::Tfrm_prnpreview(QWidget* parent) : QWidget(parent, Qt::Window) 
         leiste->addWidget(b);
     leiste->addSpacing(12);
     leiste->addWidget(spbDirectPrint);
+    // The zoom list is part of the window but not offered: the buttons cover it. It follows every zoom.
+    lblZoom = new QLabel(QStringLiteral("Zoom:"), Toolbar);
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
+    ZoomComboBox = new QComboBox(Toolbar);
+    ZoomComboBox->setObjectName(QStringLiteral("ZoomComboBox"));
+    for (const char* eintrag : ZOOM_EINTRAEGE)
+        ZoomComboBox->addItem(QLatin1String(eintrag));
+    leiste->addSpacing(12);
+    leiste->addWidget(lblZoom);
+    leiste->addWidget(ZoomComboBox);
+    lblZoom->setVisible(false);
+    ZoomComboBox->setVisible(false);
     leiste->addStretch(1);
     haupt->addWidget(Toolbar);
 
@@ -464,6 +482,8 @@ Tfrm_prnpreview::Tfrm_prnpreview(QWidget* parent) : QWidget(parent, Qt::Window) 
             [this] { PrintPreview->setZoom(int(std::nearbyint(PrintPreview->Zoom() * 1.5))); });
     connect(SpeedButton5, &QToolButton::clicked, this,
             [this] { PrintPreview->setZoom(int(std::nearbyint(PrintPreview->Zoom() * 2.0 / 3.0))); });
+    connect(PrintPreview, &TPrintPreview::ZoomChange, this, [this] { zoomGeaendert(); });
+    connect(ZoomComboBox, &QComboBox::activated, this, [this](int index) { zoomGewaehlt(index); });
     connect(spbDirectPrint, &QToolButton::toggled, this, [this](bool an) { pnlDPrint->setVisible(an); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { zeigeDruckpanel(false); });
     connect(PrintPreview, &TPrintPreview::Change, this, [this] { seitenGeaendert(); });
@@ -485,7 +505,41 @@ Tfrm_prnpreview::Tfrm_prnpreview(QWidget* parent) : QWidget(parent, Qt::Window) 
     });
 
     PrintPreview->setZoomState(TPrintPreview::t_Zoomart::GANZE_SEITE);
+    zoomGeaendert();
     initTranslation();
+}
+
+void Tfrm_prnpreview::zoomGeaendert() {
+    int index = -1;
+    switch (PrintPreview->ZoomState()) {
+    case TPrintPreview::t_Zoomart::SEITENBREITE:
+        index = ZOOM_SEITENBREITE;
+        break;
+    case TPrintPreview::t_Zoomart::SEITENHOEHE:
+        index = ZOOM_SEITENHOEHE;
+        break;
+    case TPrintPreview::t_Zoomart::GANZE_SEITE:
+        index = ZOOM_GANZE_SEITE;
+        break;
+    case TPrintPreview::t_Zoomart::PROZENT:
+        for (int i = 0; i < ZOOM_SEITENBREITE; ++i)
+            if (ZOOM_PROZENTE[i] == PrintPreview->Zoom())
+                index = i;
+        break;
+    }
+    const QSignalBlocker sperre(ZoomComboBox);
+    ZoomComboBox->setCurrentIndex(index);
+}
+
+void Tfrm_prnpreview::zoomGewaehlt(int index) {
+    if (index >= 0 && index < ZOOM_SEITENBREITE)
+        PrintPreview->setZoom(ZOOM_PROZENTE[index]);
+    else if (index == ZOOM_SEITENBREITE)
+        PrintPreview->setZoomState(TPrintPreview::t_Zoomart::SEITENBREITE);
+    else if (index == ZOOM_SEITENHOEHE)
+        PrintPreview->setZoomState(TPrintPreview::t_Zoomart::SEITENHOEHE);
+    else if (index == ZOOM_GANZE_SEITE)
+        PrintPreview->setZoomState(TPrintPreview::t_Zoomart::GANZE_SEITE);
 }
 
 Tfrm_prnpreview::~Tfrm_prnpreview() = default;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPagedPaintDevice;
@@ -92,6 +93,14 @@ private:
 class Tfrm_prnpreview : public QWidget {
     Q_OBJECT
 public:
+    // The entries of the zoom list, in order: four percentages, then the three fitted zooms.
+    static constexpr const char* ZOOM_EINTRAEGE[] = {"%50",        "%100",        "%150",      "%200",
+                                                     "Page Width", "Page Height", "Whole Page"};
+    static constexpr int ZOOM_PROZENTE[] = {50, 100, 150, 200};
+    static constexpr int ZOOM_SEITENBREITE = 4;
+    static constexpr int ZOOM_SEITENHOEHE = 5;
+    static constexpr int ZOOM_GANZE_SEITE = 6;
+
     explicit Tfrm_prnpreview(QWidget* parent = nullptr);
     ~Tfrm_prnpreview() override;
 
@@ -113,6 +122,9 @@ public:
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QToolButton* spbDirectPrint = nullptr;
+    // Hidden; it follows the preview's zoom, and choosing in it sets the zoom.
+    QLabel* lblZoom = nullptr;
+    QComboBox* ZoomComboBox = nullptr;
     QSplitter* splitter = nullptr;
     QListWidget* ThumbnailPreview = nullptr;
     TPrintPreview* PrintPreview = nullptr;
@@ -139,6 +151,8 @@ private:
     void seitenGeaendert();
     void aktualisiereDruckknopf();
     void radioGeaendert();
+    void zoomGeaendert();
+    void zoomGewaehlt(int index);
 
     QVBoxLayout* knopfLayout = nullptr;
 };

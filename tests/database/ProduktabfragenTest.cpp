@@ -1003,18 +1003,16 @@ TEST(MsrOptionen, OptionsOfControlUnitsAndTheirList) {
 // ---- Tender texts and the article list ---------------------------------------------------------------
 
 TEST(Datanorm, TextsFallBackThroughEnglishToGerman) {
-    TAbfrageLauf lauf(GERMANY);
+    TAbfrageLauf lauf(GERMANY, true);
+    ASSERT_TRUE(lauf.gebaut);
     struct Fall {
         const char* sprache; // code of the user's language
         const char* artikel;
         const char* kurztext1;
     };
     const Fall faelle[] = {
-        {"D", "8323025", "Nivro DIT5 1000"},
-        {"EN", "8323025", "Nivro DIT5 1000"},
-        {"CZ", "8323025", "Nivro DIT5 1000"},
-        {"D", "6811105", "Nauvrel"},
-        // The small vessels have German texts only: Czech users get them by way of English.
+        {"D", "8323025", "Nivro DIT5 1000"},  {"EN", "8323025", "Nivro DIT5 1000"},
+        {"CZ", "8323025", "Nivro DIT5 1000"}, {"D", "6811105", "Nauvrel"},
         {"CZ", "8306045", "Nivro N 200"},
     };
     for (const Fall& f : faelle) {
@@ -1025,9 +1023,17 @@ TEST(Datanorm, TextsFallBackThroughEnglishToGerman) {
         const t_QuiranDatanorm d = lauf.db().datanorm(QString::fromLatin1(f.artikel));
         EXPECT_EQ(d.Kurztext1, QString::fromUtf8(f.kurztext1));
     }
-    // English texts where they exist.
-    const t_QuiranDatanorm en = lauf.db().datanorm(QStringLiteral("8323025"));
-    EXPECT_EQ(en.Kurztext2, QStringLiteral("Diaphragm expansion vessel"));
+    // Czech texts where they exist; without them a Czech user reads English, and without those German.
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
+              QStringLiteral("Membránová expanzní nádoba"));
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CZ'"});
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
+              QStringLiteral("Diaphragm expansion vessel"));
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'EN'"});
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
+              QStringLiteral("Membran-Ausdehnungsgefäß"));
 }
 
 // Swiss German users read the Swiss texts; an article without them falls back to English, then German.
@@ -1037,12 +1043,14 @@ TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
     ASSERT_EQ(lauf.einstellungen()->getSpracheKorrekt(), QStringLiteral("CH"));
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
               QStringLiteral("Membran-Ausdehnungsgefäss"));
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8306045")).Kurztext2,
-              QStringLiteral("Membran-Ausdehnungsgefäß"));
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CH'"});
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
               QStringLiteral("Diaphragm expansion vessel"));
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8306045' AND Sprache IN ('CH', 'EN')"});
+    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8306045")).Kurztext2,
+              QStringLiteral("Membran-Ausdehnungsgefäß"));
 }
 
 TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,65 @@ TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanEnglishAndCzechRow) {
                 << " row in data/productdb/ARTIKEL_NEU/tabellen";
     }
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+// Every article of the sample catalogue has its German, Swiss, English and Czech texts; each language
+// writes decimals with its own separator and the gauge pressure in its own spelling, in the article
+// texts and in the program's texts alike.
+TEST(Artikeltexte, EveryArticleHasItsTextsInEveryLanguageWithTheLanguagesNumbersAndUnits) {
+    const QString verbindung = QStringLiteral("artikeltexte");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
+        db.setDatabaseName(QStringLiteral(QUIRAN_DATEN_AUSGABE) + QStringLiteral("/data/ARTIKEL_NEU.sqlite"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ASSERT_TRUE(db.open());
+        // Decimals before a unit; a model name such as "Jurnesk 1.1" has none behind it.
+        const QRegularExpression punkt(QStringLiteral("\\d\\.\\d+\\s*(bar|kW|°C|mm|kg|l\\b|Liter|litr)"));
+        const QRegularExpression komma(QStringLiteral("\\d,\\d+\\s*(bar|kW|°C|mm|kg|l\\b|litres)"));
+        const QMap<QString, QStringList> fremdeEinheiten = {
+            {QStringLiteral("D"), {"bar(g)", "bar(p)"}},
+            {QStringLiteral("CH"), {"bar(g)", "bar(p)"}},
+            {QStringLiteral("EN"), {"bar(ü)", "bar(p)"}},
+            {QStringLiteral("CZ"), {"bar(ü)", "bar(g)"}},
+        };
+        const auto pruefe = [&](const QString& sprache, const QString& text, const QString& wo) {
+            const QRegularExpression& falsch = sprache == QLatin1String("EN") ? komma : punkt;
+            EXPECT_FALSE(falsch.match(text).hasMatch()) << wo.toStdString() << ": " << text.toStdString();
+            for (const QString& einheit : fremdeEinheiten.value(sprache))
+                EXPECT_FALSE(text.contains(einheit)) << wo.toStdString() << ": " << text.toStdString();
+        };
+
+        QMap<QString, QSet<QString>> sprachen;
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "SELECT Artikel_Nr, Sprache, Kurztext, Langtext, Dimensionstext FROM tbl_Artikeltexte")));
+        while (q.next()) {
+            const QString nr = q.value(0).toString();
+            const QString sprache = q.value(1).toString();
+            sprachen[nr].insert(sprache);
+            const QString text = q.value(2).toString() + QLatin1Char('\n') + q.value(3).toString() +
+                                 QLatin1Char('\n') + q.value(4).toString();
+            EXPECT_FALSE(q.value(2).toString().trimmed().isEmpty())
+                << nr.toStdString() << " " << sprache.toStdString();
+            pruefe(sprache, text, nr + QLatin1Char('/') + sprache);
+        }
+        ASSERT_GT(sprachen.size(), 400);
+        for (auto it = sprachen.cbegin(); it != sprachen.cend(); ++it)
+            for (const char* sprache : {"D", "CH", "EN", "CZ"})
+                EXPECT_TRUE(it.value().contains(QLatin1String(sprache)))
+                    << it.key().toStdString() << " has no " << sprache << " text";
+
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Originaltext FROM dbo_tbl_Uebersetzungen_Original")));
+        while (q.next())
+            pruefe(QStringLiteral("D"), q.value(1).toString(),
+                   QStringLiteral("text ") + q.value(0).toString());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID_Original, Sprache, Uebersetzung FROM "
+                                          "dbo_tbl_Uebersetzungen_Sprachen")));
+        while (q.next())
+            pruefe(q.value(1).toString(), q.value(2).toString(),
+                   QStringLiteral("text ") + q.value(0).toString());
+    }
+    QSqlDatabase::removeDatabase(verbindung);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,28 @@ TEST_F(Spracheinstellungen, FirstStartChoosesRegionAndLanguageFromTheSystemLocal
         EXPECT_TRUE(QFileInfo(tools->getPathToSaveFolder()).isDir());
         EXPECT_TRUE(tools->isSaveDirWinKompatible());
     }
+}
+
+// Qt's own dialogs speak the program's language: the file dialog's "Look in:" follows every change of
+// language, and English, Qt's own, needs no translation.
+TEST_F(Spracheinstellungen, QtsOwnTextsFollowTheProgramsLanguage) {
+    const auto suchenIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_EQ(s->getSprache().sprachbezeichnung, QStringLiteral("de"));
+    const QString deutsch = suchenIn();
+    EXPECT_NE(deutsch, QStringLiteral("Look in:"));
+    const t_QuiranRegion region = s->getRegion();
+    s->aendereRegionUndSprache(region, quiranSprachen().at(3));
+    const QString tschechisch = suchenIn();
+    EXPECT_NE(tschechisch, QStringLiteral("Look in:"));
+    EXPECT_NE(tschechisch, deutsch);
+    s->aendereRegionUndSprache(region, quiranSprachen().at(2));
+    EXPECT_EQ(suchenIn(), QStringLiteral("Look in:"));
+    s->aendereRegionUndSprache(region, quiranSprachen().at(1));
+    EXPECT_EQ(suchenIn(), deutsch);
+    EXPECT_FALSE(TQuiranSpracheinstellungen::ladeQtUebersetzung(QStringLiteral("xx")));
+    EXPECT_EQ(suchenIn(), QStringLiteral("Look in:"));
+    EXPECT_TRUE(TQuiranSpracheinstellungen::ladeQtUebersetzung(QStringLiteral("en")));
 }
 
 TEST_F(Spracheinstellungen, StoredSettingsRoundTrip) {

@@ -62,7 +62,7 @@ TEST_F(Anforderungen, DegassingNeedsOneBar) {
     const t_DialogueForPermission frage = a->setEntgasung(true, false);
     EXPECT_TRUE(frage.haveToShow);
     EXPECT_FALSE(frage.isItJustAMessage);
-    EXPECT_TRUE(frage.translation.startsWith(QStringLiteral("Es wird min. 1.0 bar(ü)")));
+    EXPECT_TRUE(frage.translation.startsWith(QStringLiteral("Es wird min. 1,0 bar(ü)")));
     EXPECT_FALSE(a->getEntgasung());
     EXPECT_DOUBLE_EQ(heizung->getDruecke()->getMindestbetrieb(), 0.8);
 

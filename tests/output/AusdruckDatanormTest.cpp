@@ -30,7 +30,7 @@ protected:
         return x.Content().datanorm;
     }
     QString preis(double x, const QString& waehrung) const {
-        return zahlAnzeige(x, 2, QLocale(QLocale::German, QLocale::Germany)) + waehrung;
+        return zahlAnzeige(x, 2, QLocale(QLocale::German, QLocale::Germany)) + QStringLiteral(" ") + waehrung;
     }
 
     TAusdruckQuelle leer;
@@ -72,7 +72,7 @@ TEST_F(DatanormAusdruck, ShortTextsWithPricesOtherMakesAndCodedArticles) {
     EXPECT_EQ(p[0].text, (QStringList{texte.Kurztext1, texte.Kurztext2}));
 
     // A coded article of the catalogue has a price and a text: it is listed like any other.
-    EXPECT_EQ(p[1].head, (std::array<QString, 6>{"1.2", "FKDN65", "2", "", "268,00EUR", "536,00EUR"}));
+    EXPECT_EQ(p[1].head, (std::array<QString, 6>{"1.2", "FKDN65", "2", "", "268,00 EUR", "536,00 EUR"}));
     EXPECT_EQ(p[1].text.value(0), QStringLiteral("Flanschkappenventil DN 65"));
 
     // A placeholder of the manager has neither: no number, dots for its prices.
@@ -86,7 +86,10 @@ TEST_F(DatanormAusdruck, ShortTextsWithPricesOtherMakesAndCodedArticles) {
               (QStringList{QString((40 - fremd.size()) / 2, QLatin1Char(' ')) + fremd, QString()}));
 
     EXPECT_EQ(dn.elements[1].products[0].head[1], QStringLiteral("ET"));
-    EXPECT_EQ(dn.last, QStringLiteral("Artikel ohne Artikelnummer gehören nicht zum Quiran Lieferprogramm."));
+    // The closing note names the marking that other makes carry, whatever their number.
+    EXPECT_EQ(
+        dn.last,
+        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran Lieferprogramm."));
 }
 
 TEST_F(DatanormAusdruck, WithoutPricesTheCellsStayEmptyAndOwnArticlesOnlyDropTheClosingNote) {

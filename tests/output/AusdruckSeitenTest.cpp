@@ -293,6 +293,53 @@ TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithou
     }
 }
 
+// An amount of seven places and its currency stand whole in their column, in a smaller type; shorter
+// amounts keep the table's type.
+TEST(Artikeltabelle, APriceCellOfAMillionAndMoreFitsItsColumnInASmallerType) {
+    const QString courier = QStringLiteral("Courier New");
+    struct Fall {
+        const char* text;
+        bool kleiner;
+    };
+    for (const Fall& f :
+         {Fall{"85,00 EUR", false}, Fall{"99.999,99 EUR", false}, Fall{"1.234.567,89 EUR", true},
+          Fall{"1,234,567.89 EUR", true}, Fall{"12.345.678,90 CHF", true}}) {
+        SCOPED_TRACE(f.text);
+        const QString text = QString::fromUtf8(f.text);
+        const int groesse = TQuiranAusdruckDaten::artikelSchriftgroesse(text, 230);
+        EXPECT_EQ(groesse < DRUCK_ARTIKELGROESSE, f.kleiner);
+        EXPECT_LE(druckTextbreite(text, courier, groesse, 0), 230);
+        EXPECT_GT(druckTextbreite(text, courier, groesse + 1, 0), f.kleiner ? 230 : 0);
+    }
+}
+
+TEST_F(AusdruckSeiten, APositionTotalOverAMillionStandsWholeInTheTotalColumn) {
+    TTestQuelle quelle;
+    quelle.entg = entgasung();
+    t_InnerArrQuiranInputDatanorm gruppe;
+    gruppe.DatanormBereich = {testArtikel("FKDN65", 4607), testArtikel("FKDN65", 1)};
+    *tools->managerFeld(NUR_ENTGASUNG) =
+        std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
+    TQuiranAusdruckDaten d(tools);
+    d.setQuelle(&quelle);
+    d.erstelleAusdruck(NUR_ENTGASUNG, false, optionen());
+    const QString text = seitenText(d.seiten());
+    static const QRegularExpression zelle(
+        QStringLiteral("text \\((\\d+),\\d+\\)-\\((\\d+),\\d+\\) «([^»]*EUR)» \\+\\d+,0 (\\d+) Courier"));
+    QStringList betraege;
+    for (auto it = zelle.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int breite = m.captured(2).toInt() - m.captured(1).toInt();
+        const int groesse = m.captured(4).toInt();
+        betraege << m.captured(3);
+        EXPECT_LE(druckTextbreite(m.captured(3), QStringLiteral("Courier New"), groesse, 0), breite)
+            << m.captured(0).toStdString();
+        EXPECT_EQ(groesse<DRUCK_ARTIKELGROESSE, m.captured(3).size()> 13) << m.captured(0).toStdString();
+    }
+    // The amounts and their currencies with a blank between them.
+    EXPECT_EQ(betraege, (QStringList{"268,00 EUR", "1.234.676,00 EUR", "268,00 EUR", "268,00 EUR"}));
+}
+
 TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lower) {
     TTestQuelle quelle;
     t_Ausgabe_Systemkreis sk = systemkreis();

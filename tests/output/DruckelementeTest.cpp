@@ -7,7 +7,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,116 @@ TEST(Druckelemente, RichTextIsReadAsItsPlainText) {
         rtfAlsText("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Gr\\'f6\\'dfe\\par zweite \\{Zeile\\}}"),
         QStringLiteral("Größe\nzweite {Zeile}"));
     EXPECT_EQ(rtfAlsText("schlicht"), QStringLiteral("schlicht"));
+}
+
+TEST(Druckelemente, RichTextKeepsItsTypeSizeWeightSlantColourAndAlignment) {
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                           "{\\colortbl;\\red255\\green0\\blue0;}"
+                           "\\f0\\fs20 normal {\\b fett} {\\i\\cf1 rot}\\par"
+                           "\\pard\\qc\\f1\\fs48 mitte\\par}";
+    QTextDocument dokument;
+    rtfInDokument(rtf, dokument);
+    ASSERT_EQ(dokument.blockCount(), 2);
+    EXPECT_EQ(dokument.firstBlock().text(), QStringLiteral("normal fett rot"));
+    EXPECT_EQ(dokument.lastBlock().text(), QStringLiteral("mitte"));
+    EXPECT_EQ(dokument.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    struct Stueck {
+        QString text;
+        bool fett;
+        bool kursiv;
+        QColor farbe;
+        int pixel;
+        QString familie;
+    };
+    QList<Stueck> stuecke;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            stuecke.append({it.fragment().text(), f.fontWeight() >= QFont::Bold, f.fontItalic(),
+                            f.foreground().color(), f.font().pixelSize(), f.font().family()});
+        }
+    const auto finde = [&](const QString& text) {
+        for (const Stueck& s : stuecke)
+            if (s.text.trimmed() == text)
+                return s;
+        ADD_FAILURE() << text.toStdString();
+        return Stueck{};
+    };
+    // 10 points are 35 page units, 24 points 85.
+    EXPECT_FALSE(finde(QStringLiteral("normal")).fett);
+    EXPECT_EQ(finde(QStringLiteral("normal")).pixel, 35);
+    EXPECT_EQ(finde(QStringLiteral("normal")).familie, QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(finde(QStringLiteral("fett")).fett);
+    EXPECT_TRUE(finde(QStringLiteral("rot")).kursiv);
+    EXPECT_FALSE(finde(QStringLiteral("rot")).fett);
+    EXPECT_EQ(finde(QStringLiteral("rot")).farbe, QColor(Qt::red));
+    EXPECT_EQ(finde(QStringLiteral("mitte")).pixel, 85);
+    EXPECT_EQ(finde(QStringLiteral("mitte")).familie, QStringLiteral("Liberation Mono"));
+
+    // Drawn from its file: the red word shows red, the centred line stands in the middle.
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("text.rtf"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+    f.close();
+    TPrintSheet seite(nullptr, QSize(600, 300));
+    TPrintTextRTF* item = seite.AddPrintTextRTF(datei, TRect{20, 20, 580, 280}, 0, 0);
+    EXPECT_EQ(item->Text, QStringLiteral("normal fett rot\nmitte"));
+    const QImage bild = zeichne(seite);
+    int rot = 0;
+    int mitteLinks = 600;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++rot;
+            if (y > 70 && qGray(c.rgb()) < 128)
+                mitteLinks = qMin(mitteLinks, x);
+        }
+    EXPECT_GT(rot, 20);
+    EXPECT_GT(mitteLinks, 150);
+}
+
+// The recolouring item changes the pixels that the items before it drew, on a picture in place and on
+// any other device (preview, PDF, printer) through a picture of its rectangle; items after it stay.
+TEST(Druckelemente, RecolouringWorksOnEveryDeviceForWhatWasDrawnBeforeIt) {
+    for (const bool ueberBild : {false, true}) {
+        SCOPED_TRACE(ueberBild ? "picture device" : "preview device");
+        TPrintSheet seite(nullptr, QSize(400, 200));
+        seite.AddPrintBox(20, 20, 200, 180, 0xFF0000 /* blue */, 0);
+        seite.AddPrintText(QStringLiteral("blau"), TRect{220, 20, 380, 80}, 220, 20, 40, 0xFF0000,
+                           QStringLiteral("Arial"), fsBold, clNone, false, 0);
+        seite.AddPrintFilledBox(10, 10, 390, 190, 0x0000FF /* red */, 0xFF0000, true);
+        seite.AddPrintBox(50, 50, 80, 80, 0xFF0000, 0);
+        QImage bild(400, 200, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        if (ueberBild) {
+            QPainter p(&bild);
+            seite.DrawOn(&p);
+        } else {
+            // The preview's device: no picture whose pixels the item could reach.
+            QPixmap flaeche(400, 200);
+            flaeche.fill(Qt::white);
+            {
+                QPainter p(&flaeche);
+                seite.DrawOn(&p);
+            }
+            bild = flaeche.toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        EXPECT_EQ(bild.pixelColor(150, 150), QColor(Qt::red));
+        EXPECT_EQ(bild.pixelColor(60, 60), QColor(Qt::blue));
+        EXPECT_EQ(bild.pixelColor(300, 150), QColor(Qt::white));
+        int textRot = 0;
+        int textBlau = 0;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 220; x < 380; ++x) {
+                textRot += bild.pixelColor(x, y) == QColor(Qt::red);
+                textBlau += bild.pixelColor(x, y) == QColor(Qt::blue);
+            }
+        EXPECT_GT(textRot, 100);
+        EXPECT_EQ(textBlau, 0);
+    }
 }
 
 TEST(Druckelemente, TheFontCellComesCloseToTheAskedHeightAndArialAndCourierAreTheLiberationFaces) {

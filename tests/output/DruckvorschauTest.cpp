@@ -10,7 +10,9 @@
 #include "output/prnpreview.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -211,6 +213,75 @@ TEST_F(Druckvorschau, ThePdfButtonWritesTheFileAndOpensItAndACancelDoesNothing) 
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
     EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().first, QStringLiteral("fehler"));
+}
+
+TEST_F(Druckvorschau, TheHiddenZoomListFollowsTheZoomAndSetsIt) {
+    Tfrm_prnpreview f;
+    f.setSeiten(nummerierteSeiten(2));
+    f.resize(900, 700);
+    QComboBox* liste = f.ZoomComboBox;
+    ASSERT_TRUE(liste);
+    EXPECT_FALSE(liste->isVisibleTo(&f));
+    QStringList eintraege;
+    for (int i = 0; i < liste->count(); ++i)
+        eintraege << liste->itemText(i);
+    EXPECT_EQ(eintraege,
+              (QStringList{"%50", "%100", "%150", "%200", "Page Width", "Page Height", "Whole Page"}));
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Whole Page"));
+
+    // The preview's zoom shows in the list; a zoom between the entries shows none.
+    f.SpeedButton1->click();
+    EXPECT_EQ(liste->currentText(), QStringLiteral("%100"));
+    f.SpeedButton4->click();
+    EXPECT_EQ(liste->currentText(), QStringLiteral("%150"));
+    f.SpeedButton4->click();
+    EXPECT_EQ(f.PrintPreview->Zoom(), 225);
+    EXPECT_EQ(liste->currentIndex(), -1);
+    f.SpeedButton3->click();
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Page Width"));
+
+    // Choosing in the list sets the zoom.
+    struct Fall {
+        int index;
+        TPrintPreview::t_Zoomart art;
+        int prozent;
+    };
+    for (const Fall& fall :
+         {Fall{0, TPrintPreview::t_Zoomart::PROZENT, 50}, Fall{3, TPrintPreview::t_Zoomart::PROZENT, 200},
+          Fall{5, TPrintPreview::t_Zoomart::SEITENHOEHE, 0},
+          Fall{6, TPrintPreview::t_Zoomart::GANZE_SEITE, 0},
+          Fall{4, TPrintPreview::t_Zoomart::SEITENBREITE, 0}}) {
+        SCOPED_TRACE(fall.index);
+        liste->setCurrentIndex(fall.index);
+        emit liste->activated(fall.index);
+        EXPECT_EQ(f.PrintPreview->ZoomState(), fall.art);
+        if (fall.prozent > 0) {
+            EXPECT_EQ(f.PrintPreview->Zoom(), fall.prozent);
+        }
+        EXPECT_EQ(liste->currentIndex(), fall.index);
+    }
+}
+
+// The PDF and the page pictures are named after the number on the output page, also when it was
+// changed there and not saved.
+TEST_F(Druckvorschau, TheNumberOnTheOutputPageNamesThePdfAndThePagePictures) {
+    tools->tervaneVersion = true;
+    auto* d = static_cast<TQuiranAusdruckDaten*>(tools->getDruck());
+    t_AusdruckOptionen o = optionen();
+    o.nummer = QStringLiteral(" 2026/17 neu ");
+    tools->druckeAusdruck(HEIZUNGSANLAGE, o);
+    TQuiranAusdruckGui* gui = d->gui();
+    ASSERT_TRUE(gui);
+    dateiAntwort.clear();
+    gui->btnPDFErstellen->click();
+    ASSERT_EQ(vorschlaege.size(), 1);
+    EXPECT_EQ(QFileInfo(vorschlaege.at(0)).fileName(), QStringLiteral("2026_17 neu.pdf"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("A_B_C_1"));
+
+    gui->btnJPGErstellen->click();
+    const QDir ordner(tools->getPathToProjectFolder());
+    EXPECT_TRUE(ordner.exists(QStringLiteral("2026_17 neu_1.jpg")));
+    EXPECT_FALSE(ordner.exists(QStringLiteral("A_B_C_1_1.jpg")));
 }
 
 TEST_F(Druckvorschau, InTheInHouseModePagePicturesAndPrintXmlGoToTheProjectFolder) {

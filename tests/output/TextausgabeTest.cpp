@@ -5,6 +5,7 @@
 #include "AusgabeTestQuelle.h"
 
 #include "foundation/whandle.h"
+#include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
 #include <QCoreApplication>
@@ -242,6 +243,99 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     EXPECT_TRUE(ohne.getLines().filter(QStringLiteral("EUR")).isEmpty());
 }
 
+TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesAtBlanks) {
+    struct Fall {
+        QStringList zeilen;
+        int breite;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {{"kurz", ""}, 10, {"kurz", ""}},
+        {{"eins zwei drei vier"}, 10, {"eins zwei", "drei vier"}},
+        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudampfschifffahrt", "kurz"}},
+        // An indented line keeps its indent on its first row.
+        {{"    Höhe:    1400 mm und mehr"}, 16, {"    Höhe: 1400", "mm und mehr"}},
+        {{"Enthärtungseinheit Jorvasen 1 mit Wasserzähler."},
+         40,
+         {"Enthärtungseinheit Jorvasen 1 mit", "Wasserzähler."}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TQuiranTextausgabe::textspalte(f.zeilen, f.breite), f.erwartet)
+            << f.zeilen.join('|').toStdString();
+}
+
+// A long article text continues in rows of the text column: the prices beside its first row stand in
+// their columns, right after the 40 characters of the text column.
+TEST_F(Textausgabe, ALongArticleTextContinuesInItsColumnAndThePricesStandInTheirs) {
+    t_AusdruckOptionen o = optionen();
+    o.kurztext = o.dimensionstext = false;
+    o.langtext = true;
+    const TQuiranTextausgabe bericht(tools, 72, 8, WASSERERWAERMER, o, &quelle);
+    const QStringList z = bericht.getLines();
+    const qsizetype kopf = z.indexOf(z.filter(QStringLiteral("Artikeltext")).value(0));
+    ASSERT_GE(kopf, 0);
+    const qsizetype text = z.at(kopf).indexOf(QStringLiteral("Artikeltext"));
+    const qsizetype preis = text + 40 + 2;
+    const qsizetype zeile = z.indexOf(z.filter(QStringLiteral(" 6811600 ")).value(0));
+    ASSERT_GT(zeile, kopf);
+    const QString erste = z.at(zeile);
+    EXPECT_EQ(erste.mid(text, 40).trimmed(), QStringLiteral("Enthärtungseinheit Jorvasen 1 mit"));
+    EXPECT_EQ(z.at(zeile + 1).mid(text).trimmed(), QStringLiteral("Wasserzähler."));
+    EXPECT_EQ(z.at(zeile + 1).left(text).trimmed(), QString());
+    QString waehrung;
+    const double einzel = tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600"), waehrung);
+    const QString betrag =
+        zahlAnzeige(einzel, 2, QLocale(QLocale::German, QLocale::Germany)) + QStringLiteral(" ") + waehrung;
+    EXPECT_EQ(erste.mid(text + 40, 2), QStringLiteral("  ")) << erste.toStdString();
+    EXPECT_TRUE(erste.mid(preis).trimmed().startsWith(betrag)) << erste.toStdString();
+    // No row of the list has text beyond the text column where a price would stand.
+    for (qsizetype i = kopf + 2; i < z.size(); ++i) {
+        const QString r = z.at(i).trimmed();
+        // The closing rule ends the list.
+        if (r.size() > 10 && r.count(r.at(0)) == r.size())
+            break;
+        if (!r.contains(waehrung) && !r.contains(QStringLiteral("...."))) {
+            EXPECT_EQ(z.at(i).mid(preis).trimmed(), QString()) << z.at(i).toStdString();
+        }
+    }
+}
+
+// A limiter that the solution does not need (setting 0) shows a dash and no unit in the printout, the
+// text report and the short overview; one with a setting shows it with its unit.
+TEST_F(Textausgabe, ALimiterWithoutSettingShowsADashInEveryOutput) {
+    quelle.heizung->druckbegrenzerMin = 0.0;
+    const QString minimal = QStringLiteral("Einstellwert Minimaldruckbegrenzer");
+    const QString sicherheit = QStringLiteral("Einstellwert Sicherheitsdruckbegrenzer");
+    const QString strich = QStringLiteral("\u2013");
+
+    // The datasheet layout shows the limiters.
+    QMap<QString, QStringList> druck;
+    for (const bool alt : {false, true}) {
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = alt;
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o, &quelle);
+        for (const TRecContent2& l : x.Content().heizungsanlage2.content1)
+            druck[l.cols[0].value] = {l.cols[2].value, l.cols[3].value};
+    }
+    EXPECT_EQ(druck.value(minimal), (QStringList{strich, QString()}));
+    EXPECT_EQ(druck.value(sicherheit), (QStringList{QStringLiteral("2,9"), QStringLiteral("bar(ü)")}));
+
+    const TQuiranTextausgabe bericht(tools, 72, 8, HEIZUNGSANLAGE, optionen(), &quelle);
+    const QString zeileMin = bericht.getLines().filter(minimal).value(0);
+    EXPECT_TRUE(zeileMin.trimmed().endsWith(strich)) << zeileMin.toStdString();
+    EXPECT_FALSE(zeileMin.contains(QStringLiteral("bar")));
+    EXPECT_TRUE(bericht.getLines().filter(sicherheit).value(0).contains(QStringLiteral("2,9 bar")));
+
+    bool gefunden = false;
+    for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, HEIZUNGSANLAGE, &quelle).getTabelle())
+        if (e.Bezeichnung == minimal) {
+            gefunden = true;
+            EXPECT_EQ(e.Wert, strich);
+            EXPECT_EQ(e.Einheit, QString());
+        }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST_F(Textausgabe, TheScopeOfTextsAndShortTextsStandingInForMissingOnes) {
     t_AusdruckOptionen o = optionen();
     listen[0]->liste = {{{testArtikel("ET", 1), testArtikel("6811600", 1)}, ABSICHERUNG_SYSTEM_NETZ, 0}};
@@ -249,7 +343,8 @@ TEST_F(Textausgabe, TheScopeOfTextsAndShortTextsStandingInForMissingOnes) {
     const TQuiranTextausgabe lang(tools, 72, 8, HEIZUNGSANLAGE, o, &quelle);
     const QStringList z = lang.getLines();
     EXPECT_FALSE(z.filter(QStringLiteral("Entspannungstopf nach Auslegung")).isEmpty());
-    EXPECT_FALSE(z.filter(QStringLiteral("Enthärtungseinheit Jorvasen 1 mit Wasserzähler.")).isEmpty());
+    EXPECT_FALSE(z.filter(QStringLiteral("Enthärtungseinheit Jorvasen 1 mit")).isEmpty());
+    EXPECT_FALSE(z.filter(QStringLiteral("Wasserzähler.")).isEmpty());
     EXPECT_FALSE(z.filter(QStringLiteral("Breite:")).isEmpty());
     o.dimensionstext = false;
     const TQuiranTextausgabe ohneDimension(tools, 72, 8, HEIZUNGSANLAGE, o, &quelle);
