@@ -573,7 +573,7 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
 
 const char* const ZWEITE_ROLLE = "QUIRAN_ZWEITE_INSTANZ";
 const char* const ZWEITE_BASIS = "QUIRAN_ZWEITE_INSTANZ_BASIS";
-constexpr int SPEICHERRUNDEN = 40;
+constexpr int SPEICHERRUNDEN = 150;
 
 // A second instance of the program on the save folder basis, as a process of its own: this test
 // program running only the test below in the role given.
@@ -607,6 +607,8 @@ public:
         return true;
     }
     bool laeuft() {
+        // Without an event loop here, only a wait notices that the process ended.
+        prozess.waitForFinished(0);
         ausgabe += prozess.readAllStandardOutput();
         return prozess.state() != QProcess::NotRunning;
     }
@@ -658,8 +660,10 @@ TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
         ASSERT_TRUE(ganz.match(geladen).hasMatch()) << geladen.toStdString() << " in round " << runden;
         if (!gesehen.contains(geladen))
             gesehen.append(geladen);
+        // A user lists and opens now and then; without a pause the saving instance would rarely get in.
+        QThread::msleep(5);
     }
-    ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
+    ASSERT_TRUE(!zweite.laeuft() || zweite.prozess.waitForFinished(60000));
     zweite.ausgabe += zweite.prozess.readAllStandardOutput();
     EXPECT_EQ(zweite.prozess.exitCode(), 0) << zweite.ausgabe.toStdString();
     EXPECT_TRUE(zweite.ausgabe.contains("fertig"));
