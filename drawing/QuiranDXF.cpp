@@ -555,7 +555,7 @@ bool TQuiranDXF::DrawToDXF(const QString& FileName) {
     }
     if (!ergebnis.ok())
         zeigeFehler(schreibfehlerMeldung(
-            getLocalizedString(9326, QStringLiteral("DXF-Datei konnte nicht gespeichert werden.")), FileName,
+            getLocalizedString(9346, QStringLiteral("DXF-Datei konnte nicht gespeichert werden.")), FileName,
             ergebnis));
     return ergebnis.ok();
 }

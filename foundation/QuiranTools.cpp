@@ -373,7 +373,7 @@ QString speicherfehlerText(t_Schreibfehler fehler) {
     case t_Schreibfehler::NAME_ZU_LANG:
         return zuLangeNummerText();
     case t_Schreibfehler::BELEGT:
-        return getLocalizedText(9327, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil eine "
+        return getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil eine "
                                                      "andere Instanz des Programms gerade in diesem "
                                                      "Speicherordner speichert. Bitte versuchen Sie es "
                                                      "gleich noch einmal."));
@@ -1082,17 +1082,17 @@ QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
     case t_Schreibfehler::KEINER:
         return QString();
     case t_Schreibfehler::DATENTRAEGER_VOLL:
-        return getLocalizedText(9321, QStringLiteral("Der Datenträger ist voll."));
+        return getLocalizedText(9341, QStringLiteral("Der Datenträger ist voll."));
     case t_Schreibfehler::KEIN_ZUGRIFF:
-        return getLocalizedText(9322, QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der "
+        return getLocalizedText(9342, QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der "
                                                      "Datenträger ist schreibgeschützt."));
     case t_Schreibfehler::VERKNUEPFUNG:
-        return getLocalizedText(9323, QStringLiteral("An dieser Stelle steht eine symbolische Verknüpfung; "
+        return getLocalizedText(9343, QStringLiteral("An dieser Stelle steht eine symbolische Verknüpfung; "
                                                      "durch sie wird nicht geschrieben."));
     case t_Schreibfehler::NAME_ZU_LANG:
-        return getLocalizedText(9324, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
+        return getLocalizedText(9344, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
     case t_Schreibfehler::BELEGT:
-        return getLocalizedText(9325, QStringLiteral("Eine andere Instanz des Programms speichert gerade in "
+        return getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms speichert gerade in "
                                                      "diesem Ordner. Bitte versuchen Sie es gleich noch "
                                                      "einmal."));
     case t_Schreibfehler::ANDERER:
