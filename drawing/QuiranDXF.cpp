@@ -545,18 +545,17 @@ QByteArray TQuiranDXF::dxfInhalt() {
 }
 
 bool TQuiranDXF::DrawToDXF(const QString& FileName) {
-    bool ok = false;
+    t_Schreibergebnis ergebnis{t_Schreibfehler::ANDERER, QString()};
     try {
         const QByteArray inhalt = dxfInhalt();
-        bool fehler = true;
         if (!FileName.isEmpty())
-            TVizuruz::saveAnsiFile(inhalt, fehler, FileName, false);
-        ok = !fehler;
+            ergebnis = schreibeAtomar(FileName, inhalt);
     } catch (const EZeichnungFehler& f) {
         writelnQuiran(f.text(), false);
     }
-    if (!ok)
-        zeigeFehler(QStringLiteral("DXF-Datei konnte nicht gespeichert werden. Bitte prüfen Sie, ob die "
-                                   "Datei noch von einem anderen Programm verwendet wird."));
-    return ok;
+    if (!ergebnis.ok())
+        zeigeFehler(schreibfehlerMeldung(
+            getLocalizedString(9346, QStringLiteral("DXF-Datei konnte nicht gespeichert werden.")), FileName,
+            ergebnis));
+    return ergebnis.ok();
 }

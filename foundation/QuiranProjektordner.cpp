@@ -4,13 +4,21 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRecursiveMutex>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -23,8 +31,20 @@ const QLatin1String ALT{".alt"};
 const QLatin1String SPEICHERMARKE{".quiran-speichern"};
 // Present while a rename runs; it holds the name the three files had before.
 const QLatin1String UMBENENNMARKE{".quiran-umbenennen"};
-// A project folder that a replacing rename set aside, followed by its name.
+// A project folder that a replacing rename of earlier builds set aside, followed by its name.
 const QLatin1String BEISEITE{".quiran-ersetzt-"};
+// A project folder that a replacing rename set aside, followed by the rename's id, a dot and its name.
+const QLatin1String BEISEITE_VORGANG{".quiran-ersetzt."};
+// The lock file in the save folder held by the instance that changes or reads its project folders.
+const QLatin1String SPERRDATEI{".quiran-sperre"};
+// The elements of a rename marker that belongs to a replacing rename: the old name and the id.
+const QLatin1String MARKE_ALT{"alt"};
+const QLatin1String MARKE_VORGANG{"vorgang"};
+// A rename's id: hexadecimal digits of a random number.
+constexpr int VORGANG_LAENGE = 16;
+// How long a listing, load, save or rename waits for another instance's save or rename to end.
+std::atomic<int> sperreWartezeitMs{20000};
+constexpr unsigned long SPERRE_TAKT_MS = 5;
 
 // The longest addition to a number in a name on disk: ".quiran" and ".neu" of a side file, and the
 // ".XXXXXX" of the temporary file that the atomic write makes of it.
@@ -67,15 +87,82 @@ t_Schreibergebnis letzterFehler() {
             qt_error_string(fehlernummer)};
 }
 
-t_Schreibergebnis schreibeMarke(const QString& pfad, const QString& name) {
-    return TVizuruz::schreibeDatei(xmlTag(XmlProjekt::xml, name, true), pfad, true);
+// A rename marker: the name the files had before, and the id of the replacing rename it belongs to
+// (empty for a plain rename, and in markers of earlier builds, which hold only the name).
+struct t_Marke {
+    QString alt;
+    QString vorgang;
+};
+
+t_Schreibergebnis schreibeMarke(const QString& pfad, const t_Marke& marke) {
+    const QString inhalt =
+        marke.vorgang.isEmpty()
+            ? xmlTag(XmlProjekt::xml, marke.alt, true)
+            : xmlTag(XmlProjekt::xml,
+                     xmlTag(MARKE_ALT, marke.alt, true) + xmlTag(MARKE_VORGANG, marke.vorgang, false), false);
+    return TVizuruz::schreibeDatei(inhalt, pfad, true);
 }
 
-QString leseMarke(const QString& pfad) {
+t_Marke leseMarke(const QString& pfad) {
     QString inhalt;
     if (!istDatei(pfad) || !TVizuruz::loadElement(pfad, XmlProjekt::xml, inhalt))
-        return QString();
-    return TVizuruz::demaskiere(inhalt);
+        return {};
+    // A masked name never holds "<": such content is the form with an id.
+    if (!inhalt.startsWith(QLatin1Char('<')))
+        return {TVizuruz::demaskiere(inhalt), QString()};
+    return {contentOfXmlTag(MARKE_ALT, inhalt, true), contentOfXmlTag(MARKE_VORGANG, inhalt, false)};
+}
+
+bool istVorgang(const QString& vorgang) {
+    return vorgang.size() == VORGANG_LAENGE && std::all_of(vorgang.cbegin(), vorgang.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
+QString neuerVorgang() {
+    return QString::number(QRandomGenerator::global()->generate64() | (quint64(1) << 63), 16);
+}
+
+// The folder set aside by the replacing rename vorgang below the base folder b, or empty.
+QString beiseiteVon(const QString& b, const QString& vorgang) {
+    const QStringList namen = QDir(b).entryList({BEISEITE_VORGANG + vorgang + QLatin1String(".*")},
+                                                QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& n : namen)
+        if (!QFileInfo(b + n).isSymLink())
+            return b + n;
+    return QString();
+}
+
+// A name for a project that comes back while another project took its own: "<nummer>-2" and on.
+QString freierName(const QString& b, const QString& name) {
+    const QStringList vorhanden = QDir(b).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const auto belegt = [&vorhanden](const QString& n) {
+        return std::any_of(vorhanden.cbegin(), vorhanden.cend(),
+                           [&n](const QString& v) { return v.compare(n, Qt::CaseInsensitive) == 0; });
+    };
+    if (!belegt(name))
+        return name;
+    for (int i = 2;; ++i) {
+        const QString n = QStringLiteral("%1-%2").arg(name).arg(i);
+        if (!belegt(n))
+            return n;
+    }
+}
+
+// Brings the folder set aside by a replacing rename back: under its name, or, where a later save
+// took that name, under a free one (its files renamed with it), so that neither project is lost.
+void holeZurueck(const QString& beiseite) {
+    const QString b = mitSchraegstrich(QFileInfo(beiseite).path());
+    const QString n = QFileInfo(beiseite).fileName();
+    const QString name = n.startsWith(BEISEITE_VORGANG) ? n.mid(BEISEITE_VORGANG.size() + VORGANG_LAENGE + 1)
+                                                        : n.mid(BEISEITE.size());
+    if (!TQuiranTools::istGueltigeProjektnummer(name))
+        return;
+    const QString ziel = freierName(b, name);
+    if (ziel != name && !schreibeMarke(mitSchraegstrich(beiseite) + UMBENENNMARKE, {name, QString()}).ok())
+        return;
+    if (QDir().rename(beiseite, b + ziel) && ziel != name)
+        stelleProjektordnerWieder(b + ziel);
 }
 
 void entferneSeitendateien(const QString& ordner, const QString& name) {
@@ -136,25 +223,119 @@ bool istProjektnummerZuLang(const QString& basis, const QString& nummer) {
     return laenge + NAMENSZUSATZ > nameMax || basisLaenge + laenge + 1 + laenge + NAMENSZUSATZ + 1 > pathMax;
 }
 
+namespace {
+
+struct t_GehalteneSperre {
+    std::unique_ptr<QLockFile> datei;
+    int tiefe = 0;
+};
+
+// Every lock of this instance goes through one mutex, held as long as a lock lives: one thread's
+// save is never taken by another thread for its own, and the count of nested holds stays its own.
+QRecursiveMutex& sperrMutex() {
+    static QRecursiveMutex m;
+    return m;
+}
+
+std::map<QString, t_GehalteneSperre>& gehalteneSperren() {
+    static std::map<QString, t_GehalteneSperre> s;
+    return s;
+}
+
+// The save folder of the project folder ordner.
+QString basisVon(const QString& ordner) {
+    return QFileInfo(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath())).path();
+}
+
+// Every side file of the project folder o: those of the three files, of their new copies and of the
+// markers, and the temporary files an atomic write of any of them left when it was killed.
+void entferneVerwaisteKopienIn(const QString& o, const QString& name) {
+    for (QLatin1String endung : endungen) {
+        entferneVerwaisteKopien(o + dateiName(name, endung));
+        entferneVerwaisteKopien(o + dateiName(name, endung) + NEU);
+    }
+    entferneVerwaisteKopien(o + SPEICHERMARKE);
+    entferneVerwaisteKopien(o + UMBENENNMARKE);
+}
+
+} // namespace
+
+TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(sperrMutex()) {
+    const QString b = QDir::cleanPath(QFileInfo(basis).absoluteFilePath());
+    auto& gehalten = gehalteneSperren();
+    if (const auto it = gehalten.find(b); it != gehalten.end()) {
+        ++it->second.tiefe;
+        schluessel = b;
+        istFrei = true;
+        return;
+    }
+    auto datei = std::make_unique<QLockFile>(b + QLatin1Char('/') + SPERRDATEI);
+    // Only a holder that is gone makes a lock stale: a long save must not lose it to its age.
+    datei->setStaleLockTime(0);
+    const QDeadlineTimer frist(sperreWartezeitMs.load());
+    while (!datei->tryLock(0)) {
+        // Where no lock can be made (a missing, full or read-only folder) no instance holds one, and
+        // what the caller then writes fails by itself with its cause.
+        if (datei->error() != QLockFile::LockFailedError) {
+            istFrei = true;
+            return;
+        }
+        if (frist.hasExpired())
+            return;
+        QThread::msleep(SPERRE_TAKT_MS);
+    }
+    gehalten[b] = {std::move(datei), 1};
+    schluessel = b;
+    istFrei = true;
+}
+
+void TSpeicherordnerSperre::setzeWartezeit(int millisekunden) {
+    sperreWartezeitMs = millisekunden;
+}
+
+TSpeicherordnerSperre::~TSpeicherordnerSperre() {
+    if (schluessel.isEmpty())
+        return;
+    auto& gehalten = gehalteneSperren();
+    const auto it = gehalten.find(schluessel);
+    if (it != gehalten.end() && --it->second.tiefe == 0)
+        gehalten.erase(it);
+}
+
 void stelleProjektordnerWieder(const QString& ordner) {
     const QString o = mitSchraegstrich(ordner);
     if (o.isEmpty() || !QFileInfo(o).isDir())
         return;
+    // Another instance's save or rename in progress is no leftover.
+    const TSpeicherordnerSperre sperre(basisVon(o));
+    if (!sperre.frei())
+        return;
     const QString name = QDir(o).dirName();
+    const QString b = mitSchraegstrich(basisVon(o));
 
-    // A rename cut short after the folder moved: its files still carry the old name.
+    // A rename cut short after the folder moved: its files still carry the old name. One that
+    // replaced a project set that one aside: it goes once the rename is finished; a replacing rename
+    // cut short before its folder moved is undone, and the project it set aside comes back.
     if (stehtDa(o + UMBENENNMARKE)) {
-        const QString alt = leseMarke(o + UMBENENNMARKE);
-        if (TQuiranTools::istGueltigeProjektnummer(alt) && alt != name) {
-            entferneSeitendateien(o, alt);
+        const t_Marke marke = leseMarke(o + UMBENENNMARKE);
+        const QString beiseite = istVorgang(marke.vorgang) ? beiseiteVon(b, marke.vorgang) : QString();
+        if (TQuiranTools::istGueltigeProjektnummer(marke.alt) && marke.alt != name) {
+            entferneSeitendateien(o, marke.alt);
+            bool fertig = true;
             for (QLatin1String endung : endungen) {
-                const QString von = o + dateiName(alt, endung);
+                const QString von = o + dateiName(marke.alt, endung);
                 const QString nach = o + dateiName(name, endung);
-                if (istDatei(von) && !stehtDa(nach))
-                    QFile::rename(von, nach);
+                if (istDatei(von) && !stehtDa(nach) && !QFile::rename(von, nach))
+                    fertig = false;
             }
+            // The replaced project is deleted only when every file of its successor stands.
+            if (beiseite.isEmpty() || (fertig && DeleteDirectoryTree(beiseite).isEmpty()))
+                QFile::remove(o + UMBENENNMARKE);
+        } else {
+            if (!beiseite.isEmpty())
+                holeZurueck(beiseite);
+            QFile::remove(o + UMBENENNMARKE);
         }
-        QFile::remove(o + UMBENENNMARKE);
     }
 
     // A save cut short: once its marker stands, every new file was whole and the swap is finished;
@@ -174,16 +355,38 @@ void stelleProjektordnerWieder(const QString& ordner) {
     if (fertig)
         QFile::remove(o + SPEICHERMARKE);
     entferneSeitendateien(o, name);
+    entferneVerwaisteKopienIn(o, name);
 }
 
 void stelleBasisordnerWieder(const QString& basis) {
     const QString b = mitSchraegstrich(basis);
     if (b.isEmpty())
         return;
+    const TSpeicherordnerSperre sperre(b);
+    if (!sperre.frei())
+        return;
     const QDir dir(b);
     const QStringList ordner = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& beiseite : ordner) {
-        if (!beiseite.startsWith(BEISEITE) || QFileInfo(b + beiseite).isSymLink())
+        if (QFileInfo(b + beiseite).isSymLink())
+            continue;
+        if (beiseite.startsWith(BEISEITE_VORGANG)) {
+            // The folder that carries the rename's marker finishes or undoes it; without one the
+            // rename had already been undone, and the project comes back.
+            const QString vorgang = beiseite.mid(BEISEITE_VORGANG.size(), VORGANG_LAENGE);
+            const auto traegt = std::find_if(ordner.cbegin(), ordner.cend(), [&](const QString& o) {
+                const QString marke = b + o + QLatin1Char('/') + UMBENENNMARKE;
+                return !o.startsWith(QLatin1Char('.')) && stehtDa(marke) &&
+                       leseMarke(marke).vorgang == vorgang;
+            });
+            if (traegt != ordner.cend())
+                stelleProjektordnerWieder(b + *traegt);
+            else if (QFileInfo(b + beiseite).isDir())
+                holeZurueck(b + beiseite);
+            continue;
+        }
+        // Earlier builds named the folder only: a project of its name means the rename was done.
+        if (!beiseite.startsWith(BEISEITE))
             continue;
         const QString name = beiseite.mid(BEISEITE.size());
         if (!TQuiranTools::istGueltigeProjektnummer(name))
@@ -201,6 +404,9 @@ void stelleBasisordnerWieder(const QString& basis) {
 t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projektinhalt& inhalt) {
     const QString o = mitSchraegstrich(ordner);
     const QString name = QDir(o).dirName();
+    const TSpeicherordnerSperre sperre(basisVon(o));
+    if (!sperre.frei())
+        return {t_Schreibfehler::BELEGT, QString()};
     stelleProjektordnerWieder(o);
     // Side files go first: a link planted at one of their names must not lead the write elsewhere.
     entferneSeitendateien(o, name);
@@ -223,7 +429,7 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
             return abbrechen(e);
     }
     // From here on the new files are whole: the marker makes a later listing or load finish the swap.
-    const t_Schreibergebnis marke = schreibeMarke(o + SPEICHERMARKE, name);
+    const t_Schreibergebnis marke = schreibeMarke(o + SPEICHERMARKE, {name, QString()});
     if (!marke.ok())
         return abbrechen(marke);
     for (QLatin1String endung : endungen) {
@@ -236,21 +442,33 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
     return {};
 }
 
-bool benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdner) {
+t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdner) {
     const QString a = mitSchraegstrich(alterOrdner);
     const QString n = mitSchraegstrich(neuerOrdner);
     const QString altName = QDir(a).dirName();
     const QString neuName = QDir(n).dirName();
-    if (altName.isEmpty() || neuName.isEmpty() || stehtDa(n))
-        return false;
-    stelleProjektordnerWieder(a);
+    if (altName.isEmpty() || neuName.isEmpty())
+        return {t_Schreibfehler::ANDERER, QString()};
+    const TSpeicherordnerSperre sperre(basisVon(a));
+    if (!sperre.frei())
+        return {t_Schreibfehler::BELEGT, QString()};
+    if (stehtDa(n))
+        return {t_Schreibfehler::ANDERER, QString()};
+    // A replacing rename has put its id into the marker before it set the other project aside.
+    const t_Marke vorher = leseMarke(a + UMBENENNMARKE);
+    const QString vorgang = vorher.alt == altName && istVorgang(vorher.vorgang) ? vorher.vorgang : QString();
+    if (vorgang.isEmpty())
+        stelleProjektordnerWieder(a);
     // The marker keeps the files' old name, so that a rename cut short after the folder moved is
     // finished by the next listing or load.
-    if (!schreibeMarke(a + UMBENENNMARKE, altName).ok())
-        return false;
-    if (!QDir().rename(a, n)) {
+    if (const t_Schreibergebnis e = schreibeMarke(a + UMBENENNMARKE, {altName, vorgang}); !e.ok())
+        return e;
+    errno = 0;
+    if (::rename(QFile::encodeName(QDir::cleanPath(a)).constData(),
+                 QFile::encodeName(QDir::cleanPath(n)).constData()) != 0) {
+        const t_Schreibergebnis e = letzterFehler();
         QFile::remove(a + UMBENENNMARKE);
-        return false;
+        return e;
     }
     QList<QLatin1String> erledigt;
     for (QLatin1String endung : endungen) {
@@ -258,35 +476,73 @@ bool benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdn
         const QString nach = n + dateiName(neuName, endung);
         if (!istDatei(von))
             continue;
-        if (stehtDa(nach) || !QFile::rename(von, nach)) {
+        errno = 0;
+        const bool umbenannt = !stehtDa(nach) && QFile::rename(von, nach);
+        if (!umbenannt) {
+            const t_Schreibergebnis e =
+                stehtDa(nach) ? t_Schreibergebnis{t_Schreibfehler::ANDERER, QString()} : letzterFehler();
             // Undone in reverse order, and the folder moves back.
             for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
                 QFile::rename(n + dateiName(neuName, *it), n + dateiName(altName, *it));
             if (QDir().rename(n, a))
                 QFile::remove(a + UMBENENNMARKE);
-            return false;
+            return e;
         }
         erledigt.append(endung);
     }
-    QFile::remove(n + UMBENENNMARKE);
-    return true;
+    // The marker of a replacing rename stays until the project it replaced is gone.
+    if (vorgang.isEmpty())
+        QFile::remove(n + UMBENENNMARKE);
+    return {};
 }
 
-QString legeProjektordnerBeiseite(const QString& ordner) {
+t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString& nachfolger,
+                                            QString& beiseite) {
+    beiseite.clear();
     const QString o = QDir::cleanPath(ordner);
-    const QString beiseite = QFileInfo(o).path() + QLatin1Char('/') + BEISEITE + QFileInfo(o).fileName();
+    const QString b = mitSchraegstrich(QFileInfo(o).path());
+    const QString f = mitSchraegstrich(nachfolger);
+    const TSpeicherordnerSperre sperre(b);
+    if (!sperre.frei())
+        return {t_Schreibfehler::BELEGT, QString()};
     // A folder left there by a killed rename is sorted out first; one that is still there is never
     // deleted unasked.
-    stelleBasisordnerWieder(QFileInfo(o).path());
-    if (stehtDa(beiseite) || !QDir().rename(o, beiseite))
-        return QString();
-    return beiseite + QLatin1Char('/');
+    stelleBasisordnerWieder(b);
+    stelleProjektordnerWieder(f);
+    // The rename's id goes into the successor's marker before anything moves: a later listing tells
+    // by it whether the rename got past moving its folder.
+    const QString vorgang = neuerVorgang();
+    const QString ziel = b + BEISEITE_VORGANG + vorgang + QLatin1Char('.') + QFileInfo(o).fileName();
+    if (const t_Schreibergebnis e = schreibeMarke(f + UMBENENNMARKE, {QDir(f).dirName(), vorgang}); !e.ok())
+        return e;
+    errno = 0;
+    if (stehtDa(ziel) ||
+        ::rename(QFile::encodeName(o).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        const t_Schreibergebnis e = letzterFehler();
+        QFile::remove(f + UMBENENNMARKE);
+        return e;
+    }
+    beiseite = ziel + QLatin1Char('/');
+    return {};
 }
 
-bool holeProjektordnerZurueck(const QString& beiseite) {
+bool holeProjektordnerZurueck(const QString& beiseite, const QString& nachfolger) {
     const QString b = QDir::cleanPath(beiseite);
     const QString name = QFileInfo(b).fileName();
-    if (!name.startsWith(BEISEITE))
+    if (!name.startsWith(BEISEITE_VORGANG) && !name.startsWith(BEISEITE))
         return false;
-    return QDir().rename(b, QFileInfo(b).path() + QLatin1Char('/') + name.mid(BEISEITE.size()));
+    const TSpeicherordnerSperre sperre(QFileInfo(b).path());
+    if (!sperre.frei())
+        return false;
+    holeZurueck(b);
+    QFile::remove(mitSchraegstrich(nachfolger) + UMBENENNMARKE);
+    return !QFileInfo(b).exists();
+}
+
+bool verwirfProjektordner(const QString& beiseite, const QString& nachfolger) {
+    const TSpeicherordnerSperre sperre(QFileInfo(QDir::cleanPath(beiseite)).path());
+    if (!sperre.frei() || !DeleteDirectoryTree(beiseite).isEmpty())
+        return false;
+    QFile::remove(mitSchraegstrich(nachfolger) + UMBENENNMARKE);
+    return true;
 }

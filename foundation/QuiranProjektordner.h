@@ -6,7 +6,10 @@
 
 #include "foundation/Vizuruz_Converter.h"
 
+#include <QRecursiveMutex>
 #include <QString>
+
+#include <mutex>
 
 // How a project number found its folder below a base folder.
 enum class t_Ordnersuche {
@@ -36,12 +39,43 @@ t_Projektordner sucheProjektordner(const QString& basis, const QString& nummer);
 // longer than the file system below basis allows, counted in the bytes the names take on disk.
 bool istProjektnummerZuLang(const QString& basis, const QString& nummer);
 
+// While it lives, this instance alone changes or reads the project folders below the save folder
+// basis: saves, renames and the recovery of listing and loading hold it, so that no instance takes
+// another one's save or rename in progress for a killed one. It is the lock file ".quiran-sperre"
+// in basis; the lock of an instance that was killed is taken over. Held again by the same instance
+// (in any thread, which then waits), it nests. It waits a while for another instance to finish.
+class TSpeicherordnerSperre {
+public:
+    explicit TSpeicherordnerSperre(const QString& basis);
+    ~TSpeicherordnerSperre();
+    TSpeicherordnerSperre(const TSpeicherordnerSperre&) = delete;
+    TSpeicherordnerSperre& operator=(const TSpeicherordnerSperre&) = delete;
+
+    // False when another instance kept the folder beyond the wait: nothing there may be changed.
+    // True also where no lock can be made at all (a missing, full or read-only folder).
+    bool frei() const { return istFrei; }
+
+    // How long a new lock waits for another instance (20 seconds unless set).
+    static void setzeWartezeit(int millisekunden);
+
+private:
+    std::unique_lock<QRecursiveMutex> prozess;
+    QString schluessel;
+    bool istFrei = false;
+};
+
 // Finishes or undoes what a killed save or rename left in the project folder ordner: afterwards it
-// holds the whole previous or the whole new project, named after the folder, and no side files.
+// holds the whole previous or the whole new project, named after the folder, and no side files nor
+// temporary files of a killed write. A replacing rename is finished (and the project it replaced
+// deleted) when its folder had moved, and undone otherwise. Does nothing while another instance
+// holds the save folder.
 void stelleProjektordnerWieder(const QString& ordner);
 
-// Brings back a project folder below basis that a killed replacing rename had set aside, unless a
-// project of its name exists again; then the user had agreed to replace it, and it goes.
+// Sorts out the project folders below basis that a killed replacing rename had set aside: the
+// rename they belong to (named by its id in both the folder's name and the marker) is finished or
+// undone; one without such a rename comes back to its name, or to "<name>-2" and on where a later
+// save took it. One set aside by an earlier build goes when a project of its name exists, the user
+// having agreed to replace it, and comes back otherwise.
 void stelleBasisordnerWieder(const QString& basis);
 
 // Writes the three files of the project folder ordner (named after the folder) all or nothing:
@@ -51,12 +85,16 @@ void stelleBasisordnerWieder(const QString& basis);
 t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projektinhalt& inhalt);
 
 // Renames the project folder alterOrdner to neuerOrdner (same base folder, trailing "/" optional)
-// and its three project files with it; other files keep their names. False, with everything as it
-// was, when a step fails.
-bool benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdner);
+// and its three project files with it; other files keep their names. On failure everything is as it
+// was, and the result names the cause.
+t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdner);
 
-// Sets the project folder ordner aside below its base folder for a rename that replaces it; the
-// folder it went to, or empty when it could not be moved.
-QString legeProjektordnerBeiseite(const QString& ordner);
-// Puts a folder set aside back to its name.
-bool holeProjektordnerZurueck(const QString& beiseite);
+// A rename of nachfolger that replaces the project folder ordner: ordner is set aside below its base
+// folder, and the rename's id is noted in nachfolger first. The folder it went to, or empty when it
+// could not be moved, with the cause. Once the rename is done the folder set aside goes
+// (verwirfProjektordner, with nachfolger under its new name); when it failed, it comes back
+// (holeProjektordnerZurueck).
+t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString& nachfolger,
+                                            QString& beiseite);
+bool holeProjektordnerZurueck(const QString& beiseite, const QString& nachfolger);
+bool verwirfProjektordner(const QString& beiseite, const QString& nachfolger);

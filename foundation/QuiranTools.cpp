@@ -372,6 +372,11 @@ QString speicherfehlerText(t_Schreibfehler fehler) {
                                                      "wählen Sie einen anderen Speicherordner."));
     case t_Schreibfehler::NAME_ZU_LANG:
         return zuLangeNummerText();
+    case t_Schreibfehler::BELEGT:
+        return getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil eine "
+                                                     "andere Instanz des Programms gerade in diesem "
+                                                     "Speicherordner speichert. Bitte versuchen Sie es "
+                                                     "gleich noch einmal."));
     default:
         return getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
                                                      "prüfen Sie, ob Sie erforderliche Rechte zum "
@@ -722,8 +727,14 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
     ladeverluste.leere();
     aktuellesProjekt = projekt;
     regionIstIdentisch = true;
-    const bool ok = ladeProjektkopf(projekt, alternativePath) &&
-                    integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    bool ok = false;
+    {
+        // Header and parts are read while no other instance saves them, so that both are one save's.
+        const TSpeicherordnerSperre sperre(
+            TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? alternativePath : saveDir);
+        ok = ladeProjektkopf(projekt, alternativePath) &&
+             integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    }
     if (!ok || !regionIstIdentisch) {
         stelleWiederHer();
         return ok ? t_Laden::GELADEN : t_Laden::FEHLER;
@@ -827,6 +838,8 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
         for (const QString& w : search.split(QLatin1Char(' ')))
             woerter.append(w.toLower());
     std::vector<std::unique_ptr<TQuiranProjekt>> liste;
+    // No other instance saves or renames while the list is read, so every listed header is whole.
+    const TSpeicherordnerSperre sperre(saveDir);
     // What a killed save or rename left is sorted out first, so that the list shows whole projects.
     stelleBasisordnerWieder(saveDir);
     const QDir dir(saveDir);
@@ -870,19 +883,24 @@ QStringList TQuiranTools::listVerfuegbareProjekte() const {
     return namen;
 }
 
-bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject, const QString& savePath) {
+bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject, const QString& savePath,
+                                 t_Schreibergebnis* ursache) {
     const t_Projektordner alt = sucheProjektordner(savePath, oldProject);
     // A folder that differs from the new number only in letter case is that project already.
     const t_Projektordner neu = sucheProjektordner(savePath, newProject);
     if (oldProject.isEmpty() || newProject.isEmpty() || alt.suche != t_Ordnersuche::GEFUNDEN ||
         neu.suche != t_Ordnersuche::GEFUNDEN || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
         QFileInfo::exists(neu.pfad) || !QFileInfo(alt.pfad).isDir() ||
-        istProjektnummerZuLang(savePath, newProject) ||
-        !benenneProjektordnerUm(alt.pfad, mitSchraegstrich(savePath) + newProject)) {
+        istProjektnummerZuLang(savePath, newProject)) {
         newProject = oldProject;
         return false;
     }
-    return true;
+    const t_Schreibergebnis e = benenneProjektordnerUm(alt.pfad, mitSchraegstrich(savePath) + newProject);
+    if (ursache)
+        *ursache = e;
+    if (!e.ok())
+        newProject = oldProject;
+    return e.ok();
 }
 
 t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded) {
@@ -925,6 +943,9 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         proj->setProjektnummer(alt);
         return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
     }
+    // The whole replacing rename holds the save folder: no other instance's listing takes it for a
+    // killed one.
+    const TSpeicherordnerSperre sperre(basis);
     // A replacing rename that was cut short is sorted out before anything is set aside again.
     stelleBasisordnerWieder(basis);
     const t_Projektordner ziel = sucheProjektordner(basis, nummer);
@@ -940,19 +961,28 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         return TQuiranBLL::setzeDialog(
             getLocalizedString(1276, QStringLiteral("There is already an existing project with")), false);
     }
+    const QString altOrdner = sucheProjektordner(basis, alt).pfad;
+    const auto umbenennfehler = [this, &altOrdner](const t_Schreibergebnis& e) {
+        return TQuiranBLL::setzeDialog(
+            schreibfehlerMeldung(getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")),
+                                 altOrdner, e),
+            true);
+    };
     // With permission the existing project is moved aside and deleted only once the rename worked.
     QString beiseite;
     if (permission && zielVorhanden) {
-        beiseite = legeProjektordnerBeiseite(zielOrdner);
-        if (beiseite.isEmpty()) {
+        const t_Schreibergebnis e = altOrdner.isEmpty()
+                                        ? t_Schreibergebnis{t_Schreibfehler::ANDERER, QString()}
+                                        : legeProjektordnerBeiseite(zielOrdner, altOrdner, beiseite);
+        if (!e.ok()) {
             proj->setProjektnummer(alt);
-            return TQuiranBLL::setzeDialog(
-                getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+            return umbenennfehler(e);
         }
         permission = false;
     }
     QString neuerName = nummer;
-    if (renameProject(alt, neuerName, basis)) {
+    t_Schreibergebnis umbenannt{t_Schreibfehler::ANDERER, QString()};
+    if (renameProject(alt, neuerName, basis, &umbenannt)) {
         proj->setProjektnummer(neuerName);
         if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
             proj->projectWasRenamed();
@@ -963,15 +993,13 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
         } else {
             result = TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
         }
+        if (!beiseite.isEmpty())
+            verwirfProjektordner(beiseite, mitSchraegstrich(basis) + neuerName);
     } else {
         if (!beiseite.isEmpty())
-            holeProjektordnerZurueck(beiseite);
-        beiseite.clear();
-        result = TQuiranBLL::setzeDialog(
-            getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")), true);
+            holeProjektordnerZurueck(beiseite, altOrdner);
+        result = umbenennfehler(umbenannt);
     }
-    if (!beiseite.isEmpty())
-        DeleteDirectoryTree(beiseite);
     proj->setProjektnummer(neuerName);
     return result;
 }
@@ -1146,6 +1174,38 @@ QString getLocalizedText(int id, const QString& description) {
 
 QString getLocalizedTextRec(const t_LocalizedString& localized) {
     return getLocalizedText(localized.translationID, localized.translationDescription);
+}
+
+QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
+    switch (ergebnis.fehler) {
+    case t_Schreibfehler::KEINER:
+        return QString();
+    case t_Schreibfehler::DATENTRAEGER_VOLL:
+        return getLocalizedText(9341, QStringLiteral("Der Datenträger ist voll."));
+    case t_Schreibfehler::KEIN_ZUGRIFF:
+        return getLocalizedText(9342, QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der "
+                                                     "Datenträger ist schreibgeschützt."));
+    case t_Schreibfehler::VERKNUEPFUNG:
+        return getLocalizedText(9343, QStringLiteral("An dieser Stelle steht eine symbolische Verknüpfung; "
+                                                     "durch sie wird nicht geschrieben."));
+    case t_Schreibfehler::NAME_ZU_LANG:
+        return getLocalizedText(9344, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
+    case t_Schreibfehler::BELEGT:
+        return getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms speichert gerade in "
+                                                     "diesem Ordner. Bitte versuchen Sie es gleich noch "
+                                                     "einmal."));
+    case t_Schreibfehler::ANDERER:
+        break;
+    }
+    return ergebnis.meldung;
+}
+
+QString schreibfehlerMeldung(const QString& was, const QString& datei, const t_Schreibergebnis& ergebnis) {
+    QString text = was + QStringLiteral("\r\n") + QDir::toNativeSeparators(datei);
+    const QString ursache = schreibfehlerUrsache(ergebnis);
+    if (!ursache.isEmpty())
+        text += QStringLiteral("\r\n") + ursache;
+    return text;
 }
 
 void writelnQuiran(const QString& text, bool rechterBereich) {

@@ -200,7 +200,8 @@ public:
     std::vector<std::unique_ptr<TQuiranProjekt>> listProjekte(const QString& search);
     QStringList listVerfuegbareProjekte() const;
     t_DialogueForPermission renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded);
-    static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath);
+    static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath,
+                              t_Schreibergebnis* ursache = nullptr);
     t_DialogueForPermission deleteProject(const QString& projName, bool& permission, const QString& savePath);
     // Moves the project folders of oldFolder into newFolder; False when any could not be moved or the
     // target lies inside the source.
@@ -283,6 +284,10 @@ TQuiranTools* getToolsInstance();
 void setToolsInstance(TQuiranTools* tools);
 QString getLocalizedText(int id, const QString& description);
 QString getLocalizedTextRec(const t_LocalizedString& localized);
+// The cause of a failed write as the user reads it; the system's own text where no cause is known.
+QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis);
+// A failed write's message: what failed (was), the file on a line of its own, then the cause.
+QString schreibfehlerMeldung(const QString& was, const QString& datei, const t_Schreibergebnis& ergebnis);
 void writelnQuiran(const QString& text, bool rechterBereich = false);
 
 // A painter on the picture of a page, for the drawing services above; nullptr for a picture without

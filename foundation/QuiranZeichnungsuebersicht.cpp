@@ -140,12 +140,11 @@ QString TQuiranTools::zeichnungsuebersichtHtml(const t_AusdruckOptionen& optione
 
 bool TQuiranTools::saveZeichnungsuebersichtHtml(const QString& dateiname, const t_AusdruckOptionen& optionen,
                                                 const t_ArrQuiranInputDatanormArtikel& arrDatanorm) {
-    bool fehler = false;
-    TVizuruz::saveFile(zeichnungsuebersichtHtml(optionen, arrDatanorm), fehler, dateiname, false, false);
-    if (fehler) {
-        zeigeFehler(getLocalizedString(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")) +
-                    QStringLiteral("\r\n") + dateiname);
-        return false;
-    }
-    return true;
+    const t_Schreibergebnis ergebnis =
+        TVizuruz::schreibeDatei(zeichnungsuebersichtHtml(optionen, arrDatanorm), dateiname, false);
+    if (!ergebnis.ok())
+        zeigeFehler(schreibfehlerMeldung(
+            getLocalizedString(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")), dateiname,
+            ergebnis));
+    return ergebnis.ok();
 }

@@ -14,6 +14,7 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 #include <vector>
@@ -142,6 +143,34 @@ t_Schreibfehler schreibfehlerAus(int fehlernummer) {
     }
 }
 
+void entferneVerwaisteKopien(const QString& path) {
+    const QFileInfo ziel(path);
+    const QString name = ziel.fileName();
+    if (path.isEmpty() || name.isEmpty())
+        return;
+    // The temporary file's name is the target's, a dot and six random letters.
+    constexpr qsizetype ZUFALL = 6;
+    const bool wildcardZeichen = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u'\\';
+    });
+    const QString muster = wildcardZeichen ? QStringLiteral("*") : name + QStringLiteral(".??????");
+    const QFileInfoList kandidaten =
+        ziel.dir().entryInfoList({muster}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QFileInfo& info : kandidaten) {
+        const QString n = info.fileName();
+        if (n.size() != name.size() + 1 + ZUFALL || !n.startsWith(name) || n[name.size()] != u'.')
+            continue;
+        const QStringView zufall = QStringView(n).last(ZUFALL);
+        const bool buchstaben = std::all_of(zufall.cbegin(), zufall.cend(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        });
+        const bool grossbuchstabe =
+            std::any_of(zufall.cbegin(), zufall.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+        if (buchstaben && grossbuchstabe && info.isFile() && !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
+}
+
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
         return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
@@ -149,6 +178,8 @@ t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isSymLink())
         return {t_Schreibfehler::VERKNUEPFUNG,
                 QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(QDir::toNativeSeparators(path))};
+    // A complete copy that a killed write left would stay beside the file for good.
+    entferneVerwaisteKopien(path);
     const auto fehlschlag = [](QSaveFile& datei, int fehlernummer) {
         t_Schreibergebnis e{schreibfehlerAus(fehlernummer),
                             fehlernummer != 0 ? qt_error_string(fehlernummer) : datei.errorString()};

@@ -26,6 +26,7 @@ enum class t_Schreibfehler {
     NAME_ZU_LANG,      // a file name or path longer than the file system allows
     KEIN_ZUGRIFF,      // no permission, or a read-only file system
     VERKNUEPFUNG,      // a symbolic link stands at the file's name
+    BELEGT,            // another instance of the program kept the save folder for its own save or rename
     ANDERER,
 };
 
@@ -40,6 +41,12 @@ struct t_Schreibergebnis {
 // link at path is never written through (VERKNUEPFUNG), a folder at path or an empty path fail. Every
 // file the program writes goes through here. Never throws.
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes);
+
+// Removes what an atomic write of path killed between its temporary file and the swap left beside
+// it: plain files named "<path>.XXXXXX" with six letters of which at least one is a capital, as
+// the temporary files are named (a name such as "<path>.backup" is never taken). schreibeAtomar does
+// this before each write.
+void entferneVerwaisteKopien(const QString& path);
 
 // The cause behind a system error number (errno) of a failed file operation.
 t_Schreibfehler schreibfehlerAus(int fehlernummer);

@@ -10,6 +10,12 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sys/resource.h>
 
 int TScriptedDialogService::naechste(int vorgabe) {
@@ -169,4 +175,91 @@ bool TSchreibhindernis::unveraendert() const {
         return inhalt(datei) == vorher;
     }
     return false;
+}
+
+TKleinesTmpfs::TKleinesTmpfs(int kilobytes) {
+    if (!dir.isValid()) {
+        fehlgrund = QStringLiteral("no temporary folder");
+        return;
+    }
+    const QByteArray ziel = QFile::encodeName(dir.path());
+    const QByteArray optionen = "size=" + QByteArray::number(kilobytes) + "k";
+    const QByteArray uidMap = "0 " + QByteArray::number(getuid()) + " 1";
+    const QByteArray gidMap = "0 " + QByteArray::number(getgid()) + " 1";
+    if (pipe(auftrag) != 0 || pipe(antwort) != 0) {
+        fehlgrund = QStringLiteral("no pipe");
+        return;
+    }
+    kind = fork();
+    if (kind == 0) {
+        // Only system calls from here on: the child of a program with threads.
+        close(antwort[0]);
+        close(auftrag[1]);
+        const auto schreibe = [](const char* datei, const QByteArray& text) {
+            const int fd = open(datei, O_WRONLY);
+            const bool ok = fd >= 0 && write(fd, text.constData(), size_t(text.size())) == text.size();
+            if (fd >= 0)
+                close(fd);
+            return ok;
+        };
+        char status = 0;
+        if (unshare(CLONE_NEWNS) != 0) {
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                status = 1;
+            else if (!schreibe("/proc/self/setgroups", "deny") || !schreibe("/proc/self/uid_map", uidMap) ||
+                     !schreibe("/proc/self/gid_map", gidMap))
+                status = 2;
+        }
+        if (status == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            status = 3;
+        if (status == 0 &&
+            mount("tmpfs", ziel.constData(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.constData()) != 0)
+            status = 4;
+        if (write(antwort[1], &status, 1) != 1)
+            _exit(1);
+        // Each order ('r' read-only, 'w' writable) is answered with 0 when the remount worked.
+        char c;
+        while (read(auftrag[0], &c, 1) > 0) {
+            const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (c == 'r' ? MS_RDONLY : 0UL);
+            const char ok =
+                mount(nullptr, ziel.constData(), nullptr, flags, optionen.constData()) == 0 ? 0 : 1;
+            if (write(antwort[1], &ok, 1) != 1)
+                break;
+        }
+        _exit(0);
+    }
+    close(antwort[1]);
+    antwort[1] = -1;
+    close(auftrag[0]);
+    auftrag[0] = -1;
+    char status = 5;
+    if (kind < 0 || read(antwort[0], &status, 1) != 1)
+        status = 5;
+    static const char* const gruende[] = {"",
+                                          "no mount namespace may be made here",
+                                          "the user namespace cannot map this user",
+                                          "the mounts cannot be made private",
+                                          "tmpfs cannot be mounted here",
+                                          "the helper process did not start"};
+    if (status != 0) {
+        fehlgrund = QString::fromLatin1(gruende[int(status)]);
+        return;
+    }
+    weg = QStringLiteral("/proc/%1/root%2/").arg(kind).arg(dir.path());
+}
+
+TKleinesTmpfs::~TKleinesTmpfs() {
+    for (int fd : {auftrag[0], auftrag[1], antwort[0], antwort[1]})
+        if (fd >= 0)
+            close(fd);
+    if (kind > 0)
+        waitpid(kind, nullptr, 0);
+}
+
+bool TKleinesTmpfs::nurLesen(bool an) {
+    if (weg.isEmpty())
+        return false;
+    const char c = an ? 'r' : 'w';
+    char ok = 1;
+    return write(auftrag[1], &c, 1) == 1 && read(antwort[0], &ok, 1) == 1 && ok == 0;
 }

@@ -87,6 +87,30 @@ private:
     std::unique_ptr<Grenze> alt;
 };
 
+// A small tmpfs mounted in a mount namespace of a child process, reached from here through the
+// child's /proc entry; it goes when the object does. Empty pfad() with grund() where the system
+// allows no such mount. nurLesen() remounts it read-only and back: writes fail there with EROFS
+// for every user, root included.
+class TKleinesTmpfs {
+public:
+    explicit TKleinesTmpfs(int kilobytes);
+    ~TKleinesTmpfs();
+    TKleinesTmpfs(const TKleinesTmpfs&) = delete;
+    TKleinesTmpfs& operator=(const TKleinesTmpfs&) = delete;
+
+    QString pfad() const { return weg; }
+    QString grund() const { return fehlgrund; }
+    bool nurLesen(bool an);
+
+private:
+    QTemporaryDir dir;
+    int auftrag[2] = {-1, -1};
+    int antwort[2] = {-1, -1};
+    int kind = -1;
+    QString weg;
+    QString fehlgrund;
+};
+
 #include <ostream>
 
 // Readable QStrings in test failure messages.

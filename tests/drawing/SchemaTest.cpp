@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -383,6 +385,64 @@ TEST_F(SchemaTest, AWriteCutShortOrLedAwayKeepsTheOldFile) {
         ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
         EXPECT_EQ(umgebung.dialoge->aufrufe[0].first, QStringLiteral("fehler"));
     }
+}
+
+// On a full disk and on a read-only one the message names the file and the cause, and the old
+// file stays.
+TEST_F(SchemaTest, AFailedWriteNamesTheFileAndTheCause) {
+    TKleinesTmpfs tmpfs(256);
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
+    const QString name = tmpfs.pfad() + QStringLiteral("anlage.dxf");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vorher");
+    }
+    TQuiranDXF dxf(tools);
+    dxf.dxfInfo.Waermeerzeuger = {stahlkessel()};
+    const auto fuelle = [&] {
+        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
+        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (fueller.write(block) > 0) {
+        }
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> hindernis;
+        std::function<void()> aufheben;
+        QString ursache;
+    } faelle[] = {
+        {"a full disk", fuelle, [&] { QFile::remove(tmpfs.pfad() + QStringLiteral("fueller")); },
+         QStringLiteral("Der Datenträger ist voll.")},
+        {"a read-only disk", [&] { ASSERT_TRUE(tmpfs.nurLesen(true)); },
+         [&] { ASSERT_TRUE(tmpfs.nurLesen(false)); },
+         QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umgebung.dialoge->aufrufe.clear();
+        f.hindernis();
+        EXPECT_FALSE(dxf.DrawToDXF(name));
+        f.aufheben();
+        ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+        EXPECT_EQ(umgebung.dialoge->aufrufe[0].second,
+                  QStringLiteral("DXF-Datei konnte nicht gespeichert werden.\r\n") + name +
+                      QStringLiteral("\r\n") + f.ursache);
+        QFile alt(name);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), "vorher");
+    }
+    // A link at the name is named as such.
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("link.dxf"));
+    TSchreibhindernis hindernis(t_Schreibhindernis::VERKNUEPFUNG, link, "vorher");
+    umgebung.dialoge->aufrufe.clear();
+    EXPECT_FALSE(dxf.DrawToDXF(link));
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_TRUE(umgebung.dialoge->aufrufe[0].second.endsWith(QStringLiteral(
+        "An dieser Stelle steht eine symbolische Verknüpfung; durch sie wird nicht geschrieben.")));
 }
 
 // The file read back by a DXF library of its own: release 12, a clean audit, lines and texts on

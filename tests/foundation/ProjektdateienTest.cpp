@@ -399,7 +399,7 @@ TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
     bool permission = true, ok = true;
     const auto d = tools->renameProject(kopf, permission, ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(d.translation, QStringLiteral("Fehler. Konnte nicht umbenennen."));
+    EXPECT_EQ(d.translation, QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner("R1"));
     EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("R1"));
     EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
     EXPECT_TRUE(QFileInfo::exists(ordner("R2") + QStringLiteral("R2.adg")));

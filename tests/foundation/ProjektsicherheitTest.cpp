@@ -1,16 +1,23 @@
 #include "common/TestSupport.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QThread>
 
 #include <functional>
 #include <map>
@@ -150,6 +157,16 @@ TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
     const QString p = ordner(QStringLiteral("P"));
     const QString q = ordner(QStringLiteral("Q"));
     const QString beiseite = basis() + QStringLiteral(".quiran-ersetzt-Q/");
+    // A replacing rename notes its id in the marker of the folder it renames and in the name of the
+    // folder it sets aside.
+    const QString vorgang = QStringLiteral("8f3a0c5e1b2d4f60");
+    const QString vorgangBeiseite = basis() + QStringLiteral(".quiran-ersetzt.%1.Q/").arg(vorgang);
+    const auto vorgangMarke = [&vorgang](const QString& pfad, const QString& name) {
+        ASSERT_TRUE(TVizuruz::schreibeDatei(
+                        QStringLiteral("<xml><alt>%1</alt><vorgang>%2</vorgang></xml>").arg(name, vorgang),
+                        pfad, true)
+                        .ok());
+    };
     const struct {
         const char* fall;
         std::function<void()> lege;
@@ -239,6 +256,57 @@ TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
              marke(q + umbenennen, QStringLiteral("P"));
          },
          {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+        {"replacing rename killed after noting its id, before Q was set aside",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             vorgangMarke(p + umbenennen, QStringLiteral("P"));
+             satz(q, QStringLiteral("Q"), neu);
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}, {QStringLiteral("Q"), QStringLiteral("neu")}}},
+        {"replacing rename killed after Q was set aside",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             vorgangMarke(p + umbenennen, QStringLiteral("P"));
+             satz(vorgangBeiseite, QStringLiteral("Q"), neu);
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}, {QStringLiteral("Q"), QStringLiteral("neu")}}},
+        {"replacing rename killed after Q was set aside, then a new Q saved",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             vorgangMarke(p + umbenennen, QStringLiteral("P"));
+             satz(vorgangBeiseite, QStringLiteral("Q"), neu);
+             satz(q, QStringLiteral("Q"), alt);
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")},
+          {QStringLiteral("Q"), QStringLiteral("alt")},
+          {QStringLiteral("Q-2"), QStringLiteral("neu")}}},
+        {"replacing rename killed after the folder moved",
+         [&] {
+             satz(vorgangBeiseite, QStringLiteral("Q"), neu);
+             satz(q, QStringLiteral("P"), alt);
+             vorgangMarke(q + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+        {"replacing rename killed after the files took the new name",
+         [&] {
+             satz(vorgangBeiseite, QStringLiteral("Q"), neu);
+             satz(q, QStringLiteral("Q"), alt);
+             vorgangMarke(q + umbenennen, QStringLiteral("P"));
+         },
+         {{QStringLiteral("Q"), QStringLiteral("alt")}}},
+        {"replacing rename undone, killed before Q came back",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             satz(vorgangBeiseite, QStringLiteral("Q"), neu);
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}, {QStringLiteral("Q"), QStringLiteral("neu")}}},
+        {"write killed between its temporary file and the swap",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             lege(p + QStringLiteral("P.adg.QwErTy"), neu.at(EXT_TEILE));
+             lege(p + QStringLiteral("P.proj.neu.AbCdEf"), neu.at(EXT_PROJEKT));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -504,93 +572,155 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
     }
 }
 
-// ---- a full disk --------------------------------------------------------------------------------
+// ---- two instances -------------------------------------------------------------------------------
 
-// A small tmpfs mounted in a mount namespace of a child process, reached from here through the
-// child's /proc entry; it goes when the object does. Empty pfad() with grund() where the system
-// allows no such mount.
-class TKleinesTmpfs {
+const char* const ZWEITE_ROLLE = "QUIRAN_ZWEITE_INSTANZ";
+const char* const ZWEITE_BASIS = "QUIRAN_ZWEITE_INSTANZ_BASIS";
+constexpr int SPEICHERRUNDEN = 150;
+
+// A second instance of the program on the save folder basis, as a process of its own: this test
+// program running only the test below in the role given.
+class TZweiteInstanz {
 public:
-    explicit TKleinesTmpfs(int kilobytes) {
-        if (!dir.isValid()) {
-            fehlgrund = QStringLiteral("no temporary folder");
-            return;
-        }
-        const QByteArray ziel = QFile::encodeName(dir.path());
-        const QByteArray optionen = "size=" + QByteArray::number(kilobytes) + "k";
-        const QByteArray uidMap = "0 " + QByteArray::number(getuid()) + " 1";
-        const QByteArray gidMap = "0 " + QByteArray::number(getgid()) + " 1";
-        int bereit[2];
-        if (pipe(bereit) != 0 || pipe(ende) != 0) {
-            fehlgrund = QStringLiteral("no pipe");
-            return;
-        }
-        kind = fork();
-        if (kind == 0) {
-            // Only system calls from here on: the child of a program with threads.
-            close(bereit[0]);
-            close(ende[1]);
-            const auto schreibe = [](const char* datei, const QByteArray& text) {
-                const int fd = open(datei, O_WRONLY);
-                const bool ok = fd >= 0 && write(fd, text.constData(), size_t(text.size())) == text.size();
-                if (fd >= 0)
-                    close(fd);
-                return ok;
-            };
-            char status = 0;
-            if (unshare(CLONE_NEWNS) != 0) {
-                if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                    status = 1;
-                else if (!schreibe("/proc/self/setgroups", "deny") ||
-                         !schreibe("/proc/self/uid_map", uidMap) || !schreibe("/proc/self/gid_map", gidMap))
-                    status = 2;
-            }
-            if (status == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                status = 3;
-            if (status == 0 &&
-                mount("tmpfs", ziel.constData(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.constData()) != 0)
-                status = 4;
-            if (write(bereit[1], &status, 1) != 1)
-                _exit(1);
-            char c;
-            while (read(ende[0], &c, 1) > 0) {
-            }
-            _exit(0);
-        }
-        close(bereit[1]);
-        close(ende[0]);
-        char status = 5;
-        if (kind < 0 || read(bereit[0], &status, 1) != 1)
-            status = 5;
-        close(bereit[0]);
-        static const char* const gruende[] = {"",
-                                              "no mount namespace may be made here",
-                                              "the user namespace cannot map this user",
-                                              "the mounts cannot be made private",
-                                              "tmpfs cannot be mounted here",
-                                              "the helper process did not start"};
-        if (status != 0) {
-            fehlgrund = QString::fromLatin1(gruende[int(status)]);
-            return;
-        }
-        weg = QStringLiteral("/proc/%1/root%2/").arg(kind).arg(dir.path());
+    TZweiteInstanz(const QString& rolle, const QString& basis) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ZWEITE_ROLLE), rolle);
+        env.insert(QString::fromLatin1(ZWEITE_BASIS), basis);
+        prozess.setProcessEnvironment(env);
+        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=Projektsicherheit.DISABLED_ZweiteInstanz"),
+                       QStringLiteral("--gtest_also_run_disabled_tests")});
     }
-    ~TKleinesTmpfs() {
-        if (ende[1] >= 0)
-            close(ende[1]);
-        if (kind > 0)
-            waitpid(kind, nullptr, 0);
+    ~TZweiteInstanz() {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.kill();
+            prozess.waitForFinished();
+        }
     }
-    QString pfad() const { return weg; }
-    QString grund() const { return fehlgrund; }
-
-private:
-    QTemporaryDir dir;
-    int ende[2] = {-1, -1};
-    pid_t kind = -1;
-    QString weg;
-    QString fehlgrund;
+    // Waits until the instance printed zeile; false when it ended or took too long.
+    bool warteAuf(const QByteArray& zeile) {
+        QDeadlineTimer frist(60000);
+        while (!ausgabe.contains(zeile)) {
+            if (frist.hasExpired() ||
+                (!prozess.waitForReadyRead(1000) && prozess.state() == QProcess::NotRunning))
+                return false;
+            ausgabe += prozess.readAllStandardOutput();
+        }
+        return true;
+    }
+    bool laeuft() {
+        // Without an event loop here, only a wait notices that the process ended.
+        prozess.waitForFinished(0);
+        ausgabe += prozess.readAllStandardOutput();
+        return prozess.state() != QProcess::NotRunning;
+    }
+    QProcess prozess;
+    QByteArray ausgabe;
 };
+
+// The other side of the tests below; it runs only as their second instance.
+TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
+    const QByteArray rolle = qgetenv(ZWEITE_ROLLE);
+    ASSERT_FALSE(rolle.isEmpty()) << "runs only as the second instance of another test";
+    tools->setSaveDir(qEnvironmentVariable(ZWEITE_BASIS), false);
+    QTextStream aus(stdout);
+    if (rolle == "speichern") {
+        projekt(QStringLiteral("Z"), QStringLiteral("s0"));
+        aus << "bereit" << Qt::endl;
+        for (int i = 1; i <= SPEICHERRUNDEN; ++i) {
+            setzeStand(QStringLiteral("s%1").arg(i));
+            ASSERT_EQ(speichere(true), TEXT_GESPEICHERT) << i;
+        }
+        aus << "fertig" << Qt::endl;
+    } else if (rolle == "sperren") {
+        const TSpeicherordnerSperre sperre(basis());
+        ASSERT_TRUE(sperre.frei());
+        aus << "gesperrt" << Qt::endl;
+        // Holds the folder until it is killed, like an instance killed in the middle of a save.
+        QThread::sleep(600);
+    }
+}
+
+// One instance saves a project over and over while another lists and loads it: every listing and
+// every load shows one save's header with that same save's parts, and the saving instance never
+// fails.
+TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
+    projekt(QStringLiteral("Z"), QStringLiteral("s0"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    tools->neuesProjekt();
+    TZweiteInstanz zweite(QStringLiteral("speichern"), basis());
+    ASSERT_TRUE(zweite.warteAuf("bereit"));
+    const QRegularExpression ganz(QStringLiteral("^(s\\d+)\\|<stand>\\1</stand>$"));
+    int runden = 0;
+    QStringList gesehen;
+    while (zweite.laeuft() && runden < 2000) {
+        ++runden;
+        const auto l = liste();
+        ASSERT_EQ(l.size(), 1u) << runden;
+        ASSERT_TRUE(l.begin()->second.startsWith(u's')) << runden;
+        const QString geladen = lade(QStringLiteral("Z"));
+        ASSERT_TRUE(ganz.match(geladen).hasMatch()) << geladen.toStdString() << " in round " << runden;
+        if (!gesehen.contains(geladen))
+            gesehen.append(geladen);
+        // A user lists and opens now and then; without a pause the saving instance would rarely get in.
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(!zweite.laeuft() || zweite.prozess.waitForFinished(60000));
+    zweite.ausgabe += zweite.prozess.readAllStandardOutput();
+    EXPECT_EQ(zweite.prozess.exitCode(), 0) << zweite.ausgabe.toStdString();
+    EXPECT_TRUE(zweite.ausgabe.contains("fertig"));
+    EXPECT_EQ(lade(QStringLiteral("Z")), stand(QStringLiteral("s%1").arg(SPEICHERRUNDEN)));
+    EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("Z")}));
+    // The loads met the project at more than one stand: the two really ran side by side.
+    EXPECT_GT(gesehen.size(), 1) << runden << " rounds";
+}
+
+// While another instance holds the save folder, a save in progress there is no leftover: a listing
+// leaves it as it is and a save says that another instance is saving. Once that instance is killed,
+// its lock is taken over and the save it left is finished.
+TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
+    projekt(QStringLiteral("P"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien alt = dateien(QStringLiteral("P"));
+    setzeStand(QStringLiteral("neu"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const Dateien neu = dateien(QStringLiteral("P"));
+    const QString p = ordner(QStringLiteral("P"));
+    // The other instance's save, half done: every new file written, the marker set.
+    for (const auto& [endung, bytes] : alt)
+        lege(p + QStringLiteral("P.") + endung, bytes);
+    for (const auto& [endung, bytes] : neu)
+        lege(p + QStringLiteral("P.") + endung + QStringLiteral(".neu"), bytes);
+    ASSERT_TRUE(
+        TVizuruz::schreibeDatei(QStringLiteral("<xml>P</xml>"), p + QStringLiteral(".quiran-speichern"), true)
+            .ok());
+    const QStringList halb = eintraege(p);
+
+    TZweiteInstanz zweite(QStringLiteral("sperren"), basis());
+    ASSERT_TRUE(zweite.warteAuf("gesperrt")) << zweite.ausgabe.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(basis() + QStringLiteral(".quiran-sperre")));
+    TSpeicherordnerSperre::setzeWartezeit(300);
+    tools->listProjekte(QString());
+    EXPECT_EQ(eintraege(p), halb);
+    projekt(QStringLiteral("P"), QStringLiteral("drittes"));
+    EXPECT_TRUE(speichere(true).startsWith(QStringLiteral(
+        "Das Projekt konnte nicht gespeichert werden, weil eine andere Instanz des Programms")));
+    EXPECT_EQ(eintraege(p), halb);
+
+    zweite.prozess.kill();
+    ASSERT_TRUE(zweite.prozess.waitForFinished());
+    // The lock file of the killed instance still stands; it is taken over at once.
+    ASSERT_TRUE(QFileInfo::exists(basis() + QStringLiteral(".quiran-sperre")));
+    EXPECT_EQ(liste(), (std::map<QString, QString>{{QStringLiteral("P"), QStringLiteral("neu")}}));
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    EXPECT_EQ(eintraege(p),
+              QStringList({QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran")}));
+    EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("P")}));
+    EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("neu")));
+}
+
+// ---- a full disk --------------------------------------------------------------------------------
 
 // On a full disk the save says so, keeps the previous project whole and leaves no side files; a
 // first save leaves no folder.
@@ -713,6 +843,68 @@ TEST_F(Projektsicherheit, AReadOnlyProjectFileIsKeptAndNamed) {
         EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
         EXPECT_EQ(lade(QStringLiteral("Fest")), stand(QStringLiteral("neu")));
     }
+}
+
+// A rename and the drawing overview on a full disk and on a read-only one: each message names what
+// failed, the file and the cause, and nothing changes on the disk.
+TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
+    TKleinesTmpfs tmpfs(256);
+    if (tmpfs.pfad().isEmpty())
+        GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
+    tools->setSaveDir(tmpfs.pfad() + QStringLiteral("saves"), false);
+    projekt(QStringLiteral("P"), QStringLiteral("alt"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    projekt(QStringLiteral("Q"), QStringLiteral("andere"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const QString uebersicht = tmpfs.pfad() + QStringLiteral("uebersicht.htm");
+    lege(uebersicht, "vorher");
+    const auto fuelle = [&] {
+        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
+        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (fueller.write(block) > 0) {
+        }
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> hindernis;
+        std::function<void()> aufheben;
+        QString ursache;
+    } faelle[] = {
+        {"a full disk", fuelle, [&] { QFile::remove(tmpfs.pfad() + QStringLiteral("fueller")); },
+         QStringLiteral("Der Datenträger ist voll.")},
+        {"a read-only disk", [&] { ASSERT_TRUE(tmpfs.nurLesen(true)); },
+         [&] { ASSERT_TRUE(tmpfs.nurLesen(false)); },
+         QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("alt")));
+        const QStringList vorher = eintraege(basis());
+        f.hindernis();
+        for (bool ersetzend : {false, true}) {
+            SCOPED_TRACE(ersetzend ? "replacing Q" : "to a free number");
+            auto* kopf = tools->getProjektverwaltung();
+            kopf->setProjektnummer(ersetzend ? QStringLiteral("Q") : QStringLiteral("R"));
+            bool permission = ersetzend, ok = true;
+            EXPECT_EQ(tools->renameProject(kopf, permission, ok).translation,
+                      QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
+                          QStringLiteral("\r\n") + f.ursache);
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
+        }
+        umgebung.dialoge->aufrufe.clear();
+        EXPECT_FALSE(tools->saveZeichnungsuebersichtHtml(uebersicht, t_AusdruckOptionen{}, {}));
+        EXPECT_EQ(letzterFehler(), QStringLiteral("Datei konnte nicht gespeichert werden.\r\n") + uebersicht +
+                                       QStringLiteral("\r\n") + f.ursache);
+        f.aufheben();
+        EXPECT_EQ(lies(uebersicht), "vorher");
+        EXPECT_EQ(eintraege(basis()), vorher);
+        EXPECT_EQ(
+            eintraege(ordner(QStringLiteral("P"))),
+            QStringList({QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran")}));
+    }
+    EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("andere")));
 }
 
 } // namespace

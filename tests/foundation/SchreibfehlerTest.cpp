@@ -119,6 +119,41 @@ TEST(Schreibfehler, TheResultNamesTheCause) {
 }
 
 // A cut-off, foreign or unscrambled file is no program file: it never reads as an empty one.
+// A write killed between its temporary file and the swap leaves "<name>.XXXXXX" beside the file;
+// the next write of that file removes it, and only what has exactly that form for exactly that name.
+TEST(Schreibfehler, TheNextWriteRemovesTheTemporaryFileOfAKilledOne) {
+    QTemporaryDir dir;
+    const auto lege = [&dir](const QString& name) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ganz");
+    };
+    const QStringList verwaist = {QStringLiteral("plan.pdf.AbCdEf"), QStringLiteral("plan.pdf.QWERTZ"),
+                                  QStringLiteral("plan.pdf.xYzabc")};
+    const QStringList bleiben = {QStringLiteral("plan.pdf.backup"),     QStringLiteral("plan.pdf.AbCdE"),
+                                 QStringLiteral("plan.pdf.AbCdEfG"),    QStringLiteral("plan.pdf.AbCd1f"),
+                                 QStringLiteral("plan.pdf.neu.AbCdEf"), QStringLiteral("Plan.pdf.AbCdEf"),
+                                 QStringLiteral("xplan.pdf.AbCdEf"),    QStringLiteral("plan.pd.AbCdEf")};
+    for (const QString& n : verwaist + bleiben)
+        lege(n);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("plan.pdf.OrdNer")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("plan.pdf.backup")),
+                            dir.filePath(QStringLiteral("plan.pdf.LiNkxx"))));
+    ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("plan.pdf")), "neu").ok());
+    QStringList erwartet =
+        bleiben + QStringList{QStringLiteral("plan.pdf"), QStringLiteral("plan.pdf.OrdNer"),
+                              QStringLiteral("plan.pdf.LiNkxx")};
+    erwartet.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              erwartet);
+    // A name that a wildcard would read otherwise is matched as it stands.
+    lege(QStringLiteral("a[1]*.txt.AbCdEf"));
+    lege(QStringLiteral("a1x.txt.AbCdEf"));
+    ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("a[1]*.txt")), "neu").ok());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a[1]*.txt.AbCdEf"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("a1x.txt.AbCdEf"))));
+}
+
 TEST(Schreibfehler, OnlyAFileWithItsWholeOuterElementLoads) {
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("p.adg"));
