@@ -1,0 +1,5 @@
+#include "module_pages/ModulSeiten.h"
+
+#include "shell/QuiranSeitenRegister.h"
+
+void registriereModulSeiten() {}
