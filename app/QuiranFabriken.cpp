@@ -2,7 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProgrammteil.h"
-#include "heating/AusdehnungBerechnung.h"
+#include "modules/ModulFabriken.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "shell/QuiranUpdater.h"
 
@@ -13,8 +13,6 @@ void installiereQuiranFabriken() {
     f.updater = [](const QString& name, const QString& key, char c, quint16 id) {
         return TQuiranUpdater::CreateForQuiran(name, key, c, id);
     };
-    f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* tools, bool starteAnwendung, const QString& xml) {
-        return std::make_unique<TAusdehnungBerechnung>(tools, starteAnwendung, xml);
-    };
+    installiereModulFabriken(f);
     setQuiranFabriken(std::move(f));
 }

@@ -55,6 +55,19 @@ public:
         Q_UNUSED(nurQuiranArtikel);
         return {};
     }
+
+    // Writes the part's record into the offer database (inside the store of the offer's header and
+    // articles). False, and nothing written, outside the offer-database mode, for a part without a
+    // record, or when the database refused it.
+    virtual bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                            bool nurQuiranArtikel, bool ueberschreiben) {
+        Q_UNUSED(angebotID);
+        Q_UNUSED(positionsID);
+        Q_UNUSED(projektbezeichnung);
+        Q_UNUSED(nurQuiranArtikel);
+        Q_UNUSED(ueberschreiben);
+        return false;
+    }
 };
 
 // A part whose manager this build does not have: its element is carried through loading and saving

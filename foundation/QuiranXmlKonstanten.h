@@ -422,6 +422,22 @@ QUIRAN_XML(verschneideEinrichtung, "verschneideEinrichtung");
 QUIRAN_XML(startWithTuspelandor, "startWithTuspelandor");
 } // namespace XmlMsr
 
+// The degassing-only part: its one input element and what it holds. The predecessor import writes the
+// same names.
+namespace XmlNurEntgasung {
+QUIRAN_XML(eingabe, "eingabe");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(drucksystemGewaehlt, "drucksystemGewaehlt");
+QUIRAN_XML(ruecklauf, "ruecklauf");
+QUIRAN_XML(frostschutz, "frostschutz");
+QUIRAN_XML(mindestbetrieb, "mindestbetrieb");
+QUIRAN_XML(ansprech, "ansprech");
+QUIRAN_XML(anlagenend, "anlagenend");
+QUIRAN_XML(trinkwasser, "trinkwasser");
+QUIRAN_XML(ansprechManuell, "ansprechManuell");
+QUIRAN_XML(anlagenendManuell, "anlagenendManuell");
+} // namespace XmlNurEntgasung
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

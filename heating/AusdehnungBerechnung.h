@@ -173,7 +173,7 @@ public:
     bool zeichneDXF(const QString& fileName, bool mitLegende);
     void drawImage(QPainter* canvas, int fontSize, const QString& fontName, QRect& clientRect, bool forDS);
     bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben);
+                    bool ueberschreiben) override;
 
 private:
     std::unique_ptr<TAusdehnungTemperaturen> inputTemperaturen;

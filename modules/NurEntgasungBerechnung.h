@@ -1,6 +1,16 @@
 #pragma once
 
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+
+#include <QRect>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
+class TAusdehnungAuslegung;
 
 // The degassing-only part's result as the outputs read it. Without a sizing result the kind of
 // pressure maintenance and the two result texts are empty.
@@ -16,4 +26,132 @@ struct t_Ausgabe_NurEntgasung {
     QString ergebnisArtNr;
 
     bool operator==(const t_Ausgabe_NurEntgasung&) const = default;
+};
+
+// The kinds of pressure maintenance a degassing unit can be added to.
+inline constexpr qint8 DRUCKHALTUNG_MAG = 0;
+inline constexpr qint8 DRUCKHALTUNG_STATION = 1;
+
+// The values of the degassing input as they are stored, in bar gauge, litres, °C and percent.
+struct t_NurEntgasungWerte {
+    double inhalt = 0.0;
+    qint8 druckhaltungGewaehlt = DRUCKHALTUNG_MAG;
+    double ruecklauf = 0.0;
+    double frostschutz = 0.0;
+    double mindestbetrieb = 0.0;
+    double ansprech = 0.0;
+    double anlagenend = 0.0;
+    bool trinkwassernetz = false;
+    bool manualAnsprech = false;
+    bool manualAnlagenend = false;
+};
+
+// The one input of the degassing-only part: the circuit to be degassed and the pressures of the
+// pressure maintenance already in place. The pressures form the chain po -> psv -> pe: a change of po
+// proposes psv again (or checks the typed one), a change of psv derives pe again (or checks the typed
+// one). Every setter clamps its value and reports a correction; none throws.
+class TNurEntgasungEingabe : public TQuiranBLL {
+public:
+    // From a stored project (starteAnwendung false) the values are taken as they stand, only the kind of
+    // pressure maintenance is made 0 or 1; from the new-project template they pass through the setters.
+    TNurEntgasungEingabe(TQuiranTools* toolsObject, const t_NurEntgasungWerte& werte, bool starteAnwendung,
+                         t_enumProgrammteil auslegenFuer = NUR_ENTGASUNG);
+    ~TNurEntgasungEingabe() override;
+
+    // Reads the element "eingabe" inside the part's content; missing values read as 0.
+    static std::unique_ptr<TNurEntgasungEingabe> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                                         bool starteAnwendung,
+                                                         t_enumProgrammteil einsatzbereich = NUR_ENTGASUNG);
+    QString createXML() const;
+
+    double getInhalt() const { return inhalt; }
+    qint8 getDruckhaltungGewaehlt() const { return druckhaltungGewaehlt; }
+    double getRuecklauf() const { return ruecklauf; }
+    double getFrostschutz() const { return frostschutz; }
+    double getMindestbetrieb() const { return mindestbetrieb; }
+    double getAnsprech() const { return ansprech; }
+    double getAnlagenend() const { return anlagenend; }
+    bool getTrinkwassernetz() const { return trinkwassernetz; }
+    bool isManualAnsprech() const { return manualAnsprech; }
+    bool isManualAnlagenend() const { return manualAnlagenend; }
+    t_enumProgrammteil getAuslegenFuer() const { return auslegenFuer; }
+    // The degassing unit is sized for a vessel system (else for a station).
+    bool isUndrolisFuerMag() const { return druckhaltungGewaehlt == DRUCKHALTUNG_MAG; }
+    t_NurEntgasungWerte werte() const;
+
+    t_DialogueForPermission setInhalt(double value);
+    // Anything but a station counts as a vessel system.
+    t_DialogueForPermission setDruckhaltungGewaehlt(qint8 value);
+    t_DialogueForPermission setRuecklauf(double value);
+    // A share above 0 and below 25 % protects too little: it becomes 25 % with a message.
+    t_DialogueForPermission setFrostschutz(double value);
+    // psv follows: proposed again, or the typed one checked against the new po.
+    t_DialogueForPermission setMindestbetrieb(double value);
+    // internCalculate: the value is the proposal (a lower one is raised to it); otherwise a typed value,
+    // raised to the minimum for po with that rule's message. pe follows.
+    t_DialogueForPermission setAnsprech(double value, bool internCalculate);
+    // internCalculate, or a value below the final pressure derived from psv, gives the derived one.
+    t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
+    t_DialogueForPermission setTrinkwassernetz(bool value);
+
+    // The proposed response pressure for the stored po, and the final pressure derived from psv.
+    double vorschlagAnsprech() const;
+    double vorschlagAnlagenend() const;
+
+    // The level bars po, pe and psv on the pressures picture.
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    double inhalt = 0.0;
+    qint8 druckhaltungGewaehlt = DRUCKHALTUNG_MAG;
+    double ruecklauf = 0.0;
+    double frostschutz = 0.0;
+    double mindestbetrieb = 0.0;
+    double ansprech = 0.0;
+    double anlagenend = 0.0;
+    bool manualAnsprech = false;
+    bool manualAnlagenend = false;
+    t_enumProgrammteil auslegenFuer = NUR_ENTGASUNG;
+    bool trinkwassernetz = false;
+};
+
+// The calculation manager of the degassing-only part: a degassing unit and its make-up for a circuit
+// whose pressure maintenance (vessel or station) is already in place.
+class TNurEntgasungBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+public:
+    // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
+    // was chosen, without any query.
+    TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    ~TNurEntgasungBerechnung() override;
+
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+    bool druckFuerDS() const override;
+
+    TNurEntgasungEingabe* getEingabe() const { return inputEingabe.get(); }
+    // nullptr before the first calculation.
+    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
+
+    // Sizes the degassing unit; a sizing whose inputs are unchanged is kept with the user's choice in it.
+    void berechneLoesung();
+    // A degassing unit was found for the chosen kind of pressure maintenance.
+    bool isLoesungVorhanden() const override;
+    bool isUndrolisFuerMag() const override;
+    int getDruckhaltungGewaehlt() const override;
+
+    // The articles of the sizing; empty without one.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The record does not depend on forPelm.
+    t_Ausgabe_NurEntgasung berechneAusgabedaten(bool forPelm) const;
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // The shared result pages.
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+private:
+    std::unique_ptr<TNurEntgasungEingabe> inputEingabe;
+    std::unique_ptr<TAusdehnungAuslegung> auslegung;
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
 };

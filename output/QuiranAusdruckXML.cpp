@@ -8,6 +8,8 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/NurEntgasungBerechnung.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -69,13 +71,23 @@ std::optional<t_Ausgabe_Heizungsanlage> TAusdruckTeilQuelle::heizungsanlage() {
     return std::nullopt;
 }
 
+std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
+    // A project of a build without the part's manager carries the part as it was stored.
+    if (auto* m =
+            dynamic_cast<TNurEntgasungBerechnung*>(tools ? tools->getProgrammteil(NUR_ENTGASUNG) : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
 std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumProgrammteil teil,
                                                                         t_enumMagArt seite, bool forDS) {
-    Q_UNUSED(seite);
     TAusdehnungAuslegung* auslegung = nullptr;
-    if (teil == HEIZUNGSANLAGE)
+    if (teil == HEIZUNGSANLAGE) {
         if (TAusdehnungBerechnung* m = tools ? tools->getHeizungsanlage() : nullptr)
             auslegung = m->getHeizungAuslegung(-1);
+    } else if (auto* m = dynamic_cast<TErgebnisTeil*>(tools ? tools->getProgrammteil(teil) : nullptr)) {
+        auslegung = m->getErgebnisAuslegung(seite == DRUCKSEITIG);
+    }
     if (!auslegung)
         return std::nullopt;
     return ::behaelternutzung(*auslegung, forDS);

@@ -9,6 +9,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
@@ -317,8 +318,7 @@ bool TfrmMainAusgabe::berechneTeil() {
     TQuiranTools* tools = getToolsInstance();
     if (!tools)
         return false;
-    switch (programmteil) {
-    case HEIZUNGSANLAGE: {
+    if (programmteil == HEIZUNGSANLAGE) {
         TAusdehnungBerechnung* m = tools->getHeizungsanlage();
         if (!m)
             return false;
@@ -331,10 +331,19 @@ bool TfrmMainAusgabe::berechneTeil() {
         auslegung->showDSBereich(mussNeuBerechnen, erlaubnis, false);
         return auslegung->isErgebnisVorhanden();
     }
-    default:
-        // The managers of the other parts come with the plant modules; without one there is no result.
+    // The quick sizing has no outputs, though its result page shows a sizing.
+    if (programmteil == SCHNELLAUSLEGUNG)
         return false;
-    }
+    auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(programmteil));
+    if (!teil)
+        return false;
+    teil->berechneErgebnis(false);
+    // A booster plant has a result when either side has one, its pressure side first.
+    for (const bool druckseitig : {true, false})
+        if (const TAusdehnungAuslegung* a = teil->getErgebnisAuslegung(druckseitig))
+            if (a->isErgebnisVorhanden())
+                return true;
+    return false;
 }
 
 void TfrmMainAusgabe::berechneErgebnis() {
@@ -547,19 +556,9 @@ void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueber
 
     // The part's record is written by its manager inside the store's one transaction, so that an offer
     // never holds the articles of a result without its record.
-    t_PelmTeilsatzSchreiber teilsatz;
     t_PelmEinsatz einsatz = pelmEinsatz(programmteil);
-    switch (programmteil) {
-    case HEIZUNGSANLAGE: {
-        TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-        if (const TAusdehnungAuslegung* a = heizung->getHeizungAuslegung(-1))
-            einsatz.einsatzbereich = a->getEinsatzbereich();
-        teilsatz = [heizung, projektname, nurQuiranArtikel, ueberschreiben](int angebotID, int positionsID) {
-            return heizung->saveInPelm(angebotID, positionsID, projektname, nurQuiranArtikel, ueberschreiben);
-        };
-        break;
-    }
-    default:
+    // A part without its manager in this build has no record to write.
+    if (einsatz.einsatz.isEmpty() || dynamic_cast<const TQuiranRohProgrammteil*>(manager)) {
         zeigeFehler(QStringLiteral("%1 %2").arg(
             getLocalizedText(3203, QStringLiteral("Konnte nicht in DB speichern:")),
             getLocalizedText(9606,
@@ -567,6 +566,22 @@ void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueber
                                             "übertragen werden."))));
         return;
     }
+    // The area of use is the one the part's sizing was made for; a booster plant's suction side counts
+    // first.
+    const TAusdehnungAuslegung* auslegung = nullptr;
+    if (programmteil == HEIZUNGSANLAGE) {
+        auslegung = tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+    } else if (const auto* teil = dynamic_cast<const TErgebnisTeil*>(manager)) {
+        auslegung = teil->getErgebnisAuslegung(false);
+        if (!auslegung)
+            auslegung = teil->getErgebnisAuslegung(true);
+    }
+    if (auslegung)
+        einsatz.einsatzbereich = auslegung->getEinsatzbereich();
+    const t_PelmTeilsatzSchreiber teilsatz = [manager, projektname, nurQuiranArtikel,
+                                              ueberschreiben](int angebotID, int positionsID) {
+        return manager->saveInPelm(angebotID, positionsID, projektname, nurQuiranArtikel, ueberschreiben);
+    };
 
     t_PelmKopfdatenAuftrag auftrag;
     auftrag.projektnummer = frmProjekt->edtProjektnummer->text();

@@ -61,8 +61,6 @@ QUIRAN_XML(ausschalt, "ausschalt");
 QUIRAN_XML(anlageNachDin1988, "anlageNachDin1988");
 QUIRAN_XML(wasserspeicherSaugseite, "wasserspeicherSaugseite");
 QUIRAN_XML(wasserspeicherDruckseite, "wasserspeicherDruckseite");
-QUIRAN_XML(drucksystemGewaehlt, "drucksystemGewaehlt");
-QUIRAN_XML(trinkwasser, "trinkwasser");
 // The raw copy.
 QUIRAN_XML(projektkopf, "projektkopf");
 QUIRAN_XML(projektID, "projektID");
@@ -88,6 +86,7 @@ namespace S = XmlSystem;
 namespace A = XmlAnforderungen;
 namespace B = XmlBereich;
 namespace Q = XmlQuiran4;
+namespace N = XmlNurEntgasung;
 
 // The four readings of one row's value.
 struct Wert {
@@ -556,19 +555,19 @@ void zweiteListe(Regeln& l) {
     ergebnisRegeln(l, 111, [](Fragmente& f) -> QString& { return f.d.ergebnis; });
 
     auto ein = [](Fragmente& f) -> QString& { return f.entgasung; };
-    l.alsText(86, "Inhalt", ein, S::inhalt);
+    l.alsText(86, "Inhalt", ein, N::inhalt);
     l.add(86, "Druckhaltesystem", [](Fragmente& f, const Wert& w) {
         // Stored counting from 1: vessel or station; anything else means nothing here.
         if (w.ganz == 1 || w.ganz == 2)
-            zahl(f.entgasung, Tag::drucksystemGewaehlt, w.ganz - 1);
+            zahl(f.entgasung, N::drucksystemGewaehlt, w.ganz - 1);
     });
-    l.alsText(86, "Ruecklauftemperatur", ein, T::ruecklauf);
-    l.alsText(86, "Frostschutz", ein, T::frostschutz);
-    l.alsText(86, "Mindestbetriebsdruck", ein, D::mindestbetrieb);
-    l.alsText(86, "Ansprechdruck SV", ein, D::ansprech);
-    l.alsText(86, "Enddruck", ein, D::anlagenend);
+    l.alsText(86, "Ruecklauftemperatur", ein, N::ruecklauf);
+    l.alsText(86, "Frostschutz", ein, N::frostschutz);
+    l.alsText(86, "Mindestbetriebsdruck", ein, N::mindestbetrieb);
+    l.alsText(86, "Ansprechdruck SV", ein, N::ansprech);
+    l.alsText(86, "Enddruck", ein, N::anlagenend);
     l.add(86, "Anforderung",
-          [](Fragmente& f, const Wert& w) { zahl(f.entgasung, Tag::trinkwasser, w.ganz == 6 ? 1 : 0); });
+          [](Fragmente& f, const Wert& w) { zahl(f.entgasung, N::trinkwasser, w.ganz == 6 ? 1 : 0); });
     l.add(45, "Berechnungsarten", [](Fragmente& f, const Wert& w) { f.teile = w.ganz; });
 }
 
@@ -751,6 +750,6 @@ QString quiran4ProgrammteileXML(const t_Arr_Quiran4_Eigenschaften& eigenschaften
     if (f.teile & 16)
         teile += druckerhoehung(f.d);
     if (f.teile & 64)
-        teile += xmlTag(B::nurEntgasung, xmlTag(Tag::eingabe, f.entgasung, false), false);
+        teile += xmlTag(B::nurEntgasung, xmlTag(N::eingabe, f.entgasung, false), false);
     return xmlTag(XmlProjekt::xml, xmlTag(XmlProjekt::programmteile, teile, false), false);
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "foundation/Vizuruz_Converter.h"
+#include "modules/ModulFabriken.h"
 
 namespace {
 
@@ -220,9 +221,7 @@ namespace {
 // A heating plant added to a project starts from the new-project template of the data folder.
 TEST_F(XmlLesen, NewPlantFromTheTemplate) {
     TQuiranFabriken f;
-    f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
-        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
-    };
+    installiereModulFabriken(f);
     setQuiranFabriken(std::move(f));
     tools->neuesProjekt();
     bool regionGleich = false;

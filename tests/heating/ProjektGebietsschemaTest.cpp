@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
+#include "modules/ModulFabriken.h"
 
 #include <QDate>
 
@@ -30,9 +31,7 @@ class ProjektUnterGebietsschema : public HeizungTest,
 protected:
     void SetUp() override {
         TQuiranFabriken f;
-        f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
-            return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
-        };
+        installiereModulFabriken(f);
         setQuiranFabriken(std::move(f));
         HeizungTest::SetUp();
     }

@@ -22,6 +22,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
 #include "heating_pages/wndQuiranHeizungsanlageErzeuger.h"
 #include "heating_pages/wndQuiranHeizungsanlageTemperaturen.h"
+#include "modules/ModulFabriken.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -65,9 +66,7 @@ protected:
     void SetUp() override {
         TQuiranFabriken f;
         f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starte, const QString& xml) {
-            return std::make_unique<TAusdehnungBerechnung>(t, starte, xml);
-        };
+        installiereModulFabriken(f);
         setQuiranFabriken(std::move(f));
         TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

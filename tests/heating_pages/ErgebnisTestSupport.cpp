@@ -4,6 +4,7 @@
 
 #include "database/quiranDatabase.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "modules/ModulFabriken.h"
 
 using P = TAuslegungPruefer;
 
@@ -31,9 +32,7 @@ ErgebnisTest::ErgebnisTest() {
     TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
     TQuiranFabriken fabriken;
     fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-    fabriken.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starte, const QString& xml) {
-        return std::make_unique<TAusdehnungBerechnung>(t, starte, xml);
-    };
+    installiereModulFabriken(fabriken);
     setQuiranFabriken(std::move(fabriken));
 }
 

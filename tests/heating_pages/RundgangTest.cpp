@@ -15,6 +15,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageErzeuger.h"
 #include "heating_pages/wndQuiranHeizungsanlageSystem.h"
 #include "heating_pages/wndQuiranHeizungsanlageTemperaturen.h"
+#include "modules/ModulFabriken.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -35,9 +36,7 @@ protected:
     void SetUp() override {
         TQuiranFabriken f;
         f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starte, const QString& xml) {
-            return std::make_unique<TAusdehnungBerechnung>(t, starte, xml);
-        };
+        installiereModulFabriken(f);
         setQuiranFabriken(std::move(f));
         TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         // The number fields write the user's decimal comma.

@@ -8,6 +8,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "modules/ModulFabriken.h"
 #include "shell/wndQuiranMainQuiran4Integration.h"
 
 #include <QDir>
@@ -48,9 +49,7 @@ protected:
     void SetUp() override {
         TQuiranFabriken f;
         f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        f.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starte, const QString& xml) {
-            return std::make_unique<TAusdehnungBerechnung>(t, starte, xml);
-        };
+        installiereModulFabriken(f);
         setQuiranFabriken(std::move(f));
         TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         tools = env.starteDienste();

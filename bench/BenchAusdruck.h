@@ -1,7 +1,9 @@
 #pragma once
 
-// The printout case of quiran-bench: the full printout of a heating plant (content, page layout and
+// The printout case of quiran-bench: the full printout of a program part (content, page layout and
 // PDF file) as the output page's first print-preview entry makes it.
+
+#include "foundation/QuiranXmlKonstanten.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +29,7 @@ struct TAusdruckMessung {
 // their places. False when the option stands without its file.
 bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei);
 
-// Times laeufe printouts of the heating plant the services object holds, after one warm-up. Each run
-// writes its PDF to pdfDatei, or to a temporary file when pdfDatei is empty.
-TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei);
+// Times laeufe printouts of the part the services object holds, after one warm-up. Each run writes its
+// PDF to pdfDatei, or to a temporary file when pdfDatei is empty.
+TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei,
+                               t_enumProgrammteil teil = HEIZUNGSANLAGE);

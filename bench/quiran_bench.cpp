@@ -19,9 +19,15 @@
 //
 // The printout case times the full printout of the 500 kW plant (content, page layout and PDF file;
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
+//
+// quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
+// of that XML key (nurEntgasung) from the new-project template instead (BenchTeil.h);
+// quiran-bench --ergebnisseite times the result page (BenchErgebnisseite.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
+#include "BenchErgebnisseite.h"
+#include "BenchTeil.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProgrammteil.h"
@@ -33,7 +39,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
-#include "heating_pages/bench/BenchErgebnisseite.h"
+#include "modules/ModulFabriken.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -233,9 +239,7 @@ bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
     // A loaded project makes its heating plant through the factory, as the program does.
     const TQuiranFabriken vorher = quiranFabriken();
     TQuiranFabriken fabriken = vorher;
-    fabriken.programmteile[HEIZUNGSANLAGE] = [](TQuiranTools* t, bool starteAnwendung, const QString& xml) {
-        return std::make_unique<TAusdehnungBerechnung>(t, starteAnwendung, xml);
-    };
+    installiereModulFabriken(fabriken);
     setQuiranFabriken(fabriken);
     TLaeufe anlage(tools, ANLAGEN[1]);
     tools->getHeizungsanlage()->berechneLoesung(false, false);
@@ -336,12 +340,22 @@ int main(int argc, char** argv) {
         return benchErgebnisseite(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
+    QString teil;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
-        !nimmDateiOption(argc, argv, "--pdf", pdfDatei)) {
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil)) {
+        std::fprintf(
+            stderr,
+            "usage: quiran-bench [--teil NAME] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] "
+            "[runs] [data folder]\n");
+        return 2;
+    }
+    // Only the heating plant has a schematic.
+    if (!teil.isEmpty() && !dxfDatei.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] "
-                     "[data folder]\n");
+                     "quiran-bench: --dxf draws the heating plant's schematic; the part \"%s\" has "
+                     "no drawing\n",
+                     qPrintable(teil));
         return 2;
     }
     // The printout measures and draws its texts: fonts need a GUI application, which needs no screen.
@@ -357,6 +371,8 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (!teil.isEmpty())
+            return std::max(benchTeil(tools, teil, laeufe, pdfDatei, berichte), umgebung.pruefeMeldungen());
         if (!vergleicheLesarten(tools, laeufe))
             rc = 1;
         if (!zeitProjektSpeichernUndLaden(tools, laeufe))

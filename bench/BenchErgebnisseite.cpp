@@ -1,4 +1,4 @@
-#include "heating_pages/bench/BenchErgebnisseite.h"
+#include "BenchErgebnisseite.h"
 
 #include "database/bench/BenchUmgebung.h"
 #include "heating/AusdehnungAnforderungen.h"

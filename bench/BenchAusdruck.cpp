@@ -21,14 +21,16 @@ double median(QList<double> werte) {
 
 // What the output page hands over by default: the datasheet layout with long and dimension texts
 // and prices.
-t_AusdruckOptionen standardOptionen() {
+t_AusdruckOptionen standardOptionen(t_enumProgrammteil teil) {
     t_AusdruckOptionen o;
     o.langtext = true;
     o.dimensionstext = true;
     o.preise = true;
     o.ausdruckAlt = true;
-    o.nummer = QStringLiteral("Bench_500kW");
-    o.bezeichnung = QStringLiteral("Referenzanlage 500 kW");
+    o.nummer =
+        teil == HEIZUNGSANLAGE ? QStringLiteral("Bench_500kW") : QStringLiteral("Bench_%1").arg(int(teil));
+    o.bezeichnung =
+        teil == HEIZUNGSANLAGE ? QStringLiteral("Referenzanlage 500 kW") : QStringLiteral("Vorlage");
     o.datum = QStringLiteral("01.01.2026");
     o.sachbearbeiter = QStringLiteral("quiran-bench");
     return o;
@@ -74,18 +76,19 @@ bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
     return true;
 }
 
-TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei) {
+TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei,
+                               t_enumProgrammteil teil) {
     TAusdruckMessung m;
     QTemporaryDir ordner;
     const QString ziel = pdfDatei.isEmpty() ? ordner.filePath(QStringLiteral("ausdruck.pdf")) : pdfDatei;
-    const t_AusdruckOptionen optionen = standardOptionen();
+    const t_AusdruckOptionen optionen = standardOptionen(teil);
     const auto lauf = [&](bool zaehlen) {
         QElapsedTimer uhr;
         uhr.start();
         TQuiranAusdruckDaten druck(tools);
-        const TQuiranProgrammteilBerechnung* heizung = tools->getProgrammteil(HEIZUNGSANLAGE);
-        const bool forDS = heizung && heizung->druckFuerDS();
-        druck.erstelleAusdruck(HEIZUNGSANLAGE, forDS, optionen);
+        const TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(teil);
+        const bool forDS = manager && manager->druckFuerDS();
+        druck.erstelleAusdruck(teil, forDS, optionen);
         const qint64 layout = uhr.nsecsElapsed();
         const bool ok = druck.speicherePDF(ziel);
         const qint64 ende = uhr.nsecsElapsed();

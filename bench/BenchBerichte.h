@@ -1,8 +1,10 @@
 #pragma once
 
 // The report case of quiran-bench: "--report FILE" writes the text report and "--gaeb FILE" the priced
-// GAEB file (".d82") of the 500 kW plant, so that both can be checked from outside, and the time each
-// took is printed.
+// GAEB file (".d82") of a program part (the 500 kW plant, or the part of --teil), so that both can be
+// checked from outside, and the time each took is printed.
+
+#include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,9 @@ struct TBerichtDateien {
 // positional arguments keep their places. False when an option lacks its file.
 bool nimmBerichtOptionen(int& argc, char** argv, TBerichtDateien& dateien);
 
-// Writes the files of the heating plant the services object holds now and notes what happened.
-void schreibeBerichte(TQuiranTools* tools, TBerichtDateien& dateien);
+// Writes the files of the part the services object holds now and notes what happened; was names the
+// part in the notes.
+void schreibeBerichte(TQuiranTools* tools, TBerichtDateien& dateien, t_enumProgrammteil teil = HEIZUNGSANLAGE,
+                      const QString& was = QStringLiteral("the 500 kW plant"));
 // Prints the notes; the exit code: 1 when a file could not be written, else 0.
 int meldeBerichte(const TBerichtDateien& dateien);

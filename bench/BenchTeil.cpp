@@ -1,0 +1,150 @@
+#include "BenchTeil.h"
+
+#include "BenchAusdruck.h"
+#include "BenchBerichte.h"
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/ModulFabriken.h"
+#include "modules/NurEntgasungBerechnung.h"
+
+#include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Rounds of timed sizings, each after warm-up sizings of its own.
+constexpr int RUNDEN = 10;
+
+// A part the case can size: its key, its part, what the notes call it, and the input it changes
+// before each sizing (lauf counts the sizings).
+struct TBenchTeil {
+    const char* key;
+    t_enumProgrammteil teil;
+    const char* name;
+    std::function<void(TQuiranProgrammteilBerechnung&, int lauf)> aendere;
+};
+
+const QList<TBenchTeil>& benchTeile() {
+    static const QList<TBenchTeil> teile = {
+        {"nurEntgasung", NUR_ENTGASUNG, "the degassing-only part",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
+             e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+    };
+    return teile;
+}
+
+double median(QList<double> werte) {
+    if (werte.isEmpty())
+        return 0.0;
+    std::sort(werte.begin(), werte.end());
+    const qsizetype n = werte.size();
+    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
+}
+
+bool hatErgebnis(const TErgebnisTeil& ergebnis) {
+    for (const bool druckseitig : {true, false})
+        if (const TAusdehnungAuslegung* a = ergebnis.getErgebnisAuslegung(druckseitig))
+            if (a->isErgebnisVorhanden())
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool nimmTeilOption(int& argc, char** argv, QString& teil) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--teil") != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        teil = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
+int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString& pdfDatei,
+              TBerichtDateien& berichte) {
+    const auto bt = std::find_if(benchTeile().cbegin(), benchTeile().cend(),
+                                 [&key](const TBenchTeil& t) { return key == QLatin1String(t.key); });
+    if (bt == benchTeile().cend()) {
+        QStringList bekannt;
+        for (const TBenchTeil& t : benchTeile())
+            bekannt << QString::fromLatin1(t.key);
+        std::fprintf(stderr, "quiran-bench: no part \"%s\"; known: %s\n", qPrintable(key),
+                     qPrintable(bekannt.join(QStringLiteral(", "))));
+        return 2;
+    }
+    // The part comes from the template through its factory, as the program adds it to a project.
+    TQuiranFabriken fabriken = quiranFabriken();
+    installiereModulFabriken(fabriken);
+    setQuiranFabriken(fabriken);
+    tools->neuesProjekt();
+    bool regionGleich = true;
+    tools->integriereDaten(key, regionGleich, false, false);
+    TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(bt->teil);
+    auto* ergebnis = dynamic_cast<TErgebnisTeil*>(manager);
+    if (!ergebnis) {
+        std::fprintf(stderr, "quiran-bench: the template gives no %s\n", bt->name);
+        return 2;
+    }
+
+    const int jeRunde = std::max(1, laeufe / RUNDEN);
+    int lauf = 0;
+    const auto berechne = [&] {
+        bt->aendere(*manager, lauf++);
+        ergebnis->berechneErgebnis(false);
+    };
+    TQuiranDatabaseAccess& db = *tools->getDBAccess();
+    QList<double> msJeRunde;
+    qint64 anweisungen = 0;
+    for (int r = 0; r < RUNDEN; ++r) {
+        berechne();
+        berechne();
+        const qint64 vorher = db.anzahlAnweisungen();
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; i < jeRunde; ++i)
+            berechne();
+        msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+        anweisungen += db.anzahlAnweisungen() - vorher;
+    }
+    // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
+    std::printf("sizings of %s of the template, region DE, in %d rounds of %d after 2 warm-up sizings:\n"
+                "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
+                bt->name, RUNDEN, jeRunde, median(msJeRunde),
+                *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
+                double(anweisungen) / (RUNDEN * jeRunde));
+    if (!hatErgebnis(*ergebnis)) {
+        std::fprintf(stderr, "%s found no solution\n", bt->name);
+        return 1;
+    }
+
+    int rc = 0;
+    if (!pdfDatei.isEmpty()) {
+        const TAusdruckMessung ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei, bt->teil);
+        std::printf("printout of %s (%d pages, %lld bytes of PDF) written to %s: ms/printout median %.1f\n",
+                    bt->name, ausdruck.seiten, static_cast<long long>(ausdruck.bytes), qPrintable(pdfDatei),
+                    ausdruck.median());
+        if (!ausdruck.geschrieben || ausdruck.seiten < 1) {
+            std::fprintf(stderr, "the printout's PDF could not be written\n");
+            rc = 1;
+        }
+    }
+    if (!berichte.leer()) {
+        schreibeBerichte(tools, berichte, bt->teil, QString::fromLatin1(bt->name));
+        rc = std::max(rc, meldeBerichte(berichte));
+    }
+    return rc;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The part case of quiran-bench: "--teil NAME" (the part's XML key, such as nurEntgasung) takes that
+// part from the new-project template, sizes it again and again with one of its inputs changed each
+// time, so that no sizing is reused, and prints the milliseconds per sizing; with --pdf, --report and
+// --gaeb it writes the part's outputs. A module part has no drawing: --dxf is refused.
+
+#include <QString>
+
+class TQuiranTools;
+struct TBerichtDateien;
+
+// Takes "--teil NAME" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places. False when the option stands without its name.
+bool nimmTeilOption(int& argc, char** argv, QString& teil);
+
+// Runs the case on the part of that key; the exit code: 2 for a part the case does not know, 1 when
+// the part found no solution or a file could not be written, else 0.
+int benchTeil(TQuiranTools* tools, const QString& teil, int laeufe, const QString& pdfDatei,
+              TBerichtDateien& berichte);

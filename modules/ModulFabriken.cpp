@@ -1,0 +1,21 @@
+#include "modules/ModulFabriken.h"
+
+#include "foundation/QuiranProgrammteil.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "modules/NurEntgasungBerechnung.h"
+
+namespace {
+
+template <class Manager> TQuiranFabriken::ProgrammteilFabrik fabrik() {
+    return [](TQuiranTools* tools, bool starteAnwendung, const QString& xml) {
+        return std::unique_ptr<TQuiranProgrammteilBerechnung>(
+            std::make_unique<Manager>(tools, starteAnwendung, xml));
+    };
+}
+
+} // namespace
+
+void installiereModulFabriken(TQuiranFabriken& fabriken) {
+    fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
+    fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// A run of the program on the sample product database, German language and number settings, with the
+// program's factories of every part manager, the database and the printout installed.
+
+#include "heating/HeizungTestSupport.h"
+
+#include "database/quiranDatabase.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/HeizungsanlageMsrOptionen.h"
+#include "modules/ModulFabriken.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "output/QuiranAusdruckDaten.h"
+#include "shell/QuiranSeitenRegister.h"
+
+class ModulTest : public HeizungTest {
+protected:
+    ModulTest() {
+        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
+        TQuiranFabriken f;
+        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
+        f.druck = [](TQuiranTools* t) { return std::make_unique<TQuiranAusdruckDaten>(t); };
+        installiereModulFabriken(f);
+        setQuiranFabriken(std::move(f));
+    }
+    ~ModulTest() override {
+        setQuiranFabriken({});
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+    }
+
+    // A new project that takes the part from the new-project template, as the navigation adds it.
+    TQuiranProgrammteilBerechnung* ausVorlage(t_enumProgrammteil teil) {
+        tools->neuesProjekt();
+        bool regionGleich = true;
+        tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false);
+        return tools->getProgrammteil(teil);
+    }
+    TNurEntgasungBerechnung* entgasungAusVorlage() {
+        ausVorlage(NUR_ENTGASUNG);
+        return tools->getNurEntgasung();
+    }
+    // The part's manager built from the content of its element; stored (false) or from a template.
+    TNurEntgasungBerechnung* entgasung(const QString& inhalt, bool starteAnwendung) {
+        tools->inputNurEntgasung.reset();
+        tools->inputNurEntgasung = std::make_unique<TNurEntgasungBerechnung>(tools, starteAnwendung, inhalt);
+        return tools->getNurEntgasung();
+    }
+};
+
+// The user's choice in a degassing sizing: the measuring and control options of its unit. waehle makes a
+// choice other than the proposed one; both give the choice as stored.
+inline THeizungsanlageMsrOptionen* msrOptionen(const TAusdehnungAuslegung& a) {
+    return a.getMsrMAG() ? a.getMsrMAG() : a.getMsrDS();
+}
+inline QString wahl(const TAusdehnungAuslegung& a) {
+    const THeizungsanlageMsrOptionen* m = msrOptionen(a);
+    return m ? m->createXML() : QString();
+}
+inline QString waehle(TAusdehnungAuslegung& a) {
+    if (THeizungsanlageMsrOptionen* m = msrOptionen(a))
+        m->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+    return wahl(a);
+}
+
+// The content of an input element of the degassing part.
+inline QString entgasungsEingabe(const QString& werte) {
+    return QStringLiteral("<eingabe>%1</eingabe>").arg(werte);
+}

@@ -1,0 +1,224 @@
+// The degassing-only manager on the sample product database: its sizing and the unchanged-input skip,
+// its output record and articles, the offer database outside its mode, and its project XML.
+
+#include "ModulTestSupport.h"
+
+#include "database/quiranDatabaseRecords.h"
+#include "database/quiranPelm.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "shell/Quiran4Abbildung.h"
+
+#include <QDir>
+
+#include <functional>
+
+namespace {
+
+class NurEntgasungBerechnung : public ModulTest {
+protected:
+    // The sizing was made for a station (else for a vessel system): its station list holds the one record.
+    static bool fuerStation(TAusdehnungAuslegung& a) { return !a.dsArrayErgebnis(true).isEmpty(); }
+    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
+        QStringList res;
+        for (const auto& gruppe : liste)
+            for (const auto& a : gruppe.DatanormBereich)
+                res << a.Artikelnummer;
+        return res;
+    }
+    // The degassing unit of the chosen kind, with its price.
+    static t_Undrolis einheit(TAusdehnungAuslegung& a, bool ds) {
+        return ds ? a.dsUndrolisErgebnis() : a.magUndrolisErgebnis();
+    }
+};
+
+TEST_F(NurEntgasungBerechnung, TheTemplateSizesAPricedDegassingUnitForEitherKind) {
+    for (const qint8 art : {DRUCKHALTUNG_MAG, DRUCKHALTUNG_STATION}) {
+        TNurEntgasungBerechnung* m = entgasungAusVorlage();
+        ASSERT_TRUE(m);
+        m->getEingabe()->setDruckhaltungGewaehlt(art);
+        m->berechneLoesung();
+        ASSERT_TRUE(m->getAuslegung());
+        EXPECT_TRUE(m->isLoesungVorhanden()) << int(art);
+        EXPECT_TRUE(m->getAuslegung()->isErgebnisVorhanden()) << int(art);
+        EXPECT_EQ(m->getAuslegung()->getEinsatzbereich(), EINSATZBEREICH_NUR_ENTGASUNG);
+        const t_Ausgabe_NurEntgasung r = m->berechneAusgabedaten(false);
+        EXPECT_EQ(r.ds, art == DRUCKHALTUNG_STATION);
+        EXPECT_FALSE(r.ergebnisArtNr.isEmpty());
+        EXPECT_FALSE(r.ergebnisBezeichnung.isEmpty());
+        EXPECT_EQ(r.druckhaltesystem, art == DRUCKHALTUNG_STATION
+                                          ? QStringLiteral("Druckhaltestation (pumpen-/kompressorgesteuert)")
+                                          : QStringLiteral("Membranausdehnungsgefäß (MAG)"));
+        EXPECT_DOUBLE_EQ(r.inhalt, 5000.0);
+        EXPECT_EQ(r, m->berechneAusgabedaten(true));
+        const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
+        EXPECT_TRUE(artikelnummern(liste).contains(r.ergebnisArtNr))
+            << artikelnummern(liste).join(' ').toStdString();
+        const t_Undrolis u = einheit(*m->getAuslegung(), r.ds);
+        EXPECT_EQ(u.Artikel_Nr, r.ergebnisArtNr);
+        EXPECT_GT(u.Preis, 0.0);
+    }
+}
+
+TEST_F(NurEntgasungBerechnung, NoSizingMeansNoArticlesAndNoResultTexts) {
+    TNurEntgasungBerechnung* m = entgasungAusVorlage();
+    ASSERT_FALSE(m->getAuslegung());
+    EXPECT_TRUE(m->aktuelleArtikelliste(false).isEmpty());
+    EXPECT_TRUE(m->aktuelleArtikelliste(true).isEmpty());
+    EXPECT_FALSE(m->isLoesungVorhanden());
+    const t_Ausgabe_NurEntgasung r = m->berechneAusgabedaten(false);
+    EXPECT_TRUE(r.druckhaltesystem.isEmpty());
+    EXPECT_TRUE(r.ergebnisBezeichnung.isEmpty());
+    EXPECT_TRUE(r.ergebnisArtNr.isEmpty());
+    EXPECT_EQ(r.anforderungen, QStringLiteral("autom. Nachspeisung / zentrale automatische Entgasung"));
+    EXPECT_DOUBLE_EQ(r.mindestbetriebsdruck, 1.5);
+    EXPECT_DOUBLE_EQ(r.ansprechdruckSV, 3.0);
+    EXPECT_DOUBLE_EQ(r.enddruck, 2.5);
+}
+
+TEST_F(NurEntgasungBerechnung, UnchangedInputsKeepTheSizingAndItsChoiceAChangeRebuildsIt) {
+    TNurEntgasungBerechnung* m = entgasungAusVorlage();
+    m->berechneLoesung();
+    TAusdehnungAuslegung* erste = m->getAuslegung();
+    ASSERT_TRUE(erste);
+    const QString vorschlag = wahl(*erste);
+    const QString gewaehlt = waehle(*erste);
+    ASSERT_NE(gewaehlt, vorschlag);
+    m->berechneErgebnis(false);
+    EXPECT_EQ(m->getAuslegung(), erste);
+    EXPECT_EQ(m->getErgebnisAuslegung(true), erste);
+    EXPECT_EQ(wahl(*m->getAuslegung()), gewaehlt);
+
+    // Each input the sizing depends on rebuilds it.
+    const std::function<void(TNurEntgasungEingabe&)> aenderungen[] = {
+        [](TNurEntgasungEingabe& e) { e.setInhalt(6000.0); },
+        [](TNurEntgasungEingabe& e) { e.setDruckhaltungGewaehlt(DRUCKHALTUNG_STATION); },
+        [](TNurEntgasungEingabe& e) { e.setRuecklauf(60.0); },
+        [](TNurEntgasungEingabe& e) { e.setFrostschutz(30.0); },
+        [](TNurEntgasungEingabe& e) { e.setMindestbetrieb(2.0); },
+        [](TNurEntgasungEingabe& e) { e.setAnsprech(6.0, false); },
+        [](TNurEntgasungEingabe& e) { e.setAnlagenend(5.9, false); },
+        [](TNurEntgasungEingabe& e) { e.setTrinkwassernetz(true); },
+    };
+    for (const auto& aendere : aenderungen) {
+        waehle(*m->getAuslegung());
+        aendere(*m->getEingabe());
+        m->berechneLoesung();
+        ASSERT_TRUE(m->getAuslegung());
+        EXPECT_NE(wahl(*m->getAuslegung()), gewaehlt);
+        const TNurEntgasungEingabe& e = *m->getEingabe();
+        EXPECT_TRUE(m->getAuslegung()->isNurEntgasungIdentic(
+            e.isUndrolisFuerMag(), e.getAnlagenend(), e.getMindestbetrieb(), e.getInhalt(), e.getRuecklauf(),
+            e.getAnsprech(), e.getFrostschutz() > 0.0, e.getTrinkwassernetz()));
+    }
+}
+
+TEST_F(NurEntgasungBerechnung, AStoredKindOtherThanZeroOrOneIsSizedAndReportedAlike) {
+    for (const int gespeichert : {2, -1, 0, 1}) {
+        TNurEntgasungBerechnung* m =
+            entgasung(entgasungsEingabe(
+                          QStringLiteral("<inhalt>5000</inhalt><drucksystemGewaehlt>%1</drucksystemGewaehlt>"
+                                         "<ruecklauf>70</ruecklauf><mindestbetrieb>1.5</mindestbetrieb>"
+                                         "<ansprech>3</ansprech><anlagenend>2.5</anlagenend>")
+                              .arg(gespeichert)),
+                      false);
+        const int art = m->getDruckhaltungGewaehlt();
+        EXPECT_TRUE(art == 0 || art == 1) << gespeichert;
+        m->berechneLoesung();
+        ASSERT_TRUE(m->getAuslegung());
+        const bool ds = m->berechneAusgabedaten(false).ds;
+        EXPECT_EQ(fuerStation(*m->getAuslegung()), ds) << gespeichert;
+        EXPECT_EQ(m->druckFuerDS(), ds) << gespeichert;
+        EXPECT_EQ(m->isUndrolisFuerMag(), !ds) << gespeichert;
+        EXPECT_EQ(art, ds ? 1 : 0) << gespeichert;
+        EXPECT_TRUE(m->isLoesungVorhanden()) << gespeichert;
+    }
+}
+
+TEST_F(NurEntgasungBerechnung, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
+    TNurEntgasungBerechnung* m = entgasungAusVorlage();
+    m->berechneLoesung();
+    ASSERT_FALSE(tools->pelmVersion);
+    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
+    // The offer database was not even opened.
+    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
+}
+
+TEST_F(NurEntgasungBerechnung, WithoutItsElementInTheTemplateThePartStartsAtItsLowerLimits) {
+    TNurEntgasungBerechnung* m = entgasung(QString(), true);
+    const t_NurEntgasungWerte w = m->getEingabe()->werte();
+    EXPECT_DOUBLE_EQ(w.inhalt, 0.0);
+    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_MAG);
+    EXPECT_DOUBLE_EQ(w.ruecklauf, 25.0);
+    EXPECT_DOUBLE_EQ(w.frostschutz, 0.0);
+    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.0);
+    EXPECT_DOUBLE_EQ(w.ansprech, 2.5);
+    EXPECT_DOUBLE_EQ(w.anlagenend, 2.0);
+    EXPECT_FALSE(w.trinkwassernetz);
+    EXPECT_FALSE(m->getAuslegung());
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(NurEntgasungBerechnung, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
+    TNurEntgasungBerechnung* m = entgasungAusVorlage();
+    m->getEingabe()->setDruckhaltungGewaehlt(DRUCKHALTUNG_STATION);
+    m->getEingabe()->setAnsprech(4.0, false);
+    m->berechneLoesung();
+    const QString gewaehlt = waehle(*m->getAuslegung());
+    const QString xml = m->createXML();
+    ASSERT_TRUE(xml.startsWith(QStringLiteral("<nurEntgasung><eingabe><inhalt>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("</eingabe><quiran4Ergebnis>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+
+    const t_NurEntgasungWerte vorher = m->getEingabe()->werte();
+    const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+    TNurEntgasungBerechnung* n =
+        entgasung(TVizuruz::contentOfXmlTag(XmlBereich::nurEntgasung, xml, false), false);
+    const t_NurEntgasungWerte w = n->getEingabe()->werte();
+    EXPECT_DOUBLE_EQ(w.inhalt, vorher.inhalt);
+    EXPECT_EQ(w.druckhaltungGewaehlt, vorher.druckhaltungGewaehlt);
+    EXPECT_DOUBLE_EQ(w.ansprech, vorher.ansprech);
+    EXPECT_DOUBLE_EQ(w.anlagenend, vorher.anlagenend);
+    EXPECT_EQ(w.manualAnsprech, vorher.manualAnsprech);
+    EXPECT_EQ(w.manualAnlagenend, vorher.manualAnlagenend);
+    TAusdehnungAuslegung* restauriert = n->getAuslegung();
+    ASSERT_TRUE(restauriert);
+    n->berechneLoesung();
+    EXPECT_EQ(n->getAuslegung(), restauriert);
+    EXPECT_EQ(wahl(*n->getAuslegung()), gewaehlt);
+    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
+    EXPECT_EQ(n->createXML(), xml);
+}
+
+TEST_F(NurEntgasungBerechnung, AnImportedProjectKeepsItsValues) {
+    t_Arr_Quiran4_Eigenschaften zeilen;
+    const std::pair<const char*, const char*> werte[] = {{"Inhalt", "7500"},
+                                                         {"Druckhaltesystem", "2"},
+                                                         {"Ruecklauftemperatur", "50"},
+                                                         {"Frostschutz", "30"},
+                                                         {"Mindestbetriebsdruck", "1.8"},
+                                                         {"Ansprechdruck SV", "3.5"},
+                                                         {"Enddruck", "2.9"},
+                                                         {"Anforderung", "6"}};
+    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("64")});
+    for (const auto& [name, wert] : werte)
+        zeilen.append({7, 86, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const QString teile = TVizuruz::contentOfXmlTag(
+        XmlProjekt::programmteile,
+        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
+    TNurEntgasungBerechnung* m =
+        entgasung(TVizuruz::contentOfXmlTag(XmlBereich::nurEntgasung, teile, false), false);
+    const t_NurEntgasungWerte w = m->getEingabe()->werte();
+    EXPECT_DOUBLE_EQ(w.inhalt, 7500.0);
+    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_STATION);
+    EXPECT_DOUBLE_EQ(w.ruecklauf, 50.0);
+    EXPECT_DOUBLE_EQ(w.frostschutz, 30.0);
+    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.8);
+    EXPECT_DOUBLE_EQ(w.ansprech, 3.5);
+    EXPECT_DOUBLE_EQ(w.anlagenend, 2.9);
+    EXPECT_TRUE(w.trinkwassernetz);
+    EXPECT_FALSE(w.manualAnsprech);
+    EXPECT_FALSE(w.manualAnlagenend);
+}
+
+} // namespace

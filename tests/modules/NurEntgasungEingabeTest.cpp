@@ -1,0 +1,203 @@
+// The degassing input: its limits and messages, the pressure chain po -> psv -> pe, the kind of pressure
+// maintenance, and how it is built from the template and from a stored project.
+
+#include "ModulTestSupport.h"
+
+#include "heating/AusdehnungDruecke.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+class NurEntgasungEingabe : public ModulTest {
+protected:
+    // An input from the template's values: po 1.5 bar, psv and pe proposed.
+    std::unique_ptr<TNurEntgasungEingabe> vorlage(const QString& werte = {}) {
+        return TNurEntgasungEingabe::loadXML(
+            tools,
+            entgasungsEingabe(QStringLiteral("<inhalt>5000</inhalt><ruecklauf>70</ruecklauf>"
+                                             "<mindestbetrieb>1.5</mindestbetrieb>") +
+                              werte),
+            true);
+    }
+    double vorschlagPsv(double po) const {
+        return TAusdehnungDruecke::checkAnsprechdruck(
+            tools, NUR_ENTGASUNG, po, po - TAusdehnungDruecke::cStandardDifferenz(tools, NUR_ENTGASUNG));
+    }
+    double pe(double psv) const { return TAusdehnungDruecke::eEnddruck(tools, psv, NUR_ENTGASUNG); }
+    QString text(int id, const char* deutsch) const {
+        return tools->getLocalizedString(id, QString::fromUtf8(deutsch));
+    }
+};
+
+TEST_F(NurEntgasungEingabe, TheGlycolShareKeepsItsMinimumAndItsLimit) {
+    const QString zuGering = text(1190, "Sie haben eine zu geringe Konzentration gewählt.");
+    struct Fall {
+        double eingabe;
+        double gespeichert;
+        bool meldung;
+        bool mindestmeldung;
+    };
+    const Fall faelle[] = {{10.0, 25.0, true, true}, {0.0, 0.0, false, false},   {60.0, 50.0, true, false},
+                           {24.9, 25.0, true, true}, {25.0, 25.0, false, false}, {-3.0, 0.0, true, false}};
+    auto e = vorlage();
+    for (const Fall& f : faelle) {
+        const t_DialogueForPermission d = e->setFrostschutz(f.eingabe);
+        EXPECT_DOUBLE_EQ(e->getFrostschutz(), f.gespeichert) << f.eingabe;
+        EXPECT_EQ(d.haveToShow, f.meldung) << f.eingabe;
+        EXPECT_EQ(d.translation == zuGering, f.mindestmeldung) << d.translation.toStdString();
+    }
+    // The limit's message names the largest share.
+    const t_DialogueForPermission d = e->setFrostschutz(60.0);
+    EXPECT_TRUE(d.translation.contains(QStringLiteral("höchstens"))) << d.translation.toStdString();
+    EXPECT_TRUE(d.translation.contains(QStringLiteral("50"))) << d.translation.toStdString();
+}
+
+TEST_F(NurEntgasungEingabe, AChangedPoProposesPsvAgainAndDerivesPeFromIt) {
+    auto e = vorlage();
+    ASSERT_DOUBLE_EQ(e->getAnsprech(), 3.0);
+    ASSERT_DOUBLE_EQ(e->getAnlagenend(), 2.5);
+    for (const double po : {3.0, 1.0, 6.0, 8.2}) {
+        const t_DialogueForPermission d = e->setMindestbetrieb(po);
+        EXPECT_FALSE(d.haveToShow) << po;
+        EXPECT_DOUBLE_EQ(e->getMindestbetrieb(), po);
+        EXPECT_DOUBLE_EQ(e->getAnsprech(), vorschlagPsv(po)) << po;
+        EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(e->getAnsprech())) << po;
+        EXPECT_FALSE(e->isManualAnsprech());
+        EXPECT_FALSE(e->isManualAnlagenend());
+    }
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 10.0);
+
+    // A typed psv stays when po changes as long as it is high enough, and is raised with the minimum
+    // rule's message when it is not; a typed pe stays above the derived one.
+    e->setMindestbetrieb(1.5);
+    e->setAnsprech(5.0, false);
+    e->setAnlagenend(4.8, false);
+    ASSERT_TRUE(e->isManualAnsprech());
+    ASSERT_TRUE(e->isManualAnlagenend());
+    e->setMindestbetrieb(2.0);
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.0);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 4.8);
+    // po 4.4 needs psv 5.5 at least and proposes 6: the raised value stays typed, pe follows it.
+    EXPECT_FALSE(e->setMindestbetrieb(4.4).haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.5);
+    EXPECT_TRUE(e->isManualAnsprech());
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(5.5));
+    EXPECT_FALSE(e->isManualAnlagenend());
+}
+
+TEST_F(NurEntgasungEingabe, ATypedPsvIsManualUnlessItIsTheProposal) {
+    auto e = vorlage();
+    EXPECT_FALSE(e->setAnsprech(4.0, false).haveToShow);
+    EXPECT_TRUE(e->isManualAnsprech());
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(4.0));
+    e->setAnsprech(vorschlagPsv(1.5), false);
+    EXPECT_FALSE(e->isManualAnsprech());
+    // Below the minimum for po: raised, with the rule's message.
+    const t_DialogueForPermission d = e->setAnsprech(1.6, false);
+    EXPECT_TRUE(d.haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 2.5);
+}
+
+TEST_F(NurEntgasungEingabe, ATypedPeBelowTheDerivedOneGivesTheDerivedOne) {
+    auto e = vorlage();
+    const double e0 = pe(e->getAnsprech());
+    e->setAnlagenend(4.0, false);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 4.0);
+    EXPECT_TRUE(e->isManualAnlagenend());
+    const t_DialogueForPermission d = e->setAnlagenend(e0 - 0.3, false);
+    EXPECT_FALSE(d.haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
+    EXPECT_FALSE(e->isManualAnlagenend());
+    EXPECT_TRUE(e->setAnlagenend(9.5, false).haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 9.0);
+    EXPECT_TRUE(e->isManualAnlagenend());
+}
+
+TEST_F(NurEntgasungEingabe, AStoredKindOfPressureMaintenanceIsAVesselOrAStation) {
+    const std::pair<int, qint8> faelle[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {257, 0}};
+    for (const bool starteAnwendung : {false, true})
+        for (const auto& [gespeichert, erwartet] : faelle) {
+            const auto e = TNurEntgasungEingabe::loadXML(
+                tools,
+                entgasungsEingabe(
+                    QStringLiteral("<drucksystemGewaehlt>%1</drucksystemGewaehlt>").arg(gespeichert)),
+                starteAnwendung);
+            EXPECT_EQ(e->getDruckhaltungGewaehlt(), erwartet) << gespeichert;
+            EXPECT_EQ(e->isUndrolisFuerMag(), erwartet == DRUCKHALTUNG_MAG) << gespeichert;
+            EXPECT_TRUE(e->createXML().contains(
+                QStringLiteral("<drucksystemGewaehlt>%1</drucksystemGewaehlt>").arg(erwartet)));
+        }
+}
+
+TEST_F(NurEntgasungEingabe, TheTemplateRunsEveryValueThroughItsSetterFromZero) {
+    // psv and pe given as 0 come from the cascade of po, which runs only because the fields start at 0.
+    auto e = vorlage(QStringLiteral("<ansprech>0</ansprech><anlagenend>0</anlagenend>"));
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), vorschlagPsv(1.5));
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(vorschlagPsv(1.5)));
+    EXPECT_FALSE(e->isManualAnsprech());
+
+    // Given values go through their setters after po, clamped; a psv other than the proposal is typed.
+    e = TNurEntgasungEingabe::loadXML(
+        tools,
+        entgasungsEingabe(
+            QStringLiteral("<inhalt>3000000</inhalt><drucksystemGewaehlt>1</drucksystemGewaehlt>"
+                           "<ruecklauf>10</ruecklauf><frostschutz>10</frostschutz>"
+                           "<mindestbetrieb>0</mindestbetrieb><ansprech>4</ansprech>"
+                           "<anlagenend>1</anlagenend><trinkwasser>1</trinkwasser>")),
+        true);
+    const t_NurEntgasungWerte w = e->werte();
+    EXPECT_DOUBLE_EQ(w.inhalt, 2000000.0);
+    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_STATION);
+    EXPECT_DOUBLE_EQ(w.ruecklauf, 25.0);
+    EXPECT_DOUBLE_EQ(w.frostschutz, 25.0);
+    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.0);
+    EXPECT_DOUBLE_EQ(w.ansprech, 4.0);
+    EXPECT_TRUE(w.manualAnsprech);
+    EXPECT_DOUBLE_EQ(w.anlagenend, pe(4.0));
+    EXPECT_FALSE(w.manualAnlagenend);
+    EXPECT_TRUE(w.trinkwassernetz);
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(NurEntgasungEingabe, AStoredProjectKeepsItsValuesAndTheXmlGoesRoundTrip) {
+    const QString gespeichert = entgasungsEingabe(QStringLiteral(
+        "<inhalt>-5.000000000</inhalt><drucksystemGewaehlt>1</drucksystemGewaehlt>"
+        "<ruecklauf>120.000000000</ruecklauf><frostschutz>10.000000000</frostschutz>"
+        "<mindestbetrieb>0.500000000</mindestbetrieb><ansprech>1.200000000</ansprech>"
+        "<anlagenend>0.700000000</anlagenend><trinkwasser>1</trinkwasser><ansprechManuell>1</ansprechManuell>"
+        "<anlagenendManuell>0</anlagenendManuell>"));
+    const auto e = TNurEntgasungEingabe::loadXML(tools, gespeichert, false);
+    EXPECT_DOUBLE_EQ(e->getInhalt(), -5.0);
+    EXPECT_DOUBLE_EQ(e->getRuecklauf(), 120.0);
+    EXPECT_DOUBLE_EQ(e->getFrostschutz(), 10.0);
+    EXPECT_DOUBLE_EQ(e->getMindestbetrieb(), 0.5);
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 1.2);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 0.7);
+    EXPECT_TRUE(e->isManualAnsprech());
+    EXPECT_FALSE(e->isManualAnlagenend());
+    EXPECT_EQ(e->createXML(), gespeichert);
+
+    // Booleans are true only for 1; missing values read as 0.
+    const auto leer = TNurEntgasungEingabe::loadXML(
+        tools, entgasungsEingabe(QStringLiteral("<trinkwasser>2</trinkwasser>")), false);
+    EXPECT_FALSE(leer->getTrinkwassernetz());
+    EXPECT_DOUBLE_EQ(leer->getAnsprech(), 0.0);
+}
+
+TEST_F(NurEntgasungEingabe, ThePictureDrawsItsBarsOnWhite) {
+    auto e = vorlage();
+    QImage bild(300, 250, QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    QRect rect(0, 0, 300, 250);
+    e->drawImage(p, 9, QStringLiteral("Arial"), rect);
+    p.end();
+    // Stacked from the bottom of the scale: po, pe - po, psv - pe, each in its colour.
+    EXPECT_EQ(bild.pixelColor(177, 240), QColor(17, 91, 176));
+    EXPECT_EQ(bild.pixelColor(177, 100), QColor(136, 186, 20));
+    EXPECT_EQ(bild.pixelColor(177, 20), QColor(200, 3, 0));
+}
+
+} // namespace
