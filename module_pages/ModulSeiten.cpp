@@ -1,5 +1,8 @@
 #include "module_pages/ModulSeiten.h"
 
+#include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "shell/QuiranSeitenRegister.h"
 
-void registriereModulSeiten() {}
+void registriereModulSeiten() {
+    registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");
+}
