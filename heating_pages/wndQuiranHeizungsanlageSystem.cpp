@@ -318,6 +318,7 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittN
 
     elementeJeSeite = ELEMENTE_JE_SEITE;
     frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    // A new consumer opens in the row editor at once.
     frmRadGridTable->fillFields(
         pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
@@ -447,7 +448,6 @@ void TfrmHeizungsanlageSystem::folgeListenhoehe() {
     endeSeiteUnter(this, pnlBottom);
 }
 
-// The new consumer opens in the row editor at once.
 int TfrmHeizungsanlageSystem::fuegeElementHinzu() {
     TAusdehnungSystem* s = heizungsanlage()->getSystem();
     s->addSystemElement();
