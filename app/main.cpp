@@ -7,6 +7,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "heating_pages/HeizungsSeiten.h"
+#include "module_pages/ModulSeiten.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     installiereQuiranFabriken();
     registriereProjektverwaltung();
     registriereHeizungsanlageSeiten();
+    registriereModulSeiten();
     registriereAusgabe();
 
     // The modes decide where the services keep the user's data, so they are read before them.

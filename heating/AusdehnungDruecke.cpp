@@ -368,30 +368,51 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
     return s;
 }
 
+int TAusdehnungDruecke::anzahlStufen(double oben, double schritt, double d) {
+    if (!std::isfinite(oben) || !std::isfinite(schritt) || !std::isfinite(d) || schritt <= 0.0)
+        return 0;
+    return doubleToIntSafe(std::trunc((oben - d) / schritt)) + 1;
+}
+
+void TAusdehnungDruecke::zeichnePegelbalken(QPainter& canvas, const QRect& clientRect, int stufenhoehe,
+                                            double schritt, const QList<t_Pegelbalken>& balken) {
+    if (schritt <= 0.0)
+        return;
+    int basis = clientRect.height() - 5;
+    for (const t_Pegelbalken& b : balken) {
+        if (!std::isfinite(b.wert))
+            continue;
+        const int hoehe = rundeZuInteger(b.wert / schritt * stufenhoehe);
+        if (hoehe != 0)
+            canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
+        basis -= hoehe;
+        if (std::abs(b.wert) >= 1e-9)
+            canvas.drawText(QRect(184, basis + b.versatz - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                            b.text);
+    }
+}
+
+void TAusdehnungDruecke::zeichnePegelbild(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                          const QString& fontName, const QRect& clientRect,
+                                          const t_Pegelskala& skala, const QList<t_Pegelbalken>& balken) {
+    canvas.save();
+    // Without room for a scale there is none to draw (nor to divide by).
+    const int n = clientRect.height() <= 10 ? 0 : anzahlStufen(skala.oben, skala.schritt, skala.d);
+    const std::optional<int> h = zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.bild,
+                                              skala.einheit, skala.einheitX, n, qRound(skala.schritt));
+    if (h)
+        zeichnePegelbalken(canvas, clientRect, *h, skala.schritt, balken);
+    canvas.restore();
+}
+
 void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                               const QString& fontName, const QRect& clientRect, double oben,
                                               const QList<t_Druckbalken>& balken) {
-    const int H = clientRect.height();
-    canvas.save();
-    // Without a top value there is no scale to draw (nor to divide by).
-    const int n = H <= 10 ? 0 : doubleToIntSafe(std::trunc(oben - 0.1)) + 1;
-    const std::optional<int> s =
-        zeichneSkala(canvas, tools, fontSize, fontName, clientRect, QStringLiteral("druecke.bmp"),
-                     getLocalizedString(291, QStringLiteral("bar (ü)"), tools), 115, n, 1);
-    if (!s) {
-        canvas.restore();
-        return;
-    }
-    // A bar of negative height would paint over the one below it.
-    int basis = H - 5;
-    for (const t_Druckbalken& b : balken) {
-        if (!std::isfinite(b.dp) || b.dp <= 0.0)
-            continue;
-        const int hoehe = rundeZuInteger(b.dp * *s);
-        canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
-        basis -= hoehe;
-        canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                        getLocalizedString(b.text, tools));
-    }
-    canvas.restore();
+    QList<t_Pegelbalken> pegel;
+    for (const t_Druckbalken& b : balken)
+        pegel.append({b.dp, b.farbe, getLocalizedString(b.text, tools), 0});
+    zeichnePegelbild(canvas, tools, fontSize, fontName, clientRect,
+                     {QStringLiteral("druecke.bmp"),
+                      getLocalizedString(291, QStringLiteral("bar (ü)"), tools), 115, oben, 1.0, 0.1},
+                     pegel);
 }

@@ -111,6 +111,38 @@ public:
                                      const QString& fontName, const QRect& clientRect, double oben,
                                      const QList<t_Druckbalken>& balken);
 
+    // One bar of a level picture: its value in the unit of the scale, colour, label and the label's
+    // vertical offset from the bar's top.
+    struct t_Pegelbalken {
+        double wert = 0.0;
+        QColor farbe;
+        QString text;
+        int versatz = 0;
+    };
+    // What a level picture shows besides its bars: the page's picture file, the unit text and its x, the
+    // top value of the scale, the value of one division and the amount by which a top value just on a
+    // division stays below it (1 for temperatures, 0.1 for pressures).
+    struct t_Pegelskala {
+        QString bild;
+        QString einheit;
+        int einheitX = 0;
+        double oben = 0.0;
+        double schritt = 1.0;
+        double d = 0.1;
+    };
+    // The number of divisions of a scale up to oben: trunc((oben - d) / schritt) + 1; 0 for a value that
+    // is no number or a step that is not positive.
+    static int anzahlStufen(double oben, double schritt, double d);
+    // The level bars stacked from the bottom of the scale, each height rounded to whole pixels; a negative
+    // bar reaches down from the top of the one below it and the next one stacks from its lower end. A bar of
+    // 0 (within 1e-9) draws no label, a value that is no number neither bar nor label.
+    static void zeichnePegelbalken(QPainter& canvas, const QRect& clientRect, int stufenhoehe, double schritt,
+                                   const QList<t_Pegelbalken>& balken);
+    // Frame, scale and bars of a level picture; the frame alone when the picture is too low for a scale.
+    static void zeichnePegelbild(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                 const QString& fontName, const QRect& clientRect, const t_Pegelskala& skala,
+                                 const QList<t_Pegelbalken>& balken);
+
 private:
     t_DialogueForPermission pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value, int textId,
                                           const QString& text) const;

@@ -386,37 +386,12 @@ TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnun
 
 void TAusdehnungTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                         QRect& clientRect) const {
-    const int H = clientRect.height();
-    canvas.save();
-    const int n = doubleToIntSafe(std::trunc((stb - 1.0) / 10.0)) + 1;
-    const std::optional<int> skala = TAusdehnungDruecke::zeichneSkala(
-        canvas, tools, fontSize, fontName, clientRect, QStringLiteral("temperaturen.bmp"),
-        getLocalizedString(743, QStringLiteral("°C")), 125, n, 10);
-    if (!skala) {
-        canvas.restore();
-        return;
-    }
-    const int s = *skala;
-    const struct {
-        double dK;
-        QColor farbe;
-        int id;
-        const char* text;
-    } balken[] = {
-        {tr, QColor(17, 91, 176), 844, "tr"},
-        {tv - tr, QColor(136, 186, 20), 847, "tv"},
-        {regler - tv, QColor(200, 3, 0), 2852, "tmax"},
-        {stb - regler, QColor(200, 3, 0), 2883, "tSTB"},
-    };
-    int basis = H - 5;
-    for (const auto& b : balken) {
-        if (b.dK == 0.0)
-            continue;
-        const int hoehe = rundeZuInteger(b.dK / 10.0 * s);
-        canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)), b.farbe);
-        basis -= hoehe;
-        canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                        getLocalizedString(b.id, QString::fromLatin1(b.text)));
-    }
-    canvas.restore();
+    TAusdehnungDruecke::zeichnePegelbild(
+        canvas, tools, fontSize, fontName, clientRect,
+        {QStringLiteral("temperaturen.bmp"), getLocalizedString(743, QStringLiteral("°C")), 125, stb, 10.0,
+         1.0},
+        {{tr, QColor(17, 91, 176), getLocalizedString(844, QStringLiteral("tr")), 0},
+         {tv - tr, QColor(136, 186, 20), getLocalizedString(847, QStringLiteral("tv")), 0},
+         {regler - tv, QColor(200, 3, 0), getLocalizedString(2852, QStringLiteral("tmax")), 0},
+         {stb - regler, QColor(200, 3, 0), getLocalizedString(2883, QStringLiteral("tSTB")), 0}});
 }

@@ -31,8 +31,7 @@ constexpr int SCHEMA_RAND_Y = 5;
 TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                      t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                                      bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageDruecke"));
     resize(430, qMax(height(), 449));
     showStandardImg = false;
@@ -104,43 +103,34 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrit
     pnlStrangschema->setVisible(programmteil == HEIZUNGSANLAGE);
 }
 
-TAusdehnungDruecke* TfrmHeizungsanlageDruecke::getDrueckeDesTeils() const {
+TAusdehnungDruecke* TfrmHeizungsanlageDruecke::modell() const {
     return drueckeDesTeils(programmteil);
 }
 
 void TfrmHeizungsanlageDruecke::bindeEingaben() {
     // The page compares: a value that rounds to the stored one at the edit's decimal calls no setter, so that
     // leaving a field does not turn a derived pressure into a typed one.
-    const auto druck = [this](TAlignEdit* edt, double (TAusdehnungDruecke::*getter)() const,
-                              std::function<t_DialogueForPermission(TAusdehnungDruecke&, double)> setter) {
-        bindungen().bindeZahl(
-            edt,
-            [this, getter] {
-                const TAusdehnungDruecke* d = getDrueckeDesTeils();
-                return d ? (d->*getter)() : 0.0;
-            },
-            [this, setter](double v, bool) { return setter(*getDrueckeDesTeils(), v); },
-            TUebernahme::WennGeaendert);
+    using D = TAusdehnungDruecke;
+    const auto wennGeaendert = [this](TAlignEdit* edt, double (D::*getter)() const, auto setter) {
+        bindeZahl(edt, getter, setter, TUebernahme::WennGeaendert);
     };
-    druck(edtDruckStatisch, &TAusdehnungDruecke::getStatisch,
-          [](TAusdehnungDruecke& d, double v) { return d.setStatisch(v); });
-    druck(edtDruckZulauf, &TAusdehnungDruecke::getZulauf,
-          [](TAusdehnungDruecke& d, double v) { return d.setZulauf(v); });
-    druck(edtDruckMindestbetrieb, &TAusdehnungDruecke::getMindestbetrieb,
-          [](TAusdehnungDruecke& d, double v) { return d.setMindestbetrieb(v, false); });
-    druck(edtDruckAnsprech, &TAusdehnungDruecke::getAnsprech,
-          [](TAusdehnungDruecke& d, double v) { return d.setAnsprech(v, false); });
-    druck(edtDruckAnlagenend, &TAusdehnungDruecke::getAnlagenend,
-          [](TAusdehnungDruecke& d, double v) { return d.setAnlagenend(v, false); });
-    druck(edtDruckNachspeise, &TAusdehnungDruecke::getNachspeise,
-          [](TAusdehnungDruecke& d, double v) { return d.setNachspeise(v, false); });
+    // The bool of these setters is internCalculate, not a permission: the page's values are the user's.
+    wennGeaendert(edtDruckStatisch, &D::getStatisch, [](D& d, double v) { return d.setStatisch(v); });
+    wennGeaendert(edtDruckZulauf, &D::getZulauf, [](D& d, double v) { return d.setZulauf(v); });
+    wennGeaendert(edtDruckMindestbetrieb, &D::getMindestbetrieb,
+                  [](D& d, double v) { return d.setMindestbetrieb(v, false); });
+    wennGeaendert(edtDruckAnsprech, &D::getAnsprech, [](D& d, double v) { return d.setAnsprech(v, false); });
+    wennGeaendert(edtDruckAnlagenend, &D::getAnlagenend,
+                  [](D& d, double v) { return d.setAnlagenend(v, false); });
+    wennGeaendert(edtDruckNachspeise, &D::getNachspeise,
+                  [](D& d, double v) { return d.setNachspeise(v, false); });
 }
 
 void TfrmHeizungsanlageDruecke::setzeHilfetexte() {
     hilfe = new THilfetexte(this, true);
     const auto getter = [this](bool (TAusdehnungDruecke::*manuell)() const) {
         return [this, manuell] {
-            const TAusdehnungDruecke* d = getDrueckeDesTeils();
+            const TAusdehnungDruecke* d = modell();
             return d && (d->*manuell)();
         };
     };
@@ -166,16 +156,8 @@ void TfrmHeizungsanlageDruecke::setzeHilfetexte() {
                   getter(&TAusdehnungDruecke::isManualNachspeise)});
 }
 
-void TfrmHeizungsanlageDruecke::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = keinDialog;
-    // Without the part's pressures the page shows nothing and takes nothing.
-    if (!getDrueckeDesTeils())
-        return;
-    TQuiranStandardForm::actionHandling(Sender, permissionIfNecessary);
-}
-
 void TfrmHeizungsanlageDruecke::aktualisiere() {
-    const TAusdehnungDruecke* d = getDrueckeDesTeils();
+    const TAusdehnungDruecke* d = modell();
     if (!d) {
         // A part whose manager does not offer its pressures (yet): the page stays empty.
         for (QWidget* zeile : {pnlDruck, pnlVerdampfung, pnlZulaufdruck, pnlMindestbetriebsdruck,
@@ -216,8 +198,8 @@ void TfrmHeizungsanlageDruecke::initTranslation() {
 }
 
 void TfrmHeizungsanlageDruecke::setExpertenmodus(bool aktiv) {
-    TQuiranStandardForm::setExpertenmodus(aktiv);
-    TAusdehnungDruecke* d = getDrueckeDesTeils();
+    TModellSeite::setExpertenmodus(aktiv);
+    TAusdehnungDruecke* d = modell();
     if (!d) {
         aktualisiere();
         return;
@@ -274,13 +256,4 @@ void TfrmHeizungsanlageDruecke::showForm() {
                                       edtDruckNachspeise};
     for (int i = 0; i < edits.size() && i < einheiten.size(); ++i)
         ueberpruefeEinheitPos(edits.at(i), einheiten.at(i));
-}
-
-void TfrmHeizungsanlageDruecke::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-    const TAusdehnungDruecke* d = getDrueckeDesTeils();
-    if (!d)
-        return;
-    zeichneSeitenbild(
-        [d](QPainter& canvas, QRect& rect) { d->drawImage(canvas, 8, STANDARD_SCHRIFT, rect); });
 }

@@ -3,29 +3,28 @@
 // The pressures page that the heating plant, the separate system circuit, the chilled-water network and the
 // geothermal source share: one instance per part, each editing that part's pressures.
 
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranModellSeite.h"
 
 class QLabel;
 class TAlignEdit;
 class TAusdehnungDruecke;
 class THilfetexte;
 
-class TfrmHeizungsanlageDruecke : public TQuiranStandardForm {
+class TfrmHeizungsanlageDruecke : public TModellSeite<TAusdehnungDruecke> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
                               bool withExpertenmodus);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
     void initTranslation() override;
-    void drawPageImage() override;
 
     // The pressures of the page's part; nullptr when the project lacks the part or its manager has none.
-    TAusdehnungDruecke* getDrueckeDesTeils() const;
+    // The pressures of the page's part.
+    TAusdehnungDruecke* modell() const override;
 
     QWidget* pnlDruck = nullptr;
     QWidget* pnlVerdampfung = nullptr;

@@ -29,9 +29,6 @@
 
 namespace {
 
-// More rounds than a user's answer can ask for, so that a sizing that keeps asking cannot loop.
-constexpr int MAX_DURCHLAEUFE = 3;
-
 QLabel* lbl(QWidget* parent, const char* name, int x, int y, int w, int h = 18) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -355,21 +352,7 @@ TAusdehnungAuslegung* TfrmHeizungsanlageErgebnis::getAktuelleAuslegung() const {
 }
 
 void TfrmHeizungsanlageErgebnis::berechneErgebnis() {
-    if (berechnungAktiv) {
-        neuberechnungAngefordert = true;
-        return;
-    }
-    berechnungAktiv = true;
-    struct TEnde {
-        bool& aktiv;
-        ~TEnde() { aktiv = false; }
-    } ende{berechnungAktiv};
-    int durchlauf = 0;
-    do {
-        neuberechnungAngefordert = false;
-        rechne();
-    } while (neuberechnungAngefordert && ++durchlauf < MAX_DURCHLAEUFE);
-    neuberechnungAngefordert = false;
+    neuberechnung.fuehreAus([this] { rechne(); });
 }
 
 void TfrmHeizungsanlageErgebnis::rechne() {
@@ -654,10 +637,8 @@ void TfrmHeizungsanlageErgebnis::btnDSProduktInfoClick() {
 }
 
 void TfrmHeizungsanlageErgebnis::springeZurErgebnisseite() {
-    if (berechnungAktiv) {
-        neuberechnungAngefordert = true;
+    if (neuberechnung.fordereAn())
         return;
-    }
     // The page's own part is calculated again, through its result step when the navigation shows one.
     if (TfrmQuiran* nav = getNavigationsForm())
         for (t_NaviPanel& eintrag : nav->liste(programmteil))

@@ -5,6 +5,7 @@
 // chilled-water net with individually protected generators, their protection as a list. The page serves
 // those two parts too when it is given one of them.
 
+#include "shell/QuiranNeuberechnung.h"
 #include "shell/QuiranStandardForm.h"
 
 class QCheckBox;
@@ -147,8 +148,7 @@ private:
 
     bool tueNichts = false;
     bool verhindereMeldungen = false;
-    bool berechnungAktiv = false;
-    bool neuberechnungAngefordert = false;
+    TNeuberechnung neuberechnung;
     int anzahlBerechnungen = 0;
     int letzterTab = 0;
 };

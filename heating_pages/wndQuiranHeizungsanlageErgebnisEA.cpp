@@ -28,13 +28,13 @@ TAusdehnungAuslegung* TEaElementObj::auslegung() const {
 // Row
 
 TfrmHeizungsanlageErgebnisEAElement::TfrmHeizungsanlageErgebnisEAElement(QWidget* AOwner)
-    : THeizungsZeile(AOwner, 420, 152) {
+    : TQuiranZeile(AOwner, 420, 152) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErgebnisEAElement"));
-    lblNrVal = kopfLabel("lblNrVal", 25, 30);
+    lblNrVal = kopfLabel("lblNrVal", 25, 30, {2884, QStringLiteral("Nr")});
     lblNrVal->setAlignment(Qt::AlignCenter);
-    lblNennvolumenVal = kopfLabel("lblNennvolumenVal", 62, 138);
+    lblNennvolumenVal = kopfLabel("lblNennvolumenVal", 62, 138, TEXT_NENNVOLUMEN);
     lblNennvolumenVal->setAlignment(Qt::AlignCenter);
-    lblEmpfehlungVal = kopfLabel("lblEmpfehlungVal", 209, 200);
+    lblEmpfehlungVal = kopfLabel("lblEmpfehlungVal", 209, 200, TEXT_EMPFEHLUNG);
     const auto detail = [this](const char* name, int y) {
         QLabel* l = neuesLabel(pnlDetails, name, 5, y, 100, 32);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,12 +80,8 @@ void TfrmHeizungsanlageErgebnisEAElement::setElements(QWidget* pnlElementList, c
 
 void TfrmHeizungsanlageErgebnisEAElement::aktualisiere() {
     setzeKopfZeiger();
-    if (isElementAHeader()) {
-        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
-        lblNennvolumenVal->setText(getLocalizedTextRec(TEXT_NENNVOLUMEN));
-        lblEmpfehlungVal->setText(getLocalizedTextRec(TEXT_EMPFEHLUNG));
+    if (zeigeKopfTitel())
         return;
-    }
     const TEaElementObj* e = getEa();
     if (!e)
         return;
@@ -107,7 +103,7 @@ void TfrmHeizungsanlageErgebnisEAElement::aktualisiere() {
 }
 
 void TfrmHeizungsanlageErgebnisEAElement::changedColor() {
-    THeizungsZeile::changedColor();
+    TQuiranZeile::changedColor();
 }
 
 void TfrmHeizungsanlageErgebnisEAElement::refreshLayout() {
@@ -140,7 +136,7 @@ void TfrmHeizungsanlageErgebnisEAElement::ordneDetails() {
 }
 
 void TfrmHeizungsanlageErgebnisEAElement::resizeEvent(QResizeEvent* event) {
-    THeizungsZeile::resizeEvent(event);
+    TQuiranZeile::resizeEvent(event);
     if (!isFirstShow())
         zeichneButtons();
     ordneDetails();

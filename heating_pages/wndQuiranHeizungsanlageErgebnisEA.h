@@ -26,7 +26,7 @@ struct TEaElementObj {
     TAusdehnungAuslegung* auslegung() const;
 };
 
-class TfrmHeizungsanlageErgebnisEAElement : public THeizungsZeile {
+class TfrmHeizungsanlageErgebnisEAElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageErgebnisEAElement(QWidget* AOwner);

@@ -30,9 +30,6 @@ const QString ICON_NICHT_GEWAEHLT = QStringLiteral("icoUncheckedTransparent.png"
 constexpr int TAB_HOEHE = 26;
 constexpr int ICON_BREITE = 16;
 constexpr int KOPF_HOEHE = 69;
-// More rounds than a user's answer can ask for, so that a sizing that keeps asking cannot loop.
-constexpr int MAX_DURCHLAEUFE = 3;
-
 QHash<int, TfrmHeizungsanlageErgebnisMain*>& seiten() {
     static QHash<int, TfrmHeizungsanlageErgebnisMain*> s;
     return s;
@@ -205,21 +202,7 @@ void TfrmHeizungsanlageErgebnisMain::initTranslation() {
 }
 
 void TfrmHeizungsanlageErgebnisMain::berechneErgebnis() {
-    if (berechnungAktiv) {
-        neuberechnungAngefordert = true;
-        return;
-    }
-    berechnungAktiv = true;
-    struct TEnde {
-        bool& aktiv;
-        ~TEnde() { aktiv = false; }
-    } ende{berechnungAktiv};
-    int durchlauf = 0;
-    do {
-        neuberechnungAngefordert = false;
-        rechne();
-    } while (neuberechnungAngefordert && ++durchlauf < MAX_DURCHLAEUFE);
-    neuberechnungAngefordert = false;
+    neuberechnung.fuehreAus([this] { rechne(); });
 }
 
 void TfrmHeizungsanlageErgebnisMain::rechne() {
@@ -327,10 +310,8 @@ void TfrmHeizungsanlageErgebnisMain::fuelleTabs() {
 }
 
 void TfrmHeizungsanlageErgebnisMain::fordereNeuberechnung() {
-    if (berechnungAktiv) {
-        neuberechnungAngefordert = true;
+    if (neuberechnung.fordereAn())
         return;
-    }
     // Through the part's result step, so that the navigation shows the wait page meanwhile.
     if (TfrmQuiran* nav = getNavigationsForm()) {
         t_arrNaviPanel& liste = nav->liste(programmteil);

@@ -5,6 +5,7 @@
 // (for pressure boosting a second vessel tab for the suction side), drawn as tab pictures that mark the
 // chosen solution, and, when the generators are protected individually, the protection of each generator.
 
+#include "shell/QuiranNeuberechnung.h"
 #include "shell/QuiranStandardForm.h"
 
 class QLabel;
@@ -41,7 +42,7 @@ public:
     void fordereNeuberechnung();
     // The generators' own sizings are made again and every tab shows the sizings the part now holds.
     void berechneEinzelabsicherung();
-    bool isBerechnungAktiv() const { return berechnungAktiv; }
+    bool isBerechnungAktiv() const { return neuberechnung.aktiv(); }
     int getAnzahlBerechnungen() const { return anzahlBerechnungen; }
 
     // The tab pictures.
@@ -125,7 +126,6 @@ private:
     QString capDS;
     TEnumErgSite aktSite = siteNone;
     bool dsChecked = false;
-    bool berechnungAktiv = false;
-    bool neuberechnungAngefordert = false;
+    TNeuberechnung neuberechnung;
     int anzahlBerechnungen = 0;
 };

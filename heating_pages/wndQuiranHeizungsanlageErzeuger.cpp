@@ -47,12 +47,12 @@ QString mitEinheit(double wert, const t_LocalizedString& einheit) {
 // Row
 
 TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AOwner)
-    : THeizungsZeile(AOwner, 435, 122) {
+    : TQuiranZeile(AOwner, 435, 122) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeugerElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25);
-    lblTypVal = kopfLabel("lblTypVal", 50, 185);
-    lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85);
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2779, QStringLiteral("Nr")});
+    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
     for (QLabel* l : {lblLeistungVal, lblInhaltVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -128,15 +128,10 @@ void TfrmHeizungsanlageErzeugerElement::setElements(QWidget* pnlElementList, con
                                                     t_MRefreshGesamtansicht MRefreshGesamtansicht,
                                                     int& startWithPage, int elementsPerPage,
                                                     TQuiranGarbageCollector* garbageCollector) {
-    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
     // The last generator cannot be deleted: its row offers no delete image.
-    const bool mitLoeschen = elements.size() > 1;
-    setElementsVon<TfrmHeizungsanlageErzeugerElement>(
-        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
-        [&](TfrmHeizungsanlageErzeugerElement* z, void* e, int nr) {
-            z->fillFields(static_cast<TAusdehnungErzeugerElement*>(e), nr, MChangePnlHeight, MDeleteElement,
-                          MRefreshGesamtansicht, e && mitLoeschen, parentForm);
-        });
+    setElementsFuer<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeugerElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, false);
 }
 
 void TfrmHeizungsanlageErzeugerElement::initTranslation() {
@@ -160,13 +155,8 @@ void TfrmHeizungsanlageErzeugerElement::initTranslation() {
 
 void TfrmHeizungsanlageErzeugerElement::aktualisiere() {
     setzeKopfZeiger();
-    if (isElementAHeader()) {
-        lblNrVal->setText(getLocalizedText(2779, QStringLiteral("Nr")));
-        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
-        lblLeistungVal->setText(getLocalizedTextRec(TEXT_LEISTUNG));
-        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+    if (zeigeKopfTitel())
         return;
-    }
     const TAusdehnungErzeugerElement* e = getErzeuger();
     if (!e)
         return;
@@ -208,8 +198,8 @@ void TfrmHeizungsanlageErzeugerElement::kopfGeklickt(QObject* label) {
 TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : THeizungsListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                           withExpertenmodus) {
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
     resize(400, 342);
     showStandardImg = false;
@@ -251,11 +241,14 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
     lblEntspannungstoepfeVermeiden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     klickAufLabelKlicktBox(lblEntspannungstoepfeVermeiden, chkEntspannungstoepfeVermeiden);
 
+    elementeJeSeite = ELEMENTE_JE_SEITE;
+    // The plant keeps at least one heat generator.
+    loeschSchutz = TLoeschSchutz::LetztesBleibt;
     frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
     frmRadGridTable->fillFields(
         pnlRadGrid, TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE,
-        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(); }, true,
-        true);
+        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
+        true, true);
 
     TQuiranEingabeBindungen& b = bindungen();
     const auto erzeuger = [] {
@@ -355,41 +348,43 @@ void TfrmHeizungsanlageErzeuger::aktualisiereSeite(bool mitListe) {
     drawPageImage();
 }
 
-void TfrmHeizungsanlageErzeuger::zeigeElemente() {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    QList<void*> liste;
-    for (const auto& e : h->getErzeuger()->getErzeugerElemente())
-        liste.append(e.get());
-    TfrmHeizungsanlageErzeugerElement::setElements(
-        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); },
-        [this](int nr) { loescheElement(nr); }, [this] { aktualisiereSeite(false); },
-        frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE, frmRadGridTable->getGarbageCollector());
-    frmRadGridTable->refreshList(int(liste.size()));
+bool TfrmHeizungsanlageErzeuger::hatModell() const {
+    return heizungsanlage() != nullptr;
 }
 
-void TfrmHeizungsanlageErzeuger::aenderePanelHoehe() {
-    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
+void TfrmHeizungsanlageErzeuger::zeichneBild(QPainter& canvas, QRect& clientRect) {
+    heizungsanlage()->zeichneEntwurf(&canvas, clientRect);
+}
+
+QList<void*> TfrmHeizungsanlageErzeuger::listenElemente() const {
+    QList<void*> liste;
+    for (const auto& e : heizungsanlage()->getErzeuger()->getErzeugerElemente())
+        liste.append(e.get());
+    return liste;
+}
+
+void TfrmHeizungsanlageErzeuger::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmHeizungsanlageErzeugerElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
+                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
+                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
+                                                   frmRadGridTable->getGarbageCollector());
+}
+
+void TfrmHeizungsanlageErzeuger::folgeListenhoehe() {
     pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
                            pnlZusatz->y() + pnlZusatz->height() + 1);
     endeSeiteUnter(this, pnlBottom);
 }
 
-void TfrmHeizungsanlageErzeuger::neuesElement() {
-    TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    h->getErzeuger()->addErzeugerElement();
-    frmRadGridTable->addElement(h->getErzeuger()->anzahlElemente(), false);
+int TfrmHeizungsanlageErzeuger::fuegeElementHinzu() {
+    TAusdehnungErzeuger* e = heizungsanlage()->getErzeuger();
+    e->addErzeugerElement();
+    return e->anzahlElemente();
 }
 
-void TfrmHeizungsanlageErzeuger::loescheElement(int nr) {
-    TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h || nr < 0 || h->getErzeuger()->anzahlElemente() <= 1)
-        return;
-    h->getErzeuger()->deleteErzeugerElement(nr);
-    aktualisiereSeite(true);
+void TfrmHeizungsanlageErzeuger::entferneElement(int nr) {
+    heizungsanlage()->getErzeuger()->deleteErzeugerElement(nr);
 }
 
 void TfrmHeizungsanlageErzeuger::showForm() {

@@ -12,7 +12,7 @@ class QLabel;
 class TAusdehnungErzeugerElement;
 class TfrmMainRadGridTable;
 
-class TfrmHeizungsanlageErzeugerElement : public THeizungsZeile {
+class TfrmHeizungsanlageErzeugerElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageErzeugerElement(QWidget* AOwner);
@@ -57,7 +57,7 @@ private:
     int detailHoeheGanz = 0;
 };
 
-class TfrmHeizungsanlageErzeuger : public THeizungsListenSeite {
+class TfrmHeizungsanlageErzeuger : public TQuiranListenSeite {
     Q_OBJECT
 public:
     TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -82,11 +82,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool hatModell() const override;
+    void zeichneBild(QPainter& canvas, QRect& clientRect) override;
     void aktualisiereSeite(bool mitListe) override;
-    void zeigeElemente();
-    void aenderePanelHoehe();
-    void neuesElement();
-    void loescheElement(int nr);
+    QList<void*> listenElemente() const override;
+    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
+                     t_MRefreshGesamtansicht refresh) override;
+    int fuegeElementHinzu() override;
+    void entferneElement(int nr) override;
+    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;

@@ -32,19 +32,20 @@ QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
 // Row
 
 TfrmHeizungsanlageHeizflaechenFBHElement::TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner)
-    : THeizungsZeile(AOwner, 442, 116) {
+    : TQuiranZeile(AOwner, 442, 116) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBHElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25);
-    lblDMVal = kopfLabel("lblDMVal", 50, 85);
-    lblAbstandVal = kopfLabel("lblAbstandVal", 140, 80);
-    lblFlaecheVal = kopfLabel("lblFlaecheVal", 225, 90);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 320, 95);
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
+    lblDMVal = kopfLabel("lblDMVal", 50, 85, TEXT_DURCHMESSER);
+    lblAbstandVal = kopfLabel("lblAbstandVal", 140, 80, TEXT_ABSTAND);
+    lblFlaecheVal = kopfLabel("lblFlaecheVal", 225, 90, TEXT_FLAECHE);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 320, 95, TEXT_INHALT);
 
     const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y, int stellen,
                               QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
-        lbl = neuesLabel(pnlDetails, caption, 10, y, DETAIL_EDIT_X - 15, 21);
-        edt = neueZahl(pnlDetails, edit, QRect(DETAIL_EDIT_X, y, 80, 21), etFloat, stellen);
-        einh = neuesLabel(pnlDetails, einheit, DETAIL_EDIT_X + 85, y, 60, 21);
+        const TDetailZeile z = neueDetailZeile(pnlDetails, {caption, edit, einheit}, y, 80, etFloat, stellen);
+        lbl = z.caption;
+        edt = z.edt;
+        einh = z.einheit;
     };
     zeile("lblDM", "edtDMVal", "lblEinhDM", 16, 2, lblDM, edtDMVal, lblEinhDM);
     // The laying distance is given in metres: 0.15 m needs two decimals to be shown (and kept) as it is.
@@ -112,14 +113,8 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
 
 void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
     setzeKopfZeiger();
-    if (isElementAHeader()) {
-        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
-        lblDMVal->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
-        lblAbstandVal->setText(getLocalizedTextRec(TEXT_ABSTAND));
-        lblFlaecheVal->setText(getLocalizedTextRec(TEXT_FLAECHE));
-        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+    if (zeigeKopfTitel())
         return;
-    }
     lblDM->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
     lblEinhDM->setText(getLocalizedTextRec(EINHEIT_MM));
     lblAbstand->setText(getLocalizedTextRec(TEXT_ABSTAND));

@@ -21,7 +21,7 @@ struct THeizflaechenFBHObj {
     t_arrAusdehnungHeizflaechenFBH arrHeizflaechen;
 };
 
-class TfrmHeizungsanlageHeizflaechenFBHElement : public THeizungsZeile {
+class TfrmHeizungsanlageHeizflaechenFBHElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner);

@@ -64,13 +64,13 @@ TAusdehnungSystem* systemDerAnlage() {
 // Row
 
 TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner)
-    : THeizungsZeile(AOwner, 447, 176) {
+    : TQuiranZeile(AOwner, 447, 176) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageSystemElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25);
-    lblTypVal = kopfLabel("lblTypVal", 50, 140);
-    lblAnteilVal = kopfLabel("lblAnteilVal", 195, 55);
-    lblLeistungVal = kopfLabel("lblLeistungVal", 255, 75);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 335, 80);
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
+    lblTypVal = kopfLabel("lblTypVal", 50, 140, TEXT_TYP);
+    lblAnteilVal = kopfLabel("lblAnteilVal", 195, 55, TEXT_ANTEIL);
+    lblLeistungVal = kopfLabel("lblLeistungVal", 255, 75, TEXT_LEISTUNG);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 335, 80, TEXT_INHALT);
     for (QLabel* l : {lblAnteilVal, lblLeistungVal, lblInhaltVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -80,9 +80,10 @@ TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner
     cboTyp->setGeometry(DETAIL_EDIT_X, 16, 280, 22);
     const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y,
                               TEditType typ, QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
-        lbl = neuesLabel(pnlDetails, caption, 10, y, DETAIL_EDIT_X - 15, 21);
-        edt = neueZahl(pnlDetails, edit, QRect(DETAIL_EDIT_X, y, 70, 21), typ, 0);
-        einh = neuesLabel(pnlDetails, einheit, DETAIL_EDIT_X + 75, y, 45, 21);
+        const TDetailZeile z = neueDetailZeile(pnlDetails, {caption, edit, einheit}, y, 70, typ, 0, 45);
+        lbl = z.caption;
+        edt = z.edt;
+        einh = z.einheit;
     };
     zeile("lblAnteil", "edtAnteilVal", "lblEinhAnteil", 44, etFloat, lblAnteil, edtAnteilVal, lblEinhAnteil);
     zeile("lblLeistung", "edtLeistungVal", "lblEinhLeistung", 70, etInteger, lblLeistung, edtLeistungVal,
@@ -155,14 +156,10 @@ void TfrmHeizungsanlageSystemElement::setElements(QWidget* pnlElementList, const
                                                   t_MRefreshGesamtansicht MRefreshGesamtansicht,
                                                   int& startWithPage, int elementsPerPage,
                                                   TQuiranGarbageCollector* garbageCollector, bool asModal) {
-    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
     // Every consumer can be deleted, the last one too.
-    setElementsVon<TfrmHeizungsanlageSystemElement>(
-        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
-        [&](TfrmHeizungsanlageSystemElement* z, void* e, int nr) {
-            z->fillFields(static_cast<TAusdehnungSystemElement*>(e), nr, MChangePnlHeight, MDeleteElement,
-                          MRefreshGesamtansicht, e != nullptr, parentForm, asModal);
-        });
+    setElementsFuer<TfrmHeizungsanlageSystemElement, TAusdehnungSystemElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, true, asModal);
 }
 
 void TfrmHeizungsanlageSystemElement::setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
@@ -198,14 +195,8 @@ void TfrmHeizungsanlageSystemElement::initTranslation() {
 
 void TfrmHeizungsanlageSystemElement::aktualisiere() {
     setzeKopfZeiger();
-    if (isElementAHeader()) {
-        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
-        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
-        lblAnteilVal->setText(getLocalizedTextRec(TEXT_ANTEIL));
-        lblLeistungVal->setText(getLocalizedTextRec(TEXT_LEISTUNG));
-        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+    if (zeigeKopfTitel())
         return;
-    }
     const TAusdehnungSystemElement* v = getVerbraucher();
     if (!v)
         return;
@@ -270,8 +261,8 @@ void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
 TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                                    bool withExpertenmodus)
-    : THeizungsListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                           withExpertenmodus) {
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageSystem"));
     resize(400, 354);
     showStandardImg = false;
@@ -325,11 +316,13 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittN
     for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
         l->setFont(standardSchrift(9, true));
 
+    elementeJeSeite = ELEMENTE_JE_SEITE;
     frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    // A new consumer opens in the row editor at once.
     frmRadGridTable->fillFields(
         pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
-        [this] { neuesElement(); }, true, true);
+        [this] { neuesElement(true); }, true, true);
 
     // Both inputs take every change; their setters clamp.
     bindungen().bindeZahl(
@@ -427,42 +420,42 @@ void TfrmHeizungsanlageSystem::aktualisiereSeite(bool mitListe) {
     drawPageImage();
 }
 
-void TfrmHeizungsanlageSystem::zeigeElemente() {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    QList<void*> liste;
-    for (const auto& v : h->getSystem()->getSystemElemente())
-        liste.append(v.get());
-    TfrmHeizungsanlageSystemElement::setElements(
-        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); },
-        [this](int nr) { loescheElement(nr); }, [this] { aktualisiereSeite(false); },
-        frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE, frmRadGridTable->getGarbageCollector(), false);
-    frmRadGridTable->refreshList(int(liste.size()));
+bool TfrmHeizungsanlageSystem::hatModell() const {
+    return heizungsanlage() != nullptr;
 }
 
-void TfrmHeizungsanlageSystem::aenderePanelHoehe() {
-    folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
+void TfrmHeizungsanlageSystem::zeichneBild(QPainter& canvas, QRect& clientRect) {
+    heizungsanlage()->zeichneEntwurf(&canvas, clientRect);
+}
+
+QList<void*> TfrmHeizungsanlageSystem::listenElemente() const {
+    QList<void*> liste;
+    for (const auto& v : heizungsanlage()->getSystem()->getSystemElemente())
+        liste.append(v.get());
+    return liste;
+}
+
+void TfrmHeizungsanlageSystem::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                           t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmHeizungsanlageSystemElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
+                                                 std::move(hoehe), std::move(loesche), std::move(refresh),
+                                                 frmRadGridTable->aktElemPage(), elementeJeSeite,
+                                                 frmRadGridTable->getGarbageCollector(), false);
+}
+
+void TfrmHeizungsanlageSystem::folgeListenhoehe() {
     pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
     endeSeiteUnter(this, pnlBottom);
 }
 
-void TfrmHeizungsanlageSystem::neuesElement() {
-    TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    h->getSystem()->addSystemElement();
-    // The new consumer opens in the row editor at once.
-    if (TfrmQuiranRadGridElement* zeile = frmRadGridTable->addElement(h->getSystem()->anzahlElemente(), true))
-        zeile->imgEditClick();
+int TfrmHeizungsanlageSystem::fuegeElementHinzu() {
+    TAusdehnungSystem* s = heizungsanlage()->getSystem();
+    s->addSystemElement();
+    return s->anzahlElemente();
 }
 
-void TfrmHeizungsanlageSystem::loescheElement(int nr) {
-    TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    h->getSystem()->deleteSystemElement(nr);
-    aktualisiereSeite(true);
+void TfrmHeizungsanlageSystem::entferneElement(int nr) {
+    heizungsanlage()->getSystem()->deleteSystemElement(nr);
 }
 
 void TfrmHeizungsanlageSystem::btnFernleitungenClick() {

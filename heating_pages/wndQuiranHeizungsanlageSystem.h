@@ -14,7 +14,7 @@ class QPushButton;
 class TAusdehnungSystemElement;
 class TfrmMainRadGridTable;
 
-class TfrmHeizungsanlageSystemElement : public THeizungsZeile {
+class TfrmHeizungsanlageSystemElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageSystemElement(QWidget* AOwner);
@@ -74,7 +74,7 @@ private:
     QLabel* lblEinhRuecklauf = nullptr;
 };
 
-class TfrmHeizungsanlageSystem : public THeizungsListenSeite {
+class TfrmHeizungsanlageSystem : public TQuiranListenSeite {
     Q_OBJECT
 public:
     TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -107,11 +107,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool hatModell() const override;
+    void zeichneBild(QPainter& canvas, QRect& clientRect) override;
     void aktualisiereSeite(bool mitListe) override;
-    void zeigeElemente();
-    void aenderePanelHoehe();
-    void neuesElement();
-    void loescheElement(int nr);
+    QList<void*> listenElemente() const override;
+    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
+                     t_MRefreshGesamtansicht refresh) override;
+    int fuegeElementHinzu() override;
+    void entferneElement(int nr) override;
+    void folgeListenhoehe() override;
 
     QWidget* pnlHeiz = nullptr;
     QWidget* pnlRestwaerme = nullptr;

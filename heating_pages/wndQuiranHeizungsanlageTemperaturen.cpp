@@ -35,8 +35,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
                                                                t_enumProgrammteil programmteil,
                                                                bool formularIsErgebnis,
                                                                bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageTemperaturen"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -90,14 +89,15 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 311, 400, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
-    lblTempeAusdehnung = neuesLabel(pnlAusdehnung, "lblTempeAusdehnung", 10, 5, ZEILE_SYMBOL_X - 15, ZEILE);
-    lblEinhAusdehnung = neuesLabel(pnlAusdehnung, "lblEinhAusdehnung", ZEILE_SYMBOL_X, 5,
-                                   ZEILE_EDIT_X - ZEILE_SYMBOL_X - 4, ZEILE);
-    lblTempeAusdehnungVal =
-        neuesLabel(pnlAusdehnung, "lblTempeAusdehnungVal", ZEILE_EDIT_X, 5, ZEILE_EDIT_BREITE, ZEILE);
-    lblTempeAusdehnungVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTempeEinhAusdehnung = neuesLabel(pnlAusdehnung, "lblTempeEinhAusdehnung",
-                                        ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 5, 5, 60, ZEILE);
+    const TWertZeile ausdehnung =
+        neueWertZeile(pnlAusdehnung,
+                      {"pnlAusdehnungZeile", "lblTempeAusdehnung", "lblEinhAusdehnung",
+                       "lblTempeAusdehnungVal", "lblTempeEinhAusdehnung"},
+                      QRect(0, 5, 400, ZEILE));
+    lblTempeAusdehnung = ausdehnung.caption;
+    lblEinhAusdehnung = ausdehnung.symbol;
+    lblTempeAusdehnungVal = ausdehnung.wert;
+    lblTempeEinhAusdehnung = ausdehnung.einheit;
 
     pnlMembranschutz = neuesPanel(this, "pnlMembranschutz", QRect(10, 361, 400, 68));
     rboMembrVorschaltgefaess = new QRadioButton(pnlMembranschutz);
@@ -117,7 +117,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
     initTranslation();
 }
 
-TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::temperaturen() const {
+TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::modell() const {
     const TAusdehnungBerechnung* h = heizungsanlage();
     return h ? h->getTemperaturen() : nullptr;
 }
@@ -129,58 +129,27 @@ TfrmHeizungsanlageTemperaturen::getBerechnungsartForItemIndex(const t_arrBerechn
 }
 
 void TfrmHeizungsanlageTemperaturen::bindeEingaben() {
-    TQuiranEingabeBindungen& b = bindungen();
+    using T = TAusdehnungTemperaturen;
     // Every change calls its setter, also a value typed as it stands: the setters couple the temperatures.
-    const auto temperatur = [this](TAlignEdit* edt, double (TAusdehnungTemperaturen::*getter)() const,
-                                   TZahlSetter setter) {
-        bindungen().bindeZahl(
-            edt,
-            [this, getter] {
-                const TAusdehnungTemperaturen* t = temperaturen();
-                return t ? (t->*getter)() : 0.0;
-            },
-            std::move(setter), TUebernahme::Immer);
-    };
-    temperatur(edtTempeVorlauf, &TAusdehnungTemperaturen::getVorlauf,
-               [this](double v, bool erlaubnis) { return temperaturen()->setVorlauf(v, erlaubnis); });
-    temperatur(edtTempeRuecklauf, &TAusdehnungTemperaturen::getRuecklauf,
-               [this](double v, bool erlaubnis) { return temperaturen()->setRuecklauf(v, erlaubnis); });
-    temperatur(edtTempeRegler, &TAusdehnungTemperaturen::getRegler,
-               [this](double v, bool) { return temperaturen()->setRegler(v); });
-    temperatur(edtTempeSTB, &TAusdehnungTemperaturen::getSTB,
-               [this](double v, bool) { return temperaturen()->setSTB(v); });
-    temperatur(edtTempeFrostschutz, &TAusdehnungTemperaturen::getFrostschutz,
-               [this](double v, bool) { return temperaturen()->setFrostschutz(v); });
-    b.bindeAuswahl(
+    bindeZahl(edtTempeVorlauf, &T::getVorlauf, &T::setVorlauf, TUebernahme::Immer);
+    bindeZahl(edtTempeRuecklauf, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::Immer);
+    bindeZahl(edtTempeRegler, &T::getRegler, &T::setRegler, TUebernahme::Immer);
+    bindeZahl(edtTempeSTB, &T::getSTB, &T::setSTB, TUebernahme::Immer);
+    bindeZahl(edtTempeFrostschutz, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::Immer);
+    bindeAuswahl(
         cboBerechnungsart,
-        [this] {
-            const TAusdehnungTemperaturen* t = temperaturen();
-            return t ? klemmeIndex(t->getItemIndexForBerechnungsart(arrBerechnungsarten),
-                                   int(arrBerechnungsarten.size()))
-                     : -1;
+        [this](const T& t) {
+            return klemmeIndex(t.getItemIndexForBerechnungsart(arrBerechnungsarten),
+                               int(arrBerechnungsarten.size()));
         },
-        [this](int index, bool) {
-            return temperaturen()->setBerechnungsart(
-                getBerechnungsartForItemIndex(arrBerechnungsarten, index));
+        [this](T& t, int index) {
+            return t.setBerechnungsart(getBerechnungsartForItemIndex(arrBerechnungsarten, index));
         });
     // The choice of the protection is stored and answers nothing worth showing.
-    const auto schutz = [this](QRadioButton* rbo, t_enumMembranschutz wert) {
-        bindungen().bindeSchalter(
-            rbo,
-            [this, wert] {
-                const TAusdehnungTemperaturen* t = temperaturen();
-                return t && t->getMembranschutzGewaehlt() == wert;
-            },
-            [this, wert](bool gewaehlt, bool) {
-                if (gewaehlt)
-                    temperaturen()->setMembranschutzGewaehlt(wert);
-                return keinDialog;
-            });
-    };
-    schutz(rboMembrVorschaltgefaess, VORSCHALTGEFAESS);
-    schutz(rboMembrAnderes, ANDERE_MASSNAHMEN);
+    const auto schutz = [](T& t, t_enumMembranschutz wert) { t.setMembranschutzGewaehlt(wert); };
+    bindeWahl(rboMembrVorschaltgefaess, &T::getMembranschutzGewaehlt, schutz, VORSCHALTGEFAESS);
+    bindeWahl(rboMembrAnderes, &T::getMembranschutzGewaehlt, schutz, ANDERE_MASSNAHMEN);
 }
-
 void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
     hilfe = new THilfetexte(this, true);
     hilfe->setze({pnlBerechnungsart, pnlBerMM, cboBerechnungsart},
@@ -202,7 +171,7 @@ void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
                                "Sicherheitstemperaturbegrenzern oder -wächtern. Mögliche Werte zwischen 40 "
                                "und 120 °C.")},
          [this] {
-             const TAusdehnungTemperaturen* t = temperaturen();
+             const TAusdehnungTemperaturen* t = modell();
              return t && t->isManualSTB();
          }});
     hilfe->setze({lblTempeFrost, edtTempeFrostschutz, lblTempeEinhFrostschutz},
@@ -213,16 +182,8 @@ void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
                  {TEXT_MEMBRANSCHUTZ, {1902, QStringLiteral("Hilfetext Membranschutz")}, {}});
 }
 
-void TfrmHeizungsanlageTemperaturen::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = keinDialog;
-    // A project without a heating plant has nothing this page could change.
-    if (!temperaturen())
-        return;
-    TQuiranStandardForm::actionHandling(Sender, permissionIfNecessary);
-}
-
 void TfrmHeizungsanlageTemperaturen::aktualisiere() {
-    const TAusdehnungTemperaturen* t = temperaturen();
+    const TAusdehnungTemperaturen* t = modell();
     if (!t)
         return;
     zeigeGebundeneWerte();
@@ -236,7 +197,7 @@ void TfrmHeizungsanlageTemperaturen::aktualisiere() {
 }
 
 void TfrmHeizungsanlageTemperaturen::initTranslation() {
-    if (const TAusdehnungTemperaturen* t = temperaturen())
+    if (const TAusdehnungTemperaturen* t = modell())
         arrBerechnungsarten = t->getArrBerechnungsarten();
     const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
     setWindowTitle(titel);
@@ -270,8 +231,8 @@ void TfrmHeizungsanlageTemperaturen::initTranslation() {
 }
 
 void TfrmHeizungsanlageTemperaturen::setExpertenmodus(bool aktiv) {
-    TQuiranStandardForm::setExpertenmodus(aktiv);
-    TAusdehnungTemperaturen* t = temperaturen();
+    TModellSeite::setExpertenmodus(aktiv);
+    TAusdehnungTemperaturen* t = modell();
     if (!t)
         return;
     t->setExpertenmodus(aktiv);
@@ -328,13 +289,4 @@ void TfrmHeizungsanlageTemperaturen::resizeEvent(QResizeEvent* event) {
     // The content area takes a scroll bar's room after the page was first shown.
     for (QWidget* p : {pnlBerechnungsart, pnlTemperaturen, pnlFrostschutz, pnlAusdehnung, pnlMembranschutz})
         fitPanelWidth(p);
-}
-
-void TfrmHeizungsanlageTemperaturen::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-    const TAusdehnungTemperaturen* t = temperaturen();
-    if (!t)
-        return;
-    zeichneSeitenbild(
-        [t](QPainter& canvas, QRect& rect) { t->drawImage(canvas, 8, STANDARD_SCHRIFT, rect); });
 }

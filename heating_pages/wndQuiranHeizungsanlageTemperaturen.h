@@ -4,7 +4,7 @@
 // antifreeze share, the calculation basis, the resulting expansion and the membrane protection.
 
 #include "heating/AusdehnungTemperaturen.h"
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranModellSeite.h"
 
 class QComboBox;
 class QLabel;
@@ -12,19 +12,18 @@ class QRadioButton;
 class TAlignEdit;
 class THilfetexte;
 
-class TfrmHeizungsanlageTemperaturen : public TQuiranStandardForm {
+class TfrmHeizungsanlageTemperaturen : public TModellSeite<TAusdehnungTemperaturen> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                    bool withExpertenmodus);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    TAusdehnungTemperaturen* modell() const override;
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
     void initTranslation() override;
-    void drawPageImage() override;
 
     // The calculation basis of a combo index: a negative index counts as 0, one beyond the list as the
     // last entry, and an empty list gives EN12828.
@@ -55,7 +54,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TAusdehnungTemperaturen* temperaturen() const;
     void bindeEingaben();
     void setzeHilfetexte();
     void stapleZeilen();

@@ -30,12 +30,12 @@ QString mitEinheit(double wert, const t_LocalizedString& einheit) {
 // Row
 
 TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner)
-    : THeizungsZeile(AOwner, 380, 75) {
+    : TQuiranZeile(AOwner, 380, 75) {
     setObjectName(QStringLiteral("TfrmSolaranlageSystemFernleitungenElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25);
-    lblTypVal = kopfLabel("lblTypVal", 50, 90);
-    lblLaengeVal = kopfLabel("lblLaengeVal", 145, 95);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 245, 110);
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
+    lblTypVal = kopfLabel("lblTypVal", 50, 90, TEXT_TYP);
+    lblLaengeVal = kopfLabel("lblLaengeVal", 145, 95, TEXT_LAENGE);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 245, 110, TEXT_INHALT);
 
     lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 15, DETAIL_EDIT_X - 15, 21);
     lblTypDetVal = neuesLabel(pnlDetails, "lblTypDetVal", DETAIL_EDIT_X, 15, 120, 21);
@@ -98,13 +98,8 @@ void TfrmSolaranlageSystemFernleitungenElement::setElements(
 
 void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
     setzeKopfZeiger();
-    if (isElementAHeader()) {
-        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("Nr")));
-        lblTypVal->setText(getLocalizedTextRec(TEXT_TYP));
-        lblLaengeVal->setText(getLocalizedTextRec(TEXT_LAENGE));
-        lblInhaltVal->setText(getLocalizedTextRec(TEXT_INHALT));
+    if (zeigeKopfTitel())
         return;
-    }
     lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
     lblLaenge->setText(getLocalizedTextRec(TEXT_LAENGE));
     lblEinhLaenge->setText(getLocalizedTextRec(EINHEIT_M));

@@ -23,7 +23,7 @@ struct TFernleitungObj {
     QList<t_solaranlageRohrDNs>* arrDnReference = nullptr;
 };
 
-class TfrmSolaranlageSystemFernleitungenElement : public THeizungsZeile {
+class TfrmSolaranlageSystemFernleitungenElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner);

@@ -624,13 +624,5 @@ void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueber
 // ---- Registration ---------------------------------------------------------------------------------
 
 void registriereAusgabe() {
-    for (const TProgrammteilInfo& info : programmteilTabelle())
-        for (int zeile = 0; zeile < info.seiten.size(); ++zeile)
-            if (info.seiten.at(zeile).klasse == QLatin1String("TfrmMainAusgabe"))
-                registriereSeite(info.teil, zeile,
-                                 [](QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil,
-                                    bool ergebnis, bool experte) -> TQuiranStandardForm* {
-                                     return new TfrmMainAusgabe(owner, schrittNr, gesamtAnzahl, teil,
-                                                                ergebnis, experte);
-                                 });
+    registriereSeitenKlasse<TfrmMainAusgabe>("TfrmMainAusgabe");
 }

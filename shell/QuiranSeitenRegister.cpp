@@ -135,6 +135,19 @@ void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik) 
     fabriken().insert({int(teil), zeile}, std::move(fabrik));
 }
 
+bool registriereSeitenKlasse(const QString& klasse, const TSeitenFabrik& fabrik) {
+    bool genannt = false;
+    for (const TProgrammteilInfo& info : programmteilTabelle())
+        for (int zeile = 0; zeile < info.seiten.size(); ++zeile)
+            if (info.seiten.at(zeile).klasse == klasse) {
+                registriereSeite(info.teil, zeile, fabrik);
+                genannt = true;
+            }
+    if (!genannt)
+        writelnQuiran(QStringLiteral("Keine Seitenliste nennt %1").arg(klasse));
+    return genannt;
+}
+
 void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung vorbereitung) {
     vorbereitungen().insert(int(teil), std::move(vorbereitung));
 }

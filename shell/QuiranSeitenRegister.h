@@ -41,6 +41,16 @@ QString programmteilText(t_enumProgrammteil teil);
 using TSeitenFabrik = std::function<TQuiranStandardForm*(
     QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil, bool ergebnis, bool experte)>;
 void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik);
+// Registers the factory for every row of every part whose page list names the class; false when no list
+// names it (a misspelt name would otherwise leave placeholders unnoticed).
+bool registriereSeitenKlasse(const QString& klasse, const TSeitenFabrik& fabrik);
+template <class Seite> bool registriereSeitenKlasse(const char* klasse) {
+    return registriereSeitenKlasse(QString::fromLatin1(klasse),
+                                   [](QWidget* owner, int schritt, int gesamt, t_enumProgrammteil teil,
+                                      bool ergebnis, bool experte) -> TQuiranStandardForm* {
+                                       return new Seite(owner, schritt, gesamt, teil, ergebnis, experte);
+                                   });
+}
 // Makes a part ready before one of its pages is shown (the heat exchanger reaches its outside engine
 // here); false when the part cannot go on. The library that owns the part's manager registers it.
 using TSeitenVorbereitung = std::function<bool()>;

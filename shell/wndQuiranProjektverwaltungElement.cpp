@@ -18,48 +18,14 @@ constexpr int EINGABE_LINKS = 110;
 constexpr int EINGABE_RECHTS = 354;
 } // namespace
 
-TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
-    : TfrmQuiranRadGridElement(AOwner) {
+TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQuiranZeile(AOwner, 380, 222) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungElement"));
-    resize(380, 252);
-    pnlHead = new QWidget(this);
-    pnlHead->setObjectName(QStringLiteral("pnlHead"));
-    pnlHead->setGeometry(0, 0, 380, 20);
-    pnlHead->setCursor(Qt::PointingHandCursor);
-    imgHeaderBG = new QLabel(pnlHead);
-    imgHeaderBG->setObjectName(QStringLiteral("imgHeaderBG"));
-    imgHeaderBG->setScaledContents(true);
-    imgHeaderBG->setPixmap(
-        QPixmap::fromImage(ladeBild(QStringLiteral("gui/"), QStringLiteral("tabelleKopf.jpg"))));
-    imgHeaderBG->setGeometry(0, 0, 380, 20);
-    pnlEditPlace = new QWidget(pnlHead);
-    pnlEditPlace->setObjectName(QStringLiteral("pnlEdit"));
-    pnlEditPlace->setGeometry(4, 4, 12, 12);
-    imgEditPlace = new QLabel(pnlEditPlace);
-    imgEditPlace->setObjectName(QStringLiteral("imgEditPlace"));
-    imgEditPlace->setGeometry(0, 0, 12, 12);
-    pnlDeletePlace = new QWidget(pnlHead);
-    pnlDeletePlace->setObjectName(QStringLiteral("pnlDelete"));
-    pnlDeletePlace->setGeometry(362, 4, 12, 12);
-    imgDeletePlace = new QLabel(pnlDeletePlace);
-    imgDeletePlace->setObjectName(QStringLiteral("imgDeletePlace"));
-    imgDeletePlace->setGeometry(0, 0, 12, 12);
-    imgDeletePlace->setCursor(Qt::PointingHandCursor);
-    auto wert = [this](const char* name, int x, int w) {
-        auto* l = new QLabel(pnlHead);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(x, 2, w, 16);
-        l->installEventFilter(this);
-        return l;
-    };
-    lblNrVal = wert("lblNrVal", 22, 30);
-    lblProjektVal = wert("lblProjektVal", 55, 130);
-    lblBearbeiterVal = wert("lblBearbeiterVal", 190, 90);
-    lblDatumVal = wert("lblDatumVal", 285, 72);
+    // The column of the project number carries the caption of that field on the data page.
+    lblNrVal = kopfLabel("lblNrVal", 22, 30, {2884, QStringLiteral("No")});
+    lblProjektVal = kopfLabel("lblProjektVal", 55, 130, {829, QStringLiteral("Projektnummer")});
+    lblBearbeiterVal = kopfLabel("lblBearbeiterVal", 190, 90, {2868, QStringLiteral("Sachbearbeiter")});
+    lblDatumVal = kopfLabel("lblDatumVal", 285, 72, {2867, QStringLiteral("Date")});
 
-    pnlDetails = new QWidget(this);
-    pnlDetails->setObjectName(QStringLiteral("pnlDetails"));
-    pnlDetails->setGeometry(8, 25, 364, 222);
     auto label = [this](const char* name, int y) {
         auto* l = new QLabel(pnlDetails);
         l->setObjectName(QLatin1String(name));
@@ -94,10 +60,9 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
     btnUmbenennen->setGeometry(236, 186, 118, 25);
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
-    eingaben = new TQuiranEingabeBindungen(this, [](QObject*) {});
     const auto feld = [this](QWidget* eingabe, QString (TQuiranProjekt::*getter)() const,
                              void (TQuiranProjekt::*setter)(const QString&)) {
-        eingaben->bindeText(
+        bindungen().bindeText(
             eingabe,
             [this, getter] {
                 const TQuiranProjekt* p = getProjekt();
@@ -127,7 +92,7 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
                    static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
                    static_cast<QWidget*>(edtDatum)}) {
                  t_DialogueForPermission d;
-                 eingaben->uebernimm(eingabe, false, d);
+                 bindungen().uebernimm(eingabe, false, d);
              }
              bool erlaubnis = permissionIfNecessary;
              bool umbenannt = false;
@@ -139,8 +104,6 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner)
              if (MRename)
                  MRename(nr);
          }});
-    lblDetails = TQuiranStandardForm::makeGroupBoxWithPanel(
-        pnlDetails, getLocalizedText(3347, QStringLiteral("Details")), FARBE_RAHMEN, true);
     initLayout();
 }
 
@@ -150,9 +113,8 @@ void TfrmProjektverwaltungElement::fillFields(TQuiranProjekt* elem, int nummer, 
                                               t_MResultDialogue laden, t_MResultDialogue umbenennen) {
     MLoad = std::move(laden);
     MRename = std::move(umbenennen);
-    fillStandardFields(elem, nummer, false, false, pnlDetails, pnlHead, imgHeaderBG, imgDeletePlace,
-                       imgEditPlace, pnlDeletePlace, pnlEditPlace, parentForm, withDeleteImg,
-                       std::move(refresh), std::move(del), std::move(hoehe));
+    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
 }
 
 void TfrmProjektverwaltungElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
@@ -162,13 +124,9 @@ void TfrmProjektverwaltungElement::setElements(QWidget* pnlElementList, const QL
                                                int& startWithPage, int elementsPerPage,
                                                t_MResultDialogue MLoad, t_MResultDialogue MRename,
                                                TQuiranGarbageCollector* garbageCollector) {
-    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
-    setElementsVon<TfrmProjektverwaltungElement>(
-        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
-        [&](TfrmProjektverwaltungElement* z, void* e, int nr) {
-            z->fillFields(static_cast<TQuiranProjekt*>(e), nr, MChangePnlHeight, MDeleteElement,
-                          MRefreshGesamtansicht, e != nullptr, parentForm, MLoad, MRename);
-        });
+    setElementsFuer<TfrmProjektverwaltungElement, TQuiranProjekt>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, true, MLoad, MRename);
 }
 
 void TfrmProjektverwaltungElement::initTranslation() {
@@ -179,19 +137,9 @@ void TfrmProjektverwaltungElement::initTranslation() {
 }
 
 void TfrmProjektverwaltungElement::aktualisiere() {
-    const Qt::CursorShape zeiger = isElementAHeader() ? Qt::ArrowCursor : Qt::PointingHandCursor;
-    for (QWidget* w : {static_cast<QWidget*>(pnlHead), static_cast<QWidget*>(lblNrVal),
-                       static_cast<QWidget*>(lblProjektVal), static_cast<QWidget*>(lblBearbeiterVal),
-                       static_cast<QWidget*>(lblDatumVal)})
-        w->setCursor(zeiger);
-    if (isElementAHeader()) {
-        // The column of the project number carries the caption of that field on the data page.
-        lblNrVal->setText(getLocalizedText(2884, QStringLiteral("No")));
-        lblProjektVal->setText(getLocalizedText(829, QStringLiteral("Projektnummer")));
-        lblBearbeiterVal->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
-        lblDatumVal->setText(getLocalizedText(2867, QStringLiteral("Date")));
+    setzeKopfZeiger();
+    if (zeigeKopfTitel())
         return;
-    }
     // Each field has the caption it has on the project data page.
     lblProjektnummer->setText(
         QStringLiteral("%1:").arg(getLocalizedText(829, QStringLiteral("Projektnummer"))));
@@ -217,7 +165,7 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     lblProjektVal->setText(p->getProjektnummer());
     lblBearbeiterVal->setText(p->getBearbeiter());
     lblDatumVal->setText(p->getDatum());
-    eingaben->zeigeWerte();
+    bindungen().zeigeWerte();
 }
 
 void TfrmProjektverwaltungElement::actionHandling(QObject* Sender, bool permissionIfNecessary) {
@@ -234,7 +182,8 @@ void TfrmProjektverwaltungElement::actionHandling(QObject* Sender, bool permissi
 }
 
 void TfrmProjektverwaltungElement::actionElements(QObject* Sender) {
-    if (nichtsVeraendern)
+    // The fields are written by Rename, not when they are left.
+    if (nichtsVeraendern || !knopfAktionen.contains(Sender))
         return;
     QPointer<TfrmProjektverwaltungElement> selbst(this);
     actionHandling(Sender, false);
@@ -248,7 +197,7 @@ void TfrmProjektverwaltungElement::actionElements(QObject* Sender) {
         frmParentStandardForm->setHilfetext();
 }
 
-void TfrmProjektverwaltungElement::lblHeadElementsClick(QObject* Sender) {
+void TfrmProjektverwaltungElement::kopfGeklickt(QObject* Sender) {
     imgEditClick();
     if (isElementAHeader() || !isActivated())
         return;
@@ -260,33 +209,12 @@ void TfrmProjektverwaltungElement::lblHeadElementsClick(QObject* Sender) {
         edtDatum->setFocus();
 }
 
-void TfrmProjektverwaltungElement::changedColor() {
-    QPalette p = pnlDetails->palette();
-    p.setColor(QPalette::Window, getFarbe());
-    pnlDetails->setPalette(p);
-    pnlDetails->setAutoFillBackground(true);
-    for (QWidget* k : pnlDetails->findChildren<QWidget*>(QStringLiteral("pnlGruppenKopf")))
-        k->setPalette(p);
-}
-
 bool TfrmProjektverwaltungElement::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblNrVal) {
-            imgEditClick();
-            return true;
-        }
-        if (!isElementAHeader() &&
-            (watched == lblProjektVal || watched == lblBearbeiterVal || watched == lblDatumVal)) {
-            lblHeadElementsClick(watched);
-            return true;
-        }
-    }
     if (event->type() == QEvent::Wheel && watched == memBeschreibung) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         memBeschreibung->verticalScrollBar()->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepSub
                                                                       : QAbstractSlider::SliderSingleStepAdd);
         return true;
     }
-    return TfrmQuiranRadGridElement::eventFilter(watched, event);
+    return TQuiranZeile::eventFilter(watched, event);
 }

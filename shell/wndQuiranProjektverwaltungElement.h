@@ -3,7 +3,7 @@
 // A row of the project folder list: number, title, clerk and date of one project, which the row opens,
 // renames or deletes.
 
-#include "shell/QuiranRadGridElement.h"
+#include "shell/QuiranSeitenBasis.h"
 
 #include <QHash>
 
@@ -17,7 +17,7 @@ class TQuiranProjekt;
 // Acts on project nr of the folder page's list and returns the dialogue to show.
 using t_MResultDialogue = std::function<t_DialogueForPermission(int nr)>;
 
-class TfrmProjektverwaltungElement : public TfrmQuiranRadGridElement {
+class TfrmProjektverwaltungElement : public TQuiranZeile {
     Q_OBJECT
 public:
     explicit TfrmProjektverwaltungElement(QWidget* AOwner);
@@ -25,7 +25,6 @@ public:
     void initTranslation() override;
     void aktualisiere() override;
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
-    void changedColor() override;
 
     void fillFields(TQuiranProjekt* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
                     t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
@@ -37,7 +36,7 @@ public:
                             int elementsPerPage, t_MResultDialogue MLoad, t_MResultDialogue MRename,
                             TQuiranGarbageCollector* garbageCollector);
     // Click of Load and Rename.
-    void actionElements(QObject* Sender);
+    void actionElements(QObject* Sender) override;
     TQuiranProjekt* getProjekt() const { return static_cast<TQuiranProjekt*>(element); }
 
     QLabel* lblNrVal = nullptr;
@@ -54,27 +53,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A click on the project's number, clerk or date opens the row with the focus in that field.
+    void kopfGeklickt(QObject* label) override;
 
 private:
-    void lblHeadElementsClick(QObject* Sender);
-
     // What a button of the row does, with the permission of the road, and what follows its last answer.
     struct TKnopfAktion {
         std::function<t_DialogueForPermission(bool permissionIfNecessary)> ausfuehren;
         std::function<void()> danach;
     };
     QHash<const QObject*, TKnopfAktion> knopfAktionen;
-    // The row's fields bound to its project; they are written by Rename, not when they are left.
-    TQuiranEingabeBindungen* eingaben = nullptr;
 
-    QWidget* pnlHead = nullptr;
-    QLabel* imgHeaderBG = nullptr;
-    QLabel* imgEditPlace = nullptr;
-    QLabel* imgDeletePlace = nullptr;
-    QWidget* pnlEditPlace = nullptr;
-    QWidget* pnlDeletePlace = nullptr;
-    QWidget* pnlDetails = nullptr;
-    QLabel* lblDetails = nullptr;
     QLabel* lblProjektnummer = nullptr;
     QLabel* lblProjektname = nullptr;
     QLabel* lblBearbeiter = nullptr;

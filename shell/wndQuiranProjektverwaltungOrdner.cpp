@@ -211,16 +211,8 @@ void TfrmProjektverwaltungOrdner::loescheProjekt(int nr) {
 }
 
 void registriereProjektverwaltung() {
-    registriereSeite(
-        PROJEKTVERWALTUNG, 0,
-        [](QWidget* o, int s, int g, t_enumProgrammteil t, bool e, bool x) -> TQuiranStandardForm* {
-            return new TfrmProjektverwaltungProjekt(o, s, g, t, e, x);
-        });
-    registriereSeite(
-        PROJEKTVERWALTUNG, 1,
-        [](QWidget* o, int s, int g, t_enumProgrammteil t, bool e, bool x) -> TQuiranStandardForm* {
-            return new TfrmProjektverwaltungOrdner(o, s, g, t, e, x);
-        });
+    registriereSeitenKlasse<TfrmProjektverwaltungProjekt>("TfrmProjektverwaltungProjekt");
+    registriereSeitenKlasse<TfrmProjektverwaltungOrdner>("TfrmProjektverwaltungOrdner");
     setProjektSichernDialog(
         [](QWidget* owner) { return TfrmProjektverwaltungProjektModal::openFormular(owner); });
 }

@@ -1,0 +1,8 @@
+#include "module_pages/ModulSeiten.h"
+
+#include "module_pages/wndQuiranNurEntgasungEingabe.h"
+#include "shell/QuiranSeitenRegister.h"
+
+void registriereModulSeiten() {
+    registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");
+}
