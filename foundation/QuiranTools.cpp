@@ -433,13 +433,100 @@ QString TQuiranTools::kopfStand() const {
     return projektverwaltung ? projektverwaltung->createXML(true) : QString();
 }
 
+QString TQuiranTools::versionsInfo() const {
+    const QString version = getAktuelleVersion(false);
+    QString info;
+    addXML(info, XmlProjekt::versionsnr, version, true);
+    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
+    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
+    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
+    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
+    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    return info;
+}
+
 void TQuiranTools::merkeGesichertenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteTeile = createXML();
+    gesicherteInfo = versionsInfo();
+    gesicherteTeile.clear();
+    for (const auto& b : bereiche)
+        if (auto* m = getProgrammteil(b.teil))
+            gesicherteTeile.append({b.teil, m->createXML(), false});
+    geladeneElemente.clear();
+}
+
+void TQuiranTools::merkeGeladenenStand() {
+    gesicherterKopf = kopfStand();
+    gesicherteInfo = versionsInfo();
+    gesicherteTeile.clear();
+    for (const auto& b : bereiche) {
+        if (!getProgrammteil(b.teil))
+            continue;
+        t_GesicherterTeil t{b.teil, QString(), false};
+        for (const t_GesicherterTeil& e : std::as_const(geladeneElemente))
+            if (e.teil == b.teil)
+                t = e;
+        // A part the load did not read from the file is remembered as it is written.
+        if (!t.geladen)
+            t.text = getProgrammteil(b.teil)->createXML();
+        gesicherteTeile.append(t);
+    }
+    geladeneElemente.clear();
+}
+
+QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& element) {
+    const Bereich* b = nullptr;
+    for (const auto& k : bereiche)
+        if (k.teil == teil)
+            b = &k;
+    if (!b)
+        return QString();
+    // The element is loaded as a load does it: into the manager's field, with no manager of the part
+    // to look up while it is made and written; the live manager comes back untouched.
+    auto* feld = managerFeld(teil);
+    std::unique_ptr<TQuiranProgrammteilBerechnung> live = std::move(*feld);
+    QString text;
+    try {
+        const auto& fabrik = quiranFabriken().programmteile[teil];
+        if (fabrik)
+            *feld = fabrik(this, false, element);
+        else
+            *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, element);
+        text = (*feld)->createXML();
+    } catch (...) {
+        feld->reset();
+        *feld = std::move(live);
+        throw;
+    }
+    feld->reset();
+    *feld = std::move(live);
+    return text;
 }
 
 bool TQuiranTools::hatUngesicherteAenderungen() {
-    return kopfStand() != gesicherterKopf || createXML() != gesicherteTeile;
+    if (kopfStand() != gesicherterKopf || versionsInfo() != gesicherteInfo)
+        return true;
+    qsizetype i = 0;
+    for (const auto& b : bereiche) {
+        auto* m = getProgrammteil(b.teil);
+        if (!m)
+            continue;
+        if (i >= gesicherteTeile.size() || gesicherteTeile.at(i).teil != b.teil)
+            return true;
+        t_GesicherterTeil& gesichert = gesicherteTeile[i++];
+        const QString jetzt = m->createXML();
+        if (gesichert.geladen) {
+            // A part that writes just what the file holds has nothing to save; otherwise the load may
+            // have corrected the element, and only the element loaded once more tells.
+            if (jetzt == xmlTag(b.key, gesichert.text, false))
+                continue;
+            gesichert.text = geladenerText(b.teil, gesichert.text);
+            gesichert.geladen = false;
+        }
+        if (jetzt != gesichert.text)
+            return true;
+    }
+    return i != gesicherteTeile.size();
 }
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
@@ -509,6 +596,8 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     feld->reset();
     if (!erstellen)
         return;
+    if (oeffneAusGespeicherterDatei)
+        geladeneElemente.append({b->teil, teil, true});
     if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
@@ -528,14 +617,7 @@ QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
             laenge += teile.emplace_back(m->createXML()).size();
-    const QString version = getAktuelleVersion(false);
-    QString info;
-    addXML(info, XmlProjekt::versionsnr, version, true);
-    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
-    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
-    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
-    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
-    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    const QString info = versionsInfo();
     // Put together in one piece of memory of its final size: the parts are large.
     QString xml;
     xml.reserve(
@@ -664,6 +746,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
     const QString vorher = aktuellesProjekt;
     const bool vorherErsterLadevorgang = firstLoad;
     std::unique_ptr<TQuiranProjekt> alterKopf = std::move(projektverwaltung);
+    geladeneElemente.clear();
     aktuellesProjekt = projekt;
     regionIstIdentisch = true;
     bool ok = ladeProjektkopf(projekt, alternativePath) &&
@@ -672,8 +755,9 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
+        geladeneElemente.clear();
     } else {
-        merkeGesichertenStand();
+        merkeGeladenenStand();
     }
     return ok;
 }
