@@ -17,11 +17,13 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -317,6 +319,35 @@ const Bereich bereiche[] = {
     {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
 };
 
+// The tags of the elements that stand side by side in content, found in one pass over it; nothing when
+// the content is anything else than such a sequence (text between them, attributes, an element
+// holding one of its own name), where only the full search of each tag tells.
+std::optional<QSet<QString>> direkteElemente(const QString& inhalt) {
+    QSet<QString> namen;
+    qsizetype pos = 0;
+    while (true) {
+        while (pos < inhalt.size() && inhalt.at(pos).isSpace())
+            ++pos;
+        if (pos == inhalt.size())
+            return namen;
+        if (inhalt.at(pos) != u'<')
+            return std::nullopt;
+        const qsizetype ende = inhalt.indexOf(u'>', pos);
+        if (ende < 0)
+            return std::nullopt;
+        const QString name = inhalt.mid(pos + 1, ende - pos - 1);
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u' '))
+            return std::nullopt;
+        const QString auf = QLatin1Char('<') + name + QLatin1Char('>');
+        const QString zu = QStringLiteral("</") + name + QLatin1Char('>');
+        const qsizetype schluss = inhalt.indexOf(zu, ende + 1);
+        if (schluss < 0 || QStringView(inhalt).mid(ende + 1, schluss - ende - 1).contains(auf))
+            return std::nullopt;
+        namen.insert(name);
+        pos = schluss + zu.size();
+    }
+}
+
 const Bereich* findeBereich(const QString& bereich) {
     for (const auto& b : bereiche)
         if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
@@ -568,9 +599,15 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
         if (regionID != 0 && quiranSprache)
             regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
     }
-    if (regionIstIdentisch || !ueberpruefeRegion)
-        for (const auto& b : bereiche)
-            erstelleObjekte(teile, alternativeTeile, b.key, true);
+    if (regionIstIdentisch || !ueberpruefeRegion) {
+        // Each part's element is looked for in the whole parts file; those the file does not hold are
+        // known from one pass, so that only the parts it holds cost a search.
+        const std::optional<QSet<QString>> vorhanden = direkteElemente(teile);
+        for (const auto& b : bereiche) {
+            const bool fehlt = vorhanden && !vorhanden->contains(QString(b.key));
+            erstelleObjekte(fehlt ? QString() : teile, alternativeTeile, b.key, true);
+        }
+    }
     return true;
 }
 
