@@ -5,6 +5,8 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -50,6 +52,41 @@ QStringList textZeilen(const QString& text) {
 
 // The kinds of generator of the schematic.
 enum class TErzeugerArt { Waermetauscher, Stahlkessel, Festbrennstoff };
+
+// The width of a character of the file's texts as a CAD program's standard font draws it, in text
+// heights, with some room to spare.
+constexpr double ZEICHENBREITE = 0.75;
+
+// The box a block of text lines takes in the file, from below the descenders of the last line to above
+// the first line's ascenders, with a little room all round.
+QRectF textBox(const TVec3& anker, const QStringList& zeilen) {
+    const double h = TDXFCanvas::TextHoehe(zeilen);
+    qsizetype laengste = 0;
+    for (const QString& z : zeilen)
+        laengste = std::max(laengste, z.size());
+    const double oben = anker.y - (h + 0.01) + h + 0.03;
+    const double unten = anker.y - (h + 0.01) * double(zeilen.size()) - 0.3 * h - 0.02;
+    return QRectF(QPointF(anker.x - 0.02, unten),
+                  QPointF(anker.x + ZEICHENBREITE * h * double(laengste) + 0.02, oben));
+}
+
+bool schneidet(const QLineF& l, const QRectF& r) {
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return true;
+    const QLineF seiten[] = {{r.topLeft(), r.topRight()},
+                             {r.topRight(), r.bottomRight()},
+                             {r.bottomRight(), r.bottomLeft()},
+                             {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& s : seiten)
+        if (l.intersects(s, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// A label is written in words; instrument letters stand inside their circles and keep their place.
+bool istBeschriftung(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
+}
 
 } // namespace
 
@@ -428,7 +465,11 @@ std::unique_ptr<TDXFList> TQuiranDXF::erstelleDxfListe() const {
             restlichesZubehoer();
         }
     } else {
-        liste->AddElement(QStringLiteral("MAG"), p + 1.13318883682, -1.5155696);
+        TDXFElement* mag = liste->AddElement(QStringLiteral("MAG"), p + 1.13318883682, -1.5155696);
+        // The vessel's name stands at the left of its body, half way up.
+        if (!info.MAGBezeichnung.isEmpty())
+            mag->addTextToElement(info.MAGBezeichnung, H,
+                                  -0.2 - ZEICHENBREITE * 0.08 * double(info.MAGBezeichnung.size()), 0.1);
         if (info.Undrolis) {
             liste->AddElement(QStringLiteral("UPir"), 2, -2.74099329452)
                 ->addTextToElement(T(3301, "undrolis pirlandexo"), H, 0.56, 0.2);
@@ -508,12 +549,69 @@ void TQuiranDXF::ladeDxfElemente(TDXFList& liste) {
             t.TextElement = textObjekt(MakeVec3(e->Vector.x + t.vecX, e->Vector.y + t.vecY, 0), t.TextHeight,
                                        t.HAlign, t.Text);
     }
+    legeBeschriftungenFrei(liste);
     for (int i = 0; i < liste.Count(); ++i) {
         TDXFElement* e = liste.GetElement(i);
         if (!e->Filename.isEmpty() || e->Text.isEmpty() || e->TextAlign != textBottomLeft)
             continue;
         e->Vector = MakeVec3(Vmin.x, Vmin.y, 0);
         e->TextElement = textObjekt(e->Vector, e->TextHeight, tha_left, e->Text);
+    }
+}
+
+void TQuiranDXF::legeBeschriftungenFrei(TDXFList& liste) {
+    // The symbols' lines as the file writes them.
+    QList<QLineF> linien;
+    for (int i = 0; i < liste.Count(); ++i)
+        for (const TFigur& f : std::as_const(liste.GetElement(i)->Element.FFiguren)) {
+            if (!f.visible || f.p.size() < 2)
+                continue;
+            for (qsizetype k = 1; k < f.p.size(); ++k)
+                linien << QLineF(f.p[k - 1].x, f.p[k - 1].y, f.p[k].x, f.p[k].y);
+            if (f.figurtyp == ft_polygon)
+                linien << QLineF(f.p.last().x, f.p.last().y, f.p.first().x, f.p.first().y);
+        }
+    struct Platz {
+        t_TextElement* text;
+        QRectF box;
+    };
+    QList<Platz> texte;
+    for (int i = 0; i < liste.Count(); ++i)
+        for (t_TextElement& t : liste.GetElement(i)->ElementTexts)
+            if (!t.Text.trimmed().isEmpty())
+                texte.append({&t, textBox(t.TextElement.Anchor, t.TextElement.Lines)});
+    const auto frei = [&](const QRectF& box, qsizetype selbst) {
+        for (const QLineF& l : std::as_const(linien))
+            if (schneidet(l, box))
+                return false;
+        for (qsizetype k = 0; k < texte.size(); ++k)
+            if (k != selbst && texte[k].box.intersects(box))
+                return false;
+        return true;
+    };
+    // A label on a line or on another text moves to the nearest free place, in steps of 0.02 units:
+    // up or down first, then to the sides.
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        Platz& p = texte[i];
+        if (!istBeschriftung(p.text->Text) || frei(p.box, i))
+            continue;
+        bool gefunden = false;
+        for (int r = 1; r <= 40 && !gefunden; ++r) {
+            const double d = 0.02 * r;
+            const QPointF schritte[] = {{0, -d}, {0, d}, {-d, 0}, {d, 0}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+            for (const QPointF& s : schritte) {
+                const QRectF box = p.box.translated(s);
+                if (!frei(box, i))
+                    continue;
+                p.box = box;
+                p.text->vecX += s.x();
+                p.text->vecY += s.y();
+                p.text->TextElement.Anchor.x += s.x();
+                p.text->TextElement.Anchor.y += s.y();
+                gefunden = true;
+                break;
+            }
+        }
     }
 }
 

@@ -53,6 +53,8 @@ struct t_QuiranDXFInformation {
     int DSLobrintTyp = 0;
     bool MorvenkastNachspeiseventil = false;
     bool ZubehoerVorhanden = false;
+    // The label of the vessel of a vessel solution: its kind and size.
+    QString MAGBezeichnung;
 
     bool operator==(const t_QuiranDXFInformation&) const = default;
 };
@@ -131,4 +133,6 @@ public:
 private:
     std::unique_ptr<TDXFList> erstelleDxfListe() const;
     void ladeDxfElemente(TDXFList& liste);
+    // Moves each label that would lie on a symbol's line or on another text to the nearest free place.
+    static void legeBeschriftungenFrei(TDXFList& liste);
 };

@@ -3,6 +3,7 @@
 #include "drawing/u_multicanvas.h"
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranDialogService.h"
+#include "foundation/Vizuruz_Converter.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -559,6 +561,35 @@ QList<TElement> TQuiranDrawings::skizze() const {
     allgemein.Translate(C);
     liste << allgemein;
     return liste;
+}
+
+QByteArray TQuiranDrawings::dxfInhalt() {
+    QList<TElement> liste = skizze();
+    Vmin = Vmax = TVec3{};
+    TMultiCanvas mc(nullptr, QRect());
+    auto canvas = std::make_unique<TDXFCanvas>(mc.projektion());
+    // World points go to the file unchanged: a CAD program zooms for itself.
+    canvas->Force2D = false;
+    const TDXFCanvas* dxf = canvas.get();
+    mc.setCanvas(std::move(canvas));
+    for (TElement& e : liste) {
+        e.ProcessExt();
+        if (e.FFiguren.isEmpty())
+            continue;
+        Vec3CheckExt(e.FMin, Vmin, Vmax);
+        Vec3CheckExt(e.FMax, Vmin, Vmax);
+        e.Draw(mc);
+    }
+    return dxf->Writer().Inhalt();
+}
+
+bool TQuiranDrawings::DrawToDXF(const QString& FileName) {
+    const QByteArray inhalt = dxfInhalt();
+    if (FileName.isEmpty())
+        return false;
+    bool fehler = true;
+    TVizuruz::saveAnsiFile(inhalt, fehler, FileName, false);
+    return !fehler;
 }
 
 void TQuiranDrawings::Draw(QPainter* Canvas, const QRect& Rect) {

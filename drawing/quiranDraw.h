@@ -111,6 +111,11 @@ public:
     // active painter or in a rectangle too small to hold more than the margin; the painter leaves as it
     // came.
     void Draw(QPainter* Canvas, const QRect& Rect);
+    // The same sketch as a DXF file (release 12, text form) in drawing units, without zoom: its lines
+    // only. The file is replaced only by a complete one; false when it could not be written.
+    bool DrawToDXF(const QString& FileName);
+    // The bytes DrawToDXF writes; Vmin and Vmax become the sketch's extent.
+    QByteArray dxfInhalt();
     // The elements of the sketch in drawing order, in drawing units.
     QList<TElement> skizze() const;
     // The symbol folder with its trailing "/".

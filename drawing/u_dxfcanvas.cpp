@@ -115,6 +115,166 @@ void TTVCanvas::PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int
     painter->restore();
 }
 
+void TTVCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+    if (!painter)
+        return;
+    const QRectF rahmen = QRectF(QPointF(X1, Y1), QPointF(X2, Y2)).normalized();
+    const QPointF mitte = rahmen.center();
+    // Angles counter-clockwise from three o'clock, with y pointing down on the device.
+    const auto winkel = [&mitte](int x, int y) {
+        return std::atan2(mitte.y() - y, x - mitte.x()) * 180.0 / M_PI;
+    };
+    const double start = winkel(X3, Y3);
+    double spanne = winkel(X4, Y4) - start;
+    while (spanne <= 0.0)
+        spanne += 360.0;
+    painter->save();
+    painter->setPen(pen);
+    painter->drawArc(rahmen.adjusted(0, 0, -1, -1), int(std::lround(start * 16.0)),
+                     int(std::lround(spanne * 16.0)));
+    painter->restore();
+}
+
+void TTVCanvas::Draw(int X, int Y, const QImage& Graphic) {
+    if (painter && !Graphic.isNull())
+        painter->drawImage(QPoint(X, Y), Graphic);
+}
+
+void TTVCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+    Ellipse(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)));
+}
+
+void TTVCanvas::Ellipse(const QRect& Rect) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->drawEllipse(Rect.normalized().adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void TTVCanvas::FillRect(const QRect& Rect) {
+    if (painter)
+        painter->fillRect(Rect.normalized(), brush);
+}
+
+void TTVCanvas::Rectangle(const QRect& Rect) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->drawRect(Rect.normalized().adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void TTVCanvas::StretchDraw(const QRect& Rect, const QImage& Graphic) {
+    if (painter && !Graphic.isNull())
+        painter->drawImage(Rect.normalized(), Graphic);
+}
+
+void TTVCanvas::TextRect(const QRect& Rect, int X, int Y, const QString& Text) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setClipRect(Rect.normalized());
+    painter->setFont(font);
+    painter->setPen(fontColor);
+    painter->drawText(QPoint(X, Y + QFontMetrics(font).ascent()), Text);
+    painter->restore();
+}
+
+void TTVCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(
+        QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).normalized().adjusted(0, 0, -1, -1), X3 / 2.0, Y3 / 2.0,
+        Qt::AbsoluteSize);
+    painter->restore();
+}
+
+void TTVCanvas::FrameRect(const QRect& Rect) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setPen(QPen(brush.color(), 0));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(Rect.normalized().adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void TTVCanvas::TextOut(int X, int Y, const QString& Text) {
+    if (painter) {
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(fontColor);
+        painter->drawText(QPoint(X, Y + QFontMetrics(font).ascent()), Text);
+        painter->restore();
+    }
+    penPos = QPoint(X + TextWidth(Text), Y);
+}
+
+int TTVCanvas::TextWidth(const QString& Text) const {
+    return QFontMetrics(font).horizontalAdvance(Text);
+}
+
+void TTVCanvas::Polygon(const QPolygon& Points) {
+    if (!painter || Points.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->drawPolygon(Points);
+    painter->restore();
+}
+
+void TTVCanvas::Polyline(const QPolygon& Points) {
+    if (!painter || Points.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(pen);
+    painter->drawPolyline(Points);
+    painter->restore();
+}
+
+void TTVCanvas::LineTo(int X, int Y) {
+    const QPoint ziel(X, Y);
+    if (painter && ziel != penPos) {
+        painter->save();
+        painter->setPen(pen);
+        // The end pixel is left out: the line stops one pixel short along its longer direction.
+        const QPoint d = ziel - penPos;
+        const int schritte = std::max(std::abs(d.x()), std::abs(d.y()));
+        const QPointF ende = QPointF(penPos) + QPointF(d) * (double(schritte - 1) / schritte);
+        if (schritte > 1)
+            painter->drawLine(QPointF(penPos), ende);
+        else
+            painter->drawPoint(penPos);
+        painter->restore();
+    }
+    penPos = ziel;
+}
+
+QColor TTVCanvas::GetPixel(int X, int Y) const {
+    const auto* bild = painter ? dynamic_cast<const QImage*>(painter->device()) : nullptr;
+    if (!bild || !bild->rect().contains(X, Y))
+        return QColor();
+    return bild->pixelColor(X, Y);
+}
+
+void TTVCanvas::SetPixel(int X, int Y, const QColor& color) {
+    if (!painter)
+        return;
+    painter->save();
+    painter->setPen(QPen(color, 0));
+    painter->drawPoint(X, Y);
+    painter->restore();
+}
+
 bool TTVCanvas::Text_FreeText(int TTS, int Winkel, int fw, const QColor& FCOLOR) {
     if (TTS <= 0) {
         writelnKonsole(QStringLiteral("Keine Font für diese Parameter gefunden"), true);
@@ -567,11 +727,15 @@ bool TDXFCanvas::Text_FreeText(int TTS, int Winkel, int fw, const QColor& FCOLOR
     return TTVCanvas::Text_FreeText(TTS, Winkel, fw, FCOLOR);
 }
 
+double TDXFCanvas::TextHoehe(const QStringList& Texts) {
+    return Texts.join(QString()).size() <= 30 ? 0.08 : 0.04;
+}
+
 void TDXFCanvas::PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int rot, TTextVAlign VAlign,
                              bool flip, double abstand) {
     if (!EnableText)
         return;
-    double hoehe = Texts.join(QString()).size() <= 30 ? 0.08 : 0.04;
+    double hoehe = TextHoehe(Texts);
     if (Force2D)
         hoehe *= 1000.0;
     const TVec3 Q = ToDXFPoint(P);

@@ -10,7 +10,10 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
+#include <QPolygon>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -41,6 +44,42 @@ public:
     // Filled with the brush, outlined with the pen.
     virtual void Polygon(const TVecArray& Points, TTransformType transType);
     virtual void Polyline(const TVecArray& Points, TTransformType transType);
+
+    // Passed to the painter in pixels, with the canvas's pen, brush and font; a canvas without a
+    // painter (the DXF canvas) draws nothing. Rectangles hold their right and bottom edges outside,
+    // as the pixel rectangles of the window system do.
+    // The arc of the ellipse in (X1, Y1)-(X2, Y2), counter-clockwise from the ray towards (X3, Y3) to
+    // the ray towards (X4, Y4); the whole ellipse when both rays are the same.
+    virtual void Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
+    // The picture unscaled with its upper left corner at (X, Y).
+    virtual void Draw(int X, int Y, const QImage& Graphic);
+    virtual void Ellipse(int X1, int Y1, int X2, int Y2);
+    virtual void Ellipse(const QRect& Rect);
+    // Filled with the brush, without an outline.
+    virtual void FillRect(const QRect& Rect);
+    // Outlined with the pen, filled with the brush.
+    virtual void Rectangle(const QRect& Rect);
+    // The picture scaled into Rect.
+    virtual void StretchDraw(const QRect& Rect, const QImage& Graphic);
+    // The text with its upper left corner at (X, Y), cut off at Rect.
+    virtual void TextRect(const QRect& Rect, int X, int Y, const QString& Text);
+    // Corners rounded by ellipses X3 wide and Y3 high.
+    virtual void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
+    // A border one pixel wide in the brush's colour.
+    virtual void FrameRect(const QRect& Rect);
+
+    // The text with its upper left corner at (X, Y); the pen position moves to the text's end.
+    void TextOut(int X, int Y, const QString& Text);
+    int TextWidth(const QString& Text) const;
+    void Polygon(const QPolygon& Points);
+    void Polyline(const QPolygon& Points);
+    // From the pen position to (X, Y), the end pixel left out; the pen position moves there.
+    void LineTo(int X, int Y);
+    void MoveTo(int X, int Y) { penPos = QPoint(X, Y); }
+    QPoint PenPos() const { return penPos; }
+    // The colour of a pixel of a picture the canvas draws on; invalid for any other device.
+    QColor GetPixel(int X, int Y) const;
+    void SetPixel(int X, int Y, const QColor& color);
 
     // The text font: TTS pixels high, Winkel degrees counter-clockwise, weight fw (100 to 900). False
     // when no font fits (TTS not above 0): the canvas keeps the font it had, and says so on the console.
@@ -98,6 +137,7 @@ private:
     QBrush brush;
     QFont font;
     QColor fontColor;
+    QPoint penPos;
     int textWinkel = 0;
     TTextHAlign textAlign = tha_left;
     bool transparenterHintergrund = false;
@@ -157,6 +197,11 @@ public:
     explicit TDXFCanvas(TV2PCallBack V2PBack);
     ~TDXFCanvas() override;
 
+    // The pixel operations of the canvas stay reachable beside the recorded ones.
+    using TTVCanvas::LineTo;
+    using TTVCanvas::Polygon;
+    using TTVCanvas::Polyline;
+
     void LineTo(const TVec3& S, const TVec3& P) override;
     void PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int rot, TTextVAlign VAlign, bool flip,
                      double abstand) override;
@@ -167,6 +212,10 @@ public:
     void ChangeHandle(QPainter*) override {}
     void ChangeHandle(const TTVCanvas&) override {}
     bool istDxf() const override { return true; }
+
+    // The height of the TEXT entities of a block of lines in drawing units: a long block is written
+    // smaller. Each line stands one height plus 0.01 below the one before, the first below the anchor.
+    static double TextHoehe(const QStringList& Texts);
 
     bool SaveToFile(const QString& filename) const { return dxf.SaveToFile(filename); }
     const TDXFWriter& Writer() const { return dxf; }

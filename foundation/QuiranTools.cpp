@@ -17,11 +17,13 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -317,6 +319,35 @@ const Bereich bereiche[] = {
     {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
 };
 
+// The tags of the elements that stand side by side in content, found in one pass over it; nothing when
+// the content is anything else than such a sequence (text between them, attributes, an element
+// holding one of its own name), where only the full search of each tag tells.
+std::optional<QSet<QString>> direkteElemente(const QString& inhalt) {
+    QSet<QString> namen;
+    qsizetype pos = 0;
+    while (true) {
+        while (pos < inhalt.size() && inhalt.at(pos).isSpace())
+            ++pos;
+        if (pos == inhalt.size())
+            return namen;
+        if (inhalt.at(pos) != u'<')
+            return std::nullopt;
+        const qsizetype ende = inhalt.indexOf(u'>', pos);
+        if (ende < 0)
+            return std::nullopt;
+        const QString name = inhalt.mid(pos + 1, ende - pos - 1);
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u' '))
+            return std::nullopt;
+        const QString auf = QLatin1Char('<') + name + QLatin1Char('>');
+        const QString zu = QStringLiteral("</") + name + QLatin1Char('>');
+        const qsizetype schluss = inhalt.indexOf(zu, ende + 1);
+        if (schluss < 0 || QStringView(inhalt).mid(ende + 1, schluss - ende - 1).contains(auf))
+            return std::nullopt;
+        namen.insert(name);
+        pos = schluss + zu.size();
+    }
+}
+
 const Bereich* findeBereich(const QString& bereich) {
     for (const auto& b : bereiche)
         if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
@@ -459,13 +490,100 @@ QString TQuiranTools::kopfStand() const {
     return projektverwaltung ? projektverwaltung->createXML(true) : QString();
 }
 
+QString TQuiranTools::versionsInfo() const {
+    const QString version = getAktuelleVersion(false);
+    QString info;
+    addXML(info, XmlProjekt::versionsnr, version, true);
+    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
+    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
+    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
+    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
+    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    return info;
+}
+
 void TQuiranTools::merkeGesichertenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteTeile = createXML();
+    gesicherteInfo = versionsInfo();
+    gesicherteTeile.clear();
+    for (const auto& b : bereiche)
+        if (auto* m = getProgrammteil(b.teil))
+            gesicherteTeile.append({b.teil, m->createXML(), false});
+    geladeneElemente.clear();
+}
+
+void TQuiranTools::merkeGeladenenStand() {
+    gesicherterKopf = kopfStand();
+    gesicherteInfo = versionsInfo();
+    gesicherteTeile.clear();
+    for (const auto& b : bereiche) {
+        if (!getProgrammteil(b.teil))
+            continue;
+        t_GesicherterTeil t{b.teil, QString(), false};
+        for (const t_GesicherterTeil& e : std::as_const(geladeneElemente))
+            if (e.teil == b.teil)
+                t = e;
+        // A part the load did not read from the file is remembered as it is written.
+        if (!t.geladen)
+            t.text = getProgrammteil(b.teil)->createXML();
+        gesicherteTeile.append(t);
+    }
+    geladeneElemente.clear();
+}
+
+QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& element) {
+    const Bereich* b = nullptr;
+    for (const auto& k : bereiche)
+        if (k.teil == teil)
+            b = &k;
+    if (!b)
+        return QString();
+    // The element is loaded as a load does it: into the manager's field, with no manager of the part
+    // to look up while it is made and written; the live manager comes back untouched.
+    auto* feld = managerFeld(teil);
+    std::unique_ptr<TQuiranProgrammteilBerechnung> live = std::move(*feld);
+    QString text;
+    try {
+        const auto& fabrik = quiranFabriken().programmteile[teil];
+        if (fabrik)
+            *feld = fabrik(this, false, element);
+        else
+            *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, element);
+        text = (*feld)->createXML();
+    } catch (...) {
+        feld->reset();
+        *feld = std::move(live);
+        throw;
+    }
+    feld->reset();
+    *feld = std::move(live);
+    return text;
 }
 
 bool TQuiranTools::hatUngesicherteAenderungen() {
-    return kopfStand() != gesicherterKopf || createXML() != gesicherteTeile;
+    if (kopfStand() != gesicherterKopf || versionsInfo() != gesicherteInfo)
+        return true;
+    qsizetype i = 0;
+    for (const auto& b : bereiche) {
+        auto* m = getProgrammteil(b.teil);
+        if (!m)
+            continue;
+        if (i >= gesicherteTeile.size() || gesicherteTeile.at(i).teil != b.teil)
+            return true;
+        t_GesicherterTeil& gesichert = gesicherteTeile[i++];
+        const QString jetzt = m->createXML();
+        if (gesichert.geladen) {
+            // A part that writes just what the file holds has nothing to save; otherwise the load may
+            // have corrected the element, and only the element loaded once more tells.
+            if (jetzt == xmlTag(b.key, gesichert.text, false))
+                continue;
+            gesichert.text = geladenerText(b.teil, gesichert.text);
+            gesichert.geladen = false;
+        }
+        if (jetzt != gesichert.text)
+            return true;
+    }
+    return i != gesicherteTeile.size();
 }
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
@@ -507,9 +625,15 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
         if (regionID != 0 && quiranSprache)
             regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
     }
-    if (regionIstIdentisch || !ueberpruefeRegion)
-        for (const auto& b : bereiche)
-            erstelleObjekte(teile, alternativeTeile, b.key, true);
+    if (regionIstIdentisch || !ueberpruefeRegion) {
+        // Each part's element is looked for in the whole parts file; those the file does not hold are
+        // known from one pass, so that only the parts it holds cost a search.
+        const std::optional<QSet<QString>> vorhanden = direkteElemente(teile);
+        for (const auto& b : bereiche) {
+            const bool fehlt = vorhanden && !vorhanden->contains(QString(b.key));
+            erstelleObjekte(fehlt ? QString() : teile, alternativeTeile, b.key, true);
+        }
+    }
     return true;
 }
 
@@ -547,6 +671,8 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     if (!erstellen)
         return;
     ladeverluste.beginneTeil(programmteilName(b->teil));
+    if (oeffneAusGespeicherterDatei)
+        geladeneElemente.append({b->teil, teil, true});
     if (fabrik)
         *feld = fabrik(this, starteAnwendung, teil);
     else
@@ -566,14 +692,7 @@ QString TQuiranTools::createXML(t_DialogueForPermission& dlgForPermission) {
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
             laenge += teile.emplace_back(m->createXML()).size();
-    const QString version = getAktuelleVersion(false);
-    QString info;
-    addXML(info, XmlProjekt::versionsnr, version, true);
-    addXML(info, XmlProjekt::versionsnrIntern, QStringLiteral("Version ") + version, true);
-    const t_QuiranRegion region = quiranSprache ? quiranSprache->getRegion() : t_QuiranRegion();
-    addXML(info, XmlProjekt::regionID, static_cast<int>(region.id));
-    addXML(info, XmlProjekt::regionKuerzel, region.kuerzel, true);
-    addXML(info, XmlProjekt::sprachID, quiranSprache ? quiranSprache->getSprache().windowsID : 0);
+    const QString info = versionsInfo();
     // Put together in one piece of memory of its final size: the parts are large.
     QString xml;
     xml.reserve(
@@ -721,10 +840,12 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         aktuellesProjekt = vorher;
         projektverwaltung = std::move(alterKopf);
         firstLoad = vorherErsterLadevorgang;
+        geladeneElemente.clear();
         for (std::size_t i = 0; i < alteTeile.size(); ++i)
             *managerFeld(bereiche[i].teil) = std::move(alteTeile[i]);
     };
     ladeverluste.leere();
+    geladeneElemente.clear();
     aktuellesProjekt = projekt;
     regionIstIdentisch = true;
     bool ok = false;
@@ -743,7 +864,7 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         stelleWiederHer();
         return t_Laden::VERWORFEN;
     }
-    merkeGesichertenStand();
+    merkeGeladenenStand();
     return t_Laden::GELADEN;
 }
 

@@ -270,11 +270,28 @@ private:
     bool nimmLadeverlusteHin();
     t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
     QString kopfStand() const;
+    QString versionsInfo() const;
     void merkeGesichertenStand();
+    // The state of a load is the loaded elements themselves: writing the parts out again only to
+    // remember them would double the time a load takes.
+    void merkeGeladenenStand();
+    // The text a part had when it was loaded from element: the element loaded once more, away from
+    // the live manager, and written, so that what a load corrects counts as no change.
+    QString geladenerText(t_enumProgrammteil teil, const QString& element);
 
+    // The saved state of one part: its written text, or, until the state is first asked for after a
+    // load, the element it was loaded from.
+    struct t_GesicherterTeil {
+        t_enumProgrammteil teil;
+        QString text;
+        bool geladen = false;
+    };
     QString gesicherterKopf;
-    QString gesicherteTeile;
     mutable TQuiranLadeverluste ladeverluste;
+    QString gesicherteInfo;
+    QList<t_GesicherterTeil> gesicherteTeile;
+    // The element of each part as the last load read it.
+    QList<t_GesicherterTeil> geladeneElemente;
 
     QStringList kommandozeile;
 };

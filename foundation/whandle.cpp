@@ -1,6 +1,7 @@
 #include "foundation/whandle.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QCoreApplication>
@@ -301,13 +302,49 @@ constexpr int shellErfolg = 33;
 constexpr int shellKeineZuordnung = 31;
 constexpr int shellUngueltigesProgramm = 11;
 
+QString& desktopOeffnerProgramm() {
+    static QString programm = QStringLiteral("xdg-open");
+    return programm;
+}
+
 int desktopOeffnen(const QUrl& ziel, const QString& parameters, const QString& directory) {
     // Only a program takes parameters; the desktop's opener has no place for them.
     if (!parameters.isEmpty() && ziel.isLocalFile())
         return QProcess::startDetached(ziel.toLocalFile(), QProcess::splitCommand(parameters), directory)
                    ? shellErfolg
                    : shellUngueltigesProgramm;
-    return QDesktopServices::openUrl(ziel) ? shellErfolg : shellKeineZuordnung;
+    // Qt's own opener counts a started opener as success, even when the desktop then finds no program
+    // for the file and says so only on its console. The opener's exit tells, later: it is watched.
+    const QString programm = QStandardPaths::findExecutable(desktopOeffnerProgramm());
+    auto* app = QCoreApplication::instance();
+    if (programm.isEmpty() || !app)
+        return QDesktopServices::openUrl(ziel) ? shellErfolg : shellKeineZuordnung;
+    auto* prozess = new QProcess(app);
+    prozess->setProgram(programm);
+    prozess->setArguments({ziel.isLocalFile() ? ziel.toLocalFile() : ziel.toString()});
+    prozess->setStandardOutputFile(QProcess::nullDevice());
+    prozess->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, ziel](int code, QProcess::ExitStatus art) {
+                         prozess->deleteLater();
+                         if (art != QProcess::NormalExit || code != 0)
+                             meldeNichtGeoeffnet(ziel);
+                     });
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess, [prozess, ziel](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        prozess->deleteLater();
+        meldeNichtGeoeffnet(ziel);
+    });
+    // An opener that runs the viewer in its own process keeps running until the viewer closes: at the
+    // end of the run it is let go without a word.
+    QObject::connect(app, &QCoreApplication::aboutToQuit, prozess, [prozess] {
+        prozess->disconnect();
+        prozess->kill();
+        prozess->waitForFinished(1000);
+    });
+    prozess->start();
+    return shellErfolg;
 }
 
 ShellOeffner& installierterOeffner() {
@@ -349,6 +386,32 @@ void setShellOeffner(ShellOeffner oeffner) {
     installierterOeffner() = std::move(oeffner);
 }
 
+void setDesktopOeffnerProgramm(const QString& programm) {
+    desktopOeffnerProgramm() = programm.isEmpty() ? QStringLiteral("xdg-open") : programm;
+}
+
+QString nichtGeoeffnetText(const QUrl& ziel) {
+    if (!ziel.isLocalFile())
+        return getLocalizedText(10372,
+                                QStringLiteral("Der Link \"<W>\" konnte nicht geöffnet werden: Auf diesem "
+                                               "Rechner ist kein Programm dafür eingerichtet."))
+            .replace(QLatin1String("<W>"), ziel.toString());
+    const QFileInfo datei(ziel.toLocalFile());
+    if (datei.isDir())
+        return getLocalizedText(9212, QStringLiteral("Der Ordner \"<W>\" konnte nicht geöffnet werden."))
+            .replace(QLatin1String("<W>"), QDir::toNativeSeparators(datei.absoluteFilePath()));
+    return getLocalizedText(10370,
+                            QStringLiteral("Die Datei \"<W>\" konnte nicht geöffnet werden: Auf diesem "
+                                           "Rechner ist kein Programm dafür eingerichtet.\r\nSie liegt "
+                                           "im Ordner \"<X>\"."))
+        .replace(QLatin1String("<W>"), datei.fileName())
+        .replace(QLatin1String("<X>"), QDir::toNativeSeparators(datei.absolutePath()));
+}
+
+void meldeNichtGeoeffnet(const QUrl& ziel) {
+    zeigeFehler(nichtGeoeffnetText(ziel));
+}
+
 void ExecuteShell(const QString& FileName, const QString& Parameters, const QString& Directory) {
     const QString pfad = Directory.isEmpty() ? FileName : QDir(Directory).filePath(FileName);
     const bool istLink = FileName.contains(QStringLiteral("//")) ||
@@ -362,7 +425,9 @@ void ExecuteShell(const QString& FileName, const QString& Parameters, const QStr
     const ShellOeffner& oeffner = installierterOeffner();
     const int ergebnis =
         oeffner ? oeffner(ziel, Parameters, Directory) : desktopOeffnen(ziel, Parameters, Directory);
-    if (ergebnis <= 32)
+    if (ergebnis == shellKeineZuordnung)
+        meldeNichtGeoeffnet(ziel);
+    else if (ergebnis <= 32)
         zeigeFehler(shellFehlertext(ergebnis));
 }
 

@@ -81,6 +81,15 @@ using ShellOeffner =
     std::function<int(const QUrl& ziel, const QString& parameters, const QString& directory)>;
 // nullptr restores the desktop's opener.
 void setShellOeffner(ShellOeffner oeffner);
+// The program through which the desktop's opener hands a target to the desktop ("xdg-open"; empty
+// restores it). Its exit decides, after ExecuteShell has returned, whether the user is told that the
+// target could not be opened.
+void setDesktopOeffnerProgramm(const QString& programm);
+// What the user is told when the desktop found nothing to open the target with: the file and the
+// folder it lies in, the folder, or the link.
+QString nichtGeoeffnetText(const QUrl& ziel);
+// Tells the user so, through the dialog service.
+void meldeNichtGeoeffnet(const QUrl& ziel);
 
 // The per-user data folder of the desktop with a trailing "/"; empty when it is unknown.
 QString GetCommonAppDataDir();

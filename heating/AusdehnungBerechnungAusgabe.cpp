@@ -367,7 +367,8 @@ t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) co
         g.WEAbschlammbehaelter = W && W->getEntschlammungSchutzErzeuger();
         g.WTTaz = g.Indirekt && istKleiner(stb, e->getPrimaertemperatur());
         g.WEMaxDruckbegrenzer = istGroesser(e->getMaxDruckbegrenzer(psv), 0.0);
-        g.Stahlkessel = e->getNameID() == 3;
+        // Only the solid-fuel boiler has the firebox and the thermal discharge device of its drawing.
+        g.Stahlkessel = e->getNameID() != TAusdehnungErzeugerElement::FESTBRENNSTOFF;
         g.WEGross = e->getLeistung() > 100;
         g.TSB = T->isMembranschutzNotwendig();
         g.AbsicherungLeitung = g.TSB;
@@ -385,6 +386,12 @@ t_QuiranDXFInformation TAusdehnungBerechnung::dxfInformation(bool mitLegende) co
     const t_Zubehoer Z = ds ? station.zubehoer : W->getMagZubehoer();
     const quint8 art = station.MAG_Art_ID;
     info.AnlagenAbschlammbehaelter = W->getEntschlammungSchutzAnlage();
+    if (!ds) {
+        const t_MAG mag = W->magErgebnisRecord();
+        if (!mag.MAG_Art.isEmpty())
+            info.MAGBezeichnung = (mag.Anzahl > 1 ? QStringLiteral("%1 x ").arg(mag.Anzahl) : QString()) +
+                                  QStringLiteral("%1 %2").arg(mag.MAG_Art).arg(qRound(mag.Volumen));
+    }
     info.DorviJurn = ds && (art == MAG_ART_DORVIKEN || art == MAG_ART_JURNESK);
     info.DS = ds;
     info.DSMenge = station.bsv.Anzahl + station.bs.Anzahl;

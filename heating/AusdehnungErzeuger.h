@@ -18,6 +18,8 @@ public:
     static constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 30000.0};
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 99999.0};
     static constexpr t_Wertgrenzen GRENZEN_PRIMAERTEMPERATUR{0.0, 233.0};
+    // The type of the steel boiler for solid fuel, the one generator with a firebox.
+    static constexpr int FESTBRENNSTOFF = 3;
 
     TAusdehnungErzeugerElement(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, int nameID,
                                int leistung, double inhalt, double primaertemperatur);

@@ -224,12 +224,16 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
         // their columns, so the product stays far inside 64 bits.
         const qint64 summe = einzel.toLongLong() * qint64(artikel.Menge);
         const QString gesamt = betragFeld(summe, 12, t(763, "Gesamtpreis"), wo);
-        const bool negativ = preis < 0.0 && summe != 0;
-        const QString vorzeichen = negativ ? QStringLiteral("-") : QString();
+        // Each amount carries its own sign: a credit line of quantity 0 is still a credit per piece,
+        // while its total of 0 (and a price that rounds to 0) has no sign.
+        const bool einzelNegativ = preis < 0.0 && einzel.toLongLong() != 0;
+        const bool summeNegativ = preis < 0.0 && summe != 0;
+        const QString minus = QStringLiteral("-");
         schreibeZeile(QStringLiteral("22"),
-                      felder({ordnungszahl, vorzeichen, einzel, vorzeichen, gesamt, QString(), QString()},
+                      felder({ordnungszahl, einzelNegativ ? minus : QString(), einzel,
+                              summeNegativ ? minus : QString(), gesamt, QString(), QString()},
                              {9, 1, 11, 1, 12, 1, 11}));
-        gesamtsumme += negativ ? -summe : summe;
+        gesamtsumme += summeNegativ ? -summe : summe;
     }
 
     if (db) {

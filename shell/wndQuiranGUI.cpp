@@ -4,6 +4,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
+#include "foundation/whandle.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranAdminTextID.h"
@@ -22,7 +23,6 @@
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -1192,9 +1192,8 @@ void oeffneOrdner(const QString& pfad) {
     if (pfad.isEmpty())
         return;
     QDir().mkpath(pfad);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
-        zeigeFehler(getLocalizedText(9212, QStringLiteral("Der Ordner \"<W>\" konnte nicht geöffnet werden."))
-                        .replace(QLatin1String("<W>"), QDir::toNativeSeparators(pfad)));
+    // The desktop's opener tells the user when no file manager takes the folder.
+    ExecuteShell(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()).toString());
 }
 } // namespace
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 TFigur quadrat(double breite, double hoehe) {
@@ -86,3 +89,139 @@ TEST(Text, SizeFollowsTheZoomWithinItsLimits) {
 }
 
 } // namespace
+
+namespace {
+
+// A canvas on a white picture of 40 by 40 pixels, red pen, blue brush.
+struct PixelLeinwand {
+    PixelLeinwand()
+        : bild(40, 40, QImage::Format_RGB32), canvas([](const TVec3&, bool) { return QPoint(); }) {
+        bild.fill(Qt::white);
+        maler.begin(&bild);
+        canvas.ChangeHandle(&maler);
+        canvas.Pen() = QPen(Qt::red, 0);
+        canvas.Brush() = QBrush(Qt::blue);
+    }
+    QColor farbe(int x, int y) { return canvas.GetPixel(x, y); }
+
+    QImage bild;
+    QPainter maler;
+    TTVCanvas canvas;
+};
+
+} // namespace
+
+TEST(Leinwand, PixelOperationsPassToThePainterWithPenAndBrush) {
+    struct Fall {
+        const char* name;
+        std::function<void(TTVCanvas&)> zeichne;
+        QList<std::pair<QPoint, QColor>> pixel;
+    };
+    QImage quadrat(4, 4, QImage::Format_RGB32);
+    quadrat.fill(Qt::green);
+    const QList<Fall> faelle = {
+        {"FillRect fills with the brush, no outline, right and bottom edges outside",
+         [](TTVCanvas& c) { c.FillRect(QRect(QPoint(10, 10), QPoint(19, 19))); },
+         {{{10, 10}, Qt::blue}, {{19, 19}, Qt::blue}, {{20, 20}, Qt::white}}},
+        {"Rectangle: pen outline round the brush",
+         [](TTVCanvas& c) { c.Rectangle(QRect(10, 10, 10, 10)); },
+         {{{10, 10}, Qt::red}, {{19, 15}, Qt::red}, {{15, 15}, Qt::blue}, {{20, 15}, Qt::white}}},
+        {"FrameRect: a border in the brush's colour, the inside untouched",
+         [](TTVCanvas& c) { c.FrameRect(QRect(10, 10, 10, 10)); },
+         {{{10, 15}, Qt::blue}, {{19, 15}, Qt::blue}, {{15, 15}, Qt::white}}},
+        {"Ellipse from two corners: filled in the middle, corners left",
+         [](TTVCanvas& c) { c.Ellipse(5, 5, 35, 35); },
+         {{{20, 20}, Qt::blue}, {{5, 5}, Qt::white}, {{34, 34}, Qt::white}}},
+        {"RoundRect: rounded corners left, sides drawn",
+         [](TTVCanvas& c) { c.RoundRect(5, 5, 35, 35, 16, 16); },
+         {{{5, 5}, Qt::white}, {{5, 20}, Qt::red}, {{20, 20}, Qt::blue}}},
+        {"Draw unscaled at its corner",
+         [&quadrat](TTVCanvas& c) { c.Draw(30, 30, quadrat); },
+         {{{30, 30}, Qt::green}, {{33, 33}, Qt::green}, {{34, 34}, Qt::white}}},
+        {"StretchDraw scaled into the rectangle",
+         [&quadrat](TTVCanvas& c) { c.StretchDraw(QRect(0, 0, 20, 20), quadrat); },
+         {{{0, 0}, Qt::green}, {{19, 19}, Qt::green}, {{20, 20}, Qt::white}}},
+        {"Polygon of pixel points with pen and brush",
+         [](TTVCanvas& c) {
+             c.Polygon(QPolygon({QPoint(0, 0), QPoint(30, 0), QPoint(30, 30), QPoint(0, 30)}));
+         },
+         {{{15, 15}, Qt::blue}, {{0, 15}, Qt::red}}},
+        {"Polyline of pixel points is not filled",
+         [](TTVCanvas& c) {
+             c.Polyline(QPolygon({QPoint(0, 0), QPoint(30, 0), QPoint(30, 30)}));
+         },
+         {{{15, 0}, Qt::red}, {{30, 15}, Qt::red}, {{15, 15}, Qt::white}}},
+        {"MoveTo and LineTo leave out the end pixel",
+         [](TTVCanvas& c) {
+             c.MoveTo(2, 20);
+             c.LineTo(12, 20);
+         },
+         {{{2, 20}, Qt::red}, {{11, 20}, Qt::red}, {{12, 20}, Qt::white}}},
+        {"SetPixel sets one pixel",
+         [](TTVCanvas& c) { c.SetPixel(7, 8, Qt::green); },
+         {{{7, 8}, Qt::green}, {{8, 8}, Qt::white}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PixelLeinwand l;
+        f.zeichne(l.canvas);
+        for (const auto& [punkt, farbe] : f.pixel)
+            EXPECT_EQ(l.farbe(punkt.x(), punkt.y()), farbe) << punkt.x() << "," << punkt.y();
+        // The pen and brush stay the canvas's own.
+        EXPECT_EQ(l.canvas.Pen().color(), QColor(Qt::red));
+        EXPECT_EQ(l.canvas.Brush().color(), QColor(Qt::blue));
+    }
+}
+
+TEST(Leinwand, AnArcRunsCounterClockwiseFromItsStartRayToItsEndRay) {
+    // Pixels of the pen in each quarter about the centre, a margin of two pixels off the axes.
+    const auto viertel = [](int x1, int y1, int x2, int y2) {
+        PixelLeinwand l;
+        l.canvas.Arc(0, 0, 40, 40, x1, y1, x2, y2);
+        std::array<int, 4> n{};
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+                if (std::abs(x - 20) > 2 && std::abs(y - 20) > 2 && l.farbe(x, y) == QColor(Qt::red))
+                    ++n[(x < 20 ? 1 : 0) + (y < 20 ? 0 : 2)];
+        return n;
+    };
+    // From three o'clock to twelve: the upper right quarter; the other way round: the other three.
+    const std::array<int, 4> oben = viertel(39, 20, 20, 0);
+    EXPECT_GT(oben[0], 0);
+    EXPECT_EQ(oben[1] + oben[2] + oben[3], 0);
+    const std::array<int, 4> rest = viertel(20, 0, 39, 20);
+    EXPECT_EQ(rest[0], 0);
+    EXPECT_GT(rest[1], 0);
+    EXPECT_GT(rest[2], 0);
+    EXPECT_GT(rest[3], 0);
+}
+
+TEST(Leinwand, TextsMoveThePenPositionAndACanvasWithoutPainterDrawsNothing) {
+    PixelLeinwand l;
+    l.canvas.Font().setPixelSize(12);
+    const int breite = l.canvas.TextWidth(QStringLiteral("HH"));
+    EXPECT_GT(breite, 0);
+    l.canvas.TextOut(2, 3, QStringLiteral("HH"));
+    EXPECT_EQ(l.canvas.PenPos(), QPoint(2 + breite, 3));
+    int dunkel = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y)
+            dunkel += l.farbe(x, y) != QColor(Qt::white);
+    EXPECT_GT(dunkel, 0);
+    // TextRect cuts the text at its rectangle.
+    PixelLeinwand r;
+    r.canvas.Font().setPixelSize(12);
+    r.canvas.TextRect(QRect(0, 0, 3, 40), 0, 0, QStringLiteral("HHHH"));
+    for (int x = 3; x < 40; ++x)
+        for (int y = 0; y < 40; ++y)
+            ASSERT_EQ(r.farbe(x, y), QColor(Qt::white)) << x << "," << y;
+
+    TTVCanvas ohne([](const TVec3&, bool) { return QPoint(); });
+    ohne.FillRect(QRect(0, 0, 5, 5));
+    ohne.Ellipse(0, 0, 5, 5);
+    ohne.Arc(0, 0, 5, 5, 5, 2, 2, 0);
+    ohne.MoveTo(1, 1);
+    ohne.LineTo(4, 4);
+    EXPECT_EQ(ohne.PenPos(), QPoint(4, 4));
+    EXPECT_FALSE(ohne.GetPixel(1, 1).isValid());
+}

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -140,3 +144,73 @@ TEST_F(SkizzeTest, NoPictureOrOneTooSmallForTheMarginDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The end points of the LINE entities of a DXF file, x and y.
+QList<QPointF> linienPunkte(const QByteArray& datei, int* texte) {
+    QList<QByteArray> z = datei.split('\n');
+    for (QByteArray& zeile : z)
+        zeile = zeile.trimmed();
+    QList<QPointF> punkte;
+    *texte = 0;
+    for (qsizetype i = 0; i + 1 < z.size(); i += 2) {
+        if (z[i] == "0" && z[i + 1] == "TEXT")
+            ++*texte;
+        if (z[i] != "0" || z[i + 1] != "LINE")
+            continue;
+        double x[2] = {}, y[2] = {};
+        for (qsizetype k = i + 2; k + 1 < z.size() && z[k] != "0"; k += 2) {
+            const int code = z[k].toInt();
+            if (code == 10 || code == 11)
+                x[code - 10] = z[k + 1].toDouble();
+            if (code == 20 || code == 21)
+                y[code - 20] = z[k + 1].toDouble();
+        }
+        punkte << QPointF(x[0], y[0]) << QPointF(x[1], y[1]);
+    }
+    return punkte;
+}
+
+} // namespace
+
+TEST_F(SkizzeTest, TheSketchAsDxfIsItsLinesInDrawingUnits) {
+    TQuiranDrawings skizze(emsOrdner());
+    skizze.DrawingInfo.iKesselAnzahl = 2;
+    skizze.DrawingInfo.iRaditoren = 3;
+    int texte = -1;
+    const QList<QPointF> punkte = linienPunkte(skizze.dxfInhalt(), &texte);
+    EXPECT_EQ(texte, 0);
+    ASSERT_GT(punkte.size(), 100);
+    // The lines reach from the sketch's left edge to its right edge: the drawing units are written
+    // unscaled. (The pipes of a symbol may reach below the symbol's own extent.)
+    QRectF umriss(punkte.first(), QSizeF());
+    for (const QPointF& p : punkte)
+        umriss |= QRectF(p, QSizeF(1e-9, 1e-9));
+    EXPECT_NEAR(umriss.left(), skizze.Vmin.x, 1e-6);
+    EXPECT_NEAR(umriss.right(), skizze.Vmax.x, 1e-6);
+    EXPECT_LE(umriss.top(), skizze.Vmin.y + 1e-6);
+    EXPECT_GE(umriss.bottom(), skizze.Vmax.y - 1e-6);
+    // A radiator group more is 1.6 units wider, whatever the zoom of a picture would be.
+    const double breite = skizze.Vmax.x - skizze.Vmin.x;
+    skizze.DrawingInfo.iRaditoren = 4;
+    linienPunkte(skizze.dxfInhalt(), &texte);
+    EXPECT_NEAR(skizze.Vmax.x - skizze.Vmin.x - breite, 1.6, 1e-6);
+}
+
+TEST_F(SkizzeTest, TheDxfFileIsWrittenWholeOrNotAtAll) {
+    TQuiranDrawings skizze(emsOrdner());
+    skizze.DrawingInfo.iKonvektoren = 2;
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath(QStringLiteral("skizze.dxf"));
+    ASSERT_TRUE(skizze.DrawToDXF(datei));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), skizze.dxfInhalt());
+    f.close();
+
+    // A file in a folder that does not exist, and no name at all.
+    EXPECT_FALSE(skizze.DrawToDXF(tmp.filePath(QStringLiteral("fehlt/skizze.dxf"))));
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(skizze.DrawToDXF(QString()));
+}

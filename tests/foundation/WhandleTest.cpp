@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -253,7 +255,8 @@ TEST_F(ExecuteShellTest, FailureOfTheOpenerIsReportedInGerman) {
             "gesperrte Datei im Netz."},
         {8, "Zuwenig Speicher, um die Anwendung zu starten"},
         {11, "Ungültige ausführbare Datei oder Fehler in der EXE-Datei"},
-        {31, "Fehlernummer 31 (execute shell)"},
+        {31, "Der Link \"mailto://info@example.org\" konnte nicht geöffnet werden: Auf diesem Rechner ist "
+             "kein Programm dafür eingerichtet."},
         {32, "Fehlernummer 32 (execute shell)"},
         {-1, "Fehlernummer -1 (execute shell)"},
         {33, nullptr},
@@ -270,6 +273,88 @@ TEST_F(ExecuteShellTest, FailureOfTheOpenerIsReportedInGerman) {
         EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
         EXPECT_EQ(dialoge->aufrufe[0].second, QString::fromUtf8(f.text)) << f.ergebnis;
     }
+}
+
+// The desktop's opener: its exit, which comes after ExecuteShell has returned, decides whether the user
+// is told that nothing could open the target, and where the target is.
+class DesktopOeffnerTest : public ExecuteShellTest {
+protected:
+    void SetUp() override {
+        ExecuteShellTest::SetUp();
+        setShellOeffner(nullptr);
+    }
+    void TearDown() override {
+        setDesktopOeffnerProgramm(QString());
+        ExecuteShellTest::TearDown();
+    }
+    // An opener that leaves with the exit code.
+    void oeffnerMitEnde(int code) {
+        const QString skript = tmp.filePath(QStringLiteral("oeffner-%1").arg(code));
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n: > \"%1.lief\"\nexit %2\n").arg(skript).arg(code).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setDesktopOeffnerProgramm(skript);
+    }
+    // Runs the event loop until the dialog service was called or a few seconds have passed.
+    void warteAufMeldung() {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (dialoge->aufrufe.isEmpty() && uhr.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(5);
+        }
+    }
+};
+
+TEST_F(DesktopOeffnerTest, ATargetNothingOpensIsReportedWithWhereItIs) {
+    const QString datei = tmp.filePath(QStringLiteral("bericht.txt"));
+    const QString ordner = tmp.filePath(QStringLiteral("ordner"));
+    const struct {
+        QString ziel;
+        QString text;
+    } faelle[] = {
+        {datei,
+         QStringLiteral("Die Datei \"bericht.txt\" konnte nicht geöffnet werden: Auf diesem Rechner ist "
+                        "kein Programm dafür eingerichtet.\r\nSie liegt im Ordner \"") +
+             QDir::toNativeSeparators(tmp.path()) + QStringLiteral("\".")},
+        {QUrl::fromLocalFile(ordner).toString(), QStringLiteral("Der Ordner \"") +
+                                                     QDir::toNativeSeparators(ordner) +
+                                                     QStringLiteral("\" konnte nicht geöffnet werden.")},
+        {QStringLiteral("https://www.example.org/z.pdf"),
+         QStringLiteral("Der Link \"https://www.example.org/z.pdf\" konnte nicht geöffnet werden: Auf diesem "
+                        "Rechner ist kein Programm dafür eingerichtet.")},
+    };
+    // xdg-open's answers: no such file, no handler, the handler failed.
+    for (const int code : {2, 3, 4}) {
+        oeffnerMitEnde(code);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.ziel.toStdString() + " " + std::to_string(code));
+            dialoge->aufrufe.clear();
+            ExecuteShell(f.ziel);
+            warteAufMeldung();
+            ASSERT_EQ(dialoge->aufrufe.size(), 1);
+            EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+            EXPECT_EQ(dialoge->aufrufe[0].second, f.text);
+        }
+    }
+}
+
+TEST_F(DesktopOeffnerTest, AnOpenedTargetSaysNothing) {
+    oeffnerMitEnde(0);
+    ExecuteShell(tmp.filePath(QStringLiteral("bericht.txt")));
+    QElapsedTimer uhr;
+    uhr.start();
+    const QString lief = tmp.filePath(QStringLiteral("oeffner-0.lief"));
+    while (!QFileInfo::exists(lief) && uhr.elapsed() < 5000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFileInfo::exists(lief));
+    // The opener's end reaches the program a moment after its last line ran.
+    uhr.restart();
+    while (uhr.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(dialoge->aufrufe.isEmpty());
 }
 
 // ---- DeleteDirectoryTree

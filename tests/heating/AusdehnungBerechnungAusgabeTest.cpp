@@ -1,10 +1,14 @@
 #include "AusdehnungBerechnungTestSupport.h"
 
+#include "drawing/QuiranDXF.h"
 #include "drawing/quiranDraw.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QRectF>
 
 namespace {
 
@@ -103,7 +107,153 @@ TEST_F(Heizungsausgabe, StationSolutionFillsToItsSwitchOffPressure) {
     EXPECT_EQ(dxf.DSJurneskTyp + dxf.DSMorvenkastTyp + dxf.DSLobrintTyp, 0);
     ASSERT_EQ(dxf.Waermeerzeuger.size(), 1);
     EXPECT_TRUE(dxf.Waermeerzeuger[0].WEGross);
-    EXPECT_FALSE(dxf.Waermeerzeuger[0].Stahlkessel);
+    EXPECT_TRUE(dxf.Waermeerzeuger[0].Stahlkessel);
+}
+
+TEST_F(Heizungsausgabe, OnlyTheSolidFuelBoilerIsDrawnWithItsFirebox) {
+    struct Fall {
+        int typ;
+        const char* symbol;
+        double begrenzenX;
+    };
+    const Fall faelle[] = {
+        {0, "Kessel", 0.7},   {1, "Kessel", 0.7}, {2, "Kessel", 0.7},
+        {3, "festkess", 0.3}, {4, "Kessel", 0.7}, {5, "WT", -1.0},
+    };
+    auto* m = berechnet(500);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        m->getErzeuger()->getErzeugerElemente().front()->setNameID(f.typ);
+        TQuiranDXF dxf(tools);
+        dxf.dxfInfo = m->dxfInformation(false);
+        ASSERT_EQ(dxf.dxfInfo.Waermeerzeuger.size(), 1);
+        EXPECT_EQ(dxf.dxfInfo.Waermeerzeuger[0].Stahlkessel, f.typ != 3);
+        const auto liste = dxf.elementListe();
+        QStringList symbole;
+        double begrenzenX = -1.0;
+        for (int i = 0; i < liste->Count(); ++i) {
+            const TDXFElement* e = liste->GetElement(i);
+            symbole << e->Filename;
+            if (e->Filename == QLatin1String(f.symbol))
+                for (const t_TextElement& t : e->ElementTexts)
+                    if (t.Text == QLatin1String("begrenzen"))
+                        begrenzenX = t.vecX;
+        }
+        EXPECT_TRUE(symbole.contains(QLatin1String(f.symbol))) << symbole.join(u' ').toStdString();
+        // No other generator drawing beside the generator's own.
+        const QStringList erzeuger{QStringLiteral("Kessel"), QStringLiteral("festkess"),
+                                   QStringLiteral("WT")};
+        for (const QString& s : erzeuger) {
+            if (s != QLatin1String(f.symbol)) {
+                EXPECT_FALSE(symbole.contains(s)) << s.toStdString();
+            }
+        }
+        EXPECT_DOUBLE_EQ(begrenzenX, f.begrenzenX);
+    }
+}
+
+// The texts and lines of a written schematic, read back from its DXF groups.
+struct t_Schema {
+    struct Text {
+        QString text;
+        QRectF box;
+        int block = 0;
+    };
+    QList<QLineF> linien;
+    QList<Text> texte;
+};
+
+// A text's box as a CAD program draws it with its standard font: up to 0.7 of the height per
+// character, from below the descenders to the cap height. The lines of one text form a block.
+t_Schema leseSchema(const QByteArray& datei) {
+    QList<QByteArray> z = datei.split('\n');
+    for (QByteArray& zeile : z)
+        zeile = zeile.trimmed();
+    t_Schema s;
+    int block = 0;
+    QPointF letzter(1e9, 1e9);
+    for (qsizetype i = 0; i + 1 < z.size(); i += 2) {
+        if (z[i] != "0" || (z[i + 1] != "LINE" && z[i + 1] != "TEXT"))
+            continue;
+        QHash<int, QByteArray> g;
+        for (qsizetype k = i + 2; k + 1 < z.size() && z[k] != "0"; k += 2)
+            g.insert(z[k].toInt(), z[k + 1]);
+        if (z[i + 1] == "LINE") {
+            s.linien << QLineF(g[10].toDouble(), g[20].toDouble(), g[11].toDouble(), g[21].toDouble());
+            continue;
+        }
+        const double h = g[40].toDouble();
+        const QPointF ort(g[10].toDouble(), g[20].toDouble());
+        const QString text = QString::fromLatin1(g[1]);
+        // The next line of the same text stands one line pitch lower.
+        if (!(qFuzzyCompare(ort.x() + 1, letzter.x() + 1) &&
+              std::abs(letzter.y() - ort.y() - h - 0.01) < 1e-6))
+            ++block;
+        letzter = ort;
+        if (text.trimmed().isEmpty())
+            continue;
+        s.texte.append({text,
+                        QRectF(QPointF(ort.x(), ort.y() - 0.25 * h),
+                               QPointF(ort.x() + 0.7 * h * text.size(), ort.y() + 0.85 * h)),
+                        block});
+    }
+    return s;
+}
+
+bool schneidet(const QLineF& l, const QRectF& r) {
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return true;
+    const QLineF seiten[] = {{r.topLeft(), r.topRight()},
+                             {r.topRight(), r.bottomRight()},
+                             {r.bottomRight(), r.bottomLeft()},
+                             {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& s : seiten)
+        if (l.intersects(s, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+TEST_F(Heizungsausgabe, NoLabelOfTheSchematicCrossesASymbolOrAnotherText) {
+    const struct {
+        int leistung;
+        double ansprech;
+    } anlagen[] = {{20, 0.0}, {500, 0.0}, {5000, 6.0}};
+    for (const auto& a : anlagen) {
+        SCOPED_TRACE(a.leistung);
+        auto* m = berechnet(a.leistung, a.ansprech);
+        TQuiranDXF dxf(tools);
+        dxf.dxfInfo = m->dxfInformation(true);
+        const t_Schema s = leseSchema(dxf.dxfInhalt());
+        ASSERT_GT(s.linien.size(), 100);
+        ASSERT_GT(s.texte.size(), 10);
+        for (qsizetype i = 0; i < s.texte.size(); ++i) {
+            const t_Schema::Text& t = s.texte[i];
+            // A label is written in words; instrument letters stand inside their circles.
+            const bool beschriftung =
+                std::any_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isLower(); });
+            if (beschriftung) {
+                for (const QLineF& l : s.linien) {
+                    EXPECT_FALSE(schneidet(l, t.box))
+                        << t.text.toStdString() << " crosses a line from (" << l.x1() << ", " << l.y1()
+                        << ") to (" << l.x2() << ", " << l.y2() << ")";
+                }
+            }
+            for (qsizetype k = i + 1; k < s.texte.size(); ++k) {
+                if (s.texte[k].block != t.block) {
+                    EXPECT_FALSE(t.box.intersects(s.texte[k].box))
+                        << t.text.toStdString() << " / " << s.texte[k].text.toStdString();
+                }
+            }
+        }
+        // A vessel solution names its vessel.
+        if (!dxf.dxfInfo.DS) {
+            const t_MAG vessel = m->getHeizungAuslegung(-1)->magErgebnisRecord();
+            const bool genannt =
+                std::any_of(s.texte.begin(), s.texte.end(),
+                            [&vessel](const t_Schema::Text& t) { return t.text.contains(vessel.MAG_Art); });
+            EXPECT_TRUE(genannt) << vessel.MAG_Art.toStdString();
+        }
+    }
 }
 
 TEST_F(Heizungsausgabe, RequirementTextsInTheirOrder) {

@@ -5,6 +5,7 @@
 #include "modules/ModulFabriken.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -83,5 +84,57 @@ INSTANTIATE_TEST_SUITE_P(Paare, ProjektUnterGebietsschema,
                              return std::string(std::get<0>(info.param).name) + "_nach_" +
                                     std::get<1>(info.param).name;
                          });
+
+} // namespace
+
+namespace {
+
+// Whether the project differs from what was saved, loaded or started new.
+class UngesicherteAenderungen : public ProjektUnterGebietsschema {};
+
+TEST_F(UngesicherteAenderungen, ALoadIsTheSavedStateAndOnlyARealChangeDiffersFromIt) {
+    region(GERMANY);
+    tools->neuesProjekt();
+    auto* heizung = anlage();
+    heizung->berechneLoesung(false, false);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Stand"));
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    heizung->getSystem()->setSonstigerInhalt(55.5);
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Stand"), QString()));
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    // The answer comes from the loaded state every time it is asked.
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    tools->getHeizungsanlage()->getSystem()->setSonstigerInhalt(60.0);
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
+    tools->getHeizungsanlage()->getSystem()->setSonstigerInhalt(55.5);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    tools->getProjektverwaltung()->setBezeichnung(QStringLiteral("Turnhalle"));
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
+
+    // A load that corrects a value out of its limits is no change; a change after it is one.
+    QString teile = tools->createXML();
+    static const QRegularExpression leistung(QStringLiteral("<leistung>100</leistung>"));
+    ASSERT_TRUE(teile.contains(leistung));
+    teile.replace(leistung, QStringLiteral("<leistung>40000</leistung>"));
+    ASSERT_TRUE(tools->saveFileForProject(teile, EXT_TEILE));
+    for (const bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern);
+        tools->neuesProjekt();
+        ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Stand"), QString()));
+        const auto* erzeuger = tools->getHeizungsanlage()->getErzeuger()->getErzeugerElement(0);
+        ASSERT_EQ(erzeuger->getLeistung(), 30000);
+        if (aendern)
+            tools->getHeizungsanlage()->getSystem()->setSonstigerInhalt(70.0);
+        EXPECT_EQ(tools->hatUngesicherteAenderungen(), aendern);
+        EXPECT_EQ(tools->hatUngesicherteAenderungen(), aendern);
+    }
+}
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -267,6 +269,53 @@ TEST_F(Gaeb, ListsTheFileCannotHoldAreRefusedWithAMessage) {
     const t_GaebInhalt summe = baue(false, mitMenge(99999999));
     EXPECT_TRUE(summe.fehler.startsWith(QStringLiteral("Gesamtpreis der Position 1.2")))
         << summe.fehler.toStdString();
+}
+
+TEST_F(Gaeb, ACreditKeepsItsSignOnItsUnitPriceWhateverItsQuantity) {
+    // The product files copied, with a credit in place of one article's prices.
+    QTemporaryDir programm;
+    const QString daten = programm.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QDir quelle(tools->getPathToDataFolder());
+    for (const QString& name : quelle.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(quelle.filePath(name), QDir(daten).filePath(name))) << name.toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gutschrift"));
+        db.setDatabaseName(QDir(daten).filePath(DB_DATEI_ARTIKEL_NEU));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("UPDATE tbl_Preise SET Preis = -12.5 WHERE Artikelnummer = '6811600'")));
+        ASSERT_GT(q.numRowsAffected(), 0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gutschrift"));
+    tools->appPath = programm.path() + u'/';
+    ASSERT_EQ(tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600")), -12.5);
+
+    // Unit price and total of each record 22: sign and digits.
+    const auto preise = [this](int menge) {
+        t_InnerArrQuiranInputDatanorm a;
+        // A positive article after the credit: the file takes no negative grand total.
+        a.DatanormBereich = {testArtikel("6811600", menge), testArtikel("6811105", 1)};
+        const t_GaebInhalt inhalt = baue(false, {a});
+        EXPECT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        EXPECT_EQ(pruefeGaeb(bytes(inhalt)).fehler, QString());
+        for (const QString& z : inhalt.text.split(QStringLiteral("\r\n")))
+            if (z.startsWith(QLatin1String("22")))
+                return z.mid(11, 25);
+        return QString();
+    };
+    const struct {
+        int menge;
+        const char* satz;
+    } faelle[] = {
+        {0, "-0000001250  000000000000"},
+        {1, "-0000001250 -000000001250"},
+        {3, "-0000001250 -000000003750"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(preise(f.menge), QString::fromLatin1(f.satz)) << f.menge;
 }
 
 TEST_F(Gaeb, CodePage850ReplacesWhatItCannotHoldOneByOne) {
