@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // Through Qt's SVG picture plugin, which brings the SVG library along with the first SVG read instead
@@ -174,6 +176,11 @@ TStartImVoraus::TStartImVoraus(QStringList bildDateien, std::function<void()> na
                   g.daten = f.readAll();
                   gelesen.push_back(std::move(g));
               }
+              // Fontconfig loads its configuration, which Qt reads the font list from, without asking Qt for
+              // anything: the longest part of reading the fonts runs while the screen is being connected.
+              if (halt.stop_requested())
+                  return;
+              FcInit();
               {
                   std::unique_lock lock(sperre);
                   if (!anwendung.wait(lock, halt, [this] { return steht; }))
