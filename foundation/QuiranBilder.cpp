@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <vector>
 
@@ -75,19 +76,29 @@ TBildStand bildStand(const QString& datei) {
 QImage gemerkt(const QString& datei, quintptr art, const TBildStand& stand,
                const std::function<QImage()>& dekodiereJetzt) {
     static QMutex schutz;
+    static QWaitCondition fertig;
     static QHash<QPair<QString, quintptr>, QPair<TBildStand, QImage>> bilder;
+    static QSet<QPair<QString, quintptr>> inArbeit;
     const auto schluessel = qMakePair(datei, art);
-    {
-        const QMutexLocker lock(&schutz);
+    QMutexLocker lock(&schutz);
+    for (;;) {
         const auto e = bilder.constFind(schluessel);
         if (e != bilder.constEnd() && e->first == stand)
             return e->second;
+        if (!inArbeit.contains(schluessel))
+            break;
+        // The main thread asks for the start's pictures in about the order the thread ahead decodes them:
+        // it waits for the one under way instead of decoding it a second time.
+        fertig.wait(&schutz);
     }
-    // Decoded outside the lock: a thread asking for another picture meanwhile is not held up. Two threads
-    // asking for the same new picture at once both decode it; either result is the same.
+    inArbeit.insert(schluessel);
+    // Decoded outside the lock: a thread asking for another picture meanwhile is not held up.
+    lock.unlock();
     QImage bild = dekodiereJetzt();
-    const QMutexLocker lock(&schutz);
+    lock.relock();
+    inArbeit.remove(schluessel);
     bilder.insert(schluessel, qMakePair(stand, bild));
+    fertig.wakeAll();
     return bild;
 }
 
