@@ -27,15 +27,16 @@ QString bildDatei(const QString& filePath);
 // changed on disk since is decoded anew. Any thread may ask.
 QImage gemerktesBild(const QString& datei, QImage (*dekodiere)(const QString& datei));
 
-// The start's work done ahead on a thread of its own while the main thread waits for the screen:
-// decodes picture files into what ladeBild keeps, so that a window built later finds them decoded,
-// and, once the application object stands (anwendungSteht), reads the font list, so that the first
-// text measured on the main thread finds it read, and then does nachAnwendung. Ending waits for the
-// step under way and skips the rest.
+// The start's work done ahead on a thread of its own while the main thread waits for the screen. Until
+// the application object stands (anwendungSteht) it only reads the picture files into memory: Qt's
+// plugin paths and its picture and font plugins belong to the application object that the main thread
+// is building meanwhile. Then it decodes them into what ladeBild keeps, so that a window built later
+// finds them decoded, reads the font list, so that the first text measured on the main thread finds it
+// read, and does nachAnwendung. Ending waits for the step under way and skips the rest.
 class TStartImVoraus {
 public:
     explicit TStartImVoraus(QStringList bildDateien, std::function<void()> nachAnwendung = {});
-    // The application object exists: the fonts can be read once the pictures are decoded.
+    // The application object exists: the pictures read can be decoded, then the fonts read.
     void anwendungSteht();
 
 private:

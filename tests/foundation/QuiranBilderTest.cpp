@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QObject>
@@ -221,11 +223,63 @@ TEST_F(Bilder, PicturesDecodedAheadTellNothingOfMissingFiles) {
     const QString da = dir.filePath(QStringLiteral("breit.png"));
     const QString fehlt = dir.filePath(QStringLiteral("voraus_fehlt.png"));
     const int vorher = int(umgebung.konsole.size());
-    { const TStartImVoraus voraus({da, fehlt}); }
+    std::atomic<bool> fertig = false;
+    {
+        TStartImVoraus voraus({da, fehlt}, [&fertig] { fertig = true; });
+        voraus.anwendungSteht();
+        for (int i = 0; i < 500 && !fertig; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(fertig);
     EXPECT_EQ(int(umgebung.konsole.size()), vorher);
     EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
     EXPECT_TRUE(ladeBild(fehlt).isNull());
     EXPECT_EQ(int(umgebung.konsole.size()), vorher + 1);
+}
+
+// Whether one of Qt's picture plugins is loaded into this process.
+bool bildPluginGeladen() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// While the main thread builds the application object, which sets up Qt's plugin paths and plugins,
+// the thread ahead only reads the picture files; it decodes them, through Qt's picture plugins, once
+// the application object stands, into the same pictures as a file decoded on the spot.
+TEST(StartImVoraus, DecodesNothingBeforeTheApplicationStands) {
+    // A JPEG and an SVG are decoded by plugins, which are loaded only for the first such picture (or the
+    // first picture written).
+    const QString jpeg = QDir(TQuiranTools::bilderOrdnerFuer(QCoreApplication::arguments().value(0)))
+                             .filePath(QStringLiteral("gui/topbar.jpg"));
+    ASSERT_TRUE(QFileInfo(jpeg).isFile()) << jpeg.toStdString();
+    const QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("Pumpen.svg"));
+    QFile svgDatei(svg);
+    ASSERT_TRUE(svgDatei.open(QIODevice::WriteOnly));
+    svgDatei.write("<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'/>");
+    svgDatei.close();
+    if (bildPluginGeladen())
+        GTEST_SKIP() << "a picture plugin is loaded already; this test runs in a process of its own";
+    {
+        const TStartImVoraus voraus({jpeg, svg});
+        // Time to read both files; ending it then skips all that waits for the application object.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_FALSE(bildPluginGeladen());
+
+    std::atomic<bool> fertig = false;
+    {
+        TStartImVoraus voraus({jpeg, svg}, [&fertig] { fertig = true; });
+        voraus.anwendungSteht();
+        for (int i = 0; i < 500 && !fertig; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fertig);
+    EXPECT_TRUE(bildPluginGeladen());
+    const QImage jpegVoraus = ladeBild(jpeg);
+    EXPECT_EQ(jpegVoraus, QImage(jpeg).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(jpegVoraus.format(), QImage::Format_RGB32);
+    EXPECT_EQ(ladeBild(svg).size(), QSize(60, 30));
 }
 
 // Once the application object stands, the thread ahead reads the font list after its pictures and then
