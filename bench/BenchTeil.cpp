@@ -8,6 +8,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -35,6 +36,11 @@ const QList<TBenchTeil>& benchTeile() {
         {"nurEntgasung", NUR_ENTGASUNG, "the degassing-only part",
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
+             e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        {"wassererwaermer", WASSERERWAERMER, "the water-heater part",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TWassererwaermerErwaermer* e = static_cast<TWassererwaermerBerechnung&>(m).getErwaermer();
              e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
          }},
     };

@@ -438,6 +438,26 @@ QUIRAN_XML(ansprechManuell, "ansprechManuell");
 QUIRAN_XML(anlagenendManuell, "anlagenendManuell");
 } // namespace XmlNurEntgasung
 
+// The water-heater part: its four input elements and what they hold. The predecessor import writes the
+// same names.
+namespace XmlWassererwaermer {
+QUIRAN_XML(erwaermer, "erwaermer");
+QUIRAN_XML(leistung, "leistung");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(volumenstrom, "volumenstrom");
+QUIRAN_XML(temperaturen, "temperaturen");
+QUIRAN_XML(wasserMaxTemperatur, "wasserMaxTemperatur");
+QUIRAN_XML(wasserMinTemperatur, "wasserMinTemperatur");
+QUIRAN_XML(ausdehnung, "ausdehnung");
+QUIRAN_XML(druecke, "druecke");
+QUIRAN_XML(ruhedruck, "ruhedruck");
+QUIRAN_XML(ansprechdruck, "ansprechdruck");
+QUIRAN_XML(vordruck, "vordruck");
+QUIRAN_XML(anforderungen, "anforderungen");
+QUIRAN_XML(hoehe, "hoehe");
+QUIRAN_XML(durchmesser, "durchmesser");
+} // namespace XmlWassererwaermer
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 namespace {
 
@@ -18,4 +19,5 @@ template <class Manager> TQuiranFabriken::ProgrammteilFabrik fabrik() {
 void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
+    fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
 }

@@ -1,6 +1,17 @@
 #pragma once
 
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AuslegungsWerte.h"
+
+#include <QRect>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
+class TAusdehnungAuslegung;
 
 // The water heater's result as the printout, the text report, the short overview and the offer
 // database read it. Without a sizing result the two result texts are empty.
@@ -23,4 +34,166 @@ struct t_Ausgabe_Wassererwaermer {
     QString ergebnisArtNr;
 
     bool operator==(const t_Ausgabe_Wassererwaermer&) const = default;
+};
+
+// The number of divisions of a level-bar scale up to the top value oben in steps of schritt; abzug keeps
+// a top value on a step from getting a division of its own above it.
+int pegelSchritte(double oben, double schritt, double abzug);
+
+// The heater: its heating output (kW), its peak flow of drinking water (m³/h) and its storage content
+// (litres).
+class TWassererwaermerErwaermer : public TQuiranBLL {
+public:
+    // From the template (starteAnwendung) the values pass through the setters; from a stored project
+    // they are taken as they stand.
+    TWassererwaermerErwaermer(TQuiranTools* toolsObject, int leistung, double inhalt, double volumenstrom,
+                              bool starteAnwendung);
+    static std::unique_ptr<TWassererwaermerErwaermer>
+    loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+            t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
+    QString createXML() const;
+
+    int getLeistung() const { return leistung; }
+    double getInhalt() const { return inhalt; }
+    double getVolumenstrom() const { return volumenstrom; }
+
+    t_DialogueForPermission setLeistung(int value);
+    t_DialogueForPermission setInhalt(double value);
+    t_DialogueForPermission setVolumenstrom(double value);
+
+private:
+    int leistung = 0;
+    double volumenstrom = 0.0;
+    double inhalt = 0.0;
+};
+
+// The water temperatures in the store: the cold water's (tkw) and the hottest (tww), at least 5 K apart.
+class TWassererwaermerTemperaturen : public TQuiranBLL {
+public:
+    TWassererwaermerTemperaturen(TQuiranTools* toolsObject, double wasserMaxTemperatur,
+                                 double wasserMinTemperatur, bool starteAnwendung);
+    static std::unique_ptr<TWassererwaermerTemperaturen>
+    loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+            t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
+    QString createXML() const;
+
+    double getWasserMaxTemperatur() const { return wasserMaxTemperatur; }
+    double getWasserMinTemperatur() const { return wasserMinTemperatur; }
+    // The water's expansion between the two temperatures, in percent.
+    double ausdehnung() const;
+
+    // A minimum closer than 5 K below the new maximum is lowered with it, silently.
+    t_DialogueForPermission setWasserMaxTemperatur(double value);
+    // A minimum closer than 5 K below the maximum becomes maximum - 5 with a message.
+    t_DialogueForPermission setWasserMinTemperatur(double value);
+
+    int bildSchritte() const;
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    double wasserMaxTemperatur = 0.0;
+    double wasserMinTemperatur = 0.0;
+};
+
+// The pressures: the supply's static pressure (pa) and the safety valve's response pressure (psv), which
+// sits on a standard step of 6, 8 or 10 bar and at least 1.25 times the static pressure. These values
+// always pass through the setters, from a stored project too, so a valve off its step cannot be loaded.
+class TWassererwaermerDruecke : public TQuiranBLL {
+public:
+    TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck, double ansprechdruck);
+    static std::unique_ptr<TWassererwaermerDruecke>
+    loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+            t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
+    QString createXML() const;
+
+    double getRuhedruck() const { return ruhedruck; }
+    double getAnsprechdruck() const { return ansprechdruck; }
+    // The vessel's pre-pressure (po).
+    double vordruck() const;
+
+    // The response pressure follows a raised static pressure upwards; it never moves down by itself.
+    t_DialogueForPermission setRuhedruck(double value);
+    // Raised without a message to the smallest standard step that holds it.
+    t_DialogueForPermission setAnsprechdruck(double value);
+
+    int bildSchritte() const;
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    double ruhedruck = 0.0;
+    double ansprechdruck = 0.0;
+};
+
+// The largest vessel the site takes, in mm.
+class TWassererwaermerAnforderungen : public TQuiranBLL {
+public:
+    TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe, int durchmesser,
+                                  bool starteAnwendung);
+    static std::unique_ptr<TWassererwaermerAnforderungen>
+    loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+            t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
+    QString createXML() const;
+
+    int getHoehe() const { return hoehe; }
+    int getDurchmesser() const { return durchmesser; }
+
+    t_DialogueForPermission setHoehe(int value);
+    t_DialogueForPermission setDurchmesser(int value);
+
+private:
+    int hoehe = 0;
+    int durchmesser = 0;
+};
+
+// The calculation manager of the water-heater part: the expansion vessel of a drinking-water heater with
+// its safety valve.
+class TWassererwaermerBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+public:
+    // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
+    // was chosen, without any query.
+    TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    ~TWassererwaermerBerechnung() override;
+
+    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+
+    TWassererwaermerErwaermer* getErwaermer() const { return inputErwaermer.get(); }
+    TWassererwaermerTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
+    TWassererwaermerDruecke* getDruecke() const { return inputDruecke.get(); }
+    TWassererwaermerAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
+    // nullptr before the first calculation.
+    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
+
+    // The nominal vessel volume in litres for a store of inhalt litres, an expansion in percent, the
+    // valve's response pressure psv and the pre-pressure p0 in bar.
+    static double nennvolumen(double inhalt, double ausdehnung, double psv, double p0);
+    double nennvolumen() const;
+    // The safety valve's article for a store of inhalt litres heated with leistung kW.
+    static QString sicherheitsventil(double inhalt, int leistung);
+
+    // What the sizing is built from and compared with.
+    TAuslegungsWerte auslegungsWerte() const;
+    // Sizes the vessel; a sizing whose inputs are unchanged is kept with the user's choice in it. The flag
+    // does not change the sizing.
+    void berechneLoesung(bool withMAGBerechnung);
+
+    // The vessel, the safety valve and the cap valve; empty without a sizing.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The record does not depend on forPelm.
+    t_Ausgabe_Wassererwaermer berechneAusgabedaten(bool forPelm) const;
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // The shared result pages.
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+private:
+    std::unique_ptr<TWassererwaermerErwaermer> inputErwaermer;
+    std::unique_ptr<TWassererwaermerTemperaturen> inputTemperaturen;
+    std::unique_ptr<TWassererwaermerDruecke> inputDruecke;
+    std::unique_ptr<TWassererwaermerAnforderungen> inputAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung> auslegung;
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
 };

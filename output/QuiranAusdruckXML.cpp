@@ -10,6 +10,7 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -75,6 +76,13 @@ std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
     // A project of a build without the part's manager carries the part as it was stored.
     if (auto* m =
             dynamic_cast<TNurEntgasungBerechnung*>(tools ? tools->getProgrammteil(NUR_ENTGASUNG) : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
+    if (auto* m = dynamic_cast<TWassererwaermerBerechnung*>(tools ? tools->getProgrammteil(WASSERERWAERMER)
+                                                                  : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

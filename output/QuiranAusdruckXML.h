@@ -368,6 +368,7 @@ public:
     explicit TAusdruckTeilQuelle(TQuiranTools* tools);
     std::optional<t_Ausgabe_Heizungsanlage> heizungsanlage() override;
     std::optional<t_Ausgabe_NurEntgasung> nurEntgasung() override;
+    std::optional<t_Ausgabe_Wassererwaermer> wassererwaermer() override;
     std::optional<t_Behaelternutzung> behaelternutzung(t_enumProgrammteil teil, t_enumMagArt seite,
                                                        bool forDS) override;
 

@@ -26,12 +26,7 @@ QUIRAN_XML(rohrleitungsinhalt, "rohrleitungsinhalt");
 QUIRAN_XML(kollektoren, "kollektoren");
 QUIRAN_XML(kollektorElement, "kollektorElement");
 QUIRAN_XML(flaeche, "flaeche");
-QUIRAN_XML(erwaermer, "erwaermer");
 QUIRAN_XML(volumenstrom, "volumenstrom");
-QUIRAN_XML(wasserMaxTemperatur, "wasserMaxTemperatur");
-QUIRAN_XML(wasserMinTemperatur, "wasserMinTemperatur");
-QUIRAN_XML(ruhedruck, "ruhedruck");
-QUIRAN_XML(ansprechdruck, "ansprechdruck");
 QUIRAN_XML(primaer, "primaer");
 QUIRAN_XML(erzeugerleistung, "erzeugerleistung");
 QUIRAN_XML(gesamtinhalt, "gesamtinhalt");
@@ -87,6 +82,7 @@ namespace A = XmlAnforderungen;
 namespace B = XmlBereich;
 namespace Q = XmlQuiran4;
 namespace N = XmlNurEntgasung;
+namespace W = XmlWassererwaermer;
 
 // The four readings of one row's value.
 struct Wert {
@@ -414,15 +410,15 @@ void ersteListeErwaermer(Regeln& l) {
     auto temp = [](Fragmente& f) -> QString& { return f.w.temperaturen; };
     auto druck = [](Fragmente& f) -> QString& { return f.w.druecke; };
     auto anf = [](Fragmente& f) -> QString& { return f.w.anforderungen; };
-    l.alsText(32, "Leistung", erw, E::leistung);
-    l.alsText(32, "Volumen", erw, E::inhalt);
-    l.alsText(32, "Spitzenvolumenstrom", erw, Tag::volumenstrom);
-    l.alsText(32, "max. Temperatur", temp, Tag::wasserMaxTemperatur);
-    l.alsText(32, "min. Temperatur", temp, Tag::wasserMinTemperatur);
-    l.alsText(32, "Ruhedruck", druck, Tag::ruhedruck);
-    l.alsText(32, "Ansprechdruck SV", druck, Tag::ansprechdruck);
-    l.alsText(32, "max. Durchmesser", anf, A::durchmesser);
-    l.alsText(32, "max. Hoehe", anf, A::hoehe);
+    l.alsText(32, "Leistung", erw, W::leistung);
+    l.alsText(32, "Volumen", erw, W::inhalt);
+    l.alsText(32, "Spitzenvolumenstrom", erw, W::volumenstrom);
+    l.alsText(32, "max. Temperatur", temp, W::wasserMaxTemperatur);
+    l.alsText(32, "min. Temperatur", temp, W::wasserMinTemperatur);
+    l.alsText(32, "Ruhedruck", druck, W::ruhedruck);
+    l.alsText(32, "Ansprechdruck SV", druck, W::ansprechdruck);
+    l.alsText(32, "max. Durchmesser", anf, W::durchmesser);
+    l.alsText(32, "max. Hoehe", anf, W::hoehe);
     ergebnisRegeln(l, 108, [](Fragmente& f) -> QString& { return f.w.ergebnis; });
 }
 
@@ -666,10 +662,9 @@ QString solaranlage(const Solar& s, bool mitEntgasung) {
 
 QString wassererwaermer(const Erwaermer& w) {
     return xmlTag(B::wassererwaermer,
-                  xmlTag(Tag::erwaermer, w.erwaermer, false) +
-                      xmlTag(XmlHeizung::temperaturen, w.temperaturen, false) +
-                      xmlTag(XmlHeizung::druecke, w.druecke, false) +
-                      xmlTag(XmlHeizung::anforderungen, w.anforderungen, false) + ergebnis(w.ergebnis),
+                  xmlTag(W::erwaermer, w.erwaermer, false) + xmlTag(W::temperaturen, w.temperaturen, false) +
+                      xmlTag(W::druecke, w.druecke, false) +
+                      xmlTag(W::anforderungen, w.anforderungen, false) + ergebnis(w.ergebnis),
                   false);
 }
 

@@ -1,0 +1,474 @@
+#include "modules/WassererwaermerBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungTemperaturen.h"
+#include "heating/AuslegungsWerte.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+namespace X = XmlWassererwaermer;
+
+constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 30000.0};
+constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+constexpr t_Wertgrenzen GRENZEN_VOLUMENSTROM{0.0, 200.0};
+constexpr t_Wertgrenzen GRENZEN_MAX_TEMPERATUR{15.0, 90.0};
+constexpr t_Wertgrenzen GRENZEN_MIN_TEMPERATUR{10.0, 75.0};
+constexpr t_Wertgrenzen GRENZEN_RUHEDRUCK{1.5, 8.5};
+constexpr t_Wertgrenzen GRENZEN_ANSPRECHDRUCK{6.0, 10.0};
+constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
+
+// The store's cold water must stay this far below its hottest.
+constexpr double TEMPERATURABSTAND = 5.0;
+// The vessel is filled this far below the supply's static pressure.
+constexpr double VORDRUCK_ABSTAND = 0.2;
+// The valve must open at least this factor above the static pressure.
+constexpr double ANSPRECHFAKTOR = 1.25;
+// Where the safety valve stands among the part's articles.
+constexpr int POSITION_SICHERHEITSVENTIL = 80;
+
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
+
+} // namespace
+
+int pegelSchritte(double oben, double schritt, double abzug) {
+    return doubleToIntSafe(std::trunc((oben - abzug) / schritt)) + 1;
+}
+
+// ---- Heater ------------------------------------------------------------------------------------------
+
+TWassererwaermerErwaermer::TWassererwaermerErwaermer(TQuiranTools* toolsObject, int leistung, double inhalt,
+                                                     double volumenstrom, bool starteAnwendung) {
+    addObj(toolsObject);
+    if (starteAnwendung) {
+        setLeistung(leistung);
+        setInhalt(inhalt);
+        setVolumenstrom(volumenstrom);
+        return;
+    }
+    this->leistung = leistung;
+    this->inhalt = inhalt;
+    this->volumenstrom = volumenstrom;
+}
+
+std::unique_ptr<TWassererwaermerErwaermer>
+TWassererwaermerErwaermer::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+                                   t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(einsatzbereich);
+    const QString c = TVizuruz::contentOfXmlTag(X::erwaermer, xmlContent, false);
+    return std::make_unique<TWassererwaermerErwaermer>(
+        toolsObject, TVizuruz::contentOfXmlTagInt(X::leistung, c), TVizuruz::contentOfXmlTagDbl(X::inhalt, c),
+        TVizuruz::contentOfXmlTagDbl(X::volumenstrom, c), starteAnwendung);
+}
+
+QString TWassererwaermerErwaermer::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::leistung, leistung);
+    TVizuruz::addXML(xml, X::inhalt, inhalt, 9);
+    TVizuruz::addXML(xml, X::volumenstrom, volumenstrom, 9);
+    return TVizuruz::xmlTag(X::erwaermer, xml, false);
+}
+
+t_DialogueForPermission TWassererwaermerErwaermer::setLeistung(int value) {
+    double v = value;
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_LEISTUNG, v, 0, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")});
+    leistung = rundeZuInteger(v);
+    return D;
+}
+
+t_DialogueForPermission TWassererwaermerErwaermer::setInhalt(double value) {
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Inhalt")},
+                                                   {2305, QStringLiteral("Liter")});
+    inhalt = value;
+    return D;
+}
+
+t_DialogueForPermission TWassererwaermerErwaermer::setVolumenstrom(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_VOLUMENSTROM, value, 1, {1421, QStringLiteral("Spitzenvolumenstrom")},
+                     {2307, QStringLiteral("m³/h")});
+    volumenstrom = value;
+    return D;
+}
+
+// ---- Temperatures ------------------------------------------------------------------------------------
+
+TWassererwaermerTemperaturen::TWassererwaermerTemperaturen(TQuiranTools* toolsObject,
+                                                           double wasserMaxTemperatur,
+                                                           double wasserMinTemperatur, bool starteAnwendung) {
+    addObj(toolsObject);
+    if (starteAnwendung) {
+        // The fields start at 0, so that the 5-K rule sees the template's maximum before its minimum.
+        setWasserMaxTemperatur(wasserMaxTemperatur);
+        setWasserMinTemperatur(wasserMinTemperatur);
+        return;
+    }
+    this->wasserMaxTemperatur = wasserMaxTemperatur;
+    this->wasserMinTemperatur = wasserMinTemperatur;
+}
+
+std::unique_ptr<TWassererwaermerTemperaturen>
+TWassererwaermerTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                      bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(einsatzbereich);
+    const QString c = TVizuruz::contentOfXmlTag(X::temperaturen, xmlContent, false);
+    return std::make_unique<TWassererwaermerTemperaturen>(
+        toolsObject, TVizuruz::contentOfXmlTagDbl(X::wasserMaxTemperatur, c),
+        TVizuruz::contentOfXmlTagDbl(X::wasserMinTemperatur, c), starteAnwendung);
+}
+
+QString TWassererwaermerTemperaturen::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::wasserMaxTemperatur, wasserMaxTemperatur, 9);
+    TVizuruz::addXML(xml, X::wasserMinTemperatur, wasserMinTemperatur, 9);
+    TVizuruz::addXML(xml, X::ausdehnung, ausdehnung(), 9);
+    return TVizuruz::xmlTag(X::temperaturen, xml, false);
+}
+
+double TWassererwaermerTemperaturen::ausdehnung() const {
+    return TAusdehnungTemperaturen::ausdehnungsfaktor(wasserMaxTemperatur, wasserMinTemperatur, 0.0) * 100.0;
+}
+
+t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_MAX_TEMPERATUR, value, 0,
+                     {632, QStringLiteral("Max. Wassertemperatur im Speicher")}, EINHEIT_GRAD);
+    if (wasserMinTemperatur > value - TEMPERATURABSTAND)
+        setWasserMinTemperatur(value - TEMPERATURABSTAND);
+    wasserMaxTemperatur = value;
+    return D;
+}
+
+t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
+    t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_MIN_TEMPERATUR, value, 0,
+                     {647, QStringLiteral("Min. Wassertemperatur im Speicher")}, EINHEIT_GRAD);
+    if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
+        value = wasserMaxTemperatur - TEMPERATURABSTAND;
+        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+    }
+    wasserMinTemperatur = value;
+    return D;
+}
+
+int TWassererwaermerTemperaturen::bildSchritte() const {
+    return pegelSchritte(wasserMaxTemperatur, 10.0, 1.0);
+}
+
+void TWassererwaermerTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                             QRect& clientRect) const {
+    canvas.save();
+    const int n = clientRect.height() <= 10 ? 0 : bildSchritte();
+    const std::optional<int> skala = TAusdehnungDruecke::zeichneSkala(
+        canvas, tools, fontSize, fontName, clientRect, QStringLiteral("temperaturen.bmp"),
+        getLocalizedString(EINHEIT_GRAD), 125, n, 10);
+    if (skala) {
+        const struct {
+            double dK;
+            QColor farbe;
+            t_LocalizedString text;
+        } balken[] = {
+            {wasserMinTemperatur, QColor(0x88, 0xBA, 0x14), {843, QStringLiteral("tkw")}},
+            {wasserMaxTemperatur - wasserMinTemperatur,
+             QColor(0xC8, 0x03, 0x00),
+             {848, QStringLiteral("tww")}},
+        };
+        int basis = clientRect.height() - 5;
+        for (const auto& b : balken) {
+            const int hoehe = rundeZuInteger(b.dK / 10.0 * *skala);
+            canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
+            basis -= hoehe;
+            // A bar of no height would put its label onto the next one's.
+            if (!istGleich(b.dK, 0.0, QUIRAN_EPS))
+                canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
+                                getLocalizedString(b.text));
+        }
+    }
+    canvas.restore();
+}
+
+// ---- Pressures ---------------------------------------------------------------------------------------
+
+TWassererwaermerDruecke::TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck,
+                                                 double ansprechdruck) {
+    addObj(toolsObject);
+    setRuhedruck(ruhedruck);
+    setAnsprechdruck(ansprechdruck);
+}
+
+std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuiranTools* toolsObject,
+                                                                          const QString& xmlContent,
+                                                                          bool starteAnwendung,
+                                                                          t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(starteAnwendung);
+    Q_UNUSED(einsatzbereich);
+    const QString c = TVizuruz::contentOfXmlTag(X::druecke, xmlContent, false);
+    return std::make_unique<TWassererwaermerDruecke>(toolsObject,
+                                                     TVizuruz::contentOfXmlTagDbl(X::ruhedruck, c),
+                                                     TVizuruz::contentOfXmlTagDbl(X::ansprechdruck, c));
+}
+
+QString TWassererwaermerDruecke::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::ruhedruck, ruhedruck, 9);
+    TVizuruz::addXML(xml, X::ansprechdruck, ansprechdruck, 9);
+    TVizuruz::addXML(xml, X::vordruck, vordruck(), 9);
+    return TVizuruz::xmlTag(X::druecke, xml, false);
+}
+
+double TWassererwaermerDruecke::vordruck() const {
+    return ruhedruck - VORDRUCK_ABSTAND;
+}
+
+t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_RUHEDRUCK, value, 1, {1613, QStringLiteral("Ruhedruck")}, EINHEIT_BAR);
+    if (!istGleich(value, ruhedruck, QUIRAN_EPS)) {
+        ruhedruck = value;
+        setAnsprechdruck(ansprechdruck);
+    }
+    return D;
+}
+
+t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_ANSPRECHDRUCK, value, 1, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR);
+    const double mindestens = ANSPRECHFAKTOR * ruhedruck;
+    double stufe = 10.0;
+    if (istKleinerGleich(mindestens, 6.0) && istKleinerGleich(value, 6.0))
+        stufe = 6.0;
+    else if (istKleinerGleich(mindestens, 8.0) && istKleinerGleich(value, 8.0))
+        stufe = 8.0;
+    ansprechdruck = std::max(value, stufe);
+    return D;
+}
+
+int TWassererwaermerDruecke::bildSchritte() const {
+    return pegelSchritte(ansprechdruck, 1.0, 0.1);
+}
+
+void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                        QRect& clientRect) const {
+    const double po = vordruck();
+    TAusdehnungDruecke::zeichneDruckdiagramm(
+        canvas, tools, fontSize, fontName, clientRect, ansprechdruck,
+        {{po, QColor(0x11, 0x5B, 0xB0), {2968, QStringLiteral("po")}},
+         {ruhedruck - po, QColor(0x88, 0xBA, 0x14), {790, QStringLiteral("pa")}},
+         {ansprechdruck - ruhedruck, QColor(0xC8, 0x03, 0x00), {802, QStringLiteral("psv")}}});
+}
+
+// ---- Size limits -------------------------------------------------------------------------------------
+
+TWassererwaermerAnforderungen::TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe,
+                                                             int durchmesser, bool starteAnwendung) {
+    addObj(toolsObject);
+    if (starteAnwendung) {
+        setHoehe(hoehe);
+        setDurchmesser(durchmesser);
+        return;
+    }
+    this->hoehe = hoehe;
+    this->durchmesser = durchmesser;
+}
+
+std::unique_ptr<TWassererwaermerAnforderungen>
+TWassererwaermerAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(einsatzbereich);
+    const QString c = TVizuruz::contentOfXmlTag(X::anforderungen, xmlContent, false);
+    return std::make_unique<TWassererwaermerAnforderungen>(
+        toolsObject, TVizuruz::contentOfXmlTagInt(X::hoehe, c),
+        TVizuruz::contentOfXmlTagInt(X::durchmesser, c), starteAnwendung);
+}
+
+QString TWassererwaermerAnforderungen::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::hoehe, hoehe);
+    TVizuruz::addXML(xml, X::durchmesser, durchmesser);
+    return TVizuruz::xmlTag(X::anforderungen, xml, false);
+}
+
+t_DialogueForPermission TWassererwaermerAnforderungen::setHoehe(int value) {
+    double v = value;
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {521, QStringLiteral("Höhe")}, EINHEIT_MM);
+    hoehe = rundeZuInteger(v);
+    return D;
+}
+
+t_DialogueForPermission TWassererwaermerAnforderungen::setDurchmesser(int value) {
+    double v = value;
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {391, QStringLiteral("Durchmesser")}, EINHEIT_MM);
+    durchmesser = rundeZuInteger(v);
+    return D;
+}
+
+// ---- Manager -----------------------------------------------------------------------------------------
+
+TWassererwaermerBerechnung::TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
+                                                       const QString& xmlString) {
+    addObj(toolsObject);
+    inputErwaermer = TWassererwaermerErwaermer::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputTemperaturen = TWassererwaermerTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputDruecke = TWassererwaermerDruecke::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputAnforderungen = TWassererwaermerAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    TAuslegungListe gespeichert =
+        TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, WASSERERWAERMER);
+    if (!gespeichert.empty())
+        auslegung = std::move(gespeichert.front());
+}
+
+TWassererwaermerBerechnung::~TWassererwaermerBerechnung() {
+    inputAnforderungen.reset();
+    inputDruecke.reset();
+    inputTemperaturen.reset();
+    inputErwaermer.reset();
+    auslegung.reset();
+}
+
+QString TWassererwaermerBerechnung::createXML() {
+    QString xml = inputErwaermer->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML() +
+                  inputAnforderungen->createXML();
+    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+    if (auslegung) {
+        TAuslegungListe liste;
+        liste.push_back(std::move(auslegung));
+        xml += TAusdehnungAuslegung::createXmlFromList(liste);
+        auslegung = std::move(liste.front());
+    }
+    return TVizuruz::xmlTag(XmlBereich::wassererwaermer, xml, false);
+}
+
+double TWassererwaermerBerechnung::nennvolumen(double inhalt, double ausdehnung, double psv, double p0) {
+    return inhalt * ausdehnung / 100.0 * (psv + 0.5) * (p0 + 1.2) / ((psv - p0 - 0.7) * (p0 + 1.0));
+}
+
+double TWassererwaermerBerechnung::nennvolumen() const {
+    return nennvolumen(inputErwaermer->getInhalt(), inputTemperaturen->ausdehnung(),
+                       inputDruecke->getAnsprechdruck(), inputDruecke->vordruck());
+}
+
+QString TWassererwaermerBerechnung::sicherheitsventil(double inhalt, int leistung) {
+    if (istKleinerGleich(inhalt, 200.0) && leistung <= 75)
+        return QStringLiteral("SVW12");
+    if (istKleinerGleich(inhalt, 1000.0) && leistung <= 150)
+        return QStringLiteral("SVW34");
+    if (istKleinerGleich(inhalt, 5000.0) && leistung <= 250)
+        return QStringLiteral("SVW1");
+    return QStringLiteral("SVW114");
+}
+
+TAuslegungsWerte TWassererwaermerBerechnung::auslegungsWerte() const {
+    const double psv = inputDruecke->getAnsprechdruck();
+    TAuslegungsWerte w;
+    w.auslegenFuer = WASSERERWAERMER;
+    w.einsatz = EINSATZBEREICH_WASSERERWAERMER;
+    w.eMagNennVolumen_Vol = nennvolumen();
+    w.ansprechdruckSV_cP = psv;
+    w.hoehe_h = inputAnforderungen->getHoehe();
+    w.durchmesser_dm = inputAnforderungen->getDurchmesser();
+    w.mindestBetrieb_cP0 = inputDruecke->vordruck();
+    w.nachspeise_cPnsp = psv + 1.5;
+    w.volumenstrom_cQvskw = inputErwaermer->getVolumenstrom();
+    w.statischerDruck_pst = inputDruecke->getRuhedruck();
+    w.entgasung = KEINE_AUSWAHL;
+    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
+    return w;
+}
+
+void TWassererwaermerBerechnung::berechneLoesung(bool withMAGBerechnung) {
+    Q_UNUSED(withMAGBerechnung);
+    const TAuslegungsWerte w = auslegungsWerte();
+    if (auslegung && auslegung->isIdentic(w))
+        return;
+    auslegung.reset();
+    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+}
+
+t_ArrQuiranInputDatanormArtikel TWassererwaermerBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!auslegung || !db)
+        return liste;
+    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+    db->addDatanormartikel(
+        liste, sicherheitsventil(inputErwaermer->getInhalt(), inputErwaermer->getLeistung()), 1,
+        {QString::asprintf("%0.9f", inputDruecke->getAnsprechdruck())}, ABSICHERUNG_SYSTEM_NETZ, 0,
+        POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+    return liste;
+}
+
+t_Ausgabe_Wassererwaermer TWassererwaermerBerechnung::berechneAusgabedaten(bool forPelm) const {
+    Q_UNUSED(forPelm);
+    t_Ausgabe_Wassererwaermer r;
+    r.leistung = inputErwaermer->getLeistung();
+    r.volumen = inputErwaermer->getInhalt();
+    r.maxTemperatur = inputTemperaturen->getWasserMaxTemperatur();
+    r.minTemperatur = inputTemperaturen->getWasserMinTemperatur();
+    r.ausdehnungsfaktor = inputTemperaturen->ausdehnung();
+    r.ruhedruck = inputDruecke->getRuhedruck();
+    r.vordruck = inputDruecke->vordruck();
+    r.ansprechdruckSV = inputDruecke->getAnsprechdruck();
+    r.durchmesserMax = inputAnforderungen->getDurchmesser();
+    r.aufstellhoeheMax = inputAnforderungen->getHoehe();
+    r.spitzenvolumenstrom = inputErwaermer->getVolumenstrom();
+    if (auslegung) {
+        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
+        r.ergebnisArtNr = auslegung->magArtikelNr(0);
+    }
+    return r;
+}
+
+bool TWassererwaermerBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                            bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    const t_Ausgabe_Wassererwaermer R = berechneAusgabedaten(true);
+    t_PelmWassererwaermer w;
+    w.leistung = R.leistung;
+    w.volumen = R.volumen;
+    w.temperatur = R.maxTemperatur;
+    w.minTemp = R.minTemperatur;
+    w.ausdehnungsfaktor = R.ausdehnungsfaktor;
+    w.ruhedruck = R.ruhedruck;
+    w.vordruck = R.vordruck;
+    w.ansprechdruckSV = R.ansprechdruckSV;
+    w.durchmesserMax = R.durchmesserMax;
+    w.aufstellhoeheMax = R.aufstellhoeheMax;
+    w.pumpenzulaufdruck = R.pumpenzulaufdruck;
+    w.byPass = R.byPass;
+    w.trinkwasser = R.trinkwasser;
+    w.spitzenvolumenstrom = R.spitzenvolumenstrom;
+    return db->pelmWassererwaermer(angebotID, positionsID, w, ueberschreiben);
+}
+
+void TWassererwaermerBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
+    Q_UNUSED(nurEinzelabsicherung);
+    berechneLoesung(true);
+}
+
+TAusdehnungAuslegung* TWassererwaermerBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return auslegung.get();
+}

@@ -1,0 +1,355 @@
+// The water-heater part on the sample product database: its inputs' limits and dependent values, the
+// nominal vessel volume and the safety valve, the sizing and its unchanged-input skip, the output
+// record, the article list, and its project XML from the template, a stored project and the predecessor.
+
+#include "ModulTestSupport.h"
+
+#include "database/quiranDatabaseRecords.h"
+#include "database/quiranPelm.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "modules/WassererwaermerBerechnung.h"
+#include "output/QuiranAusdruckXML.h"
+#include "shell/Quiran4Abbildung.h"
+
+#include <QDir>
+
+#include <functional>
+
+namespace {
+
+class Wassererwaermer : public ModulTest {
+protected:
+    TWassererwaermerBerechnung* ausVorlage() {
+        ModulTest::ausVorlage(WASSERERWAERMER);
+        return tools->getWassererwaermer();
+    }
+    // The part's manager built from the content of its element; stored (false) or from a template.
+    TWassererwaermerBerechnung* erwaermer(const QString& inhalt, bool starteAnwendung) {
+        tools->inputWassererwaermer.reset();
+        tools->inputWassererwaermer =
+            std::make_unique<TWassererwaermerBerechnung>(tools, starteAnwendung, inhalt);
+        return tools->getWassererwaermer();
+    }
+    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
+        QStringList res;
+        for (const auto& gruppe : liste)
+            for (const auto& a : gruppe.DatanormBereich)
+                res << a.Artikelnummer;
+        return res;
+    }
+    // Chooses the last vessel the sizing offers, unlike its proposal; the choice made.
+    static int waehleLetztes(TAusdehnungAuslegung& a) {
+        const int letztes = int(a.magArrayErgebnis().size()) - 1;
+        a.setMagWahl(letztes);
+        return a.getMagWahl();
+    }
+};
+
+TEST_F(Wassererwaermer, TemperaturesKeepFiveKelvinApart) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    TWassererwaermerTemperaturen& t = *m->getTemperaturen();
+    ASSERT_DOUBLE_EQ(t.getWasserMaxTemperatur(), 60.0);
+
+    t_DialogueForPermission d = t.setWasserMinTemperatur(75.0);
+    EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 55.0);
+    EXPECT_TRUE(d.haveToShow);
+    EXPECT_EQ(d.translation, QStringLiteral("Ungültiger Wert"));
+
+    t.setWasserMinTemperatur(48.0);
+    d = t.setWasserMaxTemperatur(50.0);
+    EXPECT_DOUBLE_EQ(t.getWasserMaxTemperatur(), 50.0);
+    EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 45.0);
+    EXPECT_FALSE(d.haveToShow);
+
+    t.setWasserMaxTemperatur(80.0);
+    EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 45.0);
+
+    d = t.setWasserMaxTemperatur(95.0);
+    EXPECT_DOUBLE_EQ(t.getWasserMaxTemperatur(), 90.0);
+    EXPECT_TRUE(d.haveToShow);
+}
+
+TEST_F(Wassererwaermer, TheValveOpensOnTheSmallestStandardStepAboveTheStaticPressure) {
+    const struct {
+        double ruhedruck;
+        double ansprech;
+        double erwartet;
+    } faelle[] = {
+        {4.0, 7.0, 8.0},  {4.0, 6.0, 6.0},   {5.0, 6.0, 8.0}, {6.5, 6.0, 10.0},
+        {6.5, 8.0, 10.0}, {6.5, 10.0, 10.0}, {1.5, 3.0, 6.0}, {4.0, 12.0, 10.0},
+    };
+    TWassererwaermerBerechnung* m = ausVorlage();
+    for (const auto& f : faelle) {
+        TWassererwaermerDruecke& d = *m->getDruecke();
+        d.setRuhedruck(f.ruhedruck);
+        d.setAnsprechdruck(f.ansprech);
+        EXPECT_DOUBLE_EQ(d.getAnsprechdruck(), f.erwartet) << f.ruhedruck << " " << f.ansprech;
+        d.setRuhedruck(1.5);
+        d.setAnsprechdruck(6.0);
+    }
+
+    TWassererwaermerDruecke& d = *m->getDruecke();
+    d.setRuhedruck(6.5);
+    EXPECT_DOUBLE_EQ(d.getAnsprechdruck(), 10.0);
+    d.setRuhedruck(2.0);
+    EXPECT_DOUBLE_EQ(d.getAnsprechdruck(), 10.0);
+    d.setRuhedruck(1.5);
+    EXPECT_DOUBLE_EQ(d.vordruck(), 1.3);
+    EXPECT_TRUE(d.setRuhedruck(9.0).haveToShow);
+    EXPECT_DOUBLE_EQ(d.getRuhedruck(), 8.5);
+}
+
+TEST_F(Wassererwaermer, HeaterAndSizeLimitsKeepTheirValuesWithinLimits) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    TWassererwaermerErwaermer& e = *m->getErwaermer();
+    EXPECT_FALSE(e.setVolumenstrom(12.34).haveToShow);
+    EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 12.34);
+    EXPECT_TRUE(e.setLeistung(40000).haveToShow);
+    EXPECT_EQ(e.getLeistung(), 30000);
+    EXPECT_TRUE(e.setInhalt(-1.0).haveToShow);
+    EXPECT_DOUBLE_EQ(e.getInhalt(), 0.0);
+    TWassererwaermerAnforderungen& a = *m->getAnforderungen();
+    EXPECT_TRUE(a.setHoehe(100).haveToShow);
+    EXPECT_EQ(a.getHoehe(), 350);
+    EXPECT_FALSE(a.setDurchmesser(600).haveToShow);
+    EXPECT_EQ(a.getDurchmesser(), 600);
+}
+
+TEST_F(Wassererwaermer, PicturesHaveAStepPerTenDegreesAndPerBar) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    EXPECT_EQ(m->getTemperaturen()->bildSchritte(), 6);
+    EXPECT_EQ(m->getDruecke()->bildSchritte(), 6);
+    m->getTemperaturen()->setWasserMaxTemperatur(61.0);
+    EXPECT_EQ(m->getTemperaturen()->bildSchritte(), 7);
+    m->getDruecke()->setAnsprechdruck(8.0);
+    EXPECT_EQ(m->getDruecke()->bildSchritte(), 8);
+}
+
+TEST_F(Wassererwaermer, NominalVolumeAndSafetyValve) {
+    EXPECT_NEAR(TWassererwaermerBerechnung::nennvolumen(300.0, 1.67, 6.0, 3.8), 22.6146, 1e-4);
+    const struct {
+        double inhalt;
+        int leistung;
+        const char* ventil;
+    } faelle[] = {
+        {200.0, 75, "SVW12"}, {200.5, 75, "SVW34"},  {200.0, 76, "SVW34"},  {1000.0, 150, "SVW34"},
+        {300.0, 200, "SVW1"}, {5000.0, 250, "SVW1"}, {10.0, 251, "SVW114"}, {5001.0, 10, "SVW114"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(TWassererwaermerBerechnung::sicherheitsventil(f.inhalt, f.leistung),
+                  QLatin1String(f.ventil))
+            << f.inhalt << " " << f.leistung;
+}
+
+TEST_F(Wassererwaermer, TheTemplateSizesAPricedVesselWithItsValves) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->getErwaermer()->getLeistung(), 100);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getInhalt(), 300.0);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 4.0);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 6.0);
+    EXPECT_NEAR(m->nennvolumen(),
+                TWassererwaermerBerechnung::nennvolumen(300.0, m->getTemperaturen()->ausdehnung(), 6.0, 3.8),
+                1e-12);
+
+    m->berechneErgebnis(false);
+    TAusdehnungAuslegung* a = m->getAuslegung();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(m->getErgebnisAuslegung(true), a);
+    EXPECT_TRUE(a->isErgebnisVorhanden());
+    EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_WASSERERWAERMER);
+    ASSERT_FALSE(a->magArrayErgebnis().isEmpty());
+    EXPECT_GT(a->magErgebnisRecord().Preis, 0.0);
+
+    const t_Ausgabe_Wassererwaermer r = m->berechneAusgabedaten(false);
+    EXPECT_FALSE(r.ergebnisBezeichnung.isEmpty());
+    EXPECT_FALSE(r.ergebnisArtNr.isEmpty());
+    EXPECT_EQ(r, m->berechneAusgabedaten(true));
+    EXPECT_DOUBLE_EQ(r.leistung, 100.0);
+    EXPECT_DOUBLE_EQ(r.volumen, 300.0);
+    EXPECT_DOUBLE_EQ(r.maxTemperatur, 60.0);
+    EXPECT_DOUBLE_EQ(r.minTemperatur, 10.0);
+    EXPECT_DOUBLE_EQ(r.ausdehnungsfaktor, m->getTemperaturen()->ausdehnung());
+    EXPECT_DOUBLE_EQ(r.ruhedruck, 4.0);
+    EXPECT_DOUBLE_EQ(r.vordruck, 3.8);
+    EXPECT_DOUBLE_EQ(r.ansprechdruckSV, 6.0);
+    EXPECT_DOUBLE_EQ(r.durchmesserMax, 10000.0);
+    EXPECT_DOUBLE_EQ(r.aufstellhoeheMax, 10000.0);
+    EXPECT_DOUBLE_EQ(r.spitzenvolumenstrom, 2.5);
+
+    const QStringList artikel = artikelnummern(m->aktuelleArtikelliste(false));
+    EXPECT_TRUE(artikel.contains(r.ergebnisArtNr)) << artikel.join(' ').toStdString();
+    EXPECT_TRUE(artikel.contains(QStringLiteral("SVW34"))) << artikel.join(' ').toStdString();
+
+    // The output branch reads the same record.
+    TAusdruckTeilQuelle quelle(tools);
+    const std::optional<t_Ausgabe_Wassererwaermer> ausgabe = quelle.wassererwaermer();
+    ASSERT_TRUE(ausgabe);
+    EXPECT_EQ(*ausgabe, r);
+}
+
+TEST_F(Wassererwaermer, NoSizingMeansNoArticlesAndNoResultTexts) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    ASSERT_FALSE(m->getAuslegung());
+    EXPECT_TRUE(m->aktuelleArtikelliste(false).isEmpty());
+    const t_Ausgabe_Wassererwaermer r = m->berechneAusgabedaten(false);
+    EXPECT_TRUE(r.ergebnisBezeichnung.isEmpty());
+    EXPECT_TRUE(r.ergebnisArtNr.isEmpty());
+    EXPECT_DOUBLE_EQ(r.pumpenzulaufdruck, 0.0);
+    EXPECT_EQ(r.byPass, 0);
+    EXPECT_FALSE(r.trinkwasser);
+}
+
+TEST_F(Wassererwaermer, UnchangedInputsKeepTheSizingAndItsChoiceAChangeRebuildsIt) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    m->berechneLoesung(true);
+    TAusdehnungAuslegung* erste = m->getAuslegung();
+    ASSERT_TRUE(erste);
+    ASSERT_GT(erste->magArrayErgebnis().size(), 1);
+    const int vorschlag = erste->getMagWahl();
+    const int gewaehlt = waehleLetztes(*erste);
+    ASSERT_NE(gewaehlt, vorschlag);
+    m->berechneErgebnis(false);
+    EXPECT_EQ(m->getAuslegung(), erste);
+    EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
+
+    const std::function<void(TWassererwaermerBerechnung&)> aenderungen[] = {
+        [](TWassererwaermerBerechnung& w) { w.getErwaermer()->setVolumenstrom(4.0); },
+        [](TWassererwaermerBerechnung& w) { w.getErwaermer()->setInhalt(400.0); },
+        [](TWassererwaermerBerechnung& w) { w.getTemperaturen()->setWasserMaxTemperatur(70.0); },
+        [](TWassererwaermerBerechnung& w) { w.getTemperaturen()->setWasserMinTemperatur(15.0); },
+        [](TWassererwaermerBerechnung& w) { w.getDruecke()->setRuhedruck(3.0); },
+        [](TWassererwaermerBerechnung& w) { w.getDruecke()->setAnsprechdruck(8.0); },
+        [](TWassererwaermerBerechnung& w) { w.getAnforderungen()->setHoehe(2000); },
+        [](TWassererwaermerBerechnung& w) { w.getAnforderungen()->setDurchmesser(2000); },
+    };
+    int nr = 0;
+    for (const auto& aendere : aenderungen) {
+        aendere(*m);
+        const TAuslegungsWerte neu = m->auslegungsWerte();
+        // Until the next calculation the sizing is stale; the calculation makes it fit again.
+        EXPECT_FALSE(m->getAuslegung()->isIdentic(neu)) << nr;
+        m->berechneLoesung(true);
+        ASSERT_TRUE(m->getAuslegung());
+        EXPECT_TRUE(m->getAuslegung()->isIdentic(neu)) << nr;
+        ++nr;
+    }
+    // The heating output only picks the safety valve, so the sizing stays.
+    waehleLetztes(*m->getAuslegung());
+    const TAusdehnungAuslegung* vorher = m->getAuslegung();
+    m->getErwaermer()->setLeistung(20);
+    m->berechneLoesung(true);
+    EXPECT_EQ(m->getAuslegung(), vorher);
+}
+
+TEST_F(Wassererwaermer, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    m->berechneLoesung(true);
+    ASSERT_FALSE(tools->pelmVersion);
+    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
+    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
+}
+
+TEST_F(Wassererwaermer, WithoutItsElementInTheTemplateThePartStartsAtItsLowerLimits) {
+    TWassererwaermerBerechnung* m = erwaermer(QString(), true);
+    EXPECT_EQ(m->getErwaermer()->getLeistung(), 0);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getInhalt(), 0.0);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMinTemperatur(), 10.0);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMaxTemperatur(), 15.0);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 1.5);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 6.0);
+    EXPECT_EQ(m->getAnforderungen()->getHoehe(), 350);
+    EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 350);
+    EXPECT_FALSE(m->getAuslegung());
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
+}
+
+TEST_F(Wassererwaermer, AStoredProjectKeepsItsValuesButBringsThePressuresIntoRange) {
+    TWassererwaermerBerechnung* m = erwaermer(
+        QStringLiteral(
+            "<erwaermer><leistung>40000</leistung><inhalt>-5</inhalt><volumenstrom>300</volumenstrom>"
+            "</erwaermer><temperaturen><wasserMaxTemperatur>95</wasserMaxTemperatur>"
+            "<wasserMinTemperatur>93</wasserMinTemperatur></temperaturen>"
+            "<druecke><ruhedruck>9</ruhedruck><ansprechdruck>7</ansprechdruck></druecke>"
+            "<anforderungen><hoehe>100</hoehe><durchmesser>20000</durchmesser></anforderungen>"),
+        false);
+    EXPECT_EQ(m->getErwaermer()->getLeistung(), 40000);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getInhalt(), -5.0);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getVolumenstrom(), 300.0);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMaxTemperatur(), 95.0);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMinTemperatur(), 93.0);
+    EXPECT_EQ(m->getAnforderungen()->getHoehe(), 100);
+    EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 20000);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 8.5);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 10.0);
+
+    m = erwaermer(
+        QStringLiteral("<druecke><ruhedruck>1</ruhedruck><ansprechdruck>5</ansprechdruck></druecke>"), false);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 1.5);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 6.0);
+}
+
+TEST_F(Wassererwaermer, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
+    TWassererwaermerBerechnung* m = ausVorlage();
+    m->getDruecke()->setRuhedruck(5.0);
+    m->getAnforderungen()->setHoehe(1500);
+    m->berechneLoesung(true);
+    const int gewaehlt = waehleLetztes(*m->getAuslegung());
+    const QString xml = m->createXML();
+    ASSERT_TRUE(xml.startsWith(QStringLiteral("<wassererwaermer><erwaermer><leistung>100</leistung>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+
+    const t_Ausgabe_Wassererwaermer vorher = m->berechneAusgabedaten(false);
+    TWassererwaermerBerechnung* n =
+        erwaermer(TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, xml, false), false);
+    TAusdehnungAuslegung* restauriert = n->getAuslegung();
+    ASSERT_TRUE(restauriert);
+    EXPECT_EQ(n->berechneAusgabedaten(false), vorher);
+    n->berechneLoesung(true);
+    EXPECT_EQ(n->getAuslegung(), restauriert);
+    EXPECT_EQ(n->getAuslegung()->getMagWahl(), gewaehlt);
+    EXPECT_EQ(n->createXML(), xml);
+}
+
+TEST_F(Wassererwaermer, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessorResult) {
+    t_Arr_Quiran4_Eigenschaften zeilen;
+    const std::pair<const char*, const char*> werte[] = {
+        {"Leistung", "120"},       {"Volumen", "500"},          {"Spitzenvolumenstrom", "3.5"},
+        {"max. Temperatur", "65"}, {"min. Temperatur", "12"},   {"Ruhedruck", "4.5"},
+        {"Ansprechdruck SV", "8"}, {"max. Durchmesser", "800"}, {"max. Hoehe", "1800"}};
+    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("2")});
+    for (const auto& [name, wert] : werte)
+        zeilen.append({7, 32, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const QString teile = TVizuruz::contentOfXmlTag(
+        XmlProjekt::programmteile,
+        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
+    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, teile, false);
+    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    TWassererwaermerBerechnung* m =
+        erwaermer(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 25</typ>"
+                                          "<volumen>25</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
+                  false);
+    EXPECT_EQ(m->getErwaermer()->getLeistung(), 120);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getInhalt(), 500.0);
+    EXPECT_DOUBLE_EQ(m->getErwaermer()->getVolumenstrom(), 3.5);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMaxTemperatur(), 65.0);
+    EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMinTemperatur(), 12.0);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 4.5);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 8.0);
+    EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 800);
+    EXPECT_EQ(m->getAnforderungen()->getHoehe(), 1800);
+
+    // Saved and opened again, the predecessor's vessel is still there for the alternatives dialogs.
+    const QString xml = m->createXML();
+    TWassererwaermerBerechnung* n =
+        erwaermer(TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, xml, false), false);
+    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
+    EXPECT_TRUE(q.Vorhanden);
+    EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
+    EXPECT_EQ(q.Volumen, 25);
+    EXPECT_EQ(q.Anzahl, 1);
+}
+
+} // namespace
