@@ -182,12 +182,29 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
     const QString kopfText = t(737, "Artikeltext");
     const QString kopfPreis = optionen.preise ? t(807, "Preis") : QString();
     const QString kopfGesamt = optionen.preise ? t(763, "Gesamtpreis") : QString();
+    // The amounts of the list, so that the price columns are as wide as the widest of them: an amount
+    // wider than its column would push the total and every cell behind it out of line.
+    const auto betrag = [&](double wert, const QString& waehrung) {
+        return QStringLiteral("%1 %2").arg(n(wert, 2), waehrung);
+    };
+    qsizetype breitesterPreis = 0, breitesteSumme = 0;
+    if (optionen.preise && db) {
+        for (const t_InnerArrQuiranInputDatanorm& gruppe : liste)
+            for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
+                QString waehrung;
+                const double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
+                if (!std::isfinite(preis) || std::fabs(preis) < QUIRAN_EPS)
+                    continue;
+                breitesterPreis = qMax(breitesterPreis, betrag(preis, waehrung).size());
+                breitesteSumme = qMax(breitesteSumme, betrag(double(artikel.Menge) * preis, waehrung).size());
+            }
+    }
     const int breiten[] = {
         int(qMax<qsizetype>(kopfNummer.size(), 7)),
         int(qMax<qsizetype>(kopfMenge.size(), 1)),
         int(qMax<qsizetype>(kopfText.size(), 40)),
-        optionen.preise ? int(qMax<qsizetype>(kopfPreis.size(), 9)) : 0,
-        optionen.preise ? int(qMax<qsizetype>(kopfGesamt.size(), 9)) : 0,
+        optionen.preise ? int(qMax<qsizetype>(qMax<qsizetype>(kopfPreis.size(), 9), breitesterPreis)) : 0,
+        optionen.preise ? int(qMax<qsizetype>(qMax<qsizetype>(kopfGesamt.size(), 9), breitesteSumme)) : 0,
     };
     // Cells are centred, the text column padded behind unless told otherwise; nothing is cut.
     const auto zeile = [&](const QStringList& zellen, bool textZentriert = false) {
@@ -245,8 +262,7 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 if (!nummerZeigen || !hatPreis) {
                     erste << QString(breiten[3], QLatin1Char('.')) << QString(breiten[4], QLatin1Char('.'));
                 } else {
-                    erste << QStringLiteral("%1 %2").arg(n(preis, 2), waehrung)
-                          << QStringLiteral("%1 %2").arg(n(double(artikel.Menge) * preis, 2), waehrung);
+                    erste << betrag(preis, waehrung) << betrag(double(artikel.Menge) * preis, waehrung);
                 }
             }
             schreibeAbsatz(zeile(erste), false);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -210,10 +211,10 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     const QStringList m = zeilenAb(mit, QStringLiteral("Artikel-Nr"));
     ASSERT_GE(m.size(), 6);
     const QString kopf = QStringLiteral("Artikel-Nr   Menge   ") +
-                         QStringLiteral("Artikeltext").leftJustified(40) +
-                         QStringLiteral("    Preis    Gesamtpreis");
-    EXPECT_EQ(m[0], QStringLiteral("        ") + kopf);
-    EXPECT_EQ(m[1], QStringLiteral("        ") + QString(kopf.size(), QLatin1Char('=')));
+                         QStringLiteral("Artikeltext").leftJustified(40) + QStringLiteral("    Preis ");
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("        ") + kopf)) << m[0].toStdString();
+    EXPECT_TRUE(m[0].trimmed().endsWith(QStringLiteral("Gesamtpreis"))) << m[0].toStdString();
+    EXPECT_EQ(m[1], QStringLiteral("        ") + QString(m[0].size() - 8, QLatin1Char('=')));
     // A catalogue article with its number, quantity, short texts, price and total with the currency.
     QString waehrung;
     const double preis = tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600"), waehrung);
@@ -232,6 +233,27 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
                 !platzhalter.contains(QStringLiteral("PLATZHALTER")))
         << platzhalter.toStdString();
     EXPECT_FALSE(m.filter(QStringLiteral("F R E M D P R O D U K T")).isEmpty());
+    // The dots of the placeholder fill the price columns exactly: every amount stands inside them, the
+    // widest ones too, so that no amount pushes the cells behind it out of their columns.
+    QList<std::pair<qsizetype, qsizetype>> spalten;
+    for (const QRegularExpressionMatch& p :
+         QRegularExpression(QStringLiteral("\\.+")).globalMatch(platzhalter))
+        spalten.append({p.capturedStart(), p.capturedEnd()});
+    ASSERT_EQ(spalten.size(), 2) << platzhalter.toStdString();
+    int betragszeilen = 0;
+    for (const QString& z : m) {
+        QList<std::pair<qsizetype, qsizetype>> betraege;
+        for (const QRegularExpressionMatch& b :
+             QRegularExpression(QStringLiteral("[0-9.,]+ EUR")).globalMatch(z))
+            betraege.append({b.capturedStart(), b.capturedEnd()});
+        if (betraege.size() != 2)
+            continue;
+        ++betragszeilen;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(betraege[i].first >= spalten[i].first && betraege[i].second <= spalten[i].second)
+                << z.toStdString();
+    }
+    EXPECT_GE(betragszeilen, 3);
 
     o.preise = false;
     const TQuiranTextausgabe ohne(tools, 72, 8, WASSERERWAERMER, o, &quelle);
