@@ -99,13 +99,13 @@ TEST_F(ModulFabriken, EveryInstalledPartFromTheTemplateHasItsRecordItsOutputsAnd
 }
 
 TEST_F(ModulFabriken, APartWithoutItsManagerOffersNoOutputsAndStoresNothing) {
-    // The water heater's manager is not in this build: the part is carried as it was stored.
-    TQuiranProgrammteilBerechnung* m = ausVorlage(WASSERERWAERMER);
+    // The separate system circuit's manager is not in this build: the part is carried as it was stored.
+    TQuiranProgrammteilBerechnung* m = ausVorlage(SYSTEMKREIS);
     ASSERT_TRUE(dynamic_cast<TQuiranRohProgrammteil*>(m));
     tools->pelmVersion = true;
-    const TProgrammteilInfo* info = programmteilInfo(WASSERERWAERMER);
+    const TProgrammteilInfo* info = programmteilInfo(SYSTEMKREIS);
     std::unique_ptr<TQuiranStandardForm> seite(
-        erzeugeSeite(WASSERERWAERMER, int(info->seiten.size()) - 1, nullptr));
+        erzeugeSeite(SYSTEMKREIS, int(info->seiten.size()) - 1, nullptr));
     auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
     ASSERT_TRUE(ausgabe);
     ausgabe->aktualisiere();
