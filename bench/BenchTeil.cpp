@@ -8,6 +8,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ struct TBenchTeil {
     t_enumProgrammteil teil;
     const char* name;
     std::function<void(TQuiranProgrammteilBerechnung&, int lauf)> aendere;
+    // The part has outputs (printout, report, GAEB) to write.
+    bool mitAusgaben = true;
 };
 
 const QList<TBenchTeil>& benchTeile() {
@@ -43,6 +46,14 @@ const QList<TBenchTeil>& benchTeile() {
              TWassererwaermerErwaermer* e = static_cast<TWassererwaermerBerechnung&>(m).getErwaermer();
              e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
          }},
+        // The template's content is the smallest of its output: the set point moves instead.
+        {"schnellauslegung", SCHNELLAUSLEGUNG, "the quick sizing",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TSchnellauslegungSonstigerInput* s =
+                 static_cast<TSchnellauslegungBerechnung&>(m).getSonstigerInput();
+             s->setRegler(s->getRegler() + (lauf % 2 ? -1.0 : 1.0));
+         },
+         false},
     };
     return teile;
 }
@@ -90,6 +101,11 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
             bekannt << QString::fromLatin1(t.key);
         std::fprintf(stderr, "quiran-bench: no part \"%s\"; known: %s\n", qPrintable(key),
                      qPrintable(bekannt.join(QStringLiteral(", "))));
+        return 2;
+    }
+    if (!bt->mitAusgaben && (!pdfDatei.isEmpty() || !berichte.leer())) {
+        std::fprintf(stderr, "quiran-bench: %s has no outputs; --pdf, --report and --gaeb are refused\n",
+                     bt->name);
         return 2;
     }
     // The part comes from the template through its factory, as the program adds it to a project.

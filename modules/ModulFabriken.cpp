@@ -3,6 +3,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -18,6 +19,7 @@ template <class Manager> TQuiranFabriken::ProgrammteilFabrik fabrik() {
 
 void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
+    fabriken.programmteile[SCHNELLAUSLEGUNG] = fabrik<TSchnellauslegungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
 }

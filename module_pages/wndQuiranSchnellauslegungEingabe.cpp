@@ -1,0 +1,140 @@
+#include "module_pages/wndQuiranSchnellauslegungEingabe.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "heating/AusdehnungDruecke.h"
+
+#include <QLabel>
+
+namespace {
+
+using M = TSchnellauslegungBerechnung;
+
+const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("Statischer druck")};
+const t_LocalizedString TEXT_MINDESTBETRIEB{1355, QStringLiteral("Mindestbetriebsdruck")};
+const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherheitsvenil")};
+const t_LocalizedString TEXT_REGLER{9470, QStringLiteral("max. Sollwert Temperaturregler")};
+const t_LocalizedString TEXT_ERZEUGERLEISTUNG{1020, QStringLiteral("Wärmeerzeugerleistung")};
+const t_LocalizedString TEXT_ANLAGENINHALT{1342, QStringLiteral("Anlageninhalt")};
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                         t_enumProgrammteil programmteil,
+                                                         bool formularIsErgebnis, bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSchnellauslegungEingabe"));
+    resize(443, qMax(height(), 443));
+
+    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, BREITE, 113));
+    const auto druck = [this](const TEingabeZeilenNamen& namen, int y) {
+        return neueEingabeZeile(pnlDruecke, namen, QRect(0, y, BREITE, ZEILE), etFloat, 1);
+    };
+    druckStatisch = druck({"pnlDruckStatisch", "lblDruckStatisch", "lblBezStaDruck", "edtDruckStatisch",
+                           "lblDruckEinhStatisch"},
+                          10);
+    druckMindestbetrieb = druck({"pnlDruckMindestbetrieb", "lblDruckMindestbetrieb", "lblBezMindest",
+                                 "edtDruckMindestbetrieb", "lblDruckEinhMindestbetrieb"},
+                                44);
+    druckAnsprech = druck(
+        {"pnlDruckAnsprech", "lblDruckAnsprech", nullptr, "edtDruckAnsprech", "lblDruckEinhAnsprech"}, 78);
+
+    pnlSonstiges = neuesPanel(this, "pnlSonstiges", QRect(10, 134, BREITE, 113));
+    tempeRegler = neueEingabeZeile(
+        pnlSonstiges, {"pnlTempeRegler", "lblTempeRegler", nullptr, "edtTempeRegler", "lblTempeEinhRegler"},
+        QRect(0, 10, BREITE, ZEILE), etFloat, 0);
+    erzeugerleistung = neueEingabeZeile(pnlSonstiges,
+                                        {"pnlErzeugerleistung", "lblErzeugerleistung", nullptr,
+                                         "edtErzeugerleistungVal", "lblEinhErzeugerleistung"},
+                                        QRect(0, 44, BREITE, ZEILE), etInteger, 0);
+    anlageninhalt = neueEingabeZeile(
+        pnlSonstiges,
+        {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "edtAnlageninhaltVal", "lblEinhAnlageninhalt"},
+        QRect(0, 78, BREITE, ZEILE), etFloat, 0);
+
+    bindeEingaben();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TSchnellauslegungBerechnung* TfrmSchnellauslegungEingabe::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    return tools ? tools->getSchnellauslegung() : nullptr;
+}
+
+void TfrmSchnellauslegungEingabe::bindeEingaben() {
+    // The setters clamp and correct without asking, and what they would say is not shown: the corrected
+    // value comes back into its edit.
+    bindeZahl(
+        druckStatisch.edt, [](const M& m) { return m.getDruecke()->getStatisch(); },
+        [](M& m, double v) { m.getDruecke()->setStatisch(v); }, TUebernahme::Immer);
+    bindeZahl(
+        druckMindestbetrieb.edt, [](const M& m) { return m.getDruecke()->getMindestbetrieb(); },
+        [](M& m, double v) { m.getDruecke()->setMindestbetrieb(v, false); }, TUebernahme::Immer);
+    bindeZahl(
+        druckAnsprech.edt, [](const M& m) { return m.getDruecke()->getAnsprech(); },
+        [](M& m, double v) { m.getDruecke()->setAnsprech(v, false); }, TUebernahme::Immer);
+    bindeZahl(
+        tempeRegler.edt, [](const M& m) { return m.getSonstigerInput()->getRegler(); },
+        [](M& m, double v) { m.getSonstigerInput()->setRegler(v); }, TUebernahme::Immer);
+    // Every output the setter takes resets the content to that output's smallest one: an output given
+    // again as it stands must leave the user's content alone.
+    bindeGanzzahl(
+        erzeugerleistung.edt, [](const M& m) { return m.getSonstigerInput()->getErzeugerleistung(); },
+        [](M& m, int v) { m.getSonstigerInput()->setErzeugerleistung(v); }, TUebernahme::WennGeaendert);
+    bindeZahl(
+        anlageninhalt.edt, [](const M& m) { return m.getSonstigerInput()->getAnlageninhalt(); },
+        [](M& m, double v) { m.getSonstigerInput()->setAnlageninhalt(v); }, TUebernahme::Immer);
+}
+
+QList<const TEingabeZeile*> TfrmSchnellauslegungEingabe::zeilen() const {
+    return {&druckStatisch, &druckMindestbetrieb, &druckAnsprech,
+            &tempeRegler,   &erzeugerleistung,    &anlageninhalt};
+}
+
+void TfrmSchnellauslegungEingabe::aktualisiere() {
+    const M* m = modell();
+    if (!m)
+        return;
+    zeigeGebundeneWerte();
+    setColorForManualEditField(druckMindestbetrieb.edt, m->getDruecke()->isManualMindestbetrieb());
+    setColorForManualEditField(druckAnsprech.edt, m->getDruecke()->isManualAnsprech());
+}
+
+void TfrmSchnellauslegungEingabe::initTranslation() {
+    const QString titel = getLocalizedText(401, QStringLiteral("Eingabe"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    druckStatisch.caption->setText(getLocalizedTextRec(TEXT_STATISCH));
+    druckStatisch.symbol->setText(getLocalizedText(801, QStringLiteral("pst")));
+    druckMindestbetrieb.caption->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
+    druckMindestbetrieb.symbol->setText(getLocalizedText(798, QStringLiteral("po")));
+    druckAnsprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
+    for (const TEingabeZeile* z : {&druckStatisch, &druckMindestbetrieb, &druckAnsprech})
+        z->einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
+    tempeRegler.caption->setText(getLocalizedTextRec(TEXT_REGLER));
+    tempeRegler.einheit->setText(getLocalizedText(743, QStringLiteral("°C")));
+    erzeugerleistung.caption->setText(getLocalizedTextRec(TEXT_ERZEUGERLEISTUNG));
+    erzeugerleistung.einheit->setText(getLocalizedText(2304, QStringLiteral("kW")));
+    anlageninhalt.caption->setText(getLocalizedTextRec(TEXT_ANLAGENINHALT));
+    anlageninhalt.einheit->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+}
+
+void TfrmSchnellauslegungEingabe::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlDruecke, pnlSonstiges})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : zeilen())
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+}
+
+void TfrmSchnellauslegungEingabe::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlDruecke, pnlSonstiges})
+        fitPanelWidth(p);
+}
