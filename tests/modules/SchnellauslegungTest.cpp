@@ -9,6 +9,8 @@
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/SchnellauslegungBerechnung.h"
 
+#include "foundation/Vizuruz_Converter.h"
+
 namespace {
 
 class Schnellauslegung : public ModulTest {
@@ -259,15 +261,21 @@ TEST_F(Schnellauslegung, FromTheTemplateToAPricedProductThatASavedProjectKeeps) 
     tools->pelmVersion = true;
     EXPECT_FALSE(m->saveInPelm(1, 1, QString(), false, false));
 
-    // Saved and opened again through the program's factory: the same product, no new sizing.
-    const QString xml = m->createXML();
-    tools->inputSchnellauslegung = quiranFabriken().programmteile[SCHNELLAUSLEGUNG](tools, false, xml);
+    // The user takes the station, saves the project and opens it again: the same sizing with that choice,
+    // kept by the next calculation.
+    ASSERT_TRUE(a->dsPumpenVerfuegbar() || a->dsKompressorenVerfuegbar());
+    a->setDSAusgewaehlt(true, true);
+    const QString teile = TVizuruz::contentOfXmlTag(XmlProjekt::programmteile, tools->createXML(), false);
+    ASSERT_TRUE(teile.contains(QStringLiteral("<schnellauslegung><sonstigerInput>")));
+    tools->erstelleObjekte(teile, QString(), XmlBereich::schnellauslegung, true);
     m = tools->getSchnellauslegung();
     ASSERT_TRUE(m && m->getAuslegung());
-    const TAusdehnungAuslegung* geladen = m->getAuslegung();
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), geladen);
     EXPECT_EQ(m->getAuslegung()->magArtikelNr(0), artikel);
+    a = m->getAuslegung();
+    EXPECT_TRUE(a->getDSAusgewaehlt());
+    m->berechneErgebnis(false);
+    EXPECT_EQ(m->getAuslegung(), a);
+    EXPECT_TRUE(a->getDSAusgewaehlt());
 }
 
 } // namespace
