@@ -79,7 +79,8 @@ std::optional<Stoffwerte> beiTemperatur(const std::vector<Zeile>& zeilen, double
         if (t <= zeilen[i].temperatur) {
             const Zeile& u = zeilen[i - 1];
             const Zeile& o = zeilen[i];
-            return mische(u.werte, o.werte, std::clamp((t - u.temperatur) / (o.temperatur - u.temperatur), 0.0, 1.0));
+            return mische(u.werte, o.werte,
+                          std::clamp((t - u.temperatur) / (o.temperatur - u.temperatur), 0.0, 1.0));
         }
     return zeilen.back().werte;
 }
@@ -97,7 +98,9 @@ int ganzzahl(const Werte& w, int id, int vorgabe = 0) {
     return std::fabs(z) < 1e9 ? int(std::lround(z)) : vorgabe;
 }
 
-std::string ganzText(long long x) { return std::to_string(x); }
+std::string ganzText(long long x) {
+    return std::to_string(x);
+}
 
 std::string gradText(double celsius) {
     char puffer[32];
@@ -298,18 +301,23 @@ bool pruefe(const Werte& eingabe, std::vector<std::string>& meldungen) {
         }
         for (double t : {s.eintritt, s.austritt})
             if (!stoffwerte(s.medium->code, s.konzentration, t))
-                meldungen.push_back(std::string(s.name) + ": keine Stoffdaten f\xfcr " + mediumText(s) + " bei " +
-                                    gradText(t) + " \xb0" "C.");
+                meldungen.push_back(std::string(s.name) + ": keine Stoffdaten f\xfcr " + mediumText(s) +
+                                    " bei " + gradText(t) +
+                                    " \xb0"
+                                    "C.");
     }
     const Seite& w = seiten[0];
     const Seite& k = seiten[1];
     if (!(w.eintritt > w.austritt))
-        meldungen.push_back("Warme Seite: die Austrittstemperatur muss unter der Eintrittstemperatur liegen.");
+        meldungen.push_back(
+            "Warme Seite: die Austrittstemperatur muss unter der Eintrittstemperatur liegen.");
     if (!(k.austritt > k.eintritt))
-        meldungen.push_back("Kalte Seite: die Austrittstemperatur muss \xfc" "ber der Eintrittstemperatur liegen.");
+        meldungen.push_back("Kalte Seite: die Austrittstemperatur muss \xfc"
+                            "ber der Eintrittstemperatur liegen.");
     if (w.eintritt > w.austritt && k.austritt > k.eintritt &&
         (w.eintritt - k.austritt <= 0.0 || w.austritt - k.eintritt <= 0.0))
-        meldungen.push_back("Temperaturkreuz: die warme Seite muss an beiden Enden w\xe4rmer als die kalte sein.");
+        meldungen.push_back(
+            "Temperaturkreuz: die warme Seite muss an beiden Enden w\xe4rmer als die kalte sein.");
     const bool leistung = zahl(eingabe, 1500) > 0.0;
     const bool strom = (w.volumenstromGegeben ? w.volumenstrom : w.massenstrom) > 0.0 ||
                        (k.volumenstromGegeben ? k.volumenstrom : k.massenstrom) > 0.0;
@@ -363,13 +371,17 @@ Ergebnis berechne(const Werte& eingabe) {
 
     std::vector<Kandidat> kandidaten;
     const bool vorgegeben = ganzzahl(eingabe, 1602) > 0 && ganzzahl(eingabe, 1703) > 0;
-    const int platte1 = ganzzahl(eingabe, 1707), platte2 = ganzzahl(eingabe, 1708), gruppe = ganzzahl(eingabe, 1705);
+    const int platte1 = ganzzahl(eingabe, 1707), platte2 = ganzzahl(eingabe, 1708),
+              gruppe = ganzzahl(eingabe, 1705);
     for (const Plattentyp& t : plattentypen()) {
         if (vorgegeben) {
             if (t.id != platte1)
                 continue;
-            Kandidat c{&t, ganzzahl(eingabe, 1602) + ganzzahl(eingabe, 1703) + 1, ganzzahl(eingabe, 1602),
-                       ganzzahl(eingabe, 1703), std::max(1, ganzzahl(eingabe, 1601)),
+            Kandidat c{&t,
+                       ganzzahl(eingabe, 1602) + ganzzahl(eingabe, 1703) + 1,
+                       ganzzahl(eingabe, 1602),
+                       ganzzahl(eingabe, 1703),
+                       std::max(1, ganzzahl(eingabe, 1601)),
                        std::max(1, ganzzahl(eingabe, 1701))};
             kandidaten.push_back(c);
             continue;
@@ -409,9 +421,9 @@ Ergebnis berechne(const Werte& eingabe) {
         const double cmin = std::min(cw, ck), cmax = std::max(cw, ck);
         const double cr = cmin / cmax;
         const double ntu = kBetrieb * flaecheEinheit * inReihe / cmin;
-        const double eps = std::fabs(1.0 - cr) < 1e-9
-                               ? ntu / (1.0 + ntu)
-                               : (1.0 - std::exp(-ntu * (1.0 - cr))) / (1.0 - cr * std::exp(-ntu * (1.0 - cr)));
+        const double eps = std::fabs(1.0 - cr) < 1e-9 ? ntu / (1.0 + ntu)
+                                                      : (1.0 - std::exp(-ntu * (1.0 - cr))) /
+                                                            (1.0 - cr * std::exp(-ntu * (1.0 - cr)));
         const double qZweig = eps * cmin * (w.eintritt - k.eintritt);
         const double warmAus = w.eintritt - qZweig / cw;
         const double kaltAus = k.eintritt + qZweig / ck;
@@ -419,16 +431,22 @@ Ergebnis berechne(const Werte& eingabe) {
 
         std::vector<std::string> fehlt;
         if (flaeche < flaecheNoetig * (1.0 - 1e-9))
-            fehlt.push_back("Fl\xe4" "che " + zahlText(std::round(flaeche * 100.0) / 100.0) + " m\xb2 statt " +
+            fehlt.push_back("Fl\xe4"
+                            "che " +
+                            zahlText(std::round(flaeche * 100.0) / 100.0) + " m\xb2 statt " +
                             zahlText(std::round(flaecheNoetig * 100.0) / 100.0) + " m\xb2");
         if (w.erlaubterDruckverlust > 0.0 && dpWarm > w.erlaubterDruckverlust)
             fehlt.push_back("Druckverlust warm " + zahlText(std::round(dpWarm / 100.0) / 10.0) + " kPa");
         if (k.erlaubterDruckverlust > 0.0 && dpKalt > k.erlaubterDruckverlust)
             fehlt.push_back("Druckverlust kalt " + zahlText(std::round(dpKalt / 100.0) / 10.0) + " kPa");
         if (std::max(w.druck, k.druck) > hoechstdruck * 1e5)
-            fehlt.push_back("Druck \xfc" "ber " + zahlText(hoechstdruck) + " bar");
+            fehlt.push_back("Druck \xfc"
+                            "ber " +
+                            zahlText(hoechstdruck) + " bar");
         if (w.eintritt > 195.0)
-            fehlt.push_back("Temperatur \xfc" "ber 195 \xb0" "C");
+            fehlt.push_back("Temperatur \xfc"
+                            "ber 195 \xb0"
+                            "C");
 
         const std::string bezeichnung = t.name + " - " + ganzText(c.platten);
         if (!fehlt.empty()) {
@@ -476,8 +494,9 @@ Ergebnis berechne(const Werte& eingabe) {
             double massenstrom, dp, aus;
             int wege, kanaele;
         };
-        for (const Ausgabe& a : {Ausgabe{w, 700, 2000, massenstromWarm, dpWarm, warmAus, c.wegeWarm, c.kanaeleWarm},
-                                 Ausgabe{k, 900, 2200, massenstromKalt, dpKalt, kaltAus, c.wegeKalt, c.kanaeleKalt}}) {
+        for (const Ausgabe& a :
+             {Ausgabe{w, 700, 2000, massenstromWarm, dpWarm, warmAus, c.wegeWarm, c.kanaeleWarm},
+              Ausgabe{k, 900, 2200, massenstromKalt, dpKalt, kaltAus, c.wegeKalt, c.kanaeleKalt}}) {
             r[a.basis] = mediumText(a.s);
             r[a.basis + 1] = ganzText(a.s.mediumCode);
             r[a.basis + 4] = zahlText(a.s.konzentration);
@@ -498,10 +517,13 @@ Ergebnis berechne(const Werte& eingabe) {
     if (funde.empty()) {
         ergebnis.meldungen.push_back("Keine passende Einheit gefunden.");
         if (!grund.empty())
-            ergebnis.meldungen.push_back("Gr\xf6\xdft" "e Einheit " + grund + ".");
+            ergebnis.meldungen.push_back("Gr\xf6\xdft"
+                                         "e Einheit " +
+                                         grund + ".");
         return ergebnis;
     }
-    std::stable_sort(funde.begin(), funde.end(), [](const Fund& a, const Fund& b) { return a.flaeche < b.flaeche; });
+    std::stable_sort(funde.begin(), funde.end(),
+                     [](const Fund& a, const Fund& b) { return a.flaeche < b.flaeche; });
     for (Fund& f : funde)
         ergebnis.einheiten.push_back(std::move(f.einheit));
     return ergebnis;

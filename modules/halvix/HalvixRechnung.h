@@ -34,16 +34,16 @@ std::optional<Stoffwerte> stoffwerte(int mediumCode, double konzentration, doubl
 
 // One plate type of the catalogue.
 struct Plattentyp {
-    int id = 0;               // option list 11, the products' design id
-    int gruppe = 0;           // option list 7
-    std::string name;         // "BX 2"
+    int id = 0;                  // option list 11, the products' design id
+    int gruppe = 0;              // option list 7
+    std::string name;            // "BX 2"
     double plattenflaeche = 0.0; // heat-transferring area of one plate, m²
-    double spalt = 0.0;       // channel gap, m
-    double breite = 0.0;      // channel width, m
-    double laenge = 0.0;      // port-to-port length, m
-    double anschluss = 0.0;   // port diameter, m
-    double kWert = 0.0;       // clean heat-transfer coefficient, W/(m² K)
-    double reibung = 0.0;     // friction factor at Re 1, falls with Re^-0.2
+    double spalt = 0.0;          // channel gap, m
+    double breite = 0.0;         // channel width, m
+    double laenge = 0.0;         // port-to-port length, m
+    double anschluss = 0.0;      // port diameter, m
+    double kWert = 0.0;          // clean heat-transfer coefficient, W/(m² K)
+    double reibung = 0.0;        // friction factor at Re 1, falls with Re^-0.2
     std::string anschlussName;
     std::vector<int> plattenzahlen; // the catalogue's units of this type
     double grundpreis = 0.0;

@@ -33,7 +33,9 @@ Zustand& zustand() {
 }
 
 // What a caller's buffer may take: its text up to the NUL.
-std::size_t platz(const char* puffer) { return puffer ? std::strlen(puffer) : 0; }
+std::size_t platz(const char* puffer) {
+    return puffer ? std::strlen(puffer) : 0;
+}
 
 // Writes text and its NUL into the buffer without passing the buffer's own NUL. A text that does not
 // fit leaves the buffer empty.
@@ -50,7 +52,9 @@ bool schreibe(char* puffer, const std::string& text) {
     return true;
 }
 
-std::string text(const char* c) { return c ? std::string(c) : std::string(); }
+std::string text(const char* c) {
+    return c ? std::string(c) : std::string();
+}
 
 std::string ohneRandLeerzeichen(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -150,9 +154,26 @@ constexpr Klasse KLASSEN[] = {{1, "Wasser"}, {2, "W\xe4ssrige Glykoll\xf6sungen"
 
 char typ(int id) {
     switch (id) {
-    case 103: case 2800: case 1504: case 1800: case 700: case 900: case 719: case 2900: case 702: case 902:
+    case 103:
+    case 2800:
+    case 1504:
+    case 1800:
+    case 700:
+    case 900:
+    case 719:
+    case 2900:
+    case 702:
+    case 902:
         return 'S';
-    case 104: case 1801: case 1802: case 2000: case 2001: case 2200: case 2201: case 701: case 901:
+    case 104:
+    case 1801:
+    case 1802:
+    case 2000:
+    case 2001:
+    case 2200:
+    case 2201:
+    case 701:
+    case 901:
         return 'I';
     default:
         return 'D';
@@ -326,7 +347,9 @@ int GetResultUnitDataMemberRef(char* info, const char* unitIndex, char* buffer, 
     const auto index = ganzzahl(text(unitIndex));
     if (!s || !ids || !index || *index < 0 || *index >= (long long)s->ergebnis.einheiten.size())
         return 0;
-    return schreibe(buffer, werteliste(*ids, s->ergebnis.einheiten[std::size_t(*index)].werte, s->eingabe)) ? 1 : 0;
+    return schreibe(buffer, werteliste(*ids, s->ergebnis.einheiten[std::size_t(*index)].werte, s->eingabe))
+               ? 1
+               : 0;
 }
 
 int GetValuesPheUnitMemberRef(char* info, char* buffer, const char* /*reserved*/) {

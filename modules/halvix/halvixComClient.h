@@ -68,7 +68,8 @@ HALVIX_API int GetResultUnitListMemberRef(char* info, char* buffer);
 // The same ids: "id;type" per id, type S (text), I (integer) or D (number), joined by "||".
 HALVIX_API int GetDataTypeInfoPheUnitMemberRef(char* info, char* buffer);
 // The values of the ids in the buffer for the result unit unitIndex (decimal text), in id order.
-HALVIX_API int GetResultUnitDataMemberRef(char* info, const char* unitIndex, char* buffer, const char* reserved);
+HALVIX_API int GetResultUnitDataMemberRef(char* info, const char* unitIndex, char* buffer,
+                                          const char* reserved);
 // The same for the current unit: the first result unit; before a calculation the input values.
 HALVIX_API int GetValuesPheUnitMemberRef(char* info, char* buffer, const char* reserved);
 

@@ -65,8 +65,8 @@ std::string wasserEingabe(double leistungW, double warmEin, double warmAus, doub
                ";1.000000000||" + std::to_string(m + 7) + ";0.000000000||" + std::to_string(tEin) + ";" +
                zahl(ein + 273.15) + "||" + std::to_string(tAus) + ";" + zahl(aus + 273.15) + "||" +
                std::to_string(art) + ";1||" + std::to_string(masse) + ";0.000000000||" + std::to_string(vol) +
-               ";0.000000000||" + std::to_string(dp) + ";" + zahl(dpKpa * 1000.0) + "||" + std::to_string(par) +
-               ";1.000000000||" + std::to_string(reihe) + ";1.000000000";
+               ";0.000000000||" + std::to_string(dp) + ";" + zahl(dpKpa * 1000.0) + "||" +
+               std::to_string(par) + ";1.000000000||" + std::to_string(reihe) + ";1.000000000";
     };
     t += seite(701, 709, 1100, 705, 706, 707, 1600, 1732, 1731, warmEin, warmAus);
     t += seite(901, 909, 1300, 905, 906, 907, 1700, 1736, 1735, kaltEin, kaltAus);
@@ -91,9 +91,9 @@ protected:
         for (int id : ids)
             idText += std::to_string(id) + ";";
         TPuffer p(5000, idText);
-        const int ok = einheit < 0 ? GetValuesPheUnitMemberRef(info.data(), p.p(), "")
-                                   : GetResultUnitDataMemberRef(info.data(), std::to_string(einheit).c_str(),
-                                                                p.p(), "");
+        const int ok =
+            einheit < 0 ? GetValuesPheUnitMemberRef(info.data(), p.p(), "")
+                        : GetResultUnitDataMemberRef(info.data(), std::to_string(einheit).c_str(), p.p(), "");
         EXPECT_NE(ok, 0);
         EXPECT_TRUE(p.waechterHeil());
         const auto liste = teile(p.text(), "||");
@@ -172,7 +172,8 @@ TEST_F(HalvixMotor, AnswersEveryOptionListOfThePlatesAndGaskets) {
 // 977.8 kg/m³ and 1.0008 kcal/(kg K) = 4190.1 J/(kg K), so 100000 / (4190.1 * 20) = 1.19329 kg/s or
 // 0.00122038 m³/s. The smallest unit of the catalogue whose area holds Q / (k * LMTD) comes first.
 TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
-    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 40, 55).c_str(), ""), 0);
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 40, 55).c_str(), ""),
+              0);
     EXPECT_NE(ValidatePheUnitInputValues(info.data()), 0);
     const int einheiten = CalculatePheUnit(info.data());
     ASSERT_GT(einheiten, 0);
@@ -189,8 +190,8 @@ TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
     double vorigeFlaeche = 0.0;
     for (int i = 0; i < einheiten; ++i) {
         SCOPED_TRACE(i);
-        const auto w = werte({103, 2800, 1800, 1803, 1804, 1808, 1810, 1811, 1806, 2002, 2003, 2202, 2004, 2205,
-                              2007, 2207, 704, 700, 1801, 1802, 104, 2001, 2201},
+        const auto w = werte({103,  2800, 1800, 1803, 1804, 1808, 1810, 1811, 1806, 2002, 2003, 2202,
+                              2004, 2205, 2007, 2207, 704,  700,  1801, 1802, 104,  2001, 2201},
                              i);
         EXPECT_NEAR(d(w, 1808), lmtd, 1e-6);
         EXPECT_NEAR(d(w, 1804), 100000.0, 1e-6);
@@ -225,15 +226,29 @@ TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
         EXPECT_NE(name.rfind("BX1-", 0), 0u) << name;
 }
 
+TEST_F(HalvixMotor, ItsCatalogueHoldsTheSampleProductsUnderTheirEngineDesignations) {
+    // 5 kW fit every unit: the names start with the products' engine designations as the product list
+    // reads them (blanks removed).
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(5000.0, 80, 60, 40, 55).c_str(), ""), 0);
+    ASSERT_EQ(CalculatePheUnit(info.data()), 7);
+    TPuffer namen(4000, "103;");
+    ASSERT_NE(GetResultUnitListMemberRef(info.data(), namen.p()), 0);
+    EXPECT_EQ(namen.text(), "BX1-10 / 10 Pl.||BX1-20 / 20 Pl.||BX1-30 / 30 Pl.||BX2-40 / 40 Pl.||"
+                            "BX2-60 / 60 Pl.||BX2-80 / 80 Pl.||BX3-100 / 100 Pl.");
+    TPuffer bezeichnung(4000, "2800;");
+    ASSERT_NE(GetResultUnitListMemberRef(info.data(), bezeichnung.p()), 0);
+    EXPECT_EQ(teile(bezeichnung.text(), "||").front(), "BX 1 - 10");
+}
+
 TEST_F(HalvixMotor, NumbersKeepTheirPointUnderACommaLocale) {
     const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
     const std::string alt = vorher ? vorher : "C";
     // Without an installed German locale one is made from the system's locale sources.
     QTemporaryDir orte;
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && orte.isValid() &&
-        QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"),
-                                                        QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                                        orte.filePath(QStringLiteral("de_DE.UTF-8"))}) == 0) {
+        QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                           QStringLiteral("UTF-8"), orte.filePath(QStringLiteral("de_DE.UTF-8"))}) == 0) {
         qputenv("LOCPATH", QFile::encodeName(orte.path()));
         std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
         qunsetenv("LOCPATH");
@@ -244,7 +259,8 @@ TEST_F(HalvixMotor, NumbersKeepTheirPointUnderACommaLocale) {
         std::setlocale(LC_NUMERIC, alt.c_str());
         GTEST_SKIP() << "no German locale can be had";
     }
-    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 40, 55).c_str(), ""), 0);
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 40, 55).c_str(), ""),
+              0);
     ASSERT_GT(CalculatePheUnit(info.data()), 0);
     const auto w = werte({1808, 1803}, 0);
     std::setlocale(LC_NUMERIC, alt.c_str());
@@ -255,18 +271,21 @@ TEST_F(HalvixMotor, NumbersKeepTheirPointUnderACommaLocale) {
 
 TEST_F(HalvixMotor, WithoutAFittingUnitGivesAMessageAndNoResult) {
     // 2 MW over a mean temperature difference of about 3 K: no unit of the catalogue is large enough.
-    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(2000000.0, 60, 50, 45, 57).c_str(), ""), 0);
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(2000000.0, 60, 50, 45, 57).c_str(), ""),
+              0);
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer meldungen(4000);
     ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
-    EXPECT_NE(meldungen.text().find("Keine passende Einheit gefunden."), std::string::npos) << meldungen.text();
+    EXPECT_NE(meldungen.text().find("Keine passende Einheit gefunden."), std::string::npos)
+        << meldungen.text();
     TPuffer namen(4000, "103;");
     EXPECT_EQ(GetResultUnitListMemberRef(info.data(), namen.p()), 0);
     TPuffer daten(5000, "103;");
     EXPECT_EQ(GetResultUnitDataMemberRef(info.data(), "0", daten.p(), ""), 0);
 
     // A temperature cross is no case for the engine either.
-    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 60, 40, 30, 70).c_str(), ""), 0);
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 60, 40, 30, 70).c_str(), ""),
+              0);
     EXPECT_EQ(ValidatePheUnitInputValues(info.data()), 0);
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer kreuz(4000);
