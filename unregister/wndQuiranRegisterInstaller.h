@@ -80,8 +80,8 @@ bool istUnserSymbol(const QByteArray& inhalt);
 // system folder is left alone.
 void UnregisterFileExtension(const t_Benutzerordner& ordner, t_Abmeldung& ergebnis);
 
-// Renames the engine's root below root to its disabled name (motorPfade) unless the disabled name exists, and only
-// when the folder belongs to the running user and lies inside `home` (a per-user installation). Up to
+// Renames the engine's root below root to its disabled name (motorPfade) unless the disabled name exists, and
+// only when the folder belongs to the running user and lies inside `home` (a per-user installation). Up to
 // MOTOR_UMBENENNEN_VERSUCHE tries, `pause` apart.
 t_Motorordner DisableEngineFolder(const QString& root, const QString& home,
                                   std::chrono::milliseconds pause = MOTOR_UMBENENNEN_PAUSE);
