@@ -240,6 +240,42 @@ TEST_F(HalvixMotor, ItsCatalogueHoldsTheSampleProductsUnderTheirEngineDesignatio
     EXPECT_EQ(teile(bezeichnung.text(), "||").front(), "BX 1 - 10");
 }
 
+// Glycols take their properties from the fluid table at the side's mean temperature, between two
+// concentrations of the table linearly; a concentration beyond the table is no case.
+TEST_F(HalvixMotor, GlycolsTakeTheirPropertiesFromTheFluidTable) {
+    struct Fall {
+        const char* medien;
+        double dichteWarm, kapazitaetWarm, dichteKalt, kapazitaetKalt;
+    } faelle[] = {
+        // propylene glycol 38 % at 50 °C, ethylene glycol 34 % at 30 °C: rows of the table
+        {"701;188||704;0.38||901;187||904;0.34", 1015.5, 0.9067 * 4.1868, 1041.4, 0.8696 * 4.1868},
+        // propylene glycol 42 %: 4/9 of the way from the 38 % row to the 47 % row
+        {"701;188||704;0.42||901;101||904;1", 1015.5 + 4.0 / 9.0 * 6.6,
+         (0.9067 - 4.0 / 9.0 * 0.0226) * 4.1868, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.medien);
+        ASSERT_NE(
+            SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(50000.0, 60, 40, 20, 40).c_str(), ""), 0);
+        ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), f.medien, ""), 0);
+        ASSERT_GT(CalculatePheUnit(info.data()), 0);
+        const auto w = werte({2014, 2015, 2214, 2215, 2003, 1808}, 0);
+        EXPECT_NEAR(d(w, 2014), f.dichteWarm, 1e-6);
+        EXPECT_NEAR(d(w, 2015), f.kapazitaetWarm, 1e-6);
+        EXPECT_NEAR(d(w, 2003), 50000.0 / (f.kapazitaetWarm * 1000.0 * 20.0), 1e-9);
+        EXPECT_NEAR(d(w, 1808), 20.0, 1e-9);
+        if (f.dichteKalt > 0) {
+            EXPECT_NEAR(d(w, 2214), f.dichteKalt, 1e-6);
+            EXPECT_NEAR(d(w, 2215), f.kapazitaetKalt, 1e-6);
+        }
+    }
+    ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), "704;0.6", ""), 0);
+    EXPECT_EQ(CalculatePheUnit(info.data()), 0);
+    TPuffer meldungen(4000);
+    ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
+    EXPECT_NE(meldungen.text().find("keine Stoffdaten"), std::string::npos) << meldungen.text();
+}
+
 TEST_F(HalvixMotor, NumbersKeepTheirPointUnderACommaLocale) {
     const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
     const std::string alt = vorher ? vorher : "C";
