@@ -22,12 +22,14 @@
 //
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
 // of that XML key (nurEntgasung, wassererwaermer) from the new-project template instead (BenchTeil.h);
-// quiran-bench --ergebnisseite times the result page (BenchErgebnisseite.h).
+// quiran-bench --ergebnisseite times the result page (BenchErgebnisseite.h), quiran-bench --waermeuebertrager
+// the heat-exchanger engine (BenchWaermeuebertrager.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
 #include "BenchTeil.h"
+#include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProgrammteil.h"
@@ -338,6 +340,8 @@ int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
 int main(int argc, char** argv) {
     if (nimmErgebnisseiteOption(argc, argv))
         return benchErgebnisseite(argc, argv);
+    if (nimmWaermeuebertragerOption(argc, argv))
+        return benchWaermeuebertrager(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

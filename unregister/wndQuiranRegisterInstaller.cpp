@@ -1,5 +1,6 @@
 #include "unregister/wndQuiranRegisterInstaller.h"
 
+#include "foundation/QuiranMotorordner.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
@@ -342,8 +343,9 @@ void UnregisterFileExtension(const t_Benutzerordner& ordner, t_Abmeldung& ergebn
 }
 
 t_Motorordner DisableEngineFolder(const QString& root, const QString& home, std::chrono::milliseconds pause) {
-    const QString motor = QDir(root).filePath(MOTOR_ORDNER);
-    const QString stillgelegt = QDir(root).filePath(MOTOR_ORDNER_STILLGELEGT);
+    const t_MotorPfade pfade = motorPfade(root);
+    const QString& motor = pfade.wurzel;
+    const QString& stillgelegt = pfade.stillgelegt;
     if (DirExists(stillgelegt))
         return t_Motorordner::SCHON_STILLGELEGT;
     if (!DirExists(motor))
@@ -365,7 +367,7 @@ t_Abmeldung UnregisterAll(const t_Benutzerordner& ordner, const QString& root) {
     ergebnis.motorordner = DisableEngineFolder(root, ordner.home);
     if (ergebnis.motorordner != t_Motorordner::KEINER &&
         ergebnis.motorordner != t_Motorordner::SCHON_STILLGELEGT)
-        ergebnis.motorPfad = QDir::cleanPath(QDir(root).filePath(MOTOR_ORDNER));
+        ergebnis.motorPfad = motorPfade(root).wurzel;
     return ergebnis;
 }
 

@@ -20,9 +20,8 @@ inline constexpr QLatin1String QUIRAN_SYMBOL("quiran.svg");
 // The program a desktop entry of ours starts.
 inline constexpr QLatin1String QUIRAN_PROGRAMM("quiran");
 
-// The engine folder below the program folder, and the name that disables it.
-inline constexpr QLatin1String MOTOR_ORDNER("interfaces/halvix");
-inline constexpr QLatin1String MOTOR_ORDNER_STILLGELEGT("interfaces/_halvix");
+// The engine folder below the program folder and the name that disables it: motorPfade
+// (foundation/QuiranMotorordner.h), the same the program loads the engine from.
 inline constexpr int MOTOR_UMBENENNEN_VERSUCHE = 5;
 inline constexpr std::chrono::milliseconds MOTOR_UMBENENNEN_PAUSE{500};
 
@@ -81,8 +80,8 @@ bool istUnserSymbol(const QByteArray& inhalt);
 // system folder is left alone.
 void UnregisterFileExtension(const t_Benutzerordner& ordner, t_Abmeldung& ergebnis);
 
-// Renames root/interfaces/halvix to root/interfaces/_halvix unless the disabled name exists, and only
-// when the folder belongs to the running user and lies inside `home` (a per-user installation). Up to
+// Renames the engine's root below root to its disabled name (motorPfade) unless the disabled name exists, and
+// only when the folder belongs to the running user and lies inside `home` (a per-user installation). Up to
 // MOTOR_UMBENENNEN_VERSUCHE tries, `pause` apart.
 t_Motorordner DisableEngineFolder(const QString& root, const QString& home,
                                   std::chrono::milliseconds pause = MOTOR_UMBENENNEN_PAUSE);

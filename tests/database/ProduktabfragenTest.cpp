@@ -1299,15 +1299,36 @@ TEST(Stoffdaten, FluidsInOrderOfMediumConcentrationAndTemperature) {
         const auto& b = daten.at(i);
         EXPECT_TRUE(std::tie(a.Med, a.Konz, a.Temp) < std::tie(b.Med, b.Konz, b.Temp));
     }
+    // The heat-exchanger flows take density in kg/l and heat capacity in kcal/(kg K); a liquid has no
+    // phase-change enthalpy, and water is found at concentration 100.
     bool wasser = false;
-    for (const auto& s : daten)
+    for (const auto& s : daten) {
+        EXPECT_EQ(s.Epi, 0.0) << s.Med.toStdString() << ' ' << s.Konz << ' ' << s.Temp;
+        EXPECT_GT(s.Dich, 0.9);
+        EXPECT_LT(s.Dich, 1.1);
+        EXPECT_GT(s.Wkap, 0.7);
+        EXPECT_LT(s.Wkap, 1.05);
         if (s.Med == QLatin1String("Wasser") && s.Temp == 20) {
             wasser = true;
+            EXPECT_EQ(s.Konz, 100);
             EXPECT_TRUE(s.System);
-            EXPECT_NEAR(s.Dich, 998, 2);
-            EXPECT_NEAR(s.Wkap, 4.19, 0.01);
+            EXPECT_NEAR(s.Dich, 0.998, 0.002);
+            EXPECT_NEAR(s.Wkap, 1.0, 0.002);
         }
+    }
     EXPECT_TRUE(wasser);
+    // Every concentration the media offer has its rows.
+    const std::pair<const char*, int> mischungen[] = {{"Wasser", 100},        {"Ethylenglykol", 20},
+                                                      {"Ethylenglykol", 25},  {"Ethylenglykol", 30},
+                                                      {"Ethylenglykol", 34},  {"Ethylenglykol", 50},
+                                                      {"Propylenglykol", 25}, {"Propylenglykol", 38},
+                                                      {"Propylenglykol", 47}};
+    for (const auto& [med, konz] : mischungen) {
+        int zeilen = 0;
+        for (const auto& s : daten)
+            zeilen += s.Med == QLatin1String(med) && s.Konz == konz && s.Temp >= 0 && s.Temp <= 120;
+        EXPECT_EQ(zeilen, 13) << med << ' ' << konz;
+    }
 }
 
 TEST(WTArtikelliste, PricedProductsByAscendingPriceWithoutBlanks) {

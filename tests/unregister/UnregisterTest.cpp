@@ -1,5 +1,6 @@
 #include "DesktopTestSupport.h"
 #include "common/TestSupport.h"
+#include "foundation/QuiranMotorordner.h"
 #include "unregister/wndQuiranRegisterInstaller.h"
 
 #include <QDir>
@@ -137,6 +138,9 @@ TEST(Motorordner, OnlyTheUsersOwnEngineFolderIsDisabledByRenaming) {
             f.imHome ? home + QStringLiteral("/bin") : dir.filePath(QStringLiteral("usr/bin"));
         const QString motor = root + QStringLiteral("/interfaces/halvix");
         const QString still = root + QStringLiteral("/interfaces/_halvix");
+        // The folders the program loads the engine from.
+        EXPECT_EQ(motorPfade(root).wurzel, motor);
+        EXPECT_EQ(motorPfade(root).stillgelegt, still);
         ASSERT_TRUE(QDir().mkpath(home));
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/interfaces")));
         if (f.motorDa) {

@@ -1,0 +1,361 @@
+#include "modules/WaermeuebertragerSchnittstelle.h"
+
+#include "foundation/QuiranMotorordner.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+#include "modules/halvix/halvixComClient.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QThread>
+
+namespace {
+
+// The library's functions as resolved; an entry stays null when the library lacks it.
+struct t_HalvixFunktionen {
+    decltype(&::ConnectToPheUnit) ConnectToPheUnit = nullptr;
+    decltype(&::DisonnectToPheUnit) DisonnectToPheUnit = nullptr;
+    decltype(&::CloseSession) CloseSession = nullptr;
+    decltype(&::GetResultUnitDataMemberRef) GetResultUnitDataMemberRef = nullptr;
+    decltype(&::GetResultUnitListMemberRef) GetResultUnitListMemberRef = nullptr;
+    decltype(&::GetMediaClassList) GetMediaClassList = nullptr;
+    decltype(&::GetMediaListToClass) GetMediaListToClass = nullptr;
+    decltype(&::GetAppPropertyTypeItemList) GetAppPropertyTypeItemList = nullptr;
+    decltype(&::GetAppPropertyTypeItemInfo) GetAppPropertyTypeItemInfo = nullptr;
+    decltype(&::ValidatePheUnitInputValues) ValidatePheUnitInputValues = nullptr;
+    decltype(&::CalculatePheUnit) CalculatePheUnit = nullptr;
+    decltype(&::GetMessageList) GetMessageList = nullptr;
+    decltype(&::SetValuesToPheUnitMemberRef) SetValuesToPheUnitMemberRef = nullptr;
+    decltype(&::GetValuesPheUnitMemberRef) GetValuesPheUnitMemberRef = nullptr;
+    decltype(&::GetDataTypeInfoPheUnitMemberRef) GetDataTypeInfoPheUnitMemberRef = nullptr;
+};
+
+// The library of the run and its functions, shared by every binding object. Held on the heap for the
+// whole run, where the leak checker sees it.
+struct t_HalvixBibliothek {
+    std::unique_ptr<QLibrary> bibliothek;
+    t_HalvixFunktionen f;
+    bool endeAngemeldet = false;
+};
+
+t_HalvixBibliothek& halvix() {
+    static auto* const zustand = new t_HalvixBibliothek;
+    return *zustand;
+}
+
+void beimProgrammende() {
+    TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+}
+
+template <typename F> void loese(QLibrary& bibliothek, const char* name, F& eintrag, QStringList& fehlend) {
+    eintrag = reinterpret_cast<F>(bibliothek.resolve(name));
+    if (!eintrag)
+        fehlend << QLatin1String(name);
+}
+
+// A buffer of the given text followed by blanks; its NUL lies behind the last blank.
+QByteArray puffer(int leerzeichen, const QByteArray& vorne = {}) {
+    return vorne + QByteArray(leerzeichen, ' ');
+}
+
+// What the engine left in the buffer: up to its NUL, never beyond the buffer.
+QByteArray gelesen(const QByteArray& p) {
+    return QByteArray(p.constData(), qstrnlen(p.constData(), p.size()));
+}
+
+QByteArray ohneEndLeerzeichen(QByteArray text) {
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+TWaermeuebertragerSchnittstelle::TWaermeuebertragerSchnittstelle(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+std::unique_ptr<TWaermeuebertragerSchnittstelle>
+TWaermeuebertragerSchnittstelle::loadXML(TQuiranTools* toolsObject, const QString& /*xmlContent*/,
+                                         bool /*starteAnwendung*/) {
+    return std::make_unique<TWaermeuebertragerSchnittstelle>(toolsObject);
+}
+
+QString TWaermeuebertragerSchnittstelle::createXml() const {
+    return TVizuruz::xmlTag(HALVIX_XML_SCHNITTSTELLE, QString(), false);
+}
+
+bool TWaermeuebertragerSchnittstelle::istBibliothekGeladen() {
+    return halvix().f.ConnectToPheUnit != nullptr;
+}
+
+bool TWaermeuebertragerSchnittstelle::ConnectToLibrary(const QString& path) {
+    t_HalvixBibliothek& h = halvix();
+    if (h.f.ConnectToPheUnit)
+        return true;
+    const QString ordner = path.endsWith(u'/') ? path : path + u'/';
+    if (!QFileInfo(ordner).isDir()) {
+        writelnQuiran(QStringLiteral("Engine folder %1 not found.").arg(ordner));
+        return false;
+    }
+    const QFileInfo datei(ordner + HALVIX_BIBLIOTHEK);
+    if (datei.isDir()) {
+        writelnQuiran(QStringLiteral("Engine library %1 is a folder.").arg(datei.filePath()));
+        return false;
+    }
+    if (!datei.isFile()) {
+        writelnQuiran(QStringLiteral("Engine library %1 not found.").arg(datei.filePath()));
+        return false;
+    }
+    // Loaded by its full path: the search path of the process stays as it is.
+    auto bibliothek = std::make_unique<QLibrary>(datei.absoluteFilePath());
+    if (!bibliothek->load()) {
+        writelnQuiran(QStringLiteral("Engine library %1 cannot be loaded: %2")
+                          .arg(datei.filePath(), bibliothek->errorString()));
+        return false;
+    }
+    t_HalvixFunktionen f;
+    QStringList fehlend;
+    loese(*bibliothek, "ConnectToPheUnit", f.ConnectToPheUnit, fehlend);
+    loese(*bibliothek, "DisonnectToPheUnit", f.DisonnectToPheUnit, fehlend);
+    loese(*bibliothek, "CloseSession", f.CloseSession, fehlend);
+    loese(*bibliothek, "GetResultUnitDataMemberRef", f.GetResultUnitDataMemberRef, fehlend);
+    loese(*bibliothek, "GetResultUnitListMemberRef", f.GetResultUnitListMemberRef, fehlend);
+    loese(*bibliothek, "GetMediaClassList", f.GetMediaClassList, fehlend);
+    loese(*bibliothek, "GetMediaListToClass", f.GetMediaListToClass, fehlend);
+    loese(*bibliothek, "GetAppPropertyTypeItemList", f.GetAppPropertyTypeItemList, fehlend);
+    loese(*bibliothek, "GetAppPropertyTypeItemInfo", f.GetAppPropertyTypeItemInfo, fehlend);
+    loese(*bibliothek, "ValidatePheUnitInputValues", f.ValidatePheUnitInputValues, fehlend);
+    loese(*bibliothek, "CalculatePheUnit", f.CalculatePheUnit, fehlend);
+    loese(*bibliothek, "GetMessageList", f.GetMessageList, fehlend);
+    loese(*bibliothek, "SetValuesToPheUnitMemberRef", f.SetValuesToPheUnitMemberRef, fehlend);
+    loese(*bibliothek, "GetValuesPheUnitMemberRef", f.GetValuesPheUnitMemberRef, fehlend);
+    loese(*bibliothek, "GetDataTypeInfoPheUnitMemberRef", f.GetDataTypeInfoPheUnitMemberRef, fehlend);
+    for (const QString& name : std::as_const(fehlend))
+        writelnQuiran(
+            QStringLiteral("Function %1 not found in the engine library %2.").arg(name, datei.filePath()));
+    // Without its connect function the library is of no use: it is not kept.
+    if (!f.ConnectToPheUnit) {
+        bibliothek->unload();
+        return false;
+    }
+    h.bibliothek = std::move(bibliothek);
+    h.f = f;
+    if (!h.endeAngemeldet && QCoreApplication::instance()) {
+        qAddPostRoutine(beimProgrammende);
+        h.endeAngemeldet = true;
+    }
+    return true;
+}
+
+bool TWaermeuebertragerSchnittstelle::DisconnectLibrary(bool fromFinalization) {
+    if (!fromFinalization)
+        return true;
+    t_HalvixBibliothek& h = halvix();
+    h.f = t_HalvixFunktionen();
+    if (!h.bibliothek)
+        return true;
+    const bool entladen = h.bibliothek->unload();
+    h.bibliothek.reset();
+    return entladen;
+}
+
+bool TWaermeuebertragerSchnittstelle::loadHalvixLibrary() {
+    writelnQuiran(QString(40, u'#'));
+    writelnQuiran(QStringLiteral("Connect to halvix"));
+    if (!stConnect.isEmpty()) {
+        writelnQuiran(QStringLiteral("Connection to halvix already exists. ConnectionID ") +
+                      fromAnsi(stConnect));
+        return true;
+    }
+    if (!ConnectToLibrary(motorPfade(tools ? tools->appPath : QString()).ordner)) {
+        writelnQuiran(QStringLiteral("Loading Library failed"));
+        return false;
+    }
+    writelnQuiran(QStringLiteral("Loading Library successful"));
+    const auto verbinde = halvix().f.ConnectToPheUnit;
+    for (int versuch = 0; versuch < HALVIX_VERBINDUNGSVERSUCHE; ++versuch) {
+        QByteArray p = puffer(HALVIX_PUFFER_VERBINDUNG);
+        if (verbinde(HALVIX_ANMELDUNG, p.data()) != 0) {
+            stConnect = ohneEndLeerzeichen(gelesen(p));
+            writelnQuiran(QStringLiteral("ConnectToPheUnit succeeded. ConnectionInfo: \r\n") +
+                          fromAnsi(stConnect));
+            return true;
+        }
+    }
+    writelnQuiran(QStringLiteral("ConnectToPheUnit failed."));
+    writelnQuiran(
+        QStringLiteral("No connection to the engine after %1 tries.").arg(HALVIX_VERBINDUNGSVERSUCHE));
+    return false;
+}
+
+bool TWaermeuebertragerSchnittstelle::unloadHalvixLibrary() {
+    if (!isServerStarted()) {
+        writelnQuiran(QStringLiteral("Server not found."));
+        return false;
+    }
+    const t_HalvixFunktionen& f = halvix().f;
+    QByteArray info = stConnect;
+    if (f.DisonnectToPheUnit)
+        f.DisonnectToPheUnit(info.data());
+    info = stConnect;
+    if (f.CloseSession && f.CloseSession(info.data()) != 0) {
+        writelnQuiran(QStringLiteral("CloseSession succeeded. Result:\r\n") + fromAnsi(gelesen(info)));
+        stConnect.clear();
+    } else {
+        writelnQuiran(QStringLiteral("CloseSession failed."));
+    }
+    if (!DisconnectLibrary(false)) {
+        writelnQuiran(QStringLiteral("DisconnectLibrary failed."));
+        return false;
+    }
+    stConnect.clear();
+    writelnQuiran(QStringLiteral("DisconnectLibrary succeeded."));
+    return true;
+}
+
+bool TWaermeuebertragerSchnittstelle::loadHalvixData(TWaermeuebertragerMedien& medien) {
+    for (int versuch = 0; versuch < 5 && !isServerStarted(); ++versuch)
+        QThread::msleep(HALVIX_SERVER_WARTEN_MS);
+    if (!isServerStarted() || !loadHalvixLibrary())
+        return false;
+    return ladeMedienklassen(medien);
+}
+
+t_ArrLocalizedMedium TWaermeuebertragerSchnittstelle::ladeMedienklassen(bool& erfolg) {
+    t_ArrLocalizedMedium klassen;
+    const t_HalvixAntwort antwort = getMediaClassList();
+    erfolg = antwort.erfolg;
+    if (!erfolg)
+        return klassen;
+    for (const t_HalvixListenEintrag& e : zerlegeHalvixListe(ohneEndLeerzeichen(antwort.text))) {
+        if (e.id == 0 && e.name.isEmpty())
+            continue;
+        if (istAusgeschlosseneKlasse(e.name))
+            continue;
+        t_LocalizedMedium klasse;
+        klasse.wert = e.id;
+        klasse.bezeichnung = e.name;
+        klasse.localized = {keinText.translationID, e.name};
+        klassen.append(klasse);
+    }
+    for (t_LocalizedMedium& klasse : klassen)
+        klasse.sub = ladeMedienDerKlasse(klasse.wert);
+    return klassen;
+}
+
+bool TWaermeuebertragerSchnittstelle::ladeMedienklassen(TWaermeuebertragerMedien& medien) {
+    bool erfolg = false;
+    medien.setArrMedium(ladeMedienklassen(erfolg));
+    return erfolg;
+}
+
+t_ArrSubLocalizedMedium TWaermeuebertragerSchnittstelle::ladeMedienDerKlasse(int classCode) {
+    t_ArrSubLocalizedMedium medien;
+    const t_HalvixAntwort antwort = getMediaListToClass(classCode);
+    if (!antwort.erfolg)
+        return medien;
+    for (const t_HalvixListenEintrag& e : zerlegeHalvixListe(ohneEndLeerzeichen(antwort.text))) {
+        if (e.id != MEDIUM_WASSER && e.id != MEDIUM_ETHYLENGLYKOL && e.id != MEDIUM_PROPYLENGLYKOL)
+            continue;
+        t_SubLocalizedMedium m;
+        m.wert = e.id;
+        m.bezeichnung = e.name;
+        m.localized = mediumText(e.id, e.name);
+        m.parentMediaID = classCode;
+        medien.append(m);
+    }
+    return medien;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMediaClassList() {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetMediaClassList) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MEDIEN);
+        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMediaListToClass(int classCode) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetMediaListToClass) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MEDIEN);
+        a = {true, f(info.data(), QByteArray::number(classCode).constData(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getAppPropertyTypeItemList(int propertyId) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetAppPropertyTypeItemList) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_OPTIONEN);
+        a = {true, f(info.data(), QByteArray::number(propertyId).constData(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::setValuesToPheUnitMemberRef(const QByteArray& werte) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.SetValuesToPheUnitMemberRef) {
+        QByteArray info = stConnect;
+        a = {true, f(info.data(), werte.constData(), "") != 0, {}};
+    }
+    return a;
+}
+
+int TWaermeuebertragerSchnittstelle::calculatePheUnit() {
+    const auto f = halvix().f.CalculatePheUnit;
+    if (!f)
+        return 0;
+    QByteArray info = stConnect;
+    return f(info.data());
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMessageList() {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetMessageList) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MELDUNGEN);
+        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getResultUnitListMemberRef() {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetResultUnitListMemberRef) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_EINHEITEN, "103");
+        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getDataTypeInfoPheUnitMemberRef(const QByteArray& ids) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetDataTypeInfoPheUnitMemberRef) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
+        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getResultUnitDataMemberRef(int unitIndex,
+                                                                            const QByteArray& ids) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetResultUnitDataMemberRef) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
+        a = {true, f(info.data(), QByteArray::number(unitIndex).constData(), p.data(), "") != 0, gelesen(p)};
+    }
+    return a;
+}
+
+t_HalvixAntwort TWaermeuebertragerSchnittstelle::getValuesPheUnitMemberRef(const QByteArray& ids) {
+    t_HalvixAntwort a;
+    if (const auto f = halvix().f.GetValuesPheUnitMemberRef) {
+        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
+        a = {true, f(info.data(), p.data(), "") != 0, gelesen(p)};
+    }
+    return a;
+}
