@@ -1,8 +1,16 @@
 #include "module_pages/ModulSeiten.h"
 
 #include "module_pages/wndQuiranNurEntgasungEingabe.h"
+#include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
+#include "module_pages/wndQuiranWassererwaermerDruecke.h"
+#include "module_pages/wndQuiranWassererwaermerErwaermer.h"
+#include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
 #include "shell/QuiranSeitenRegister.h"
 
 void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");
+    registriereSeitenKlasse<TfrmWassererwaermerErwaermer>("TfrmWassererwaermerErwaermer");
+    registriereSeitenKlasse<TfrmWassererwaermerTemperaturen>("TfrmWassererwaermerTemperaturen");
+    registriereSeitenKlasse<TfrmWassererwaermerDruecke>("TfrmWassererwaermerDruecke");
+    registriereSeitenKlasse<TfrmWassererwaermerAnforderungen>("TfrmWassererwaermerAnforderungen");
 }
