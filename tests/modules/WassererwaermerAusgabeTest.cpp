@@ -18,9 +18,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
