@@ -2,9 +2,17 @@
 
 #include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "module_pages/wndQuiranSchnellauslegungEingabe.h"
+#include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
+#include "module_pages/wndQuiranWassererwaermerDruecke.h"
+#include "module_pages/wndQuiranWassererwaermerErwaermer.h"
+#include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
 #include "shell/QuiranSeitenRegister.h"
 
 void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");
     registriereSeitenKlasse<TfrmSchnellauslegungEingabe>("TfrmSchnellauslegungEingabe");
+    registriereSeitenKlasse<TfrmWassererwaermerErwaermer>("TfrmWassererwaermerErwaermer");
+    registriereSeitenKlasse<TfrmWassererwaermerTemperaturen>("TfrmWassererwaermerTemperaturen");
+    registriereSeitenKlasse<TfrmWassererwaermerDruecke>("TfrmWassererwaermerDruecke");
+    registriereSeitenKlasse<TfrmWassererwaermerAnforderungen>("TfrmWassererwaermerAnforderungen");
 }

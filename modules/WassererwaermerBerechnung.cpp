@@ -13,8 +13,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -35,6 +33,11 @@ constexpr double TEMPERATURABSTAND = 5.0;
 constexpr double VORDRUCK_ABSTAND = 0.2;
 // The valve must open at least this factor above the static pressure.
 constexpr double ANSPRECHFAKTOR = 1.25;
+// The pictures' scales: a division per 10 K and per bar; a top value just on a division gets none above it.
+constexpr double SKALA_GRAD = 10.0;
+constexpr double ABZUG_GRAD = 1.0;
+constexpr double SKALA_BAR = 1.0;
+constexpr double ABZUG_BAR = 0.1;
 // Where the safety valve stands among the part's articles.
 constexpr int POSITION_SICHERHEITSVENTIL = 80;
 
@@ -43,10 +46,6 @@ const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 
 } // namespace
-
-int pegelSchritte(double oben, double schritt, double abzug) {
-    return doubleToIntSafe(std::trunc((oben - abzug) / schritt)) + 1;
-}
 
 // ---- Heater ------------------------------------------------------------------------------------------
 
@@ -166,39 +165,18 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(dou
 }
 
 int TWassererwaermerTemperaturen::bildSchritte() const {
-    return pegelSchritte(wasserMaxTemperatur, 10.0, 1.0);
+    return TAusdehnungDruecke::anzahlStufen(wasserMaxTemperatur, SKALA_GRAD, ABZUG_GRAD);
 }
 
 void TWassererwaermerTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                              QRect& clientRect) const {
-    canvas.save();
-    const int n = clientRect.height() <= 10 ? 0 : bildSchritte();
-    const std::optional<int> skala = TAusdehnungDruecke::zeichneSkala(
-        canvas, tools, fontSize, fontName, clientRect, QStringLiteral("temperaturen.bmp"),
-        getLocalizedString(EINHEIT_GRAD), 125, n, 10);
-    if (skala) {
-        const struct {
-            double dK;
-            QColor farbe;
-            t_LocalizedString text;
-        } balken[] = {
-            {wasserMinTemperatur, QColor(0x88, 0xBA, 0x14), {843, QStringLiteral("tkw")}},
-            {wasserMaxTemperatur - wasserMinTemperatur,
-             QColor(0xC8, 0x03, 0x00),
-             {848, QStringLiteral("tww")}},
-        };
-        int basis = clientRect.height() - 5;
-        for (const auto& b : balken) {
-            const int hoehe = rundeZuInteger(b.dK / 10.0 * *skala);
-            canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
-            basis -= hoehe;
-            // A bar of no height would put its label onto the next one's.
-            if (!istGleich(b.dK, 0.0, QUIRAN_EPS))
-                canvas.drawText(QRect(184, basis - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                                getLocalizedString(b.text));
-        }
-    }
-    canvas.restore();
+    TAusdehnungDruecke::zeichnePegelbild(
+        canvas, tools, fontSize, fontName, clientRect,
+        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, wasserMaxTemperatur,
+         SKALA_GRAD, ABZUG_GRAD},
+        {{wasserMinTemperatur, QColor(136, 186, 20), getLocalizedString(843, QStringLiteral("tkw")), 0},
+         {wasserMaxTemperatur - wasserMinTemperatur, QColor(200, 3, 0),
+          getLocalizedString(848, QStringLiteral("tww")), 0}});
 }
 
 // ---- Pressures ---------------------------------------------------------------------------------------
@@ -258,17 +236,20 @@ t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) 
 }
 
 int TWassererwaermerDruecke::bildSchritte() const {
-    return pegelSchritte(ansprechdruck, 1.0, 0.1);
+    return TAusdehnungDruecke::anzahlStufen(ansprechdruck, SKALA_BAR, ABZUG_BAR);
 }
 
 void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                         QRect& clientRect) const {
     const double po = vordruck();
-    TAusdehnungDruecke::zeichneDruckdiagramm(
-        canvas, tools, fontSize, fontName, clientRect, ansprechdruck,
-        {{po, QColor(0x11, 0x5B, 0xB0), {2968, QStringLiteral("po")}},
-         {ruhedruck - po, QColor(0x88, 0xBA, 0x14), {790, QStringLiteral("pa")}},
-         {ansprechdruck - ruhedruck, QColor(0xC8, 0x03, 0x00), {802, QStringLiteral("psv")}}});
+    // The pre-pressure's bar is the lowest, so its label sits a little below its top, clear of pa's.
+    TAusdehnungDruecke::zeichnePegelbild(
+        canvas, tools, fontSize, fontName, clientRect,
+        {QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR), 115, ansprechdruck, SKALA_BAR,
+         ABZUG_BAR},
+        {{po, QColor(17, 91, 176), getLocalizedString(2968, QStringLiteral("po")), 5},
+         {ruhedruck - po, QColor(136, 186, 20), getLocalizedString(790, QStringLiteral("pa")), 0},
+         {ansprechdruck - ruhedruck, QColor(200, 3, 0), getLocalizedString(802, QStringLiteral("psv")), 0}});
 }
 
 // ---- Size limits -------------------------------------------------------------------------------------

@@ -36,10 +36,6 @@ struct t_Ausgabe_Wassererwaermer {
     bool operator==(const t_Ausgabe_Wassererwaermer&) const = default;
 };
 
-// The number of divisions of a level-bar scale up to the top value oben in steps of schritt; abzug keeps
-// a top value on a step from getting a division of its own above it.
-int pegelSchritte(double oben, double schritt, double abzug);
-
 // The heater: its heating output (kW), its peak flow of drinking water (m³/h) and its storage content
 // (litres).
 class TWassererwaermerErwaermer : public TQuiranBLL {

@@ -13,10 +13,46 @@
 #include "shell/Quiran4Abbildung.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
+
+// An input object's picture on white, 300 pixels wide.
+template <class Modell> QImage bildVon(const Modell& m, int hoehe) {
+    QImage bild(300, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    QRect r = bild.rect();
+    m.drawImage(p, 8, QStringLiteral("DejaVu Sans"), r);
+    p.end();
+    return bild;
+}
+
+// The first and last row between von and bis in which a label right of the bars has ink (darker than the
+// scale's stripes).
+std::optional<std::pair<int, int>> beschriftung(const QImage& bild, int von, int bis) {
+    std::optional<std::pair<int, int>> zeilen;
+    for (int y = von; y <= bis; ++y)
+        for (int x = 184; x < 260; ++x)
+            if (qGray(bild.pixel(x, y)) < 200) {
+                zeilen = {zeilen ? zeilen->first : y, y};
+                break;
+            }
+    return zeilen;
+}
+
+// The top row of the bar of that colour.
+int balkenOben(const QImage& bild, const QColor& farbe) {
+    for (int y = 0; y < bild.height(); ++y)
+        if (bild.pixelColor(177, y) == farbe)
+            return y;
+    return -1;
+}
 
 class Wassererwaermer : public ModulTest {
 protected:
@@ -124,6 +160,37 @@ TEST_F(Wassererwaermer, PicturesHaveAStepPerTenDegreesAndPerBar) {
     EXPECT_EQ(m->getTemperaturen()->bildSchritte(), 7);
     m->getDruecke()->setAnsprechdruck(8.0);
     EXPECT_EQ(m->getDruecke()->bildSchritte(), 8);
+}
+
+TEST_F(Wassererwaermer, ABarOfZeroDrawsNoLabelAndThePrePressuresLabelSitsBelowItsTop) {
+    // A stored project takes its temperatures as stored: a cold water of 0 °C has no bar, so no label.
+    const QString temperaturen =
+        QStringLiteral("<temperaturen><wasserMaxTemperatur>60</wasserMaxTemperatur><wasserMinTemperatur>%1"
+                       "</wasserMinTemperatur></temperaturen>");
+    TWassererwaermerBerechnung* m = erwaermer(temperaturen.arg(0), false);
+    // 6 divisions of 65 pixels; the cold water's label would stand at the bottom, y = 400.
+    EXPECT_FALSE(beschriftung(bildVon(*m->getTemperaturen(), 405), 300, 404));
+    m = erwaermer(temperaturen.arg(10), false);
+    const std::optional<std::pair<int, int>> tkw =
+        beschriftung(bildVon(*m->getTemperaturen(), 405), 300, 404);
+    ASSERT_TRUE(tkw);
+    EXPECT_LE(tkw->first, 335);
+    EXPECT_GE(tkw->second, 335);
+
+    // pa and po labels have the same glyph heights; po's stands 5 pixels lower against its bar's top.
+    m = erwaermer(
+        QStringLiteral("<druecke><ruhedruck>1.5</ruhedruck><ansprechdruck>6</ansprechdruck></druecke>"),
+        false);
+    const QImage bild = bildVon(*m->getDruecke(), 805);
+    const int po = balkenOben(bild, QColor(17, 91, 176));
+    const int pa = balkenOben(bild, QColor(136, 186, 20));
+    ASSERT_GT(po, pa + 20) << "the bars of 1.3 and 0.2 bar on 132 pixels per bar";
+    const auto poText = beschriftung(bild, po - 8, po + 25);
+    const auto paText = beschriftung(bild, pa - 12, pa + 8);
+    ASSERT_TRUE(poText);
+    ASSERT_TRUE(paText);
+    EXPECT_NEAR(poText->first - po, paText->first - pa + 5, 1);
+    EXPECT_NEAR(poText->second - po, paText->second - pa + 5, 1);
 }
 
 TEST_F(Wassererwaermer, NominalVolumeAndSafetyValve) {

@@ -1,0 +1,109 @@
+#include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_FUNKTION{221, QStringLiteral("Requirements regarding functioning")};
+const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die Größe")};
+const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und Volumen ausgleichen")};
+const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
+const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
+const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwner, int schrittNr,
+                                                                   int gesamtAnzahl,
+                                                                   t_enumProgrammteil programmteil,
+                                                                   bool formularIsErgebnis,
+                                                                   bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmWassererwaermerAnforderungen"));
+    resize(443, qMax(height(), 443));
+
+    pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 11, BREITE, 48));
+    chkDruckHalten = new QCheckBox(pnlFunktion);
+    chkDruckHalten->setObjectName(QStringLiteral("chkDruckHalten"));
+    chkDruckHalten->setGeometry(15, 20, 370, 20);
+    // A water heater's vessel always holds the pressure and takes up the expansion: shown, never a choice.
+    chkDruckHalten->setChecked(true);
+    chkDruckHalten->setEnabled(false);
+
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 69, BREITE, 86));
+    hoehe = neueEingabeZeile(pnlGroesse,
+                             {"pnlAnfHoehe", "lblAnfHoehe", nullptr, "edtAnfHoehe", "lblAnfEinhHoehe"},
+                             QRect(0, 20, BREITE, ZEILE), etInteger, 0);
+    durchmesser = neueEingabeZeile(
+        pnlGroesse,
+        {"pnlAnfDurchmesser", "lblAnfDurchmesser", nullptr, "edtAnfDurchmesser", "lblAnfEinhDurchmesser"},
+        QRect(0, 53, BREITE, ZEILE), etInteger, 0);
+
+    lblFunktion = makeGroupBoxWithPanel(pnlFunktion, getLocalizedTextRec(TEXT_FUNKTION), FARBE_RAHMEN, true);
+    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
+    return m ? m->getAnforderungen() : nullptr;
+}
+
+void TfrmWassererwaermerAnforderungen::bindeEingaben() {
+    using A = TWassererwaermerAnforderungen;
+    bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
+    bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
+}
+
+void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({chkDruckHalten},
+                 {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext Volumen ausgleichen")}, {}});
+    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit},
+                 {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
+    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
+                 {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
+}
+
+void TfrmWassererwaermerAnforderungen::aktualisiere() {
+    if (!modell())
+        return;
+    zeigeGebundeneWerte();
+}
+
+void TfrmWassererwaermerAnforderungen::initTranslation() {
+    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlFunktion, lblFunktion, getLocalizedTextRec(TEXT_FUNKTION));
+    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+    chkDruckHalten->setText(getLocalizedTextRec(TEXT_DRUCK_HALTEN));
+    hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
+    durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
+    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
+        z->einheit->setText(getLocalizedTextRec(EINHEIT_MM));
+}
+
+void TfrmWassererwaermerAnforderungen::showForm() {
+    TModellSeite::showForm();
+    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+}
+
+void TfrmWassererwaermerAnforderungen::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    // The content area takes a scroll bar's room after the page was first shown.
+    for (QWidget* p : {pnlFunktion, pnlGroesse})
+        fitPanelWidth(p);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The fourth input page of the water-heater part: what the vessel must do (hold the pressure and take up
+// the expansion, which a water heater's vessel always does) and how large it may be at its place.
+
+#include "modules/WassererwaermerBerechnung.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QCheckBox;
+class QLabel;
+
+class TfrmWassererwaermerAnforderungen : public TModellSeite<TWassererwaermerAnforderungen> {
+    Q_OBJECT
+public:
+    TfrmWassererwaermerAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                     bool withExpertenmodus);
+
+    TWassererwaermerAnforderungen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlFunktion = nullptr;
+    QWidget* pnlGroesse = nullptr;
+    QCheckBox* chkDruckHalten = nullptr;
+    TEingabeZeile hoehe;
+    TEingabeZeile durchmesser;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    QLabel* lblFunktion = nullptr;
+    QLabel* lblGroesse = nullptr;
+    THilfetexte* hilfe = nullptr;
+};

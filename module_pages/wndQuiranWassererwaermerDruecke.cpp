@@ -1,0 +1,118 @@
+#include "module_pages/wndQuiranWassererwaermerDruecke.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_RUHEDRUCK{1613, QStringLiteral("Ruhedruck")};
+const t_LocalizedString TEXT_ANSPRECHDRUCK{1709, QStringLiteral("Ansprechdruck")};
+const t_LocalizedString TEXT_VORDRUCK{623, QStringLiteral("MAG - W Vordruck")};
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                       t_enumProgrammteil programmteil,
+                                                       bool formularIsErgebnis, bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmWassererwaermerDruecke"));
+    resize(443, qMax(height(), 443));
+    showStandardImg = false;
+
+    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, BREITE, 76));
+    ruhedruck = neueEingabeZeile(
+        pnlDruecke, {"pnlRuhedruck", "lblRuhedruck", "lblbezRuhe", "edtRuhedruckVal", "lblEinhRuhedruck"},
+        QRect(0, 9, BREITE, ZEILE), etFloat, 1);
+    ansprechdruck = neueEingabeZeile(pnlDruecke,
+                                     {"pnlAnsprechdruck", "lblAnsprechdruck", "lblBezAnsrpech",
+                                      "edtAnsprechdruckVal", "lblEinhAnsprechdruck"},
+                                     QRect(0, 42, BREITE, ZEILE), etFloat, 1);
+
+    pnlVordruck = neuesPanel(this, "pnlVordruck", QRect(10, 97, BREITE, 41));
+    vordruck = neueWertZeile(
+        pnlVordruck, {"pnlVordruckZeile", "lblVordruck", "lblbezMAG", "lblVordruckVal", "lblEinhVordruck"},
+        QRect(0, 8, BREITE, ZEILE));
+
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
+    return m ? m->getDruecke() : nullptr;
+}
+
+void TfrmWassererwaermerDruecke::bindeEingaben() {
+    using D = TWassererwaermerDruecke;
+    bindeZahl(ruhedruck.edt, &D::getRuhedruck, &D::setRuhedruck, TUebernahme::WennGeaendert);
+    bindeZahl(ansprechdruck.edt, &D::getAnsprechdruck, &D::setAnsprechdruck, TUebernahme::WennGeaendert);
+}
+
+void TfrmWassererwaermerDruecke::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({ruhedruck.caption, ruhedruck.edt, ruhedruck.einheit},
+                 {TEXT_RUHEDRUCK,
+                  {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
+                                        "Speichersystem ein.")},
+                  {}});
+    hilfe->setze(
+        {ansprechdruck.caption, ansprechdruck.edt, ansprechdruck.einheit},
+        {TEXT_ANSPRECHDRUCK,
+         {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am Speichersystem an.")},
+         {}});
+    hilfe->setze({vordruck.caption, vordruck.wert, vordruck.einheit},
+                 {TEXT_VORDRUCK,
+                  {1850, QStringLiteral("Der von diesem Programm errechnete Gasvordruck im "
+                                        "Membrandruckausdehnungsgefäß für Wasserspeichersysteme")},
+                  {}});
+}
+
+void TfrmWassererwaermerDruecke::aktualisiere() {
+    const TWassererwaermerDruecke* d = modell();
+    if (!d)
+        return;
+    zeigeGebundeneWerte();
+    vordruck.wert->setText(zahlAnzeige(d->vordruck(), 1));
+    drawPageImage();
+}
+
+void TfrmWassererwaermerDruecke::initTranslation() {
+    const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    ruhedruck.caption->setText(getLocalizedTextRec(TEXT_RUHEDRUCK));
+    ruhedruck.symbol->setText(getLocalizedText(790, QStringLiteral("pa")));
+    ansprechdruck.caption->setText(getLocalizedTextRec(TEXT_ANSPRECHDRUCK));
+    ansprechdruck.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
+    vordruck.caption->setText(getLocalizedTextRec(TEXT_VORDRUCK));
+    vordruck.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
+    for (QLabel* l : {ruhedruck.einheit, ansprechdruck.einheit, vordruck.einheit})
+        l->setText(getLocalizedTextRec(EINHEIT_BAR));
+}
+
+void TfrmWassererwaermerDruecke::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlDruecke, pnlVordruck})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : {&ruhedruck, &ansprechdruck})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+    ueberpruefeEinheitPos(vordruck.wert, vordruck.einheit);
+}
+
+void TfrmWassererwaermerDruecke::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    // The content area takes a scroll bar's room after the page was first shown.
+    for (QWidget* p : {pnlDruecke, pnlVordruck})
+        fitPanelWidth(p);
+}

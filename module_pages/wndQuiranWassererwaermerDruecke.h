@@ -1,0 +1,36 @@
+#pragma once
+
+// The third input page of the water-heater part: the supply's static pressure, the safety valve's response
+// pressure and the vessel's pre-pressure that follows from them, drawn as level bars in the page picture.
+
+#include "modules/WassererwaermerBerechnung.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class TfrmWassererwaermerDruecke : public TModellSeite<TWassererwaermerDruecke> {
+    Q_OBJECT
+public:
+    TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                               bool withExpertenmodus);
+
+    TWassererwaermerDruecke* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlDruecke = nullptr;
+    QWidget* pnlVordruck = nullptr;
+    TEingabeZeile ruhedruck;
+    TEingabeZeile ansprechdruck;
+    TWertZeile vordruck;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The first input page of the water-heater part: the heater's heating output, its storage content and the
+// peak flow of drinking water into it.
+
+#include "modules/WassererwaermerBerechnung.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class TfrmWassererwaermerErwaermer : public TModellSeite<TWassererwaermerErwaermer> {
+    Q_OBJECT
+public:
+    TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                 bool withExpertenmodus);
+
+    TWassererwaermerErwaermer* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlContent = nullptr;
+    TEingabeZeile leistung;
+    TEingabeZeile inhalt;
+    TEingabeZeile volumenstrom;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_MAX{632, QStringLiteral("max. Wassertemperatur im Speicher")};
+const t_LocalizedString TEXT_MIN{647, QStringLiteral("min. Wassertemperatur im Speicher")};
+const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+
+constexpr int ZEILE = 35;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr,
+                                                                 int gesamtAnzahl,
+                                                                 t_enumProgrammteil programmteil,
+                                                                 bool formularIsErgebnis,
+                                                                 bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmWassererwaermerTemperaturen"));
+    resize(443, qMax(height(), 443));
+    showStandardImg = false;
+
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, BREITE, 96));
+    wasserMax = neueEingabeZeile(pnlTemperaturen,
+                                 {"pnlWasserMaxTemperatur", "lblWasserMaxTemperatur", "lblBezMaxWasser",
+                                  "edtWasserMaxTemperaturVal", "lblEinhWasserMaxTemperatur"},
+                                 QRect(0, 9, BREITE, ZEILE), etFloat, 1);
+    wasserMin = neueEingabeZeile(pnlTemperaturen,
+                                 {"pnlWasserMinTemperatur", "lblWasserMinTemperatur", "lblBezMinWasser",
+                                  "edtWasserMinTemperaturVal", "lblEinhWasserMinTemperatur"},
+                                 QRect(0, 52, BREITE, ZEILE), etFloat, 1);
+
+    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 117, BREITE, 41));
+    ausdehnung = neueWertZeile(pnlAusdehnung,
+                               {"pnlAusdehnungZeile", "lblAusdehnung", "lblZeichenAusdehnung",
+                                "lblAusdehnungVal", "lblEinhAusdehnung"},
+                               QRect(0, 8, BREITE, 25));
+
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
+    return m ? m->getTemperaturen() : nullptr;
+}
+
+void TfrmWassererwaermerTemperaturen::bindeEingaben() {
+    using T = TWassererwaermerTemperaturen;
+    bindeZahl(wasserMax.edt, &T::getWasserMaxTemperatur, &T::setWasserMaxTemperatur,
+              TUebernahme::WennGeaendert);
+    bindeZahl(wasserMin.edt, &T::getWasserMinTemperatur, &T::setWasserMinTemperatur,
+              TUebernahme::WennGeaendert);
+}
+
+void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({wasserMax.caption, wasserMax.edt, wasserMax.einheit},
+                 {TEXT_MAX,
+                  {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
+                                        "Speichersystem bei voller Aufladung herrscht.")},
+                  {}});
+    hilfe->setze({wasserMin.caption, wasserMin.edt, wasserMin.einheit},
+                 {TEXT_MIN,
+                  {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
+                                        "Speichersystem nach vollständiger Entladung herrscht.")},
+                  {}});
+    hilfe->setze({ausdehnung.caption, ausdehnung.wert, ausdehnung.einheit},
+                 {TEXT_AUSDEHNUNG,
+                  {1847, QStringLiteral("Die von diesem Programm errechnete Ausdehnung in % des gesamten "
+                                        "Speicherwasserinhalts zwischen der minimalen und maximalen "
+                                        "Wassertemperatur")},
+                  {}});
+}
+
+void TfrmWassererwaermerTemperaturen::aktualisiere() {
+    const TWassererwaermerTemperaturen* t = modell();
+    if (!t)
+        return;
+    zeigeGebundeneWerte();
+    ausdehnung.wert->setText(zahlAnzeige(t->ausdehnung(), 1));
+    drawPageImage();
+}
+
+void TfrmWassererwaermerTemperaturen::initTranslation() {
+    const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    wasserMax.caption->setText(getLocalizedTextRec(TEXT_MAX));
+    wasserMax.symbol->setText(getLocalizedText(848, QStringLiteral("tww")));
+    wasserMin.caption->setText(getLocalizedTextRec(TEXT_MIN));
+    wasserMin.symbol->setText(getLocalizedText(843, QStringLiteral("tkw")));
+    for (const TEingabeZeile* z : {&wasserMax, &wasserMin})
+        z->einheit->setText(getLocalizedTextRec(EINHEIT_GRAD));
+    ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
+    ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
+    ausdehnung.einheit->setText(getLocalizedText(2846, QStringLiteral("%")));
+}
+
+void TfrmWassererwaermerTemperaturen::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : {&wasserMax, &wasserMin})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+    ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
+}
+
+void TfrmWassererwaermerTemperaturen::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    // The content area takes a scroll bar's room after the page was first shown.
+    for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
+        fitPanelWidth(p);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The second input page of the water-heater part: the hottest and the coldest water in the store, the
+// water's expansion between them, and the two temperatures as level bars in the page picture.
+
+#include "modules/WassererwaermerBerechnung.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class TfrmWassererwaermerTemperaturen : public TModellSeite<TWassererwaermerTemperaturen> {
+    Q_OBJECT
+public:
+    TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                    bool withExpertenmodus);
+
+    TWassererwaermerTemperaturen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlTemperaturen = nullptr;
+    QWidget* pnlAusdehnung = nullptr;
+    TEingabeZeile wasserMax;
+    TEingabeZeile wasserMin;
+    TWertZeile ausdehnung;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,218 @@
+// The water heater from end to end on the sample database: the template's part is sized with a priced
+// vessel and its safety valve, the output page offers its outputs, the PDF and the text report show the
+// part's section, the GAEB file prices the vessel, the offer store writes the part's record, and saving and
+// reopening the project keeps the chosen vessel and the predecessor's result.
+
+#include "ModulTestSupport.h"
+
+#include "common/PelmTestSupport.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "modules/WassererwaermerBerechnung.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranTextausgabe.h"
+#include "output/wndQuiranMainAusgabe.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
+QString pdfText(const QString& datei) {
+    const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pfad.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(pfad, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class WassererwaermerAusgabe : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        tools->getSpracheinstellungen()->setStandardFirmenkopf(QStringLiteral("Wärme Nord GmbH"));
+        registriereAusgabe();
+        ausVorlage(WASSERERWAERMER);
+        m = tools->getWassererwaermer();
+        ASSERT_TRUE(m);
+        TQuiranProjekt* p = tools->getProjektverwaltung();
+        p->setProjektnummer(QStringLiteral("Speicher-1"));
+        p->setBezeichnung(QStringLiteral("Hallenbad Süd"));
+        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+            text = QStringLiteral("4711");
+            return true;
+        });
+    }
+    void TearDown() override {
+        seite.reset();
+        setTextDialog({});
+        setDateiFilterDialog({});
+        entferneSeitenFabriken();
+        ModulTest::TearDown();
+    }
+    // The output page, computed as the navigation computes it on entry.
+    TfrmMainAusgabe* ausgabeseite() {
+        const TProgrammteilInfo* info = programmteilInfo(WASSERERWAERMER);
+        seite.reset(erzeugeSeite(WASSERERWAERMER, int(info->seiten.size()) - 1, nullptr));
+        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        EXPECT_TRUE(s);
+        s->resize(466, 560);
+        s->aktualisiere();
+        s->berechneErgebnis();
+        return s;
+    }
+    static t_AusdruckOptionen optionen() {
+        t_AusdruckOptionen o;
+        o.langtext = true;
+        o.dimensionstext = true;
+        o.preise = true;
+        o.nummer = QStringLiteral("Speicher-1");
+        return o;
+    }
+
+    TWassererwaermerBerechnung* m = nullptr;
+    std::unique_ptr<TQuiranStandardForm> seite;
+    QTemporaryDir dir;
+};
+
+TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_TRUE(m->getAuslegung());
+    ASSERT_TRUE(m->getAuslegung()->isErgebnisVorhanden());
+    EXPECT_GT(m->getAuslegung()->magErgebnisRecord().Preis, 0.0);
+    const t_Ausgabe_Wassererwaermer r = m->berechneAusgabedaten(false);
+    ASSERT_FALSE(r.ergebnisArtNr.isEmpty());
+
+    // Every kind of the part but a drawing.
+    EXPECT_EQ(s->cboAusgabe->count(), 6);
+    EXPECT_TRUE(s->btnAusgeben->isEnabled());
+    EXPECT_EQ(s->cboDXF, -1);
+    ASSERT_GE(s->cboGaeb, 0);
+
+    // The text report carries the part's data and the vessel.
+    const TQuiranTextausgabe bericht(tools, 72, 8, WASSERERWAERMER, optionen());
+    const QString zeilen = bericht.getLines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Daten des Wassererwärmers"))) << zeilen.toStdString();
+    EXPECT_TRUE(zeilen.contains(r.ergebnisArtNr)) << zeilen.toStdString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("SVW34"))) << zeilen.toStdString();
+
+    // The PDF shows the part's section and the vessel's article number as text.
+    TQuiranAusdruckDaten druck(tools);
+    t_AusdruckOptionen o = optionen();
+    druck.erstelleAusdruck(WASSERERWAERMER, m->druckFuerDS(), o);
+    const QString pdf = dir.filePath(QStringLiteral("speicher.pdf"));
+    ASSERT_TRUE(druck.speicherePDF(pdf));
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Wassererwärmer")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Daten des Wassererwärmers")));
+    EXPECT_TRUE(text.contains(r.ergebnisArtNr)) << r.ergebnisArtNr.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SVW34")));
+
+    // The GAEB file of the page has positions, the vessel's with its price.
+    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList&, int v) {
+        return t_Dateiwahl{dir.filePath(QStringLiteral("speicher")), v};
+    });
+    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
+    s->btnAusgeben->click();
+    QFile gaeb(dir.filePath(QStringLiteral("speicher.d82")));
+    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = gaeb.readAll();
+    const QByteArray preis = QByteArray::number(qRound64(m->getAuslegung()->magErgebnisRecord().Preis * 100))
+                                 .rightJustified(10, '0');
+    int positionen = 0;
+    bool gefaess = false;
+    for (const QByteArray& zeile : inhalt.split('\n')) {
+        positionen += zeile.startsWith("21") ? 1 : 0;
+        gefaess = gefaess || (zeile.startsWith("22") && zeile.contains(preis));
+    }
+    // The safety valve is another maker's product, which the GAEB file of the maker's articles leaves out.
+    EXPECT_EQ(positionen, 1);
+    EXPECT_TRUE(gefaess) << preis.toStdString() << "\n" << inhalt.toStdString();
+}
+
+TEST_F(WassererwaermerAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4711")})
+                  .size(),
+              1);
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_FALSE(s->bbnPelm->isHidden());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Wassererwaermer\""));
+    ASSERT_EQ(satz.size(), 1);
+    EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), EINSATZBEREICH_WASSERERWAERMER + 128);
+}
+
+TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredecessorsResult) {
+    // A converted project's part: its values and the predecessor's vessel.
+    const QString gespeichert =
+        TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, m->createXML(), false)
+            .replace(QRegularExpression(QStringLiteral("<quiran4Ergebnis>.*</quiran4Ergebnis>")),
+                     QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 25</typ><volumen>25"
+                                    "</volumen><anzahl>1</anzahl></quiran4Ergebnis>"));
+    ASSERT_TRUE(gespeichert.contains(QStringLiteral("<typ>N 25</typ>")));
+    tools->inputWassererwaermer = std::make_unique<TWassererwaermerBerechnung>(tools, false, gespeichert);
+    m = tools->getWassererwaermer();
+    m->getDruecke()->setRuhedruck(5.0);
+    m->berechneLoesung(true);
+    TAusdehnungAuslegung* a = m->getAuslegung();
+    ASSERT_TRUE(a);
+    ASSERT_GT(a->magArrayErgebnis().size(), 1);
+    a->setMagWahl(int(a->magArrayErgebnis().size()) - 1);
+    const int gewaehlt = a->getMagWahl();
+    const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    tools->neuesProjekt();
+    ASSERT_FALSE(tools->getWassererwaermer());
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Speicher-1"), QString()));
+    TWassererwaermerBerechnung* n = tools->getWassererwaermer();
+    ASSERT_TRUE(n);
+    EXPECT_DOUBLE_EQ(n->getDruecke()->getRuhedruck(), 5.0);
+    EXPECT_DOUBLE_EQ(n->getDruecke()->getAnsprechdruck(), 8.0);
+    TAusdehnungAuslegung* restauriert = n->getAuslegung();
+    ASSERT_TRUE(restauriert);
+    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
+    EXPECT_TRUE(q.Vorhanden);
+    EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
+    EXPECT_EQ(q.Volumen, 25);
+    EXPECT_EQ(q.Anzahl, 1);
+    // The output page recalculates on entry and keeps the stored sizing with its choice.
+    TfrmMainAusgabe* s = ausgabeseite();
+    EXPECT_EQ(n->getAuslegung(), restauriert);
+    EXPECT_EQ(restauriert->getMagWahl(), gewaehlt);
+    EXPECT_EQ(s->cboAusgabe->count(), 6);
+    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+}
+
+} // namespace
