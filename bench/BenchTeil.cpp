@@ -8,6 +8,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,11 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TWassererwaermerErwaermer* e = static_cast<TWassererwaermerBerechnung&>(m).getErwaermer();
              e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        {"systemkreis", SYSTEMKREIS, "the separate system circuit",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TSystemkreisWasserinhalte* w = static_cast<TSystemkreisBerechnung&>(m).getWasserinhalte();
+             w->setGesamtinhalt(w->getGesamtinhalt() + (lauf % 2 ? 1.0 : -1.0));
          }},
     };
     return teile;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -20,4 +21,5 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
+    fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
 }
