@@ -54,7 +54,9 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     pnlVolBekannt =
         neuesPanel(pnlVolumenbestimmung, "pnlVolBekannt", QRect(5, GRUPPE_INHALT_Y, BREITE - 10, 110));
     const auto teil = [this](const TEingabeZeilenNamen& namen, int y) {
-        TEingabeZeile z = neueEingabeZeile(pnlVolBekannt, namen, QRect(0, y, BREITE - 10, ZEILE), etFloat, 0);
+        // As wide as the button reaches; the parts panel shows what its group's width leaves of it.
+        TEingabeZeile z = neueEingabeZeile(
+            pnlVolBekannt, namen, QRect(0, y, TEIL_BUTTON_X + TEIL_BUTTON_BREITE + 5, ZEILE), etFloat, 0);
         z.caption->resize(TEIL_EDIT_X - 15, z.caption->height());
         z.edt->move(TEIL_EDIT_X, z.edt->y());
         return z;
