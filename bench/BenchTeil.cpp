@@ -9,6 +9,7 @@
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,11 @@ const QList<TBenchTeil>& benchTeile() {
              s->setRegler(s->getRegler() + (lauf % 2 ? -1.0 : 1.0));
          },
          false},
+        {"systemkreis", SYSTEMKREIS, "the separate system circuit",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TSystemkreisWasserinhalte* w = static_cast<TSystemkreisBerechnung&>(m).getWasserinhalte();
+             w->setGesamtinhalt(w->getGesamtinhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
     };
     return teile;
 }

@@ -458,6 +458,42 @@ QUIRAN_XML(hoehe, "hoehe");
 QUIRAN_XML(durchmesser, "durchmesser");
 } // namespace XmlWassererwaermer
 
+// The underfloor-heating rows of a circuit: a heating plant's consumer and the separate system circuit.
+namespace XmlHeizflaechen {
+QUIRAN_XML(heizkreise, "heizkreise");
+QUIRAN_XML(heizflaeche, "heizflaeche");
+QUIRAN_XML(durchmesser, "durchmesser");
+QUIRAN_XML(abstand, "abstand");
+QUIRAN_XML(flaeche, "flaeche");
+QUIRAN_XML(inhalt, "inhalt");
+} // namespace XmlHeizflaechen
+
+// The separate system circuit: its temperatures and water contents and what they hold (its pressures are
+// the heating plant's element). The predecessor import writes the same names.
+namespace XmlSystemkreis {
+QUIRAN_XML(temperaturen, "temperaturen");
+QUIRAN_XML(vorlauf, "vorlauf");
+QUIRAN_XML(ruecklauf, "ruecklauf");
+QUIRAN_XML(primaer, "primaer");
+QUIRAN_XML(frostschutz, "frostschutz");
+QUIRAN_XML(stb, "stb");
+QUIRAN_XML(ausdehnung, "ausdehnung");
+QUIRAN_XML(wasserinhalte, "wasserinhalte");
+QUIRAN_XML(erzeugerleistung, "erzeugerleistung");
+QUIRAN_XML(gesamtinhalt, "gesamtinhalt");
+QUIRAN_XML(volumenbestimmungBekannt, "volumenbestimmungBekannt");
+QUIRAN_XML(fbhTypGewaehlt, "fbhTypGewaehlt");
+QUIRAN_XML(gesamtHkFBH, "gesamtHkFBH");
+QUIRAN_XML(gesamtAnbindeleitung, "gesamtAnbindeleitung");
+QUIRAN_XML(sonstigerInhalt, "sonstigerInhalt");
+QUIRAN_XML(anbindeleitungen, "anbindeleitungen");
+QUIRAN_XML(leitung, "leitung");
+QUIRAN_XML(durchmesser, "durchmesser");
+QUIRAN_XML(laenge, "laenge");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(anbindGesamtInhalt, "anbindGesamtInhalt");
+} // namespace XmlSystemkreis
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

@@ -13,16 +13,6 @@
 class TAusdehnungErzeuger;
 class TAusdehnungTemperaturen;
 
-// Element names of the underfloor-heating rows of a circuit.
-namespace XmlHeizflaechen {
-QUIRAN_XML(heizkreise, "heizkreise");
-QUIRAN_XML(heizflaeche, "heizflaeche");
-QUIRAN_XML(durchmesser, "durchmesser");
-QUIRAN_XML(abstand, "abstand");
-QUIRAN_XML(flaeche, "flaeche");
-QUIRAN_XML(inhalt, "inhalt");
-} // namespace XmlHeizflaechen
-
 // One underfloor-heating row: inner pipe diameter (mm), laying distance (m), heated area (m²).
 struct t_AusdehnungHeizflaechenFBH {
     double durchmesser = 0.0;

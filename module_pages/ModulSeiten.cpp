@@ -6,6 +6,8 @@
 #include "module_pages/wndQuiranWassererwaermerDruecke.h"
 #include "module_pages/wndQuiranWassererwaermerErwaermer.h"
 #include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
+#include "module_pages/wndQuiranSystemkreisTemperaturen.h"
+#include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
 #include "shell/QuiranSeitenRegister.h"
 
 void registriereModulSeiten() {
@@ -15,4 +17,6 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmWassererwaermerTemperaturen>("TfrmWassererwaermerTemperaturen");
     registriereSeitenKlasse<TfrmWassererwaermerDruecke>("TfrmWassererwaermerDruecke");
     registriereSeitenKlasse<TfrmWassererwaermerAnforderungen>("TfrmWassererwaermerAnforderungen");
+    registriereSeitenKlasse<TfrmSystemkreisTemperaturen>("TfrmSystemkreisTemperaturen");
+    registriereSeitenKlasse<TfrmSystemkreisWasserinhalte>("TfrmSystemkreisWasserinhalte");
 }

@@ -4,6 +4,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -22,4 +23,5 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[SCHNELLAUSLEGUNG] = fabrik<TSchnellauslegungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
+    fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
 }

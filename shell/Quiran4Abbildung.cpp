@@ -27,19 +27,6 @@ QUIRAN_XML(kollektoren, "kollektoren");
 QUIRAN_XML(kollektorElement, "kollektorElement");
 QUIRAN_XML(flaeche, "flaeche");
 QUIRAN_XML(volumenstrom, "volumenstrom");
-QUIRAN_XML(primaer, "primaer");
-QUIRAN_XML(erzeugerleistung, "erzeugerleistung");
-QUIRAN_XML(gesamtinhalt, "gesamtinhalt");
-QUIRAN_XML(volumenbestimmungBekannt, "volumenbestimmungBekannt");
-QUIRAN_XML(gesamtHkFBH, "gesamtHkFBH");
-QUIRAN_XML(gesamtAnbindeleitung, "gesamtAnbindeleitung");
-QUIRAN_XML(fbhTypGewaehlt, "fbhTypGewaehlt");
-QUIRAN_XML(wasserinhalte, "wasserinhalte");
-QUIRAN_XML(anbindeleitungen, "anbindeleitungen");
-QUIRAN_XML(leitung, "leitung");
-QUIRAN_XML(heizkreise, "heizkreise");
-QUIRAN_XML(heizflaeche, "heizflaeche");
-QUIRAN_XML(abstand, "abstand");
 QUIRAN_XML(eingabe, "eingabe");
 QUIRAN_XML(pumpenanzahl, "pumpenanzahl");
 QUIRAN_XML(pumpenleistung, "pumpenleistung");
@@ -83,6 +70,8 @@ namespace B = XmlBereich;
 namespace Q = XmlQuiran4;
 namespace N = XmlNurEntgasung;
 namespace W = XmlWassererwaermer;
+namespace Y = XmlSystemkreis;
+namespace H = XmlHeizflaechen;
 
 // The four readings of one row's value.
 struct Wert {
@@ -467,10 +456,10 @@ void ersteListeSolar(Regeln& l) {
 void ersteListeSystemkreis(Regeln& l) {
     auto temp = [](Fragmente& f) -> QString& { return f.y.temperaturen; };
     auto inhalte = [](Fragmente& f) -> QString& { return f.y.wasserinhalte; };
-    l.alsText(30, "Vorlauftemperatur", temp, T::vorlauf);
-    l.alsText(30, "Ruecklauftemperatur", temp, T::ruecklauf);
-    l.alsText(30, "Primaertemperatur", temp, Tag::primaer);
-    l.alsText(30, "Frostschutz", temp, T::frostschutz);
+    l.alsText(30, "Vorlauftemperatur", temp, Y::vorlauf);
+    l.alsText(30, "Ruecklauftemperatur", temp, Y::ruecklauf);
+    l.alsText(30, "Primaertemperatur", temp, Y::primaer);
+    l.alsText(30, "Frostschutz", temp, Y::frostschutz);
     l.alsText(
         30, "Statischer Druck", [](Fragmente& f) -> QString& { return f.y.druecke; }, D::statisch);
     auto manuell = [](QLatin1String flag, QLatin1String tag) {
@@ -482,15 +471,15 @@ void ersteListeSystemkreis(Regeln& l) {
     l.add(30, "Mindestbetriebsdruck", manuell(D::mindestbetriebManuell, D::mindestbetrieb));
     l.add(30, "Ansprechdruck SV", manuell(D::ansprechManuell, D::ansprech));
     l.add(30, "Enddruck", manuell(D::anlagenendManuell, D::anlagenend));
-    l.alsText(30, "Leistung", inhalte, Tag::erzeugerleistung);
-    l.alsText(30, "Volumen", inhalte, Tag::gesamtinhalt);
-    l.alsText(46, "Berechnungsart", inhalte, Tag::volumenbestimmungBekannt);
-    l.alsText(46, "Heizkreis", inhalte, Tag::gesamtHkFBH);
-    l.alsText(46, "Anbindeleitung", inhalte, Tag::gesamtAnbindeleitung);
-    l.alsText(46, "Sonstiges", inhalte, S::sonstigerInhalt);
+    l.alsText(30, "Leistung", inhalte, Y::erzeugerleistung);
+    l.alsText(30, "Volumen", inhalte, Y::gesamtinhalt);
+    l.alsText(46, "Berechnungsart", inhalte, Y::volumenbestimmungBekannt);
+    l.alsText(46, "Heizkreis", inhalte, Y::gesamtHkFBH);
+    l.alsText(46, "Anbindeleitung", inhalte, Y::gesamtAnbindeleitung);
+    l.alsText(46, "Sonstiges", inhalte, Y::sonstigerInhalt);
     l.add(46, "Naeherungstyp", [](Fragmente& f, const Wert& w) {
         if (w.ganz >= 1 && w.ganz <= 3)
-            zahl(f.y.wasserinhalte, Tag::fbhTypGewaehlt, w.ganz - 1);
+            zahl(f.y.wasserinhalte, Y::fbhTypGewaehlt, w.ganz - 1);
     });
     auto kreis = [&l](const char* praefix, bool heizkreis, QLatin1String tag) {
         for (int i = 0; i < KREIS_PLAETZE; ++i) {
@@ -500,11 +489,11 @@ void ersteListeSystemkreis(Regeln& l) {
             });
         }
     };
-    kreis("Hdm", true, A::durchmesser);
-    kreis("Hab", true, Tag::abstand);
-    kreis("HFl", true, Tag::flaeche);
-    kreis("Adm", false, A::durchmesser);
-    kreis("Al", false, S::laenge);
+    kreis("Hdm", true, H::durchmesser);
+    kreis("Hab", true, H::abstand);
+    kreis("HFl", true, H::flaeche);
+    kreis("Adm", false, Y::durchmesser);
+    kreis("Al", false, Y::laenge);
     ergebnisRegeln(l, 109, [](Fragmente& f) -> QString& { return f.y.ergebnis; });
 }
 
@@ -668,21 +657,26 @@ QString wassererwaermer(const Erwaermer& w) {
                   false);
 }
 
+// The rows by their place: an empty place before a filled one stays as an empty row, so that the filled
+// row keeps its number.
+QString zeilenAmPlatz(const std::array<QString, KREIS_PLAETZE>& plaetze, QLatin1String tag) {
+    const auto letzte =
+        std::find_if(plaetze.rbegin(), plaetze.rend(), [](const QString& p) { return !p.isEmpty(); });
+    QString res;
+    for (auto p = plaetze.begin(); p != letzte.base(); ++p)
+        res += xmlTag(tag, *p, false);
+    return res;
+}
+
 QString systemkreis(const Systemkreis& y) {
-    QString leitungen;
-    QString kreise;
-    for (const QString& l : y.leitungen)
-        if (!l.isEmpty())
-            leitungen += xmlTag(Tag::leitung, l, false);
-    for (const QString& k : y.heizkreise)
-        if (!k.isEmpty())
-            kreise += xmlTag(Tag::heizflaeche, k, false);
+    const QString leitungen = zeilenAmPlatz(y.leitungen, Y::leitung);
+    const QString kreise = zeilenAmPlatz(y.heizkreise, H::heizflaeche);
     return xmlTag(B::systemkreis,
-                  xmlTag(XmlHeizung::temperaturen, y.temperaturen, false) +
+                  xmlTag(Y::temperaturen, y.temperaturen, false) +
                       xmlTag(XmlHeizung::druecke, y.druecke, false) +
-                      xmlTag(Tag::wasserinhalte,
-                             y.wasserinhalte + xmlTag(Tag::anbindeleitungen, leitungen, false) +
-                                 xmlTag(Tag::heizkreise, kreise, false),
+                      xmlTag(Y::wasserinhalte,
+                             y.wasserinhalte + xmlTag(Y::anbindeleitungen, leitungen, false) +
+                                 xmlTag(H::heizkreise, kreise, false),
                              false) +
                       ergebnis(y.ergebnis),
                   false);

@@ -57,7 +57,8 @@ protected:
 
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
     EXPECT_EQ(installiert(),
-              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER}));
+              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
+                                         SYSTEMKREIS}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())
@@ -100,13 +101,13 @@ TEST_F(ModulFabriken, EveryInstalledPartFromTheTemplateHasItsRecordItsOutputsAnd
 }
 
 TEST_F(ModulFabriken, APartWithoutItsManagerOffersNoOutputsAndStoresNothing) {
-    // The separate system circuit's manager is not in this build: the part is carried as it was stored.
-    TQuiranProgrammteilBerechnung* m = ausVorlage(SYSTEMKREIS);
+    // The heat exchanger's manager is not in this build: the part is carried as it was stored.
+    TQuiranProgrammteilBerechnung* m = ausVorlage(WAERMEUEBERTRAGER);
     ASSERT_TRUE(dynamic_cast<TQuiranRohProgrammteil*>(m));
     tools->pelmVersion = true;
-    const TProgrammteilInfo* info = programmteilInfo(SYSTEMKREIS);
+    const TProgrammteilInfo* info = programmteilInfo(WAERMEUEBERTRAGER);
     std::unique_ptr<TQuiranStandardForm> seite(
-        erzeugeSeite(SYSTEMKREIS, int(info->seiten.size()) - 1, nullptr));
+        erzeugeSeite(WAERMEUEBERTRAGER, int(info->seiten.size()) - 1, nullptr));
     auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
     ASSERT_TRUE(ausgabe);
     ausgabe->aktualisiere();

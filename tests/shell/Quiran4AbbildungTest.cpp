@@ -265,7 +265,9 @@ const TeilFall TEIL_FAELLE[] = {
      "<fbhTypGewaehlt>2</fbhTypGewaehlt>"
      "<anbindeleitungen><leitung><durchmesser>22</durchmesser><laenge>10</laenge></leitung></"
      "anbindeleitungen>"
-     "<heizkreise><heizflaeche><durchmesser>16</durchmesser><abstand>0.2</abstand><flaeche>50</flaeche>"
+     // The second circuit stays the second: the empty first place is kept.
+     "<heizkreise><heizflaeche></heizflaeche>"
+     "<heizflaeche><durchmesser>16</durchmesser><abstand>0.2</abstand><flaeche>50</flaeche>"
      "</heizflaeche></heizkreise></wasserinhalte>"
      "<quiran4Ergebnis><volumen>80</volumen></quiran4Ergebnis></systemkreis>"},
     {"pressure boosting",

@@ -1,0 +1,43 @@
+#pragma once
+
+// The first page of the separate system circuit: its flow, return and highest primary temperature and
+// its glycol share, with the safety limiter and the expansion they give; the picture shows the
+// temperatures as level bars.
+
+#include "modules/SystemkreisBerechnung.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QLabel;
+
+class TfrmSystemkreisTemperaturen : public TModellSeite<TSystemkreisTemperaturen> {
+    Q_OBJECT
+public:
+    TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                bool withExpertenmodus);
+
+    TSystemkreisTemperaturen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlTemperaturen = nullptr;
+    QWidget* pnlFrostschutz = nullptr;
+    QWidget* pnlAusdehnung = nullptr;
+    TEingabeZeile vorlauf;
+    TEingabeZeile ruecklauf;
+    TEingabeZeile primaer;
+    TWertZeile stb;
+    TEingabeZeile frostschutz;
+    TWertZeile ausdehnung;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    THilfetexte* hilfe = nullptr;
+};

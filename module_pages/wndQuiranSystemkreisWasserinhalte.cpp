@@ -1,0 +1,210 @@
+#include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
+#include "module_pages/wndQuiranSystemkreisAnbindeleitungen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const t_LocalizedString TEXT_VOLUMENBESTIMMUNG{1002, QStringLiteral("Volumenbestimmung")};
+const t_LocalizedString TEXT_FBH{978, QStringLiteral("Typ der Fußbodenheizung")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+// The rows of the three parts leave room for their details buttons.
+constexpr int TEIL_EDIT_X = 235;
+constexpr int TEIL_BUTTON_X = 345;
+constexpr int TEIL_BUTTON_BREITE = 70;
+constexpr int GRUPPE_INHALT_Y = 68;
+
+} // namespace
+
+TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                           t_enumProgrammteil programmteil,
+                                                           bool formularIsErgebnis, bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSystemkreisWasserinhalte"));
+    resize(443, qMax(height(), 443));
+
+    pnlWaermeleistung = neuesPanel(this, "pnlWaermeleistung", QRect(10, 11, BREITE, 41));
+    waermeleistung = neueEingabeZeile(pnlWaermeleistung,
+                                      {"pnlWaermeleistungZeile", "lblWaermeleistung", nullptr,
+                                       "edtWaermeleistungVal", "lblEinhWaermeleistung"},
+                                      QRect(0, 8, BREITE, ZEILE), etInteger, 0);
+    pnlWasserinhalt = neuesPanel(this, "pnlWasserinhalt", QRect(10, 62, BREITE, 41));
+    wasserinhalt = neueEingabeZeile(
+        pnlWasserinhalt,
+        {"pnlWasserinhaltZeile", "lblWasserinhalt", nullptr, "edtWasserinhaltVal", "lblEinhWasserinhalt"},
+        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+
+    pnlVolumenbestimmung = neuesPanel(this, "pnlVolumenbestimmung", QRect(10, 113, BREITE, 190));
+    rboVolBestBekannt = new QRadioButton(pnlVolumenbestimmung);
+    rboVolBestBekannt->setObjectName(QStringLiteral("rboVolBestBekannt"));
+    rboVolBestBekannt->setGeometry(15, 18, 370, 20);
+    rboVolBestNaeherung = new QRadioButton(pnlVolumenbestimmung);
+    rboVolBestNaeherung->setObjectName(QStringLiteral("rboVolBestNaeherung"));
+    rboVolBestNaeherung->setGeometry(15, 42, 370, 20);
+
+    pnlVolBekannt =
+        neuesPanel(pnlVolumenbestimmung, "pnlVolBekannt", QRect(5, GRUPPE_INHALT_Y, BREITE - 10, 110));
+    const auto teil = [this](const TEingabeZeilenNamen& namen, int y) {
+        // As wide as the button reaches; the parts panel shows what its group's width leaves of it.
+        TEingabeZeile z = neueEingabeZeile(
+            pnlVolBekannt, namen, QRect(0, y, TEIL_BUTTON_X + TEIL_BUTTON_BREITE + 5, ZEILE), etFloat, 0);
+        z.caption->resize(TEIL_EDIT_X - 15, z.caption->height());
+        z.edt->move(TEIL_EDIT_X, z.edt->y());
+        return z;
+    };
+    bekHkFBH = teil({"pnlBekHkFBH", "lblBekHkFBH", nullptr, "edtBekHkFBHVal", "lblEinhBekHkFBH"}, 4);
+    bekAnbind = teil({"pnlBekAnbind", "lblBekAnbind", nullptr, "edtBekAnbindVal", "lblEinhBekAnbind"}, 39);
+    bekSonstiges = teil(
+        {"pnlBekSonstiges", "lblBekSonstiges", nullptr, "edtBekSonstigesVal", "lblEinhBekSonstiges"}, 74);
+    const auto details = [](TEingabeZeile& z, const char* name) {
+        auto* b = new QPushButton(QStringLiteral("Details"), z.panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(TEIL_BUTTON_X, (ZEILE - 23) / 2, TEIL_BUTTON_BREITE, 23);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    btnHeizflaechen = details(bekHkFBH, "btnHeizflaechen");
+    btnAnbindeleitungen = details(bekAnbind, "btnAnbindeleitungen");
+    connect(btnHeizflaechen, &QPushButton::clicked, this, [this] { btnHeizflaechenClick(); });
+    connect(btnAnbindeleitungen, &QPushButton::clicked, this, [this] { btnAnbindeleitungenClick(); });
+
+    pnlFBH = neuesPanel(pnlVolumenbestimmung, "pnlFBH", QRect(5, GRUPPE_INHALT_Y, BREITE - 10, 110));
+    const auto typ = [this](const char* name, int y) {
+        auto* r = new QRadioButton(pnlFBH);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(15, y, 355, 20);
+        return r;
+    };
+    rboFBHKunstFBH = typ("rboFBHKunstFBH", 22);
+    rboFBHKunstKlima = typ("rboFBHKunstKlima", 48);
+    rboFBHKupferFBH = typ("rboFBHKupferFBH", 74);
+
+    lblVolumenbestimmung = makeGroupBoxWithPanel(
+        pnlVolumenbestimmung, getLocalizedTextRec(TEXT_VOLUMENBESTIMMUNG), FARBE_RAHMEN, true);
+    lblFBH = makeGroupBoxWithPanel(pnlFBH, getLocalizedTextRec(TEXT_FBH), FARBE_RAHMEN, true);
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TSystemkreisBerechnung* m = tools ? tools->getSystemkreis() : nullptr;
+    return m ? m->getWasserinhalte() : nullptr;
+}
+
+void TfrmSystemkreisWasserinhalte::bindeEingaben() {
+    using W = TSystemkreisWasserinhalte;
+    bindeGanzzahl(waermeleistung.edt, &W::getErzeugerleistung, &W::setErzeugerleistung,
+                  TUebernahme::WennGeaendert);
+    bindeZahl(wasserinhalt.edt, &W::getGesamtinhalt, &W::setGesamtinhalt, TUebernahme::WennGeaendert);
+    bindeZahl(bekHkFBH.edt, &W::getGesamtHeizkreisFBH, &W::setGesamtHeizkreisFBH, TUebernahme::WennGeaendert);
+    bindeZahl(bekAnbind.edt, &W::getGesamtAnbindeleitung, &W::setGesamtAnbindeleitung,
+              TUebernahme::WennGeaendert);
+    bindeZahl(bekSonstiges.edt, &W::getSonstigerInhalt, &W::setSonstigerInhalt, TUebernahme::WennGeaendert);
+    bindeWahl(rboVolBestBekannt, &W::getVolumenbestimmungBekannt, &W::setVolumenbestimmungBekannt, true);
+    bindeWahl(rboVolBestNaeherung, &W::getVolumenbestimmungBekannt, &W::setVolumenbestimmungBekannt, false);
+    bindeWahl(rboFBHKunstFBH, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_FBH);
+    bindeWahl(rboFBHKunstKlima, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_KLIMABODEN);
+    bindeWahl(rboFBHKupferFBH, &W::getFBHTyp, &W::setFBHTyp, KUPFER_FBH);
+}
+
+void TfrmSystemkreisWasserinhalte::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    const t_LocalizedString typWaehlen{1922,
+                                       QStringLiteral("Choose the system technique of the floor heating.")};
+    for (QRadioButton* r : {rboFBHKunstFBH, rboFBHKunstKlima, rboFBHKupferFBH})
+        hilfe->setze({r}, {{-999, QString()}, typWaehlen, {}});
+}
+
+void TfrmSystemkreisWasserinhalte::btnHeizflaechenClick() {
+    TSystemkreisWasserinhalte* w = modell();
+    if (!w)
+        return;
+    t_arrAusdehnungHeizflaechenFBH zeilen{};
+    double inhalt = 0.0;
+    if (!TfrmHeizungsanlageHeizflaechenFBH::openFormular(w->getArrHeizflaechenFBH(), this, zeilen, inhalt))
+        return;
+    // The dialog may have been closed over a project that no longer holds the circuit.
+    if ((w = modell())) {
+        w->setArrHeizflaechenFBH(zeilen);
+        w->setGesamtHeizkreisFBH(inhalt);
+    }
+    aktualisiere();
+}
+
+void TfrmSystemkreisWasserinhalte::btnAnbindeleitungenClick() {
+    TSystemkreisWasserinhalte* w = modell();
+    if (!w)
+        return;
+    t_arrSystemkreisAnbindeleitungen leitungen{};
+    double inhalt = 0.0;
+    if (!TfrmSystemkreisAnbindeleitungen::openFormular(w->getArrAnbindeleitungen(), this, leitungen, inhalt))
+        return;
+    if ((w = modell())) {
+        w->setArrAnbindeleitungen(leitungen);
+        // Bounded to the part's limits without a message: the dialog showed the total as it was typed.
+        w->setGesamtAnbindeleitung(inhalt);
+    }
+    aktualisiere();
+}
+
+void TfrmSystemkreisWasserinhalte::aktualisiere() {
+    const TSystemkreisWasserinhalte* w = modell();
+    if (!w)
+        return;
+    zeigeGebundeneWerte();
+    pnlVolBekannt->setVisible(w->getVolumenbestimmungBekannt());
+    pnlFBH->setVisible(!w->getVolumenbestimmungBekannt());
+    drawPageImage();
+}
+
+void TfrmSystemkreisWasserinhalte::initTranslation() {
+    const QString titel = getLocalizedText(1035, QStringLiteral("Wasserinhalte"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlVolumenbestimmung, lblVolumenbestimmung,
+                       getLocalizedTextRec(TEXT_VOLUMENBESTIMMUNG));
+    changeGroupBoxText(pnlFBH, lblFBH, getLocalizedTextRec(TEXT_FBH));
+    waermeleistung.caption->setText(getLocalizedText(1021, QStringLiteral("Wärmeleistung")));
+    waermeleistung.einheit->setText(getLocalizedText(2304, QStringLiteral("kW")));
+    wasserinhalt.caption->setText(getLocalizedText(1034, QStringLiteral("Wasserinhalt des Systemkreises:")));
+    rboVolBestBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
+    rboVolBestNaeherung->setText(getLocalizedText(705, QStringLiteral("näherungsweise")));
+    bekHkFBH.caption->setText(getLocalizedText(495, QStringLiteral("Heizkreis Fußbodenheizung")));
+    bekAnbind.caption->setText(getLocalizedText(1498, QStringLiteral("Anbindeleitung")));
+    bekSonstiges.caption->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
+    for (const TEingabeZeile* z : {&wasserinhalt, &bekHkFBH, &bekAnbind, &bekSonstiges})
+        z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
+    rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff Warmwasser- Fußbodenheizung")));
+    rboFBHKunstKlima->setText(getLocalizedText(598, QStringLiteral("Kunststoff Warmwasser- Klimaboden")));
+    rboFBHKupferFBH->setText(getLocalizedText(599, QStringLiteral("Kupfer Warmwasser - Fußbodenheizung")));
+}
+
+void TfrmSystemkreisWasserinhalte::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlWaermeleistung, pnlWasserinhalt})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : {&waermeleistung, &wasserinhalt, &bekHkFBH, &bekAnbind, &bekSonstiges})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+}
+
+void TfrmSystemkreisWasserinhalte::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlWaermeleistung, pnlWasserinhalt, pnlVolumenbestimmung})
+        fitPanelWidth(p);
+    // The parts and the underfloor types take the width of their group.
+    for (QWidget* p : {pnlVolBekannt, pnlFBH})
+        p->resize(pnlVolumenbestimmung->width() - 10, p->height());
+}

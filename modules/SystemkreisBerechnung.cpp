@@ -1,0 +1,622 @@
+#include "modules/SystemkreisBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungTemperaturen.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+namespace X = XmlSystemkreis;
+
+constexpr t_Wertgrenzen GRENZEN_VORLAUF{30.0, 70.0};
+constexpr t_Wertgrenzen GRENZEN_RUECKLAUF{10.0, 65.0};
+constexpr t_Wertgrenzen GRENZEN_PRIMAER{30.0, 135.0};
+constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
+constexpr t_Wertgrenzen GRENZEN_ERZEUGERLEISTUNG{0.0, 30000.0};
+constexpr t_Wertgrenzen GRENZEN_GESAMTINHALT{0.0, 1000000.0};
+constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
+constexpr t_Wertgrenzen GRENZEN_HEIZKREIS_FBH{0.0, 1000000.0};
+constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
+constexpr double ANBINDELEITUNG_MAX = 1000000.0;
+
+// The limiter stands this far above the flow.
+constexpr double STB_ABSTAND = 10.0;
+// A return must stay this far below the flow, a primary side at least this far above it when corrected.
+constexpr double RUECKLAUF_ABSTAND = 5.0;
+constexpr double PRIMAER_ABSTAND = 10.0;
+// Less glycol than this does not keep the circuit from corroding.
+constexpr double MINDESTKONZENTRATION = 25.0;
+// The estimate adds this much water per kW for the heat exchanger and the pipes of the station.
+constexpr double ZUSCHLAG_JE_KW = 2.0;
+
+// The water reserve: its share of the content, and the least it may hold in litres.
+constexpr double VORLAGE_PROZENT = 0.5;
+constexpr double VORLAGE_MINDESTENS = 3.0;
+// The make-up network stands this far above p0.
+constexpr double NACHSPEISE_ABSTAND = 1.5;
+// Diaphragm safety valves exist for these response pressures up to this output.
+constexpr double MEMBRAN_SV_DRUECKE[] = {2.5, 3.0};
+constexpr int MEMBRAN_SV_BIS_KW = 900;
+// Where the valves and their relief tanks stand among the part's articles.
+constexpr int POSITION_SICHERHEITSVENTIL = 80;
+constexpr int POSITION_ENTSPANNUNGSTOPF = 90;
+// The offer database keeps the filling pressures of these filling temperatures.
+constexpr int PELM_MESSPUNKTE = 7;
+
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
+const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
+const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+
+// The heating plant's surface types that the underfloor types estimate their content by.
+int heizflaechentyp(t_enumAusdehnungFBHTypen typ) {
+    switch (typ) {
+    case KUNSTSTOFF_KLIMABODEN:
+        return 6;
+    case KUPFER_FBH:
+        return 7;
+    case KUNSTSTOFF_FBH:
+        break;
+    }
+    return 5;
+}
+
+t_enumAusdehnungFBHTypen fbhTypAus(int wert) {
+    return wert == KUNSTSTOFF_KLIMABODEN ? KUNSTSTOFF_KLIMABODEN
+           : wert == KUPFER_FBH          ? KUPFER_FBH
+                                         : KUNSTSTOFF_FBH;
+}
+
+} // namespace
+
+// ---- Temperatures -----------------------------------------------------------------------------------
+
+TSystemkreisTemperaturen::TSystemkreisTemperaturen(TQuiranTools* toolsObject, double vorlauf,
+                                                   double ruecklauf, double primaer, double frostschutz,
+                                                   bool ersterAufruf) {
+    addObj(toolsObject);
+    if (ersterAufruf) {
+        setVorlauf(vorlauf);
+        setRuecklauf(ruecklauf);
+        setPrimaer(primaer);
+        setFrostschutz(frostschutz);
+        return;
+    }
+    this->vorlauf = vorlauf;
+    this->ruecklauf = ruecklauf;
+    this->primaer = primaer;
+    this->frostschutz = frostschutz;
+}
+
+std::unique_ptr<TSystemkreisTemperaturen> TSystemkreisTemperaturen::loadXML(TQuiranTools* toolsObject,
+                                                                            const QString& xmlContent,
+                                                                            bool starteAnwendung) {
+    const QString c = TVizuruz::contentOfXmlTag(X::temperaturen, xmlContent, false);
+    return std::make_unique<TSystemkreisTemperaturen>(
+        toolsObject, TVizuruz::contentOfXmlTagDbl(X::vorlauf, c),
+        TVizuruz::contentOfXmlTagDbl(X::ruecklauf, c), TVizuruz::contentOfXmlTagDbl(X::primaer, c),
+        TVizuruz::contentOfXmlTagDbl(X::frostschutz, c), starteAnwendung);
+}
+
+QString TSystemkreisTemperaturen::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::vorlauf, vorlauf, 9);
+    TVizuruz::addXML(xml, X::ruecklauf, ruecklauf, 9);
+    TVizuruz::addXML(xml, X::primaer, primaer, 9);
+    TVizuruz::addXML(xml, X::frostschutz, frostschutz, 9);
+    TVizuruz::addXML(xml, X::stb, getSTB(), 9);
+    TVizuruz::addXML(xml, X::ausdehnung, getAusdehnung(), 9);
+    return TVizuruz::xmlTag(X::temperaturen, xml, false);
+}
+
+double TSystemkreisTemperaturen::getSTB() const {
+    return vorlauf + STB_ABSTAND;
+}
+
+double TSystemkreisTemperaturen::getAusdehnung() const {
+    return TAusdehnungTemperaturen::ausdehnungsfaktor(vorlauf, TAusdehnungTemperaturen::FUELLTEMPERATUR,
+                                                      frostschutz / 100.0) *
+           100.0;
+}
+
+t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_VORLAUF, value, 0, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD);
+    if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
+        vorlauf = value;
+        setRuecklauf(ruecklauf);
+        setPrimaer(primaer);
+    }
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_RUECKLAUF, value, 0, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD);
+    if (istGroesserGleich(value, vorlauf))
+        value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
+    if (!istGleich(value, ruecklauf, QUIRAN_EPS))
+        ruecklauf = value;
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
+    const t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_PRIMAER, value, 0, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD);
+    if (istKleiner(value, vorlauf))
+        value = vorlauf + PRIMAER_ABSTAND;
+    if (!istGleich(value, primaer, QUIRAN_EPS))
+        primaer = value;
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
+    t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_FROSTSCHUTZ, value, 0, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT);
+    if (istGroesser(value, GRENZEN_FROSTSCHUTZ.Min) && istKleiner(value, MINDESTKONZENTRATION)) {
+        value = MINDESTKONZENTRATION;
+        D = setzeDialog(
+            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
+                                                    "Aus Korrosionsschutzgründen wird eine "
+                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
+                                                    "Dies entspricht einer Frostsicherheit von ca. "
+                                                    "-13 °C")),
+            true);
+    }
+    if (!istGleich(value, frostschutz, QUIRAN_EPS))
+        frostschutz = value;
+    return D;
+}
+
+void TSystemkreisTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                         QRect& clientRect) const {
+    const QColor blau(0x11, 0x5B, 0xB0);
+    const QColor gruen(0x88, 0xBA, 0x14);
+    const QColor rot(0xC8, 0x03, 0x00);
+    TAusdehnungDruecke::zeichnePegelbild(
+        canvas, tools, fontSize, fontName, clientRect,
+        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, primaer, 10.0, 1.0},
+        {{ruecklauf, blau, getLocalizedString(844, QStringLiteral("tr")), 0},
+         {vorlauf - ruecklauf, gruen, getLocalizedString(847, QStringLiteral("tv")), 0},
+         {getSTB() - vorlauf, rot, getLocalizedString(1398, QStringLiteral("STW")), 0},
+         {primaer - getSTB(), rot, getLocalizedString(3182, QStringLiteral("tpr")), 0}});
+}
+
+// ---- Water contents ---------------------------------------------------------------------------------
+
+TSystemkreisWasserinhalte::TSystemkreisWasserinhalte(TQuiranTools* toolsObject,
+                                                     const t_SystemkreisWasserinhalteWerte& werte)
+    : werte(werte) {
+    addObj(toolsObject);
+}
+
+std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQuiranTools* toolsObject,
+                                                                              const QString& xmlContent,
+                                                                              bool starteAnwendung) {
+    Q_UNUSED(starteAnwendung);
+    const QString c = TVizuruz::contentOfXmlTag(X::wasserinhalte, xmlContent, false);
+    t_SystemkreisWasserinhalteWerte w;
+    w.erzeugerleistung = TVizuruz::contentOfXmlTagInt(X::erzeugerleistung, c);
+    w.gesamtinhalt = TVizuruz::contentOfXmlTagDbl(X::gesamtinhalt, c);
+    w.volumenbestimmungBekannt = TVizuruz::contentOfXmlTagInt(X::volumenbestimmungBekannt, c) == 1;
+    // Any other stored number would estimate by one type and show another.
+    w.fbhTyp = fbhTypAus(TVizuruz::contentOfXmlTagInt(X::fbhTypGewaehlt, c));
+    w.gesamtHeizkreisFBH = TVizuruz::contentOfXmlTagDbl(X::gesamtHkFBH, c);
+    w.gesamtAnbindeleitung = TVizuruz::contentOfXmlTagDbl(X::gesamtAnbindeleitung, c);
+    w.sonstigerInhalt = TVizuruz::contentOfXmlTagDbl(X::sonstigerInhalt, c);
+    w.arrHeizflaechenFBH = TAusdehnungSystemElement::loadArrHeizflaechenFBH(c, toolsObject);
+    QStringList leitungen;
+    try {
+        leitungen = TVizuruz::contentListOfXmlTag(X::anbindeleitungen, c, X::leitung);
+    } catch (const EQuiranXmlFehler& fehler) {
+        // An unreadable list loads as empty pipes; the load tells the user before the loss can be saved.
+        meldeLadeverlust(toolsObject, {217, QStringLiteral("Anbindeleitungen")},
+                         QString::fromUtf8(fehler.what()));
+    }
+    for (int i = 0; i < leitungen.size() && i < int(w.arrAnbindeleitungen.size()); ++i) {
+        auto& l = w.arrAnbindeleitungen.at(size_t(i));
+        l.durchmesser = TVizuruz::contentOfXmlTagDbl(X::durchmesser, leitungen.at(i));
+        l.laenge = TVizuruz::contentOfXmlTagDbl(X::laenge, leitungen.at(i));
+    }
+    return std::make_unique<TSystemkreisWasserinhalte>(toolsObject, w);
+}
+
+QString TSystemkreisWasserinhalte::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::erzeugerleistung, werte.erzeugerleistung);
+    TVizuruz::addXML(xml, X::gesamtinhalt, werte.gesamtinhalt, 9);
+    TVizuruz::addXML(xml, X::volumenbestimmungBekannt, werte.volumenbestimmungBekannt);
+    TVizuruz::addXML(xml, X::fbhTypGewaehlt, int(werte.fbhTyp));
+    TVizuruz::addXML(xml, X::gesamtHkFBH, werte.gesamtHeizkreisFBH, 9);
+    TVizuruz::addXML(xml, X::gesamtAnbindeleitung, werte.gesamtAnbindeleitung, 9);
+    TVizuruz::addXML(xml, X::sonstigerInhalt, werte.sonstigerInhalt, 9);
+    xml += TAusdehnungSystemElement::createArrHeizflaechenFBHXML(werte.arrHeizflaechenFBH);
+    QString leitungen;
+    for (const t_systemkreisAnbindeleitungen& l : werte.arrAnbindeleitungen) {
+        QString zeile;
+        TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
+        TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
+        TVizuruz::addXML(zeile, X::inhalt, eVerlegeartAnbTeil(l.durchmesser, l.laenge), 9);
+        leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
+    }
+    xml += TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
+    TVizuruz::addXML(xml, X::anbindGesamtInhalt,
+                     berechneInhaltDurchAnbindeleitungen(werte.arrAnbindeleitungen), 9);
+    return TVizuruz::xmlTag(X::wasserinhalte, xml, false);
+}
+
+double TSystemkreisWasserinhalte::schaetzeInhalt(int erzeugerleistung, t_enumAusdehnungFBHTypen fbhTyp,
+                                                 double vorlauf, double ruecklauf) {
+    return TAusdehnungSystemElement::berechneInhalt(heizflaechentyp(fbhTyp), erzeugerleistung, vorlauf,
+                                                    ruecklauf) +
+           ZUSCHLAG_JE_KW * erzeugerleistung;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBHTypen value) {
+    werte.fbhTyp = fbhTypAus(value);
+    if (werte.volumenbestimmungBekannt)
+        return keinDialog;
+    // The estimate reads the temperatures of the project's circuit; without it there is nothing to
+    // estimate from, and the content stays.
+    const TSystemkreisBerechnung* kreis = tools ? tools->getSystemkreis() : nullptr;
+    const TSystemkreisTemperaturen* T = kreis ? kreis->getTemperaturen() : nullptr;
+    if (T)
+        setGesamtinhalt(
+            schaetzeInhalt(werte.erzeugerleistung, werte.fbhTyp, T->getVorlauf(), T->getRuecklauf()));
+    return keinDialog;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
+    double v = value;
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_ERZEUGERLEISTUNG, v, 0, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW);
+    const int gerundet = rundeZuInteger(v);
+    if (gerundet != werte.erzeugerleistung) {
+        werte.erzeugerleistung = gerundet;
+        if (!werte.volumenbestimmungBekannt)
+            setFBHTyp(werte.fbhTyp);
+    }
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtinhalt(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_GESAMTINHALT, value, 0,
+                     {1034, QStringLiteral("Water content of the system circuit")}, EINHEIT_LITER);
+    if (!istGleich(value, werte.gesamtinhalt, QUIRAN_EPS))
+        werte.gesamtinhalt = value;
+    return D;
+}
+
+void TSystemkreisWasserinhalte::summiereTeile() {
+    setGesamtinhalt(werte.gesamtHeizkreisFBH + werte.gesamtAnbindeleitung + werte.sonstigerInhalt);
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtHeizkreisFBH(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_HEIZKREIS_FBH, value, 0,
+                     {495, QStringLiteral("Heating circuit for underfloor heating")}, EINHEIT_LITER);
+    if (!istGleich(value, werte.gesamtHeizkreisFBH, QUIRAN_EPS)) {
+        werte.gesamtHeizkreisFBH = value;
+        if (werte.volumenbestimmungBekannt)
+            summiereTeile();
+    }
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtAnbindeleitung(double value) {
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_ANBINDELEITUNG, value, 0,
+                                                   {216, QStringLiteral("Connector pipe")}, EINHEIT_LITER);
+    if (!istGleich(value, werte.gesamtAnbindeleitung, QUIRAN_EPS)) {
+        werte.gesamtAnbindeleitung = value;
+        if (werte.volumenbestimmungBekannt)
+            summiereTeile();
+    }
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setSonstigerInhalt(double value) {
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_SONSTIGER_INHALT, value, 0,
+                                                   {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
+    if (!istGleich(value, werte.sonstigerInhalt, QUIRAN_EPS)) {
+        werte.sonstigerInhalt = value;
+        if (werte.volumenbestimmungBekannt)
+            summiereTeile();
+    }
+    return D;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setVolumenbestimmungBekannt(bool value) {
+    if (value == werte.volumenbestimmungBekannt)
+        return keinDialog;
+    werte.volumenbestimmungBekannt = value;
+    if (value)
+        summiereTeile();
+    else
+        setFBHTyp(werte.fbhTyp);
+    return keinDialog;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setHeizflaecheFBH(int id, double durchmesser,
+                                                                     double abstand, double flaeche) {
+    if (id < 0 || id >= int(werte.arrHeizflaechenFBH.size()))
+        return keinDialog;
+    t_AusdehnungHeizflaechenFBH h{durchmesser, abstand, flaeche};
+    TAusdehnungSystemElement::setHeizkreisFBH(h);
+    werte.arrHeizflaechenFBH.at(size_t(id)) = h;
+    return keinDialog;
+}
+
+void TSystemkreisWasserinhalte::setAnbindeleitung(t_systemkreisAnbindeleitungen& anbindeleitung) {
+    // A value that is no number is no length either.
+    const auto begrenze = [](double x) {
+        return std::isnan(x) ? 0.0 : std::clamp(x, 0.0, ANBINDELEITUNG_MAX);
+    };
+    anbindeleitung.durchmesser = begrenze(anbindeleitung.durchmesser);
+    anbindeleitung.laenge = begrenze(anbindeleitung.laenge);
+}
+
+double TSystemkreisWasserinhalte::eVerlegeartAnbTeil(double durchmesserInMM, double laengeInM) {
+    if (!istGroesser(laengeInM, 0.0))
+        return 0.0;
+    const double d = durchmesserInMM / 1000.0;
+    return laengeInM * std::numbers::pi / 4.0 * d * d * 1000.0;
+}
+
+double
+TSystemkreisWasserinhalte::berechneInhaltDurchAnbindeleitungen(const t_arrSystemkreisAnbindeleitungen& arr) {
+    double summe = 0.0;
+    for (const t_systemkreisAnbindeleitungen& l : arr)
+        summe += eVerlegeartAnbTeil(l.durchmesser, l.laenge);
+    return summe;
+}
+
+// ---- Manager ----------------------------------------------------------------------------------------
+
+TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
+                                               const QString& xmlString) {
+    addObj(toolsObject);
+    inputWasserinhalte = TSystemkreisWasserinhalte::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputTemperaturen = TSystemkreisTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SYSTEMKREIS);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, SYSTEMKREIS);
+    if (!gespeichert.empty())
+        auslegung = std::move(gespeichert.front());
+}
+
+TSystemkreisBerechnung::~TSystemkreisBerechnung() {
+    inputWasserinhalte.reset();
+    inputTemperaturen.reset();
+    inputDruecke.reset();
+    auslegung.reset();
+}
+
+QString TSystemkreisBerechnung::createXML() {
+    QString xml =
+        inputWasserinhalte->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML();
+    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+    if (auslegung) {
+        TAuslegungListe liste;
+        liste.push_back(std::move(auslegung));
+        xml += TAusdehnungAuslegung::createXmlFromList(liste);
+        auslegung = std::move(liste.front());
+    }
+    return TVizuruz::xmlTag(XmlBereich::systemkreis, xml, false);
+}
+
+t_VolumenvorlageAusgabe TSystemkreisBerechnung::berVolumenvorlage() const {
+    const double V = inputWasserinhalte->getGesamtinhalt();
+    t_VolumenvorlageAusgabe r;
+    r.Prozent = VORLAGE_PROZENT;
+    // A circuit without content (or a stored negative one) needs no reserve to be raised to 3 litres.
+    if (istKleiner(V * VORLAGE_PROZENT / 100.0, VORLAGE_MINDESTENS) && istGroesser(V, 0.0))
+        r.Prozent = VORLAGE_MINDESTENS * 100.0 / V;
+    r.Tatsaechlich = r.Prozent / 100.0 * V;
+    return r;
+}
+
+double TSystemkreisBerechnung::nennvolumen(double V, double e, double vorlageProzent, double p0, double pe) {
+    if (!istGroesser(pe, p0))
+        return 0.0;
+    return (V * e / 100.0 + V * vorlageProzent / 100.0) * (pe + 1.0) / (pe - p0);
+}
+
+TAuslegungsWerte TSystemkreisBerechnung::auslegungsWerte() const {
+    const TAusdehnungDruecke& D = *inputDruecke;
+    const double V = inputWasserinhalte->getGesamtinhalt();
+    const double e = inputTemperaturen->getAusdehnung();
+    const double p0 = D.getMindestbetrieb();
+    const double pe = D.getAnlagenend();
+    TAuslegungsWerte w;
+    w.auslegenFuer = SYSTEMKREIS;
+    w.einsatz = EINSATZBEREICH_SYSTEMKREIS;
+    w.eMagNennVolumen_Vol = nennvolumen(V, e, berVolumenvorlage().Prozent, p0, pe);
+    w.ansprechdruckSV_cP = D.getAnsprech();
+    w.hoehe_h = rundeZuInteger(TSystemkreisWasserinhalte::maxHoehe());
+    w.durchmesser_dm = rundeZuInteger(TSystemkreisWasserinhalte::maxDurchmesser());
+    w.mindestBetrieb_cP0 = p0;
+    w.nachspeise_cPnsp = p0 + NACHSPEISE_ABSTAND;
+    w.anlagenEnd_cPe = pe;
+    w.ausdehnung_cN = e;
+    w.berechnungsvolumen_cV = V;
+    w.gesamtVolumen_cVges = V;
+    w.statischerDruck_pst = D.getStatisch();
+    w.entgasung = KEINE_AUSWAHL;
+    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
+    return w;
+}
+
+void TSystemkreisBerechnung::berechneLoesung() {
+    const TAuslegungsWerte w = auslegungsWerte();
+    if (auslegung && auslegung->isIdentic(w))
+        return;
+    auslegung.reset();
+    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+}
+
+double TSystemkreisBerechnung::fuelldruck() const {
+    if (!auslegung)
+        return 0.0;
+    const double Vg = auslegung->magGVolumen();
+    const double W = auslegung->magWasservorlageInh();
+    const double p0 = inputDruecke->getMindestbetrieb();
+    if (istGleich(Vg - W, 0.0, QUIRAN_EPS))
+        return 0.0;
+    // Below 0 bar gauge no circuit is filled: the table says 0 for its rows, and so does the pressure.
+    return std::max((p0 + 1.0) * Vg / (Vg - W) - 1.0, 0.0);
+}
+
+t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
+    t_arrFuelldruck tabelle;
+    if (!auslegung)
+        return tabelle;
+    const double Vg = auslegung->magGVolumen();
+    const double W = auslegung->magWasservorlageInh();
+    const double V = inputWasserinhalte->getGesamtinhalt();
+    const double p0 = inputDruecke->getMindestbetrieb();
+    const double antiF = inputTemperaturen->getFrostschutz() / 100.0;
+    const double vorlauf = inputTemperaturen->getVorlauf();
+    constexpr double t0 = TAusdehnungTemperaturen::FUELLTEMPERATUR;
+    for (int schritt = 0;; ++schritt) {
+        const double t = t0 + 10.0 * schritt;
+        if (schritt > 0 && istGroesser(t, vorlauf))
+            break;
+        const double a = TAusdehnungTemperaturen::ausdehnungsfaktor(t, t0, antiF);
+        const double b = Vg - V * a - W;
+        const double druck = istGleich(b, 0.0, QUIRAN_EPS) ? 0.0 : std::max((p0 + 1.0) * Vg / b - 1.0, 0.0);
+        tabelle.append({t, druck});
+    }
+    return tabelle;
+}
+
+t_ArrQuiranInputDatanormArtikel TSystemkreisBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!auslegung || !db)
+        return liste;
+    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+
+    const int P = inputWasserinhalte->getErzeugerleistung();
+    const double psv = inputDruecke->getAnsprech();
+    const double primaer = inputTemperaturen->getPrimaer();
+    const bool zuHeiss = TAusdehnungErzeugerElement::isPrimaertemperaturZuHoch(primaer, psv);
+    const bool membran = std::any_of(std::begin(MEMBRAN_SV_DRUECKE), std::end(MEMBRAN_SV_DRUECKE),
+                                     [psv](double p) { return istGleich(psv, p, QUIRAN_EPS); }) &&
+                         P <= MEMBRAN_SV_BIS_KW;
+    int anzahl = 0;
+    QString ventil;
+    if (membran)
+        TAusdehnungErzeugerElement::berechneMembranSV(P, psv, anzahl, ventil, nurQuiranArtikel);
+    else
+        TAusdehnungErzeugerElement::berechneFederSV(P, psv, !zuHeiss, anzahl, ventil, nurQuiranArtikel);
+    // No valve fits (a pressure beyond the valve table): there is no valve, and no tank for it, to offer.
+    if (!ventil.isEmpty() && anzahl > 0) {
+        db->addDatanormartikel(
+            liste, ventil, anzahl, {QString::asprintf("%d", P), QString::asprintf("%0.9f", psv)},
+            ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+        if (zuHeiss) {
+            const QString topf = TAusdehnungErzeugerElement::getETArtNr(nurQuiranArtikel, psv, ventil);
+            if (!topf.isEmpty())
+                db->addDatanormartikel(liste, topf, anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                       POSITION_ENTSPANNUNGSTOPF, nurQuiranArtikel, TReplaceArray());
+        }
+    }
+    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+    return liste;
+}
+
+t_Ausgabe_Systemkreis TSystemkreisBerechnung::berechneAusgabedaten(bool forPelm) const {
+    const TSystemkreisWasserinhalte& I = *inputWasserinhalte;
+    const TSystemkreisTemperaturen& T = *inputTemperaturen;
+    const TAusdehnungDruecke& D = *inputDruecke;
+    t_Ausgabe_Systemkreis r;
+    r.leistung = I.getErzeugerleistung();
+    r.inhalt = I.getGesamtinhalt();
+    r.vorlauftemperatur = T.getVorlauf();
+    r.ruecklauftemperatur = T.getRuecklauf();
+    r.ausdehnungskoeffizient = T.getAusdehnung();
+    r.frostschutz = T.getFrostschutz();
+    r.mindestbetriebsdruck = D.getMindestbetrieb();
+    r.anlagenenddruck = D.getAnlagenend();
+    r.fuelldruck = fuelldruck();
+    r.stw = T.getSTB();
+    r.statischerDruck = D.getStatisch();
+    r.ansprechdruckSV = D.getAnsprech();
+    r.durchmesserMax = TSystemkreisWasserinhalte::maxDurchmesser();
+    r.aufstellhoeheMax = TSystemkreisWasserinhalte::maxHoehe();
+    r.wasservorlageGew = berVolumenvorlage();
+    r.fuelldrucktabelle = fuelldrucktabelle();
+    if (forPelm) {
+        r.messpunkte = QList<double>(PELM_MESSPUNKTE, 0.0);
+        for (const t_Fuelldruckelement& z : r.fuelldrucktabelle)
+            for (int k = 1; k <= PELM_MESSPUNKTE; ++k)
+                if (istGleich(z.fuelltemperatur, 10.0 * k, QUIRAN_EPS))
+                    r.messpunkte[k - 1] = z.fuelldruck;
+    } else {
+        for (const t_Fuelldruckelement& z : r.fuelldrucktabelle)
+            r.messpunkte.append(z.fuelldruck);
+    }
+    if (auslegung) {
+        r.wasservorlageEff = auslegung->magWasservorlageEff();
+        r.wasservorlageInh = auslegung->magWasservorlageInh();
+        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
+        r.ergebnisArtNr = auslegung->magArtikelNr(0);
+    }
+    return r;
+}
+
+bool TSystemkreisBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                        bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
+    t_PelmSystemkreis w;
+    w.leistung = R.leistung;
+    w.inhalt = R.inhalt;
+    w.vorlauftemperatur = R.vorlauftemperatur;
+    w.ruecklauftemperatur = R.ruecklauftemperatur;
+    w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
+    w.frostschutz = R.frostschutz;
+    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+    w.anlagenenddruck = R.anlagenenddruck;
+    w.fuelldruck = R.fuelldruck;
+    w.stw = R.stw;
+    w.statischerDruck = R.statischerDruck;
+    w.ansprechdruckSV = R.ansprechdruckSV;
+    w.durchmesserMax = R.durchmesserMax;
+    w.aufstellhoeheMax = R.aufstellhoeheMax;
+    w.wasservorlageP = R.wasservorlageGew.Prozent;
+    w.wasservorlageEff = R.wasservorlageEff;
+    w.wasservorlageInh = R.wasservorlageInh;
+    for (int k = 0; k < int(w.messpunkt.size()) && k < R.messpunkte.size(); ++k)
+        w.messpunkt.at(size_t(k)) = R.messpunkte.at(k);
+    return db->pelmSystemkreis(angebotID, positionsID, w, ueberschreiben);
+}
+
+void TSystemkreisBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
+    Q_UNUSED(nurEinzelabsicherung);
+    berechneLoesung();
+}
+
+TAusdehnungAuslegung* TSystemkreisBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return auslegung.get();
+}

@@ -1,0 +1,135 @@
+// The separate system circuit from end to end on the sample database: the output page offers its outputs,
+// the offer store writes the part's record with its measuring points on SQLite, and saving and reopening
+// the project keeps the inputs and the chosen vessel.
+
+#include "ModulTestSupport.h"
+
+#include "common/PelmTestSupport.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranProjekt.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/wndQuiranMainAusgabe.h"
+
+#include <QComboBox>
+#include <QSqlDatabase>
+#include <QToolButton>
+
+namespace {
+
+class SystemkreisAusgabe : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        registriereAusgabe();
+        ausVorlage(SYSTEMKREIS);
+        m = tools->getSystemkreis();
+        ASSERT_TRUE(m);
+        TQuiranProjekt* p = tools->getProjektverwaltung();
+        p->setProjektnummer(QStringLiteral("Kreis-1"));
+        p->setBezeichnung(QStringLiteral("Halle Ost"));
+        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+            text = QStringLiteral("4711");
+            return true;
+        });
+    }
+    void TearDown() override {
+        seite.reset();
+        setTextDialog({});
+        entferneSeitenFabriken();
+        ModulTest::TearDown();
+    }
+    // The output page, computed as the navigation computes it on entry.
+    TfrmMainAusgabe* ausgabeseite() {
+        const TProgrammteilInfo* info = programmteilInfo(SYSTEMKREIS);
+        seite.reset(erzeugeSeite(SYSTEMKREIS, int(info->seiten.size()) - 1, nullptr));
+        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        EXPECT_TRUE(s);
+        s->resize(466, 560);
+        s->aktualisiere();
+        s->berechneErgebnis();
+        return s;
+    }
+
+    TSystemkreisBerechnung* m = nullptr;
+    std::unique_ptr<TQuiranStandardForm> seite;
+};
+
+TEST_F(SystemkreisAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
+    m->getTemperaturen()->setVorlauf(45.0);
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4711")})
+                  .size(),
+              1);
+    TfrmMainAusgabe* s = ausgabeseite();
+    EXPECT_EQ(s->cboAusgabe->count(), 6);
+    ASSERT_FALSE(s->bbnPelm->isHidden());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+
+    const t_Ausgabe_Systemkreis r = m->berechneAusgabedaten(true);
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Systemkreis\""));
+    ASSERT_EQ(satz.size(), 1);
+    EXPECT_DOUBLE_EQ(satz[0]["Leistung"].toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(satz[0]["Vorlauftemperatur"].toDouble(), 45.0);
+    EXPECT_DOUBLE_EQ(satz[0]["STW"].toDouble(), 55.0);
+    EXPECT_DOUBLE_EQ(satz[0]["DurchmesserMax"].toDouble(), 2000.0);
+    EXPECT_DOUBLE_EQ(satz[0]["WasservorlageP"].toDouble(), 0.5);
+    // The offer database keeps two decimals.
+    EXPECT_NEAR(satz[0]["Fülldruck"].toDouble(), r.fuelldruck, 0.005 + 1e-9);
+    EXPECT_GT(satz[0]["Messpunkt40"].toDouble(), 0.0);
+    EXPECT_NEAR(satz[0]["Messpunkt40"].toDouble(), r.messpunkte.at(3), 0.005 + 1e-9);
+    EXPECT_DOUBLE_EQ(satz[0]["Messpunkt50"].toDouble(), 0.0);
+    EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), EINSATZBEREICH_SYSTEMKREIS + 128);
+}
+
+TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
+    TSystemkreisWasserinhalte& w = *m->getWasserinhalte();
+    w.setArrAnbindeleitungen({{{20.0, 10.0}}});
+    w.setGesamtAnbindeleitung(3.0);
+    w.setSonstigerInhalt(900.0);
+    w.setVolumenbestimmungBekannt(true);
+    m->getTemperaturen()->setPrimaer(120.0);
+    m->berechneLoesung();
+    TAusdehnungAuslegung* a = m->getAuslegung();
+    ASSERT_TRUE(a);
+    ASSERT_GT(a->magArrayErgebnis().size(), 1);
+    a->setMagWahl(int(a->magArrayErgebnis().size()) - 1);
+    const int gewaehlt = a->getMagWahl();
+    const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    tools->neuesProjekt();
+    ASSERT_FALSE(tools->getSystemkreis());
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Kreis-1"), QString()));
+    TSystemkreisBerechnung* n = tools->getSystemkreis();
+    ASSERT_TRUE(n);
+    EXPECT_TRUE(n->getWasserinhalte()->getVolumenbestimmungBekannt());
+    EXPECT_DOUBLE_EQ(n->getWasserinhalte()->getGesamtinhalt(), 903.0);
+    EXPECT_EQ(n->getWasserinhalte()->getArrAnbindeleitungen().at(0),
+              (t_systemkreisAnbindeleitungen{20.0, 10.0}));
+    EXPECT_DOUBLE_EQ(n->getTemperaturen()->getPrimaer(), 120.0);
+    TAusdehnungAuslegung* restauriert = n->getAuslegung();
+    ASSERT_TRUE(restauriert);
+    // The output page recalculates on entry and keeps the stored sizing with its choice.
+    TfrmMainAusgabe* s = ausgabeseite();
+    EXPECT_EQ(n->getAuslegung(), restauriert);
+    EXPECT_EQ(restauriert->getMagWahl(), gewaehlt);
+    EXPECT_EQ(s->cboAusgabe->count(), 6);
+    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+}
+
+} // namespace
