@@ -21,7 +21,7 @@
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 //
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
-// of that XML key (nurEntgasung, wassererwaermer) from the new-project template instead (BenchTeil.h);
+// of that XML key (nurEntgasung, wassererwaermer, kaltwassernetz) from the new-project template instead (BenchTeil.h);
 // quiran-bench --ergebnisseite times the result page (BenchErgebnisseite.h).
 
 #include "BenchAusdruck.h"
