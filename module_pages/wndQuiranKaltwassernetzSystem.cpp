@@ -46,7 +46,9 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
                               113);
     btnFernleitungen = new QPushButton(QStringLiteral("Details"), fernleitungen.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
-    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 50, 0, 70, ZEILE - 2);
+    // Right of the unit, inside the panel's frame once the panel has the page's width.
+    fernleitungen.panel->resize(BREITE + 40, fernleitungen.panel->height());
+    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 64, ZEILE - 2);
     connect(btnFernleitungen, &QPushButton::clicked, this, &TfrmKaltwassernetzSystem::btnFernleitungenClick);
 
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, BREITE, 110));
