@@ -6,6 +6,8 @@
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -59,6 +61,11 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TSystemkreisWasserinhalte* w = static_cast<TSystemkreisBerechnung&>(m).getWasserinhalte();
              w->setGesamtinhalt(w->getGesamtinhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        {"kaltwassernetz", KALTWASSERNETZ, "the chilled-water network",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TKaltwassernetzSystem* s = static_cast<TKaltwassernetzBerechnung&>(m).getSystem();
+             s->setRohrnetz(s->getRohrnetz() + (lauf % 2 ? 1.0 : -1.0));
          }},
     };
     return teile;

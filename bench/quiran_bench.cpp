@@ -21,9 +21,9 @@
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 //
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
-// of that XML key (nurEntgasung, wassererwaermer, systemkreis, schnellauslegung) from the new-project
-// template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page (BenchErgebnisseite.h),
-// quiran-bench --waermeuebertrager the heat-exchanger engine (BenchWaermeuebertrager.h).
+// of that XML key (nurEntgasung, wassererwaermer, schnellauslegung, systemkreis, kaltwassernetz) from the
+// new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
+// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine (BenchWaermeuebertrager.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"

@@ -198,6 +198,17 @@ QUIRAN_XML(dnElement, "dnElement");
 QUIRAN_XML(laenge, "laenge");
 } // namespace XmlSystem
 
+// The chilled-water network's own elements (the geothermal source reads its temperatures with them).
+namespace XmlKaltwassernetz {
+QUIRAN_XML(systemMin, "systemMin");
+QUIRAN_XML(systemMax, "systemMax");
+QUIRAN_XML(rohrnetz, "rohrnetz");
+QUIRAN_XML(wasservorlage, "wasservorlage");
+QUIRAN_XML(gesamtLeistung, "gesamtLeistung");
+QUIRAN_XML(gesamtInhalt, "gesamtInhalt");
+QUIRAN_XML(gesamterInhalt, "gesamterInhalt");
+} // namespace XmlKaltwassernetz
+
 namespace XmlAnforderungen {
 QUIRAN_XML(enthaertung, "enthaertung");
 QUIRAN_XML(wasserhaerte, "wasserhaerte");

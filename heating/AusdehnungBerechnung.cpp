@@ -190,6 +190,69 @@ QString TAusdehnungBerechnung::ausdehnungsleitungen(const TQuiranTools* tools, i
     return getLocalizedString(1893, QStringLiteral("DN 100"), tools);
 }
 
+namespace {
+
+// The expansion lines of a Dorviken station: the widths of the stations whose name contains name, for
+// the heating plant and for the chilled-water network. A row with a p0 limit (above 0) is one of the
+// largest stations: above the limit its lines are DN 40 and DN 50, else DN 50 and DN 65.
+struct TStationsleitung {
+    const char* name;
+    int kleinId;
+    const char* klein;
+    int grossId;
+    const char* gross;
+    double p0Grenze;
+    bool heizung;
+    bool kaltwasser;
+};
+
+// Searched in this order. The chilled-water network knows every "Dorviken VS 2-1" station, the heating
+// plant only the three heads it names.
+const TStationsleitung STATIONSLEITUNGEN[] = {
+    {"Dorviken VS 1", 1886, "DN 25", 1887, "DN 32", 0.0, true, true},
+    {"Dorviken VS 2-1/60", 1887, "DN 32", 1888, "DN 40", 0.0, true, false},
+    {"Dorviken VS 2-1/75", 1887, "DN 32", 1888, "DN 40", 0.0, true, false},
+    {"Dorviken VS 2-1/95", 1887, "DN 32", 1888, "DN 40", 0.0, true, false},
+    {"Dorviken VS 2-1", 1887, "DN 32", 1888, "DN 40", 0.0, false, true},
+    {"Dorviken VS 2-2/35", 1887, "DN 32", 1888, "DN 40", 0.0, true, true},
+    {"Dorviken VS 2-2/60", 0, nullptr, 0, nullptr, 3.5, true, true},
+    {"Dorviken VS 2-2/75", 0, nullptr, 0, nullptr, 4.5, true, false},
+    {"Dorviken VS 2-2/95", 0, nullptr, 0, nullptr, 6.0, true, false},
+};
+
+} // namespace
+
+void TAusdehnungBerechnung::ausdehnungsleitungenAnlage(const TQuiranTools* tools, t_enumProgrammteil teil,
+                                                       const TAusdehnungAuslegung* W, double p0, int leistung,
+                                                       QString& klein, QString& gross) {
+    klein.clear();
+    gross.clear();
+    if (!W)
+        return;
+    if (W->getDSAusgewaehlt() && W->dsErgebnisRecord().MAG_Art_ID == MAG_ART_DORVIKEN) {
+        const QString name = W->dsErgebnisRecord().Bezeichnung;
+        const auto dn = [tools](int id, const char* text) {
+            return getLocalizedString(id, QString::fromLatin1(text), tools);
+        };
+        for (const TStationsleitung& z : STATIONSLEITUNGEN) {
+            if (!(teil == KALTWASSERNETZ ? z.kaltwasser : z.heizung) || !name.contains(QLatin1String(z.name)))
+                continue;
+            if (z.p0Grenze > 0.0) {
+                const bool hoch = istGroesser(p0, z.p0Grenze);
+                klein = hoch ? dn(1888, "DN 40") : dn(1889, "DN 50");
+                gross = hoch ? dn(1889, "DN 50") : dn(1891, "DN 65");
+            } else {
+                klein = dn(z.kleinId, z.klein);
+                gross = dn(z.grossId, z.gross);
+            }
+            return;
+        }
+        return;
+    }
+    klein = ausdehnungsleitungen(tools, leistung, false);
+    gross = ausdehnungsleitungen(tools, leistung, true);
+}
+
 QList<double> TAusdehnungBerechnung::fuelltemperaturen(double vorlauf) {
     // A stored flow temperature is not clamped on loading: the rows stop at the flow's upper limit.
     const double grenze = std::min(vorlauf, TAusdehnungTemperaturen::GRENZEN_VORLAUF.Max);
@@ -520,42 +583,7 @@ void TAusdehnungBerechnung::getWasservorlage(t_VolumenvorlageAusgabe& wasservorl
 }
 
 void TAusdehnungBerechnung::ausdehnungsleitungenGesamt(QString& klein, QString& gross) const {
-    klein.clear();
-    gross.clear();
-    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
-    if (!W)
-        return;
-    const t_DS station = W->getDSAusgewaehlt() ? W->dsErgebnisRecord() : t_DS{};
-    if (W->getDSAusgewaehlt() && station.MAG_Art_ID == MAG_ART_DORVIKEN) {
-        const double p0 = inputDruecke->getMindestbetrieb();
-        const auto dn = [this](int id, const char* text) {
-            return getLocalizedString(id, QString::fromLatin1(text));
-        };
-        const auto enthaelt = [&station](const char* name) {
-            return station.Bezeichnung.contains(QLatin1String(name));
-        };
-        const auto grosseStation = [&](double grenze) {
-            const bool hoch = istGroesser(p0, grenze);
-            klein = hoch ? dn(1888, "DN 40") : dn(1889, "DN 50");
-            gross = hoch ? dn(1889, "DN 50") : dn(1891, "DN 65");
-        };
-        if (enthaelt("Dorviken VS 1")) {
-            klein = dn(1886, "DN 25");
-            gross = dn(1887, "DN 32");
-        } else if (enthaelt("Dorviken VS 2-1/60") || enthaelt("Dorviken VS 2-1/75") ||
-                   enthaelt("Dorviken VS 2-1/95") || enthaelt("Dorviken VS 2-2/35")) {
-            klein = dn(1887, "DN 32");
-            gross = dn(1888, "DN 40");
-        } else if (enthaelt("Dorviken VS 2-2/60")) {
-            grosseStation(3.5);
-        } else if (enthaelt("Dorviken VS 2-2/75")) {
-            grosseStation(4.5);
-        } else if (enthaelt("Dorviken VS 2-2/95")) {
-            grosseStation(6.0);
-        }
-        return;
-    }
-    const int leistung = inputSystem->gesamtLeistung();
-    klein = ausdehnungsleitungen(tools, leistung, false);
-    gross = ausdehnungsleitungen(tools, leistung, true);
+    ausdehnungsleitungenAnlage(tools, HEIZUNGSANLAGE, getHeizungAuslegung(-1),
+                               inputDruecke->getMindestbetrieb(), inputSystem->gesamtLeistung(), klein,
+                               gross);
 }

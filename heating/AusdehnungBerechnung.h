@@ -133,6 +133,14 @@ public:
     static double volumenstrom(double leistung, double tv, double tr);
     // Localized nominal size of an expansion line for a power in kW.
     static QString ausdehnungsleitungen(const TQuiranTools* tools, int leistung, bool gross);
+    // The nominal sizes of the small and the large expansion line of a whole plant of the part teil
+    // (the heating plant or the chilled-water network). A chosen pump station of the Dorviken kind takes
+    // them from its name, matched as a part of the name (the station "Dorviken VS 1-2" is a
+    // "Dorviken VS 1"), the largest ones also from p0; a name the part knows no sizes for gives both
+    // empty. Any other solution takes them from leistung (kW). Without a sizing both are empty.
+    static void ausdehnungsleitungenAnlage(const TQuiranTools* tools, t_enumProgrammteil teil,
+                                           const TAusdehnungAuslegung* W, double p0, int leistung,
+                                           QString& klein, QString& gross);
     // Filling temperatures of the filling-pressure table: 10, 20, ... up to the flow temperature.
     static QList<double> fuelltemperaturen(double vorlauf);
 

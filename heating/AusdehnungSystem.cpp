@@ -582,17 +582,7 @@ QString TAusdehnungSystem::createXML() const {
     TVizuruz::addXML(xml, XmlSystem::pufferspeicher, pufferspeicher, 9);
     TVizuruz::addXML(xml, XmlSystem::restwaermeleistung, getRestwaerme());
     TVizuruz::addXML(xml, XmlSystem::fernleitungen, fernleitungen, 9);
-    QString dnListe;
-    for (int i = 0; i < 16; ++i) {
-        const auto zeile = static_cast<size_t>(i);
-        QString element;
-        TVizuruz::addXML(element, XmlSystem::typ, solaranlageRohrDNs().at(zeile).typ, true);
-        TVizuruz::addXML(element, XmlSystem::laenge, arrLaengenBeiDNs.at(zeile));
-        TVizuruz::addXML(element, XmlSystem::inhalt, TSolaranlageRohrleitungen::dnInhalt(i, arrLaengenBeiDNs),
-                         9);
-        dnListe += TVizuruz::xmlTag(XmlSystem::dnElement, element, false);
-    }
-    xml += TVizuruz::xmlTag(XmlSystem::dnListe, dnListe, false);
+    xml += TSolaranlageRohrleitungen::createDnListeXML(arrLaengenBeiDNs);
     TVizuruz::addXML(xml, XmlSystem::anlagenInhalt, gesamtInhalt(-1, false), 9);
     if (erzeuger) {
         TVizuruz::addXML(xml, XmlSystem::waermeerzeugerInhalte, erzeuger->gesamtInhalt(-1, false), 9);
@@ -607,11 +597,7 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
                                                               TAusdehnungErzeuger* inputErzeuger,
                                                               TAusdehnungTemperaturen* inputTemperaturen) {
     const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
-    t_arrDNLaengen laengen{};
-    const QStringList dn = eintraegeDerListe(toolsObject, XmlSystem::dnListe, c, XmlSystem::dnElement,
-                                             {1550, QStringLiteral("Rohrleitungen")});
-    for (int i = 0; i < dn.size() && i < 16; ++i)
-        laengen.at(static_cast<size_t>(i)) = TVizuruz::contentOfXmlTagInt(XmlSystem::laenge, dn.at(i));
+    const t_arrDNLaengen laengen = TSolaranlageRohrleitungen::loadDnListe(toolsObject, c);
     auto system = std::make_unique<TAusdehnungSystem>(
         toolsObject, inputErzeuger, inputTemperaturen, laengen,
         TVizuruz::contentOfXmlTagDbl(XmlSystem::sonstigerInhalt, c),

@@ -308,6 +308,13 @@ double TAusdehnungTemperaturen::molenbruch(double antiF) {
     return (mw / 18.0) / (mw / 18.0 + mg / 58.3);
 }
 
+double gefrierpunkt(double antiF) {
+    const double g = 1.0 - TAusdehnungTemperaturen::molenbruch(antiF);
+    if (g < 0.001)
+        return 2.0;
+    return g * (g * (g * -319.054 + 46.9244) - 130.319);
+}
+
 double TAusdehnungTemperaturen::ausdehnung() const {
     double tMax = 0.0;
     switch (getBerechnungsart()) {

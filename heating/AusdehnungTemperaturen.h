@@ -32,6 +32,10 @@ struct t_berechnungsartElement {
 };
 using t_arrBerechnungsarten = QList<t_berechnungsartElement>;
 
+// The freezing point of a water/glycol mixture in °C; antiF is the glycol share 0..1. Plain water (a
+// glycol mole fraction below 0.001) gives +2 °C, a margin above 0 °C; 25 % glycol about -13.6 °C.
+double gefrierpunkt(double antiF);
+
 // The region of the user settings; NONE while the settings do not exist yet.
 t_enumRegionen heizungRegion(const TQuiranTools* tools);
 

@@ -1,5 +1,15 @@
 #include "heating/SolaranlageRohrleitungen.h"
 
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/Vizuruz_Converter.h"
+
+namespace {
+
+constexpr t_Wertgrenzen GRENZEN_DN_LAENGE{0.0, 1000000.0};
+
+} // namespace
+
 const std::array<t_solaranlageRohrDNs, 16>& solaranlageRohrDNs() {
     static const std::array<t_solaranlageRohrDNs, 16> tabelle = {{
         {QStringLiteral("DN 10"), 0.13, {1455, QStringLiteral("DN 10")}},
@@ -59,4 +69,47 @@ double TSolaranlageRohrleitungen::dnGesamtInhalt(const t_arrDNLaengen& arrDnLaen
     for (int i = 0; i < 16; ++i)
         summe += dnInhalt(i, arrDnLaengen);
     return summe;
+}
+
+t_DialogueForPermission TSolaranlageRohrleitungen::setDNLaenge(const TQuiranTools* tools, int value, int nr,
+                                                               std::span<int> arrDNLaengen) {
+    if (nr < 0 || static_cast<size_t>(nr) >= arrDNLaengen.size())
+        return keinDialog;
+    double laenge = value;
+    const t_DialogueForPermission D = TQuiranBLL::checkGrenzen(
+        tools, GRENZEN_DN_LAENGE, laenge, 0, {605, QStringLiteral("Länge")}, {2777, QStringLiteral("m")});
+    const int gerundet = rundeZuInteger(laenge);
+    int& gespeichert = arrDNLaengen[static_cast<size_t>(nr)];
+    if (gerundet != gespeichert)
+        gespeichert = gerundet;
+    return D;
+}
+
+QString TSolaranlageRohrleitungen::createDnListeXML(const t_arrDNLaengen& arrDNLaengen) {
+    QString dnListe;
+    for (int i = 0; i < 16; ++i) {
+        const auto zeile = static_cast<size_t>(i);
+        QString element;
+        TVizuruz::addXML(element, XmlSystem::typ, solaranlageRohrDNs().at(zeile).typ, true);
+        TVizuruz::addXML(element, XmlSystem::laenge, arrDNLaengen.at(zeile));
+        TVizuruz::addXML(element, XmlSystem::inhalt, dnInhalt(i, arrDNLaengen), 9);
+        dnListe += TVizuruz::xmlTag(XmlSystem::dnElement, element, false);
+    }
+    return TVizuruz::xmlTag(XmlSystem::dnListe, dnListe, false);
+}
+
+t_arrDNLaengen TSolaranlageRohrleitungen::loadDnListe(const TQuiranTools* tools, const QString& xmlContent) {
+    t_arrDNLaengen laengen{};
+    QStringList elemente;
+    try {
+        elemente = TVizuruz::contentListOfXmlTag(XmlSystem::dnListe, xmlContent, XmlSystem::dnElement);
+    } catch (const EQuiranXmlFehler& fehler) {
+        // An unreadable list loads as empty rather than failing the whole project; the load tells the
+        // user before the loss can be saved.
+        meldeLadeverlust(tools, {1550, QStringLiteral("Rohrleitungen")}, QString::fromUtf8(fehler.what()));
+        return laengen;
+    }
+    for (int i = 0; i < elemente.size() && i < 16; ++i)
+        laengen.at(static_cast<size_t>(i)) = TVizuruz::contentOfXmlTagInt(XmlSystem::laenge, elemente.at(i));
+    return laengen;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <array>
+#include <span>
+
+class TQuiranTools;
 
 // Pipe lengths in whole metres, one per row of the standard DN table (row 0 = DN 10 ... row 15 = DN 300).
 using t_arrDNLaengen = std::array<int, 16>;
@@ -36,4 +39,18 @@ public:
     // list) and of all rows.
     static double dnInhalt(int nr, const QList<int>& laengen, const QList<t_solaranlageRohrDNs>& tabelle);
     static double dnGesamtInhalt(const QList<int>& laengen, const QList<t_solaranlageRohrDNs>& tabelle);
+
+    // Sets length nr of a list of pipe lengths: clamped to 0 .. 1,000,000 m (the limit message is the
+    // answer) and rounded half away from zero to whole metres. An nr outside the list changes nothing and
+    // answers the empty record.
+    static t_DialogueForPermission setDNLaenge(const TQuiranTools* tools, int value, int nr,
+                                               std::span<int> arrDNLaengen);
+
+    // The element "dnListe" of the 16 lengths: one "dnElement" per row with the row's type, its length
+    // and its content (the content is written for other readers only).
+    static QString createDnListeXML(const t_arrDNLaengen& arrDNLaengen);
+    // The lengths of the first "dnListe" in xmlContent: row i from the i-th "dnElement", rows without an
+    // element 0, further elements ignored; the contents are not read but computed anew from the lengths.
+    // A list that cannot be parsed reads as all zeros and is reported as a load loss.
+    static t_arrDNLaengen loadDnListe(const TQuiranTools* tools, const QString& xmlContent);
 };

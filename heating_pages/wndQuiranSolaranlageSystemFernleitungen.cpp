@@ -17,7 +17,6 @@ const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Länge")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-constexpr t_Wertgrenzen GRENZEN_LAENGE{0.0, 1000000.0};
 constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
 QString mitEinheit(double wert, const t_LocalizedString& einheit) {
@@ -62,14 +61,13 @@ int TfrmSolaranlageSystemFernleitungenElement::laenge() const {
 
 t_DialogueForPermission TfrmSolaranlageSystemFernleitungenElement::setzeLaenge(int wert) {
     TFernleitungObj* o = getObj();
-    double laenge = wert;
-    const t_DialogueForPermission d =
-        TQuiranBLL::checkGrenzen(getToolsInstance(), GRENZEN_LAENGE, laenge, 0, TEXT_LAENGE, EINHEIT_M);
-    if (o && o->arrFernleitungen && nr >= 0 && nr < o->arrFernleitungen->size()) {
-        (*o->arrFernleitungen)[nr] = rundeZuInteger(laenge);
-        if (MFern)
-            MFern(nr, o->arrFernleitungen->at(nr));
-    }
+    if (!o || !o->arrFernleitungen)
+        return keinDialog;
+    QList<int>& laengen = *o->arrFernleitungen;
+    const t_DialogueForPermission d = TSolaranlageRohrleitungen::setDNLaenge(
+        getToolsInstance(), wert, nr, std::span<int>(laengen.data(), static_cast<size_t>(laengen.size())));
+    if (MFern && nr >= 0 && nr < laengen.size())
+        MFern(nr, laengen.at(nr));
     return d;
 }
 

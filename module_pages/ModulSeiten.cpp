@@ -1,5 +1,8 @@
 #include "module_pages/ModulSeiten.h"
 
+#include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
+#include "module_pages/wndQuiranKaltwassernetzSystem.h"
+#include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
 #include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "module_pages/wndQuiranSchnellauslegungEingabe.h"
 #include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
@@ -19,4 +22,8 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmWassererwaermerAnforderungen>("TfrmWassererwaermerAnforderungen");
     registriereSeitenKlasse<TfrmSystemkreisTemperaturen>("TfrmSystemkreisTemperaturen");
     registriereSeitenKlasse<TfrmSystemkreisWasserinhalte>("TfrmSystemkreisWasserinhalte");
+    // The temperatures page serves the chilled-water network and the geothermal source.
+    registriereSeitenKlasse<TfrmKaltwassernetzTemperaturen>("TfrmKaltwassernetzTemperaturen");
+    registriereSeitenKlasse<TfrmKaltwassernetzErzeuger>("TfrmKaltwassernetzErzeuger");
+    registriereSeitenKlasse<TfrmKaltwassernetzSystem>("TfrmKaltwassernetzSystem");
 }

@@ -1,9 +1,25 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AusdehnungSeitenPartner.h"
+#include "heating/AuslegungsWerte.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
+class TAusdehnungDruecke;
+class TKaltwassernetzErzeuger;
+class TKaltwassernetzSystem;
+class TKaltwassernetzTemperaturen;
+struct t_PelmKaltwassernetz;
 
 // The chilled- or cooling-water network's result as the outputs read it. Without a result of the
 // whole network the result texts are empty, its values 0 and the filling-pressure table empty.
@@ -51,3 +67,121 @@ struct t_Ausgabe_Kaltwassernetz {
 
     bool operator==(const t_Ausgabe_Kaltwassernetz&) const = default;
 };
+
+// The calculation manager of the chilled- or cooling-water network: its temperatures, pressures,
+// generators, contents and requirements, and its sizings: item 0 the whole network, item i + 1 generator
+// i when the generators are protected individually.
+class TKaltwassernetzBerechnung : public TQuiranProgrammteilBerechnung,
+                                  public TErgebnisTeil,
+                                  public TDrueckeTeil,
+                                  public TAnforderungenTeil,
+                                  public TAnforderungenPartner {
+public:
+    // starteAnwendung: the content came from the new-project template. The stored sizings come back as
+    // they were chosen, without any query.
+    TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    ~TKaltwassernetzBerechnung() override;
+
+    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+
+    // What the sizing asks of its part.
+    bool druckFuerDS() const override;
+    bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                 QList<double>& leistungen) const override;
+    bool erzeugerOhneEinzelabsicherung() const override;
+    void setzeEinzelabsicherung() override;
+
+    TKaltwassernetzTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
+    TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }
+    TKaltwassernetzErzeuger* getErzeuger() const { return inputErzeuger.get(); }
+    TKaltwassernetzSystem* getSystem() const { return inputSystem.get(); }
+    TAusdehnungAnforderungen* getAnforderungen() const override { return inputAnforderungen.get(); }
+    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
+
+    // The sizing of the whole network (nr -1) or of generator nr with individual protection; nullptr when
+    // there is none (before the first calculation, or nr outside the list).
+    TAusdehnungAuslegung* getAuslegung(int nr) const;
+    // The number of sizings: the whole network's and the individually protected generators'.
+    int anzahlAuslegungen() const { return int(auslegungList.size()); }
+
+    // What the whole network's sizing and generator i's are built from and compared with; gesamtIsPumpe
+    // and gesamtErzeugerVolumen as the whole network's sizing gives them.
+    TAuslegungsWerte auslegungsWerteNetz() const;
+    TAuslegungsWerte auslegungsWerteErzeuger(int i, bool gesamtIsPumpe, double gesamtErzeugerVolumen) const;
+    // Sizes the network and, with individual protection, each generator; a sizing whose inputs are
+    // unchanged is kept with the user's choice in it. berechneNurEinzelabsicherung: with individual
+    // protection an existing sizing of the whole network stays as it is.
+    void berechneLoesung(bool berechneNurEinzelabsicherung);
+
+    // Nominal vessel volume of the whole network of va litres (0 without a margin between p0 and pe).
+    static double berEKkNennvolumen(double pe, double p0, double va, double ausdehnung,
+                                    double volumenvorlage);
+    // Nominal vessel volume of one individually protected generator of inhalt litres; its water reserve is
+    // at least 3 litres. 0 without individual protection.
+    static double berEKkKmNennvolumen(bool einzelabsicherung, double inhalt, double pe, double p0,
+                                      double ausdehnung, double volumenvorlage, bool gesamtIsPumpe,
+                                      double gesamtErzeugerVolumen);
+    // Filling pressure by filling temperature of the current result: one row at 10 °C for a station (ds as
+    // chosen, or dsAusgewaehlt when manualDsGewaehlt), else a row per ten degrees between the lowest and
+    // the highest system temperature. Empty before the first calculation and when a sizing it reads is
+    // missing.
+    t_arrFuelldruck fuelldrucktabelle(bool manualDsGewaehlt, bool dsAusgewaehlt) const;
+    // The rows of a vessel solution of vIst litres for a plant of v litres with a water reserve of vv
+    // litres and zusWasser litres beside it: at minTemperature when it lies below a multiple of ten, at
+    // every multiple of ten from the first one not below it up to maxTemperature (that first one always),
+    // and at maxTemperature when it lies above the last one.
+    static t_arrFuelldruck fuelldrucktabelleMag(double minTemperature, double maxTemperature,
+                                                double frostschutz, double p0, double zusWasser, double vIst,
+                                                double v, double vv);
+    // The first row's filling pressure of fuelldrucktabelle(true, forDS); 0 for an empty table.
+    double fuelldruck(bool forDS) const;
+    // The nominal sizes of the whole network's small and large expansion line.
+    void ausdehnungsleitungenGesamt(QString& klein, QString& gross) const;
+    // The pressure picture of the result page (forDS: the station's).
+    void drawImage(QPainter* canvas, int fontSize, const QString& fontName, QRect& clientRect, bool forDS);
+
+    // ---- Outputs (KaltwassernetzAusgabe.cpp) ----
+    // forPelm: the fixed rows of the offer database (six generators, seven measuring points).
+    t_Ausgabe_Kaltwassernetz berechneAusgabedaten(bool forPelm) const;
+    // The articles of the chosen solution, followed by those of its alternative; empty before the first
+    // calculation.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The offer database's record of an output record made for it.
+    static t_PelmKaltwassernetz pelmWerte(const t_Ausgabe_Kaltwassernetz& r);
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // ---- The shared result pages ----
+    void berechneErgebnis(bool nurEinzelabsicherung) override { berechneLoesung(nurEinzelabsicherung); }
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+    bool isEinzelabsicherung() const override;
+    int anzahlErzeuger() const override;
+    TAusdehnungAuslegung* getErzeugerAuslegung(int nr) const override;
+    t_LocalizedString getErzeugerTyp(int nr) const override;
+    double getPufferspeicher() const override;
+    bool zeichneErgebnisbild(QPainter* canvas, QRect& clientRect, bool forDS) override;
+
+    // ---- What the requirements read of the part ----
+    TAusdehnungDruecke* anforderungenDruecke() const override { return inputDruecke.get(); }
+    int anforderungenLeistung() const override;
+    double anforderungenVorlauf() const override;
+    double anforderungenRuecklauf() const override;
+
+private:
+    void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
+                          bool fuerAlternative);
+
+    std::unique_ptr<TKaltwassernetzTemperaturen> inputTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke> inputDruecke;
+    std::unique_ptr<TKaltwassernetzErzeuger> inputErzeuger;
+    std::unique_ptr<TKaltwassernetzSystem> inputSystem;
+    std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
+    // Item 0 the whole network, item i + 1 generator i with individual protection.
+    TAuslegungListe auslegungList;
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
+};
+
+// The network of the run's project; nullptr without one, also while the part is carried unbuilt.
+TKaltwassernetzBerechnung* kaltwassernetzDesProjekts(const TQuiranTools* tools);

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
@@ -24,4 +25,5 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
     fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
+    fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
 }

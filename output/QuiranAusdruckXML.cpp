@@ -95,6 +95,13 @@ std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
     return std::nullopt;
 }
 
+std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
+    if (auto* m = dynamic_cast<TKaltwassernetzBerechnung*>(tools ? tools->getProgrammteil(KALTWASSERNETZ)
+                                                                 : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
 std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumProgrammteil teil,
                                                                         t_enumMagArt seite, bool forDS) {
     TAusdehnungAuslegung* auslegung = nullptr;

@@ -15,10 +15,6 @@ namespace {
 // Element names that the shared vocabulary does not hold yet: those of the parts whose managers are
 // not in this build, and those of the raw copy.
 namespace Tag {
-QUIRAN_XML(systemMin, "systemMin");
-QUIRAN_XML(systemMax, "systemMax");
-QUIRAN_XML(rohrnetz, "rohrnetz");
-QUIRAN_XML(wasservorlage, "wasservorlage");
 QUIRAN_XML(stillstand, "stillstand");
 QUIRAN_XML(minSystemtemp, "minSystemtemp");
 QUIRAN_XML(druckdiffUmwaelz, "druckdiffUmwaelz");
@@ -362,8 +358,8 @@ void ersteListeKaltwasser(Regeln& l) {
     l.alsText(47, "Frostschutz", temp, T::frostschutz);
     l.alsText(47, "Vorlauftemperatur", temp, T::vorlauf);
     l.alsText(47, "Ruecklauftemperatur", temp, T::ruecklauf);
-    l.alsText(47, "MinTemp", temp, Tag::systemMin);
-    l.alsText(47, "MaxTemp", temp, Tag::systemMax);
+    l.alsText(47, "MinTemp", temp, XmlKaltwassernetz::systemMin);
+    l.alsText(47, "MaxTemp", temp, XmlKaltwassernetz::systemMax);
     l.alsText(47, "Statischer Druck", druck, D::statisch);
     l.alsText(47, "Pumpenzulaufdruck", druck, D::zulauf);
     l.alsText(47, "Mindestbetriebsdruck", druck, D::mindestbetrieb);
@@ -385,11 +381,11 @@ void ersteListeKaltwasser(Regeln& l) {
             zahl(f.k.erzeugerGruppe, E::einzelabsicherung, 1);
     });
     l.alsText(48, "Kuehlregister", system, S::verbraucher);
-    l.alsText(48, "Rohrnetz", system, Tag::rohrnetz);
+    l.alsText(48, "Rohrnetz", system, XmlKaltwassernetz::rohrnetz);
     l.alsText(48, "Fernleitung", system, S::fernleitungen);
     l.alsText(48, "Sonstiges", system, S::sonstigerInhalt);
     l.alsText(48, "Pufferspeicher", system, S::pufferspeicher);
-    l.alsText(47, "Volumenvorlage", system, Tag::wasservorlage);
+    l.alsText(47, "Volumenvorlage", system, XmlKaltwassernetz::wasservorlage);
     anforderungsRegeln(l, 83, false);
     ergebnisRegeln(l, 101, [](Fragmente& f) -> QString& { return f.k.ergebnis; });
 }

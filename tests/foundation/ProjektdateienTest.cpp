@@ -118,19 +118,19 @@ TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
 TEST_F(Projektdateien, PartsWithoutTheirManagerSurviveReopeningAndGoOutUnchanged) {
     neuesProjektMitTeilen(QStringLiteral("4712"));
     bool regionGleich = false;
-    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("kaltwassernetz"), regionGleich, false, false));
-    ASSERT_NE(tools->getKaltwassernetz<TQuiranRohProgrammteil>(), nullptr);
+    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("druckerhoehung"), regionGleich, false, false));
+    ASSERT_NE(tools->getDruckerhoehung<TQuiranRohProgrammteil>(), nullptr);
     EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
     ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
     const QString teileDatei = ordner("4712") + QStringLiteral("4712.adg");
     QString gespeichert;
     ASSERT_TRUE(TVizuruz::load(teileDatei, true, gespeichert, false));
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<kaltwassernetz></kaltwassernetz>")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<druckerhoehung></druckerhoehung>")));
 
     tools->neuesProjekt();
     ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
-    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("kaltwassernetz")));
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("druckerhoehung")));
     EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("solaranlage")));
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("wassererwaermer")));
 

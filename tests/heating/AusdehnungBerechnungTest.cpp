@@ -1,3 +1,4 @@
+#include "AuslegungTestSupport.h"
 #include "HeizungTestSupport.h"
 
 #include <cmath>
@@ -121,6 +122,68 @@ TEST_F(Volumenregeln, ExpansionLines) {
             << f.leistung;
     }
     EXPECT_TRUE(TAusdehnungBerechnung::ausdehnungsleitungen(nullptr, 100, false).isEmpty());
+}
+
+// The heating plant and the chilled-water network share the rule; each knows its own station names, found
+// as a part of the station's name.
+TEST_F(Volumenregeln, ExpansionLinesOfAWholePlantByItsStationOrPower) {
+    const struct {
+        const char* name;
+        double p0;
+        t_enumProgrammteil teil;
+        const char* klein;
+        const char* gross;
+    } faelle[] = {
+        {"Dorviken VS 1", 1.0, HEIZUNGSANLAGE, "DN 25", "DN 32"},
+        {"Dorviken VS 1", 1.0, KALTWASSERNETZ, "DN 25", "DN 32"},
+        {"Dorviken VS 1-2", 1.0, HEIZUNGSANLAGE, "DN 25", "DN 32"},
+        {"Dorviken VS 1-2", 1.0, KALTWASSERNETZ, "DN 25", "DN 32"},
+        {"Dorviken VS 2-1/60", 1.0, HEIZUNGSANLAGE, "DN 32", "DN 40"},
+        {"Dorviken VS 2-1/60", 1.0, KALTWASSERNETZ, "DN 32", "DN 40"},
+        {"Dorviken VS 2-1/80", 1.0, HEIZUNGSANLAGE, "", ""},
+        {"Dorviken VS 2-1/80", 1.0, KALTWASSERNETZ, "DN 32", "DN 40"},
+        {"Dorviken VS 2-2/35", 1.0, HEIZUNGSANLAGE, "DN 32", "DN 40"},
+        {"Dorviken VS 2-2/35", 1.0, KALTWASSERNETZ, "DN 32", "DN 40"},
+        {"Dorviken 2-2/35", 1.0, KALTWASSERNETZ, "", ""},
+        {"Dorviken VS 2-2/60", 3.5, HEIZUNGSANLAGE, "DN 50", "DN 65"},
+        {"Dorviken VS 2-2/60", 3.5, KALTWASSERNETZ, "DN 50", "DN 65"},
+        {"Dorviken VS 2-2/60", 3.6, HEIZUNGSANLAGE, "DN 40", "DN 50"},
+        {"Dorviken VS 2-2/60", 3.6, KALTWASSERNETZ, "DN 40", "DN 50"},
+        {"Dorviken VS 2-2/75", 4.5, HEIZUNGSANLAGE, "DN 50", "DN 65"},
+        {"Dorviken VS 2-2/75", 4.5, KALTWASSERNETZ, "", ""},
+        {"Dorviken VS 2-2/95", 6.1, HEIZUNGSANLAGE, "DN 40", "DN 50"},
+        {"Dorviken VS 2-2/95", 6.1, KALTWASSERNETZ, "", ""},
+    };
+    const std::unique_ptr<TAusdehnungAuslegung> W = TAuslegungPruefer::leer(tools);
+    t_DS station;
+    station.MAG_Art_ID = MAG_ART_DORVIKEN;
+    station.isPumpe = true;
+    for (const auto& f : faelle) {
+        station.Bezeichnung = QString::fromLatin1(f.name);
+        TAuslegungPruefer::waehleStation(*W, station);
+        QString klein = QStringLiteral("x"), gross = QStringLiteral("y");
+        TAusdehnungBerechnung::ausdehnungsleitungenAnlage(tools, f.teil, W.get(), f.p0, 9000, klein, gross);
+        EXPECT_EQ(klein, QString::fromLatin1(f.klein)) << f.name << " " << f.p0 << " " << f.teil;
+        EXPECT_EQ(gross, QString::fromLatin1(f.gross)) << f.name << " " << f.p0 << " " << f.teil;
+    }
+
+    // Another kind of station and a vessel solution follow the power.
+    station.MAG_Art_ID = 10;
+    station.Bezeichnung = QStringLiteral("Dorviken VS 1");
+    TAuslegungPruefer::waehleStation(*W, station);
+    QString klein, gross;
+    for (const t_enumProgrammteil teil : {HEIZUNGSANLAGE, KALTWASSERNETZ}) {
+        TAusdehnungBerechnung::ausdehnungsleitungenAnlage(tools, teil, W.get(), 1.0, 1500, klein, gross);
+        EXPECT_EQ(klein, QStringLiteral("DN 25"));
+        EXPECT_EQ(gross, QStringLiteral("DN 32"));
+    }
+    TAuslegungPruefer::dsAusgewaehlt(*W) = false;
+    TAusdehnungBerechnung::ausdehnungsleitungenAnlage(tools, KALTWASSERNETZ, W.get(), 1.0, 300, klein, gross);
+    EXPECT_EQ(klein, QStringLiteral("DN 20"));
+    EXPECT_EQ(gross, QStringLiteral("DN 20"));
+    TAusdehnungBerechnung::ausdehnungsleitungenAnlage(tools, KALTWASSERNETZ, nullptr, 1.0, 300, klein, gross);
+    EXPECT_TRUE(klein.isEmpty());
+    EXPECT_TRUE(gross.isEmpty());
 }
 
 TEST(VolumenKlassenfunktionen, FillingTemperaturesAreBounded) {

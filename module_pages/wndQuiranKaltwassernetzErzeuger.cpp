@@ -1,0 +1,329 @@
+#include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzErzeuger.h"
+#include "modules/KaltwassernetzSystem.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const t_LocalizedString TEXT_KAELTEERZEUGER{2858, QStringLiteral("Kälteerzeuger")};
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};
+const t_LocalizedString TEXT_EINZELABSICHERUNG{1653, QStringLiteral("Einzelabsicherung")};
+const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+
+QString mitEinheit(double wert, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+TKaltwassernetzBerechnung* kaltwassernetz() {
+    return kaltwassernetzDesProjekts(getToolsInstance());
+}
+
+TKaltwassernetzErzeuger* erzeuger() {
+    const TKaltwassernetzBerechnung* netz = kaltwassernetz();
+    return netz ? netz->getErzeuger() : nullptr;
+}
+
+TKaltwassernetzSystem* systemDesNetzes() {
+    const TKaltwassernetzBerechnung* netz = kaltwassernetz();
+    return netz ? netz->getSystem() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AOwner)
+    : TQuiranZeile(AOwner, 435, 100) {
+    setObjectName(QStringLiteral("TfrmKaltwassernetzErzeugerElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
+    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
+    for (QLabel* l : {lblLeistungVal, lblInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, DETAIL_EDIT_X - 15, 22);
+    cboTyp = new QComboBox(pnlDetails);
+    cboTyp->setObjectName(QStringLiteral("cboTyp"));
+    cboTyp->setGeometry(DETAIL_EDIT_X, 16, 270, 22);
+    lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
+    edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
+    lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
+    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 70, DETAIL_EDIT_X - 15, 21);
+    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_EDIT_X, 70, 70, 21), etFloat, 0);
+    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 75, 73);
+
+    TQuiranEingabeBindungen& b = bindungen();
+    // A stored type outside the kinds selects nothing and stays until the user picks one.
+    b.bindeAuswahl(
+        cboTyp, [this] { return getErzeuger() ? int(getErzeuger()->getTyp()) : -1; },
+        [this](int typ, bool) {
+            return getErzeuger()->setTyp(static_cast<t_enumKaltwasserErzeugertyp>(typ));
+        });
+    b.bindeGanzzahl(
+        edtLeistungVal, [this] { return getErzeuger() ? getErzeuger()->getLeistung() : 0; },
+        [this](int kw, bool) { return getErzeuger()->setLeistung(kw); }, TUebernahme::WennGeaendert);
+    // A content left as shown (within its decimals) keeps a typed water reserve.
+    b.bindeZahl(
+        edtInhaltVal, [this] { return getErzeuger() ? getErzeuger()->getInhalt() : 0.0; },
+        [this](double l, bool) { return getErzeuger()->setInhalt(l); }, TUebernahme::WennGeaendert);
+
+    hilfe->setze({lblLeistung, edtLeistungVal, lblLeistungVal, lblEinhLeistung},
+                 {TEXT_LEISTUNG,
+                  {2061, QStringLiteral("Geben Sie die Kälteleistung des Kälteerzeugers in kW ein.")},
+                  {}});
+    hilfe->setze({lblInhalt, edtInhaltVal, lblInhaltVal, lblEinhInhalt},
+                 {TEXT_INHALT,
+                  {2067, QStringLiteral("Geben Sie den Wasserinhalt der Kälte-/Kühlmaschine in Litern ein.")},
+                  {}});
+    hilfe->setze({lblNrVal}, {TEXT_NR, {564, QStringLiteral("Kältemaschine/Kühlturm Nr.")}, {}});
+    initLayout();
+}
+
+void TfrmKaltwassernetzErzeugerElement::fillFields(TKaltwassernetzErzeugerElement* elem, int nummer,
+                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                   TQuiranStandardForm* parentForm) {
+    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmKaltwassernetzErzeugerElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                    t_MChangedPnlHeight MChangePnlHeight,
+                                                    t_MDeleteElement MDeleteElement,
+                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                    int& startWithPage, int elementsPerPage,
+                                                    TQuiranGarbageCollector* garbageCollector) {
+    setElementsFuer<TfrmKaltwassernetzErzeugerElement, TKaltwassernetzErzeugerElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, false);
+}
+
+void TfrmKaltwassernetzErzeugerElement::initTranslation() {
+    // Refilled without a change handler and with the element's type shown again at once.
+    const QSignalBlocker sperre(cboTyp);
+    cboTyp->clear();
+    for (int typ = 0; typ < ANZAHL_KALTWASSER_ERZEUGERTYPEN; ++typ)
+        cboTyp->addItem(getLocalizedTextRec(kaltwasserErzeugertypText(typ)));
+    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
+    lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    for (QLabel* l : {lblEinhLeistung, lblEinhInhalt})
+        l->adjustSize();
+    bindungen().zeigeWert(cboTyp);
+}
+
+void TfrmKaltwassernetzErzeugerElement::aktualisiere() {
+    setzeKopfZeiger();
+    if (zeigeKopfTitel())
+        return;
+    const TKaltwassernetzErzeugerElement* e = getErzeuger();
+    if (!e)
+        return;
+    if (cboTyp->count() == 0)
+        initTranslation();
+    lblNrVal->setText(QString::number(nr + 1));
+    setzeGekuerzt(lblTypVal, e->getTypText());
+    lblLeistungVal->setText(mitEinheit(e->getLeistung(), EINHEIT_KW));
+    lblInhaltVal->setText(mitEinheit(e->getInhalt(), EINHEIT_LITER));
+    bindungen().zeigeWerte();
+    // A stored type outside the kinds selects no item rather than keeping the one shown before.
+    const int typ = int(e->getTyp());
+    if (typ < 0 || typ >= cboTyp->count()) {
+        const QSignalBlocker sperre(cboTyp);
+        cboTyp->setCurrentIndex(-1);
+    }
+}
+
+void TfrmKaltwassernetzErzeugerElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label == lblNrVal || !isActivated())
+        return;
+    if (label == lblTypVal)
+        cboTyp->setFocus();
+    else if (label == lblLeistungVal)
+        edtLeistungVal->setFocus();
+    else if (label == lblInhaltVal)
+        edtInhaltVal->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                       t_enumProgrammteil programmteil,
+                                                       bool formularIsErgebnis, bool withExpertenmodus)
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmKaltwassernetzErzeuger"));
+    resize(400, 342);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 140));
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    lblErzGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzGesamtLeistung", 10, 4, 200, 20);
+    lblErzGesamtLeistungVal = neuesLabel(pnlErgebnis, "lblErzGesamtLeistungVal", 215, 4, 90, 20);
+    lblErzEinhGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzEinhGesamtLeistung", 310, 4, 60, 20);
+    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
+    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
+    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
+    for (QLabel* l : {lblErzGesamtLeistungVal, lblErzGesamtInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont fett = pnlErgebnis->font();
+    fett.setBold(true);
+    pnlErgebnis->setFont(fett);
+
+    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
+    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
+    edtPufferspeicherVal =
+        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
+    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
+
+    pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 36));
+    chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
+    chkErzEinzelabsicherung->setObjectName(QStringLiteral("chkErzEinzelabsicherung"));
+    chkErzEinzelabsicherung->setGeometry(10, 8, 350, 20);
+
+    elementeJeSeite = ELEMENTE_JE_SEITE;
+    // The network keeps at least one generator.
+    loeschSchutz = TLoeschSchutz::LetztesBleibt;
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_KAELTEERZEUGER, {3216, QStringLiteral("Kälteerzeuger hinzufügen")},
+        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
+        [this] { neuesElement(false); }, true, true);
+
+    TQuiranEingabeBindungen& b = bindungen();
+    // The sizing follows the switch at the next calculation; it asks nothing.
+    b.bindeSchalter(
+        chkErzEinzelabsicherung, [] { return erzeuger() && erzeuger()->getEinzelabsicherung(); },
+        [](bool an, bool) {
+            erzeuger()->setEinzelabsicherung(an);
+            return keinDialog;
+        });
+    b.bindeZahl(
+        edtPufferspeicherVal, [] { return systemDesNetzes() ? systemDesNetzes()->getPufferspeicher() : 0.0; },
+        [](double l, bool) { return systemDesNetzes()->setPufferspeicher(l); }, TUebernahme::WennGeaendert);
+
+    hilfe = new THilfetexte(this, false);
+    hilfe->setze({lblPufferspeicher, edtPufferspeicherVal, lblEinhPufferspeicher},
+                 {{1520, QStringLiteral("Pufferspeicher")},
+                  {1945, QStringLiteral("Geben Sie den Inhalt des Pufferspeichers in Litern ein.")},
+                  {}});
+    hilfe->setze({chkErzEinzelabsicherung},
+                 {TEXT_EINZELABSICHERUNG,
+                  {2055, QStringLiteral("Wünschen Sie eine Einzelabsicherung der Kältemaschinen?")},
+                  {}});
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+void TfrmKaltwassernetzErzeuger::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    folgeSeitenbreite(this, pnlRadGrid,
+                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
+}
+
+void TfrmKaltwassernetzErzeuger::initTranslation() {
+    const QString titel = getLocalizedTextRec(TEXT_KAELTEERZEUGER);
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblErzGesamtLeistung->setText(getLocalizedText(1310, QStringLiteral("Gesamtleistung")));
+    lblErzEinhGesamtLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
+    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    lblPufferspeicher->setText(getLocalizedText(857, QStringLiteral("Pufferspeicher")));
+    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkErzEinzelabsicherung->setText(getLocalizedTextRec(TEXT_EINZELABSICHERUNG));
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmKaltwassernetzErzeuger::aktualisiereSeite(bool mitListe) {
+    const TKaltwassernetzErzeuger* e = erzeuger();
+    if (!e)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    zeigeGebundeneWerte();
+    lblErzGesamtLeistungVal->setText(zahlAnzeige(e->gesamtLeistung(), 0));
+    lblErzGesamtInhaltVal->setText(zahlAnzeige(e->gesamtInhalt(0), 0));
+    aenderePanelHoehe();
+}
+
+bool TfrmKaltwassernetzErzeuger::hatModell() const {
+    return erzeuger() != nullptr && systemDesNetzes() != nullptr;
+}
+
+void TfrmKaltwassernetzErzeuger::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+}
+
+QList<void*> TfrmKaltwassernetzErzeuger::listenElemente() const {
+    QList<void*> liste;
+    for (const auto& e : erzeuger()->getErzeugerElemente())
+        liste.append(e.get());
+    return liste;
+}
+
+void TfrmKaltwassernetzErzeuger::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmKaltwassernetzErzeugerElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
+                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
+                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
+                                                   frmRadGridTable->getGarbageCollector());
+}
+
+void TfrmKaltwassernetzErzeuger::folgeListenhoehe() {
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           pnlZusatz->y() + pnlZusatz->height() + 1);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+int TfrmKaltwassernetzErzeuger::fuegeElementHinzu() {
+    TKaltwassernetzErzeuger* e = erzeuger();
+    e->addErzeugerElement();
+    return e->anzahlElemente();
+}
+
+void TfrmKaltwassernetzErzeuger::entferneElement(int nr) {
+    erzeuger()->deleteErzeugerElement(nr);
+}
+
+void TfrmKaltwassernetzErzeuger::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow()) {
+        for (QWidget* p : {pnlErgebnis, pnlZusatz, pnlPufferspeicher})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        pnlZusatz->resize(pnlBottom->width(), pnlZusatz->height());
+    }
+    ueberpruefeEinheitPos(lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung);
+    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
+    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
+    zeigeElemente();
+}
+
+bool TfrmKaltwassernetzErzeuger::darfSeiteVerlassen() {
+    const TKaltwassernetzErzeuger* e = erzeuger();
+    if (!e)
+        return darfVerlassenNachFrage(nullptr);
+    return darfVerlassenNachFrage([e](bool& darfVerlassen, bool erlaubnis) {
+        return e->darfBereichVerlassen(darfVerlassen, erlaubnis);
+    });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The first input page of the chilled-water network and of the geothermal source: glycol share, flow and
+// return temperature and the lowest and highest system temperature; the expansion between the system
+// temperatures is shown, and the picture stacks the temperature levels.
+
+#include "modules/KaltwassernetzTemperaturen.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QLabel;
+
+class TfrmKaltwassernetzTemperaturen : public TModellSeite<TKaltwassernetzTemperaturen> {
+    Q_OBJECT
+public:
+    TfrmKaltwassernetzTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                   bool withExpertenmodus);
+
+    // The temperatures of the page's part; nullptr for any other part or without the part.
+    TKaltwassernetzTemperaturen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlFrostschutz = nullptr;
+    QWidget* pnlTemperaturen = nullptr;
+    QWidget* pnlSystemtemperaturen = nullptr;
+    QWidget* pnlAusdehnung = nullptr;
+    TEingabeZeile frostschutz;
+    TEingabeZeile vorlauf;
+    TEingabeZeile ruecklauf;
+    TEingabeZeile systemMin;
+    TEingabeZeile systemMax;
+    TWertZeile ausdehnung;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    QLabel* lblSystemtemperaturen = nullptr;
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,294 @@
+// What the chilled-water network hands to its outputs once it has been calculated: the flat output record,
+// the article list and the offer-database record.
+
+#include "modules/KaltwassernetzBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "modules/KaltwassernetzErzeuger.h"
+#include "modules/KaltwassernetzSystem.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+
+namespace {
+
+constexpr int PELM_ERZEUGER = 6;
+// The offer database's measuring points: the filling pressures at 10, 20, ... 70 °C.
+constexpr int PELM_MESSPUNKTE = 7;
+
+// The return temperature below which the vessels' membranes need an intermediate vessel against the cold.
+constexpr double ZWISCHENGEFAESS_UNTER = 4.0;
+
+// Puts the database object and the whole network's sizing back to the main solution when an article list
+// is left, also when building it failed: a list of another part must not be filed as an alternative, and
+// the user's choice must not stay switched.
+class TAlternativeZurueck {
+public:
+    TAlternativeZurueck(TQuiranDatabaseAccess& db, TAusdehnungAuslegung& W) : db(db), W(W) {}
+    ~TAlternativeZurueck() {
+        if (umgeschaltet)
+            W.setzeAlternativeRueckgaengig();
+        db.iAusdruckAlternative = 0;
+    }
+    void schalteUm() {
+        W.setzeAlternative();
+        umgeschaltet = true;
+    }
+    TAlternativeZurueck(const TAlternativeZurueck&) = delete;
+    TAlternativeZurueck& operator=(const TAlternativeZurueck&) = delete;
+
+private:
+    TQuiranDatabaseAccess& db;
+    TAusdehnungAuslegung& W;
+    bool umgeschaltet = false;
+};
+
+} // namespace
+
+// ---- The output record ----------------------------------------------------------------------------
+
+t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool forPelm) const {
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TKaltwassernetzErzeuger* E = inputErzeuger.get();
+    const TKaltwassernetzSystem* S = inputSystem.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    TAusdehnungAuslegung* W = getAuslegung(-1);
+    t_Ausgabe_Kaltwassernetz r;
+
+    const int zeilen = forPelm ? PELM_ERZEUGER : E->anzahlElemente();
+    for (int i = 0; i < zeilen; ++i) {
+        t_AusgabeErzeugerdaten zeile;
+        if (const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(i)) {
+            zeile.typ = e->getTypText();
+            zeile.leistung = e->getLeistung();
+            zeile.inhalt = e->getInhalt();
+            zeile.adlKlein = TAusdehnungBerechnung::ausdehnungsleitungen(tools, e->getLeistung(), false);
+            zeile.adlGross = TAusdehnungBerechnung::ausdehnungsleitungen(tools, e->getLeistung(), true);
+        }
+        r.erzeugerDaten.append(zeile);
+    }
+    r.erzeugerGesamt.leistung = E->gesamtLeistung();
+    r.erzeugerGesamt.inhalt = E->gesamtInhalt(0);
+    ausdehnungsleitungenGesamt(r.erzeugerGesamt.adlKlein, r.erzeugerGesamt.adlGross);
+
+    r.kuehlregister = S->getVerbraucher();
+    r.rohrnetz = S->getRohrnetz();
+    r.fernleitungen = S->getFernleitungen();
+    r.pufferspeicher = S->getPufferspeicher();
+    r.sonstiges = S->getSonstigerInhalt();
+    r.gesamtinhalt = S->gesamterInhalt(forPelm ? 2 : -1);
+    r.wasservorlageGewP = S->getWasservorlage();
+    r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * r.gesamtinhalt;
+    r.vorlauftemperatur = T->getVorlauf();
+    r.ruecklauftemperatur = T->getRuecklauf();
+    r.minTemp = T->getSystemMin();
+    r.maxTemp = T->getSystemMax();
+    r.ausdehnungskoeffizient = T->ausdehnung();
+    r.ausdehnungsvolumen = r.ausdehnungskoeffizient / 100.0 * r.gesamtinhalt;
+    r.frostschutz = T->getFrostschutz();
+    r.mindestbetriebsdruck = D->getMindestbetrieb();
+    r.anlagenenddruck = D->getAnlagenend();
+    r.statischerDruck = D->getStatisch();
+    r.zulaufdruck = D->getZulauf();
+    r.ansprechdruckSV = D->getAnsprech();
+    r.durchmesserMax = A->getDurchmesser();
+    r.aufstellhoeheMax = A->getHoehe();
+    r.anforderungen = istKleiner(r.mindestbetriebsdruck, 1.0) ? 5 : 7;
+    if (A->getAutoBetriebNachspeisungStoermeldung()) {
+        r.anforderungenStr =
+            getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"));
+        if (A->getEntgasung())
+            r.anforderungenStr += QStringLiteral(" / ") +
+                                  getLocalizedString(731, QStringLiteral("zentrale automatische Entgasung"));
+    } else {
+        r.anforderungenStr = getLocalizedString(320, QStringLiteral("Druck halten / Volumen ausgleichen"));
+    }
+    if (W) {
+        r.wasservorlageEff = W->magWasservorlageEff();
+        r.wasservorlageInh = W->magWasservorlageInh();
+        r.ds = W->getDSAusgewaehlt();
+        r.dorvikenKorrektur = W->dsDorvikenKorrektur();
+    }
+    r.fuelldrucktabelle = fuelldrucktabelle(false, false);
+    if (r.ds && !r.fuelldrucktabelle.isEmpty())
+        r.dsFuelldruck = r.fuelldrucktabelle.constFirst().fuelldruck;
+    if (forPelm) {
+        for (int k = 1; k <= PELM_MESSPUNKTE; ++k) {
+            double druck = 0.0;
+            for (const t_Fuelldruckelement& z : r.fuelldrucktabelle)
+                if (istGleich(z.fuelltemperatur, 10.0 * k, QUIRAN_EPS)) {
+                    druck = z.fuelldruck;
+                    break;
+                }
+            r.messpunkte.append(druck);
+        }
+    } else {
+        for (const t_Fuelldruckelement& z : r.fuelldrucktabelle)
+            r.messpunkte.append(z.fuelldruck);
+    }
+    r.einzelabsicherung = E->getEinzelabsicherung();
+    r.einzelabsicherungStr = r.einzelabsicherung ? getLocalizedString(2127, QStringLiteral("Ja"))
+                                                 : getLocalizedString(2126, QStringLiteral("Nein"));
+    r.wasserhaerte = A->getWasserhaerte(false);
+    if (W) {
+        if (W->getDSAusgewaehlt()) {
+            r.ergebnisBezeichnung = W->dsErgebnis(false);
+            r.ergebnisArtNr = W->dsArtikelNr();
+            r.ergebnisDsZusatzGG = W->magErgebnis(1);
+            r.ergebnisDsZusatzFG = W->magErgebnis(2);
+        } else {
+            r.ergebnisBezeichnung = W->magErgebnis(0);
+            r.ergebnisArtNr = W->magArtikelNr(0);
+        }
+    }
+    return r;
+}
+
+// ---- The article list -----------------------------------------------------------------------------
+
+t_ArrQuiranInputDatanormArtikel TKaltwassernetzBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    baueArtikelliste(nurQuiranArtikel, liste, false);
+    return liste;
+}
+
+void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
+                                                 t_ArrQuiranInputDatanormArtikel& liste,
+                                                 bool fuerAlternative) {
+    TAusdehnungAuslegung* W = getAuslegung(-1);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    // Before the first calculation there is nothing to list.
+    if (!W || !db)
+        return;
+    const TKaltwassernetzErzeuger* E = inputErzeuger.get();
+    const double psv = inputDruecke->getAnsprech();
+    const bool zwischengefaess = inputTemperaturen->getRuecklauf() < ZWISCHENGEFAESS_UNTER;
+    const bool einzelabsicherung = E->getEinzelabsicherung();
+    const auto artikel = [&](const QString& nr, int menge, const QStringList& vorgaben,
+                             t_enumDatanormBereich bereich, int nrIfNeeded, int position) {
+        db->addDatanormartikel(liste, nr, menge, vorgaben, bereich, nrIfNeeded, position, nurQuiranArtikel,
+                               {});
+    };
+
+    TAlternativeZurueck zurueck(*db, *W);
+    if (fuerAlternative) {
+        zurueck.schalteUm();
+        db->iAusdruckAlternative = 1;
+    } else {
+        db->iAusdruckAlternative = 0;
+    }
+    W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+
+    int k = E->anzahlElemente();
+    if (einzelabsicherung) {
+        for (int i = 1; i < anzahlAuslegungen(); ++i) {
+            TAusdehnungAuslegung* Wi = getAuslegung(i - 1);
+            const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(i - 1);
+            if (Wi && e)
+                Wi->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_WE_NR, i,
+                                                      e->getLeistung(), 1);
+        }
+        k = 1;
+    }
+
+    if (k == 1) {
+        if (W->getDSAusgewaehlt())
+            W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, true, ABSICHERUNG_SYSTEM_NETZ, 0, 0,
+                                                 1);
+        else
+            W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                                 E->gesamtLeistung(), 1);
+    } else if (k > 1 && (W->getDSAusgewaehlt() || W->magErgebnisRecord().Anzahl == 1)) {
+        // Each generator's line gets a cap valve of its own.
+        for (int j = 1; j <= k; ++j) {
+            const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(j - 1);
+            if (!e)
+                continue;
+            const QString ventil = TAusdehnungAuslegung::anhaengenGlobalKappenventil(tools, e->getLeistung(),
+                                                                                     false, nurQuiranArtikel);
+            if (!ventil.isEmpty())
+                artikel(ventil, 1, {}, ABSICHERUNG_WE_NR, j, 5);
+        }
+    } else if (k > 1) {
+        W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                             E->gesamtLeistung(), 1);
+    }
+
+    if (zwischengefaess) {
+        const t_TSB tsb = E->eTSBArtikelnummer(psv);
+        artikel(tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 60);
+    }
+
+    for (int i = 0; i < E->anzahlElemente(); ++i) {
+        const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(i);
+        const int nr = i + 1;
+        if (einzelabsicherung) {
+            // A generator's sizing that is not there yet adds nothing.
+            if (TAusdehnungAuslegung* Wi = getAuslegung(i))
+                Wi->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_WE_NR, nr);
+            if (zwischengefaess) {
+                const t_TSB tsb = e->eTSBArtikelnummer(psv);
+                artikel(tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_WE_NR, nr, 60);
+            }
+        }
+        artikel(TKaltwassernetzErzeugerElement::berechneFSV(e->getLeistung(), psv), 1,
+                {TQuiranDatabaseAccess::vorgabe(e->getLeistung()), TQuiranDatabaseAccess::vorgabe(psv)},
+                ABSICHERUNG_WE_NR, nr, 80);
+        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, nr, 100);
+    }
+
+    if (!fuerAlternative && W->isErgebnisAlternative())
+        baueArtikelliste(nurQuiranArtikel, liste, true);
+}
+
+// ---- Offer database -------------------------------------------------------------------------------
+
+t_PelmKaltwassernetz TKaltwassernetzBerechnung::pelmWerte(const t_Ausgabe_Kaltwassernetz& r) {
+    t_PelmKaltwassernetz w;
+    for (int i = 0; i < PELM_ERZEUGER && i < r.erzeugerDaten.size(); ++i)
+        w.kaeltemaschine[size_t(i)] = r.erzeugerDaten.at(i);
+    w.adlKleinGesamt = r.erzeugerGesamt.adlKlein;
+    w.adlGrossGesamt = r.erzeugerGesamt.adlGross;
+    w.kuehlregister = r.kuehlregister;
+    w.rohrnetz = r.rohrnetz;
+    w.fernleitungen = r.fernleitungen;
+    w.pufferspeicher = r.pufferspeicher;
+    w.sonstiges = r.sonstiges;
+    w.gesamtinhalt = r.gesamtinhalt;
+    w.wasservorlageP = r.wasservorlageGewP;
+    w.vorlauftemperatur = r.vorlauftemperatur;
+    w.ruecklauftemperatur = r.ruecklauftemperatur;
+    w.minTemp = r.minTemp;
+    w.maxtemp = r.maxTemp;
+    w.ausdehnungskoeffizient = r.ausdehnungskoeffizient;
+    w.frostschutz = r.frostschutz;
+    w.mindestbetriebsdruck = r.mindestbetriebsdruck;
+    w.anlagenenddruck = r.anlagenenddruck;
+    w.statischerDruck = r.statischerDruck;
+    w.zulaufdruck = r.zulaufdruck;
+    w.ansprechdruckSV = r.ansprechdruckSV;
+    w.durchmesserMax = r.durchmesserMax;
+    w.aufstellhoeheMax = r.aufstellhoeheMax;
+    w.anforderungen = r.anforderungen;
+    w.wasservorlageEff = r.wasservorlageEff;
+    w.wasservorlageInh = r.wasservorlageInh;
+    w.ds = r.ds;
+    w.dorvikenKorrektur = r.dorvikenKorrektur;
+    for (int i = 0; i < PELM_MESSPUNKTE && i < r.messpunkte.size(); ++i)
+        w.messpunkt[size_t(i)] = r.messpunkte.at(i);
+    return w;
+}
+
+bool TKaltwassernetzBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                           bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    return db->pelmKaltwassernetz(angebotID, positionsID, pelmWerte(berechneAusgabedaten(true)),
+                                  ueberschreiben);
+}

@@ -1,0 +1,408 @@
+// The chilled-water network's manager: its inputs, its sizings of the whole network and of each
+// individually protected generator, the filling-pressure table, the expansion lines and the pressure
+// picture. Its outputs live in KaltwassernetzAusgabe.cpp.
+
+#include "modules/KaltwassernetzBerechnung.h"
+
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungTemperaturen.h"
+#include "modules/KaltwassernetzErzeuger.h"
+#include "modules/KaltwassernetzSystem.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The filling temperatures of ten degrees stop at the highest system temperature's upper limit, so that
+// a stored value far beyond it cannot make an endless table.
+constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
+
+// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
+void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
+    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
+        return;
+    if (nr < liste.size()) {
+        liste[nr].reset();
+        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    } else {
+        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
+    }
+}
+
+} // namespace
+
+TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
+                                                     const QString& xmlString) {
+    addObj(toolsObject);
+    inputTemperaturen =
+        TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
+    inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
+    inputErzeuger = TKaltwassernetzErzeuger::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
+    inputSystem = TKaltwassernetzSystem::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
+    inputAnforderungen =
+        TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    // The stored sizings come back as they were chosen, without any query or calculation.
+    auslegungList = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, KALTWASSERNETZ);
+}
+
+TKaltwassernetzBerechnung::~TKaltwassernetzBerechnung() {
+    // The sizings may reach the inputs through the manager: they go first; the inputs look each other up
+    // through the manager, each goes before the ones it refers to.
+    auslegungList.clear();
+    inputAnforderungen.reset();
+    inputSystem.reset();
+    inputErzeuger.reset();
+    inputDruecke.reset();
+    inputTemperaturen.reset();
+}
+
+QString TKaltwassernetzBerechnung::createXML() {
+    QString xml = inputTemperaturen->createXML();
+    xml += inputDruecke->createXML();
+    xml += inputErzeuger->createXML();
+    xml += inputSystem->createXML();
+    xml += inputAnforderungen->createXML();
+    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+    if (!auslegungList.empty())
+        xml += TAusdehnungAuslegung::createXmlFromList(auslegungList);
+    return TVizuruz::xmlTag(XmlBereich::kaltwassernetz, xml, false);
+}
+
+void TKaltwassernetzBerechnung::setNeueAnforderungen(
+    std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
+    if (!anforderungen || anforderungen.get() == inputAnforderungen.get())
+        return;
+    inputAnforderungen = std::move(anforderungen);
+}
+
+TAusdehnungAuslegung* TKaltwassernetzBerechnung::getAuslegung(int nr) const {
+    const qsizetype index = qsizetype(nr) + 1;
+    if (index < 0 || index >= qsizetype(auslegungList.size()))
+        return nullptr;
+    return auslegungList[size_t(index)].get();
+}
+
+// ---- The sizings ----------------------------------------------------------------------------------
+
+double TKaltwassernetzBerechnung::berEKkNennvolumen(double pe, double p0, double va, double ausdehnung,
+                                                    double volumenvorlage) {
+    const double Ve = va * ausdehnung / 100.0;
+    const double Vv = va * volumenvorlage / 100.0;
+    if (!(pe - p0 > 0.0))
+        return 0.0;
+    return (Ve + Vv) * (pe + 1.0) / (pe - p0);
+}
+
+double TKaltwassernetzBerechnung::berEKkKmNennvolumen(bool einzelabsicherung, double inhalt, double pe,
+                                                      double p0, double ausdehnung, double volumenvorlage,
+                                                      bool gesamtIsPumpe, double gesamtErzeugerVolumen) {
+    if (!einzelabsicherung)
+        return 0.0;
+    // A small generator keeps a reserve of at least 3 litres.
+    const double Vv = std::max(inhalt * volumenvorlage / 100.0, 3.0);
+    const double Ve = inhalt * ausdehnung / 100.0;
+    double Vn = 0.0;
+    if (pe - p0 > 0.0)
+        Vn = (Ve + Vv) * (pe + 1.0) / (pe - p0);
+    if (gesamtIsPumpe)
+        Vn = TAusdehnungBerechnung::begrenzeDimensionBeiPumpeNachUnten(p0, gesamtErzeugerVolumen, inhalt, Vn);
+    return Vn;
+}
+
+TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TKaltwassernetzErzeuger* E = inputErzeuger.get();
+    const TKaltwassernetzSystem* S = inputSystem.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    const bool einzelabsicherung = E->getEinzelabsicherung();
+    const double V = S->gesamterInhalt(-1);
+    // With individual protection the generators' contents count a second time in the plant's whole
+    // volume, as the network's sizing has always been given it.
+    double Vges = V;
+    if (einzelabsicherung)
+        for (int i = 0; i < E->anzahlElemente(); ++i)
+            Vges += E->getErzeugerElement(i)->getInhalt();
+    t_enumMehrpumpenanlage mehrPumpen = A->getMehrpumpenanlage();
+    if (mehrPumpen == KEINE && A->eDoppelaggregat(false))
+        mehrPumpen = DOPPELAGGREGAT;
+    const TQuiranSpracheinstellungen* sprache = tools ? tools->getSpracheinstellungen() : nullptr;
+
+    TAuslegungsWerte w;
+    w.auslegenFuer = KALTWASSERNETZ;
+    w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
+    w.eMagNennVolumen_Vol = berEKkNennvolumen(D->getAnlagenend(), D->getMindestbetrieb(), V, T->ausdehnung(),
+                                              S->getWasservorlage());
+    w.ansprechdruckSV_cP = D->getAnsprech();
+    w.hoehe_h = A->getHoehe();
+    w.durchmesser_dm = A->getDurchmesser();
+    w.mindestBetrieb_cP0 = D->getMindestbetrieb();
+    w.nachspeise_cPnsp = D->getNachspeise();
+    w.anlagenEnd_cPe = D->getAnlagenend();
+    w.ausdehnung_cN = T->ausdehnung();
+    w.berechnungsvolumen_cV = V;
+    w.gesamtVolumen_cVges = Vges;
+    w.volumenstrom_cQvskw = E->gesamtLeistung();
+    w.cSTB = 90.0;
+    w.temperatur_cTemp = T->getRuecklauf();
+    w.frostschutz_cGlycol = istGroesser(T->getFrostschutz(), 0.0);
+    w.statischerDruck_pst = D->getStatisch();
+    w.mehrPumpen = mehrPumpen;
+    w.cTrinkwassernetz = A->getTrinkwassernetz();
+    w.mindestLeistung = E->mindestLeistung();
+    w.erzeugerLeistung = E->gesamtLeistung();
+    w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
+    w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
+    w.entschlammung = A->getEntschlammung();
+    w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
+    w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
+    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
+    w.withMSR = true;
+    w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+    w.dsWithDorvikenSteuergefaess = !einzelabsicherung && sprache && sprache->isSteuergefaessBeiDorviken();
+    return w;
+}
+
+TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i, bool gesamtIsPumpe,
+                                                                    double gesamtErzeugerVolumen) const {
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    const TKaltwassernetzErzeugerElement* e = inputErzeuger->getErzeugerElement(i);
+    const double inhalt = e ? e->getInhalt() : 0.0;
+    const double ausdehnung = inputTemperaturen->ausdehnung();
+    TAuslegungsWerte w;
+    w.auslegenFuer = KALTWASSERNETZ;
+    w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
+    w.eMagNennVolumen_Vol =
+        berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(), ausdehnung,
+                            inputSystem->getWasservorlage(), gesamtIsPumpe, gesamtErzeugerVolumen);
+    w.ansprechdruckSV_cP = D->getAnsprech();
+    w.hoehe_h = A->getHoehe();
+    w.durchmesser_dm = A->getDurchmesser();
+    w.mindestBetrieb_cP0 = D->getMindestbetrieb();
+    w.nachspeise_cPnsp = D->getNachspeise();
+    w.anlagenEnd_cPe = D->getAnlagenend();
+    w.ausdehnung_cN = ausdehnung;
+    w.berechnungsvolumen_cV = inhalt;
+    w.gesamtVolumen_cVges = inhalt;
+    w.statischerDruck_pst = D->getStatisch();
+    // A generator's own vessel gets no station: no temperature, no degassing, no options.
+    return w;
+}
+
+void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherung) {
+    TKaltwassernetzErzeuger* E = inputErzeuger.get();
+    TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    if (!inputTemperaturen || !inputDruecke || !E || !inputSystem || !A)
+        return;
+    // A network calculated before its requirements page was ever opened gets the standard requirements.
+    if (A->getAnforderungenDasErsteMalGeoeffnet())
+        A->firstAnforderungenSetting();
+
+    const bool einzelabsicherung = E->getEinzelabsicherung();
+    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungList.empty()))
+        pflegeAuslegung(tools, auslegungList, 0, auslegungsWerteNetz());
+
+    if (!einzelabsicherung) {
+        if (auslegungList.size() > 1)
+            auslegungList.resize(1);
+        return;
+    }
+
+    const TAusdehnungAuslegung* gesamt = getAuslegung(-1);
+    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
+    double gesamtErzeugerVolumen = 0.0;
+    const int anzahl = E->anzahlElemente();
+    if (gesamtIsPumpe)
+        for (int i = 0; i < anzahl; ++i)
+            gesamtErzeugerVolumen += E->getErzeugerElement(i)->getInhalt();
+    for (int i = 0; i < anzahl; ++i)
+        pflegeAuslegung(tools, auslegungList, size_t(i) + 1,
+                        auslegungsWerteErzeuger(i, gesamtIsPumpe, gesamtErzeugerVolumen));
+    if (auslegungList.size() > size_t(anzahl) + 1)
+        auslegungList.resize(size_t(anzahl) + 1);
+}
+
+// ---- What the sizing asks of its part ---------------------------------------------------------
+
+bool TKaltwassernetzBerechnung::druckFuerDS() const {
+    const TAusdehnungAuslegung* W = getAuslegung(-1);
+    return W && W->getDSAusgewaehlt();
+}
+
+bool TKaltwassernetzBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                                        QList<double>& leistungen) const {
+    Q_UNUSED(fuerEntschlammung);
+    leistungen.clear();
+    if (!inputTemperaturen || !inputErzeuger)
+        return false;
+    tv = inputTemperaturen->getVorlauf();
+    tr = inputTemperaturen->getRuecklauf();
+    // The dirt separators of the network protect the generators' sum; the air separators take the
+    // sizing's own total instead.
+    leistungen.append(inputErzeuger->gesamtLeistung());
+    for (int i = 0; i < inputErzeuger->anzahlElemente(); ++i)
+        leistungen.append(inputErzeuger->getErzeugerElement(i)->getLeistung());
+    return true;
+}
+
+bool TKaltwassernetzBerechnung::erzeugerOhneEinzelabsicherung() const {
+    return inputErzeuger && !inputErzeuger->getEinzelabsicherung();
+}
+
+void TKaltwassernetzBerechnung::setzeEinzelabsicherung() {
+    if (inputErzeuger)
+        inputErzeuger->setEinzelabsicherung(true);
+}
+
+// ---- Rules that read the sizings ----------------------------------------------------------------
+
+t_arrFuelldruck TKaltwassernetzBerechnung::fuelldrucktabelleMag(double minTemperature, double maxTemperature,
+                                                                double frostschutz, double p0,
+                                                                double zusWasser, double vIst, double v,
+                                                                double vv) {
+    t_arrFuelldruck tabelle;
+    if (!std::isfinite(minTemperature) || !std::isfinite(maxTemperature))
+        return tabelle;
+    const double antiF = frostschutz / 100.0;
+    const auto zeile = [&](double T) {
+        const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(T, minTemperature, antiF);
+        const double G = vIst - v * n - vv - zusWasser;
+        double druck = 0.0;
+        if (G != 0.0)
+            druck = std::max((p0 + 1.0) * vIst / G - 1.0, 0.0);
+        // + 0.0 turns the -0 of a minimum between -10 and 0 into the 0 a row shows.
+        tabelle.append({T + 0.0, druck});
+    };
+    const double a = std::round(std::ceil(minTemperature / 10.0) * 10.0);
+    if (std::trunc(a) > std::trunc(minTemperature))
+        zeile(minTemperature);
+    zeile(a);
+    for (double T = a + 10.0; T <= maxTemperature && T <= FUELLTEMPERATUR_GRENZE; T += 10.0)
+        zeile(T);
+    if (std::trunc(tabelle.constLast().fuelltemperatur) < std::trunc(maxTemperature))
+        zeile(maxTemperature);
+    return tabelle;
+}
+
+t_arrFuelldruck TKaltwassernetzBerechnung::fuelldrucktabelle(bool manualDsGewaehlt,
+                                                             bool dsAusgewaehlt) const {
+    TAusdehnungAuslegung* W = getAuslegung(-1);
+    if (!W)
+        return {};
+    const bool ds = manualDsGewaehlt ? dsAusgewaehlt : W->getDSAusgewaehlt();
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
+    const TKaltwassernetzErzeuger* E = inputErzeuger.get();
+    const TKaltwassernetzSystem* S = inputSystem.get();
+    const bool einzelabsicherung = E->getEinzelabsicherung();
+    const double anlageninhalt = S->anlageninhalt(-1, false);
+
+    double vIst = 0.0;
+    double vv = 0.0;
+    double v = 0.0;
+    if (einzelabsicherung && istGleich(anlageninhalt, 0.0, QUIRAN_EPS)) {
+        // The table belongs to generator 0 and its own sizing; without them (not yet calculated) there is
+        // no table to give.
+        TAusdehnungAuslegung* W0 = getAuslegung(0);
+        const TKaltwassernetzErzeugerElement* e0 = E->getErzeugerElement(0);
+        if (!W0 || !e0)
+            return {};
+        vIst = W0->magGVolumen();
+        vv = W0->magWasservorlageInh();
+        v = e0->getInhalt();
+    } else {
+        vIst = ds ? W->dsGVolumen() : W->magGVolumen();
+        vv = W->magWasservorlageInh();
+        v = einzelabsicherung ? anlageninhalt : S->gesamterInhalt(-1);
+    }
+    if (ds)
+        return {{TAusdehnungTemperaturen::FUELLTEMPERATUR, W->dsErgebnisRecord().pAus}};
+    return fuelldrucktabelleMag(T->getSystemMin(), T->getSystemMax(), T->getFrostschutz(),
+                                inputDruecke->getMindestbetrieb(), W->magZusaetzlichesWasser(), vIst, v, vv);
+}
+
+double TKaltwassernetzBerechnung::fuelldruck(bool forDS) const {
+    const t_arrFuelldruck tabelle = fuelldrucktabelle(true, forDS);
+    return tabelle.isEmpty() ? 0.0 : tabelle.constFirst().fuelldruck;
+}
+
+void TKaltwassernetzBerechnung::ausdehnungsleitungenGesamt(QString& klein, QString& gross) const {
+    // The lines of a vessel solution carry half the network's capacity.
+    TAusdehnungBerechnung::ausdehnungsleitungenAnlage(tools, KALTWASSERNETZ, getAuslegung(-1),
+                                                      inputDruecke->getMindestbetrieb(),
+                                                      inputErzeuger->gesamtLeistung() / 2, klein, gross);
+}
+
+void TKaltwassernetzBerechnung::drawImage(QPainter* canvas, int fontSize, const QString& fontName,
+                                          QRect& clientRect, bool forDS) {
+    if (!canvas)
+        return;
+    const TAusdehnungAuslegung* W = getAuslegung(-1);
+    const double p0 = inputDruecke->getMindestbetrieb();
+    const double F = forDS ? (W ? W->dsP0() : 0.0) : fuelldruck(false);
+    const double oben = forDS ? fuelldruck(true) : inputDruecke->getAnlagenend();
+    TAusdehnungDruecke::zeichneDruckdiagramm(*canvas, tools, fontSize, fontName, clientRect, oben,
+                                             {{p0, QColor(17, 91, 176), {798, QStringLiteral("po")}},
+                                              {F - p0, QColor(136, 186, 20), {795, QStringLiteral("pf")}},
+                                              {oben - F, QColor(200, 3, 0), {793, QStringLiteral("pe")}}});
+}
+
+// ---- The shared result pages ----------------------------------------------------------------------
+
+TAusdehnungAuslegung* TKaltwassernetzBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return getAuslegung(-1);
+}
+
+bool TKaltwassernetzBerechnung::isEinzelabsicherung() const {
+    return inputErzeuger && inputErzeuger->getEinzelabsicherung();
+}
+
+int TKaltwassernetzBerechnung::anzahlErzeuger() const {
+    return inputErzeuger ? inputErzeuger->anzahlElemente() : 0;
+}
+
+TAusdehnungAuslegung* TKaltwassernetzBerechnung::getErzeugerAuslegung(int nr) const {
+    return nr >= 0 ? getAuslegung(nr) : nullptr;
+}
+
+t_LocalizedString TKaltwassernetzBerechnung::getErzeugerTyp(int nr) const {
+    const TKaltwassernetzErzeugerElement* e = inputErzeuger ? inputErzeuger->getErzeugerElement(nr) : nullptr;
+    return e ? kaltwasserErzeugertypText(e->getTyp()) : keinText;
+}
+
+double TKaltwassernetzBerechnung::getPufferspeicher() const {
+    return inputSystem ? inputSystem->getPufferspeicher() : 0.0;
+}
+
+bool TKaltwassernetzBerechnung::zeichneErgebnisbild(QPainter* canvas, QRect& clientRect, bool forDS) {
+    drawImage(canvas, 8, QStringLiteral("Arial"), clientRect, forDS);
+    return true;
+}
+
+// ---- What the requirements read of the part -------------------------------------------------------
+
+int TKaltwassernetzBerechnung::anforderungenLeistung() const {
+    return inputErzeuger ? inputErzeuger->gesamtLeistung() : 0;
+}
+
+double TKaltwassernetzBerechnung::anforderungenVorlauf() const {
+    return inputTemperaturen ? inputTemperaturen->getVorlauf() : 0.0;
+}
+
+double TKaltwassernetzBerechnung::anforderungenRuecklauf() const {
+    return inputTemperaturen ? inputTemperaturen->getRuecklauf() : 0.0;
+}
+
+TKaltwassernetzBerechnung* kaltwassernetzDesProjekts(const TQuiranTools* tools) {
+    return tools ? dynamic_cast<TKaltwassernetzBerechnung*>(tools->getProgrammteil(KALTWASSERNETZ)) : nullptr;
+}
