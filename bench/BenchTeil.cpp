@@ -6,6 +6,7 @@
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
@@ -42,6 +43,12 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TWassererwaermerErwaermer* e = static_cast<TWassererwaermerBerechnung&>(m).getErwaermer();
              e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        // The flow goes into both sides' sizings, so that each sizing sizes both vessels anew.
+        {"druckerhoehung", DRUCKERHOEHUNG, "the pressure-boosting part (both sides)",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TDruckerhoehungEingabe* e = static_cast<TDruckerhoehungBerechnung&>(m).getEingabe();
+             e->setVolumenstrom(e->getVolumenstrom() + (lauf % 2 ? 0.1 : -0.1));
          }},
     };
     return teile;

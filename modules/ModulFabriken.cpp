@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
@@ -20,4 +21,5 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
+    fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
 }

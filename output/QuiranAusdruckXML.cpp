@@ -9,6 +9,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
@@ -83,6 +84,13 @@ std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
 std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
     if (auto* m = dynamic_cast<TWassererwaermerBerechnung*>(tools ? tools->getProgrammteil(WASSERERWAERMER)
                                                                   : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
+    if (auto* m = dynamic_cast<TDruckerhoehungBerechnung*>(tools ? tools->getProgrammteil(DRUCKERHOEHUNG)
+                                                                 : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
