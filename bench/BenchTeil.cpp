@@ -8,6 +8,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -66,6 +67,12 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TKaltwassernetzSystem* s = static_cast<TKaltwassernetzBerechnung&>(m).getSystem();
              s->setRohrnetz(s->getRohrnetz() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        // The flow goes into both sides' sizings, so that each sizing sizes both vessels anew.
+        {"druckerhoehung", DRUCKERHOEHUNG, "the pressure-boosting part (both sides)",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TDruckerhoehungEingabe* e = static_cast<TDruckerhoehungBerechnung&>(m).getEingabe();
+             e->setVolumenstrom(e->getVolumenstrom() + (lauf % 2 ? 0.1 : -0.1));
          }},
     };
     return teile;

@@ -505,6 +505,35 @@ QUIRAN_XML(inhalt, "inhalt");
 QUIRAN_XML(anbindGesamtInhalt, "anbindGesamtInhalt");
 } // namespace XmlSystemkreis
 
+// The pressure-boosting part: its three input elements, what they hold, and the elements of its two
+// sizings. The predecessor import writes the same names.
+namespace XmlDruckerhoehung {
+QUIRAN_XML(eingabe, "eingabe");
+QUIRAN_XML(pumpenanzahl, "pumpenanzahl");
+QUIRAN_XML(volumenstrom, "volumenstrom");
+QUIRAN_XML(pumpenleistung, "pumpenleistung");
+QUIRAN_XML(pumpenregelung, "pumpenregelung");
+QUIRAN_XML(anschlussleitungGewaehlt, "anschlussleitungGewaehlt");
+QUIRAN_XML(zuleitungUnmittelbar, "zuleitungUnmittelbar");
+QUIRAN_XML(berechnungsart, "berechnungsart");
+QUIRAN_XML(bevorratungsmenge, "bevorratungsmenge");
+QUIRAN_XML(druecke, "druecke");
+QUIRAN_XML(minVersorgung, "minVersorgung");
+QUIRAN_XML(maxVersorgung, "maxVersorgung");
+QUIRAN_XML(maxFoerderhoehe, "maxFoerderhoehe");
+QUIRAN_XML(einschalt, "einschalt");
+QUIRAN_XML(ausschalt, "ausschalt");
+QUIRAN_XML(ausschaltManuell, "ausschaltManuell");
+QUIRAN_XML(anforderungen, "anforderungen");
+QUIRAN_XML(wasserspeicherDruckseite, "wasserspeicherDruckseite");
+QUIRAN_XML(wasserspeicherSaugseite, "wasserspeicherSaugseite");
+QUIRAN_XML(anlageNachDin1988, "anlageNachDin1988");
+QUIRAN_XML(hoehe, "hoehe");
+QUIRAN_XML(durchmesser, "durchmesser");
+QUIRAN_XML(saugseitigesErgebnis, "saugseitigesErgebnis");
+QUIRAN_XML(druckseitigesErgebnis, "druckseitigesErgebnis");
+} // namespace XmlDruckerhoehung
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

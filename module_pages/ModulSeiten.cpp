@@ -3,6 +3,9 @@
 #include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
 #include "module_pages/wndQuiranKaltwassernetzSystem.h"
 #include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
+#include "module_pages/wndQuiranDruckerhoehungAnforderungen.h"
+#include "module_pages/wndQuiranDruckerhoehungDruecke.h"
+#include "module_pages/wndQuiranDruckerhoehungEingabe.h"
 #include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "module_pages/wndQuiranSchnellauslegungEingabe.h"
 #include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
@@ -26,4 +29,7 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmKaltwassernetzTemperaturen>("TfrmKaltwassernetzTemperaturen");
     registriereSeitenKlasse<TfrmKaltwassernetzErzeuger>("TfrmKaltwassernetzErzeuger");
     registriereSeitenKlasse<TfrmKaltwassernetzSystem>("TfrmKaltwassernetzSystem");
+    registriereSeitenKlasse<TfrmDruckerhoehungEingabe>("TfrmDruckerhoehungEingabe");
+    registriereSeitenKlasse<TfrmDruckerhoehungDruecke>("TfrmDruckerhoehungDruecke");
+    registriereSeitenKlasse<TfrmDruckerhoehungAnforderungen>("TfrmDruckerhoehungAnforderungen");
 }

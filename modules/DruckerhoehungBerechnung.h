@@ -1,15 +1,27 @@
 #pragma once
 
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AuslegungsWerte.h"
+#include "modules/DruckerhoehungAnforderungen.h"
+#include "modules/DruckerhoehungDruecke.h"
 #include "modules/DruckerhoehungEingabe.h"
 
 #include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class TAusdehnungAuslegung;
 
 // The two sides of a booster station that can each have a vessel.
 enum t_enumMagArt : int { SAUGSEITIG = 0, DRUCKSEITIG = 1 };
 
 // The pressure-boosting part's result as the outputs read it. foerderhoehe holds the maximum volume
-// flow in m³/h (the same value as volumenstrom): the printout shows it as that flow and the offer
-// database keeps it in its column of that name.
+// flow in m³/h (the same value as volumenstrom), which the printout shows as that flow; the offer
+// database's head column takes the pumps' head maxFoerderhoehe instead.
 struct t_Ausgabe_Druckerhoehung {
     int pumpenanzahl = 0;
     double volumenstrom = 0.0;
@@ -40,4 +52,60 @@ struct t_Ausgabe_Druckerhoehung {
     QString ergebnisArtNrSaug;
 
     bool operator==(const t_Ausgabe_Druckerhoehung&) const = default;
+};
+
+// The calculation manager of the pressure-boosting part: a diaphragm vessel on the suction side of the
+// station, fed by the mains, and one on its pressure side, behind the pumps, each a sizing of its own.
+class TDruckerhoehungBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+public:
+    // starteAnwendung: the content came from the new-project template. Stored sizings come back as they
+    // were chosen, without any query; of several stored for a side the first counts.
+    TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    ~TDruckerhoehungBerechnung() override;
+
+    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+
+    TDruckerhoehungEingabe* getEingabe() const { return inputEingabe.get(); }
+    TDruckerhoehungDruecke* getDruecke() const { return inputDruecke.get(); }
+    TDruckerhoehungAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
+    // nullptr while the side is not sized.
+    TAusdehnungAuslegung* getAuslegung(t_enumMagArt magArt) const;
+
+    // The product database's area of use: drinking-water plants to DIN 1988 have vessels of their own.
+    qint8 einsatz() const;
+    // The suction-side vessel by the station's flow in m³/h: 300 l up to 7, 500 l up to 15, else 800 l.
+    static double nennvolumenSaugseite(double volumenstrom);
+    // The pressure-side vessel after DIN 1988 for cut-out pA, cut-in pE (bar), flow q (m³/h), n pumps with
+    // the reserve and s switchings per hour; 0 where no vessel follows (no pressure band, one pump, no
+    // switchings, a negative result).
+    static double nennvolumenDin1988(double pA, double pE, double q, int n, double s);
+    // The pressure-side vessel for a storage volume in litres; 0 where no vessel follows.
+    static double nennvolumenSpeicher(double pA, double pE, double speichervolumen);
+    double nennvolumenDruckseite() const;
+    // What a side's sizing is built from and compared with; none for a side that is not wanted or whose
+    // nominal volume is not positive.
+    std::optional<TAuslegungsWerte> auslegungsWerte(t_enumMagArt magArt) const;
+    // Sizes the suction side, then the pressure side; a side whose values are unchanged keeps its sizing
+    // with the user's choice in it, a side that is not wanted loses its sizing.
+    void berechneLoesung();
+
+    // The vessels of both sides with their cap valves, the suction side first.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The record does not depend on forPelm.
+    t_Ausgabe_Druckerhoehung berechneAusgabedaten(bool forPelm) const;
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // The shared result pages: the pressure side is the vessel result, the suction side the second tab.
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+private:
+    std::unique_ptr<TDruckerhoehungEingabe> inputEingabe;
+    std::unique_ptr<TDruckerhoehungDruecke> inputDruecke;
+    std::unique_ptr<TDruckerhoehungAnforderungen> inputAnforderungen;
+    std::array<std::unique_ptr<TAusdehnungAuslegung>, 2> arrAuslegung;
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
 };

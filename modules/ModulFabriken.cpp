@@ -3,6 +3,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
@@ -26,4 +27,5 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
     fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
     fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
+    fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
 }

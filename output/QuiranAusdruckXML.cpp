@@ -9,6 +9,7 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
@@ -97,6 +98,13 @@ std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
 
 std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
     if (auto* m = dynamic_cast<TKaltwassernetzBerechnung*>(tools ? tools->getProgrammteil(KALTWASSERNETZ)
+                                                                 : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
+    if (auto* m = dynamic_cast<TDruckerhoehungBerechnung*>(tools ? tools->getProgrammteil(DRUCKERHOEHUNG)
                                                                  : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;

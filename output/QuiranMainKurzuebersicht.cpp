@@ -389,7 +389,8 @@ void TMainKurzuebersicht::erstelleDruckerhoehung(const t_Ausgabe_Druckerhoehung&
                     QString());
     fuegeZeileHinzu(t(636, "Maximum volume flow of PBS"), n(r.foerderhoehe, 1), t(2307, "m³/h"),
                     t(868, "Vmax"));
-    fuegeZeileHinzu(t(910, "Switching"), QString::number(r.schaltungen), t(726, "1/h"), t(832, "s"));
+    // Switchings per hour; the text of the heat exchanger's arrangement is another.
+    fuegeZeileHinzu(t(9600, "Schalthäufigkeit"), QString::number(r.schaltungen), t(726, "1/h"), t(832, "s"));
     fuegeZeileHinzu(t(1608, "Pump operation"), r.pumpenbetrieb, QString(), QString());
     fuegeZeileHinzu(t(237, "Connector pipe nominal diameter"), r.anschluss, QString(), QString());
     fuegeZeileHinzu(t(1054, "Supply pipe as direct connection"), r.dreckwasser, QString(), QString());

@@ -479,8 +479,9 @@ void TQuiranTextausgabe::schreibeDruckerhoehung(const t_Ausgabe_Druckerhoehung& 
                     QString());
     fuegeZeileHinzu(z, t(636, "Maximum volume flow of PBS"), n(r.foerderhoehe, 1, t(2307, "m³/h")),
                     t(868, "Vmax"));
-    fuegeZeileHinzu(z, t(910, "Switching"), QStringLiteral("%1 %2").arg(r.schaltungen).arg(t(726, "1/h")),
-                    t(832, "s"));
+    // Switchings per hour; the text of the heat exchanger's arrangement is another.
+    fuegeZeileHinzu(z, t(9600, "Schalthäufigkeit"),
+                    QStringLiteral("%1 %2").arg(r.schaltungen).arg(t(726, "1/h")), t(832, "s"));
     fuegeZeileHinzu(z, t(1608, "Pump operation"), r.pumpenbetrieb, QString());
     fuegeZeileHinzu(z, t(237, "Connector pipe nominal diameter"), r.anschluss, QString());
     fuegeZeileHinzu(z, t(1054, "Supply pipe as direct connection"), r.dreckwasser, QString());

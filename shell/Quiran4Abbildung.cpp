@@ -22,23 +22,6 @@ QUIRAN_XML(rohrleitungsinhalt, "rohrleitungsinhalt");
 QUIRAN_XML(kollektoren, "kollektoren");
 QUIRAN_XML(kollektorElement, "kollektorElement");
 QUIRAN_XML(flaeche, "flaeche");
-QUIRAN_XML(volumenstrom, "volumenstrom");
-QUIRAN_XML(eingabe, "eingabe");
-QUIRAN_XML(pumpenanzahl, "pumpenanzahl");
-QUIRAN_XML(pumpenleistung, "pumpenleistung");
-QUIRAN_XML(pumpenregelung, "pumpenregelung");
-QUIRAN_XML(anschlussleitungGewaehlt, "anschlussleitungGewaehlt");
-QUIRAN_XML(zuleitungUnmittelbar, "zuleitungUnmittelbar");
-QUIRAN_XML(berechnungsart, "berechnungsart");
-QUIRAN_XML(bevorratungsmenge, "bevorratungsmenge");
-QUIRAN_XML(minVersorgung, "minVersorgung");
-QUIRAN_XML(maxVersorgung, "maxVersorgung");
-QUIRAN_XML(maxFoerderhoehe, "maxFoerderhoehe");
-QUIRAN_XML(einschalt, "einschalt");
-QUIRAN_XML(ausschalt, "ausschalt");
-QUIRAN_XML(anlageNachDin1988, "anlageNachDin1988");
-QUIRAN_XML(wasserspeicherSaugseite, "wasserspeicherSaugseite");
-QUIRAN_XML(wasserspeicherDruckseite, "wasserspeicherDruckseite");
 // The raw copy.
 QUIRAN_XML(projektkopf, "projektkopf");
 QUIRAN_XML(projektID, "projektID");
@@ -68,6 +51,7 @@ namespace N = XmlNurEntgasung;
 namespace W = XmlWassererwaermer;
 namespace Y = XmlSystemkreis;
 namespace H = XmlHeizflaechen;
+namespace P = XmlDruckerhoehung;
 
 // The four readings of one row's value.
 struct Wert {
@@ -495,16 +479,16 @@ void ersteListeSystemkreis(Regeln& l) {
 
 void ersteListeDruckerhoehung(Regeln& l) {
     auto eingabe = [](Fragmente& f) -> QString& { return f.d.eingabe; };
-    l.alsText(81, "Pumpenanzahl", eingabe, Tag::pumpenanzahl);
-    l.alsText(81, "Volumenstrom", eingabe, Tag::volumenstrom);
+    l.alsText(81, "Pumpenanzahl", eingabe, P::pumpenanzahl);
+    l.alsText(81, "Volumenstrom", eingabe, P::volumenstrom);
     l.add(81, "Schaltungen", [](Fragmente& f, const Wert& w) {
         const int stufe = w.gerundet == 20 ? 0 : w.gerundet == 15 ? 1 : w.gerundet == 10 ? 2 : -1;
         if (stufe >= 0)
-            zahl(f.d.eingabe, Tag::pumpenleistung, stufe);
+            zahl(f.d.eingabe, P::pumpenleistung, stufe);
     });
     l.add(81, "Pumpenbetrieb", [](Fragmente& f, const Wert& w) {
         if (w.gerundet == 0 || w.gerundet == 1)
-            zahl(f.d.eingabe, Tag::pumpenregelung, w.gerundet);
+            zahl(f.d.eingabe, P::pumpenregelung, w.gerundet);
     });
     l.add(81, "Anschluss", [](Fragmente& f, const Wert& w) {
         static const QStringList anschluesse = {
@@ -514,7 +498,7 @@ void ersteListeDruckerhoehung(Regeln& l) {
             QStringLiteral("DN 200"), QStringLiteral("DN 250")};
         const qsizetype i = anschluesse.indexOf(w.wert);
         if (i >= 0)
-            zahl(f.d.eingabe, Tag::anschlussleitungGewaehlt, int(i));
+            zahl(f.d.eingabe, P::anschlussleitungGewaehlt, int(i));
     });
 }
 
@@ -522,20 +506,20 @@ void zweiteListe(Regeln& l) {
     auto eingabe = [](Fragmente& f) -> QString& { return f.d.eingabe; };
     auto druck = [](Fragmente& f) -> QString& { return f.d.druecke; };
     auto anf = [](Fragmente& f) -> QString& { return f.d.anforderungen; };
-    l.alsText(81, "unmittelbar", eingabe, Tag::zuleitungUnmittelbar);
-    l.alsText(81, "Berechnung", eingabe, Tag::berechnungsart);
-    l.alsText(81, "Volumenvorgabe", eingabe, Tag::bevorratungsmenge);
-    l.alsText(81, "Versorgungsdruck", druck, Tag::minVersorgung);
-    l.alsText(81, "Ruhedruck", druck, Tag::maxVersorgung);
+    l.alsText(81, "unmittelbar", eingabe, P::zuleitungUnmittelbar);
+    l.alsText(81, "Berechnung", eingabe, P::berechnungsart);
+    l.alsText(81, "Volumenvorgabe", eingabe, P::bevorratungsmenge);
+    l.alsText(81, "Versorgungsdruck", druck, P::minVersorgung);
+    l.alsText(81, "Ruhedruck", druck, P::maxVersorgung);
     l.add(81, "Foerderhoehe",
-          [](Fragmente& f, const Wert& w) { zahl(f.d.druecke, Tag::maxFoerderhoehe, w.gerundet); });
-    l.alsText(81, "Einschaltdruck", druck, Tag::einschalt);
-    l.alsText(81, "Ausschaltdruck", druck, Tag::ausschalt);
-    l.alsText(81, "Pumpenbetrieb", anf, Tag::anlageNachDin1988);
-    l.alsText(81, "Saugseite", anf, Tag::wasserspeicherSaugseite);
-    l.alsText(81, "Druckseite", anf, Tag::wasserspeicherDruckseite);
-    l.alsText(81, "max. Hoehe/Laenge", anf, A::hoehe);
-    l.alsText(81, "max. Durchmesser", anf, A::durchmesser);
+          [](Fragmente& f, const Wert& w) { zahl(f.d.druecke, P::maxFoerderhoehe, w.gerundet); });
+    l.alsText(81, "Einschaltdruck", druck, P::einschalt);
+    l.alsText(81, "Ausschaltdruck", druck, P::ausschalt);
+    l.alsText(81, "Pumpenbetrieb", anf, P::anlageNachDin1988);
+    l.alsText(81, "Saugseite", anf, P::wasserspeicherSaugseite);
+    l.alsText(81, "Druckseite", anf, P::wasserspeicherDruckseite);
+    l.alsText(81, "max. Hoehe/Laenge", anf, P::hoehe);
+    l.alsText(81, "max. Durchmesser", anf, P::durchmesser);
     ergebnisRegeln(l, 111, [](Fragmente& f) -> QString& { return f.d.ergebnis; });
 
     auto ein = [](Fragmente& f) -> QString& { return f.entgasung; };
@@ -680,8 +664,8 @@ QString systemkreis(const Systemkreis& y) {
 
 QString druckerhoehung(const Druckerhoehung& d) {
     return xmlTag(B::druckerhoehung,
-                  xmlTag(Tag::eingabe, d.eingabe, false) + xmlTag(XmlHeizung::druecke, d.druecke, false) +
-                      xmlTag(XmlHeizung::anforderungen, d.anforderungen, false) + ergebnis(d.ergebnis),
+                  xmlTag(P::eingabe, d.eingabe, false) + xmlTag(P::druecke, d.druecke, false) +
+                      xmlTag(P::anforderungen, d.anforderungen, false) + ergebnis(d.ergebnis),
                   false);
 }
 

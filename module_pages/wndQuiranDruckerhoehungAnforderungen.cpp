@@ -1,0 +1,153 @@
+#include "module_pages/wndQuiranDruckerhoehungAnforderungen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "modules/DruckerhoehungBerechnung.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_DRUCKSEITE{
+    380, QStringLiteral("Schalthäufigkeit der Druckerhöhungsanlage reduzieren (Wasserspeicher auf der "
+                        "Druckseite)")};
+const t_LocalizedString TEXT_SAUGSEITE{
+    907,
+    QStringLiteral("Reduzierung von Druckschwankungen in der Hausanschlussleitung (Wasserspeicher auf der "
+                   "Saugseite)")};
+const t_LocalizedString TEXT_DIN1988{228, QStringLiteral("Anlage unterliegt DIN 1988")};
+const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die Größe")};
+const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
+const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
+const t_LocalizedString TEXT_ABMESSUNGEN{
+    2047, QStringLiteral("Geben Sie die maximalen Abmessungen an (z. B. Raumhöhe, Türbreiten), damit die zu "
+                         "wählende Anlage ohne Schwierigkeiten eingebracht werden kann.")};
+
+constexpr int BREITE = 400;
+constexpr int BOX_X = 15;
+constexpr int TEXT_X = 38;
+// Two lines of the page's font.
+constexpr int BOX_ZEILE = 34;
+
+} // namespace
+
+TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner, int schrittNr,
+                                                                 int gesamtAnzahl,
+                                                                 t_enumProgrammteil programmteil,
+                                                                 bool formularIsErgebnis,
+                                                                 bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmDruckerhoehungAnforderungen"));
+    resize(443, qMax(height(), 443));
+
+    pnlCheckboxen = neuesPanel(this, "pnlCheckboxen", QRect(10, 11, BREITE, 3 * (BOX_ZEILE + 8) + 12));
+    int y = 8;
+    const auto schalter = [this, &y](const char* chk, const char* lbl, QCheckBox*& box, QLabel*& text) {
+        box = new QCheckBox(pnlCheckboxen);
+        box->setObjectName(QLatin1String(chk));
+        box->setGeometry(BOX_X, y + (BOX_ZEILE - 20) / 2, 20, 20);
+        text = neuesLabel(pnlCheckboxen, lbl, TEXT_X, y, BREITE - TEXT_X - 10, BOX_ZEILE);
+        klickAufLabelKlicktBox(text, box);
+        y += BOX_ZEILE + 8;
+    };
+    schalter("chkWasserspeicherDruckseite", "lblWasserspeicherDruckseite", chkWasserspeicherDruckseite,
+             lblWasserspeicherDruckseite);
+    schalter("chkWasserspeicherSaugseite", "lblWasserspeicherSaugseite", chkWasserspeicherSaugseite,
+             lblWasserspeicherSaugseite);
+    schalter("chkAnlageNachDin1988", "lblAnlageNachDin1988", chkAnlageNachDin1988, lblAnlageNachDin1988);
+
+    const int groesseY = pnlCheckboxen->geometry().bottom() + 11;
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, groesseY, BREITE, 86));
+    hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
+                             QRect(0, 20, BREITE, 25), etInteger, 0);
+    durchmesser = neueEingabeZeile(
+        pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
+        QRect(0, 52, BREITE, 25), etInteger, 0);
+    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TDruckerhoehungAnforderungen* TfrmDruckerhoehungAnforderungen::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
+    return m ? m->getAnforderungen() : nullptr;
+}
+
+void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
+    using A = TDruckerhoehungAnforderungen;
+    bindeSchalter(chkWasserspeicherDruckseite, &A::getWasserspeicherDruckseite,
+                  &A::setWasserspeicherDruckseite);
+    bindeSchalter(
+        chkWasserspeicherSaugseite, [](const A& a) { return a.getWasserspeicherSaugseite(false); },
+        &A::setWasserspeicherSaugseite);
+    bindeSchalter(chkAnlageNachDin1988, &A::getAnlageNachDin1988, &A::setAnlageNachDin1988);
+    bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
+    bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
+}
+
+void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({chkWasserspeicherDruckseite, lblWasserspeicherDruckseite},
+                 {TEXT_DRUCKSEITE,
+                  {2024, QStringLiteral("Sie möchten die Schalthäufigkeit der Pumpen durch ein "
+                                        "Membranausdehnungsgefäß auf der Druckseite der Druckerhöhungsanlage "
+                                        "verringern.")},
+                  {}});
+    hilfe->setze({chkWasserspeicherSaugseite, lblWasserspeicherSaugseite},
+                 {TEXT_SAUGSEITE,
+                  {2025, QStringLiteral("Sie möchten Druckschwankungen in der Hausanschlussleitung beim "
+                                        "Einschalten und im Betrieb der Druckerhöhungsanlage durch ein "
+                                        "Membranausdehnungsgefäß auf der Saugseite verringern.")},
+                  {}});
+    hilfe->setze({chkAnlageNachDin1988, lblAnlageNachDin1988},
+                 {TEXT_DIN1988,
+                  {2028, QStringLiteral("Für Anlagen, die nicht der DIN 1988 unterliegen, können günstigere, "
+                                        "nicht durchströmte Behälter in die Auslegung einbezogen werden.")},
+                  {}});
+    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit}, {TEXT_HOEHE, TEXT_ABMESSUNGEN, {}});
+    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
+                 {TEXT_DURCHMESSER, TEXT_ABMESSUNGEN, {}});
+}
+
+void TfrmDruckerhoehungAnforderungen::aktualisiere() {
+    const TDruckerhoehungAnforderungen* a = modell();
+    if (!a)
+        return;
+    zeigeGebundeneWerte();
+    const bool saugseite = a->isWasserspeicherSaugseiteEnabled();
+    chkWasserspeicherSaugseite->setEnabled(saugseite);
+    lblWasserspeicherSaugseite->setEnabled(saugseite);
+    drawPageImage();
+}
+
+void TfrmDruckerhoehungAnforderungen::initTranslation() {
+    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+    lblWasserspeicherDruckseite->setText(getLocalizedTextRec(TEXT_DRUCKSEITE));
+    lblWasserspeicherSaugseite->setText(getLocalizedTextRec(TEXT_SAUGSEITE));
+    lblAnlageNachDin1988->setText(getLocalizedTextRec(TEXT_DIN1988));
+    hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
+    durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
+    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
+        z->einheit->setText(getLocalizedText(2309, QStringLiteral("mm")));
+}
+
+void TfrmDruckerhoehungAnforderungen::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        setPanelBackground(pnlCheckboxen, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+}
+
+void TfrmDruckerhoehungAnforderungen::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlCheckboxen, pnlGroesse})
+        fitPanelWidth(p);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The pressures page of the pressure-boosting part: the water mains' minimum and maximum pressure, the
+// pumps' maximum head and the station's cut-in and cut-out pressure; the picture shows the four pressures
+// as level bars.
+
+#include "modules/DruckerhoehungDruecke.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class TfrmDruckerhoehungDruecke : public TModellSeite<TDruckerhoehungDruecke> {
+    Q_OBJECT
+public:
+    TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                              bool withExpertenmodus);
+
+    TDruckerhoehungDruecke* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlDruecke = nullptr;
+    TEingabeZeile minVersorgung;
+    TEingabeZeile maxVersorgung;
+    TEingabeZeile maxFoerderhoehe;
+    TEingabeZeile einschaltdruck;
+    TEingabeZeile ausschaltdruck;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void setzeHilfetexte();
+
+    THilfetexte* hilfe = nullptr;
+};

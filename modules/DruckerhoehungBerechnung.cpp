@@ -1,0 +1,289 @@
+#include "modules/DruckerhoehungBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace X = XmlDruckerhoehung;
+
+// The suction-side vessel keeps the mains this far below its minimum pressure.
+constexpr double VORDRUCK_ABSTAND = 0.5;
+// The pressure-side vessel is filled this far below the cut-in pressure.
+constexpr double VORDRUCK_DRUCKSEITE = 0.5;
+// The make-up pressure above p0 that every sizing is given.
+constexpr double NACHSPEISE_ABSTAND = 1.5;
+// The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
+constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
+constexpr double MWS_JE_BAR = 10.0;
+// Small vessels with a turbo valve are flushed through it and need no cap valve.
+constexpr double KAPPENVENTIL_AB_VOLUMEN = 50.0;
+constexpr int KAPPENVENTILE_JE_GEFAESS = 2;
+
+std::size_t index(t_enumMagArt seite) {
+    return seite == DRUCKSEITIG ? 1 : 0;
+}
+
+} // namespace
+
+TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
+                                                     const QString& xmlString) {
+    addObj(toolsObject);
+    inputEingabe = TDruckerhoehungEingabe::loadXML(toolsObject, xmlString, starteAnwendung);
+    inputDruecke =
+        TDruckerhoehungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, inputEingabe.get());
+    inputEingabe->setDruecke(inputDruecke.get());
+    inputAnforderungen = TDruckerhoehungAnforderungen::loadXML(
+        toolsObject, xmlString, starteAnwendung, DRUCKERHOEHUNG, inputEingabe.get(), inputDruecke.get());
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
+                                                             {DRUCKSEITIG, X::druckseitigesErgebnis}};
+    for (const auto& [seite, tag] : seiten) {
+        TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(
+            toolsObject, TVizuruz::contentOfXmlTag(tag, xmlString, false), true, DRUCKERHOEHUNG);
+        if (!gespeichert.empty())
+            arrAuslegung[index(seite)] = std::move(gespeichert.front());
+    }
+}
+
+TDruckerhoehungBerechnung::~TDruckerhoehungBerechnung() {
+    inputAnforderungen.reset();
+    inputDruecke.reset();
+    inputEingabe.reset();
+    for (auto& a : arrAuslegung)
+        a.reset();
+}
+
+QString TDruckerhoehungBerechnung::createXML() {
+    QString xml = inputEingabe->createXML() + inputDruecke->createXML() + inputAnforderungen->createXML();
+    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+    const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
+                                                             {DRUCKSEITIG, X::druckseitigesErgebnis}};
+    for (const auto& [seite, tag] : seiten) {
+        std::unique_ptr<TAusdehnungAuslegung>& a = arrAuslegung[index(seite)];
+        if (!a)
+            continue;
+        TAuslegungListe liste;
+        liste.push_back(std::move(a));
+        xml += TVizuruz::xmlTag(tag, TAusdehnungAuslegung::createXmlFromList(liste), false);
+        a = std::move(liste.front());
+    }
+    return TVizuruz::xmlTag(XmlBereich::druckerhoehung, xml, false);
+}
+
+TAusdehnungAuslegung* TDruckerhoehungBerechnung::getAuslegung(t_enumMagArt magArt) const {
+    if (magArt != SAUGSEITIG && magArt != DRUCKSEITIG)
+        return nullptr;
+    return arrAuslegung[index(magArt)].get();
+}
+
+qint8 TDruckerhoehungBerechnung::einsatz() const {
+    return inputAnforderungen->getAnlageNachDin1988() ? EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988
+                                                      : EINSATZBEREICH_DRUCKERHOEHUNG;
+}
+
+double TDruckerhoehungBerechnung::nennvolumenSaugseite(double volumenstrom) {
+    if (istKleinerGleich(volumenstrom, 7.0))
+        return 300.0;
+    if (istKleinerGleich(volumenstrom, 15.0))
+        return 500.0;
+    return 800.0;
+}
+
+double TDruckerhoehungBerechnung::nennvolumenDin1988(double pA, double pE, double q, int n, double s) {
+    // Equal cut-in and cut-out, a single pump or a band without switchings leave no vessel to size; a
+    // cut-out below the cut-in, or values of a stored project outside every limit, would give a negative
+    // one.
+    const double nenner = (pA - pE) * s * (n - 1);
+    if (!istGroesser(nenner, 0.0))
+        return 0.0;
+    const double vn = 0.33 * q * 1000.0 * (pA + 1.0) / nenner;
+    return std::isfinite(vn) && istGroesser(vn, 0.0) ? vn : 0.0;
+}
+
+double TDruckerhoehungBerechnung::nennvolumenSpeicher(double pA, double pE, double speichervolumen) {
+    const double d = (pA - pE) * (pE + VORDRUCK_DRUCKSEITE);
+    if (!istGroesser(d, 0.0))
+        return 0.0;
+    const double vn = (pE + 1.0) * speichervolumen * (pA + 1.0) / d;
+    return std::isfinite(vn) && istGroesser(vn, 0.0) ? vn : 0.0;
+}
+
+double TDruckerhoehungBerechnung::nennvolumenDruckseite() const {
+    const TDruckerhoehungEingabe& e = *inputEingabe;
+    const double pA = inputDruecke->getAusschaltdruck();
+    const double pE = inputDruecke->getEinschaltdruck();
+    if (e.getBerechnungsart() == DIN1988)
+        return nennvolumenDin1988(
+            pA, pE, e.getVolumenstrom(), e.getPumpenanzahl(),
+            TDruckerhoehungEingabe::ermittleLeistungZuLeistungsart(e.getPumpenleistung()));
+    return nennvolumenSpeicher(pA, pE, e.getBevorratungsmenge(false));
+}
+
+std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enumMagArt magArt) const {
+    const TDruckerhoehungDruecke& d = *inputDruecke;
+    double pe = 0.0;
+    double p0 = 0.0;
+    double psv = 0.0;
+    double vn = 0.0;
+    double ve = 0.0;
+    if (magArt == SAUGSEITIG) {
+        if (!inputAnforderungen->getWasserspeicherSaugseite(false))
+            return std::nullopt;
+        pe = d.getMinVersorgungsdruck();
+        p0 = pe - VORDRUCK_ABSTAND;
+        psv = d.getMaxVersorgungsdruck();
+        vn = nennvolumenSaugseite(inputEingabe->getVolumenstrom());
+        ve = rundeZuInteger((pe - p0) / (pe + 1.0) * vn);
+    } else {
+        if (!inputAnforderungen->getWasserspeicherDruckseite())
+            return std::nullopt;
+        pe = d.getAusschaltdruck();
+        p0 = d.getEinschaltdruck() - VORDRUCK_DRUCKSEITE;
+        psv = ANSPRECH_ANTEIL_VERSORGUNG * d.getMaxVersorgungsdruck() + d.getMaxFoerderhoehe() / MWS_JE_BAR;
+        vn = nennvolumenDruckseite();
+    }
+    if (!istGroesser(vn, 0.0))
+        return std::nullopt;
+    TAuslegungsWerte w;
+    w.auslegenFuer = DRUCKERHOEHUNG;
+    w.einsatz = einsatz();
+    w.eMagNennVolumen_Vol = vn;
+    w.ansprechdruckSV_cP = psv;
+    w.hoehe_h = inputAnforderungen->getHoehe();
+    w.durchmesser_dm = inputAnforderungen->getDurchmesser();
+    w.mindestBetrieb_cP0 = p0;
+    w.nachspeise_cPnsp = p0 + NACHSPEISE_ABSTAND;
+    w.anlagenEnd_cPe = pe;
+    w.berechnungsvolumen_cV = ve;
+    w.gesamtVolumen_cVges = ve;
+    w.volumenstrom_cQvskw = inputEingabe->getVolumenstrom();
+    w.entgasung = KEINE_AUSWAHL;
+    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
+    w.withMSR = true;
+    return w;
+}
+
+void TDruckerhoehungBerechnung::berechneLoesung() {
+    for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
+        std::unique_ptr<TAusdehnungAuslegung>& a = arrAuslegung[index(seite)];
+        const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite);
+        if (!w) {
+            a.reset();
+            continue;
+        }
+        if (a && a->isIdentic(*w))
+            continue;
+        a.reset();
+        a = std::make_unique<TAusdehnungAuslegung>(tools, *w);
+    }
+}
+
+t_ArrQuiranInputDatanormArtikel TDruckerhoehungBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    const std::pair<t_enumMagArt, t_enumDatanormBereich> seiten[] = {{SAUGSEITIG, ABSICHERUNG_SYSTEM_NETZ},
+                                                                     {DRUCKSEITIG, ABSICHERUNG_WE_NR}};
+    for (const auto& [seite, bereich] : seiten) {
+        TAusdehnungAuslegung* a = getAuslegung(seite);
+        if (!a)
+            continue;
+        a->anhaengenArtikelliste(liste, nurQuiranArtikel, bereich, 0);
+        const t_MAG gewaehlt = a->magErgebnisRecord();
+        if (gewaehlt.Anzahl == 0)
+            continue;
+        const bool turbo = istKleinerGleich(a->magGVolumen() / gewaehlt.Anzahl, KAPPENVENTIL_AB_VOLUMEN) &&
+                           a->magErgebnis(0).contains(QLatin1String("turbo"));
+        if (!turbo)
+            a->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, bereich, 0, 0,
+                                                 KAPPENVENTILE_JE_GEFAESS);
+    }
+    return liste;
+}
+
+t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool forPelm) const {
+    Q_UNUSED(forPelm);
+    const TDruckerhoehungEingabe& e = *inputEingabe;
+    const TDruckerhoehungDruecke& d = *inputDruecke;
+    const TDruckerhoehungAnforderungen& a = *inputAnforderungen;
+    t_Ausgabe_Druckerhoehung r;
+    r.pumpenanzahl = e.getPumpenanzahl();
+    r.volumenstrom = e.getVolumenstrom();
+    r.pumpenleistung = e.getPumpenleistung();
+    r.schaltungen = rundeZuInteger(TDruckerhoehungEingabe::ermittleLeistungZuLeistungsart(r.pumpenleistung));
+    r.pumpenregelung = e.getPumpenregelung();
+    r.pumpenbetrieb = r.pumpenregelung == DREHZAHLGEREGELT
+                          ? getLocalizedString(362, QStringLiteral("drehzahlgeregelt"))
+                          : getLocalizedString(567, QStringLiteral("Kaskade"));
+    r.anschlussIndex = std::clamp(e.getAnschlussleitungGewaehlt(), 0, ANZAHL_ROHR_DNS - 1);
+    r.anschluss = rohrDNs[std::size_t(r.anschlussIndex)].typ;
+    r.zuleitungUnmittelbar = e.getZuleitungUnmittelbar();
+    r.dreckwasser = r.zuleitungUnmittelbar ? getLocalizedString(555, QStringLiteral("Ja"))
+                                           : getLocalizedString(707, QStringLiteral("Nein"));
+    r.berechnungsart = e.getBerechnungsart();
+    r.berechnung = r.berechnungsart == SPEICHERVOLUMENVORGABE
+                       ? getLocalizedString(939, QStringLiteral("Speichervolumenvorgabe"))
+                       : getLocalizedString(358, QStringLiteral("DIN 1988/DVGW Arbeitsblatt 314"));
+    r.versorgungsdruck = d.getMinVersorgungsdruck();
+    r.ruhedruck = d.getMaxVersorgungsdruck();
+    r.foerderhoehe = e.getVolumenstrom();
+    r.einschaltdruck = d.getEinschaltdruck();
+    r.ausschaltdruck = d.getAusschaltdruck();
+    r.volumenvorgabe = e.getBevorratungsmenge(false);
+    r.maxFoerderhoehe = d.getMaxFoerderhoehe();
+    r.durchmesserMax = a.getDurchmesser();
+    r.aufstellhoeheMax = a.getHoehe();
+    if (const TAusdehnungAuslegung* p = getAuslegung(DRUCKSEITIG)) {
+        r.ergebnisDruckseitig = p->magAnzahl() > 0;
+        r.ergebnisBezeichnungDruck = p->magErgebnis(0);
+        r.ergebnisArtNrDruck = p->magArtikelNr(0);
+    }
+    if (const TAusdehnungAuslegung* s = getAuslegung(SAUGSEITIG)) {
+        r.ergebnisSaugseitig = s->magAnzahl() > 0;
+        r.ergebnisBezeichnungSaug = s->magErgebnis(0);
+        r.ergebnisArtNrSaug = s->magArtikelNr(0);
+    }
+    return r;
+}
+
+bool TDruckerhoehungBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                           bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
+    t_PelmDruckerhoehung w;
+    w.pumpenanzahl = R.pumpenanzahl;
+    w.volumenstrom = R.volumenstrom;
+    w.schaltungen = R.schaltungen;
+    w.pumpenbetrieb = R.pumpenbetrieb;
+    w.anschluss = R.anschluss;
+    w.dreckwasser = R.dreckwasser;
+    w.berechnung = R.berechnung;
+    w.versorgungsdruck = R.versorgungsdruck;
+    w.ruhedruck = R.ruhedruck;
+    // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
+    w.foerderhoehe = R.maxFoerderhoehe;
+    w.einschaltdruck = R.einschaltdruck;
+    w.ausschaltdruck = R.ausschaltdruck;
+    w.volumenvorgabe = R.volumenvorgabe;
+    w.durchmesserMax = R.durchmesserMax;
+    w.aufstellhoeheMax = R.aufstellhoeheMax;
+    return db->pelmDruckerhoehung(angebotID, positionsID, w, ueberschreiben);
+}
+
+void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
+    Q_UNUSED(nurEinzelabsicherung);
+    berechneLoesung();
+}
+
+TAusdehnungAuslegung* TDruckerhoehungBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    return getAuslegung(druckseitig ? DRUCKSEITIG : SAUGSEITIG);
+}

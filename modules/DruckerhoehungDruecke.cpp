@@ -1,0 +1,250 @@
+#include "modules/DruckerhoehungDruecke.h"
+
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+#include "heating/AusdehnungDruecke.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+namespace X = XmlDruckerhoehung;
+
+constexpr t_Wertgrenzen GRENZEN_MIN_VERSORGUNG{0.5, 14.5};
+constexpr t_Wertgrenzen GRENZEN_MAX_VERSORGUNG{0.5, 16.0};
+constexpr t_Wertgrenzen GRENZEN_FOERDERHOEHE{0.0, 160.0};
+constexpr t_Wertgrenzen GRENZEN_EINSCHALT{1.0, 15.5};
+constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
+
+// The pumps must start at least this far above the mains' minimum.
+constexpr double EINSCHALT_UEBER_VERSORGUNG = 1.0;
+// Where the cut-out sits above the cut-in: the defaults, and the band of a speed-controlled station.
+constexpr double AUSSCHALT_DREHZAHL = 0.5;
+constexpr double AUSSCHALT_KASKADE = 2.0;
+constexpr double AUSSCHALT_DREHZAHL_MIN = 0.2;
+constexpr double AUSSCHALT_DREHZAHL_MAX = 0.8;
+constexpr double AUSSCHALT_KASKADE_MIN = 0.5;
+// The pump head is limited so that the station never pushes the house above this pressure.
+constexpr double MAX_ANLAGENDRUCK = 17.6;
+// 10 m of water column make 1 bar.
+constexpr double MWS_JE_BAR = 10.0;
+
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+
+} // namespace
+
+TDruckerhoehungDruecke::TDruckerhoehungDruecke(TQuiranTools* toolsObject, double minVersorgungsdruck,
+                                               double maxVersorgungsdruck, int maxFoerderhoehe,
+                                               double einschaltdruck, double ausschaltdruck,
+                                               bool manualAusschaltdruck, bool ersterAufruf,
+                                               TDruckerhoehungEingabe* objEingabe)
+    : manualAusschaltdruck(manualAusschaltdruck), objEingabe(objEingabe) {
+    addObj(toolsObject);
+    if (ersterAufruf) {
+        setMaxFoerderhoehe(maxFoerderhoehe);
+        setMinVersorgungsdruck(minVersorgungsdruck);
+        if (maxVersorgungsdruck > 0.0)
+            setMaxVersorgungsdruck(maxVersorgungsdruck);
+        if (einschaltdruck > 0.0)
+            setEinschaltdruck(einschaltdruck);
+        if (ausschaltdruck > 0.0)
+            setAusschaltdruck(ausschaltdruck, false);
+        return;
+    }
+    this->minVersorgungsdruck = minVersorgungsdruck;
+    this->maxVersorgungsdruck = maxVersorgungsdruck;
+    this->maxFoerderhoehe = maxFoerderhoehe;
+    this->einschaltdruck = einschaltdruck;
+    this->ausschaltdruck = ausschaltdruck;
+}
+
+std::unique_ptr<TDruckerhoehungDruecke>
+TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+                                TDruckerhoehungEingabe* objEingabe, t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(einsatzbereich);
+    const QString c = TVizuruz::contentOfXmlTag(X::druecke, xmlContent, false);
+    return std::make_unique<TDruckerhoehungDruecke>(
+        toolsObject, TVizuruz::contentOfXmlTagDbl(X::minVersorgung, c),
+        TVizuruz::contentOfXmlTagDbl(X::maxVersorgung, c),
+        TVizuruz::contentOfXmlTagInt(X::maxFoerderhoehe, c), TVizuruz::contentOfXmlTagDbl(X::einschalt, c),
+        TVizuruz::contentOfXmlTagDbl(X::ausschalt, c), TVizuruz::contentOfXmlTagBool(X::ausschaltManuell, c),
+        starteAnwendung, objEingabe);
+}
+
+QString TDruckerhoehungDruecke::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::minVersorgung, minVersorgungsdruck, 9);
+    TVizuruz::addXML(xml, X::maxVersorgung, maxVersorgungsdruck, 9);
+    TVizuruz::addXML(xml, X::maxFoerderhoehe, maxFoerderhoehe);
+    TVizuruz::addXML(xml, X::einschalt, einschaltdruck, 9);
+    TVizuruz::addXML(xml, X::ausschalt, getAusschaltdruck(), 9);
+    TVizuruz::addXML(xml, X::ausschaltManuell, manualAusschaltdruck);
+    return TVizuruz::xmlTag(X::druecke, xml, false);
+}
+
+t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
+    return objEingabe ? objEingabe->getPumpenregelung() : KASKADE;
+}
+
+double TDruckerhoehungDruecke::standardAusschaltdruck(t_enumDruckerhoehungPumpenregelung r) const {
+    return einschaltdruck + (r == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE);
+}
+
+double TDruckerhoehungDruecke::maxAusschaltdruck() const {
+    return maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR;
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
+    const t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_MIN_VERSORGUNG, value, 1, {650, QStringLiteral("Min. Druck des Wassernetzes")}, EINHEIT_BAR);
+    if (!istGleich(value, minVersorgungsdruck, QUIRAN_EPS)) {
+        minVersorgungsdruck = value;
+        setMaxVersorgungsdruck(maxVersorgungsdruck);
+        setEinschaltdruck(einschaltdruck);
+    }
+    return D;
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
+    t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_MAX_VERSORGUNG, value, 1, {633, QStringLiteral("Max. Druck des Wassernetzes")}, EINHEIT_BAR);
+    if (istKleiner(value, minVersorgungsdruck)) {
+        value = minVersorgungsdruck;
+        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+    }
+    if (!istGleich(value, maxVersorgungsdruck, QUIRAN_EPS))
+        maxVersorgungsdruck = value;
+    return D;
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
+    double v = value;
+    t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_FOERDERHOEHE, v, 0, {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
+        {784, QStringLiteral("mWS")});
+    int hoehe = rundeZuInteger(v);
+    const int grenze = rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR);
+    if (istGroesser(hoehe, grenze)) {
+        hoehe = grenze;
+        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+    }
+    maxFoerderhoehe = hoehe;
+    return D;
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
+    t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_EINSCHALT, value, 1, {404, QStringLiteral("Einschaltdruck")}, EINHEIT_BAR);
+    const double mindestens = minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG;
+    if (istKleiner(value, mindestens)) {
+        value = mindestens;
+        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+    }
+    if (!istGleich(value, einschaltdruck, QUIRAN_EPS)) {
+        einschaltdruck = value;
+        setAusschaltdruck(manualAusschaltdruck ? ausschaltdruck : einschaltdruck, true);
+    }
+    return D;
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_AUSSCHALT, value, 1,
+                                             {282, QStringLiteral("Ausschaltdruck der Pumpen")}, EINHEIT_BAR);
+    const auto ungueltig = [this] {
+        return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+    };
+    if (internCalculate && objEingabe) {
+        value = std::max(value, standardAusschaltdruck(regelung()));
+    } else if (objEingabe && regelung() == DREHZAHLGEREGELT) {
+        if (istKleiner(value, einschaltdruck + AUSSCHALT_DREHZAHL_MIN)) {
+            value = einschaltdruck + AUSSCHALT_DREHZAHL_MIN;
+            D = ungueltig();
+        } else if (istGroesser(value, einschaltdruck + AUSSCHALT_DREHZAHL_MAX)) {
+            value = einschaltdruck + AUSSCHALT_DREHZAHL_MAX;
+            D = ungueltig();
+        }
+    } else if (istKleiner(value, einschaltdruck + AUSSCHALT_KASKADE_MIN)) {
+        value = einschaltdruck + AUSSCHALT_KASKADE_MIN;
+        D = ungueltig();
+    }
+    const double grenze = maxAusschaltdruck();
+    if (istGroesser(value, grenze)) {
+        value = grenze;
+        static const QRegularExpression platzhalter(QStringLiteral("%S"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        QString text = getLocalizedString(
+            3416,
+            QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei %S bar liegen"));
+        D = setzeDialog(text.replace(platzhalter, zahlGerundet(grenze, 1)), true);
+    }
+    if (!istGleich(value, ausschaltdruck, QUIRAN_EPS))
+        ausschaltdruck = value;
+    if (objEingabe)
+        manualAusschaltdruck = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
+    return D;
+}
+
+void TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehungPumpenregelung alt) {
+    if (istGleich(ausschaltdruck, standardAusschaltdruck(alt), QUIRAN_EPS))
+        setAusschaltdruck(standardAusschaltdruck(regelung()), false);
+    else if (objEingabe)
+        manualAusschaltdruck = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
+}
+
+QList<TDruckerhoehungDruecke::t_Druckwert> TDruckerhoehungDruecke::bildBalken() const {
+    const QColor blau(0x11, 0x5B, 0xB0);
+    const QColor rot(0xC8, 0x03, 0x00);
+    const QColor gruen(0x88, 0xBA, 0x14);
+    const std::array<t_Druckwert, 4> werte = {{
+        {minVersorgungsdruck, blau, {783, QStringLiteral("PminV")}},
+        {maxVersorgungsdruck, blau, {780, QStringLiteral("PmaxV")}},
+        {einschaltdruck, rot, {793, QStringLiteral("pE")}},
+        {getAusschaltdruck(), gruen, {790, QStringLiteral("pA")}},
+    }};
+    const auto erster = [&werte](double wert) {
+        return std::size_t(
+            std::find_if(werte.cbegin(), werte.cend(),
+                         [wert](const t_Druckwert& w) { return istGleich(w.wert, wert, QUIRAN_EPS); }) -
+            werte.cbegin());
+    };
+    const auto kleiner = [](const t_Druckwert& a, const t_Druckwert& b) { return a.wert < b.wert; };
+    const std::size_t unten = erster(std::min_element(werte.cbegin(), werte.cend(), kleiner)->wert);
+    std::size_t oben = erster(std::max_element(werte.cbegin(), werte.cend(), kleiner)->wert);
+    // Four equal values: the top takes another label than the bottom, so that each value is shown once.
+    if (oben == unten)
+        oben = unten + 1;
+    QList<t_Druckwert> sortiert{werte[unten]};
+    QList<t_Druckwert> mitte;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        if (i != unten && i != oben)
+            mitte.append(werte[i]);
+    std::stable_sort(mitte.begin(), mitte.end(), kleiner);
+    sortiert += mitte;
+    sortiert.append(werte[oben]);
+
+    QList<t_Druckwert> balken;
+    double darunter = 0.0;
+    for (const t_Druckwert& w : sortiert) {
+        balken.append({w.wert - darunter, w.farbe, w.text});
+        darunter = w.wert;
+    }
+    return balken;
+}
+
+void TDruckerhoehungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
+                                       QRect& clientRect) const {
+    QList<TAusdehnungDruecke::t_Druckbalken> balken;
+    double oben = 0.0;
+    for (const t_Druckwert& b : bildBalken()) {
+        balken.append({b.wert, b.farbe, b.text});
+        oben += b.wert;
+    }
+    // Labels of up to five letters (PminV) beside the bars: one point smaller, so that they stay inside the
+    // picture.
+    TAusdehnungDruecke::zeichneDruckdiagramm(canvas, tools, std::max(1, fontSize - 1), fontName, clientRect,
+                                             oben, balken);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "modules/DruckerhoehungEingabe.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+// The pressures of a booster station in bar gauge: the water mains' minimum (flow) and maximum (static)
+// pressure, the station's cut-in and cut-out pressure, and the pumps' maximum head in mWS (10 mWS count
+// as 1 bar). The cut-in stays at least 1 bar above the mains' minimum; the cut-out follows the control
+// of the station (objEingabe): speed-controlled 0.2 to 0.8 bar above the cut-in, cascade at least 0.5 bar
+// above it, and never above the mains' maximum plus the pumps' head.
+class TDruckerhoehungDruecke : public TQuiranBLL {
+public:
+    // objEingabe: the station of the same part, not owned, may be nullptr. From the template
+    // (ersterAufruf) the values pass through the setters, from a stored project they stand as stored.
+    TDruckerhoehungDruecke(TQuiranTools* toolsObject, double minVersorgungsdruck, double maxVersorgungsdruck,
+                           int maxFoerderhoehe, double einschaltdruck, double ausschaltdruck,
+                           bool manualAusschaltdruck, bool ersterAufruf, TDruckerhoehungEingabe* objEingabe);
+    // Reads the element "druecke" inside the part's content; missing values read as 0.
+    static std::unique_ptr<TDruckerhoehungDruecke>
+    loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+            TDruckerhoehungEingabe* objEingabe, t_enumProgrammteil einsatzbereich = DRUCKERHOEHUNG);
+    QString createXML() const;
+
+    double getMinVersorgungsdruck() const { return minVersorgungsdruck; }
+    double getMaxVersorgungsdruck() const { return maxVersorgungsdruck; }
+    int getMaxFoerderhoehe() const { return maxFoerderhoehe; }
+    double getEinschaltdruck() const { return einschaltdruck; }
+    double getAusschaltdruck() const { return ausschaltdruck; }
+    // The cut-out differs from the default of the current control.
+    bool isManualAusschaltdruck() const { return manualAusschaltdruck; }
+    // The default cut-out for a control: cut-in + 0.5 bar speed-controlled, cut-in + 2 bar in cascade.
+    double standardAusschaltdruck(t_enumDruckerhoehungPumpenregelung regelung) const;
+    // The highest cut-out the pumps reach: the mains' maximum plus the head.
+    double maxAusschaltdruck() const;
+
+    // The maximum and the cut-in are checked again against a changed minimum, silently.
+    t_DialogueForPermission setMinVersorgungsdruck(double value);
+    t_DialogueForPermission setMaxVersorgungsdruck(double value);
+    t_DialogueForPermission setMaxFoerderhoehe(int value);
+    // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the default,
+    // else it takes the default.
+    t_DialogueForPermission setEinschaltdruck(double value);
+    // internCalculate: raised to the current control's default without a message; otherwise checked
+    // against the control's band around the cut-in, with a message on a correction.
+    t_DialogueForPermission setAusschaltdruck(double value, bool internCalculate);
+    // The station's control changed from alt: a cut-out at alt's default takes the new default.
+    void folgeRegelung(t_enumDruckerhoehungPumpenregelung alt);
+
+    // The picture of the four pressures as stacked level bars.
+    struct t_Druckwert {
+        double wert = 0.0;
+        QColor farbe;
+        t_LocalizedString text;
+    };
+    // The bars from the bottom: the lowest value, then the steps to the next higher ones, each labelled
+    // with its upper value.
+    QList<t_Druckwert> bildBalken() const;
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    t_enumDruckerhoehungPumpenregelung regelung() const;
+
+    double minVersorgungsdruck = 0.0;
+    double maxVersorgungsdruck = 0.0;
+    double einschaltdruck = 0.0;
+    double ausschaltdruck = 0.0;
+    int maxFoerderhoehe = 0;
+    bool manualAusschaltdruck = false;
+    TDruckerhoehungEingabe* objEingabe = nullptr;
+};

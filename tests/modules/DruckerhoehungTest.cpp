@@ -1,0 +1,799 @@
+// The pressure-boosting part on the sample product database: the station's, pressures' and requirements'
+// coupled rules, the nominal volumes of both vessels, the two sizings with their unchanged-input skip,
+// the output record, the article list, the offer row and the project XML from the template, a stored
+// project and the predecessor.
+
+#include "ModulTestSupport.h"
+
+#include "common/PelmTestSupport.h"
+#include "database/quiranDatabaseRecords.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "modules/DruckerhoehungBerechnung.h"
+#include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranTextausgabe.h"
+#include "output/wndQuiranMainAusgabe.h"
+#include "shell/Quiran4Abbildung.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+const QString UNGUELTIG = QStringLiteral("Ungültiger Wert");
+
+// The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
+QString pdfText(const QString& datei) {
+    const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pfad.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(pfad, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class Druckerhoehung : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        tools->getSpracheinstellungen()->setStandardFirmenkopf(QStringLiteral("Wärme Nord GmbH"));
+        registriereAusgabe();
+        TQuiranProjekt* p = tools->getProjektverwaltung();
+        p->setProjektnummer(QStringLiteral("DEA-1"));
+        p->setBezeichnung(QStringLiteral("Schule Nord"));
+        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+            text = QStringLiteral("4712");
+            return true;
+        });
+    }
+    TDruckerhoehungBerechnung* ausVorlage() {
+        ModulTest::ausVorlage(DRUCKERHOEHUNG);
+        return tools->getDruckerhoehung();
+    }
+    // The part's manager built from the content of its element; stored (false) or from a template.
+    TDruckerhoehungBerechnung* manager(const QString& inhalt, bool starteAnwendung) {
+        tools->inputDruckerhoehung.reset();
+        tools->inputDruckerhoehung =
+            std::make_unique<TDruckerhoehungBerechnung>(tools, starteAnwendung, inhalt);
+        return tools->getDruckerhoehung();
+    }
+    // The template's part with the mains' minimum lowered, so that a cut-in of 3 bar is allowed, and the
+    // cut-in at 3 bar with the cut-out at its default.
+    TDruckerhoehungBerechnung* mitEinschalt3() {
+        TDruckerhoehungBerechnung* m = ausVorlage();
+        m->getDruecke()->setMinVersorgungsdruck(1.5);
+        m->getDruecke()->setEinschaltdruck(3.0);
+        return m;
+    }
+    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
+        QStringList res;
+        for (const auto& gruppe : liste)
+            for (const auto& a : gruppe.DatanormBereich)
+                res << a.Artikelnummer;
+        return res;
+    }
+    // Chooses the last vessel the sizing offers, unlike its proposal; the choice made.
+    static int waehleLetztes(TAusdehnungAuslegung& a) {
+        a.setMagWahl(int(a.magArrayErgebnis().size()) - 1);
+        return a.getMagWahl();
+    }
+    // The output page, computed as the navigation computes it on entry.
+    TfrmMainAusgabe* ausgabeseite() {
+        const TProgrammteilInfo* info = programmteilInfo(DRUCKERHOEHUNG);
+        seite.reset(erzeugeSeite(DRUCKERHOEHUNG, int(info->seiten.size()) - 1, nullptr));
+        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        if (s) {
+            s->resize(466, 560);
+            s->aktualisiere();
+            s->berechneErgebnis();
+        }
+        return s;
+    }
+    static t_AusdruckOptionen optionen() {
+        t_AusdruckOptionen o;
+        o.langtext = true;
+        o.dimensionstext = true;
+        o.preise = true;
+        o.nummer = QStringLiteral("DEA-1");
+        return o;
+    }
+    void TearDown() override {
+        seite.reset();
+        setTextDialog({});
+        setDateiFilterDialog({});
+        entferneSeitenFabriken();
+        ModulTest::TearDown();
+    }
+    std::unique_ptr<TQuiranStandardForm> seite;
+    QTemporaryDir dir;
+};
+
+// ---- Station, pressures, requirements ------------------------------------------------------------------
+
+TEST_F(Druckerhoehung, SpeedControlSizesFromTheStorageVolumeAndCascadeKeepsThatBasis) {
+    TDruckerhoehungEingabe& e = *ausVorlage()->getEingabe();
+    ASSERT_EQ(e.getPumpenregelung(), KASKADE);
+    ASSERT_EQ(e.getBerechnungsart(), DIN1988);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(false), 0.0);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(true), 300.0);
+    // Not the basis: the storage volume is left alone.
+    EXPECT_FALSE(e.setBevorratungsmenge(50.0, false).haveToShow);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(true), 300.0);
+
+    e.setPumpenregelung(DREHZAHLGEREGELT);
+    EXPECT_EQ(e.getBerechnungsart(), SPEICHERVOLUMENVORGABE);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(false), 300.0);
+    e.setBerechnungsart(DIN1988);
+    EXPECT_EQ(e.getBerechnungsart(), SPEICHERVOLUMENVORGABE);
+    e.setPumpenregelung(KASKADE);
+    EXPECT_EQ(e.getBerechnungsart(), SPEICHERVOLUMENVORGABE);
+    e.setBerechnungsart(DIN1988);
+    EXPECT_EQ(e.getBerechnungsart(), DIN1988);
+}
+
+TEST_F(Druckerhoehung, StationValuesKeepTheirLimits) {
+    TDruckerhoehungEingabe& e = *ausVorlage()->getEingabe();
+    const struct {
+        int eingabe;
+        int erwartet;
+    } anschluesse[] = {{11, 10}, {-3, 0}, {4, 4}};
+    for (const auto& f : anschluesse) {
+        EXPECT_FALSE(e.setAnschlussleitungGewaehlt(f.eingabe).haveToShow);
+        EXPECT_EQ(e.getAnschlussleitungGewaehlt(), f.erwartet) << f.eingabe;
+    }
+    EXPECT_EQ(TDruckerhoehungEingabe::translateRohrDN(tools, 4), QStringLiteral("DN 65"));
+    EXPECT_EQ(TDruckerhoehungEingabe::translateRohrDN(tools, 10), QStringLiteral("DN 250"));
+    EXPECT_TRUE(TDruckerhoehungEingabe::translateRohrDN(tools, 11).isEmpty());
+    EXPECT_TRUE(TDruckerhoehungEingabe::translateRohrDN(tools, -1).isEmpty());
+
+    EXPECT_TRUE(e.setPumpenanzahl(1).haveToShow);
+    EXPECT_EQ(e.getPumpenanzahl(), 2);
+    EXPECT_TRUE(e.setPumpenanzahl(12).haveToShow);
+    EXPECT_EQ(e.getPumpenanzahl(), 9);
+    EXPECT_TRUE(e.setVolumenstrom(0.1).haveToShow);
+    EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 0.5);
+    EXPECT_FALSE(e.setVolumenstrom(12.34).haveToShow);
+    EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 12.34);
+
+    const struct {
+        t_enumDruckerhoehungPumpenleistung band;
+        double schaltungen;
+    } baender[] = {
+        {BIS4KW, 20.0}, {AB4KW, 15.0}, {AB15KW, 10.0}, {t_enumDruckerhoehungPumpenleistung(3), 0.0}};
+    for (const auto& b : baender)
+        EXPECT_DOUBLE_EQ(TDruckerhoehungEingabe::ermittleLeistungZuLeistungsart(b.band), b.schaltungen);
+}
+
+TEST_F(Druckerhoehung, ADefaultCutOutFollowsTheControlAtOnceOneTypedByHandStays) {
+    TDruckerhoehungBerechnung* m = mitEinschalt3();
+    TDruckerhoehungDruecke& d = *m->getDruecke();
+    ASSERT_DOUBLE_EQ(d.getEinschaltdruck(), 3.0);
+    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), 5.0);
+    ASSERT_FALSE(d.isManualAusschaltdruck());
+
+    m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 3.5);
+    EXPECT_FALSE(d.isManualAusschaltdruck());
+    m->getEingabe()->setPumpenregelung(KASKADE);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.0);
+    EXPECT_FALSE(d.isManualAusschaltdruck());
+
+    EXPECT_FALSE(d.setAusschaltdruck(4.2, false).haveToShow);
+    EXPECT_TRUE(d.isManualAusschaltdruck());
+    m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 4.2);
+    EXPECT_TRUE(d.isManualAusschaltdruck());
+}
+
+TEST_F(Druckerhoehung, SavingTwiceWritesTheSameTextAndChangesNoInput) {
+    TDruckerhoehungBerechnung* m = mitEinschalt3();
+    m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
+    const QString xml = m->createXML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ausschalt>3.500000000</ausschalt>"))) << xml.toStdString();
+    EXPECT_EQ(m->createXML(), xml);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getAusschaltdruck(), 3.5);
+
+    // Reopened, the part is the same.
+    TDruckerhoehungBerechnung* n =
+        manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, xml, false), false);
+    EXPECT_EQ(n->createXML(), xml);
+    EXPECT_EQ(n->berechneAusgabedaten(false), m->berechneAusgabedaten(false));
+}
+
+TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePumpsReach) {
+    const struct {
+        t_enumDruckerhoehungPumpenregelung regelung;
+        double maxVersorgung;
+        int foerderhoehe;
+        double eingabe;
+        double erwartet;
+        const char* meldung; // nullptr: none
+        bool manuell;
+    } faelle[] = {
+        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
+        {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert", true},
+        {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
+        {KASKADE, 6.0, 40, 12.0, 10.0,
+         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 10,0 bar liegen", true},
+        {KASKADE, 4.0, 50, 17.0, 9.0,
+         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 9,0 bar liegen", true},
+    };
+    // The limit in the message is written as the user's locale writes numbers.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        TDruckerhoehungBerechnung* m = mitEinschalt3();
+        m->getEingabe()->setPumpenregelung(f.regelung);
+        TDruckerhoehungDruecke& d = *m->getDruecke();
+        d.setMaxVersorgungsdruck(f.maxVersorgung);
+        d.setMaxFoerderhoehe(f.foerderhoehe);
+        const t_DialogueForPermission D = d.setAusschaltdruck(f.eingabe, false);
+        SCOPED_TRACE(f.eingabe);
+        EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), f.erwartet);
+        EXPECT_EQ(D.haveToShow, f.meldung != nullptr);
+        if (f.meldung) {
+            EXPECT_TRUE(D.isItJustAMessage);
+            EXPECT_EQ(D.translation, QString::fromUtf8(f.meldung));
+        }
+        EXPECT_EQ(d.isManualAusschaltdruck(), f.manuell);
+    }
+    QLocale::setDefault(vorher);
+}
+
+TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
+    TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
+    d.setMaxVersorgungsdruck(6.0);
+    t_DialogueForPermission D = d.setMaxFoerderhoehe(150);
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 116);
+    EXPECT_EQ(D.translation, UNGUELTIG);
+    EXPECT_FALSE(d.setMaxFoerderhoehe(100).haveToShow);
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 100);
+
+    D = d.setMaxVersorgungsdruck(2.0);
+    EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 2.5);
+    EXPECT_EQ(D.translation, UNGUELTIG);
+
+    D = d.setEinschaltdruck(3.0);
+    EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 3.5);
+    EXPECT_EQ(D.translation, UNGUELTIG);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.5);
+
+    // A higher minimum raises maximum and cut-in silently; the cut-out at its default follows.
+    D = d.setMinVersorgungsdruck(3.5);
+    EXPECT_FALSE(D.haveToShow);
+    EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 3.5);
+    EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 4.5);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 6.5);
+    EXPECT_FALSE(d.isManualAusschaltdruck());
+
+    // A cut-out typed by hand is only raised to the new cut-in's default.
+    d.setAusschaltdruck(8.0, false);
+    d.setEinschaltdruck(5.0);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.0);
+    EXPECT_TRUE(d.isManualAusschaltdruck());
+    d.setEinschaltdruck(6.5);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.5);
+}
+
+TEST_F(Druckerhoehung, TheLevelPictureStacksTheFourPressuresFromTheLowest) {
+    TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
+    // 2.5 / 4.0 / 4.0 / 6.0: the cut-in equals the mains' maximum, whose label comes first.
+    const QList<TDruckerhoehungDruecke::t_Druckwert> balken = d.bildBalken();
+    ASSERT_EQ(balken.size(), 4);
+    const double hoehen[] = {2.5, 1.5, 0.0, 2.0};
+    const int texte[] = {783, 780, 793, 790};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(balken[i].wert, hoehen[i], 1e-12) << i;
+        EXPECT_EQ(balken[i].text.translationID, texte[i]) << i;
+    }
+    QImage bild(400, 300, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QRect r = bild.rect();
+    d.drawImage(p, 8, QStringLiteral("Arial"), r);
+}
+
+TEST_F(Druckerhoehung, ASuctionSideVesselNeedsADirectFeedAndMainsAboveOneBar) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TDruckerhoehungAnforderungen& a = *m->getAnforderungen();
+    ASSERT_TRUE(a.getWasserspeicherSaugseite(false));
+    const std::function<void(TDruckerhoehungBerechnung&, bool)> sperren[] = {
+        [](TDruckerhoehungBerechnung& b, bool an) { b.getEingabe()->setZuleitungUnmittelbar(!an); },
+        [](TDruckerhoehungBerechnung& b, bool an) { b.getDruecke()->setMinVersorgungsdruck(an ? 1.0 : 2.5); },
+    };
+    for (const auto& sperre : sperren) {
+        sperre(*m, true);
+        EXPECT_FALSE(a.isWasserspeicherSaugseiteEnabled());
+        EXPECT_FALSE(a.getWasserspeicherSaugseite(false));
+        EXPECT_TRUE(a.getWasserspeicherSaugseite(true));
+        a.setWasserspeicherSaugseite(false);
+        EXPECT_TRUE(a.getWasserspeicherSaugseite(true)) << "ignored while not possible";
+        sperre(*m, false);
+        EXPECT_TRUE(a.getWasserspeicherSaugseite(false));
+    }
+    EXPECT_TRUE(a.setHoehe(100).haveToShow);
+    EXPECT_EQ(a.getHoehe(), 350);
+    EXPECT_FALSE(a.setDurchmesser(600).haveToShow);
+    EXPECT_EQ(a.getDurchmesser(), 600);
+}
+
+// ---- Nominal volumes and sizings -----------------------------------------------------------------------
+
+TEST_F(Druckerhoehung, NominalVolumesOfBothSides) {
+    const struct {
+        double q;
+        double vn;
+    } saug[] = {{7.0, 300.0}, {7.1, 500.0}, {15.0, 500.0}, {15.1, 800.0}, {0.5, 300.0}};
+    for (const auto& f : saug)
+        EXPECT_DOUBLE_EQ(TDruckerhoehungBerechnung::nennvolumenSaugseite(f.q), f.vn) << f.q;
+
+    EXPECT_NEAR(TDruckerhoehungBerechnung::nennvolumenDin1988(6.0, 4.0, 10.0, 3, 15.0), 385.0, 1e-9);
+    EXPECT_NEAR(TDruckerhoehungBerechnung::nennvolumenSpeicher(6.0, 4.0, 100.0), 3500.0 / 9.0, 1e-9);
+
+    // No pressure band, one pump, no switchings, a cut-out below the cut-in: no vessel, never a division
+    // by zero or a negative volume.
+    const struct {
+        double pA, pE, q;
+        int n;
+        double s;
+    } ohne[] = {{6.0, 6.0, 10.0, 3, 15.0}, {6.0, 4.0, 10.0, 1, 15.0}, {6.0, 4.0, 10.0, 3, 0.0},
+                {4.0, 6.0, 10.0, 3, 15.0}, {6.0, 4.0, 10.0, 0, 15.0}, {6.0, 4.0, -10.0, 3, 15.0}};
+    for (const auto& f : ohne)
+        EXPECT_EQ(TDruckerhoehungBerechnung::nennvolumenDin1988(f.pA, f.pE, f.q, f.n, f.s), 0.0)
+            << f.pA << " " << f.pE << " " << f.n << " " << f.s;
+    EXPECT_EQ(TDruckerhoehungBerechnung::nennvolumenSpeicher(6.0, 6.0, 100.0), 0.0);
+    EXPECT_EQ(TDruckerhoehungBerechnung::nennvolumenSpeicher(4.0, 6.0, 100.0), 0.0);
+    EXPECT_EQ(TDruckerhoehungBerechnung::nennvolumenSpeicher(6.0, 4.0, -100.0), 0.0);
+}
+
+TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TDruckerhoehungDruecke& d = *m->getDruecke();
+    d.setMinVersorgungsdruck(2.0);
+    m->getEingabe()->setVolumenstrom(7.0);
+    std::optional<TAuslegungsWerte> s = m->auslegungsWerte(SAUGSEITIG);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->auslegenFuer, DRUCKERHOEHUNG);
+    EXPECT_EQ(s->einsatz, EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988);
+    EXPECT_DOUBLE_EQ(s->anlagenEnd_cPe, 2.0);
+    EXPECT_DOUBLE_EQ(s->mindestBetrieb_cP0, 1.5);
+    EXPECT_DOUBLE_EQ(s->nachspeise_cPnsp, 3.0);
+    EXPECT_DOUBLE_EQ(s->ansprechdruckSV_cP, 4.0);
+    EXPECT_DOUBLE_EQ(s->eMagNennVolumen_Vol, 300.0);
+    EXPECT_DOUBLE_EQ(s->berechnungsvolumen_cV, 50.0);
+    EXPECT_DOUBLE_EQ(s->gesamtVolumen_cVges, 50.0);
+    EXPECT_TRUE(s->withMSR);
+
+    // DIN 1988, 10 m³/h, 3 pumps of band AB4KW, cut-in 4, cut-out 6.
+    m->getEingabe()->setVolumenstrom(10.0);
+    d.setEinschaltdruck(4.0);
+    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), 6.0);
+    std::optional<TAuslegungsWerte> p = m->auslegungsWerte(DRUCKSEITIG);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->eMagNennVolumen_Vol, 385.0, 1e-9);
+    EXPECT_DOUBLE_EQ(p->anlagenEnd_cPe, 6.0);
+    EXPECT_DOUBLE_EQ(p->mindestBetrieb_cP0, 3.5);
+    EXPECT_DOUBLE_EQ(p->ansprechdruckSV_cP, 0.9 * 4.0 + 5.0);
+    EXPECT_DOUBLE_EQ(p->berechnungsvolumen_cV, 0.0);
+    EXPECT_DOUBLE_EQ(p->volumenstrom_cQvskw, 10.0);
+
+    m->getEingabe()->setBerechnungsart(SPEICHERVOLUMENVORGABE);
+    m->getEingabe()->setBevorratungsmenge(100.0, false);
+    EXPECT_NEAR(m->auslegungsWerte(DRUCKSEITIG)->eMagNennVolumen_Vol, 388.9, 0.05);
+
+    m->getAnforderungen()->setAnlageNachDin1988(false);
+    EXPECT_EQ(m->auslegungsWerte(DRUCKSEITIG)->einsatz, EINSATZBEREICH_DRUCKERHOEHUNG);
+    EXPECT_EQ(m->auslegungsWerte(SAUGSEITIG)->einsatz, EINSATZBEREICH_DRUCKERHOEHUNG);
+}
+
+TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
+    // Cut-in and cut-out equal: the cut-out brought down to what the pumps reach.
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TDruckerhoehungDruecke& d = *m->getDruecke();
+    d.setMaxFoerderhoehe(0);
+    EXPECT_TRUE(d.setAusschaltdruck(6.0, false).haveToShow);
+    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck());
+    EXPECT_FALSE(m->auslegungsWerte(DRUCKSEITIG));
+    m->berechneLoesung();
+    EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));
+    EXPECT_TRUE(m->getAuslegung(SAUGSEITIG));
+
+    // Stored values taken without checks: one pump, a power band the program does not know.
+    for (const char* eingabe : {"<pumpenanzahl>1</pumpenanzahl><pumpenleistung>1</pumpenleistung>",
+                                "<pumpenanzahl>3</pumpenanzahl><pumpenleistung>7</pumpenleistung>",
+                                "<pumpenanzahl>0</pumpenanzahl><pumpenleistung>1</pumpenleistung>"}) {
+        TDruckerhoehungBerechnung* n = manager(
+            QStringLiteral(
+                "<eingabe>%1<volumenstrom>10</volumenstrom></eingabe><druecke><minVersorgung>2.5"
+                "</minVersorgung><maxVersorgung>4</maxVersorgung><maxFoerderhoehe>50</maxFoerderhoehe>"
+                "<einschalt>4</einschalt><ausschalt>6</ausschalt></druecke><anforderungen>"
+                "<wasserspeicherDruckseite>1</wasserspeicherDruckseite><hoehe>10000</hoehe>"
+                "<durchmesser>10000</durchmesser></anforderungen>")
+                .arg(QLatin1String(eingabe)),
+            false);
+        EXPECT_DOUBLE_EQ(n->nennvolumenDruckseite(), 0.0) << eingabe;
+        n->berechneLoesung();
+        EXPECT_FALSE(n->getAuslegung(DRUCKSEITIG)) << eingabe;
+        EXPECT_FALSE(n->berechneAusgabedaten(false).ergebnisDruckseitig);
+    }
+}
+
+TEST_F(Druckerhoehung, TheTemplateSizesBothSidesWithPricedVesselsAndCapValves) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->getAuslegung(SAUGSEITIG));
+    EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));
+    m->berechneErgebnis(false);
+    for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
+        SCOPED_TRACE(int(seite));
+        TAusdehnungAuslegung* a = m->getAuslegung(seite);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(m->getErgebnisAuslegung(seite == DRUCKSEITIG), a);
+        EXPECT_TRUE(a->isErgebnisVorhanden());
+        EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988);
+        ASSERT_GT(a->magAnzahl(), 0);
+        EXPECT_GT(a->magErgebnisRecord().Preis, 0.0);
+    }
+    EXPECT_GE(m->getAuslegung(DRUCKSEITIG)->magGVolumen(), 385.0);
+    EXPECT_GE(m->getAuslegung(SAUGSEITIG)->magGVolumen(), 500.0);
+
+    const t_Ausgabe_Druckerhoehung r = m->berechneAusgabedaten(false);
+    EXPECT_EQ(r, m->berechneAusgabedaten(true));
+    EXPECT_TRUE(r.ergebnisDruckseitig);
+    EXPECT_TRUE(r.ergebnisSaugseitig);
+    EXPECT_FALSE(r.ergebnisArtNrDruck.isEmpty());
+    EXPECT_FALSE(r.ergebnisArtNrSaug.isEmpty());
+    EXPECT_EQ(r.pumpenanzahl, 3);
+    EXPECT_DOUBLE_EQ(r.volumenstrom, 10.0);
+    EXPECT_DOUBLE_EQ(r.foerderhoehe, 10.0);
+    EXPECT_EQ(r.schaltungen, 15);
+    EXPECT_EQ(r.pumpenbetrieb, QStringLiteral("Kaskade"));
+    EXPECT_EQ(r.anschlussIndex, 3);
+    EXPECT_EQ(r.anschluss, QStringLiteral("DN 50"));
+    EXPECT_EQ(r.dreckwasser, QStringLiteral("Ja"));
+    EXPECT_EQ(r.berechnung, QStringLiteral("DIN 1988/DVGW Arbeitsblatt 314"));
+    EXPECT_DOUBLE_EQ(r.versorgungsdruck, 2.5);
+    EXPECT_DOUBLE_EQ(r.ruhedruck, 4.0);
+    EXPECT_DOUBLE_EQ(r.einschaltdruck, 4.0);
+    EXPECT_DOUBLE_EQ(r.ausschaltdruck, 6.0);
+    EXPECT_DOUBLE_EQ(r.volumenvorgabe, 0.0);
+    EXPECT_EQ(r.maxFoerderhoehe, 50);
+    EXPECT_DOUBLE_EQ(r.durchmesserMax, 10000.0);
+    EXPECT_DOUBLE_EQ(r.aufstellhoeheMax, 10000.0);
+
+    // Suction side first, each vessel with its cap valves.
+    const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
+    const QStringList artikel = artikelnummern(liste);
+    EXPECT_TRUE(artikel.contains(r.ergebnisArtNrSaug)) << artikel.join(' ').toStdString();
+    EXPECT_TRUE(artikel.contains(r.ergebnisArtNrDruck)) << artikel.join(' ').toStdString();
+    EXPECT_LT(artikel.indexOf(r.ergebnisArtNrSaug), artikel.lastIndexOf(r.ergebnisArtNrDruck));
+    const t_MAG druck = m->getAuslegung(DRUCKSEITIG)->magErgebnisRecord();
+    EXPECT_TRUE(artikel.contains(druck.Kappenventil)) << artikel.join(' ').toStdString();
+
+    // The printout reads the same record and each side's usage.
+    TAusdruckTeilQuelle quelle(tools);
+    ASSERT_TRUE(quelle.druckerhoehung());
+    EXPECT_EQ(*quelle.druckerhoehung(), r);
+    for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
+        const std::optional<t_Behaelternutzung> n = quelle.behaelternutzung(DRUCKERHOEHUNG, seite, false);
+        ASSERT_TRUE(n) << int(seite);
+        EXPECT_DOUBLE_EQ(n->gesamtvolumen, m->getAuslegung(seite)->magGVolumen());
+    }
+}
+
+TEST_F(Druckerhoehung, UnchangedSidesKeepTheirSizingsAndChoicesAnUntickedSideLosesItsOwn) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    m->berechneLoesung();
+    TAusdehnungAuslegung* saug = m->getAuslegung(SAUGSEITIG);
+    TAusdehnungAuslegung* druck = m->getAuslegung(DRUCKSEITIG);
+    ASSERT_TRUE(saug && druck);
+    const int wahlSaug = waehleLetztes(*saug);
+    const int wahlDruck = waehleLetztes(*druck);
+    m->berechneLoesung();
+    EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug);
+    EXPECT_EQ(m->getAuslegung(DRUCKSEITIG), druck);
+    EXPECT_EQ(saug->getMagWahl(), wahlSaug);
+    EXPECT_EQ(druck->getMagWahl(), wahlDruck);
+
+    // A change on the pressure side only rebuilds that side.
+    m->getDruecke()->setAusschaltdruck(7.0, false);
+    m->berechneLoesung();
+    EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug);
+    ASSERT_TRUE(m->getAuslegung(DRUCKSEITIG));
+    EXPECT_TRUE(m->getAuslegung(DRUCKSEITIG)->isIdentic(*m->auslegungsWerte(DRUCKSEITIG)));
+
+    m->getAnforderungen()->setWasserspeicherSaugseite(false);
+    EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug) << "stale until the next calculation";
+    m->berechneLoesung();
+    EXPECT_FALSE(m->getAuslegung(SAUGSEITIG));
+    EXPECT_FALSE(m->getErgebnisAuslegung(false));
+    t_Ausgabe_Druckerhoehung r = m->berechneAusgabedaten(false);
+    EXPECT_FALSE(r.ergebnisSaugseitig);
+    EXPECT_TRUE(r.ergebnisBezeichnungSaug.isEmpty());
+    EXPECT_TRUE(r.ergebnisArtNrSaug.isEmpty());
+    EXPECT_TRUE(r.ergebnisDruckseitig);
+
+    m->getAnforderungen()->setWasserspeicherDruckseite(false);
+    m->berechneLoesung();
+    EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));
+    r = m->berechneAusgabedaten(false);
+    EXPECT_FALSE(r.ergebnisDruckseitig);
+    EXPECT_TRUE(r.ergebnisArtNrDruck.isEmpty());
+    EXPECT_TRUE(m->aktuelleArtikelliste(false).isEmpty());
+}
+
+// ---- Project XML ---------------------------------------------------------------------------------------
+
+TEST_F(Druckerhoehung, TheXmlKeepsInputsPredecessorResultAndBothSizingsWithTheirChoices) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    m->berechneLoesung();
+    const int wahlSaug = waehleLetztes(*m->getAuslegung(SAUGSEITIG));
+    const int wahlDruck = waehleLetztes(*m->getAuslegung(DRUCKSEITIG));
+    const QString xml = m->createXML();
+    ASSERT_TRUE(xml.startsWith(QStringLiteral("<druckerhoehung><eingabe><pumpenanzahl>3</pumpenanzahl>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
+    EXPECT_LT(xml.indexOf(QStringLiteral("<saugseitigesErgebnis><ergebnisAuslegung>")),
+              xml.indexOf(QStringLiteral("<druckseitigesErgebnis><ergebnisAuslegung>")));
+
+    const t_Ausgabe_Druckerhoehung vorher = m->berechneAusgabedaten(false);
+    TDruckerhoehungBerechnung* n =
+        manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, xml, false), false);
+    TAusdehnungAuslegung* saug = n->getAuslegung(SAUGSEITIG);
+    TAusdehnungAuslegung* druck = n->getAuslegung(DRUCKSEITIG);
+    ASSERT_TRUE(saug && druck);
+    EXPECT_EQ(n->berechneAusgabedaten(false), vorher);
+    n->berechneLoesung();
+    EXPECT_EQ(n->getAuslegung(SAUGSEITIG), saug);
+    EXPECT_EQ(n->getAuslegung(DRUCKSEITIG), druck);
+    EXPECT_EQ(saug->getMagWahl(), wahlSaug);
+    EXPECT_EQ(druck->getMagWahl(), wahlDruck);
+    EXPECT_EQ(n->createXML(), xml);
+
+    // Of several sizings stored for a side the first counts.
+    const QString saugXml = TVizuruz::contentOfXmlTag(XmlDruckerhoehung::saugseitigesErgebnis, xml, false);
+    const QString einzeln = TVizuruz::contentOfXmlTag(XmlHeizung::ergebnisAuslegung, saugXml, false);
+    QString zwei = xml;
+    zwei.replace(saugXml,
+                 TVizuruz::xmlTag(XmlHeizung::ergebnisAuslegung,
+                                  einzeln + TVizuruz::contentOfXmlTag(
+                                                XmlHeizung::ergebnisAuslegung,
+                                                TVizuruz::contentOfXmlTag(
+                                                    XmlDruckerhoehung::druckseitigesErgebnis, xml, false),
+                                                false),
+                                  false));
+    ASSERT_NE(zwei, xml);
+    TDruckerhoehungBerechnung* o =
+        manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, zwei, false), false);
+    ASSERT_TRUE(o->getAuslegung(SAUGSEITIG));
+    EXPECT_EQ(o->berechneAusgabedaten(false).ergebnisArtNrSaug, vorher.ergebnisArtNrSaug);
+    EXPECT_EQ(o->createXML(), xml);
+}
+
+TEST_F(Druckerhoehung, AStoredProjectKeepsItsValuesAsStored) {
+    TDruckerhoehungBerechnung* m = manager(
+        QStringLiteral(
+            "<eingabe><pumpenanzahl>12</pumpenanzahl><volumenstrom>2000</volumenstrom>"
+            "<pumpenregelung>1</pumpenregelung><anschlussleitungGewaehlt>14</anschlussleitungGewaehlt>"
+            "<berechnungsart>0</berechnungsart><bevorratungsmenge>20000</bevorratungsmenge></eingabe>"
+            "<druecke><minVersorgung>0.2</minVersorgung><maxVersorgung>20</maxVersorgung>"
+            "<maxFoerderhoehe>200</maxFoerderhoehe><einschalt>0.5</einschalt><ausschalt>0.7</ausschalt>"
+            "<ausschaltManuell>1</ausschaltManuell></druecke><anforderungen>"
+            "<wasserspeicherSaugseite>1</wasserspeicherSaugseite><hoehe>100</hoehe></anforderungen>"),
+        false);
+    const TDruckerhoehungEingabe& e = *m->getEingabe();
+    EXPECT_EQ(e.getPumpenanzahl(), 12);
+    EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 2000.0);
+    EXPECT_EQ(e.getPumpenregelung(), DREHZAHLGEREGELT);
+    EXPECT_EQ(e.getBerechnungsart(), DIN1988);
+    EXPECT_EQ(e.getAnschlussleitungGewaehlt(), 14);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(true), 20000.0);
+    const TDruckerhoehungDruecke& d = *m->getDruecke();
+    EXPECT_DOUBLE_EQ(d.getMinVersorgungsdruck(), 0.2);
+    EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 20.0);
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 200);
+    EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 0.5);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 0.7);
+    EXPECT_TRUE(d.isManualAusschaltdruck());
+    EXPECT_TRUE(m->getAnforderungen()->getWasserspeicherSaugseite(true));
+    EXPECT_FALSE(m->getAnforderungen()->getWasserspeicherDruckseite());
+    EXPECT_EQ(m->getAnforderungen()->getHoehe(), 100);
+    EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 0);
+    // The record names the connection of the last row for an index past the table.
+    EXPECT_EQ(m->berechneAusgabedaten(false).anschluss, QStringLiteral("DN 250"));
+    EXPECT_EQ(m->berechneAusgabedaten(false).pumpenbetrieb, QStringLiteral("drehzahlgeregelt"));
+}
+
+TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessorResult) {
+    t_Arr_Quiran4_Eigenschaften zeilen;
+    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("16")});
+    const std::pair<const char*, const char*> werte[] = {
+        {"Pumpenanzahl", "4"},      {"Volumenstrom", "12.5"},  {"Schaltungen", "10"},
+        {"Anschluss", "DN 80"},     {"unmittelbar", "1"},      {"Berechnung", "1"},
+        {"Volumenvorgabe", "250"},  {"Versorgungsdruck", "3"}, {"Ruhedruck", "5"},
+        {"Foerderhoehe", "45.4"},   {"Einschaltdruck", "4.5"}, {"Ausschaltdruck", "6.5"},
+        {"Saugseite", "1"},         {"Druckseite", "1"},       {"max. Hoehe/Laenge", "1900"},
+        {"max. Durchmesser", "750"}};
+    for (const auto& [name, wert] : werte)
+        zeilen.append({7, 81, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const QString teile = TVizuruz::contentOfXmlTag(
+        XmlProjekt::programmteile,
+        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
+    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, teile, false);
+    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    TDruckerhoehungBerechnung* m =
+        manager(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>W 80</typ>"
+                                        "<volumen>80</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
+                false);
+    const TDruckerhoehungEingabe& e = *m->getEingabe();
+    EXPECT_EQ(e.getPumpenanzahl(), 4);
+    EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 12.5);
+    EXPECT_EQ(e.getPumpenleistung(), AB15KW);
+    EXPECT_EQ(e.getAnschlussleitungGewaehlt(), 5);
+    EXPECT_TRUE(e.getZuleitungUnmittelbar());
+    EXPECT_EQ(e.getBerechnungsart(), SPEICHERVOLUMENVORGABE);
+    EXPECT_DOUBLE_EQ(e.getBevorratungsmenge(false), 250.0);
+    const TDruckerhoehungDruecke& d = *m->getDruecke();
+    EXPECT_DOUBLE_EQ(d.getMinVersorgungsdruck(), 3.0);
+    EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 5.0);
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 45);
+    EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 4.5);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 6.5);
+    EXPECT_TRUE(m->getAnforderungen()->getWasserspeicherSaugseite(false));
+    EXPECT_TRUE(m->getAnforderungen()->getWasserspeicherDruckseite());
+    EXPECT_EQ(m->getAnforderungen()->getHoehe(), 1900);
+    EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 750);
+
+    const QString xml = m->createXML();
+    TDruckerhoehungBerechnung* n =
+        manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, xml, false), false);
+    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
+    EXPECT_TRUE(q.Vorhanden);
+    EXPECT_EQ(q.Typ, QStringLiteral("W 80"));
+    EXPECT_EQ(q.Volumen, 80);
+    EXPECT_EQ(tools->getQuiran4Ergebnis(DRUCKERHOEHUNG).Typ, QStringLiteral("W 80"));
+}
+
+// ---- Offer database and outputs ------------------------------------------------------------------------
+
+TEST_F(Druckerhoehung, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    m->berechneLoesung();
+    ASSERT_FALSE(tools->pelmVersion);
+    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
+    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
+}
+
+TEST_F(Druckerhoehung, TheOfferRowTakesThePumpHeadIntoItsHeadColumnAndTheSuctionSidesArea) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    m->getAnforderungen()->setAnlageNachDin1988(false);
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4712")})
+                  .size(),
+              1);
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->cboAusgabe->count(), ausgabearten(DRUCKERHOEHUNG).size());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Druckerhoehung\""));
+    ASSERT_EQ(satz.size(), 1);
+    EXPECT_DOUBLE_EQ(satz[0][QStringLiteral("Förderhöhe")].toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(satz[0][QStringLiteral("Volumenstrom")].toDouble(), 10.0);
+    EXPECT_EQ(satz[0][QStringLiteral("Schaltungen")].toInt(), 15);
+    EXPECT_EQ(satz[0][QStringLiteral("Anschluß")].toString(), QStringLiteral("DN 50"));
+    EXPECT_DOUBLE_EQ(satz[0][QStringLiteral("Ausschaltdruck")].toDouble(), 6.0);
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0][QStringLiteral("Berechnungsart")].toInt(), EINSATZBEREICH_DRUCKERHOEHUNG + 128);
+}
+
+TEST_F(Druckerhoehung, TheOutputPageOffersOutputsWhenEitherSideHasAResult) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    m->getAnforderungen()->setWasserspeicherDruckseite(false);
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));
+    ASSERT_TRUE(m->getAuslegung(SAUGSEITIG));
+    EXPECT_EQ(s->cboAusgabe->count(), ausgabearten(DRUCKERHOEHUNG).size());
+
+    m->getAnforderungen()->setWasserspeicherSaugseite(false);
+    s = ausgabeseite();
+    EXPECT_EQ(s->cboAusgabe->count(), 0);
+}
+
+TEST_F(Druckerhoehung, SavingAndReopeningKeepBothSidesAndTheirChoices) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("DEA-1"));
+    m->berechneLoesung();
+    const int wahl = waehleLetztes(*m->getAuslegung(DRUCKSEITIG));
+    const t_Ausgabe_Druckerhoehung vorher = m->berechneAusgabedaten(false);
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    tools->neuesProjekt();
+    ASSERT_FALSE(tools->getDruckerhoehung());
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("DEA-1"), QString()));
+    TDruckerhoehungBerechnung* n = tools->getDruckerhoehung();
+    ASSERT_TRUE(n);
+    TAusdehnungAuslegung* druck = n->getAuslegung(DRUCKSEITIG);
+    ASSERT_TRUE(druck && n->getAuslegung(SAUGSEITIG));
+    TfrmMainAusgabe* s = ausgabeseite();
+    EXPECT_EQ(s->cboAusgabe->count(), ausgabearten(DRUCKERHOEHUNG).size());
+    EXPECT_EQ(n->getAuslegung(DRUCKSEITIG), druck);
+    EXPECT_EQ(druck->getMagWahl(), wahl);
+    EXPECT_EQ(n->berechneAusgabedaten(false), vorher);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+}
+
+TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_TRUE(s);
+    const t_Ausgabe_Druckerhoehung r = m->berechneAusgabedaten(false);
+    ASSERT_TRUE(r.ergebnisDruckseitig && r.ergebnisSaugseitig);
+    EXPECT_EQ(s->cboAusgabe->count(), 6);
+    EXPECT_EQ(s->cboDXF, -1);
+
+    // The report: the part's section with the switchings per hour, and both vessels in their groups.
+    TQuiranTextausgabe bericht(tools, 72, 8, DRUCKERHOEHUNG, optionen());
+    const QString text = bericht.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Schalthäufigkeit"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Schaltung ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ausdehnungsgefäß auf der Pumpensaugseite")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ausdehnungsgefäß auf der Druckseite")));
+    EXPECT_TRUE(text.contains(r.ergebnisArtNrDruck)) << text.toStdString();
+    EXPECT_TRUE(text.contains(r.ergebnisArtNrSaug)) << text.toStdString();
+
+    // The tender file of the page has positions.
+    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList&, int v) {
+        return t_Dateiwahl{dir.filePath(QStringLiteral("dea")), v};
+    });
+    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
+    s->btnAusgeben->click();
+    QFile gaeb(dir.filePath(QStringLiteral("dea.d82")));
+    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
+    int positionen = 0;
+    for (const QByteArray& zeile : gaeb.readAll().split('\n'))
+        positionen += zeile.startsWith("21") ? 1 : 0;
+    EXPECT_GE(positionen, 2);
+
+    // The PDF shows the part's section and both vessels' article numbers.
+    TQuiranAusdruckDaten druck(tools);
+    t_AusdruckOptionen o = optionen();
+    druck.erstelleAusdruck(DRUCKERHOEHUNG, m->druckFuerDS(), o);
+    const QString pdf = dir.filePath(QStringLiteral("dea.pdf"));
+    ASSERT_TRUE(druck.speicherePDF(pdf));
+    const QString pdfInhalt = pdfText(pdf);
+    if (pdfInhalt.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    EXPECT_TRUE(pdfInhalt.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));
+    EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrDruck)) << r.ergebnisArtNrDruck.toStdString();
+    EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrSaug)) << r.ergebnisArtNrSaug.toStdString();
+}
+
+} // namespace
