@@ -3,6 +3,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -20,4 +21,9 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[HEIZUNGSANLAGE] = fabrik<TAusdehnungBerechnung>();
     fabriken.programmteile[NUR_ENTGASUNG] = fabrik<TNurEntgasungBerechnung>();
     fabriken.programmteile[WASSERERWAERMER] = fabrik<TWassererwaermerBerechnung>();
+    // The solar manager builds its inputs once it stands in its slot (nachErstellung).
+    fabriken.programmteile[SOLARANLAGE] = [](TQuiranTools* tools, bool, const QString&) {
+        return std::unique_ptr<TQuiranProgrammteilBerechnung>(
+            std::make_unique<TSolaranlageBerechnung>(tools));
+    };
 }

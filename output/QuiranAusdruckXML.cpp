@@ -10,6 +10,7 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/NurEntgasungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
@@ -83,6 +84,13 @@ std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
 std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
     if (auto* m = dynamic_cast<TWassererwaermerBerechnung*>(tools ? tools->getProgrammteil(WASSERERWAERMER)
                                                                   : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
+    if (auto* m =
+            dynamic_cast<TSolaranlageBerechnung*>(tools ? tools->getProgrammteil(SOLARANLAGE) : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

@@ -369,6 +369,7 @@ public:
     std::optional<t_Ausgabe_Heizungsanlage> heizungsanlage() override;
     std::optional<t_Ausgabe_NurEntgasung> nurEntgasung() override;
     std::optional<t_Ausgabe_Wassererwaermer> wassererwaermer() override;
+    std::optional<t_Ausgabe_Solaranlage> solaranlage() override;
     std::optional<t_Behaelternutzung> behaelternutzung(t_enumProgrammteil teil, t_enumMagArt seite,
                                                        bool forDS) override;
 

@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
-    EXPECT_EQ(installiert(), (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, NUR_ENTGASUNG, WASSERERWAERMER}));
+    EXPECT_EQ(installiert(),
+              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, NUR_ENTGASUNG, WASSERERWAERMER, SOLARANLAGE}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())
