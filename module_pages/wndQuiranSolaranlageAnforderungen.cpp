@@ -35,7 +35,7 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
     rboMembrAnderes->setObjectName(QStringLiteral("rboMembrAnderes"));
     rboMembrAnderes->setGeometry(15, 42, 370, 20);
 
-    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 89, BREITE, 86));
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 95, BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
                              QRect(0, 20, BREITE, ZEILE), etInteger, 0);
     durchmesser = neueEingabeZeile(

@@ -30,7 +30,7 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
                                                bool withExpertenmodus)
     : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmSolaranlageDruecke"));
-    resize(443, qMax(height(), 330));
+    resize(443, 330);
     showStandardImg = false;
 
     pnlDrueckeOben = neuesPanel(this, "pnlDrueckeOben", QRect(10, 10, BREITE, 41));

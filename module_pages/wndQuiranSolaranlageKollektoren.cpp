@@ -295,3 +295,7 @@ bool TfrmSolaranlageKollektoren::darfSeiteVerlassen() {
     // is taken.
     return darfVerlassenNachFrage(nullptr);
 }
+
+void TfrmSolaranlageKollektoren::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+}

@@ -63,6 +63,8 @@ public:
     void showForm() override;
     void initTranslation() override;
     bool darfSeiteVerlassen() override;
+    // The fields have no picture of their own: the page shows the standard one.
+    void drawPageImage() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 8;
 

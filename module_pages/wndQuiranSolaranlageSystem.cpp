@@ -150,7 +150,14 @@ void TfrmSolaranlageSystem::showForm() {
         ueberpruefeEinheitPos(z->edt, z->einheit);
     for (const TWertZeile* z : {&anlageninhalt, &kollektorinhalt, &pufferspeicher, &gesamtinhalt})
         ueberpruefeEinheitPos(z->wert, z->einheit);
-    btnFernleitungen->move(rohrleitung.einheit->x() + rohrleitung.einheit->width() + 5,
+    setzeKnopf();
+}
+
+void TfrmSolaranlageSystem::setzeKnopf() {
+    // The button stands right of the unit's text, in a row as wide as its group.
+    rohrleitung.panel->resize(pnlAnlagenteile->width() - rohrleitung.panel->x(), rohrleitung.panel->height());
+    const QLabel* e = rohrleitung.einheit;
+    btnFernleitungen->move(e->x() + e->fontMetrics().horizontalAdvance(e->text()) + 10,
                            btnFernleitungen->y());
 }
 
@@ -158,4 +165,5 @@ void TfrmSolaranlageSystem::resizeEvent(QResizeEvent* event) {
     TModellSeite::resizeEvent(event);
     for (QWidget* p : {pnlAnlagenteile, pnlErgebnis})
         fitPanelWidth(p);
+    setzeKnopf();
 }

@@ -38,6 +38,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setzeKnopf();
+
     QLabel* lblAnlagenteile = nullptr;
     THilfetexte* hilfe = nullptr;
 };
