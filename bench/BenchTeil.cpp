@@ -13,6 +13,7 @@
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,11 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
              e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
+         }},
+        {"solaranlage", SOLARANLAGE, "the solar part",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TSolaranlageSystem* s = static_cast<TSolaranlageBerechnung&>(m).getSystem();
+             s->setUebertragerinhalt(s->getUebertragerinhalt() + (lauf % 2 ? 1.0 : -1.0));
          }},
         {"wassererwaermer", WASSERERWAERMER, "the water-heater part",
          [](TQuiranProgrammteilBerechnung& m, int lauf) {

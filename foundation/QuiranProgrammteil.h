@@ -29,6 +29,13 @@ public:
     ~TQuiranProgrammteilBerechnung() override;
     // The part's fragment: one element named by the part's area key.
     virtual QString createXML() = 0;
+    // Runs once the services object holds the new manager in its part's slot, with the factory's content
+    // and starteAnwendung: a manager whose inputs reach each other through the services object builds them
+    // here. Nothing by default.
+    virtual void nachErstellung(bool starteAnwendung, const QString& xmlString) {
+        Q_UNUSED(starteAnwendung);
+        Q_UNUSED(xmlString);
+    }
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }

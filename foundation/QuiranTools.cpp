@@ -673,9 +673,11 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     ladeverluste.beginneTeil(programmteilName(b->teil));
     if (oeffneAusGespeicherterDatei)
         geladeneElemente.append({b->teil, teil, true});
-    if (fabrik)
+    if (fabrik) {
         *feld = fabrik(this, starteAnwendung, teil);
-    else
+        if (*feld)
+            (*feld)->nachErstellung(starteAnwendung, teil);
+    } else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
     writelnQuiran(QString(b->key) + QStringLiteral(" geladen"));
 }

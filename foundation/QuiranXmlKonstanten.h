@@ -534,6 +534,44 @@ QUIRAN_XML(saugseitigesErgebnis, "saugseitigesErgebnis");
 QUIRAN_XML(druckseitigesErgebnis, "druckseitigesErgebnis");
 } // namespace XmlDruckerhoehung
 
+// The solar plant: its four input elements and what they hold. The predecessor import writes the same
+// names.
+namespace XmlSolaranlage {
+QUIRAN_XML(temperaturen, "temperaturen");
+QUIRAN_XML(stillstand, "stillstand");
+QUIRAN_XML(frostschutz, "frostschutz");
+QUIRAN_XML(minSystemtemp, "minSystemtemp");
+QUIRAN_XML(verdampfung, "verdampfung");
+QUIRAN_XML(verdampfungManuell, "verdampfungManuell");
+QUIRAN_XML(druecke, "druecke");
+QUIRAN_XML(statisch, "statisch");
+QUIRAN_XML(druckdiffUmwaelz, "druckdiffUmwaelz");
+QUIRAN_XML(mindestbetrieb, "mindestbetrieb");
+QUIRAN_XML(ansprech, "ansprech");
+QUIRAN_XML(anlagenend, "anlagenend");
+QUIRAN_XML(expertenmodus, "expertenmodus");
+QUIRAN_XML(mindestbetriebManuell, "mindestbetriebManuell");
+QUIRAN_XML(ansprechManuell, "ansprechManuell");
+QUIRAN_XML(anlagenendManuell, "anlagenendManuell");
+QUIRAN_XML(system, "system");
+QUIRAN_XML(kollektorinhalt, "kollektorinhalt");
+QUIRAN_XML(kollektorflaeche, "kollektorflaeche");
+QUIRAN_XML(rohrleitungsinhalt, "rohrleitungsinhalt");
+QUIRAN_XML(pufferspeicher, "pufferspeicher");
+QUIRAN_XML(sonstigerInhalt, "sonstigerInhalt");
+QUIRAN_XML(uebertragerinhalt, "uebertragerinhalt");
+QUIRAN_XML(kollektoren, "kollektoren");
+QUIRAN_XML(kollektorElement, "kollektorElement");
+QUIRAN_XML(typ, "typ");
+QUIRAN_XML(flaeche, "flaeche");
+QUIRAN_XML(inhaltManuell, "inhaltManuell");
+QUIRAN_XML(inhalt, "inhalt");
+QUIRAN_XML(anforderungen, "anforderungen");
+QUIRAN_XML(membranschutzGewaehlt, "membranschutzGewaehlt");
+QUIRAN_XML(hoehe, "hoehe");
+QUIRAN_XML(durchmesser, "durchmesser");
+} // namespace XmlSolaranlage
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

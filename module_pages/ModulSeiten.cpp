@@ -14,6 +14,11 @@
 #include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
 #include "module_pages/wndQuiranSystemkreisTemperaturen.h"
 #include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
+#include "module_pages/wndQuiranSolaranlageAnforderungen.h"
+#include "module_pages/wndQuiranSolaranlageDruecke.h"
+#include "module_pages/wndQuiranSolaranlageKollektoren.h"
+#include "module_pages/wndQuiranSolaranlageSystem.h"
+#include "module_pages/wndQuiranSolaranlageTemperaturen.h"
 #include "shell/QuiranSeitenRegister.h"
 
 void registriereModulSeiten() {
@@ -32,4 +37,9 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmDruckerhoehungEingabe>("TfrmDruckerhoehungEingabe");
     registriereSeitenKlasse<TfrmDruckerhoehungDruecke>("TfrmDruckerhoehungDruecke");
     registriereSeitenKlasse<TfrmDruckerhoehungAnforderungen>("TfrmDruckerhoehungAnforderungen");
+    registriereSeitenKlasse<TfrmSolaranlageTemperaturen>("TfrmSolaranlageTemperaturen");
+    registriereSeitenKlasse<TfrmSolaranlageDruecke>("TfrmSolaranlageDruecke");
+    registriereSeitenKlasse<TfrmSolaranlageKollektoren>("TfrmSolaranlageKollektoren");
+    registriereSeitenKlasse<TfrmSolaranlageSystem>("TfrmSolaranlageSystem");
+    registriereSeitenKlasse<TfrmSolaranlageAnforderungen>("TfrmSolaranlageAnforderungen");
 }

@@ -7,6 +7,7 @@
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -28,4 +29,9 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
     fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
     fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
+    // The solar manager builds its inputs once it stands in its slot (nachErstellung).
+    fabriken.programmteile[SOLARANLAGE] = [](TQuiranTools* tools, bool, const QString&) {
+        return std::unique_ptr<TQuiranProgrammteilBerechnung>(
+            std::make_unique<TSolaranlageBerechnung>(tools));
+    };
 }

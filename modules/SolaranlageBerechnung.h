@@ -1,8 +1,19 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AuslegungsWerte.h"
+#include "modules/SolaranlageAnforderungen.h"
+#include "modules/SolaranlageDruecke.h"
+#include "modules/SolaranlageSystem.h"
+#include "modules/SolaranlageTemperaturen.h"
 
 #include <QString>
+
+#include <memory>
+
+class TAusdehnungAuslegung;
 
 // The solar plant's result as the outputs read it.
 struct t_Ausgabe_Solaranlage {
@@ -31,4 +42,74 @@ struct t_Ausgabe_Solaranlage {
     QString ergebnisArtNr;
 
     bool operator==(const t_Ausgabe_Solaranlage&) const = default;
+};
+
+// The calculation manager of the solar part: the expansion vessel of a solar circuit whose fluid may
+// evaporate at standstill. Its pressures follow the vapour pressure; a pre-vessel and the steam volume of
+// the collectors protect the membrane.
+class TSolaranlageBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+public:
+    // Only stores the services object: the inputs reach each other through the services object, so they
+    // are built once the manager stands in its slot (doAfterCreation).
+    explicit TSolaranlageBerechnung(TQuiranTools* toolsObject);
+    ~TSolaranlageBerechnung() override;
+
+    // Builds the inputs in the order temperatures, pressures, contents, requirements (the temperatures
+    // find no pressures yet), then the predecessor's result and the stored sizing, which comes back as it
+    // was chosen, without any query.
+    void doAfterCreation(bool starteAnwendung, const QString& xmlString);
+    void nachErstellung(bool starteAnwendung, const QString& xmlString) override;
+
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+
+    TSolaranlageTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
+    TSolaranlageDruecke* getDruecke() const { return inputDruecke.get(); }
+    TSolaranlageSystem* getSystem() const { return inputSystem.get(); }
+    TSolaranlageAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
+    // nullptr before the first calculation.
+    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
+    // Takes the contents in place of the current ones.
+    void setNeuesSystem(std::unique_ptr<TSolaranlageSystem> systemNeu);
+
+    // The expansion volume of V litres expanding by e percent: with 3 litres more below 300 litres.
+    static double ausdehnungsvolumen(double V, double e);
+    // The nominal vessel volume: the expansion, with the steam of the collectors where the fluid may
+    // evaporate, between p0 and pe; 0 without content or without room between the two pressures.
+    double nennvolumen() const;
+    // The steam volume the collectors may hold: 1.1 times their content where the fluid may evaporate.
+    double dampfvolumen() const;
+    // The pre-vessel that protects the membrane; the empty record with other measures.
+    t_TSB vorschaltgefaess() const;
+    // What the sizing is built from and compared with.
+    TAuslegungsWerte auslegungsWerte() const;
+    // Sizes the vessel; a sizing whose inputs are unchanged is kept with the user's choice in it.
+    void berechneLoesung();
+
+    // The sizing's articles, the membrane protection, the solar safety valve by collector area and the
+    // solar connection set; empty without a sizing.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The safety valve for a collector area in m².
+    static QString sicherheitsventil(double kollektorflaeche);
+    // The filling pressure over the filling temperature from the lowest system temperature up to the
+    // standstill temperature; empty without a sizing. A pressure below 0 is shown as 0.
+    t_arrFuelldruck fuelldrucktabelle();
+    // The rows' filling temperatures for a lowest system temperature and a standstill temperature.
+    static QList<double> fuelltemperaturen(double tmin, double tst);
+    // forPelm: the contents rounded as the offer database stores them.
+    t_Ausgabe_Solaranlage berechneAusgabedaten(bool forPelm);
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // The shared result pages.
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+private:
+    std::unique_ptr<TSolaranlageTemperaturen> inputTemperaturen;
+    std::unique_ptr<TSolaranlageDruecke> inputDruecke;
+    std::unique_ptr<TSolaranlageSystem> inputSystem;
+    std::unique_ptr<TSolaranlageAnforderungen> inputAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung> auslegung;
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
 };

@@ -12,6 +12,7 @@
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
@@ -106,6 +107,13 @@ std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
 std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
     if (auto* m = dynamic_cast<TDruckerhoehungBerechnung*>(tools ? tools->getProgrammteil(DRUCKERHOEHUNG)
                                                                  : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
+    if (auto* m =
+            dynamic_cast<TSolaranlageBerechnung*>(tools ? tools->getProgrammteil(SOLARANLAGE) : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

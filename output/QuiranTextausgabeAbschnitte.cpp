@@ -412,7 +412,7 @@ void TQuiranTextausgabe::schreibeSolaranlage(const t_Ausgabe_Solaranlage& r) {
     fuegeZeileHinzu(z, t(1644, "collector surface"), n(r.kollektorflaeche, 1, t(777, "m²")), t(728, "Ak"));
     fuegeZeileHinzu(z, t(893, "Content of pipelines"), n(r.rohrleitung, 0, liter), t(872, "Vr"));
     fuegeZeileHinzu(z, t(883, "Content of the heat exchanger or buffer tank"),
-                    n(r.waermeuebertragerUndPuffer, 0, liter), t(843, "Vwt"));
+                    n(r.waermeuebertragerUndPuffer, 0, liter), t(880, "Vwt"));
     fuegeZeileHinzu(z, t(233, "Installation contents"), n(r.anlagevolumen, 0, liter), t(860, "Va"));
     fuegeZeileHinzu(z, t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0, grad),
                     QString());

@@ -15,12 +15,6 @@ namespace {
 // Element names that the shared vocabulary does not hold yet: those of the parts whose managers are
 // not in this build, and those of the raw copy.
 namespace Tag {
-QUIRAN_XML(stillstand, "stillstand");
-QUIRAN_XML(minSystemtemp, "minSystemtemp");
-QUIRAN_XML(druckdiffUmwaelz, "druckdiffUmwaelz");
-QUIRAN_XML(rohrleitungsinhalt, "rohrleitungsinhalt");
-QUIRAN_XML(kollektoren, "kollektoren");
-QUIRAN_XML(kollektorElement, "kollektorElement");
 QUIRAN_XML(flaeche, "flaeche");
 // The raw copy.
 QUIRAN_XML(projektkopf, "projektkopf");
@@ -52,6 +46,7 @@ namespace W = XmlWassererwaermer;
 namespace Y = XmlSystemkreis;
 namespace H = XmlHeizflaechen;
 namespace P = XmlDruckerhoehung;
+namespace L = XmlSolaranlage;
 
 // The four readings of one row's value.
 struct Wert {
@@ -396,12 +391,12 @@ void ersteListeSolar(Regeln& l) {
     auto druck = [](Fragmente& f) -> QString& { return f.s.druecke; };
     auto system = [](Fragmente& f) -> QString& { return f.s.system; };
     auto anf = [](Fragmente& f) -> QString& { return f.s.anforderungen; };
-    l.alsText(82, "Stillstand", temp, Tag::stillstand);
+    l.alsText(82, "Stillstand", temp, L::stillstand);
     l.alsText(82, "Frostschutz", temp, T::frostschutz);
-    l.alsText(82, "Min.Systemtemperatur", temp, Tag::minSystemtemp);
+    l.alsText(82, "Min.Systemtemperatur", temp, L::minSystemtemp);
     l.alsText(82, "Verdampfungstemp", temp, D::verdampfung);
     l.alsText(82, "statischer Druck", druck, D::statisch);
-    l.alsText(82, "Druckdifferenz Pumpe", druck, Tag::druckdiffUmwaelz);
+    l.alsText(82, "Druckdifferenz Pumpe", druck, L::druckdiffUmwaelz);
     l.alsText(82, "Mindestbetriebsdruck", druck, D::mindestbetrieb);
     l.alsText(82, "Ansprechdruck SV", druck, D::ansprech);
     l.add(82, "Enddruck", [](Fragmente& f, const Wert& w) {
@@ -414,14 +409,14 @@ void ersteListeSolar(Regeln& l) {
         else
             text(f.s.druckeDerEntgasungsseite, D::mindestbetrieb, w.wert);
     });
-    l.alsText(82, "Rohrleitung", system, Tag::rohrleitungsinhalt);
+    l.alsText(82, "Rohrleitung", system, L::rohrleitungsinhalt);
     l.alsText(82, "WT", system, S::pufferspeicher);
     l.add(82, "Kollektorinhalt", [](Fragmente& f, const Wert& w) {
         zahl(f.s.kollektor, S::inhaltManuell, 1);
         text(f.s.kollektor, S::inhalt, w.wert);
     });
     l.add(82, "Kollektorflaeche",
-          [](Fragmente& f, const Wert& w) { text(f.s.kollektor, Tag::flaeche, w.wert); });
+          [](Fragmente& f, const Wert& w) { text(f.s.kollektor, L::flaeche, w.wert); });
     l.add(82, "TS", [](Fragmente& f, const Wert& w) {
         if (w.wert == QLatin1String("0"))
             zahl(f.s.anforderungen, T::membranschutzGewaehlt, 1);
@@ -619,7 +614,7 @@ QString kaltwassernetz(const Kaltwasser& k) {
 
 QString solaranlage(const Solar& s, bool mitEntgasung) {
     const QString kollektoren =
-        xmlTag(Tag::kollektoren, xmlTag(Tag::kollektorElement, s.kollektor, false), false);
+        xmlTag(L::kollektoren, xmlTag(L::kollektorElement, s.kollektor, false), false);
     const QString druecke = mitEntgasung ? s.druecke : s.druecke + s.druckeDerEntgasungsseite;
     return xmlTag(B::solaranlage,
                   xmlTag(XmlHeizung::temperaturen, s.temperaturen, false) +

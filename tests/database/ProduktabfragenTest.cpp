@@ -188,7 +188,7 @@ TEST(MagAuslegen, CountLimitVolumeZeroAndHostileRegionKey) {
         QStringList erwartet; // article numbers that must be there
         QStringList fehlend;  // article numbers that must not
     };
-    // Area 26 offers only the 3-bar series up to 500 l: 10 × 500 l reach 5000 l, 5001 l need 11.
+    // Area 26 offers the 3-bar and the 10-bar series up to 500 l: 10 × 500 l reach 5000 l, 5001 l need 11.
     const Fall faelle[] = {
         {5000, QStringLiteral("D"), {QStringLiteral("8306065")}, {QStringLiteral("8306060")}},
         {5001, QStringLiteral("D"), {}, {QStringLiteral("8306065")}},

@@ -24,8 +24,18 @@ public:
         addObj(t);
     }
     QString createXML() override { return xmlTag(XmlBereich::heizungsanlage, inhalt, false); }
+    void nachErstellung(bool starte, const QString& xml) override {
+        ++nachErstellungen;
+        imFeldBeiNachErstellung = tools->getHeizungsanlage<TTestHeizung>() == this;
+        nachErstellungStarte = starte;
+        nachErstellungInhalt = xml;
+    }
     bool starteAnwendung;
     QString inhalt;
+    int nachErstellungen = 0;
+    bool imFeldBeiNachErstellung = false;
+    bool nachErstellungStarte = false;
+    QString nachErstellungInhalt;
 };
 
 class Projektdateien : public ::testing::Test {
@@ -111,6 +121,25 @@ TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
     EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("SOLARANLAGE")));
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("kaltwassernetz")));
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("unbekannt")));
+}
+
+// A manager finishes its construction once it stands in its slot, with what its factory was given: from
+// the template and from a stored project alike.
+TEST_F(Projektdateien, AManagerIsInItsSlotWhenItsConstructionIsFinished) {
+    neuesProjektMitTeilen(QStringLiteral("4713"));
+    const TTestHeizung* neu = tools->getHeizungsanlage<TTestHeizung>();
+    EXPECT_EQ(neu->nachErstellungen, 1);
+    EXPECT_TRUE(neu->imFeldBeiNachErstellung);
+    EXPECT_TRUE(neu->nachErstellungStarte);
+    speichere();
+    tools->neuesProjekt();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4713"), QString()));
+    const TTestHeizung* geladen = tools->getHeizungsanlage<TTestHeizung>();
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->nachErstellungen, 1);
+    EXPECT_TRUE(geladen->imFeldBeiNachErstellung);
+    EXPECT_FALSE(geladen->nachErstellungStarte);
+    EXPECT_EQ(geladen->nachErstellungInhalt, QStringLiteral("<vorlauf>70</vorlauf>"));
 }
 
 // Parts this build has no manager for come from the template with an empty element; reopened, each is

@@ -58,7 +58,7 @@ protected:
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
     EXPECT_EQ(installiert(),
               (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
-                                         SYSTEMKREIS, KALTWASSERNETZ, DRUCKERHOEHUNG}));
+                                         SYSTEMKREIS, KALTWASSERNETZ, SOLARANLAGE, DRUCKERHOEHUNG}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())

@@ -1,0 +1,105 @@
+#include "module_pages/wndQuiranSolaranlageAnforderungen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "modules/SolaranlageBerechnung.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membrane")};
+const t_LocalizedString TEXT_VORSCHALTGEFAESS{967, QStringLiteral("Vorschaltgefäß")};
+const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die Größe")};
+const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
+const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                           t_enumProgrammteil programmteil,
+                                                           bool formularIsErgebnis, bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSolaranlageAnforderungen"));
+    resize(443, qMax(height(), 300));
+
+    pnlMembranschutz = neuesPanel(this, "pnlMembranschutz", QRect(10, 11, BREITE, 68));
+    rboMembrVorschaltgefaess = new QRadioButton(pnlMembranschutz);
+    rboMembrVorschaltgefaess->setObjectName(QStringLiteral("rboMembrVorschaltgefaess"));
+    rboMembrVorschaltgefaess->setGeometry(15, 18, 370, 20);
+    rboMembrAnderes = new QRadioButton(pnlMembranschutz);
+    rboMembrAnderes->setObjectName(QStringLiteral("rboMembrAnderes"));
+    rboMembrAnderes->setGeometry(15, 42, 370, 20);
+
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 95, BREITE, 86));
+    hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
+                             QRect(0, 20, BREITE, ZEILE), etInteger, 0);
+    durchmesser = neueEingabeZeile(
+        pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
+        QRect(0, 53, BREITE, ZEILE), etInteger, 0);
+
+    lblMembranschutz =
+        makeGroupBoxWithPanel(pnlMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ), FARBE_RAHMEN, true);
+    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
+
+    using A = TSolaranlageAnforderungen;
+    bindeWahl(rboMembrVorschaltgefaess, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt,
+              VORSCHALTGEFAESS);
+    bindeWahl(rboMembrAnderes, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt, ANDERE_MASSNAHMEN);
+    bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
+    bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
+
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
+                 {TEXT_VORSCHALTGEFAESS, {1902, QStringLiteral("Hilfetext Vorschaltgefäß")}, {}});
+    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit},
+                 {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
+    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
+                 {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto* m =
+        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+    return m ? m->getAnforderungen() : nullptr;
+}
+
+void TfrmSolaranlageAnforderungen::aktualisiere() {
+    if (!modell())
+        return;
+    zeigeGebundeneWerte();
+    drawPageImage();
+}
+
+void TfrmSolaranlageAnforderungen::initTranslation() {
+    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlMembranschutz, lblMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ));
+    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+    rboMembrVorschaltgefaess->setText(getLocalizedTextRec(TEXT_VORSCHALTGEFAESS));
+    rboMembrAnderes->setText(getLocalizedText(916, QStringLiteral("Schutz durch andere Maßnahmen")));
+    hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
+    durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
+    for (QLabel* l : {hoehe.einheit, durchmesser.einheit})
+        l->setText(getLocalizedText(2309, QStringLiteral("mm")));
+}
+
+void TfrmSolaranlageAnforderungen::showForm() {
+    TModellSeite::showForm();
+    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+}
+
+void TfrmSolaranlageAnforderungen::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlMembranschutz, pnlGroesse})
+        fitPanelWidth(p);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The last input page of the solar part: how the vessel's membrane is protected and the largest vessel
+// height and diameter.
+
+#include "modules/SolaranlageAnforderungen.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QLabel;
+class QRadioButton;
+
+class TfrmSolaranlageAnforderungen : public TModellSeite<TSolaranlageAnforderungen> {
+    Q_OBJECT
+public:
+    TfrmSolaranlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                 bool withExpertenmodus);
+
+    TSolaranlageAnforderungen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlMembranschutz = nullptr;
+    QWidget* pnlGroesse = nullptr;
+    QRadioButton* rboMembrVorschaltgefaess = nullptr;
+    QRadioButton* rboMembrAnderes = nullptr;
+    TEingabeZeile hoehe;
+    TEingabeZeile durchmesser;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* lblMembranschutz = nullptr;
+    QLabel* lblGroesse = nullptr;
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,254 @@
+#include "module_pages/wndQuiranSolaranlageDruecke.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+#include "modules/SolaranlageBerechnung.h"
+
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("statischer Druck")};
+const t_LocalizedString TEXT_DRUCKDIFF{1637, QStringLiteral("Differenzdruck der Umwälzpumpe")};
+const t_LocalizedString TEXT_MINDESTBETRIEB{1707, QStringLiteral("Mindestbetriebsdruck")};
+const t_LocalizedString TEXT_ANSPRECH{1709, QStringLiteral("Ansprechdruck SV")};
+const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pressure")};
+const t_LocalizedString TEXT_VERDAMPFUNG{985, QStringLiteral("Verdampfung verhindern bis")};
+const t_LocalizedString TEXT_TEMPERATUR{964, QStringLiteral("Temperatur")};
+const t_LocalizedString TEXT_VERDAMPFUNGSDRUCK{988, QStringLiteral("Verdampfungsdruck")};
+const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+
+constexpr int ZEILE = 25;
+constexpr int ABSTAND = 30;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                               bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSolaranlageDruecke"));
+    resize(443, 330);
+    showStandardImg = false;
+
+    pnlDrueckeOben = neuesPanel(this, "pnlDrueckeOben", QRect(10, 10, BREITE, 41));
+    statisch = neueEingabeZeile(pnlDrueckeOben,
+                                {"pnlStatisch", "lblStatisch", "lblpst", "edtStatischVal", "lblEinhStatisch"},
+                                QRect(0, 8, BREITE, ZEILE), etFloat, 1);
+
+    pnlVerdampfung = neuesPanel(this, "pnlVerdampfung", QRect(10, 61, BREITE, 110));
+    verdampfungstemp = neueEingabeZeile(pnlVerdampfung,
+                                        {"pnlVerdampfungstemp", "lblVerdampfungstemp", "lbltd",
+                                         "edtVerdampfungstempVal", "lblEinhVerdampfungstemp"},
+                                        QRect(0, 20, BREITE, ZEILE), etFloat, 1);
+    verdampfungsdruck = neueWertZeile(pnlVerdampfung,
+                                      {"pnlVerdampfungsdruck", "lblVerdampfungsdruck", "lblpd",
+                                       "lblVerdampfungsdruckVal", "lblEinhVerdampfungsdruck"},
+                                      QRect(0, 50, BREITE, ZEILE));
+    lblVerdampfungsart = neuesLabel(pnlVerdampfung, "lblVerdampfungsart", 10, 80, BREITE - 20, 22);
+
+    pnlDrueckeUnten = neuesPanel(this, "pnlDrueckeUnten", QRect(10, 181, BREITE, 130));
+    const auto unten = [this](const TEingabeZeilenNamen& namen, int nr) {
+        return neueEingabeZeile(pnlDrueckeUnten, namen, QRect(0, 8 + nr * ABSTAND, BREITE, ZEILE), etFloat,
+                                1);
+    };
+    druckDiffUmwaelz = unten({"pnlDruckDiffUmwaelz", "lblDruckDiffUmwaelz", "lbldpp", "edtDruckDiffUmwaelz",
+                              "lblEinhDruckDiffUmwaelz"},
+                             0);
+    mindestbetrieb = unten(
+        {"pnlMindestbetrieb", "lblMindestbetrieb", "lblpo", "edtMindestbetriebVal", "lblEinhMindestbetrieb"},
+        1);
+    ansprech = unten({"pnlAnsprech", "lblAnsprech", "lblpsv", "edtAnsprechVal", "lblEinhAnsprech"}, 2);
+    anlagenend =
+        unten({"pnlAnlagenend", "lblAnlagenend", "lblpe", "edtAnlagenendVal", "lblEinhAnlagenend"}, 3);
+
+    lblGboVerdampfung =
+        makeGroupBoxWithPanel(pnlVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG), FARBE_RAHMEN, true);
+    bindeEingaben();
+    setzeHilfetexte();
+    setzeStandardeigenschaften(this);
+    initTranslation();
+    ordneAn();
+}
+
+TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto* m =
+        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+    return m ? m->getDruecke() : nullptr;
+}
+
+TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto* m =
+        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+    return m ? m->getTemperaturen() : nullptr;
+}
+
+void TfrmSolaranlageDruecke::bindeEingaben() {
+    using D = TSolaranlageDruecke;
+    // A value left as it stands calls no setter, so that leaving a field keeps a derived pressure derived.
+    bindeZahl(statisch.edt, &D::getStatisch, &D::setStatisch, TUebernahme::WennGeaendert);
+    bindeZahl(druckDiffUmwaelz.edt, &D::getDruckDiffUmwaelz, &D::setDruckDiffUmwaelz,
+              TUebernahme::WennGeaendert);
+    bindeZahl(
+        mindestbetrieb.edt, &D::getMindestbetrieb,
+        [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }, TUebernahme::WennGeaendert);
+    bindeZahl(
+        ansprech.edt, &D::getAnsprech, [](D& d, double v) { return d.setAnsprech(v, false); },
+        TUebernahme::WennGeaendert);
+    // The one question of the page: repeated with the user's consent.
+    bindeZahl(
+        anlagenend.edt, &D::getAnlagenend,
+        [](D& d, double v, bool erlaubnis) { return d.setAnlagenend(v, erlaubnis, false); },
+        TUebernahme::WennGeaendert);
+    // The evaporation temperature belongs to the part's temperatures.
+    bindungen().bindeZahl(
+        verdampfungstemp.edt,
+        [this] {
+            const TSolaranlageTemperaturen* t = temperaturen();
+            return t ? t->getVerdampfungstemperatur() : 0.0;
+        },
+        [this](double v, bool) {
+            TSolaranlageTemperaturen* t = temperaturen();
+            return t ? t->setVerdampfungstemperatur(v) : keinDialog;
+        },
+        TUebernahme::WennGeaendert);
+}
+
+void TfrmSolaranlageDruecke::setzeHilfetexte() {
+    hilfe = new THilfetexte(this, true);
+    const auto manuell = [this](bool (TSolaranlageDruecke::*frage)() const) {
+        return [this, frage] {
+            const TSolaranlageDruecke* d = modell();
+            return d && (d->*frage)();
+        };
+    };
+    hilfe->setze({statisch.caption, statisch.symbol, statisch.edt, statisch.einheit},
+                 {TEXT_STATISCH, {2850, QStringLiteral("Hilfetext Ruhedruck")}, {}});
+    hilfe->setze(
+        {druckDiffUmwaelz.caption, druckDiffUmwaelz.symbol, druckDiffUmwaelz.edt, druckDiffUmwaelz.einheit},
+        {TEXT_DRUCKDIFF, {2042, QStringLiteral("Hilfetext Differenzdruck")}, {}});
+    hilfe->setze({mindestbetrieb.caption, mindestbetrieb.symbol, mindestbetrieb.edt, mindestbetrieb.einheit},
+                 {TEXT_MINDESTBETRIEB,
+                  {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
+                  manuell(&TSolaranlageDruecke::isManualMindestbetrieb)});
+    hilfe->setze({ansprech.caption, ansprech.symbol, ansprech.edt, ansprech.einheit},
+                 {TEXT_ANSPRECH,
+                  {3227, QStringLiteral("Hilfetext Ansprechdruck")},
+                  manuell(&TSolaranlageDruecke::isManualAnsprech)});
+    hilfe->setze({anlagenend.caption, anlagenend.symbol, anlagenend.edt, anlagenend.einheit},
+                 {TEXT_ANLAGENEND,
+                  {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
+                  manuell(&TSolaranlageDruecke::isManualAnlagenend)});
+    hilfe->setze(
+        {verdampfungstemp.caption, verdampfungstemp.symbol, verdampfungstemp.edt, verdampfungstemp.einheit},
+        {TEXT_TEMPERATUR,
+         {2039, QStringLiteral("Please enter the temperature at which the heat transfer medium of the "
+                               "collector is allowed to evaporate. Please enter the max. standstill "
+                               "temperature if evaporation is not desired..")},
+         {}});
+    hilfe->setze(
+        {verdampfungsdruck.caption, verdampfungsdruck.symbol, verdampfungsdruck.wert,
+         verdampfungsdruck.einheit},
+        {TEXT_VERDAMPFUNGSDRUCK,
+         {2041, QStringLiteral("The system overpressure as calculated by this program is necessary to "
+                               "avoid evaporation of the heat transfer medium in the collector before "
+                               "the evaporation temperature is reached.")},
+         {}});
+}
+
+void TfrmSolaranlageDruecke::aktualisiere() {
+    const TSolaranlageDruecke* d = modell();
+    if (!d)
+        return;
+    zeigeGebundeneWerte();
+    verdampfungsdruck.wert->setText(zahlAnzeige(d->verdampfungsdruck(), 1));
+    const TSolaranlageTemperaturen* t = temperaturen();
+    lblVerdampfungsart->setText(t ? t->getVerdampfungsart() : QString());
+    setColorForManualEditField(mindestbetrieb.edt, d->isManualMindestbetrieb());
+    setColorForManualEditField(ansprech.edt, d->isManualAnsprech());
+    setColorForManualEditField(anlagenend.edt, d->isManualAnlagenend());
+    drawPageImage();
+    setColorForManualEditField(verdampfungstemp.edt, t && t->isManualVerdampfungstemperatur());
+}
+
+void TfrmSolaranlageDruecke::initTranslation() {
+    const QString titel = getLocalizedText(2224, QStringLiteral("Drücke"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlVerdampfung, lblGboVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG));
+    statisch.caption->setText(getLocalizedTextRec(TEXT_STATISCH));
+    statisch.symbol->setText(getLocalizedText(2969, QStringLiteral("pst")));
+    druckDiffUmwaelz.caption->setText(getLocalizedTextRec(TEXT_DRUCKDIFF));
+    druckDiffUmwaelz.symbol->setText(getLocalizedText(2987, QStringLiteral("dpp")));
+    mindestbetrieb.caption->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
+    mindestbetrieb.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
+    ansprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
+    ansprech.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
+    anlagenend.caption->setText(getLocalizedTextRec(TEXT_ANLAGENEND));
+    anlagenend.symbol->setText(getLocalizedText(793, QStringLiteral("pe")));
+    verdampfungstemp.caption->setText(getLocalizedTextRec(TEXT_TEMPERATUR));
+    verdampfungstemp.symbol->setText(getLocalizedText(840, QStringLiteral("td")));
+    verdampfungstemp.einheit->setText(getLocalizedText(743, QStringLiteral("°C")));
+    verdampfungsdruck.caption->setText(getLocalizedTextRec(TEXT_VERDAMPFUNGSDRUCK));
+    verdampfungsdruck.symbol->setText(getLocalizedText(792, QStringLiteral("pd")));
+    lblVerdampfungsart->setText(getLocalizedText(575, QStringLiteral("keine Verdampfung")));
+    for (QLabel* l : {statisch.einheit, druckDiffUmwaelz.einheit, mindestbetrieb.einheit, ansprech.einheit,
+                      anlagenend.einheit, verdampfungsdruck.einheit})
+        l->setText(getLocalizedTextRec(EINHEIT_BAR));
+}
+
+void TfrmSolaranlageDruecke::setExpertenmodus(bool aktiv) {
+    TModellSeite::setExpertenmodus(aktiv);
+    if (TSolaranlageDruecke* d = modell())
+        d->setExpertenmodus(aktiv);
+    ordneAn();
+    aktualisiere();
+}
+
+void TfrmSolaranlageDruecke::ordneAn() {
+    const TSolaranlageDruecke* d = modell();
+    const bool experte = d ? d->getExpertenmodus() : isExpertenmodus();
+    pnlVerdampfung->setVisible(experte);
+    for (const TEingabeZeile* z : {&druckDiffUmwaelz, &mindestbetrieb, &anlagenend})
+        z->panel->setVisible(experte);
+    // The response pressure is always shown, so the lower panel always is.
+    pnlDrueckeUnten->setVisible(true);
+    int y = 10;
+    for (QWidget* p : {pnlDrueckeOben, pnlVerdampfung})
+        if (!p->isHidden()) {
+            p->move(p->x(), y);
+            y += p->height() + 10;
+        }
+    int r = 8;
+    for (const TEingabeZeile* z : {&druckDiffUmwaelz, &mindestbetrieb, &ansprech, &anlagenend})
+        if (!z->panel->isHidden()) {
+            z->panel->move(z->panel->x(), r);
+            r += ABSTAND;
+        }
+    pnlDrueckeUnten->setGeometry(pnlDrueckeUnten->x(), y, pnlDrueckeUnten->width(), r + 3);
+}
+
+void TfrmSolaranlageDruecke::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow()) {
+        for (QWidget* p : {pnlDrueckeOben, pnlDrueckeUnten})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        for (QWidget* p : {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten})
+            fitPanelWidth(p);
+    }
+    for (const TEingabeZeile* z :
+         {&statisch, &verdampfungstemp, &druckDiffUmwaelz, &mindestbetrieb, &ansprech, &anlagenend})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+    ueberpruefeEinheitPos(verdampfungsdruck.wert, verdampfungsdruck.einheit);
+    ordneAn();
+}
+
+void TfrmSolaranlageDruecke::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten})
+        fitPanelWidth(p);
+}

@@ -1,0 +1,301 @@
+#include "module_pages/wndQuiranSolaranlageKollektoren.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const t_LocalizedString TEXT_KOLLEKTOREN{3000, QStringLiteral("Kollektoren")};
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+const t_LocalizedString TEXT_FLAECHE{580, QStringLiteral("Collector surface")};
+const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
+
+constexpr int DETAIL_X = 150;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AOwner)
+    : TQuiranZeile(AOwner, 435, 100) {
+    setObjectName(QStringLiteral("TfrmSolaranlageKollektorenElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
+    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    lblKollektorflaecheVal = kopfLabel("lblKollektorflaecheVal", 240, 95, TEXT_FLAECHE);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 340, 70, TEXT_INHALT);
+    for (QLabel* l : {lblKollektorflaecheVal, lblInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 18, DETAIL_X - 15, 22);
+    cboTyp = new QComboBox(pnlDetails);
+    cboTyp->setObjectName(QStringLiteral("cboTyp"));
+    cboTyp->setGeometry(DETAIL_X, 18, 250, 22);
+    lblKollektorflaeche = neuesLabel(pnlDetails, "lblKollektorflaeche", 10, 46, DETAIL_X - 15, 21);
+    edtKollektorflaecheVal =
+        neueZahl(pnlDetails, "edtKollektorflaecheVal", QRect(DETAIL_X, 46, 70, 21), etFloat, 1);
+    lblEinhKollektorflaeche = neuesLabel(pnlDetails, "lblEinhKollektorflaeche", DETAIL_X + 75, 49);
+    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 72, DETAIL_X - 15, 21);
+    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_X, 72, 70, 21), etFloat, 0);
+    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_X + 75, 75);
+    chkInhaltBekannt = new QCheckBox(pnlDetails);
+    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+    chkInhaltBekannt->setGeometry(DETAIL_X + 130, 72, 120, 21);
+
+    TQuiranEingabeBindungen& b = bindungen();
+    b.bindeAuswahl(
+        cboTyp, [this] { return getKollektor() ? int(getKollektor()->getTyp()) : -1; },
+        [this](int typ, bool) { return getKollektor()->setTyp(TSolaranlageKollektorElement::typAus(typ)); });
+    b.bindeZahl(
+        edtKollektorflaecheVal, [this] { return getKollektor() ? getKollektor()->getFlaeche() : 0.0; },
+        [this](double f, bool) { return getKollektor()->setFlaeche(f); }, TUebernahme::WennGeaendert);
+    b.bindeSchalter(
+        chkInhaltBekannt, [this] { return getKollektor() && getKollektor()->getInhaltManuell(); },
+        [this](bool bekannt, bool) { return getKollektor()->setInhaltManuell(bekannt); });
+    // A content typed over the shown one is the user's: the field then keeps it.
+    b.bindeZahl(
+        edtInhaltVal, [this] { return getKollektor() ? getKollektor()->getInhalt() : 0.0; },
+        [this](double l, bool) { return getKollektor()->setInhalt(l); }, TUebernahme::WennGeaendert);
+
+    hilfe->setze(
+        {lblKollektorflaeche, edtKollektorflaecheVal, lblEinhKollektorflaeche},
+        {TEXT_FLAECHE, {2049, QStringLiteral("Enter the value for the total collector area in m².")}, {}});
+    hilfe->setze({lblInhaltVal, lblInhalt, edtInhaltVal, lblEinhInhalt},
+                 {{540, QStringLiteral("Content")},
+                  {2035, QStringLiteral("Enter the volume of the pipelines in the solar circuit litres or "
+                                        "determine it with the enclosed pipe table")},
+                  {}});
+    initLayout();
+}
+
+void TfrmSolaranlageKollektorenElement::fillFields(TSolaranlageKollektorElement* elem, int nummer,
+                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                   TQuiranStandardForm* parentForm) {
+    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmSolaranlageKollektorenElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                    t_MChangedPnlHeight MChangePnlHeight,
+                                                    t_MDeleteElement MDeleteElement,
+                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                    int& startWithPage, int elementsPerPage,
+                                                    TQuiranGarbageCollector* garbageCollector) {
+    setElementsFuer<TfrmSolaranlageKollektorenElement, TSolaranlageKollektorElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, false);
+}
+
+void TfrmSolaranlageKollektorenElement::initTranslation() {
+    const QSignalBlocker sperre(cboTyp);
+    cboTyp->clear();
+    // The header row has no field to choose a kind for.
+    if (!isElementAHeader())
+        for (const t_LocalizedString& typ : kollektorTypen())
+            cboTyp->addItem(getLocalizedTextRec(typ));
+    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    lblKollektorflaeche->setText(getLocalizedTextRec(TEXT_FLAECHE));
+    lblEinhKollektorflaeche->setText(getLocalizedTextRec(EINHEIT_M2));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkInhaltBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
+    for (QLabel* l : {lblEinhKollektorflaeche, lblEinhInhalt})
+        l->adjustSize();
+    bindungen().zeigeWert(cboTyp);
+}
+
+void TfrmSolaranlageKollektorenElement::aktualisiere() {
+    setzeKopfZeiger();
+    if (zeigeKopfTitel())
+        return;
+    const TSolaranlageKollektorElement* k = getKollektor();
+    if (!k)
+        return;
+    if (cboTyp->count() == 0)
+        initTranslation();
+    lblNrVal->setText(QString::number(nr + 1));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(kollektorTypen().at(size_t(k->getTyp()))));
+    lblKollektorflaecheVal->setText(zahlAnzeige(k->getFlaeche(), 1) + QLatin1Char(' ') +
+                                    getLocalizedTextRec(EINHEIT_M2));
+    lblInhaltVal->setText(zahlAnzeige(k->getInhalt(), 0) + QLatin1Char(' ') + getLocalizedTextRec(EINHEIT_L));
+    bindungen().zeigeWerte();
+}
+
+void TfrmSolaranlageKollektorenElement::refreshLayout() {
+    if (QWidget* eltern = cboTyp->parentWidget())
+        cboTyp->resize(qMax(100, eltern->width() - cboTyp->x() - 25), cboTyp->height());
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtKollektorflaecheVal, lblEinhKollektorflaeche);
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtInhaltVal, lblEinhInhalt);
+}
+
+void TfrmSolaranlageKollektorenElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label == lblNrVal || !isActivated())
+        return;
+    if (label == lblTypVal)
+        cboTyp->setFocus();
+    else if (label == lblKollektorflaecheVal)
+        edtKollektorflaecheVal->setFocus();
+    else if (label == lblInhaltVal)
+        edtInhaltVal->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                       t_enumProgrammteil programmteil,
+                                                       bool formularIsErgebnis, bool withExpertenmodus)
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSolaranlageKollektoren"));
+    resize(400, 342);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 101));
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    lblErzGesamtFlaeche = neuesLabel(pnlErgebnis, "lblErzGesamtFlaeche", 10, 4, 200, 20);
+    lblErzGesamtFlaecheVal = neuesLabel(pnlErgebnis, "lblErzGesamtFlaecheVal", 215, 4, 90, 20);
+    lblErzEinhGesamtFlaeche = neuesLabel(pnlErgebnis, "lblErzEinhGesamtFlaeche", 310, 4, 60, 20);
+    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
+    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
+    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
+    for (QLabel* l : {lblErzGesamtFlaecheVal, lblErzGesamtInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
+    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
+    edtPufferspeicherVal =
+        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
+    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
+
+    elementeJeSeite = ELEMENTE_JE_SEITE;
+    // The page deletes a field only while another one stays.
+    loeschSchutz = TLoeschSchutz::LetztesBleibt;
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_KOLLEKTOREN, {3209, QStringLiteral("Kollektor hinzufügen")}, ELEMENTE_JE_SEITE,
+        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
+        true, true);
+
+    bindungen().bindeZahl(
+        edtPufferspeicherVal,
+        [] {
+            const TSolaranlageSystem* s = system();
+            return s ? s->getPufferspeicher() : 0.0;
+        },
+        [](double l, bool) {
+            TSolaranlageSystem* s = system();
+            return s ? s->setPufferspeicher(l) : keinDialog;
+        },
+        TUebernahme::WennGeaendert);
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TSolaranlageSystem* TfrmSolaranlageKollektoren::system() {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto* m =
+        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+    return m ? m->getSystem() : nullptr;
+}
+
+void TfrmSolaranlageKollektoren::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher});
+}
+
+void TfrmSolaranlageKollektoren::initTranslation() {
+    const QString titel = getLocalizedTextRec(TEXT_KOLLEKTOREN);
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblPufferspeicher->setText(getLocalizedText(857, QStringLiteral("Buffer tank")));
+    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+    lblErzGesamtFlaeche->setText(getLocalizedText(3143, QStringLiteral("Gesamtfläche")));
+    lblErzEinhGesamtFlaeche->setText(getLocalizedTextRec(EINHEIT_M2));
+    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
+    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmSolaranlageKollektoren::aktualisiereSeite(bool mitListe) {
+    const TSolaranlageSystem* s = system();
+    if (!s)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    zeigeGebundeneWerte();
+    lblErzGesamtFlaecheVal->setText(zahlAnzeige(s->getKollektorflaeche(1), 1));
+    lblErzGesamtInhaltVal->setText(zahlAnzeige(s->getKollektorinhalt(0), 0));
+    aenderePanelHoehe();
+    drawPageImage();
+}
+
+bool TfrmSolaranlageKollektoren::hatModell() const {
+    return system() != nullptr;
+}
+
+QList<void*> TfrmSolaranlageKollektoren::listenElemente() const {
+    QList<void*> liste;
+    const TSolaranlageSystem* s = system();
+    for (int i = 0; s && i < s->anzahlKollektorElemente(); ++i)
+        liste.append(s->getKollektorElement(i));
+    return liste;
+}
+
+void TfrmSolaranlageKollektoren::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmSolaranlageKollektorenElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
+                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
+                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
+                                                   frmRadGridTable->getGarbageCollector());
+}
+
+void TfrmSolaranlageKollektoren::folgeListenhoehe() {
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           pnlPufferspeicher->y() + pnlPufferspeicher->height() + 1);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+int TfrmSolaranlageKollektoren::fuegeElementHinzu() {
+    TSolaranlageSystem* s = system();
+    s->addKollektorElement();
+    return s->anzahlKollektorElemente();
+}
+
+void TfrmSolaranlageKollektoren::entferneElement(int nr) {
+    system()->deleteKollektorElement(nr);
+}
+
+void TfrmSolaranlageKollektoren::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlErgebnis, pnlPufferspeicher})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    ueberpruefeEinheitPos(lblErzGesamtFlaecheVal, lblErzEinhGesamtFlaeche);
+    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
+    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
+    zeigeElemente();
+}
+
+bool TfrmSolaranlageKollektoren::darfSeiteVerlassen() {
+    // The collector fields put no question before the page is left: only a value typed and not yet taken
+    // is taken.
+    return darfVerlassenNachFrage(nullptr);
+}
+
+void TfrmSolaranlageKollektoren::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+}

@@ -1,0 +1,169 @@
+#include "module_pages/wndQuiranSolaranlageSystem.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
+#include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
+#include "modules/SolaranlageBerechnung.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const t_LocalizedString TEXT_ANLAGENTEILE{236, QStringLiteral("System components")};
+const t_LocalizedString EINHEIT_L{2305, QStringLiteral("Liter")};
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+
+constexpr int ZEILE = 25;
+constexpr int BREITE = 400;
+
+} // namespace
+
+TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                             t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                             bool withExpertenmodus)
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmSolaranlageSystem"));
+    resize(443, qMax(height(), 320));
+
+    pnlAnlagenteile = neuesPanel(this, "pnlAnlagenteile", QRect(10, 11, BREITE, 120));
+    rohrleitung = neueEingabeZeile(pnlAnlagenteile,
+                                   {"pnlRohrleitung", "lblRohrleitungsinhalte", "lblBezRohr",
+                                    "edtRohrleitungsinhalteVal", "lblEinhRohrleitungsinhalte"},
+                                   QRect(0, 20, BREITE, ZEILE), etFloat, 0);
+    btnFernleitungen = new QPushButton(rohrleitung.panel);
+    btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
+    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 1, 70, 23);
+    btnFernleitungen->setFocusPolicy(Qt::ClickFocus);
+    connect(btnFernleitungen, &QPushButton::clicked, this, [this] { btnFernleitungenClick(); });
+    uebertrager = neueEingabeZeile(pnlAnlagenteile,
+                                   {"pnlUebertrager", "lblUebertragerinhalt", "lblBezuebertrager",
+                                    "edtUebertragerinhaltVal", "lblEinhUebertragerinhalt"},
+                                   QRect(0, 53, BREITE, ZEILE), etFloat, 0);
+    sonstiges = neueEingabeZeile(
+        pnlAnlagenteile,
+        {"pnlSonstiges", "lblSonstiges", nullptr, "edtSonstigerInhaltVal", "lblEinhSonstiges"},
+        QRect(0, 86, BREITE, ZEILE), etFloat, 0);
+
+    pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 141, BREITE, 112));
+    const auto wert = [this](const TEingabeZeilenNamen& namen, int nr) {
+        return neueWertZeile(pnlErgebnis, namen, QRect(0, 4 + nr * ZEILE, BREITE, ZEILE));
+    };
+    anlageninhalt = wert(
+        {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "lblAnlageninhaltVal", "lblEinhAnlageninhalt"}, 0);
+    kollektorinhalt = wert({"pnlKollektorinhalt", "lblKollektorinhalt", nullptr, "lblKollektorinhaltVal",
+                            "lblEinhKollektorinhalt"},
+                           1);
+    pufferspeicher = wert(
+        {"pnlPufferspeicher", "lblPufferspeicher", nullptr, "lblPufferspeicherVal", "lblPufferspeicherEinh"},
+        2);
+    gesamtinhalt =
+        wert({"pnlGesamtinhalt", "lblGesamtinhalt", nullptr, "lblGesamtinhaltVal", "lblEinhGesamtinhalt"}, 3);
+
+    lblAnlagenteile =
+        makeGroupBoxWithPanel(pnlAnlagenteile, getLocalizedTextRec(TEXT_ANLAGENTEILE), FARBE_RAHMEN, true);
+
+    using S = TSolaranlageSystem;
+    bindeZahl(rohrleitung.edt, &S::getRohrleitungsinhalt, &S::setRohrleitungsinhalt,
+              TUebernahme::WennGeaendert);
+    bindeZahl(uebertrager.edt, &S::getUebertragerinhalt, &S::setUebertragerinhalt,
+              TUebernahme::WennGeaendert);
+    bindeZahl(sonstiges.edt, &S::getSonstigerinhalt, &S::setSonstigerInhalt, TUebernahme::WennGeaendert);
+
+    hilfe = new THilfetexte(this, true);
+    hilfe->setze(
+        {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
+        {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
+    hilfe->setze(
+        {anlageninhalt.caption, anlageninhalt.wert, anlageninhalt.einheit},
+        {{1342, QStringLiteral("Anlageninhalt")}, {2996, QStringLiteral("Hilfetext Anlageninhalt")}, {}});
+    hilfe->setze({uebertrager.caption, uebertrager.edt, uebertrager.einheit},
+                 {{1025, QStringLiteral("Wärmeübertrager- oder Pufferspeicherinhalt")},
+                  {2036, QStringLiteral("Hilfetext Wärmeübertrager")},
+                  {}});
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
+    const TQuiranTools* tools = getToolsInstance();
+    const auto* m =
+        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+    return m ? m->getSystem() : nullptr;
+}
+
+void TfrmSolaranlageSystem::aktualisiere() {
+    const TSolaranlageSystem* s = modell();
+    if (!s)
+        return;
+    zeigeGebundeneWerte();
+    const int d = rohrleitung.edt->Decimals();
+    anlageninhalt.wert->setText(zahlAnzeige(s->anlageninhalt(d, true), d));
+    kollektorinhalt.wert->setText(zahlAnzeige(s->getKollektorinhalt(d, true), d));
+    pufferspeicher.wert->setText(zahlAnzeige(s->getPufferspeicher(), 0));
+    gesamtinhalt.wert->setText(zahlAnzeige(s->gesamtinhalt(d), d));
+    drawPageImage();
+}
+
+void TfrmSolaranlageSystem::btnFernleitungenClick() {
+    TSolaranlageSystem* s = modell();
+    if (!s)
+        return;
+    t_arrDNLaengen laengen{};
+    double inhalt = 0.0;
+    if (!TfrmSolaranlageSystemFernleitungen::openFormular(s->getArrLaengenBeiDNs(), this, laengen, inhalt))
+        return;
+    // The dialog hands back the same object's values only while the project was not replaced meanwhile.
+    if (TSolaranlageSystem* nachher = modell())
+        nachher->setArrLaengenBeiDNs(laengen, inhalt);
+    aktualisiere();
+}
+
+void TfrmSolaranlageSystem::initTranslation() {
+    const QString titel = getLocalizedText(955, QStringLiteral("System"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    changeGroupBoxText(pnlAnlagenteile, lblAnlagenteile, getLocalizedTextRec(TEXT_ANLAGENTEILE));
+    rohrleitung.caption->setText(getLocalizedText(1630, QStringLiteral("Rohleitungsinhalt")));
+    rohrleitung.symbol->setText(getLocalizedText(872, QStringLiteral("Vr")));
+    btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
+    uebertrager.caption->setText(getLocalizedText(2988, QStringLiteral("Wärmeübertragerinhalt")));
+    uebertrager.symbol->setText(getLocalizedText(880, QStringLiteral("Vwt")));
+    sonstiges.caption->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
+    anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
+    kollektorinhalt.caption->setText(getLocalizedText(581, QStringLiteral("Kollektorinhalt")));
+    pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
+    gesamtinhalt.caption->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
+    for (QLabel* l : {rohrleitung.einheit, uebertrager.einheit, sonstiges.einheit, anlageninhalt.einheit,
+                      kollektorinhalt.einheit})
+        l->setText(getLocalizedTextRec(EINHEIT_L));
+    for (QLabel* l : {pufferspeicher.einheit, gesamtinhalt.einheit})
+        l->setText(getLocalizedTextRec(EINHEIT_LITER));
+}
+
+void TfrmSolaranlageSystem::showForm() {
+    TModellSeite::showForm();
+    if (isFirstShow())
+        setPanelBackground(pnlErgebnis, FARBE_RAHMEN, true, false, false);
+    for (const TEingabeZeile* z : {&rohrleitung, &uebertrager, &sonstiges})
+        ueberpruefeEinheitPos(z->edt, z->einheit);
+    for (const TWertZeile* z : {&anlageninhalt, &kollektorinhalt, &pufferspeicher, &gesamtinhalt})
+        ueberpruefeEinheitPos(z->wert, z->einheit);
+    setzeKnopf();
+}
+
+void TfrmSolaranlageSystem::setzeKnopf() {
+    // The button stands right of the unit's text, in a row as wide as its group.
+    rohrleitung.panel->resize(pnlAnlagenteile->width() - rohrleitung.panel->x(), rohrleitung.panel->height());
+    const QLabel* e = rohrleitung.einheit;
+    btnFernleitungen->move(e->x() + e->fontMetrics().horizontalAdvance(e->text()) + 10,
+                           btnFernleitungen->y());
+}
+
+void TfrmSolaranlageSystem::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    for (QWidget* p : {pnlAnlagenteile, pnlErgebnis})
+        fitPanelWidth(p);
+    setzeKnopf();
+}

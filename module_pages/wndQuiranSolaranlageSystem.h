@@ -1,0 +1,45 @@
+#pragma once
+
+// The fourth page of the solar part: the pipe content (typed, or from the pipe lengths of the pipe-list
+// dialog), the heat exchanger's and any other content, and the totals with collectors and buffer storage.
+
+#include "modules/SolaranlageSystem.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QLabel;
+class QPushButton;
+
+class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
+    Q_OBJECT
+public:
+    TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
+                          bool formularIsErgebnis, bool withExpertenmodus);
+
+    TSolaranlageSystem* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+    // The pipe-list dialog; its lengths and their content are taken on OK.
+    void btnFernleitungenClick();
+
+    QWidget* pnlAnlagenteile = nullptr;
+    QWidget* pnlErgebnis = nullptr;
+    TEingabeZeile rohrleitung;
+    QPushButton* btnFernleitungen = nullptr;
+    TEingabeZeile uebertrager;
+    TEingabeZeile sonstiges;
+    TWertZeile anlageninhalt;
+    TWertZeile kollektorinhalt;
+    TWertZeile pufferspeicher;
+    TWertZeile gesamtinhalt;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setzeKnopf();
+
+    QLabel* lblAnlagenteile = nullptr;
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// The first page of the solar part: standstill temperature, glycol share and lowest system temperature,
+// the fluid's expansion that follows from them, and the temperatures as level bars.
+
+#include "modules/SolaranlageTemperaturen.h"
+#include "shell/QuiranModellSeite.h"
+#include "shell/QuiranSeitenBasis.h"
+
+class QLabel;
+
+class TfrmSolaranlageTemperaturen : public TModellSeite<TSolaranlageTemperaturen> {
+    Q_OBJECT
+public:
+    TfrmSolaranlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                bool withExpertenmodus);
+
+    TSolaranlageTemperaturen* modell() const override;
+    void showForm() override;
+    void aktualisiere() override;
+    void initTranslation() override;
+
+    QWidget* pnlTemperaturen = nullptr;
+    QWidget* pnlAusdehnung = nullptr;
+    TEingabeZeile stillstand;
+    TEingabeZeile frostschutz;
+    TEingabeZeile minSystemtemperatur;
+    TWertZeile ausdehnung;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    THilfetexte* hilfe = nullptr;
+};

@@ -1,0 +1,306 @@
+#include "modules/SolaranlageBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungTemperaturen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where the part's own articles stand in its list.
+constexpr int POSITION_MEMBRANSCHUTZ = 60;
+constexpr int POSITION_SICHERHEITSVENTIL = 80;
+constexpr int POSITION_ANSCHLUSS = 100;
+// The placeholder of a membrane protected by other measures, and the solar connection set.
+const QString ARTIKEL_ANDERE_MASSNAHMEN = QStringLiteral("TSBALT");
+const QString ARTIKEL_ANSCHLUSS = QStringLiteral("9250600");
+// The steam in the collectors takes this much more room than their content.
+constexpr double DAMPFFAKTOR = 1.1;
+// The temperature down to which the pre-vessel cools the fluid before it reaches the membrane.
+constexpr double VORSCHALTGEFAESS_TEMPERATUR = 70.0;
+
+} // namespace
+
+TSolaranlageBerechnung::TSolaranlageBerechnung(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+TSolaranlageBerechnung::~TSolaranlageBerechnung() {
+    inputTemperaturen.reset();
+    inputDruecke.reset();
+    inputSystem.reset();
+    inputAnforderungen.reset();
+    auslegung.reset();
+}
+
+void TSolaranlageBerechnung::doAfterCreation(bool starteAnwendung, const QString& xmlString) {
+    inputTemperaturen = TSolaranlageTemperaturen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
+    inputDruecke = TSolaranlageDruecke::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
+    inputSystem = TSolaranlageSystem::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
+    inputAnforderungen = TSolaranlageAnforderungen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(tools, xmlString, true, SOLARANLAGE);
+    if (!gespeichert.empty())
+        auslegung = std::move(gespeichert.front());
+}
+
+void TSolaranlageBerechnung::nachErstellung(bool starteAnwendung, const QString& xmlString) {
+    doAfterCreation(starteAnwendung, xmlString);
+}
+
+QString TSolaranlageBerechnung::createXML() {
+    QString xml;
+    if (inputTemperaturen)
+        xml += inputTemperaturen->createXML();
+    if (inputDruecke)
+        xml += inputDruecke->createXML();
+    if (inputSystem)
+        xml += inputSystem->createXML();
+    if (inputAnforderungen)
+        xml += inputAnforderungen->createXML();
+    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+    if (auslegung) {
+        TAuslegungListe liste;
+        liste.push_back(std::move(auslegung));
+        xml += TAusdehnungAuslegung::createXmlFromList(liste);
+        auslegung = std::move(liste.front());
+    }
+    return TVizuruz::xmlTag(XmlBereich::solaranlage, xml, false);
+}
+
+void TSolaranlageBerechnung::setNeuesSystem(std::unique_ptr<TSolaranlageSystem> systemNeu) {
+    inputSystem = std::move(systemNeu);
+}
+
+double TSolaranlageBerechnung::ausdehnungsvolumen(double V, double e) {
+    return istKleiner(V, 300.0) ? V * e / 100.0 + 3.0 : V * (e + 1.0) / 100.0;
+}
+
+double TSolaranlageBerechnung::dampfvolumen() const {
+    const TSolaranlageTemperaturen& t = *inputTemperaturen;
+    if (istGleich(t.getVerdampfungstemperatur(), t.getStillstand(), QUIRAN_EPS))
+        return 0.0;
+    return DAMPFFAKTOR * inputSystem->getKollektorinhalt(-1);
+}
+
+double TSolaranlageBerechnung::nennvolumen() const {
+    const double V = inputSystem->gesamtinhalt(-1);
+    if (istGleich(V, 0.0, QUIRAN_EPS))
+        return 0.0;
+    const double ve = ausdehnungsvolumen(V, inputTemperaturen->ausdehnung()) + dampfvolumen();
+    const double pe = inputDruecke->getAnlagenend();
+    const double p0 = inputDruecke->getMindestbetrieb();
+    if (istGleich(pe - p0, 0.0, QUIRAN_EPS))
+        return 0.0;
+    return (pe + 1.0) * ve / (pe - p0);
+}
+
+t_TSB TSolaranlageBerechnung::vorschaltgefaess() const {
+    if (inputAnforderungen->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN)
+        return {};
+    const TSolaranlageTemperaturen& t = *inputTemperaturen;
+    double vn = inputSystem->gesamtinhalt(-1) *
+                TAusdehnungTemperaturen::ausdehnungsfaktor(
+                    t.getVerdampfungstemperatur(), VORSCHALTGEFAESS_TEMPERATUR, t.getFrostschutz() / 100.0);
+    if (istKleiner(t.getVerdampfungstemperatur(), t.getStillstand()))
+        vn += inputSystem->getKollektorinhalt(-1);
+    t_TSB r;
+    int anzahl = 0;
+    double groesse = 0.0;
+    r.ArtikelNr =
+        TAusdehnungErzeugerElement::getTSBArtikelnr(vn, inputDruecke->getAnsprech(), anzahl, groesse);
+    r.Groesse = groesse;
+    r.Anzahl = anzahl;
+    r.Bezeichnung = QStringLiteral("%1 %2").arg(getLocalizedString(967, QStringLiteral("Vorschaltgefäß")),
+                                                QStringLiteral("V"));
+    return r;
+}
+
+TAuslegungsWerte TSolaranlageBerechnung::auslegungsWerte() const {
+    const TSolaranlageDruecke& d = *inputDruecke;
+    const double V = inputSystem->gesamtinhalt(-1);
+    TAuslegungsWerte w;
+    w.auslegenFuer = SOLARANLAGE;
+    w.einsatz = EINSATZBEREICH_SOLARANLAGE;
+    w.eMagNennVolumen_Vol = nennvolumen();
+    w.ansprechdruckSV_cP = d.getAnsprech();
+    w.hoehe_h = inputAnforderungen->getHoehe();
+    w.durchmesser_dm = inputAnforderungen->getDurchmesser();
+    w.mindestBetrieb_cP0 = d.getMindestbetrieb();
+    w.nachspeise_cPnsp = d.getMindestbetrieb() + 1.5;
+    w.anlagenEnd_cPe = d.getAnlagenend();
+    w.ausdehnung_cN = inputTemperaturen->ausdehnung();
+    w.berechnungsvolumen_cV = V;
+    w.gesamtVolumen_cVges = V;
+    w.wz_cWz = dampfvolumen();
+    w.statischerDruck_pst = d.getStatisch();
+    w.membranschutz_TSB = vorschaltgefaess();
+    w.entgasung = KEINE_AUSWAHL;
+    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
+    return w;
+}
+
+void TSolaranlageBerechnung::berechneLoesung() {
+    const TAuslegungsWerte w = auslegungsWerte();
+    if (auslegung && auslegung->isIdentic(w))
+        return;
+    auslegung.reset();
+    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+}
+
+QString TSolaranlageBerechnung::sicherheitsventil(double kollektorflaeche) {
+    if (istKleinerGleich(kollektorflaeche, 50.0))
+        return QStringLiteral("SVS15");
+    if (istKleinerGleich(kollektorflaeche, 100.0))
+        return QStringLiteral("SVS20");
+    if (istKleinerGleich(kollektorflaeche, 200.0))
+        return QStringLiteral("SVS25");
+    if (istKleinerGleich(kollektorflaeche, 300.0))
+        return QStringLiteral("SVS32");
+    return QStringLiteral("SVS40");
+}
+
+t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!auslegung || !db)
+        return liste;
+    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+    if (inputAnforderungen->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN) {
+        db->addDatanormartikel(liste, ARTIKEL_ANDERE_MASSNAHMEN, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                               POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
+    } else {
+        const t_TSB tsb = auslegung->getTSB();
+        db->addDatanormartikel(liste, tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                               POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
+    }
+    db->addDatanormartikel(liste, sicherheitsventil(inputSystem->getKollektorflaeche(-1)), 1,
+                           {QString::asprintf("%0.9f", inputDruecke->getAnsprech())}, ABSICHERUNG_SYSTEM_NETZ,
+                           0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+    db->addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,
+                           nurQuiranArtikel, TReplaceArray());
+    return liste;
+}
+
+QList<double> TSolaranlageBerechnung::fuelltemperaturen(double tmin, double tst) {
+    QList<double> res;
+    const double t0 = rundeZuInteger(std::ceil(tmin / 10.0) * 10.0);
+    if (std::trunc(t0) > std::trunc(tmin))
+        res.append(tmin);
+    for (double t = t0; res.size() < 1000; t += 10.0) {
+        if (t != t0 && !(tst >= t))
+            break;
+        res.append(t);
+    }
+    if (std::trunc(res.constLast()) < std::trunc(tst))
+        res.append(tst);
+    return res;
+}
+
+t_arrFuelldruck TSolaranlageBerechnung::fuelldrucktabelle() {
+    t_arrFuelldruck tabelle;
+    if (!auslegung)
+        return tabelle;
+    const TSolaranlageTemperaturen& T = *inputTemperaturen;
+    const double Vg = auslegung->magGVolumen();
+    const double W = auslegung->magWasservorlageInh();
+    const double Vk = inputSystem->getKollektorinhalt(-1);
+    const double V = inputSystem->gesamtinhalt(-1);
+    const double tv = T.getVerdampfungstemperatur();
+    const double p0 = inputDruecke->getMindestbetrieb();
+    const double antiF = T.getFrostschutz() / 100.0;
+    for (const double t : fuelltemperaturen(T.getMinSystemtemperatur(), T.getStillstand())) {
+        const double f =
+            TAusdehnungTemperaturen::ausdehnungsfaktor(tv >= t ? t : tv, T.getMinSystemtemperatur(), antiF);
+        double ve = f * V;
+        if (tv < t)
+            ve += DAMPFFAKTOR * Vk;
+        const double b = Vg - ve - W;
+        // A vessel that cannot take the expansion at this temperature needs no filling pressure above 0.
+        const double druck = b != 0.0 ? std::max((p0 + 1.0) * Vg / b - 1.0, 0.0) : 0.0;
+        tabelle.append({t, druck});
+    }
+    return tabelle;
+}
+
+t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm) {
+    const TSolaranlageTemperaturen& T = *inputTemperaturen;
+    const TSolaranlageDruecke& D = *inputDruecke;
+    const TSolaranlageSystem& S = *inputSystem;
+    t_Ausgabe_Solaranlage r;
+    r.kollektorinhalt = S.getKollektorinhalt(forPelm ? 2 : 0);
+    r.kollektorflaeche = S.getKollektorflaeche(forPelm ? 2 : 0);
+    r.rohrleitung = S.getRohrleitungsinhalt();
+    r.waermeuebertragerUndPuffer = S.getUebertragerinhalt() + S.getSonstigerinhalt();
+    r.anlagevolumen = S.anlageninhalt(forPelm ? 1 : 0, true);
+    r.stillstand = T.getStillstand();
+    r.minTemp = T.getMinSystemtemperatur();
+    r.frostschutz = T.getFrostschutz();
+    r.ausdehnungsfaktor = T.ausdehnung();
+    r.statischerDruck = D.getStatisch();
+    r.verdampfungsdruck = D.verdampfungsdruck();
+    r.verdampfungstemp = T.getVerdampfungstemperatur();
+    r.druckdifferenzPumpe = D.getDruckDiffUmwaelz();
+    r.mindestbetriebsdruck = D.getMindestbetrieb();
+    r.ansprechdruckSV = D.getAnsprech();
+    r.enddruck = D.getAnlagenend();
+    r.hoehe = inputAnforderungen->getHoehe();
+    r.durchmesser = inputAnforderungen->getDurchmesser();
+    r.fuelldrucktabelle = fuelldrucktabelle();
+    r.fuelldruck = auslegung ? std::max(auslegung->magFuelldruck(), 0.0) : 0.0;
+    r.verdampfungsart = T.getVerdampfungsart();
+    if (auslegung) {
+        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
+        r.ergebnisArtNr = auslegung->magArtikelNr(0);
+    }
+    return r;
+}
+
+bool TSolaranlageBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                        bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
+    t_PelmSolaranlage w;
+    w.kollektorinhalt = R.kollektorinhalt;
+    w.kollektorflaeche = R.kollektorflaeche;
+    w.rohrleitung = R.rohrleitung;
+    w.wt = R.waermeuebertragerUndPuffer;
+    w.anlagevolumen = R.anlagevolumen;
+    w.stillstand = R.stillstand;
+    w.minTemp = R.minTemp;
+    w.frostschutz = R.frostschutz;
+    w.ausdehnungsfaktor = R.ausdehnungsfaktor;
+    w.statischerDruck = R.statischerDruck;
+    w.verdampfungsdruck = R.verdampfungsdruck;
+    w.verdampfungstemp = R.verdampfungstemp;
+    w.druckdifferenzPumpe = R.druckdifferenzPumpe;
+    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+    w.ansprechdruckSV = R.ansprechdruckSV;
+    w.enddruck = R.enddruck;
+    w.hoehe = R.hoehe;
+    w.durchmesser = R.durchmesser;
+    w.fuelldruck = R.fuelldruck;
+    return db->pelmSolaranlage(angebotID, positionsID, w, ueberschreiben);
+}
+
+void TSolaranlageBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
+    Q_UNUSED(nurEinzelabsicherung);
+    berechneLoesung();
+}
+
+TAusdehnungAuslegung* TSolaranlageBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return auslegung.get();
+}

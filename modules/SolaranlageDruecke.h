@@ -1,0 +1,114 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class TSolaranlageTemperaturen;
+
+// The surcharge on the minimum operating pressure, in bar.
+inline constexpr double mindestbetriebZuschlag = 0.2;
+// Static pressure and pump differential together may not exceed 6.8 bar.
+bool istStatischMitPumpeErlaubt(double statisch, double pumpe);
+// The proposed response pressure of the safety valve for p0: the pressure ratio 1.25 of the vessel and a
+// margin, at least untergrenze, on half bars and from 6 bar on whole bars; unless auchUnter6, at least
+// 6 bar.
+double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0);
+
+// The pressures of a solar plant in bar gauge: static pressure pst, the circulation pump's differential dp,
+// the minimum operating pressure p0, the safety valve's response pressure psv and the final pressure pe.
+// p0 covers pst, dp and the fluid's vapour pressure at the evaporation temperature with a surcharge, and
+// stays at most 7 bar: where the sum would exceed it, the evaporation temperature is lowered in steps of
+// 10 K (steam is then accepted in the collectors), never below its lowest 100 °C. p0, psv and pe are each
+// derived from the one before it or entered by hand; a value entered by hand is only checked again.
+class TSolaranlageDruecke : public TQuiranBLL {
+public:
+    static constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 6.0};
+    static constexpr t_Wertgrenzen GRENZEN_DRUCKDIFF{0.0, 10.0};
+    static constexpr t_Wertgrenzen GRENZEN_MINDESTBETRIEB{0.2, 7.0};
+    static constexpr t_Wertgrenzen GRENZEN_ANSPRECH{0.0, 10.0};
+    static constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.5, 9.0};
+    static constexpr double MAX_MINDESTBETRIEB = 7.0;
+
+    struct t_Werte {
+        double statisch = 0.0;
+        double druckDiffUmwaelz = 0.0;
+        double mindestbetrieb = 0.0;
+        double ansprech = 0.0;
+        double anlagenend = 0.0;
+        bool manualMindestbetrieb = false;
+        bool manualAnsprech = false;
+        bool manualAnlagenend = false;
+        bool expertenmodus = false;
+    };
+
+    // ersterAufruf (the template): the pressures are derived through the setters, p0 from the vapour
+    // pressure of the temperatures already built; otherwise a value of 0 goes through its setter and the
+    // others are stored as they stand.
+    TSolaranlageDruecke(TQuiranTools* toolsObject, const t_Werte& werte, t_enumProgrammteil auslegenFuer,
+                        bool ersterAufruf);
+    static std::unique_ptr<TSolaranlageDruecke> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                                        bool starteAnwendung,
+                                                        t_enumProgrammteil einsatzbereich = SOLARANLAGE);
+    QString createXML() const;
+
+    double getStatisch() const { return statisch; }
+    double getDruckDiffUmwaelz() const { return druckDiffUmwaelz; }
+    double getMindestbetrieb() const { return mindestbetrieb; }
+    double getAnsprech() const { return ansprech; }
+    double getAnlagenend() const { return anlagenend; }
+    bool getExpertenmodus() const { return expertenmodus; }
+    bool isManualMindestbetrieb() const { return manualMindestbetrieb; }
+    bool isManualAnsprech() const { return manualAnsprech; }
+    bool isManualAnlagenend() const { return manualAnlagenend; }
+
+    // The fluid's vapour pressure at the evaporation temperature, in bar gauge; 0 without temperatures.
+    double verdampfungsdruck() const;
+    // pst + dp + vapour pressure (+ surcharge unless ignoreZuschlag). Where that exceeds 7 bar the
+    // evaporation temperature is lowered first, as far as it goes.
+    double eSolarMindestbetriebsdruck(bool ignoreZuschlag);
+
+    t_DialogueForPermission setStatisch(double value);
+    t_DialogueForPermission setDruckDiffUmwaelz(double value);
+    // intern: a recomputation (checked against p0 with surcharge); decimals: the precision the user saw,
+    // within which a value below the computed one is taken without a message.
+    t_DialogueForPermission setMindestbetrieb(double value, bool intern, int decimals);
+    // internCalculate: the value is a proposal; otherwise the user's, checked and raised to the proposal.
+    t_DialogueForPermission setAnsprech(double value, bool internCalculate);
+    // A pe between 0.9 psv and psv - 0.5 asks the user's consent (unless permissionIfNecessary).
+    t_DialogueForPermission setAnlagenend(double value, bool permissionIfNecessary, bool internCalculate);
+    t_DialogueForPermission setExpertenmodus(bool value);
+    // p0 applied again after the evaporation temperature changed: a p0 entered by hand to itself, a
+    // derived one to the computed one.
+    void wendeMindestbetriebAn();
+
+    // The level bars pst, p0, pe and psv.
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    TSolaranlageTemperaturen* temperaturen() const;
+    bool pruefeAnsprechdruck(double& psv, double& pe);
+    void senkeVerdampfungstemperatur(double um);
+    void wendeAnsprechAn();
+    void wendeAnlagenendAn();
+    t_DialogueForPermission ungueltigerWert() const;
+
+    double statisch = 0.0;
+    double druckDiffUmwaelz = 0.0;
+    double mindestbetrieb = 0.0;
+    double ansprech = 0.0;
+    double anlagenend = 0.0;
+    bool manualMindestbetrieb = false;
+    bool manualAnsprech = false;
+    bool manualAnlagenend = false;
+    bool expertenmodus = false;
+    t_enumProgrammteil auslegenFuer = SOLARANLAGE;
+    // A lowering of the evaporation temperature is under way: the p0 it makes the temperatures apply
+    // again must not start another one.
+    bool senktVerdampfung = false;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+
+// The temperatures of a solar plant in °C and its glycol share in percent: the highest collector
+// temperature at standstill, the lowest system temperature, and the evaporation temperature up to which
+// the pressures keep the fluid from boiling. An evaporation temperature below the standstill temperature
+// accepts steam in the collectors between the two. A change of the evaporation temperature applies the
+// minimum operating pressure of the part's pressures again, whose vapour pressure depends on it.
+class TSolaranlageTemperaturen : public TQuiranBLL {
+public:
+    static constexpr t_Wertgrenzen GRENZEN_STILLSTAND{100.0, 220.0};
+    static constexpr t_Wertgrenzen GRENZEN_VERDAMPFUNG{100.0, 220.0};
+    static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
+    static constexpr double MAX_SYSTEMTEMPERATUR = 500.0;
+    static constexpr double MIN_FROSTSCHUTZ = 25.0;
+
+    // With ersterAufruf (the template) the values pass through the setters, the evaporation temperature
+    // taking the standstill temperature when it is not above 0; otherwise they are stored as they stand.
+    TSolaranlageTemperaturen(TQuiranTools* toolsObject, double stillstand, double frostschutz,
+                             double minSystemtemperatur, double verdampfungstemperatur,
+                             bool manualVerdampfung, bool ersterAufruf);
+    static std::unique_ptr<TSolaranlageTemperaturen> loadXML(TQuiranTools* toolsObject,
+                                                             const QString& xmlContent, bool starteAnwendung,
+                                                             t_enumProgrammteil einsatzbereich = SOLARANLAGE);
+    QString createXML() const;
+
+    double getStillstand() const { return stillstand; }
+    double getFrostschutz() const { return frostschutz; }
+    double getMinSystemtemperatur() const { return minSystemtemperatur; }
+    double getVerdampfungstemperatur() const { return verdampfungstemperatur; }
+    bool isManualVerdampfungstemperatur() const { return manualVerdampfung; }
+
+    // Steam is accepted in the collectors.
+    bool hasVerdampfung() const { return stillstand > verdampfungstemperatur; }
+    // "Evaporation between … and …", or "no evaporation", in the user's language and numbers.
+    QString getVerdampfungsart() const;
+    // The fluid's expansion from the lowest system temperature to the evaporation temperature, in percent.
+    double ausdehnung() const;
+
+    // A derived evaporation temperature follows the standstill temperature.
+    t_DialogueForPermission setStillstand(double value);
+    // Above the standstill temperature it becomes the standstill temperature, with a message.
+    t_DialogueForPermission setVerdampfungstemperatur(double value);
+    // A share above 0 and below 25 % becomes 25 % with a message; the lowest system temperature follows
+    // the mixture's freezing point.
+    t_DialogueForPermission setFrostschutz(double value);
+    // Not below the mixture's freezing point, not above the standstill or evaporation temperature.
+    t_DialogueForPermission setMinSystemtemperatur(double value);
+
+    // The level bars of the lowest system temperature and of the standstill temperature above it.
+    void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    double stillstand = 0.0;
+    double frostschutz = 0.0;
+    double minSystemtemperatur = 0.0;
+    double verdampfungstemperatur = 0.0;
+    bool manualVerdampfung = false;
+};
