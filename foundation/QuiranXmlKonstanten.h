@@ -572,6 +572,43 @@ QUIRAN_XML(hoehe, "hoehe");
 QUIRAN_XML(durchmesser, "durchmesser");
 } // namespace XmlSolaranlage
 
+// The heat exchanger: its input with one element per side, and the stored plate and gasket choices.
+namespace XmlWaermeuebertrager {
+QUIRAN_XML(eingabe, "eingabe");
+QUIRAN_XML(leistung, "leistung");
+QUIRAN_XML(parallel, "parallel");
+QUIRAN_XML(inReihe, "inReihe");
+QUIRAN_XML(optFoulingFactor, "optFoulingFactor");
+QUIRAN_XML(surfaceMargin, "surfaceMargin");
+QUIRAN_XML(foulingFactor, "foulingFactor");
+QUIRAN_XML(berechnungsart, "berechnungsart");
+QUIRAN_XML(temperaturSystem, "temperaturSystem");
+QUIRAN_XML(s1s2, "s1s2");
+QUIRAN_XML(s3s4, "s3s4");
+QUIRAN_XML(expertenmodus, "expertenmodus");
+QUIRAN_XML(mediumWert, "mediumWert");
+QUIRAN_XML(subMediumWert, "subMediumWert");
+QUIRAN_XML(konzentration, "konzentration");
+QUIRAN_XML(eintrittstemperatur, "eintrittstemperatur");
+QUIRAN_XML(austrittstemperatur, "austrittstemperatur");
+QUIRAN_XML(durchfluss, "durchfluss");
+QUIRAN_XML(druckverlust, "druckverlust");
+QUIRAN_XML(pressureIn, "pressureIn");
+QUIRAN_XML(massflow, "massflow");
+QUIRAN_XML(optMassflow, "optMassflow");
+QUIRAN_XML(platten, "platten");
+QUIRAN_XML(plateFamilyID, "plateFamilyID");
+QUIRAN_XML(plateMaterialID, "plateMaterialID");
+QUIRAN_XML(plateThicknessID, "plateThicknessID");
+QUIRAN_XML(plateChevronTypeID, "plateChevronTypeID");
+QUIRAN_XML(plateGroupID, "plateGroupID");
+QUIRAN_XML(plate1ID, "plate1ID");
+QUIRAN_XML(plate2ID, "plate2ID");
+QUIRAN_XML(gasketMaterialID, "gasketMaterialID");
+QUIRAN_XML(gasketTypeID, "gasketTypeID");
+QUIRAN_XML(gasketFixingID, "gasketFixingID");
+} // namespace XmlWaermeuebertrager
+
 // The result the predecessor program generation had chosen.
 namespace XmlQuiran4 {
 QUIRAN_XML(quiran4Ergebnis, "quiran4Ergebnis");

@@ -7,6 +7,7 @@
 #include "foundation/QuiranTools.h"
 #include "modules/WaermeuebertragerErgebnis.h"
 #include "modules/WaermeuebertragerMedien.h"
+#include "modules/WaermeuebertragerPlatten.h"
 #include "modules/WaermeuebertragerSchnittstelle.h"
 
 #include <QDir>
@@ -534,6 +535,80 @@ TEST(WaermeuebertragerListe, EngineListsAreDecodedFromWindows1252) {
     EXPECT_FALSE(istAusgeschlosseneKlasse(QStringLiteral("Wasser")));
     EXPECT_EQ(mediumText(999, QStringLiteral(" Wasser")).translationID, 1028);
     EXPECT_EQ(mediumText(999, QStringLiteral("Sole")).translationDescription, QStringLiteral("Sole"));
+}
+
+} // namespace
+
+// ---- Plate and gasket options -----------------------------------------------------------------------
+
+namespace {
+
+const QString PLATTEN_XML = QStringLiteral(
+    "<waermeuebertrager><platten><plateFamilyID>4</plateFamilyID><plateMaterialID>2</plateMaterialID>"
+    "<plateThicknessID>x</plateThicknessID><plateGroupID>7</plateGroupID><plate1ID>31</plate1ID>"
+    "<plate2ID>32</plate2ID><gasketFixingID>9</gasketFixingID></platten></waermeuebertrager>");
+
+TEST_F(WaermeuebertragerErsatz, ANewProjectSendsZeroForEveryPlateOption) {
+    antwort("SetValuesToPheUnitMemberRef", "");
+    TWaermeuebertragerSchnittstelle s(tools);
+    ASSERT_TRUE(s.loadHalvixLibrary());
+    auto p = TWaermeuebertragerPlatten::loadXML(tools, &s, QString(), true, WAERMEUEBERTRAGER);
+    EXPECT_TRUE(p->sendeAuswahl());
+    EXPECT_TRUE(konsoleEnthaelt(QStringLiteral("SetDataToPheUnitMemberRef succeeded. String:\r\n"
+                                               "1712;0||1705;0||1707;0||1708;0||1709;0||1710;0||1711;0||"
+                                               "1713;0||1714;0||1715;0||1706;0")))
+        << konsole().toStdString();
+}
+
+TEST_F(WaermeuebertragerErsatz, StoredPlateOptionsAreSentAndAPlateNoLongerOfferedIsDropped) {
+    antwort("SetValuesToPheUnitMemberRef", "");
+    antwort("GetAppPropertyTypeItemList:11", "30;P30||32;P32");
+    antwort("GetAppPropertyTypeItemList:7", "5;G5||7;G7");
+    TWaermeuebertragerSchnittstelle s(tools);
+    ASSERT_TRUE(s.loadHalvixLibrary());
+    auto p = TWaermeuebertragerPlatten::loadXML(tools, &s, PLATTEN_XML, false, WAERMEUEBERTRAGER);
+    EXPECT_EQ(p->auswahlText(), QByteArray("1712;4||1705;7||1707;31||1708;32||1709;2||1710;0||1711;0||"
+                                           "1713;0||1714;9||1715;0||1706;0"));
+    EXPECT_EQ(TWaermeuebertragerPlatten::loadXML(tools, &s, p->createXML(), false, WAERMEUEBERTRAGER)
+                  ->auswahlText(),
+              p->auswahlText());
+
+    // Only the plates are read without runFirst; the other lists the engine does not answer stay empty.
+    EXPECT_TRUE(p->ladeListen(false));
+    EXPECT_EQ(aufrufe("GetAppPropertyTypeItemList:7"), 0);
+    EXPECT_EQ(p->getListPlate(), (t_ArrWaermeuebertragerPlateType{
+                                     {0, QStringLiteral("<not setted>")}, {30, "P30"}, {32, "P32"}}));
+    EXPECT_EQ(p->getSelectedIndexPlate1(), 0);
+    EXPECT_EQ(p->getSelectedIndexPlate2(), 2);
+    EXPECT_TRUE(p->createXML().contains(QStringLiteral("<plate1ID>0</plate1ID>")));
+
+    p->loadHalvixValues(true);
+    EXPECT_EQ(aufrufe("GetAppPropertyTypeItemList:7"), 1);
+    EXPECT_EQ(p->getSelectedIndexPlateGroup(), 2);
+    EXPECT_TRUE(p->getListGasketFixing().isEmpty());
+    EXPECT_FALSE(p->ladeListen(true));
+    // The stored id stays while its list is empty.
+    EXPECT_EQ(p->getSelectedIndexGasketFixing(), 0);
+    EXPECT_TRUE(p->auswahlText().contains("1714;9"));
+}
+
+TEST_F(WaermeuebertragerErsatz, AChoiceOutsideItsListTakesTheFirstEntry) {
+    antwort("GetAppPropertyTypeItemList:7", "5;G5||7;G7");
+    TWaermeuebertragerSchnittstelle s(tools);
+    ASSERT_TRUE(s.loadHalvixLibrary());
+    auto p = TWaermeuebertragerPlatten::loadXML(tools, &s, PLATTEN_XML, false, WAERMEUEBERTRAGER);
+    // Before the lists are read there is nothing to choose from.
+    p->setSelectedIndexPlateGroup(1);
+    EXPECT_TRUE(p->auswahlText().contains("1705;0"));
+    p->ladeListen(true);
+    struct Fall {
+        int index;
+        const char* gesendet;
+    };
+    for (const Fall& f : {Fall{2, "1705;7"}, Fall{-1, "1705;0"}, Fall{1, "1705;5"}, Fall{3, "1705;0"}}) {
+        p->setSelectedIndexPlateGroup(f.index);
+        EXPECT_TRUE(p->auswahlText().contains(f.gesendet)) << f.index;
+    }
 }
 
 } // namespace

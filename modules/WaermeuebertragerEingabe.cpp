@@ -1,0 +1,366 @@
+#include "modules/WaermeuebertragerEingabe.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <cmath>
+
+namespace {
+
+namespace X = XmlWaermeuebertrager;
+
+constexpr t_Wertgrenzen GRENZEN_WT_LEISTUNG{1.0, 99999.0};
+constexpr t_Wertgrenzen GRENZEN_WT_PARALLEL{1.0, 4.0};
+constexpr t_Wertgrenzen GRENZEN_WT_IN_REIHE{1.0, 4.0};
+constexpr t_Wertgrenzen GRENZEN_WT_TEMPERATUR{-195.0, 225.0};
+// Just below 0, so that a flow of 0 passes without a message.
+constexpr t_Wertgrenzen GRENZEN_WT_DURCHFLUSS{-0.000001, 5000000.0};
+constexpr t_Wertgrenzen GRENZEN_WT_DRUCKVERLUST{1.0, 500.0};
+
+const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
+const t_LocalizedString TEXT_PARALLEL{736, QStringLiteral("Parallel")};
+const t_LocalizedString TEXT_IN_REIHE{1724, QStringLiteral("in Reihe")};
+const t_LocalizedString TEXT_EINTRITT{407, QStringLiteral("Eintrittstemperatur")};
+const t_LocalizedString TEXT_AUSTRITT{286, QStringLiteral("Austrittstemperatur")};
+const t_LocalizedString TEXT_DURCHFLUSS{388, QStringLiteral("Durchfluss")};
+const t_LocalizedString TEXT_DRUCKVERLUST{383, QStringLiteral("Druckverlust")};
+const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+const t_LocalizedString EINHEIT_M3H{2307, QStringLiteral("m³/h")};
+const t_LocalizedString EINHEIT_KPA{769, QStringLiteral("kPa")};
+
+constexpr double EPS = 1e-9;
+// Rule distances of the temperatures: an outlet on the wrong side of its inlet is moved by this much,
+// a secondary temperature on the wrong side of the primary one by one kelvin.
+constexpr double ABSTAND_AUSTRITT = 20.0;
+constexpr double ABSTAND_SEITEN = 1.0;
+
+bool geaendert(double alt, double neu) {
+    return !istGleich(alt, neu, EPS);
+}
+
+QString seitenXml(const t_WaermeuebertragerSxSx& s) {
+    using E = TWaermeuebertragerEingabe_halvix;
+    QString xml;
+    TVizuruz::addXML(xml, X::mediumWert, s.mediumWert);
+    TVizuruz::addXML(xml, X::subMediumWert, s.subMediumWert);
+    TVizuruz::addXML(xml, X::konzentration, s.konzentration, 9);
+    TVizuruz::addXML(xml, X::eintrittstemperatur, E::celsiusToKelvin(s.eintrittstemperatur), 9);
+    TVizuruz::addXML(xml, X::austrittstemperatur, E::celsiusToKelvin(s.austrittstemperatur), 9);
+    TVizuruz::addXML(xml, X::durchfluss, E::m3hToM3s(s.durchfluss), 9);
+    TVizuruz::addXML(xml, X::druckverlust, s.druckverlust, 9);
+    TVizuruz::addXML(xml, X::pressureIn, s.pressureIn, 9);
+    TVizuruz::addXML(xml, X::massflow, s.massflow, 9);
+    TVizuruz::addXML(xml, X::optMassflow, s.optMassflow);
+    return xml;
+}
+
+void leseSeite(const QString& xml, t_WaermeuebertragerSxSx& s) {
+    using E = TWaermeuebertragerEingabe_halvix;
+    s.mediumWert = TVizuruz::contentOfXmlTagInt(X::mediumWert, xml);
+    s.subMediumWert = TVizuruz::contentOfXmlTagInt(X::subMediumWert, xml);
+    s.konzentration = TVizuruz::contentOfXmlTagDbl(X::konzentration, xml);
+    s.eintrittstemperatur = E::kelvinToCelsius(TVizuruz::contentOfXmlTagDbl(X::eintrittstemperatur, xml));
+    s.austrittstemperatur = E::kelvinToCelsius(TVizuruz::contentOfXmlTagDbl(X::austrittstemperatur, xml));
+    s.durchfluss = E::m3sToM3h(TVizuruz::contentOfXmlTagDbl(X::durchfluss, xml));
+    s.druckverlust = TVizuruz::contentOfXmlTagDbl(X::druckverlust, xml);
+    s.pressureIn = TVizuruz::contentOfXmlTagDbl(X::pressureIn, xml);
+    s.massflow = TVizuruz::contentOfXmlTagDbl(X::massflow, xml);
+    s.optMassflow = TVizuruz::contentOfXmlTagBool(X::optMassflow, xml);
+}
+
+} // namespace
+
+TWaermeuebertragerEingabe_halvix::TWaermeuebertragerEingabe_halvix(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+    if (TQuiranDatabaseAccess* db = toolsObject ? toolsObject->getDBAccess() : nullptr)
+        arrStoffdaten = db->loadStoffdaten();
+    medienObjekt = std::make_unique<TWaermeuebertragerMedien>(s1s2, s3s4,
+                                                              [this] { berechneFolgewerte(berechnungsart); });
+}
+
+TWaermeuebertragerEingabe_halvix::~TWaermeuebertragerEingabe_halvix() = default;
+
+std::unique_ptr<TWaermeuebertragerEingabe_halvix>
+TWaermeuebertragerEingabe_halvix::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                          bool /*starteAnwendung*/, t_enumProgrammteil /*einsatzbereich*/) {
+    const QString c = TVizuruz::contentOfXmlTag(X::eingabe, xmlContent, false);
+    auto e = std::make_unique<TWaermeuebertragerEingabe_halvix>(toolsObject);
+    e->leistung = TVizuruz::contentOfXmlTagDbl(X::leistung, c);
+    e->parallel = TVizuruz::contentOfXmlTagInt(X::parallel, c);
+    e->inReihe = TVizuruz::contentOfXmlTagInt(X::inReihe, c);
+    e->optFoulingFactor = TVizuruz::contentOfXmlTagBool(X::optFoulingFactor, c);
+    e->surfaceMargin = TVizuruz::contentOfXmlTagDbl(X::surfaceMargin, c);
+    e->foulingFactor = TVizuruz::contentOfXmlTagDbl(X::foulingFactor, c);
+    // A stray number must not become a kind the code does not know.
+    switch (TVizuruz::contentOfXmlTagInt(X::berechnungsart, c)) {
+    case wtbDurchflussPrimaer:
+        e->berechnungsart = wtbDurchflussPrimaer;
+        break;
+    case wtbDurchflussSekundaer:
+        e->berechnungsart = wtbDurchflussSekundaer;
+        break;
+    default:
+        e->berechnungsart = wtbLeistung;
+    }
+    e->temperaturSystem =
+        TVizuruz::contentOfXmlTagInt(X::temperaturSystem, c) == tsKuehlung ? tsKuehlung : tsHeizung;
+    leseSeite(TVizuruz::contentOfXmlTag(X::s1s2, c, false), e->s1s2);
+    leseSeite(TVizuruz::contentOfXmlTag(X::s3s4, c, false), e->s3s4);
+    e->expertenmodus = TVizuruz::contentOfXmlTagBool(X::expertenmodus, c);
+    return e;
+}
+
+QString TWaermeuebertragerEingabe_halvix::createXML() const {
+    QString xml;
+    TVizuruz::addXML(xml, X::leistung, leistung, 9);
+    TVizuruz::addXML(xml, X::parallel, parallel);
+    TVizuruz::addXML(xml, X::inReihe, inReihe);
+    TVizuruz::addXML(xml, X::optFoulingFactor, optFoulingFactor);
+    TVizuruz::addXML(xml, X::surfaceMargin, surfaceMargin, 9);
+    TVizuruz::addXML(xml, X::foulingFactor, foulingFactor, 9);
+    TVizuruz::addXML(xml, X::berechnungsart, int(berechnungsart));
+    TVizuruz::addXML(xml, X::temperaturSystem, int(temperaturSystem));
+    xml += TVizuruz::xmlTag(X::s1s2, seitenXml(s1s2), false);
+    xml += TVizuruz::xmlTag(X::s3s4, seitenXml(s3s4), false);
+    TVizuruz::addXML(xml, X::expertenmodus, expertenmodus);
+    return TVizuruz::xmlTag(X::eingabe, xml, false);
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setLeistung(double value, bool innerCalculation) {
+    t_DialogueForPermission D;
+    if (!innerCalculation)
+        D = checkGrenzen(GRENZEN_WT_LEISTUNG, value, 0, TEXT_LEISTUNG, EINHEIT_KW);
+    if (geaendert(leistung, value)) {
+        leistung = value;
+        if (!innerCalculation)
+            berechneFolgewerte(wtbLeistung);
+    }
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setParallel(int value) {
+    double v = value;
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_PARALLEL, v, 0, TEXT_PARALLEL, keinText);
+    parallel = rundeZuInteger(v);
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setInReihe(int value) {
+    double v = value;
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_IN_REIHE, v, 0, TEXT_IN_REIHE, keinText);
+    inReihe = rundeZuInteger(v);
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDurchfluss(double value, bool forS3S4,
+                                                                        bool innerCalculation) {
+    t_DialogueForPermission D;
+    if (!innerCalculation)
+        D = checkGrenzen(GRENZEN_WT_DURCHFLUSS, value, 0, TEXT_DURCHFLUSS, EINHEIT_M3H);
+    t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    if (geaendert(s.durchfluss, value)) {
+        s.durchfluss = value;
+        if (!innerCalculation)
+            berechneFolgewerte(forS3S4 ? wtbDurchflussSekundaer : wtbDurchflussPrimaer);
+    }
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDruckverlust(double value, bool forS3S4) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_DRUCKVERLUST, value, 0, TEXT_DRUCKVERLUST, EINHEIT_KPA);
+    seite(forS3S4).druckverlust = value;
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur(double value, bool forS3S4,
+                                                                                 bool innerCalculation) {
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
+    if (forS3S4) {
+        const double primaerAustritt = s1s2.austrittstemperatur;
+        if (temperaturSystem == tsHeizung && istGroesserGleich(value, primaerAustritt)) {
+            value = primaerAustritt - ABSTAND_SEITEN;
+            D = setzeDialog(getLocalizedString(
+                                1129, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu hoch!")),
+                            true);
+        } else if (temperaturSystem == tsKuehlung && istKleinerGleich(value, primaerAustritt)) {
+            value = primaerAustritt + ABSTAND_SEITEN;
+            D = setzeDialog(
+                getLocalizedString(1130,
+                                   QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu niedrig!")),
+                true);
+        }
+    }
+    t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    if (geaendert(s.eintrittstemperatur, value)) {
+        s.eintrittstemperatur = value;
+        const t_DialogueForPermission D2 = setAustrittstemperatur(s.austrittstemperatur, forS3S4, true);
+        if (!D.haveToShow && D2.haveToShow)
+            D = D2;
+        if (!innerCalculation)
+            berechneFolgewerte(berechnungsart);
+    }
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setAustrittstemperatur(double value, bool forS3S4,
+                                                                                 bool innerCalculation) {
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
+    const bool heizung = temperaturSystem == tsHeizung;
+    const QString zuHochPrimaer = QStringLiteral("Austrittstemperatur auf der Primärseite zu hoch!");
+    const QString zuNiedrigPrimaer = QStringLiteral("Austrittstemperatur auf der Primärseite zu niedrig!");
+    const QString zuHochSekundaer = QStringLiteral("Austrittstemperatur auf der Sekundärseite zu hoch!");
+    const QString zuNiedrigSekundaer =
+        QStringLiteral("Austrittstemperatur auf der Sekundärseite zu niedrig!");
+    const double primaerEintritt = s1s2.eintrittstemperatur;
+    if (!forS3S4) {
+        if (heizung && istGroesserGleich(value, primaerEintritt)) {
+            value = primaerEintritt - ABSTAND_AUSTRITT;
+            D = setzeDialog(getLocalizedString(1131, zuHochPrimaer), true);
+        } else if (!heizung && istKleinerGleich(value, primaerEintritt)) {
+            value = primaerEintritt + ABSTAND_AUSTRITT;
+            D = setzeDialog(getLocalizedString(1132, zuNiedrigPrimaer), true);
+        }
+    } else {
+        const double eintritt = s3s4.eintrittstemperatur;
+        if (heizung && istKleinerGleich(value, eintritt)) {
+            value = eintritt + ABSTAND_AUSTRITT;
+            D = setzeDialog(getLocalizedString(1134, zuNiedrigSekundaer), true);
+        } else if (!heizung && istGroesserGleich(value, eintritt)) {
+            value = eintritt - ABSTAND_AUSTRITT;
+            D = setzeDialog(getLocalizedString(1133, zuHochSekundaer), true);
+        }
+        if (heizung && istGroesserGleich(value, primaerEintritt)) {
+            value = primaerEintritt - ABSTAND_SEITEN;
+            D = setzeDialog(getLocalizedString(1133, zuHochSekundaer), true);
+        } else if (!heizung && istKleinerGleich(value, primaerEintritt)) {
+            value = primaerEintritt + ABSTAND_SEITEN;
+            D = setzeDialog(getLocalizedString(1134, zuNiedrigSekundaer), true);
+        }
+    }
+    t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    if (geaendert(s.austrittstemperatur, value)) {
+        s.austrittstemperatur = value;
+        // The secondary inlet is checked against the new primary outlet; its message is not the user's.
+        if (!forS3S4)
+            setEintrittstemperatur(s3s4.eintrittstemperatur, true, false);
+        if (!innerCalculation)
+            berechneFolgewerte(berechnungsart);
+    }
+    return D;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setKonzentration(double value, bool forS3S4) {
+    seite(forS3S4).konzentration = value;
+    berechneFolgewerte(berechnungsart);
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setPressureIn(double value, bool forS3S4,
+                                                                        bool innerCalculation) {
+    seite(forS3S4).pressureIn = value;
+    if (!innerCalculation)
+        berechneFolgewerte(berechnungsart);
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setMassflow(double value, bool forS3S4) {
+    seite(forS3S4).massflow = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setOptMassflow(bool value, bool forS3S4) {
+    seite(forS3S4).optMassflow = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setOptFoulingFactor(bool value) {
+    optFoulingFactor = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setFoulingFactor(double value) {
+    foulingFactor = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setSurfaceMargin(double value) {
+    surfaceMargin = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setExpertenmodus(bool value) {
+    expertenmodus = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setTemperaturSystem(TEnumTemperaturSystem value) {
+    if (temperaturSystem == value)
+        return keinDialog;
+    temperaturSystem = value;
+    std::swap(s1s2.eintrittstemperatur, s3s4.eintrittstemperatur);
+    std::swap(s1s2.austrittstemperatur, s3s4.austrittstemperatur);
+    return keinDialog;
+}
+
+void TWaermeuebertragerEingabe_halvix::stoffwerte(bool forS3S4) {
+    berechneStoffwerte(arrStoffdaten, forS3S4, s1s2, s3s4);
+}
+
+double TWaermeuebertragerEingabe_halvix::volumenstromAusLeistung(bool forS3S4) {
+    stoffwerte(forS3S4);
+    const t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    if (!istGleich(s.eEpi, 0.0, EPS))
+        return leistung * 860.0 / s.eEpi / 1000.0;
+    const double x = std::abs(s.eintrittstemperatur - s.austrittstemperatur) * s.eRho * s.eCp;
+    if (istGleich(x, 0.0, EPS))
+        return 0.0;
+    return leistung * 860.0 / x / 1000.0;
+}
+
+double TWaermeuebertragerEingabe_halvix::leistungAusVolumenstrom(bool forS3S4) const {
+    const t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    if (!istGleich(s.eEpi, 0.0, EPS))
+        return s.durchfluss * 1000.0 * s.eEpi / 860.0;
+    return std::abs(s.eintrittstemperatur - s.austrittstemperatur) *
+           (s.durchfluss * 1000.0 * s.eRho * s.eCp) / 860.0;
+}
+
+double TWaermeuebertragerEingabe_halvix::austrittstemperaturFolgewert(bool forS3S4) const {
+    const t_WaermeuebertragerSxSx& s = seite(forS3S4);
+    // A medium that changes phase leaves at its inlet temperature.
+    return istGroesser(s.eEpi, 0.0) ? s.eintrittstemperatur : s.austrittstemperatur;
+}
+
+// The duty from the flow of one side, then the other side's flow and outlet from the duty.
+void TWaermeuebertragerEingabe_halvix::folgeAusDurchfluss(bool vonS3S4) {
+    if (seite(vonS3S4).subMediumWert != 0) {
+        stoffwerte(vonS3S4);
+        setLeistung(leistungAusVolumenstrom(vonS3S4), true);
+    }
+    const bool andere = !vonS3S4;
+    if (seite(andere).subMediumWert != 0) {
+        setDurchfluss(volumenstromAusLeistung(andere), andere, true);
+        stoffwerte(andere);
+        setAustrittstemperatur(austrittstemperaturFolgewert(andere), andere, true);
+    }
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::berechneFolgewerte(TEnumWTBerechnungsart kind) {
+    berechnungsart = kind;
+    switch (kind) {
+    case wtbLeistung:
+        setDurchfluss(volumenstromAusLeistung(false), false, true);
+        setDurchfluss(volumenstromAusLeistung(true), true, true);
+        break;
+    case wtbDurchflussPrimaer:
+        folgeAusDurchfluss(false);
+        break;
+    case wtbDurchflussSekundaer:
+        folgeAusDurchfluss(true);
+        break;
+    }
+    return keinDialog;
+}
