@@ -3,6 +3,7 @@
 #include "shell/QuiranSeitenBasis.h"
 
 #include <QLabel>
+#include <vector>
 
 namespace {
 
@@ -94,14 +95,16 @@ TEST_F(ListenSeite, TheDeleteGuardIsThePagesChoice) {
         {TListenTestSeite::TLoeschSchutz::LetztesBleibt, -1, {1, 2}, {1, 2}},
         {TListenTestSeite::TLoeschSchutz::LetztesBleibt, 1, {1, 2}, {1}},
     };
+    // Compared as std::vector: Qt's comparison of an empty list hands memcmp a null pointer.
+    const auto alsVektor = [](const QList<int>& l) { return std::vector<int>(l.begin(), l.end()); };
     for (const auto& f : faelle) {
         TListe liste;
         liste.elemente = f.vorher;
         TListenTestSeite s(&liste, f.schutz);
         s.loesche(f.nr);
-        EXPECT_EQ(liste.elemente, f.nachher) << f.nr << " of " << f.vorher.size();
+        EXPECT_EQ(alsVektor(liste.elemente), alsVektor(f.nachher)) << f.nr << " of " << f.vorher.size();
         // Deleting rebuilds the rows; a refused one leaves them.
-        EXPECT_EQ(s.aufgebaut, f.vorher == f.nachher ? 0 : 1);
+        EXPECT_EQ(s.aufgebaut, alsVektor(f.vorher) == alsVektor(f.nachher) ? 0 : 1);
     }
 }
 
