@@ -147,19 +147,19 @@ TEST_F(Projektdateien, AManagerIsInItsSlotWhenItsConstructionIsFinished) {
 TEST_F(Projektdateien, PartsWithoutTheirManagerSurviveReopeningAndGoOutUnchanged) {
     neuesProjektMitTeilen(QStringLiteral("4712"));
     bool regionGleich = false;
-    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("druckerhoehung"), regionGleich, false, false));
-    ASSERT_NE(tools->getDruckerhoehung<TQuiranRohProgrammteil>(), nullptr);
+    ASSERT_TRUE(tools->integriereDaten(QStringLiteral("erdwaermequelle"), regionGleich, false, false));
+    ASSERT_NE(tools->getErdwaermequelle<TQuiranRohProgrammteil>(), nullptr);
     EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
     ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
     const QString teileDatei = ordner("4712") + QStringLiteral("4712.adg");
     QString gespeichert;
     ASSERT_TRUE(TVizuruz::load(teileDatei, true, gespeichert, false));
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<druckerhoehung></druckerhoehung>")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<erdwaermequelle></erdwaermequelle>")));
 
     tools->neuesProjekt();
     ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
-    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("druckerhoehung")));
+    EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("erdwaermequelle")));
     EXPECT_TRUE(tools->bereichVorhanden(QStringLiteral("solaranlage")));
     EXPECT_FALSE(tools->bereichVorhanden(QStringLiteral("wassererwaermer")));
 
