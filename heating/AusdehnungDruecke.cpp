@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -386,9 +387,27 @@ void TAusdehnungDruecke::zeichnePegelbalken(QPainter& canvas, const QRect& clien
         if (hoehe != 0)
             canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
         basis -= hoehe;
-        if (std::abs(b.wert) >= 1e-9)
+        if (std::abs(b.wert) >= 1e-9) {
+            // A label wider than the room right of the bars is drawn smaller rather than cut at the edge.
+            const int platz = clientRect.width() - 186;
+            const int breite = canvas.fontMetrics().horizontalAdvance(b.text);
+            canvas.save();
+            if (platz > 0 && breite > platz) {
+                QFont klein = canvas.font();
+                const qreal groesse = klein.pointSizeF() > 0 ? klein.pointSizeF() : klein.pixelSize() * 0.75;
+                qreal neu = std::max(5.0, groesse * platz / breite);
+                klein.setPointSizeF(neu);
+                // Hinting keeps small sizes from shrinking in proportion: step down until the label fits.
+                while (neu > 5.0 && QFontMetrics(klein, canvas.device()).horizontalAdvance(b.text) > platz) {
+                    neu = std::max(5.0, neu - 0.5);
+                    klein.setPointSizeF(neu);
+                }
+                canvas.setFont(klein);
+            }
             canvas.drawText(QRect(184, basis + b.versatz - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
                             b.text);
+            canvas.restore();
+        }
     }
 }
 

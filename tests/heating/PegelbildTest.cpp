@@ -83,6 +83,20 @@ TEST_F(Pegelbild, StepScalesTheBarsAndOffsetMovesTheLabel) {
     EXPECT_TRUE(beschriftet(versetzt, QRect(184, 335, 40, 10)));
 }
 
+TEST_F(Pegelbild, ALabelWiderThanTheRoomRightOfTheBarsStaysInsideThePicture) {
+    // The picture ends at x = 212: the 28 px right of the labels' start at 184 are too little for "tsmax" at 8 pt.
+    QImage bild(300, 405, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    p.setPen(QColor(128, 128, 128));
+    TAusdehnungDruecke::zeichnePegelbalken(p, QRect(0, 0, 212, 405), 50, 1.0,
+                                          {{2.0, ROT, QStringLiteral("tsmax"), 0}});
+    p.end();
+    EXPECT_TRUE(beschriftet(bild, QRect(184, 280, 28, 40)));
+    EXPECT_FALSE(beschriftet(bild, QRect(212, 0, 88, 405)));
+}
+
 TEST_F(Pegelbild, DivisionsOfTheScale) {
     const struct {
         double oben, schritt, d;
