@@ -207,12 +207,13 @@ TEST_F(Druckerhoehung, SavingTwiceWritesTheSameTextAndChangesNoInput) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<ausschalt>3.500000000</ausschalt>"))) << xml.toStdString();
     EXPECT_EQ(m->createXML(), xml);
     EXPECT_DOUBLE_EQ(m->getDruecke()->getAusschaltdruck(), 3.5);
+    const auto ausgabe = m->berechneAusgabedaten(false);
 
-    // Reopened, the part is the same.
+    // Reopened, the part is the same (the reopened manager takes the first one's place).
     TDruckerhoehungBerechnung* n =
         manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, xml, false), false);
     EXPECT_EQ(n->createXML(), xml);
-    EXPECT_EQ(n->berechneAusgabedaten(false), m->berechneAusgabedaten(false));
+    EXPECT_EQ(n->berechneAusgabedaten(false), ausgabe);
 }
 
 TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePumpsReach) {

@@ -370,11 +370,16 @@ TEST_F(Systemkreis, UnchangedInputsKeepTheSizingGlycolRebuildsItThePrimarySideDo
     EXPECT_EQ(m->getAuslegung(), erste);
     EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
 
+    // The primary side and the output alone are no values of the sizing (the estimated content that the
+    // output moves is set back). A rebuilt sizing would have lost the user's choice; its address alone
+    // proves nothing, the allocator may hand out the freed one again.
+    const double inhalt = m->getWasserinhalte()->getGesamtinhalt();
     m->getTemperaturen()->setPrimaer(120.0);
     m->getWasserinhalte()->setErzeugerleistung(70);
-    m->getWasserinhalte()->setGesamtinhalt(m->getWasserinhalte()->getGesamtinhalt());
+    m->getWasserinhalte()->setGesamtinhalt(inhalt);
     m->berechneLoesung();
     EXPECT_EQ(m->getAuslegung(), erste);
+    EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
 
     const std::function<void(TSystemkreisBerechnung&)> aenderungen[] = {
         [](TSystemkreisBerechnung& k) { k.getTemperaturen()->setFrostschutz(30.0); },
