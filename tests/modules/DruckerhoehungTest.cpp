@@ -3,6 +3,7 @@
 // the output record, the article list, the offer row and the project XML from the template, a stored
 // project and the predecessor.
 
+#include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
 #include "common/PelmTestSupport.h"
@@ -34,18 +35,6 @@
 namespace {
 
 const QString UNGUELTIG = QStringLiteral("Ungültiger Wert");
-
-// The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
-QString pdfText(const QString& datei) {
-    const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pfad.isEmpty())
-        return QString();
-    QProcess p;
-    p.start(pfad, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class Druckerhoehung : public ModulTest {
 protected:
@@ -94,15 +83,7 @@ protected:
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() {
-        const TProgrammteilInfo* info = programmteilInfo(DRUCKERHOEHUNG);
-        seite.reset(erzeugeSeite(DRUCKERHOEHUNG, int(info->seiten.size()) - 1, nullptr));
-        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
-        if (s) {
-            s->resize(466, 560);
-            s->aktualisiere();
-            s->berechneErgebnis();
-        }
-        return s;
+        return ausgabeseiteDes(DRUCKERHOEHUNG, seite);
     }
     static t_AusdruckOptionen optionen() {
         t_AusdruckOptionen o;

@@ -2,6 +2,7 @@
 // the offer store writes the part's record with its measuring points on SQLite, and saving and reopening
 // the project keeps the inputs and the chosen vessel.
 
+#include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
 #include "common/PelmTestSupport.h"
@@ -42,14 +43,7 @@ protected:
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() {
-        const TProgrammteilInfo* info = programmteilInfo(SYSTEMKREIS);
-        seite.reset(erzeugeSeite(SYSTEMKREIS, int(info->seiten.size()) - 1, nullptr));
-        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
-        EXPECT_TRUE(s);
-        s->resize(466, 560);
-        s->aktualisiere();
-        s->berechneErgebnis();
-        return s;
+        return ausgabeseiteDes(SYSTEMKREIS, seite);
     }
 
     TSystemkreisBerechnung* m = nullptr;

@@ -3,6 +3,7 @@
 // part's section, the GAEB file prices the vessel, the offer store writes the part's record, and saving and
 // reopening the project keeps the chosen vessel and the predecessor's result.
 
+#include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
 #include "common/PelmTestSupport.h"
@@ -26,18 +27,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
-QString pdfText(const QString& datei) {
-    const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pfad.isEmpty())
-        return QString();
-    QProcess p;
-    p.start(pfad, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class WassererwaermerAusgabe : public ModulTest {
 protected:
@@ -65,14 +54,7 @@ protected:
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() {
-        const TProgrammteilInfo* info = programmteilInfo(WASSERERWAERMER);
-        seite.reset(erzeugeSeite(WASSERERWAERMER, int(info->seiten.size()) - 1, nullptr));
-        auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
-        EXPECT_TRUE(s);
-        s->resize(466, 560);
-        s->aktualisiere();
-        s->berechneErgebnis();
-        return s;
+        return ausgabeseiteDes(WASSERERWAERMER, seite);
     }
     static t_AusdruckOptionen optionen() {
         t_AusdruckOptionen o;
