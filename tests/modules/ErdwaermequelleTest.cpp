@@ -4,6 +4,7 @@
 
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
+#include "common/PelmTestSupport.h"
 
 #include "database/quiranPelm.h"
 #include "foundation/QuiranProjekt.h"
@@ -16,9 +17,12 @@
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranTextausgabe.h"
 
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -492,6 +496,30 @@ TEST_F(Erdwaermequelle, TheSizingTakesTheHeatingOutputsAndTheSeparatorsTheEvapor
     EXPECT_DOUBLE_EQ(m->auslegungsWerte().berechnungsvolumen_cV, 960.0);
 }
 
+TEST_F(Erdwaermequelle, DirtSeparatorsProtectTheCircuitAndEachHeatPump) {
+    TErdwaermequelleBerechnung* m = mitPumpen({40.0, 60.0});
+    m->getSystem()->setSonstigerInhalt(500.0);
+    TAusdehnungAnforderungen* A = m->getAnforderungen();
+    A->setEntschlammung(true, true, 0);
+    A->setEntschlSchutzAnlage(true);
+    A->setEntschlSchutzErzeuger(true);
+    A->setEntschlSchutzDurchGewaehlt(0);
+    m->berechneLoesung();
+    const TAusdehnungAuslegung* W = m->getAuslegung();
+    ASSERT_TRUE(W);
+    int kreis = 0;
+    QList<int> pumpen;
+    for (const t_Entschlammung& e : W->magEntschlammungErgebnis()) {
+        if (e.Bereich == ABSICHERUNG_SYSTEM_NETZ)
+            ++kreis;
+        else
+            pumpen << e.ErzeugerNrIfNeeded;
+    }
+    EXPECT_EQ(kreis, 1);
+    EXPECT_EQ(pumpen, (QList<int>{1, 2}));
+    EXPECT_TRUE(m->berechneAusgabedaten(false).anforderungenStr.contains(A->getTextFuerEntschlammung()));
+}
+
 TEST_F(Erdwaermequelle, RequirementsAndIntermediateVesselFollowPressureAndReturn) {
     const struct {
         double p0;
@@ -585,6 +613,41 @@ TEST_F(Erdwaermequelle, OutputRowsCarryTheWholeFieldsPipeLength) {
     };
     EXPECT_DOUBLE_EQ(wert(QStringLiteral("LaengeVB1")), 360.0);
     EXPECT_DOUBLE_EQ(wert(QStringLiteral("LaengeVB2")), 1400.0);
+}
+
+TEST_F(Erdwaermequelle, TheOfferStoreWritesTheWholeFieldLengthsOnSqlite) {
+    registriereAusgabe();
+    TErdwaermequelleBerechnung* m = ausVorlage();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("EWQ-2"));
+    setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+        text = QStringLiteral("4711");
+        return true;
+    });
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4711")})
+                  .size(),
+              1);
+    TfrmMainAusgabe* s = ausgabeseiteDes(ERDWAERMEQUELLE, seite);
+    ASSERT_FALSE(s->bbnPelm->isHidden());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    setTextDialog({});
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Erdwaermequelle\""));
+    ASSERT_EQ(satz.size(), 1);
+    // The template's two probes of 70 m, down and up.
+    EXPECT_DOUBLE_EQ(satz[0]["LaengeVB1"].toDouble(), 280.0);
+    EXPECT_DOUBLE_EQ(satz[0]["InhaltVB1"].toDouble(), 56.0);
+    EXPECT_DOUBLE_EQ(satz[0]["LeistungWE1"].toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(satz[0]["VLeistungWE1"].toDouble(), 7.5);
+    EXPECT_EQ(satz[0]["TypVB1"].toString(), QStringLiteral("Erdwärmesonde"));
 }
 
 TEST_F(Erdwaermequelle, TheXmlKeepsInputsAndTheChosenVessel) {
