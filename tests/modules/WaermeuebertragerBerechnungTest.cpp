@@ -362,6 +362,34 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
     EXPECT_EQ(quelle.waermeuebertrager(), a);
 }
 
+TEST_F(WaermeuebertragerErsatz, TheOutputPageCalculatesOnlyWithoutAResult) {
+    registriereAusgabe();
+    TWaermeuebertragerBerechnung* m = bereit();
+    const TProgrammteilInfo* info = programmteilInfo(WAERMEUEBERTRAGER);
+    const auto betreteAusgabe = [&] {
+        std::unique_ptr<TQuiranStandardForm> seite(
+            erzeugeSeite(WAERMEUEBERTRAGER, int(info->seiten.size()) - 1, nullptr));
+        auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        EXPECT_TRUE(ausgabe);
+        if (!ausgabe)
+            return qsizetype(-1);
+        ausgabe->aktualisiere();
+        ausgabe->berechneErgebnis();
+        return qsizetype(ausgabe->cboAusgabe->count());
+    };
+    EXPECT_EQ(betreteAusgabe(), ausgabearten(WAERMEUEBERTRAGER).size());
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 1);
+
+    // A product browsed to on the result page is the one put out, without a further calculation.
+    m->setIndexAktuell(1);
+    m->getEingabe()->setLeistung(m->getEingabe()->getLeistung() + 1.0, false);
+    EXPECT_EQ(betreteAusgabe(), ausgabearten(WAERMEUEBERTRAGER).size());
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 1);
+    EXPECT_EQ(m->getIndexAktuell(), 1);
+    EXPECT_EQ(TAusdruckTeilQuelle(tools).waermeuebertrager()->artikelNr, ARTNR_DER_EINHEITEN.at(1));
+    entferneSeitenFabriken();
+}
+
 // ---- Complete list --------------------------------------------------------------------------------
 
 TEST(WaermeuebertragerGesamtliste, RatesEachRowByThePriceOfTheChosenProduct) {
