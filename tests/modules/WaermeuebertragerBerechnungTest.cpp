@@ -5,6 +5,7 @@
 
 #include "database/quiranPelm.h"
 #include "foundation/QuiranMotorordner.h"
+#include "foundation/QuiranProjekt.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
@@ -592,6 +593,32 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
         EXPECT_EQ(neu->berechneAusgabedaten(false).artikelNr, gewaehlt);
     }
     entferneSeitenFabriken();
+}
+
+TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    ASSERT_GT(m->getErgebnisQuiranList().size(), 1);
+    m->setIndexAktuell(1);
+    m->setIndexGewaehlt(1);
+    const t_Ausgabe_Waermeuebertrager gewaehlt = m->berechneAusgabedaten(false);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-1"));
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    tools->neuesProjekt();
+    ASSERT_FALSE(manager());
+
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("WT-1"), QString()));
+    TWaermeuebertragerBerechnung* n = manager();
+    ASSERT_TRUE(n);
+    // No result is stored: the part calculates again and chooses the stored exchanger.
+    EXPECT_FALSE(n->isErgebnisVorhanden());
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    n->berechneLoesung();
+    EXPECT_EQ(n->getIndexGewaehlt(true), 1);
+    EXPECT_EQ(n->berechneAusgabedaten(false), gewaehlt);
 }
 
 } // namespace
