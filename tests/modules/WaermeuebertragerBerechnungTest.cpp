@@ -1,7 +1,10 @@
 // The heat-exchanger manager on a stand-in engine that counts its calls, and end to end on the engine the
 // build made with the sample product database.
 
+#include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
+
+#include "common/PelmTestSupport.h"
 
 #include "database/quiranPelm.h"
 #include "foundation/QuiranMotorordner.h"
@@ -10,13 +13,16 @@
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeDialoge.h"
 #include "output/wndQuiranMainAusgabe.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <map>
 
@@ -619,6 +625,50 @@ TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {
     n->berechneLoesung();
     EXPECT_EQ(n->getIndexGewaehlt(true), 1);
     EXPECT_EQ(n->berechneAusgabedaten(false), gewaehlt);
+}
+
+TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
+    registriereAusgabe();
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-2"));
+    setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+        text = QStringLiteral("4711");
+        return true;
+    });
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4711")})
+                  .size(),
+              1);
+    std::unique_ptr<TQuiranStandardForm> seite;
+    TfrmMainAusgabe* s = ausgabeseiteDes(WAERMEUEBERTRAGER, seite);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    ASSERT_TRUE(s->bbnPelm->isEnabled());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Waermeuebertrager\""));
+    ASSERT_EQ(satz.size(), 1);
+    EXPECT_EQ(satz[0]["ArtikelNr"].toString(), a.artikelNr);
+    EXPECT_EQ(satz[0]["Typ"].toString(), a.bezeichnung);
+    EXPECT_NEAR(satz[0]["Leistung"].toDouble(), 100.0, 0.05);
+    EXPECT_NEAR(satz[0]["LeistungS"].toDouble(), 100000.0, 0.05);
+    EXPECT_EQ(satz[0]["MediumP"].toString(), QStringLiteral("Wasser"));
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), 256 + 128) << "the area code with prices";
+    seite.reset();
+    setTextDialog({});
+    entferneSeitenFabriken();
 }
 
 } // namespace
