@@ -525,6 +525,23 @@ TEST_F(WaermeuebertragerGesamtlisteErsatz, TakingRowsOverMakesThemTheResultProdu
     m->closeGesamtliste();
 }
 
+TEST_F(WaermeuebertragerGesamtlisteErsatz, ARowWithoutPlatesIsNeverSentToTheEngine) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    t_QuiranWtProdukt ohnePlatten = m->getErgebnisQuiranProdukt(0).produkt;
+    const int rechnungen = aufrufe("CalculatePheUnit");
+    for (const int platten : {0, 1, -40}) {
+        SCOPED_TRACE(platten);
+        ohnePlatten.Platten = platten;
+        TWtGesamtliste g(tools, m, {ohnePlatten}, {}, 0.0);
+        EXPECT_FALSE(g.showInformation(0));
+        EXPECT_EQ(g.SelectedIndex(), -1);
+        g.updateEnabledProducts({true});
+    }
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), rechnungen);
+    EXPECT_EQ(artNr(m->getErgebnisQuiranList()), ARTNR_DER_EINHEITEN);
+}
+
 // ---- The engine the build made ----------------------------------------------------------------------
 
 class WaermeuebertragerMotor : public WaermeuebertragerManager {
