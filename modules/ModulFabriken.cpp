@@ -9,6 +9,7 @@
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -31,6 +32,7 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
     fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
     fabriken.programmteile[ERDWAERMEQUELLE] = fabrik<TErdwaermequelleBerechnung>();
+    fabriken.programmteile[WAERMEUEBERTRAGER] = fabrik<TWaermeuebertragerBerechnung>();
     // The solar manager builds its inputs once it stands in its slot (nachErstellung).
     fabriken.programmteile[SOLARANLAGE] = [](TQuiranTools* tools, bool, const QString&) {
         return std::unique_ptr<TQuiranProgrammteilBerechnung>(
