@@ -209,6 +209,35 @@ QUIRAN_XML(gesamtInhalt, "gesamtInhalt");
 QUIRAN_XML(gesamterInhalt, "gesamterInhalt");
 } // namespace XmlKaltwassernetz
 
+// The geothermal source's own elements (it shares the names of lists, contents and pipe lists with the
+// heating plant's system and generators).
+namespace XmlErdwaermequelle {
+QUIRAN_XML(waermepumpen, "waermepumpen");
+QUIRAN_XML(heizleistung, "heizleistung");
+QUIRAN_XML(leistungskennzahl, "leistungskennzahl");
+QUIRAN_XML(kennzahlBekannt, "kennzahlBekannt");
+QUIRAN_XML(verdampferleistung, "verdampferleistung");
+QUIRAN_XML(inhaltBekannt, "inhaltBekannt");
+QUIRAN_XML(kategorie, "kategorie");
+QUIRAN_XML(naeherungsweise, "naeherungsweise");
+QUIRAN_XML(sondenzahl, "sondenzahl");
+QUIRAN_XML(sondentyp, "sondentyp");
+QUIRAN_XML(dimension, "dimension");
+QUIRAN_XML(sondentiefe, "sondentiefe");
+QUIRAN_XML(rohrlaenge, "rohrlaenge");
+QUIRAN_XML(bodenart, "bodenart");
+QUIRAN_XML(betriebsstd, "betriebsstd");
+QUIRAN_XML(verlegeabstand, "verlegeabstand");
+QUIRAN_XML(naeherungQEntzug, "naeherungQEntzug");
+QUIRAN_XML(naeherungLaengeReal, "naeherungLaengeReal");
+QUIRAN_XML(naeherungAnzahlArray, "naeherungAnzahlArray");
+QUIRAN_XML(elem, "elem");
+QUIRAN_XML(naeherungAnzahlIndex, "naeherungAnzahlIndex");
+QUIRAN_XML(naeherungFlaeche, "naeherungFlaeche");
+QUIRAN_XML(naeherungDimension, "naeherungDimension");
+QUIRAN_XML(wasservorlageBekannt, "wasservorlageBekannt");
+} // namespace XmlErdwaermequelle
+
 namespace XmlAnforderungen {
 QUIRAN_XML(enthaertung, "enthaertung");
 QUIRAN_XML(wasserhaerte, "wasserhaerte");

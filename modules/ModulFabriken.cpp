@@ -2,12 +2,13 @@
 
 #include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -29,6 +30,7 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
     fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
     fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
+    fabriken.programmteile[ERDWAERMEQUELLE] = fabrik<TErdwaermequelleBerechnung>();
     // The solar manager builds its inputs once it stands in its slot (nachErstellung).
     fabriken.programmteile[SOLARANLAGE] = [](TQuiranTools* tools, bool, const QString&) {
         return std::unique_ptr<TQuiranProgrammteilBerechnung>(

@@ -10,9 +10,10 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
@@ -100,6 +101,12 @@ std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
 std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
     if (auto* m = dynamic_cast<TKaltwassernetzBerechnung*>(tools ? tools->getProgrammteil(KALTWASSERNETZ)
                                                                  : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<TRecAusgabeErdwaermequelle> TAusdruckTeilQuelle::erdwaermequelle() {
+    if (const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

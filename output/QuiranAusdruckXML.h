@@ -371,6 +371,7 @@ public:
     std::optional<t_Ausgabe_Wassererwaermer> wassererwaermer() override;
     std::optional<t_Ausgabe_Systemkreis> systemkreis() override;
     std::optional<t_Ausgabe_Kaltwassernetz> kaltwassernetz() override;
+    std::optional<TRecAusgabeErdwaermequelle> erdwaermequelle() override;
     std::optional<t_Ausgabe_Druckerhoehung> druckerhoehung() override;
     std::optional<t_Ausgabe_Solaranlage> solaranlage() override;
     std::optional<t_Behaelternutzung> behaelternutzung(t_enumProgrammteil teil, t_enumMagArt seite,

@@ -142,19 +142,23 @@ TEST_F(Projektdateien, AManagerIsInItsSlotWhenItsConstructionIsFinished) {
     EXPECT_EQ(geladen->nachErstellungInhalt, QStringLiteral("<vorlauf>70</vorlauf>"));
 }
 
-// Parts this build has no manager for come from the template with an empty element; reopened, each is
-// still in the project, and the next save writes the parts file exactly as it was read.
+// Parts this build has no manager for come from the template with the template's element as it stands;
+// reopened, each is still in the project, and the next save writes the parts file exactly as it was read.
 TEST_F(Projektdateien, PartsWithoutTheirManagerSurviveReopeningAndGoOutUnchanged) {
     neuesProjektMitTeilen(QStringLiteral("4712"));
     bool regionGleich = false;
     ASSERT_TRUE(tools->integriereDaten(QStringLiteral("erdwaermequelle"), regionGleich, false, false));
-    ASSERT_NE(tools->getErdwaermequelle<TQuiranRohProgrammteil>(), nullptr);
+    const TQuiranRohProgrammteil* roh = tools->getErdwaermequelle<TQuiranRohProgrammteil>();
+    ASSERT_NE(roh, nullptr);
+    const QString vorlage = roh->getInhalt();
+    EXPECT_TRUE(vorlage.contains(QStringLiteral("<waermepumpen>")));
     EXPECT_EQ(tools->countAktiveProgrammteile(), 3);
     ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
     const QString teileDatei = ordner("4712") + QStringLiteral("4712.adg");
     QString gespeichert;
     ASSERT_TRUE(TVizuruz::load(teileDatei, true, gespeichert, false));
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<erdwaermequelle></erdwaermequelle>")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<erdwaermequelle>") + vorlage +
+                                     QStringLiteral("</erdwaermequelle>")));
 
     tools->neuesProjekt();
     ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4712"), QString()));

@@ -56,9 +56,9 @@ protected:
 };
 
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
-    EXPECT_EQ(installiert(),
-              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
-                                         SYSTEMKREIS, KALTWASSERNETZ, SOLARANLAGE, DRUCKERHOEHUNG}));
+    EXPECT_EQ(installiert(), (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,
+                                                        WASSERERWAERMER, SYSTEMKREIS, KALTWASSERNETZ,
+                                                        SOLARANLAGE, DRUCKERHOEHUNG, ERDWAERMEQUELLE}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())

@@ -1,0 +1,165 @@
+// What the geothermal source hands to its outputs once it has been calculated: the flat output record,
+// the article list and the offer-database record.
+
+#include "modules/ErdwaermequelleBerechnung.h"
+
+#include "database/quiranDatabase.h"
+#include "foundation/QuiranTools.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "modules/KaltwassernetzErzeuger.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+
+namespace {
+
+// The return temperature below which the vessels' membranes need an intermediate vessel against the cold.
+constexpr double ZWISCHENGEFAESS_UNTER = 4.0;
+
+void haengeAn(QString& text, const QString& teil) {
+    if (!text.isEmpty() && !teil.isEmpty())
+        text += QStringLiteral(" \\ ");
+    text += teil;
+}
+
+} // namespace
+
+TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool forPelm) const {
+    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
+    const TAusdehnungDruecke* D = FDruecke.get();
+    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
+    const TErdwaermequelleSystem* S = FSystem.get();
+    const TAusdehnungAnforderungen* A = FAnforderungen.get();
+    TAusdehnungAuslegung* W = FAuslegung.get();
+    TRecAusgabeErdwaermequelle r;
+
+    r.vorlauftemperatur = T->getVorlauf();
+    r.ruecklauftemperatur = T->getRuecklauf();
+    r.minTemp = T->getSystemMin();
+    r.maxTemp = T->getSystemMax();
+    r.ausdehnungskoeffizient = T->ausdehnung();
+    r.frostschutz = T->getFrostschutz();
+    r.statischerDruck = D->getStatisch();
+    r.zulaufdruck = D->getZulauf();
+    r.mindestbetriebsdruck = D->getMindestbetrieb();
+    r.anlagenenddruck = D->getAnlagenend();
+    r.ansprechdruckSV = D->getAnsprech();
+
+    for (const auto& p : P->getPumpenListe()) {
+        TRecAusgabeWaermepumpen zeile;
+        zeile.typ = getLocalizedString(3364, QStringLiteral("Wärmepumpe"));
+        zeile.leistung = p->getHeizleistung();
+        zeile.verdampferleistung = p->getVerdampferleistung();
+        zeile.inhalt = p->getInhalt();
+        const int kw = rundeZuInteger(p->getHeizleistung());
+        zeile.adlKlein = TAusdehnungBerechnung::ausdehnungsleitungen(tools, kw, false);
+        zeile.adlGross = TAusdehnungBerechnung::ausdehnungsleitungen(tools, kw, true);
+        r.erzeugerDaten.append(zeile);
+    }
+    r.erzeugerGesamt.leistung = P->gesamtHeizleistung(1);
+    r.erzeugerGesamt.verdampferleistung = P->gesamtVerdampferleistung(1);
+    r.erzeugerGesamt.inhalt = P->gesamtInhalt(0);
+    if (W) {
+        // The lines of a vessel solution carry half the circuit's output.
+        const int h = rundeZuInteger(P->gesamtHeizleistung(-1)) / 2;
+        r.erzeugerGesamt.adlKlein = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, false);
+        r.erzeugerGesamt.adlGross = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, true);
+    }
+
+    // Each row carries its whole field's pipe length, and the total is their sum.
+    for (const auto& e : S->getGewinnungssystemListe()) {
+        TRecAusgabeGewinnsystem zeile;
+        zeile.typ = e->getKategorieDescription();
+        zeile.rohrlaenge = e->getFeldRohrlaenge();
+        zeile.inhalt = e->getInhalt();
+        r.verbraucherGesamt.rohrlaenge += zeile.rohrlaenge;
+        r.verbraucherDaten.append(zeile);
+    }
+    r.verbraucherGesamt.inhalt = S->verbraucherInhalt(0);
+
+    r.sonstiges = S->getSonstigerInhalt();
+    r.anlageninhalt = S->anlageninhalt(0);
+    r.gesamtinhalt = S->gesamtinhalt(forPelm ? 2 : -1);
+    r.wasservorlageGewP = S->getWasservorlage();
+    r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * r.gesamtinhalt;
+    r.durchmesserMax = A->getDurchmesser();
+    r.aufstellhoeheMax = A->getHoehe();
+    r.anforderungen = istKleiner(r.mindestbetriebsdruck, 1.0) ? 5 : 7;
+    haengeAn(r.anforderungenStr,
+             A->getAutoBetriebNachspeisungStoermeldung()
+                 ? getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"))
+                 : getLocalizedString(320, QStringLiteral("Druck halten / Volumen ausgleichen")));
+    if (A->getEntgasung())
+        haengeAn(r.anforderungenStr,
+                 getLocalizedString(731, QStringLiteral("zentrale automatische Entgasung")));
+    if (A->getEntschlammung())
+        haengeAn(r.anforderungenStr, A->getTextFuerEntschlammung());
+    r.ausdehnungsvolumen = r.ausdehnungskoeffizient / 100.0 * r.gesamtinhalt;
+    if (W) {
+        r.wasservorlageEff = W->magWasservorlageEff();
+        r.wasservorlageInh = W->magWasservorlageInh();
+        r.ergebnisBezeichnung = W->magErgebnis(0);
+        r.ergebnisArtNr = W->magArtikelNr(0);
+    }
+    r.fuelldrucktabelle = fuelldrucktabelle(false, false);
+    r.fuelldruck = fuelldruck(false);
+    return r;
+}
+
+t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
+    t_ArrQuiranInputDatanormArtikel liste;
+    TAusdehnungAuslegung* W = FAuslegung.get();
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    // Before the first calculation there is nothing to list.
+    if (!W || !db)
+        return liste;
+    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
+    const double psv = FDruecke->getAnsprech();
+    const auto artikel = [&](const QString& nr, int menge, const QStringList& vorgaben,
+                             t_enumDatanormBereich bereich, int nrIfNeeded, int position) {
+        db->addDatanormartikel(liste, nr, menge, vorgaben, bereich, nrIfNeeded, position, nurQuiranArtikel,
+                               {});
+    };
+    db->iAusdruckAlternative = 0;
+
+    W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+
+    const int n = P->countPumpen();
+    if (n > 1 && W->magErgebnisRecord().Anzahl == 1) {
+        // Each heat pump's line gets a cap valve of its own.
+        for (int i = 1; i <= n; ++i) {
+            const QString ventil = TAusdehnungAuslegung::anhaengenGlobalKappenventil(
+                tools, rundeZuInteger(P->getElement(i - 1)->getHeizleistung()), false, nurQuiranArtikel);
+            if (!ventil.isEmpty())
+                artikel(ventil, 1, {}, ABSICHERUNG_WE_NR, i, 5);
+        }
+    } else {
+        W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                             rundeZuInteger(P->gesamtHeizleistung(-1)), 1);
+    }
+
+    if (FTemperaturen->getRuecklauf() < ZWISCHENGEFAESS_UNTER) {
+        const t_TSB tsb = P->eTSBArtikelnummer(psv);
+        artikel(tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 60);
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        const double kw = P->getElement(i - 1)->getHeizleistung();
+        artikel(TKaltwassernetzErzeugerElement::berechneFSV(kw, psv), 1,
+                {TQuiranDatabaseAccess::vorgabe(kw), TQuiranDatabaseAccess::vorgabe(psv)}, ABSICHERUNG_WE_NR,
+                i, 80);
+        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, i, 100);
+    }
+    return liste;
+}
+
+bool TErdwaermequelleBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                            bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!tools || !tools->pelmVersion || !db)
+        return false;
+    return db->pelmErdwaermequelle(angebotID, positionsID, berechneAusgabedaten(true), ueberschreiben);
+}

@@ -1,0 +1,177 @@
+// The geothermal source's manager: its inputs, its one sizing of the whole circuit and the filling-pressure
+// table. Its outputs live in ErdwaermequelleAusgabe.cpp.
+
+#include "modules/ErdwaermequelleBerechnung.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungDruecke.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzTemperaturen.h"
+
+TErdwaermequelleBerechnung::TErdwaermequelleBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
+                                                       const QString& xmlString) {
+    addObj(toolsObject);
+    FTemperaturen =
+        TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    FDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    FWaermepumpen =
+        TErdwaermequelleWaermepumpen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    FSystem = TErdwaermequelleSystem::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    FAnforderungen =
+        TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    // The stored sizing comes back as it was chosen, without any query or calculation.
+    TAuslegungListe liste = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, ERDWAERMEQUELLE);
+    if (!liste.empty())
+        FAuslegung = std::move(liste.front());
+}
+
+TErdwaermequelleBerechnung::~TErdwaermequelleBerechnung() {
+    // The sizing may reach the inputs through the manager: it goes first.
+    FAuslegung.reset();
+    FAnforderungen.reset();
+    FSystem.reset();
+    FWaermepumpen.reset();
+    FDruecke.reset();
+    FTemperaturen.reset();
+}
+
+QString TErdwaermequelleBerechnung::createXML() {
+    QString xml = FTemperaturen->createXML();
+    xml += FDruecke->createXML();
+    xml += FWaermepumpen->XML();
+    xml += FSystem->XML();
+    xml += FAnforderungen->createXML();
+    if (FAuslegung) {
+        TAuslegungListe liste;
+        liste.push_back(std::move(FAuslegung));
+        xml += TAusdehnungAuslegung::createXmlFromList(liste);
+        FAuslegung = std::move(liste.front());
+    }
+    return TVizuruz::xmlTag(XmlBereich::erdwaermequelle, xml, false);
+}
+
+void TErdwaermequelleBerechnung::setNeueAnforderungen(
+    std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
+    if (!anforderungen || anforderungen.get() == FAnforderungen.get())
+        return;
+    FAnforderungen = std::move(anforderungen);
+}
+
+TWasservorlageSystem* TErdwaermequelleBerechnung::getWasservorlageSystem() const {
+    return FSystem.get();
+}
+
+bool TErdwaermequelleBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                                         QList<double>& leistungen) const {
+    Q_UNUSED(fuerEntschlammung);
+    leistungen.clear();
+    if (!FTemperaturen || !FWaermepumpen)
+        return false;
+    tv = FTemperaturen->getVorlauf();
+    tr = FTemperaturen->getRuecklauf();
+    // The separators of the source circuit carry what the heat pumps draw from the ground.
+    leistungen.append(rundeZuInteger(FWaermepumpen->gesamtVerdampferleistung(-1)));
+    for (const auto& p : FWaermepumpen->getPumpenListe())
+        leistungen.append(rundeZuInteger(p->getVerdampferleistung()));
+    return true;
+}
+
+// ---- The sizing ----------------------------------------------------------------------------------
+
+double TErdwaermequelleBerechnung::nennvolumen() const {
+    return TKaltwassernetzBerechnung::berEKkNennvolumen(
+        FDruecke->getAnlagenend(), FDruecke->getMindestbetrieb(), FSystem->gesamtinhalt(-1),
+        FTemperaturen->ausdehnung(), FSystem->getWasservorlage());
+}
+
+TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
+    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
+    const TAusdehnungDruecke* D = FDruecke.get();
+    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
+    const TAusdehnungAnforderungen* A = FAnforderungen.get();
+    const double V = FSystem->gesamtinhalt(-1);
+    const double p0 = D->getMindestbetrieb();
+
+    TAuslegungsWerte w;
+    w.auslegenFuer = ERDWAERMEQUELLE;
+    w.einsatz = EINSATZBEREICH_ERDWAERMEQUELLE;
+    w.eMagNennVolumen_Vol = nennvolumen();
+    w.ansprechdruckSV_cP = D->getAnsprech();
+    w.hoehe_h = A->getHoehe();
+    w.durchmesser_dm = A->getDurchmesser();
+    w.mindestBetrieb_cP0 = p0;
+    w.nachspeise_cPnsp = p0 + 1.5;
+    w.anlagenEnd_cPe = D->getAnlagenend();
+    w.ausdehnung_cN = T->ausdehnung();
+    w.berechnungsvolumen_cV = V;
+    w.gesamtVolumen_cVges = V;
+    w.volumenstrom_cQvskw = P->gesamtHeizleistung(-1);
+    w.cSTB = 90.0;
+    w.temperatur_cTemp = T->getRuecklauf();
+    w.frostschutz_cGlycol = istGroesser(T->getFrostschutz(), 0.0);
+    w.statischerDruck_pst = D->getStatisch();
+    w.mehrPumpen = KEINE;
+    w.mindestLeistung = rundeZuInteger(P->mindestHeizleistung());
+    w.erzeugerLeistung = rundeZuInteger(P->gesamtHeizleistung(-1));
+    w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
+    w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
+    w.entschlammung = A->getEntschlammung();
+    w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
+    w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
+    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
+    w.withMSR = true;
+    w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+    return w;
+}
+
+void TErdwaermequelleBerechnung::berechneLoesung() {
+    TAusdehnungAnforderungen* A = FAnforderungen.get();
+    if (!FTemperaturen || !FDruecke || !FWaermepumpen || !FSystem || !A)
+        return;
+    // A source calculated before its requirements page was ever opened gets the standard requirements.
+    if (A->getAnforderungenDasErsteMalGeoeffnet())
+        A->firstAnforderungenSetting();
+    const TAuslegungsWerte w = auslegungsWerte();
+    if (FAuslegung && FAuslegung->isIdentic(w))
+        return;
+    FAuslegung.reset();
+    FAuslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+}
+
+t_arrFuelldruck TErdwaermequelleBerechnung::fuelldrucktabelle(bool manualDsGewaehlt,
+                                                              bool dsAusgewaehlt) const {
+    Q_UNUSED(manualDsGewaehlt);
+    Q_UNUSED(dsAusgewaehlt);
+    TAusdehnungAuslegung* W = FAuslegung.get();
+    if (!W)
+        return {};
+    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
+    return TKaltwassernetzBerechnung::fuelldrucktabelleMag(
+        T->getSystemMin(), T->getSystemMax(), T->getFrostschutz(), FDruecke->getMindestbetrieb(),
+        W->magZusaetzlichesWasser(), W->magGVolumen(), FSystem->gesamtinhalt(-1), W->magWasservorlageInh());
+}
+
+double TErdwaermequelleBerechnung::fuelldruck(bool forDS) const {
+    const t_arrFuelldruck tabelle = fuelldrucktabelle(true, forDS);
+    return tabelle.isEmpty() ? 0.0 : tabelle.constFirst().fuelldruck;
+}
+
+// ---- The shared result pages ----------------------------------------------------------------------
+
+void TErdwaermequelleBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
+    Q_UNUSED(nurEinzelabsicherung);
+    berechneLoesung();
+}
+
+TAusdehnungAuslegung* TErdwaermequelleBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return FAuslegung.get();
+}
+
+TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools) {
+    return tools ? dynamic_cast<TErdwaermequelleBerechnung*>(tools->getProgrammteil(ERDWAERMEQUELLE))
+                 : nullptr;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AusdehnungSeitenPartner.h"
+#include "heating/AuslegungsWerte.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class TAusdehnungDruecke;
+class TErdwaermequelleSystem;
+class TErdwaermequelleWaermepumpen;
+class TKaltwassernetzTemperaturen;
+
+// The calculation manager of the geothermal source: the circuit between the heat pumps and the ground,
+// with its temperatures, pressures, heat pumps, extraction fields and requirements, and the one vessel
+// sizing of the whole circuit.
+class TErdwaermequelleBerechnung : public TQuiranProgrammteilBerechnung,
+                                   public TErgebnisTeil,
+                                   public TDrueckeTeil,
+                                   public TAnforderungenTeil,
+                                   public TWasservorlageTeil {
+public:
+    // starteAnwendung: the content came from the new-project template. Everything is taken as stored:
+    // the extraction fields' approximations are not recomputed (while the manager is built, the services
+    // object does not hold it yet), and a stored sizing comes back as it was chosen, without any query.
+    TErdwaermequelleBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    ~TErdwaermequelleBerechnung() override;
+
+    // The element "erdwaermequelle".
+    QString createXML() override;
+    QString XML() { return createXML(); }
+
+    // The flow and return temperature and the heating outputs, whole and per heat pump, for the
+    // separators of the sizing.
+    bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
+                                 QList<double>& leistungen) const override;
+
+    TKaltwassernetzTemperaturen* getTemperaturen() const { return FTemperaturen.get(); }
+    TAusdehnungDruecke* getDruecke() const override { return FDruecke.get(); }
+    TErdwaermequelleWaermepumpen* getWaermepumpen() const { return FWaermepumpen.get(); }
+    TErdwaermequelleSystem* getSystem() const { return FSystem.get(); }
+    TAusdehnungAnforderungen* getAnforderungen() const override { return FAnforderungen.get(); }
+    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
+    // nullptr before the first calculation.
+    TAusdehnungAuslegung* getAuslegung() const { return FAuslegung.get(); }
+    TWasservorlageSystem* getWasservorlageSystem() const override;
+
+    // Nominal vessel volume, sizing values and the sizing itself; a sizing whose inputs are unchanged is
+    // kept with the user's choice in it.
+    double nennvolumen() const;
+    TAuslegungsWerte auslegungsWerte() const;
+    void berechneLoesung();
+
+    // The filling pressure by filling temperature of the vessel solution (empty before the first
+    // calculation); the arguments play no role. fuelldruck: its first row's pressure, 0 without one.
+    t_arrFuelldruck fuelldrucktabelle(bool manualDsGewaehlt, bool dsAusgewaehlt) const;
+    double fuelldruck(bool forDS) const;
+
+    // ---- Outputs (ErdwaermequelleAusgabe.cpp) ----
+    // The record of printouts, text report, short overview and offer database; forPelm only changes the
+    // decimals of the total content. Pipe lengths are the whole fields' lengths.
+    TRecAusgabeErdwaermequelle berechneAusgabedaten(bool forPelm) const;
+    // The sizing's articles, cap valves, the intermediate vessel below 4 °C return, and per heat pump its
+    // safety valve and connection set; empty before the first calculation.
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    // ---- The shared result pages ----
+    void berechneErgebnis(bool nurEinzelabsicherung) override;
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+private:
+    std::unique_ptr<TKaltwassernetzTemperaturen> FTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke> FDruecke;
+    std::unique_ptr<TErdwaermequelleWaermepumpen> FWaermepumpen;
+    std::unique_ptr<TErdwaermequelleSystem> FSystem;
+    std::unique_ptr<TAusdehnungAnforderungen> FAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung> FAuslegung;
+};
+
+// The geothermal source of the run's project; nullptr without one, also while the part is carried
+// unbuilt or its manager is being built. Use it rather than TQuiranTools::getErdwaermequelle, which does
+// not check the kind of the part's object.
+TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools);

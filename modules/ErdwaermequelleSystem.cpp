@@ -1,0 +1,625 @@
+#include "modules/ErdwaermequelleSystem.h"
+
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "modules/KaltwassernetzSystem.h"
+#include "modules/SolaranlageSystem.h"
+
+#include <cmath>
+
+namespace {
+
+namespace W = XmlErdwaermequelle;
+namespace S = XmlSystem;
+
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_GEWINNUNGSSYSTEME> KATEGORIE_TEXTE{{
+    {3374, QStringLiteral("Erdwärmesonde")},
+    {3375, QStringLiteral("Erdwärmekollektor")},
+    {3376, QStringLiteral("Erdwärmepfahl")},
+}};
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_SONDENTYPEN> SONDENTYP_TEXTE{{
+    {3377, QStringLiteral("U-Rohr")},
+    {3378, QStringLiteral("Doppel-U Rohr")},
+}};
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BODENARTEN> BODENART_TEXTE{{
+    {3379, QStringLiteral("Nichtbindiger Boden")},
+    {3380, QStringLiteral("Bindiger Boden, feucht")},
+    {3381, QStringLiteral("Wassergesättigter Boden")},
+}};
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BETRIEBSSTUNDEN> BETRIEBSSTUNDEN_TEXTE{{
+    {-1, QStringLiteral("1800 h/a")},
+    {-1, QStringLiteral("2400 h/a")},
+}};
+
+// W/m of probe and W/m² of collector or pile ground, by soil (row) and hours (column).
+constexpr int ENTZUG_SONDE[ANZAHL_ERDWAERME_BODENARTEN][ANZAHL_ERDWAERME_BETRIEBSSTUNDEN] = {
+    {25, 20}, {60, 50}, {84, 70}};
+constexpr int ENTZUG_FLAECHE[ANZAHL_ERDWAERME_BODENARTEN][ANZAHL_ERDWAERME_BETRIEBSSTUNDEN] = {
+    {10, 8}, {25, 20}, {40, 32}};
+
+// The dimension steps of the approximate sizing in m, ascending.
+constexpr int DIMENSIONEN[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+
+const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
+const t_LocalizedString EINHEIT_METER{2777, QStringLiteral("m")};
+
+template <size_t N>
+QString labelVon(const TQuiranBLL& obj, const std::array<t_LocalizedString, N>& texte, int ordinal) {
+    if (ordinal < 0 || ordinal >= int(N))
+        return QString();
+    return obj.getLocalizedString(texte.at(size_t(ordinal)));
+}
+
+// Lr raised to the next multiple of 10; a value not above 0 stays.
+int aufZehnAufrunden(int laenge) {
+    if (laenge <= 0 || laenge % 10 == 0)
+        return laenge;
+    return (laenge / 10 + 1) * 10;
+}
+
+const TErdwaermequelleWaermepumpen* waermepumpenDesProjekts(const TQuiranTools* tools) {
+    const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools);
+    return m ? m->getWaermepumpen() : nullptr;
+}
+
+// An integer setter's value clamped into its limits and rounded back to a whole number.
+t_DialogueForPermission setzeGanzzahl(const TQuiranBLL& obj, int& feld, int value, const t_Wertgrenzen& g,
+                                      const t_LocalizedString& text, const t_LocalizedString& einheit) {
+    double wert = value;
+    const t_DialogueForPermission D = TQuiranBLL::checkGrenzen(obj.tools, g, wert, 0, text, einheit);
+    const int gerundet = rundeZuInteger(wert);
+    if (gerundet != feld)
+        feld = gerundet;
+    return D;
+}
+
+} // namespace
+
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_GEWINNUNGSSYSTEME>& erdwaermeGewinnungssystemTexte() {
+    return KATEGORIE_TEXTE;
+}
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_SONDENTYPEN>& erdwaermeSondentypTexte() {
+    return SONDENTYP_TEXTE;
+}
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BODENARTEN>& erdwaermeBodenartTexte() {
+    return BODENART_TEXTE;
+}
+const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BETRIEBSSTUNDEN>& erdwaermeBetriebsstundenTexte() {
+    return BETRIEBSSTUNDEN_TEXTE;
+}
+
+int erdwaermeEntzugsleistung(int kategorie, int bodenart, int betriebsstunden) {
+    if (bodenart < 0 || bodenart >= ANZAHL_ERDWAERME_BODENARTEN || betriebsstunden < 0 ||
+        betriebsstunden >= ANZAHL_ERDWAERME_BETRIEBSSTUNDEN)
+        return 0;
+    switch (kategorie) {
+    case egsSonde:
+        return ENTZUG_SONDE[bodenart][betriebsstunden];
+    case egsKollektor:
+    case egsPfahl:
+        return ENTZUG_FLAECHE[bodenart][betriebsstunden];
+    default:
+        return 0;
+    }
+}
+
+// ---- One field ------------------------------------------------------------------------------------
+
+TErdwaermequelleSystemElement::TErdwaermequelleSystemElement(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+TErdwaermequelleSystemElement::~TErdwaermequelleSystemElement() = default;
+
+std::unique_ptr<TErdwaermequelleSystemElement>
+TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(starteAnwendung);
+    Q_UNUSED(einsatzbereich);
+    auto e = std::make_unique<TErdwaermequelleSystemElement>(toolsObject);
+    const QString& x = xmlContent;
+    // The ordinals are kept as stored, also outside their tables: every reader checks them.
+    e->FKategorie =
+        static_cast<TEnumErdwaermeGewinnungssystem>(TVizuruz::contentOfXmlTagInt(W::kategorie, x));
+    e->FBerechnungNaehrungsweise = TVizuruz::contentOfXmlTagBool(W::naeherungsweise, x);
+    e->FSondenzahl = TVizuruz::contentOfXmlTagInt(W::sondenzahl, x);
+    e->FSondentyp = static_cast<TEnumErdwaermeSondentyp>(TVizuruz::contentOfXmlTagInt(W::sondentyp, x));
+    e->FDN = static_cast<TEnumErdwaermeDNTypen>(TVizuruz::contentOfXmlTagInt(W::dimension, x));
+    e->FSondentiefe = TVizuruz::contentOfXmlTagInt(W::sondentiefe, x);
+    e->FRohrlaenge = TVizuruz::contentOfXmlTagInt(W::rohrlaenge, x);
+    e->FInhalt = TVizuruz::contentOfXmlTagDbl(S::inhalt, x);
+    e->FInhaltBekannt = TVizuruz::contentOfXmlTagBool(W::inhaltBekannt, x);
+    e->FBodenart = static_cast<TEnumErdwaermeBodenart>(TVizuruz::contentOfXmlTagInt(W::bodenart, x));
+    e->FBetriebsstunden =
+        static_cast<TEnumErdwaermeBetriebsstunden>(TVizuruz::contentOfXmlTagInt(W::betriebsstd, x));
+    // Only brought into its limits: the approximation that follows is taken as stored, since while the
+    // part is loaded there are no heat pumps to size it from.
+    setzeGanzzahl(*e, e->FVerlegeabstand, TVizuruz::contentOfXmlTagInt(W::verlegeabstand, x),
+                  GRENZEN_VERLEGEABSTAND, {3385, QStringLiteral("Verlegeabstand")},
+                  {2309, QStringLiteral("mm")});
+    e->FNaeherungQEntzug = TVizuruz::contentOfXmlTagInt(W::naeherungQEntzug, x);
+    e->FNaeherungLaengeReal = TVizuruz::contentOfXmlTagInt(W::naeherungLaengeReal, x);
+    try {
+        const QStringList laengen = TVizuruz::contentListOfXmlTag(S::dnListe, x, S::dnElement);
+        for (int i = 0; i < ANZAHL_ERDWAERME_DN && i < laengen.size(); ++i)
+            e->FArrLaengenBeiDNs[size_t(i)] = TVizuruz::contentOfXmlTagInt(S::laenge, laengen.at(i));
+        for (const QString& elem : TVizuruz::contentListOfXmlTag(W::naeherungAnzahlArray, x, W::elem))
+            e->FNaeherungAnzahlArray.append(
+                TVizuruz::contentOfXmlTagInt(W::elem, TVizuruz::xmlTag(W::elem, elem, false)));
+    } catch (const EQuiranXmlFehler& fehler) {
+        meldeLadeverlust(toolsObject, {3389, QStringLiteral("Gewinnungssystem")},
+                         QString::fromUtf8(fehler.what()));
+    }
+    e->FNaeherungAnzahlIndex = TVizuruz::contentOfXmlTagInt(W::naeherungAnzahlIndex, x);
+    e->FNaeherungFlaeche = TVizuruz::contentOfXmlTagInt(W::naeherungFlaeche, x);
+    e->FNaeherungDimension = TVizuruz::contentOfXmlTagInt(W::naeherungDimension, x);
+    return e;
+}
+
+TErdwaermequelleSystemElement::TListe
+TErdwaermequelleSystemElement::loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent,
+                                           bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    TListe liste;
+    QStringList elemente;
+    try {
+        elemente = TVizuruz::contentListOfXmlTag(S::verbraucherListe, xmlContent, S::verbraucher);
+    } catch (const EQuiranXmlFehler& fehler) {
+        // An unreadable list loads as empty; the load tells the user before the loss can be saved.
+        meldeLadeverlust(toolsObject, {3389, QStringLiteral("Gewinnungssystem")},
+                         QString::fromUtf8(fehler.what()));
+        return liste;
+    }
+    for (const QString& e : elemente)
+        liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
+    return liste;
+}
+
+QString TErdwaermequelleSystemElement::XML() const {
+    QString xml;
+    TVizuruz::addXML(xml, W::kategorie, int(FKategorie));
+    TVizuruz::addXML(xml, W::naeherungsweise, FBerechnungNaehrungsweise);
+    TVizuruz::addXML(xml, W::sondenzahl, FSondenzahl);
+    TVizuruz::addXML(xml, W::sondentyp, int(FSondentyp));
+    TVizuruz::addXML(xml, W::dimension, int(FDN));
+    TVizuruz::addXML(xml, W::sondentiefe, FSondentiefe);
+    TVizuruz::addXML(xml, W::rohrlaenge, FRohrlaenge);
+    TVizuruz::addXML(xml, S::inhalt, FInhalt, 9);
+    TVizuruz::addXML(xml, W::inhaltBekannt, FInhaltBekannt);
+    TVizuruz::addXML(xml, W::bodenart, int(FBodenart));
+    TVizuruz::addXML(xml, W::betriebsstd, int(FBetriebsstunden));
+    TVizuruz::addXML(xml, W::verlegeabstand, FVerlegeabstand);
+    TVizuruz::addXML(xml, W::naeherungQEntzug, FNaeherungQEntzug);
+    TVizuruz::addXML(xml, W::naeherungLaengeReal, FNaeherungLaengeReal);
+    QString dn;
+    const auto& tabelle = erdwaermeSondenDNs();
+    for (size_t i = 0; i < tabelle.size(); ++i) {
+        QString zeile;
+        TVizuruz::addXML(zeile, S::typ, tabelle[i].typ, true);
+        TVizuruz::addXML(zeile, S::laenge, FArrLaengenBeiDNs[i]);
+        TVizuruz::addXML(zeile, S::inhalt, FArrLaengenBeiDNs[i] * tabelle[i].literProMeter, 9);
+        dn += TVizuruz::xmlTag(S::dnElement, zeile, false);
+    }
+    xml += TVizuruz::xmlTag(S::dnListe, dn, false);
+    QString anzahlen;
+    for (const int n : FNaeherungAnzahlArray)
+        TVizuruz::addXML(anzahlen, W::elem, n);
+    xml += TVizuruz::xmlTag(W::naeherungAnzahlArray, anzahlen, false);
+    TVizuruz::addXML(xml, W::naeherungAnzahlIndex, FNaeherungAnzahlIndex);
+    TVizuruz::addXML(xml, W::naeherungFlaeche, FNaeherungFlaeche);
+    TVizuruz::addXML(xml, W::naeherungDimension, FNaeherungDimension);
+    return TVizuruz::xmlTag(S::verbraucher, xml, false);
+}
+
+int TErdwaermequelleSystemElement::getSondenzahl() const {
+    if (!FBerechnungNaehrungsweise)
+        return FSondenzahl;
+    if (FNaeherungAnzahlIndex < 0 || FNaeherungAnzahlIndex >= FNaeherungAnzahlArray.size())
+        return 0;
+    return FNaeherungAnzahlArray.at(FNaeherungAnzahlIndex);
+}
+
+int TErdwaermequelleSystemElement::getSondentiefe() const {
+    if (FKategorie != egsSonde)
+        return 0;
+    return FBerechnungNaehrungsweise ? FNaeherungDimension : FSondentiefe;
+}
+
+int TErdwaermequelleSystemElement::getRohrlaenge() const {
+    if (FKategorie == egsSonde)
+        return doubleToIntSafe(2.0 * getSondentiefe());
+    return FBerechnungNaehrungsweise ? FNaeherungDimension : FRohrlaenge;
+}
+
+double TErdwaermequelleSystemElement::getFeldRohrlaenge() const {
+    // A known collector is entered with its whole length; probes and approximate circuits are counted.
+    if (FKategorie != egsSonde && !FBerechnungNaehrungsweise)
+        return FRohrlaenge;
+    return double(getSondenzahl()) * double(getRohrlaenge());
+}
+
+double TErdwaermequelleSystemElement::verlegeabstandInMeter() const {
+    return mmInMeter(FVerlegeabstand);
+}
+
+double TErdwaermequelleSystemElement::berechneKollektorflaeche() const {
+    if (FKategorie == egsSonde)
+        return 0.0;
+    if (FBerechnungNaehrungsweise)
+        return FNaeherungFlaeche;
+    return double(getRohrlaenge()) * verlegeabstandInMeter();
+}
+
+double TErdwaermequelleSystemElement::berechneterInhalt() const {
+    if (FKategorie != egsSonde)
+        return TSolaranlageKollektorElement::berechneInhalt(HORIZONTAL, berechneKollektorflaeche());
+    const auto& tabelle = erdwaermeSondenDNs();
+    if (FDN < 0 || FDN >= int(tabelle.size()))
+        return 0.0;
+    const double f = FSondentyp == esDoppelURohr ? 2.0 : 1.0;
+    return double(getSondenzahl()) * f * tabelle[size_t(FDN)].literProMeter * double(getRohrlaenge());
+}
+
+double TErdwaermequelleSystemElement::getInhalt() const {
+    return FInhaltBekannt ? FInhalt : berechneterInhalt();
+}
+
+bool TErdwaermequelleSystemElement::isFlaecheVisible() const {
+    return FKategorie == egsKollektor || FKategorie == egsPfahl;
+}
+
+double TErdwaermequelleSystemElement::gesamtVerdampferleistung() const {
+    const TErdwaermequelleWaermepumpen* pumpen = waermepumpenDesProjekts(tools);
+    return pumpen ? pumpen->gesamtVerdampferleistung(-1) : 0.0;
+}
+
+QString TErdwaermequelleSystemElement::getKategorieDescription() const {
+    return labelVon(*this, KATEGORIE_TEXTE, FKategorie);
+}
+
+QString TErdwaermequelleSystemElement::getSondentypDescription() const {
+    return labelVon(*this, SONDENTYP_TEXTE, FSondentyp);
+}
+
+QString TErdwaermequelleSystemElement::getEntzugsleistungEinheit() const {
+    if (FKategorie == egsSonde)
+        return getLocalizedString(3371, QStringLiteral("W/m"));
+    return getLocalizedString(3372, QStringLiteral("W/m²"));
+}
+
+// ---- Approximate sizing -----------------------------------------------------------------------------
+
+int TErdwaermequelleSystemElement::dimensionFuer(int anzahl) const {
+    if (anzahl <= 0)
+        return 0;
+    const int Lr = aufZehnAufrunden(FNaeherungLaengeReal);
+    const double a = std::ceil(double(Lr) / double(anzahl));
+    for (const int d : DIMENSIONEN)
+        if (double(d) >= a)
+            return d;
+    return 0;
+}
+
+void TErdwaermequelleSystemElement::berechneNaeherung() {
+    FNaeherungAnzahlIndex = 0;
+    const double P = gesamtVerdampferleistung();
+    const int q = erdwaermeEntzugsleistung(FKategorie, FBodenart, FBetriebsstunden);
+    FNaeherungQEntzug = q;
+    const int L = q > 0 ? rundeZuInteger(P * 1000.0 / q) : 0;
+    if (FKategorie == egsSonde) {
+        FNaeherungFlaeche = 0;
+        FNaeherungLaengeReal = L;
+    } else {
+        FNaeherungFlaeche = L;
+        const double abstand = verlegeabstandInMeter();
+        FNaeherungLaengeReal = istGleich(abstand, 0.0, QUIRAN_EPS) ? L : rundeZuInteger(L / abstand);
+    }
+    const int Lr = aufZehnAufrunden(FNaeherungLaengeReal);
+    FNaeherungAnzahlArray.clear();
+    if (Lr > 0)
+        for (auto it = std::rbegin(DIMENSIONEN); it != std::rend(DIMENSIONEN); ++it) {
+            const int n = int(std::ceil(double(Lr) / double(*it)));
+            if (!FNaeherungAnzahlArray.contains(n))
+                FNaeherungAnzahlArray.append(n);
+        }
+    FNaeherungDimension =
+        dimensionFuer(FNaeherungAnzahlArray.isEmpty() ? 0 : FNaeherungAnzahlArray.constFirst());
+}
+
+void TErdwaermequelleSystemElement::aktualisiereNaeherungsweise() {
+    if (!FBerechnungNaehrungsweise)
+        return;
+    const int index = FNaeherungAnzahlIndex;
+    berechneNaeherung();
+    setNaeherungAnzahlIndex(index);
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setNaeherungAnzahlIndex(int index) {
+    if (index < 0)
+        index = 0;
+    if (index > FNaeherungAnzahlArray.size() - 1)
+        index = int(FNaeherungAnzahlArray.size()) - 1;
+    FNaeherungAnzahlIndex = index;
+    FNaeherungDimension = dimensionFuer(index >= 0 ? FNaeherungAnzahlArray.at(index) : 0);
+    return keinDialog;
+}
+
+// ---- Setters ------------------------------------------------------------------------------------
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setKategorie(TEnumErdwaermeGewinnungssystem value) {
+    if (value != FKategorie) {
+        FKategorie = value;
+        if (FBerechnungNaehrungsweise)
+            berechneNaeherung();
+    }
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setKategorie(int index) {
+    return setKategorie(static_cast<TEnumErdwaermeGewinnungssystem>(index));
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setSondentyp(TEnumErdwaermeSondentyp value) {
+    FSondentyp = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setSondentyp(int index) {
+    return setSondentyp(static_cast<TEnumErdwaermeSondentyp>(index));
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setDN(TEnumErdwaermeDNTypen value) {
+    FDN = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setDN(int index) {
+    return setDN(static_cast<TEnumErdwaermeDNTypen>(index));
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setBodenart(TEnumErdwaermeBodenart value) {
+    if (value != FBodenart) {
+        FBodenart = value;
+        if (FBerechnungNaehrungsweise)
+            berechneNaeherung();
+    }
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setBodenart(int index) {
+    return setBodenart(static_cast<TEnumErdwaermeBodenart>(index));
+}
+
+t_DialogueForPermission
+TErdwaermequelleSystemElement::setBetriebsstunden(TEnumErdwaermeBetriebsstunden value) {
+    if (value != FBetriebsstunden) {
+        FBetriebsstunden = value;
+        if (FBerechnungNaehrungsweise)
+            berechneNaeherung();
+    }
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setBetriebsstunden(int index) {
+    return setBetriebsstunden(static_cast<TEnumErdwaermeBetriebsstunden>(index));
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setBerechnungsNaeherungsweise(bool value) {
+    if (value != FBerechnungNaehrungsweise) {
+        FBerechnungNaehrungsweise = value;
+        if (value)
+            berechneNaeherung();
+    }
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setSondenzahl(int value) {
+    return setzeGanzzahl(*this, FSondenzahl, value, GRENZEN_SONDENZAHL, {3384, QStringLiteral("Sondenzahl")},
+                         keinText);
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setSondentiefe(int value) {
+    return setzeGanzzahl(*this, FSondentiefe, value, GRENZEN_SONDENTIEFE,
+                         {3402, QStringLiteral("Sondentiefe")}, EINHEIT_METER);
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setRohrlaenge(int value) {
+    return setzeGanzzahl(*this, FRohrlaenge, value, GRENZEN_ROHRLAENGE, {3359, QStringLiteral("Rohrlänge")},
+                         EINHEIT_METER);
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setVerlegeabstand(int value) {
+    const int vorher = FVerlegeabstand;
+    const t_DialogueForPermission D =
+        setzeGanzzahl(*this, FVerlegeabstand, value, GRENZEN_VERLEGEABSTAND,
+                      {3385, QStringLiteral("Verlegeabstand")}, {2309, QStringLiteral("mm")});
+    if (FVerlegeabstand != vorher && FBerechnungNaehrungsweise)
+        berechneNaeherung();
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setInhalt(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Content")}, EINHEIT_LITER);
+    if (!istGleich(value, FInhalt, QUIRAN_EPS)) {
+        FInhalt = value;
+        FInhaltBekannt = true;
+    }
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setKollektorflaeche(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_KOLLEKTORFLAECHE, value, 1, {580, QStringLiteral("Kollektorfläche")},
+                     {777, QStringLiteral("m²")});
+    if (!istGleich(value, berechneKollektorflaeche(), QUIRAN_EPS)) {
+        const double abstand = verlegeabstandInMeter();
+        FRohrlaenge = istGleich(abstand, 0.0, QUIRAN_EPS) ? 0 : rundeZuInteger(value / abstand);
+    }
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleSystemElement::setInhaltBekannt(bool value) {
+    if (value != FInhaltBekannt) {
+        setInhalt(getInhalt());
+        FInhaltBekannt = value;
+    }
+    return keinDialog;
+}
+
+void TErdwaermequelleSystemElement::setArrLaengenBeiDNs(const TArrDNLaengen& value,
+                                                        double rohrleitungsinhalt) {
+    FArrLaengenBeiDNs = value;
+    FInhalt = rohrleitungsinhalt;
+    FInhaltBekannt = true;
+}
+
+// ---- The system ---------------------------------------------------------------------------------
+
+TErdwaermequelleSystem::TErdwaermequelleSystem(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+TErdwaermequelleSystem::~TErdwaermequelleSystem() = default;
+
+std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranTools* toolsObject,
+                                                                        const QString& xmlContent,
+                                                                        bool starteAnwendung,
+                                                                        t_enumProgrammteil einsatzbereich) {
+    auto s = std::make_unique<TErdwaermequelleSystem>(toolsObject);
+    const QString inhalt = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
+    s->FElements =
+        TErdwaermequelleSystemElement::loadXMLList(toolsObject, inhalt, starteAnwendung, einsatzbereich);
+    // The values after the list: the list's own elements come first in the system's content.
+    const qsizetype ende = inhalt.lastIndexOf(QStringLiteral("</%1>").arg(S::verbraucherListe));
+    const QString rest = ende >= 0 ? inhalt.mid(ende) : inhalt;
+    s->FSonstigerInhalt = TVizuruz::contentOfXmlTagDbl(S::sonstigerInhalt, rest);
+    s->FWasservorlage = TVizuruz::contentOfXmlTagDbl(XmlKaltwassernetz::wasservorlage, rest);
+    s->FWasservorlageBekannt = TVizuruz::contentOfXmlTagBool(W::wasservorlageBekannt, rest);
+    s->setWasservorlage(s->getWasservorlage());
+    if (istGleich(TVizuruz::contentOfXmlTagDbl(XmlKaltwassernetz::wasservorlage, rest), 0.0, QUIRAN_EPS))
+        s->FWasservorlageBekannt = false;
+    return s;
+}
+
+QString TErdwaermequelleSystem::XML() const {
+    QString liste;
+    for (const auto& e : FElements)
+        liste += e->XML();
+    QString xml = TVizuruz::xmlTag(S::verbraucherListe, liste, false);
+    TVizuruz::addXML(xml, S::sonstigerInhalt, FSonstigerInhalt, 9);
+    TVizuruz::addXML(xml, XmlKaltwassernetz::wasservorlage, FWasservorlage, 9);
+    TVizuruz::addXML(xml, W::wasservorlageBekannt, FWasservorlageBekannt);
+    return TVizuruz::xmlTag(XmlHeizung::system, xml, false);
+}
+
+TErdwaermequelleSystemElement* TErdwaermequelleSystem::addGewinnungssystem() {
+    auto e = TErdwaermequelleSystemElement::loadXML(tools, QString(), false, ERDWAERMEQUELLE);
+    e->setVerlegeabstand(TErdwaermequelleSystemElement::STANDARD_VERLEGEABSTAND);
+    FElements.push_back(std::move(e));
+    return FElements.back().get();
+}
+
+TErdwaermequelleSystemElement* TErdwaermequelleSystem::getElement(int index) const {
+    if (index < 0 || index >= countGewinnungssysteme())
+        return nullptr;
+    return FElements[size_t(index)].get();
+}
+
+bool TErdwaermequelleSystem::deleteElement(int index) {
+    if (index < 0 || index >= countGewinnungssysteme())
+        return false;
+    FElements.erase(FElements.begin() + index);
+    return true;
+}
+
+t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_SONSTIGER_INHALT, value, 1, {1519, QStringLiteral("Other")}, EINHEIT_LITER);
+    if (!istGleich(value, FSonstigerInhalt, QUIRAN_EPS)) {
+        FSonstigerInhalt = value;
+        setWasservorlageBekannt(false);
+    }
+    return D;
+}
+
+double TErdwaermequelleSystem::getWasservorlage() const {
+    if (FWasservorlageBekannt)
+        return FWasservorlage;
+    return TKaltwassernetzSystem::berEKKVolumenvorlage(tools, gesamtinhalt(-1));
+}
+
+t_DialogueForPermission TErdwaermequelleSystem::setWasservorlage(double value) {
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WASSERVORLAGE, value, 1, {1037, QStringLiteral("Water reserve")},
+                     {2846, QStringLiteral("%")});
+    if (!istGleich(value, getWasservorlage(), QUIRAN_EPS)) {
+        FWasservorlage = value;
+        FWasservorlageBekannt = true;
+    }
+    return D;
+}
+
+void TErdwaermequelleSystem::setWasservorlageBekannt(bool value) {
+    if (value == FWasservorlageBekannt)
+        return;
+    if (value) {
+        const double w = getWasservorlage();
+        FWasservorlageBekannt = true;
+        setWasservorlage(w);
+    } else {
+        FWasservorlageBekannt = false;
+    }
+}
+
+const TErdwaermequelleWaermepumpen* TErdwaermequelleSystem::waermepumpen() const {
+    return waermepumpenDesProjekts(tools);
+}
+
+double TErdwaermequelleSystem::verbraucherInhalt(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& e : FElements)
+        summe += rundeAufStellen(e->getInhalt(), rundeAufDecimals);
+    return summe;
+}
+
+double TErdwaermequelleSystem::anlageninhalt(int rundeAufDecimals) const {
+    return verbraucherInhalt(rundeAufDecimals) + rundeAufStellen(FSonstigerInhalt, rundeAufDecimals);
+}
+
+double TErdwaermequelleSystem::gesamtinhalt(int rundeAufDecimals) const {
+    double summe = anlageninhalt(rundeAufDecimals);
+    if (const TErdwaermequelleWaermepumpen* pumpen = waermepumpen())
+        summe += pumpen->gesamtInhalt(rundeAufDecimals);
+    return summe;
+}
+
+double TErdwaermequelleSystem::gesamtRohrlaenge() const {
+    double summe = 0.0;
+    for (const auto& e : FElements)
+        summe += e->getFeldRohrlaenge();
+    return summe;
+}
+
+void TErdwaermequelleSystem::aktualisiereNaeherungsweiseElements() {
+    for (const auto& e : FElements)
+        e->aktualisiereNaeherungsweise();
+}
+
+t_DialogueForPermission TErdwaermequelleSystem::darfBereichVerlassen(bool& darfVerlassen,
+                                                                     bool& permissionIfNecessary) const {
+    darfVerlassen = true;
+    if (permissionIfNecessary)
+        return keinDialog;
+    for (const auto& e : FElements)
+        if (istKleinerGleich(e->getInhalt(), 0.0)) {
+            darfVerlassen = false;
+            return setzeDialog(
+                getLocalizedString(3373, QStringLiteral("Mindestens ein Gewinnungssystem hat keinen "
+                                                        "Inhalt. Wollen Sie trotzdem weitermachen?")),
+                false);
+        }
+    return keinDialog;
+}

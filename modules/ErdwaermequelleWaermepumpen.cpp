@@ -1,0 +1,316 @@
+#include "modules/ErdwaermequelleWaermepumpen.h"
+
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranTools.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+#include "heating/AusdehnungErzeuger.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
+
+#include <cmath>
+
+namespace {
+
+namespace W = XmlErdwaermequelle;
+namespace E = XmlErzeuger;
+
+// The content rule of the heating plant's generators that heat pumps follow (0.6 l per kW).
+constexpr int INHALT_TYP_WAERMEPUMPE = 7;
+
+TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
+    const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools);
+    return m ? m->getSystem() : nullptr;
+}
+
+} // namespace
+
+// ---- One heat pump ---------------------------------------------------------------------------------
+
+TErdwaermequelleWaermepumpenElement::TErdwaermequelleWaermepumpenElement(TQuiranTools* toolsObject) {
+    addObj(toolsObject);
+}
+
+TErdwaermequelleWaermepumpenElement::~TErdwaermequelleWaermepumpenElement() = default;
+
+std::unique_ptr<TErdwaermequelleWaermepumpenElement>
+TErdwaermequelleWaermepumpenElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                             bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    Q_UNUSED(starteAnwendung);
+    Q_UNUSED(einsatzbereich);
+    auto p = std::make_unique<TErdwaermequelleWaermepumpenElement>(toolsObject);
+    p->FHeizleistung = TVizuruz::contentOfXmlTagDbl(W::heizleistung, xmlContent);
+    p->FVerdampferleistung = TVizuruz::contentOfXmlTagDbl(W::verdampferleistung, xmlContent);
+    p->FInhalt = TVizuruz::contentOfXmlTagDbl(E::inhalt, xmlContent);
+    const QString kennzahl = TVizuruz::contentOfXmlTag(W::leistungskennzahl, xmlContent, false);
+    if (kennzahl.isEmpty()) {
+        p->FLeistungskennzahl = STANDARD_LEISTUNGSKENNZAHL;
+        p->FKennzahlBekannt = true;
+    } else {
+        p->FLeistungskennzahl = StrToFloatTolerant(kennzahl);
+        p->FKennzahlBekannt = TVizuruz::contentOfXmlTagBool(W::kennzahlBekannt, xmlContent);
+    }
+    p->FInhaltBekannt = TVizuruz::contentOfXmlTagBool(W::inhaltBekannt, xmlContent);
+    return p;
+}
+
+TErdwaermequelleWaermepumpenElement::TListe
+TErdwaermequelleWaermepumpenElement::loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent,
+                                                 bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    TListe liste;
+    QStringList elemente;
+    try {
+        elemente = TVizuruz::contentListOfXmlTag(E::erzeugerListe, xmlContent, E::erzeuger);
+    } catch (const EQuiranXmlFehler& fehler) {
+        // An unreadable list loads as empty; the load tells the user before the loss can be saved.
+        meldeLadeverlust(toolsObject, {3358, QStringLiteral("Wärmepumpen")},
+                         QString::fromUtf8(fehler.what()));
+        return liste;
+    }
+    for (const QString& e : elemente)
+        liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
+    return liste;
+}
+
+QString TErdwaermequelleWaermepumpenElement::XML() const {
+    QString xml;
+    TVizuruz::addXML(xml, W::heizleistung, FHeizleistung, 9);
+    TVizuruz::addXML(xml, W::leistungskennzahl, FLeistungskennzahl, 9);
+    TVizuruz::addXML(xml, W::kennzahlBekannt, FKennzahlBekannt);
+    TVizuruz::addXML(xml, W::verdampferleistung, FVerdampferleistung, 9);
+    TVizuruz::addXML(xml, E::inhalt, FInhalt, 9);
+    TVizuruz::addXML(xml, W::inhaltBekannt, FInhaltBekannt);
+    return TVizuruz::xmlTag(E::erzeuger, xml, false);
+}
+
+double TErdwaermequelleWaermepumpenElement::getVerdampferleistung() const {
+    if (!FKennzahlBekannt)
+        return FVerdampferleistung;
+    const double H = FHeizleistung;
+    const double cop = FLeistungskennzahl;
+    if (!(cop > 0.0) || !(H >= 0.0))
+        return 0.0;
+    return H * (cop - 1.0) / cop;
+}
+
+double TErdwaermequelleWaermepumpenElement::getLeistungskennzahl() const {
+    if (FKennzahlBekannt)
+        return FLeistungskennzahl;
+    const double H = FHeizleistung;
+    const double E = FVerdampferleistung;
+    // An evaporator power not below the output has no COP (a stored one may still be such).
+    if (!(H >= 0.0) || !(E >= 0.0) || !(H - E > 0.0))
+        return 0.0;
+    return H / (H - E);
+}
+
+double TErdwaermequelleWaermepumpenElement::getInhalt() const {
+    if (FInhaltBekannt)
+        return FInhalt;
+    return TAusdehnungErzeugerElement::berechneVolumen(INHALT_TYP_WAERMEPUMPE, FHeizleistung);
+}
+
+void TErdwaermequelleWaermepumpenElement::aktualisiereGewinnungssysteme() const {
+    if (TErdwaermequelleSystem* system = systemDesProjekts(tools))
+        system->aktualisiereNaeherungsweiseElements();
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(double value) {
+    t_DialogueForPermission D = checkGrenzen(
+        GRENZEN_HEIZLEISTUNG, value, 1, {496, QStringLiteral("Heat capacity")}, {2304, QStringLiteral("kW")});
+    if (istGleich(value, FHeizleistung, QUIRAN_EPS))
+        return D;
+    FHeizleistung = value;
+    if (FKennzahlBekannt) {
+        setLeistungskennzahl(getLeistungskennzahl());
+    } else if (istGroesserGleich(FVerdampferleistung, FHeizleistung) &&
+               !istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
+        // An entered evaporator power that the lowered output no longer exceeds would give a COP below
+        // zero: it is lowered to the largest one the output admits (COP 10).
+        FVerdampferleistung =
+            FHeizleistung * (GRENZEN_LEISTUNGSKENNZAHL.Max - 1.0) / GRENZEN_LEISTUNGSKENNZAHL.Max;
+        if (!D.haveToShow)
+            D = setzeDialog(
+                getLocalizedString(3369, QStringLiteral("Die Verdampferleistung muss kleiner als die "
+                                                        "Heizleistung sein!")),
+                true);
+    } else {
+        setVerdampferleistung(getVerdampferleistung(), true);
+    }
+    aktualisiereGewinnungssysteme();
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzahl(double value) {
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_LEISTUNGSKENNZAHL, value, 1,
+                                                   {3370, QStringLiteral("Leistungskennzahl")}, keinText);
+    if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
+        FLeistungskennzahl = value;
+        FKennzahlBekannt = true;
+        aktualisiereGewinnungssysteme();
+    }
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistung(double value,
+                                                                                   bool internCalculate) {
+    const double H = getHeizleistung();
+    const double cMin = GRENZEN_LEISTUNGSKENNZAHL.Min;
+    const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
+    const double eMin = H * (cMin - 1.0) / cMin;
+    const double eMax = H * (cMax - 1.0) / cMax;
+    if (std::isnan(value) || istKleiner(value, eMin) || istGroesser(value, eMax))
+        return setzeDialog(
+            getLocalizedString(3403, QStringLiteral("Die eingegebene Verdampferleistung entspricht "
+                                                    "nicht den Standards in der "
+                                                    "Wärmepumpentechnik.")),
+            true);
+    t_DialogueForPermission D = keinDialog;
+    if (!internCalculate && istGleich(value, getVerdampferleistung(), QUIRAN_EPS))
+        return D;
+    if (istGroesserGleich(value, H)) {
+        D = setzeDialog(
+            getLocalizedString(
+                3369, QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!")),
+            true);
+        value = istGleich(H, 0.0, QUIRAN_EPS) ? 0.0 : H - 0.1;
+    }
+    if (!istGleich(value, FVerdampferleistung, QUIRAN_EPS)) {
+        FVerdampferleistung = value;
+        FKennzahlBekannt = false;
+        aktualisiereGewinnungssysteme();
+    }
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setInhalt(double value) {
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Content")},
+                                                   {615, QStringLiteral("Litre")});
+    if (!istGleich(value, FInhalt, QUIRAN_EPS)) {
+        FInhalt = value;
+        FInhaltBekannt = true;
+    }
+    return D;
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setInhaltBekannt(bool value) {
+    if (value && !FInhaltBekannt)
+        FInhalt = getInhalt();
+    FInhaltBekannt = value;
+    return keinDialog;
+}
+
+t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setKennzahlBekannt(bool value) {
+    if (value == FKennzahlBekannt)
+        return keinDialog;
+    if (value)
+        FLeistungskennzahl = getLeistungskennzahl();
+    else
+        FVerdampferleistung = getVerdampferleistung();
+    FKennzahlBekannt = value;
+    return keinDialog;
+}
+
+// ---- The list --------------------------------------------------------------------------------------
+
+TErdwaermequelleWaermepumpen::TErdwaermequelleWaermepumpen(TQuiranTools* toolsObject,
+                                                           t_enumProgrammteil auslegenFuer)
+    : auslegenFuer(auslegenFuer) {
+    addObj(toolsObject);
+}
+
+TErdwaermequelleWaermepumpen::~TErdwaermequelleWaermepumpen() = default;
+
+std::unique_ptr<TErdwaermequelleWaermepumpen>
+TErdwaermequelleWaermepumpen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+                                      bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    auto liste = std::make_unique<TErdwaermequelleWaermepumpen>(toolsObject, einsatzbereich);
+    const QString inhalt = TVizuruz::contentOfXmlTag(W::waermepumpen, xmlContent, false);
+    liste->FPumpenList = TErdwaermequelleWaermepumpenElement::loadXMLList(toolsObject, inhalt,
+                                                                          starteAnwendung, einsatzbereich);
+    return liste;
+}
+
+QString TErdwaermequelleWaermepumpen::XML() const {
+    QString pumpen;
+    for (const auto& p : FPumpenList)
+        pumpen += p->XML();
+    return TVizuruz::xmlTag(W::waermepumpen, TVizuruz::xmlTag(E::erzeugerListe, pumpen, false), false);
+}
+
+TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::addPumpe() {
+    FPumpenList.push_back(
+        TErdwaermequelleWaermepumpenElement::loadXML(tools, QString(), false, auslegenFuer));
+    return FPumpenList.back().get();
+}
+
+TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::getElement(int index) const {
+    if (index < 0 || index >= countPumpen())
+        return nullptr;
+    return FPumpenList[size_t(index)].get();
+}
+
+bool TErdwaermequelleWaermepumpen::deleteElement(int index) {
+    if (index < 0 || index >= countPumpen())
+        return false;
+    FPumpenList.erase(FPumpenList.begin() + index);
+    return true;
+}
+
+double TErdwaermequelleWaermepumpen::gesamtHeizleistung(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& p : FPumpenList)
+        summe += rundeAufStellen(p->getHeizleistung(), rundeAufDecimals);
+    return summe;
+}
+
+double TErdwaermequelleWaermepumpen::gesamtVerdampferleistung(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& p : FPumpenList)
+        summe += rundeAufStellen(p->getVerdampferleistung(), rundeAufDecimals);
+    return summe;
+}
+
+double TErdwaermequelleWaermepumpen::gesamtInhalt(int rundeAufDecimals) const {
+    double summe = 0.0;
+    for (const auto& p : FPumpenList)
+        summe += rundeAufStellen(p->getInhalt(), rundeAufDecimals);
+    return summe;
+}
+
+double TErdwaermequelleWaermepumpen::mindestHeizleistung() const {
+    if (FPumpenList.empty())
+        return 0.0;
+    double m = FPumpenList.front()->getHeizleistung();
+    for (const auto& p : FPumpenList)
+        m = std::min(m, p->getHeizleistung());
+    return m;
+}
+
+t_DialogueForPermission
+TErdwaermequelleWaermepumpen::darfBereichVerlassen(bool& darfVerlassen, bool& permissionIfNecessary) const {
+    darfVerlassen = true;
+    if (permissionIfNecessary)
+        return keinDialog;
+    for (const auto& p : FPumpenList)
+        if (istKleinerGleich(p->getHeizleistung(), 0.0)) {
+            darfVerlassen = false;
+            return setzeDialog(
+                getLocalizedString(3368, QStringLiteral("Mindestens eine Wärmepumpe hat keine "
+                                                        "Leistung. Wollen Sie trotzdem weitermachen?")),
+                false);
+        }
+    return keinDialog;
+}
+
+t_TSB TErdwaermequelleWaermepumpen::eTSBArtikelnummer(double psv) const {
+    double vn = 0.0;
+    if (auslegenFuer == ERDWAERMEQUELLE)
+        if (const TErdwaermequelleSystem* system = systemDesProjekts(tools))
+            vn = 0.005 * system->anlageninhalt(-1);
+    t_TSB tsb;
+    tsb.ArtikelNr = TAusdehnungErzeugerElement::getTSBArtikelnr(vn, psv, tsb.Anzahl, tsb.Groesse);
+    tsb.Bezeichnung = QStringLiteral("%1 %2").arg(
+        getLocalizedString(1011, QStringLiteral("Intermediate tank")), QStringLiteral("V"));
+    return tsb;
+}
