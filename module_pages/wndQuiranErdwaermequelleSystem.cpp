@@ -52,7 +52,7 @@ TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwn
     lblInhaltVal = kopfLabel("lblInhaltVal", 310, 120, TEXT_INHALT);
     lblInhaltVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 19, 130, 21);
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, 130, 22);
     cboKategorie = new QComboBox(pnlDetails);
     cboKategorie->setObjectName(QStringLiteral("cboKategorie"));
     cboKategorie->setGeometry(EDIT_X + LABEL_X, 16, 250, 22);
@@ -69,30 +69,30 @@ TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwn
     pnlNaeherung->hide();
 
     pnlKollektor = neuesPanel(pnlBekannt, "pnlKollektor", QRect(0, 0, breite, 2 * ZEILE));
-    lblKollektorflaeche = neuesLabel(pnlKollektor, "lblKollektorflaeche", LABEL_X, 5, EDIT_X - 10, 21);
+    lblKollektorflaeche = neuesLabel(pnlKollektor, "lblKollektorflaeche", LABEL_X, 2, EDIT_X - 10, 21);
     edtKollektorflaecheVal =
         neueZahl(pnlKollektor, "edtKollektorflaecheVal", QRect(EDIT_X, 2, EDIT_BREITE, 21), etFloat, 0);
     lblKollektorflaecheEinh =
         neuesLabel(pnlKollektor, "lblKollektorflaecheEinh", EDIT_X + EDIT_BREITE + 5, 5);
-    lblVerlegung = neuesLabel(pnlKollektor, "lblVerlegung", LABEL_X, 35, EDIT_X - 10, 21);
+    lblVerlegung = neuesLabel(pnlKollektor, "lblVerlegung", LABEL_X, 32, EDIT_X - 10, 21);
     edtVerlegungVal =
         neueZahl(pnlKollektor, "edtVerlegungVal", QRect(EDIT_X, 32, EDIT_BREITE, 21), etInteger, 0);
     lblVerlegungEinh = neuesLabel(pnlKollektor, "lblVerlegungEinh", EDIT_X + EDIT_BREITE + 5, 35);
 
     pnlSonde = neuesPanel(pnlBekannt, "pnlSonde", QRect(0, 0, breite, 3 * ZEILE));
-    lblSondentyp = neuesLabel(pnlSonde, "lblSondentyp", LABEL_X, 5, EDIT_X - 10, 21);
+    lblSondentyp = neuesLabel(pnlSonde, "lblSondentyp", LABEL_X, 2, EDIT_X - 10, 21);
     cboSondentyp = neueAuswahl(pnlSonde, "cboSondentyp", 5);
-    lblDimension = neuesLabel(pnlSonde, "lblDimension", LABEL_X, 35, EDIT_X - 10, 21);
+    lblDimension = neuesLabel(pnlSonde, "lblDimension", LABEL_X, 32, EDIT_X - 10, 21);
     cboDimension = neueAuswahl(pnlSonde, "cboDimension", 35);
-    lblSondenzahl = neuesLabel(pnlSonde, "lblSondenzahl", LABEL_X, 65, EDIT_X - 10, 21);
+    lblSondenzahl = neuesLabel(pnlSonde, "lblSondenzahl", LABEL_X, 62, EDIT_X - 10, 21);
     edtSondenzahlVal =
         neueZahl(pnlSonde, "edtSondenzahlVal", QRect(EDIT_X, 62, EDIT_BREITE, 21), etInteger, 0);
 
     pnlUnten = neuesPanel(pnlBekannt, "pnlBottom", QRect(0, 3 * ZEILE, breite, 2 * ZEILE));
-    lblRohrlaenge = neuesLabel(pnlUnten, "lblRohrlaenge", LABEL_X, 5, EDIT_X - 10, 21);
+    lblRohrlaenge = neuesLabel(pnlUnten, "lblRohrlaenge", LABEL_X, 2, EDIT_X - 10, 21);
     edtRohrlaengeVal = neueZahl(pnlUnten, "edtRohrlaengeVal", QRect(EDIT_X, 2, EDIT_BREITE, 21), etFloat, 0);
     lblRohrlaengeEinh = neuesLabel(pnlUnten, "lblRohrlaengeEinh", EDIT_X + EDIT_BREITE + 5, 5);
-    lblInhalt = neuesLabel(pnlUnten, "lblInhalt", LABEL_X, 35, 60, 21);
+    lblInhalt = neuesLabel(pnlUnten, "lblInhalt", LABEL_X, 32, 60, 21);
     edtInhaltVal = neueZahl(pnlUnten, "edtInhaltVal", QRect(EDIT_X, 32, EDIT_BREITE, 21), etFloat, 0);
     lblEinhInhalt = neuesLabel(pnlUnten, "lblEinhInhalt", EDIT_X + EDIT_BREITE + 5, 35);
     btnFernleitung = new QPushButton(pnlUnten);

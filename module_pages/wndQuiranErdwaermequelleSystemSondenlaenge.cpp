@@ -291,7 +291,7 @@ void TfrmErdwaermequelleSystemSondenlaenge::zeige() {
     eingaben->zeigeWerte();
     for (QLabel* l : {lblVerdampferleistungEinh, lblEntzugsleistungEinh, lblLaengeErfordEinh,
                       lblEinzellaengeEinh, lblKollektorflaecheEinh, lblVerlegungEinh, lblEinhInhalt})
-        l->adjustSize();
+        l->resize(l->sizeHint().width(), TEXT_HOEHE);
     nichtsVeraendern = false;
 }
 
