@@ -5,8 +5,10 @@
 #include "heating/SolaranlageRohrleitungen.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
+#include "shell/QuiranSeitenBasis.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -26,6 +28,16 @@ TErdwaermequelleWaermepumpen* waermepumpenDerQuelle() {
 TErdwaermequelleSystem* systemDerQuelle() {
     const TErdwaermequelleBerechnung* q = erdwaermequelle();
     return q ? q->getSystem() : nullptr;
+}
+
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y) {
+    TSummenZeile z;
+    z.caption = neuesLabel(panel, caption, 10, y, 200, 20);
+    z.wert = neuesLabel(panel, wert, 215, y, 90, 20);
+    z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    z.einheit = neuesLabel(panel, einheit, 310, y, 60, 20);
+    return z;
 }
 
 QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {

@@ -10,6 +10,8 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
+class QWidget;
 class TErdwaermequelleBerechnung;
 class TErdwaermequelleSystem;
 class TErdwaermequelleWaermepumpen;
@@ -17,6 +19,23 @@ class TErdwaermequelleWaermepumpen;
 TErdwaermequelleBerechnung* erdwaermequelle();
 TErdwaermequelleWaermepumpen* waermepumpenDerQuelle();
 TErdwaermequelleSystem* systemDerQuelle();
+
+// The elements of an owning list for the rows of a list page, in list order.
+template <class Liste> QList<void*> zeigerListe(const Liste* liste) {
+    QList<void*> r;
+    if (liste)
+        for (const auto& e : *liste)
+            r.append(e.get());
+    return r;
+}
+// A line of the totals below a list: caption, the value right-aligned and the unit, at y in the panel.
+struct TSummenZeile {
+    QLabel* caption = nullptr;
+    QLabel* wert = nullptr;
+    QLabel* einheit = nullptr;
+};
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y);
 
 // "%0.<stellen>n %s": the value in the user's number format, a space and the unit's text.
 QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);

@@ -369,10 +369,10 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrit
     hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
                               QLabel*& val, QLabel*& einh) {
-        lbl = neuesLabel(pnlErgebnis, caption, 10, y, 200, 20);
-        val = neuesLabel(pnlErgebnis, wert, 215, y, 90, 20);
-        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        einh = neuesLabel(pnlErgebnis, einheit, 310, y, 60, 20);
+        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
+        lbl = z.caption;
+        val = z.wert;
+        einh = z.einheit;
     };
     zeile("lblAnlageninhalt", "lblAnlageninhaltVal", "lblEinhAnlageninhalt", 4, lblAnlageninhalt,
           lblAnlageninhaltVal, lblEinhAnlageninhalt);
@@ -440,11 +440,8 @@ void TfrmErdwaermequelleSystem::drawPageImage() {
 }
 
 QList<void*> TfrmErdwaermequelleSystem::listenElemente() const {
-    QList<void*> liste;
     const TErdwaermequelleSystem* s = systemDerQuelle();
-    for (int i = 0; s && i < s->countGewinnungssysteme(); ++i)
-        liste.append(s->getElement(i));
-    return liste;
+    return zeigerListe(s ? &s->getGewinnungssystemListe() : nullptr);
 }
 
 void TfrmErdwaermequelleSystem::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,

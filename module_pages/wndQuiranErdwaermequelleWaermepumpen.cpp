@@ -187,10 +187,10 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
     hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
                               QLabel*& val, QLabel*& einh) {
-        lbl = neuesLabel(pnlErgebnis, caption, 10, y, 200, 20);
-        val = neuesLabel(pnlErgebnis, wert, 215, y, 90, 20);
-        val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        einh = neuesLabel(pnlErgebnis, einheit, 310, y, 60, 20);
+        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
+        lbl = z.caption;
+        val = z.wert;
+        einh = z.einheit;
     };
     zeile("lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw", 4, lblGesamtHeizKw,
           lblGesamtHeizKwVal, lblEinhGesamtHeizKw);
@@ -253,11 +253,8 @@ void TfrmErdwaermequelleWaermepumpen::drawPageImage() {
 }
 
 QList<void*> TfrmErdwaermequelleWaermepumpen::listenElemente() const {
-    QList<void*> liste;
     const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    for (int i = 0; w && i < w->countPumpen(); ++i)
-        liste.append(w->getPumpe(i));
-    return liste;
+    return zeigerListe(w ? &w->getPumpenListe() : nullptr);
 }
 
 void TfrmErdwaermequelleWaermepumpen::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
