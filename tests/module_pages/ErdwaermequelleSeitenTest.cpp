@@ -188,7 +188,47 @@ TEST_F(ErdwaermequelleSeiten, TheHeatPumpTotalsShowPowersWithOneDecimalAndTheCon
     EXPECT_EQ(s->lblGesamtInhaltVal->text(), QStringLiteral("14"));
 }
 
+TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowShowsTheHelpOfItsCopAndContentOnly) {
+    auto s = seite<TfrmErdwaermequelleWaermepumpen>(ERDWAERMEQUELLE);
+    auto* z = zeilenVon<TfrmErdwaermequelleWaermepumpenElement>(s->getTable()).first();
+    const struct {
+        QWidget* control;
+        const char* text; // nullptr: the help stays as it was
+    } faelle[] = {{z->edtLeistungskennzahl, "Hilfetext Leistungskennzahl"},
+                  {z->edtInhaltVal, "Geben Sie den Wasserinhalt"},
+                  {z->lblInhaltVal, "Geben Sie den Wasserinhalt"},
+                  {z->edtHeizleistungVal, nullptr}};
+    for (const auto& f : faelle) {
+        hilfe.setHilfetext({-1, QStringLiteral("vorher")}, {-1, QStringLiteral("vorher")}, false);
+        zeige(f.control);
+        const QString erwartet = f.text ? QString::fromUtf8(f.text) : QStringLiteral("vorher");
+        EXPECT_TRUE(hilfe.getAngezeigterText().contains(erwartet))
+            << f.control->objectName().toStdString() << ": " << hilfe.getAngezeigterText().toStdString();
+    }
+}
+
 // ---- Extraction fields
+
+TEST_F(ErdwaermequelleSeiten, AClickOnAFieldsRowEditsItInTheRowEditorAndThePageFollows) {
+    auto s = seite<TfrmErdwaermequelleSystem>(ERDWAERMEQUELLE);
+    auto* z = zeilenVon<TfrmErdwaermequelleSystemElement>(s->getTable()).first();
+    beimDialog([](QWidget* d) {
+        auto* editor =
+            zeilenVon<TfrmErdwaermequelleSystemElement>(d->findChild<TfrmMainRadGridTable*>()).first();
+        ASSERT_TRUE(editor->isModalRow());
+        // Enter hands the value in (the editor is not the active window offscreen).
+        editor->edtSondenzahlVal->clear();
+        QTest::keyClicks(editor->edtSondenzahlVal, QStringLiteral("3"));
+        QTest::keyClick(editor->edtSondenzahlVal, Qt::Key_Return);
+        static_cast<TQuiranModalForm*>(d)->btnOKClick();
+    });
+    QTest::mouseClick(z->lblTypVal, Qt::LeftButton);
+    // Three probes of 90 m instead of two: 108 litres.
+    EXPECT_EQ(feld()->getSondenzahl(), 3);
+    EXPECT_EQ(z->lblInhaltVal->text(), QStringLiteral("108 l"));
+    EXPECT_EQ(s->lblAnlageninhaltVal->text(), QStringLiteral("108"));
+    EXPECT_FALSE(z->isActivated());
+}
 
 TEST_F(ErdwaermequelleSeiten, ThePipeListDialogSetsTheFieldsContentAsEntered) {
     auto z = editorZeile();
