@@ -128,6 +128,13 @@ TfrmErdwaermequelleSystemSondenlaenge::TfrmErdwaermequelleSystemSondenlaenge(QWi
     TQuiranStandardForm::setzeStandardeigenschaften(this);
 }
 
+TfrmErdwaermequelleSystemSondenlaenge::~TfrmErdwaermequelleSystemSondenlaenge() {
+    // The bindings go before the controls, so that an edit losing the focus while it is freed hands
+    // nothing in.
+    delete eingaben;
+    eingaben = nullptr;
+}
+
 void TfrmErdwaermequelleSystemSondenlaenge::bindeEingaben() {
     using E = TErdwaermequelleSystemElement;
     TQuiranEingabeBindungen& b = *eingaben;

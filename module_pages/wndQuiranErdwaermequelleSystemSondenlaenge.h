@@ -19,6 +19,7 @@ class TfrmErdwaermequelleSystemSondenlaenge : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmErdwaermequelleSystemSondenlaenge(QWidget* AOwner);
+    ~TfrmErdwaermequelleSystemSondenlaenge() override;
 
     // Binds the field (borrowed from the row; nullptr unbinds it) and shows it.
     void setElement(TErdwaermequelleSystemElement* AElement);

@@ -247,6 +247,23 @@ TEST_F(ErdwaermequelleSeiten, ThePipeListDialogSetsTheFieldsContentAsEntered) {
     EXPECT_EQ(z->edtInhaltVal->text(), QStringLiteral("54"));
 }
 
+TEST_F(ErdwaermequelleSeiten, ARowFreedWhileATypedValueWaitsInItsEditTakesNothing) {
+    // The row stands in a shown window, as in the row editor, and goes while its edit has the focus.
+    QWidget fenster;
+    auto* z = new TfrmErdwaermequelleSystemElement(&fenster);
+    z->fillFields(feld(), 0, {}, {}, {}, false, nullptr, true);
+    fenster.resize(470, 400);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    z->edtSondenzahlVal->setFocus();
+    ASSERT_TRUE(z->edtSondenzahlVal->hasFocus());
+    QTest::keyClicks(z->edtSondenzahlVal, QStringLiteral("7"));
+    ASSERT_TRUE(z->bindungen().hatOffeneEingabe(z->edtSondenzahlVal));
+    delete z;
+    EXPECT_EQ(feld()->getSondenzahl(), 2);
+}
+
 TEST_F(ErdwaermequelleSeiten, ANewFieldOpensInTheRowEditorAsAProbeOf750mm) {
     auto s = seite<TfrmErdwaermequelleSystem>(ERDWAERMEQUELLE);
     QString editor;
