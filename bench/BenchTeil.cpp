@@ -9,6 +9,8 @@
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -79,6 +81,11 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TDruckerhoehungEingabe* e = static_cast<TDruckerhoehungBerechnung&>(m).getEingabe();
              e->setVolumenstrom(e->getVolumenstrom() + (lauf % 2 ? 0.1 : -0.1));
+         }},
+        {"erdwaermequelle", ERDWAERMEQUELLE, "the geothermal source",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TErdwaermequelleSystem* s = static_cast<TErdwaermequelleBerechnung&>(m).getSystem();
+             s->setSonstigerInhalt(s->getSonstigerInhalt() + (lauf % 2 ? 1.0 : -1.0));
          }},
     };
     return teile;

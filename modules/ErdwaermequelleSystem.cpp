@@ -150,7 +150,7 @@ TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const QString&
             e->FNaeherungAnzahlArray.append(
                 TVizuruz::contentOfXmlTagInt(W::elem, TVizuruz::xmlTag(W::elem, elem, false)));
     } catch (const EQuiranXmlFehler& fehler) {
-        meldeLadeverlust(toolsObject, {3389, QStringLiteral("Gewinnungssystem")},
+        meldeLadeverlust(toolsObject, {3360, QStringLiteral("Gewinnungssysteme")},
                          QString::fromUtf8(fehler.what()));
     }
     e->FNaeherungAnzahlIndex = TVizuruz::contentOfXmlTagInt(W::naeherungAnzahlIndex, x);
@@ -168,7 +168,7 @@ TErdwaermequelleSystemElement::loadXMLList(TQuiranTools* toolsObject, const QStr
         elemente = TVizuruz::contentListOfXmlTag(S::verbraucherListe, xmlContent, S::verbraucher);
     } catch (const EQuiranXmlFehler& fehler) {
         // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {3389, QStringLiteral("Gewinnungssystem")},
+        meldeLadeverlust(toolsObject, {3360, QStringLiteral("Gewinnungssysteme")},
                          QString::fromUtf8(fehler.what()));
         return liste;
     }
