@@ -106,12 +106,23 @@ TEST_F(ErdwaermequelleSeiten, TheTemperaturesPageEditsTheSourcesTemperaturesAndS
     }
 }
 
-TEST_F(ErdwaermequelleSeiten, WithoutTheSourcesManagerTheTemperaturesPageTakesNothing) {
+TEST_F(ErdwaermequelleSeiten, WithoutTheSourcesManagerThePagesShowAndTakeNothing) {
     teilOhneManager(ERDWAERMEQUELLE);
-    auto s = seite<TfrmKaltwassernetzTemperaturen>(ERDWAERMEQUELLE);
-    EXPECT_EQ(s->modell(), nullptr);
-    tippe(s->vorlauf.edt, QStringLiteral("10"));
+    auto t = seite<TfrmKaltwassernetzTemperaturen>(ERDWAERMEQUELLE);
+    EXPECT_EQ(t->modell(), nullptr);
+    tippe(t->vorlauf.edt, QStringLiteral("10"));
+    auto w = seite<TfrmErdwaermequelleWaermepumpen>(ERDWAERMEQUELLE);
+    w->showForm();
+    w->getTable()->imgAddElementClick();
+    EXPECT_TRUE(zeilenVon<TfrmErdwaermequelleWaermepumpenElement>(w->getTable()).isEmpty());
+    EXPECT_TRUE(w->darfSeiteVerlassen());
+    auto s = seite<TfrmErdwaermequelleSystem>(ERDWAERMEQUELLE);
+    s->showForm();
+    tippe(s->edtSystSonstInhalt, QStringLiteral("100"));
+    EXPECT_TRUE(zeilenVon<TfrmErdwaermequelleSystemElement>(s->getTable()).isEmpty());
+    EXPECT_TRUE(s->darfSeiteVerlassen());
     EXPECT_TRUE(setter.isEmpty());
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
 }
 
 // ---- Heat pumps
