@@ -179,7 +179,10 @@ TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowTakesChangedValuesOnlyAndRefusesAnEva
     EXPECT_EQ(z->edtHeizleistungVal->text(), QStringLiteral("12.5"));
 
     const QString vorher = z->edtVerdampferleistung->text();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
     tippe(z->edtVerdampferleistung, QStringLiteral("12"));
+    EXPECT_TRUE(z->edtVerdampferleistung->hasFocus());
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_EQ(meldungen().first(), QStringLiteral("Die eingegebene Verdampferleistung entspricht nicht den "
                                                   "Standards in der Wärmepumpentechnik."));
@@ -457,9 +460,12 @@ TEST_F(Sondenlaenge, WithoutEvaporatorPowerTheCountListIsEmptyAndDisabled) {
 TEST_F(Sondenlaenge, ALayingDistanceBeyondItsLimitIsClampedWithTheMessage) {
     feld()->setKategorie(1);
     form->setElement(feld());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     SeitenTest::tippe(form->edtVerlegungVal, QStringLiteral("5000"));
     EXPECT_EQ(feld()->getVerlegeabstand(), 2000);
     ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(form->edtVerlegungVal->hasFocus());
     EXPECT_EQ(form->edtVerlegungVal->text(), zahlAnzeige(2000, 0));
     // 400 m² at 2 m: 200 m of pipe.
     EXPECT_EQ(form->lblLaengeErfordVal->text(), QStringLiteral("200"));
