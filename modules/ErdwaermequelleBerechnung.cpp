@@ -47,8 +47,13 @@ QString TErdwaermequelleBerechnung::createXML() {
     if (FAuslegung) {
         TAuslegungListe liste;
         liste.push_back(std::move(FAuslegung));
+        // The sizing goes back to the manager also when writing it fails.
+        struct TZurueck {
+            std::unique_ptr<TAusdehnungAuslegung>& feld;
+            TAuslegungListe& liste;
+            ~TZurueck() { feld = std::move(liste.front()); }
+        } zurueck{FAuslegung, liste};
         xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        FAuslegung = std::move(liste.front());
     }
     return TVizuruz::xmlTag(XmlBereich::erdwaermequelle, xml, false);
 }
