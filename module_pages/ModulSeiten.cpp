@@ -1,24 +1,26 @@
 #include "module_pages/ModulSeiten.h"
 
-#include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
-#include "module_pages/wndQuiranKaltwassernetzSystem.h"
-#include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
 #include "module_pages/wndQuiranDruckerhoehungAnforderungen.h"
 #include "module_pages/wndQuiranDruckerhoehungDruecke.h"
 #include "module_pages/wndQuiranDruckerhoehungEingabe.h"
+#include "module_pages/wndQuiranErdwaermequelleSystem.h"
+#include "module_pages/wndQuiranErdwaermequelleWaermepumpen.h"
+#include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
+#include "module_pages/wndQuiranKaltwassernetzSystem.h"
+#include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
 #include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "module_pages/wndQuiranSchnellauslegungEingabe.h"
-#include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
-#include "module_pages/wndQuiranWassererwaermerDruecke.h"
-#include "module_pages/wndQuiranWassererwaermerErwaermer.h"
-#include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
-#include "module_pages/wndQuiranSystemkreisTemperaturen.h"
-#include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
 #include "module_pages/wndQuiranSolaranlageAnforderungen.h"
 #include "module_pages/wndQuiranSolaranlageDruecke.h"
 #include "module_pages/wndQuiranSolaranlageKollektoren.h"
 #include "module_pages/wndQuiranSolaranlageSystem.h"
 #include "module_pages/wndQuiranSolaranlageTemperaturen.h"
+#include "module_pages/wndQuiranSystemkreisTemperaturen.h"
+#include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
+#include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
+#include "module_pages/wndQuiranWassererwaermerDruecke.h"
+#include "module_pages/wndQuiranWassererwaermerErwaermer.h"
+#include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
 #include "shell/QuiranSeitenRegister.h"
 
 #include "foundation/QuiranTools.h"
@@ -37,6 +39,8 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmKaltwassernetzTemperaturen>("TfrmKaltwassernetzTemperaturen");
     registriereSeitenKlasse<TfrmKaltwassernetzErzeuger>("TfrmKaltwassernetzErzeuger");
     registriereSeitenKlasse<TfrmKaltwassernetzSystem>("TfrmKaltwassernetzSystem");
+    registriereSeitenKlasse<TfrmErdwaermequelleWaermepumpen>("TfrmErdwaermequelleWaermepumpen");
+    registriereSeitenKlasse<TfrmErdwaermequelleSystem>("TfrmErdwaermequelleSystem");
     registriereSeitenKlasse<TfrmDruckerhoehungEingabe>("TfrmDruckerhoehungEingabe");
     registriereSeitenKlasse<TfrmDruckerhoehungDruecke>("TfrmDruckerhoehungDruecke");
     registriereSeitenKlasse<TfrmDruckerhoehungAnforderungen>("TfrmDruckerhoehungAnforderungen");

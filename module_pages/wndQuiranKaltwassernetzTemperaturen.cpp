@@ -3,6 +3,8 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
+#include "module_pages/ErdwaermequelleZugang.h"
+#include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
 
 #include <QLabel>
@@ -76,6 +78,10 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
 }
 
 TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
+    if (programmteil == ERDWAERMEQUELLE) {
+        const TErdwaermequelleBerechnung* quelle = erdwaermequelle();
+        return quelle ? quelle->getTemperaturen() : nullptr;
+    }
     if (programmteil != KALTWASSERNETZ)
         return nullptr;
     const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());

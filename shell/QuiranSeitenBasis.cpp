@@ -299,6 +299,11 @@ TQuiranZeile::TQuiranZeile(QWidget* AOwner, int breite, int detailHoehe)
     hilfe = new THilfetexte(this, true);
 }
 
+TQuiranZeile::~TQuiranZeile() {
+    delete eingaben;
+    eingaben = nullptr;
+}
+
 void TQuiranZeile::binde(void* elem, int nummer, bool modal, bool modalWennKlick,
                          TQuiranStandardForm* parentForm, bool withDeleteImg, t_MRefreshGesamtansicht refresh,
                          t_MDeleteElement del, t_MChangedPnlHeight hoehe) {

@@ -139,6 +139,9 @@ class TQuiranZeile : public TfrmQuiranRadGridElement {
     Q_OBJECT
 public:
     TQuiranZeile(QWidget* AOwner, int breite, int detailHoehe);
+    // The bindings go first: an edit that loses the focus while the row's controls are freed hands
+    // nothing in to a row that is no longer whole.
+    ~TQuiranZeile() override;
 
     // The setter of the bound control, its answer shown; an agreed question repeated once with permission.
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;

@@ -399,7 +399,12 @@ TQuiranStandardForm::TQuiranStandardForm(QWidget* AOwner, int schrittNr, int ges
     }
 }
 
-TQuiranStandardForm::~TQuiranStandardForm() = default;
+TQuiranStandardForm::~TQuiranStandardForm() {
+    // The bindings go before the controls: an edit that loses the focus while it is freed hands nothing in
+    // to a page that is no longer whole.
+    delete eingaben;
+    eingaben = nullptr;
+}
 
 void TQuiranStandardForm::ordneExpertStreifen() {
     for (TExpertStreifen* s : {imgExpertActive, imgExpertInactive})

@@ -6,6 +6,8 @@
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
 #include "module_pages/ModulSeiten.h"
+#include "module_pages/wndQuiranErdwaermequelleSystem.h"
+#include "module_pages/wndQuiranErdwaermequelleWaermepumpen.h"
 #include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
 #include "module_pages/wndQuiranKaltwassernetzSystem.h"
 #include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
@@ -64,6 +66,8 @@ TEST_F(KaltwassernetzSeiten, TheInputStepsOfBothPartsHaveTheirPages) {
         {KALTWASSERNETZ, 2, [](QWidget* w) { return dynamic_cast<TfrmKaltwassernetzErzeuger*>(w); }},
         {KALTWASSERNETZ, 3, [](QWidget* w) { return dynamic_cast<TfrmKaltwassernetzSystem*>(w); }},
         {ERDWAERMEQUELLE, 0, [](QWidget* w) { return dynamic_cast<TfrmKaltwassernetzTemperaturen*>(w); }},
+        {ERDWAERMEQUELLE, 2, [](QWidget* w) { return dynamic_cast<TfrmErdwaermequelleWaermepumpen*>(w); }},
+        {ERDWAERMEQUELLE, 3, [](QWidget* w) { return dynamic_cast<TfrmErdwaermequelleSystem*>(w); }},
     };
     for (const Fall& f : faelle) {
         std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(f.teil, f.zeile, nullptr));

@@ -1,0 +1,82 @@
+#include "module_pages/ErdwaermequelleZugang.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "heating/SolaranlageRohrleitungen.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "shell/QuiranSeitenBasis.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+TErdwaermequelleBerechnung* erdwaermequelle() {
+    // A part this build carries only as stored text is no manager of the source.
+    const TQuiranTools* tools = getToolsInstance();
+    return tools ? dynamic_cast<TErdwaermequelleBerechnung*>(tools->getProgrammteil(ERDWAERMEQUELLE))
+                 : nullptr;
+}
+
+TErdwaermequelleWaermepumpen* waermepumpenDerQuelle() {
+    const TErdwaermequelleBerechnung* q = erdwaermequelle();
+    return q ? q->getWaermepumpen() : nullptr;
+}
+
+TErdwaermequelleSystem* systemDerQuelle() {
+    const TErdwaermequelleBerechnung* q = erdwaermequelle();
+    return q ? q->getSystem() : nullptr;
+}
+
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y) {
+    TSummenZeile z;
+    z.caption = neuesLabel(panel, caption, 10, y, 200, 20);
+    z.wert = neuesLabel(panel, wert, 215, y, 90, 20);
+    z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    z.einheit = neuesLabel(panel, einheit, 310, y, 60, 20);
+    return z;
+}
+
+QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
+void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte) {
+    const QSignalBlocker sperre(cbo);
+    cbo->clear();
+    for (const t_LocalizedString& t : texte)
+        cbo->addItem(getLocalizedTextRec(t));
+}
+
+namespace {
+template <size_t N>
+QList<t_LocalizedString> liste(const std::array<t_LocalizedString, N>& texte, size_t anzahl = N) {
+    return QList<t_LocalizedString>(texte.begin(), texte.begin() + qsizetype(std::min(anzahl, N)));
+}
+} // namespace
+
+QList<t_LocalizedString> kategorieTexte() {
+    return liste(erdwaermeGewinnungssystemTexte(), 2);
+}
+
+QList<t_LocalizedString> sondentypTexte() {
+    return liste(erdwaermeSondentypTexte());
+}
+
+QList<t_LocalizedString> sondenDNTexte() {
+    QList<t_LocalizedString> r;
+    for (const t_solaranlageRohrDNs& dn : erdwaermeSondenDNs())
+        r.append(dn.translation);
+    return r;
+}
+
+QList<t_LocalizedString> bodenartTexte() {
+    return liste(erdwaermeBodenartTexte());
+}
+
+QList<t_LocalizedString> betriebsstundenTexte() {
+    return liste(erdwaermeBetriebsstundenTexte());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the pages of the geothermal source share: its objects from the project's manager, each nullptr
+// while the project holds no such manager (also while the manager is being rebuilt on a load), their
+// texts and the lists to choose from.
+
+#include "foundation/QuiranXmlKonstanten.h"
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+class TErdwaermequelleBerechnung;
+class TErdwaermequelleSystem;
+class TErdwaermequelleWaermepumpen;
+
+TErdwaermequelleBerechnung* erdwaermequelle();
+TErdwaermequelleWaermepumpen* waermepumpenDerQuelle();
+TErdwaermequelleSystem* systemDerQuelle();
+
+// The elements of an owning list for the rows of a list page, in list order.
+template <class Liste> QList<void*> zeigerListe(const Liste* liste) {
+    QList<void*> r;
+    if (liste)
+        for (const auto& e : *liste)
+            r.append(e.get());
+    return r;
+}
+// A line of the totals below a list: caption, the value right-aligned and the unit, at y in the panel.
+struct TSummenZeile {
+    QLabel* caption = nullptr;
+    QLabel* wert = nullptr;
+    QLabel* einheit = nullptr;
+};
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y);
+
+// "%0.<stellen>n %s": the value in the user's number format, a space and the unit's text.
+QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);
+// Empties the list and fills it with the texts in the current language, without handing a choice on.
+void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte);
+
+// The entries of the lists, in the order of the values they stand for.
+QList<t_LocalizedString> kategorieTexte(); // probe and collector; a pile is shown as collector
+QList<t_LocalizedString> sondentypTexte();
+QList<t_LocalizedString> sondenDNTexte();
+QList<t_LocalizedString> bodenartTexte();
+QList<t_LocalizedString> betriebsstundenTexte();
+
+inline const t_LocalizedString TEXT_VERDAMPFERLEISTUNG{3356, QStringLiteral("Verdampferleistung")};
+inline const t_LocalizedString TEXT_ROHRLAENGE{3359, QStringLiteral("Rohrlänge")};
+inline const t_LocalizedString TEXT_SONDENTIEFE{3402, QStringLiteral("Sondentiefe")};
+inline const t_LocalizedString TEXT_SONDENZAHL{3384, QStringLiteral("Sondenzahl")};
+inline const t_LocalizedString TEXT_VERLEGEABSTAND{3385, QStringLiteral("Verlegeabstand")};
+inline const t_LocalizedString TEXT_SONDENTYP{3386, QStringLiteral("Sondentyp")};
+inline const t_LocalizedString TEXT_DIMENSION{3387, QStringLiteral("Dimension")};
+inline const t_LocalizedString TEXT_KOLLEKTORFLAECHE{580, QStringLiteral("Collector surface")};
+inline const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+inline const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
+inline const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};
+inline const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
+inline const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+inline const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
+inline const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
+inline const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
+inline const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};

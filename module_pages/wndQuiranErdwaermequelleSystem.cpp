@@ -1,0 +1,490 @@
+#include "module_pages/wndQuiranErdwaermequelleSystem.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
+#include "module_pages/ErdwaermequelleZugang.h"
+#include "module_pages/wndQuiranErdwaermequelleSystemSondenlaenge.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const t_LocalizedString TEXT_GEWINNUNGSSYSTEM{3389, QStringLiteral("Gewinnungssystem")};
+const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+
+// Inside the panels of the known dimensions: labels at LABEL_X, inputs at EDIT_X.
+constexpr int LABEL_X = 5;
+constexpr int EDIT_X = 145;
+constexpr int EDIT_BREITE = 80;
+constexpr int ZEILE = 30;
+constexpr int PANEL_Y = 72;
+
+QString mitDoppelpunkt(const t_LocalizedString& text) {
+    return getLocalizedTextRec(text) + QLatin1Char(':');
+}
+
+QComboBox* neueAuswahl(QWidget* parent, const char* name, int y) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(EDIT_X, y - 3, 200, 22);
+    return c;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwner)
+    : TQuiranZeile(AOwner, 460, 240) {
+    setObjectName(QStringLiteral("TfrmErdwaermequelleSystemElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
+    lblTypVal = kopfLabel("lblTypVal", 50, 250, TEXT_TYP);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 310, 120, TEXT_INHALT);
+    lblInhaltVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, 130, 22);
+    cboKategorie = new QComboBox(pnlDetails);
+    cboKategorie->setObjectName(QStringLiteral("cboKategorie"));
+    cboKategorie->setGeometry(EDIT_X + LABEL_X, 16, 250, 22);
+    rboBekannt = new QRadioButton(pnlDetails);
+    rboBekannt->setObjectName(QStringLiteral("rboBekannt"));
+    rboBekannt->setGeometry(LABEL_X, 44, 200, 21);
+    rboNaeherung = new QRadioButton(pnlDetails);
+    rboNaeherung->setObjectName(QStringLiteral("rboNaeherung"));
+    rboNaeherung->setGeometry(210, 44, 200, 21);
+
+    const int breite = pnlDetails->width() - 2 * LABEL_X;
+    pnlBekannt = neuesPanel(pnlDetails, "pnlBekannt", QRect(LABEL_X, PANEL_Y, breite, 150));
+    pnlNaeherung = neuesPanel(pnlDetails, "pnlNaeherung", QRect(LABEL_X, PANEL_Y, breite, 150));
+    pnlNaeherung->hide();
+
+    pnlKollektor = neuesPanel(pnlBekannt, "pnlKollektor", QRect(0, 0, breite, 2 * ZEILE));
+    lblKollektorflaeche = neuesLabel(pnlKollektor, "lblKollektorflaeche", LABEL_X, 2, EDIT_X - 10, 21);
+    edtKollektorflaecheVal =
+        neueZahl(pnlKollektor, "edtKollektorflaecheVal", QRect(EDIT_X, 2, EDIT_BREITE, 21), etFloat, 0);
+    lblKollektorflaecheEinh =
+        neuesLabel(pnlKollektor, "lblKollektorflaecheEinh", EDIT_X + EDIT_BREITE + 5, 5);
+    lblVerlegung = neuesLabel(pnlKollektor, "lblVerlegung", LABEL_X, 32, EDIT_X - 10, 21);
+    edtVerlegungVal =
+        neueZahl(pnlKollektor, "edtVerlegungVal", QRect(EDIT_X, 32, EDIT_BREITE, 21), etInteger, 0);
+    lblVerlegungEinh = neuesLabel(pnlKollektor, "lblVerlegungEinh", EDIT_X + EDIT_BREITE + 5, 35);
+
+    pnlSonde = neuesPanel(pnlBekannt, "pnlSonde", QRect(0, 0, breite, 3 * ZEILE));
+    lblSondentyp = neuesLabel(pnlSonde, "lblSondentyp", LABEL_X, 2, EDIT_X - 10, 21);
+    cboSondentyp = neueAuswahl(pnlSonde, "cboSondentyp", 5);
+    lblDimension = neuesLabel(pnlSonde, "lblDimension", LABEL_X, 32, EDIT_X - 10, 21);
+    cboDimension = neueAuswahl(pnlSonde, "cboDimension", 35);
+    lblSondenzahl = neuesLabel(pnlSonde, "lblSondenzahl", LABEL_X, 62, EDIT_X - 10, 21);
+    edtSondenzahlVal =
+        neueZahl(pnlSonde, "edtSondenzahlVal", QRect(EDIT_X, 62, EDIT_BREITE, 21), etInteger, 0);
+
+    pnlUnten = neuesPanel(pnlBekannt, "pnlBottom", QRect(0, 3 * ZEILE, breite, 2 * ZEILE));
+    lblRohrlaenge = neuesLabel(pnlUnten, "lblRohrlaenge", LABEL_X, 2, EDIT_X - 10, 21);
+    edtRohrlaengeVal = neueZahl(pnlUnten, "edtRohrlaengeVal", QRect(EDIT_X, 2, EDIT_BREITE, 21), etFloat, 0);
+    lblRohrlaengeEinh = neuesLabel(pnlUnten, "lblRohrlaengeEinh", EDIT_X + EDIT_BREITE + 5, 5);
+    lblInhalt = neuesLabel(pnlUnten, "lblInhalt", LABEL_X, 32, 60, 21);
+    edtInhaltVal = neueZahl(pnlUnten, "edtInhaltVal", QRect(EDIT_X, 32, EDIT_BREITE, 21), etFloat, 0);
+    lblEinhInhalt = neuesLabel(pnlUnten, "lblEinhInhalt", EDIT_X + EDIT_BREITE + 5, 35);
+    btnFernleitung = new QPushButton(pnlUnten);
+    btnFernleitung->setObjectName(QStringLiteral("btnFernleitung"));
+    btnFernleitung->setGeometry(EDIT_X - 3 - 70, 31, 70, 23);
+    btnFernleitung->setFocusPolicy(Qt::ClickFocus);
+    chkInhaltBekannt = new QCheckBox(pnlUnten);
+    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+    chkInhaltBekannt->setGeometry(EDIT_X + EDIT_BREITE + 50, 32, 120, 21);
+    connect(btnFernleitung, &QPushButton::clicked, this, [this] { btnFernleitungClick(); });
+
+    for (TAlignEdit* e :
+         {edtKollektorflaecheVal, edtVerlegungVal, edtSondenzahlVal, edtRohrlaengeVal, edtInhaltVal})
+        e->SetEmptyIfZero(false);
+    bindeEingaben();
+    initLayout();
+}
+
+void TfrmErdwaermequelleSystemElement::bindeEingaben() {
+    using E = TErdwaermequelleSystemElement;
+    TQuiranEingabeBindungen& b = bindungen();
+    // A pile is shown with the collector entry, the last one; a kind below the list selects nothing.
+    b.bindeAuswahl(
+        cboKategorie,
+        [this] {
+            const E* f = getFeld();
+            return f ? qMin(int(f->getKategorie()), cboKategorie->count() - 1) : -1;
+        },
+        [this](int i, bool) { return getFeld()->setKategorie(i); });
+    b.bindeAuswahl(
+        cboSondentyp, [this] { return getFeld() ? int(getFeld()->getSondentyp()) : -1; },
+        [this](int i, bool) { return getFeld()->setSondentyp(i); });
+    b.bindeAuswahl(
+        cboDimension, [this] { return getFeld() ? int(getFeld()->getDN()) : -1; },
+        [this](int i, bool) { return getFeld()->setDN(i); });
+    b.bindeSchalter(
+        rboBekannt, [this] { return getFeld() && !getFeld()->isBerechnungNaeherungsweise(); },
+        [this](bool, bool) { return getFeld()->setBerechnungsNaeherungsweise(false); });
+    b.bindeSchalter(
+        rboNaeherung, [this] { return getFeld() && getFeld()->isBerechnungNaeherungsweise(); },
+        [this](bool, bool) { return getFeld()->setBerechnungsNaeherungsweise(true); });
+    const auto ganzzahl = [this, &b](TAlignEdit* edt, int (E::*getter)() const,
+                                     t_DialogueForPermission (E::*setter)(int)) {
+        b.bindeGanzzahl(
+            edt,
+            [this, getter] {
+                const E* f = getFeld();
+                return f ? (f->*getter)() : 0;
+            },
+            [this, setter](int x, bool) { return (getFeld()->*setter)(x); }, TUebernahme::Immer);
+    };
+    ganzzahl(edtVerlegungVal, &E::getVerlegeabstand, &E::setVerlegeabstand);
+    ganzzahl(edtSondenzahlVal, &E::getSondenzahl, &E::setSondenzahl);
+    // The length is the pipe length of a collector or pile and the depth of a probe.
+    b.bindeGanzzahl(
+        edtRohrlaengeVal,
+        [this] {
+            const E* f = getFeld();
+            return !f ? 0 : f->isFlaecheVisible() ? f->getRohrlaenge() : f->getSondentiefe();
+        },
+        [this](int m, bool) {
+            E* f = getFeld();
+            return f->isFlaecheVisible() ? f->setRohrlaenge(m) : f->setSondentiefe(m);
+        },
+        TUebernahme::Immer);
+    b.bindeZahl(
+        edtKollektorflaecheVal, [this] { return getFeld() ? getFeld()->berechneKollektorflaeche() : 0.0; },
+        [this](double a, bool) { return getFeld()->setKollektorflaeche(a); }, TUebernahme::WennGeaendert);
+    b.bindeZahl(
+        edtInhaltVal, [this] { return getFeld() ? getFeld()->getInhalt() : 0.0; },
+        [this](double l, bool) { return getFeld()->setInhalt(l); }, TUebernahme::WennGeaendert);
+    b.bindeSchalter(
+        chkInhaltBekannt, [this] { return getFeld() && getFeld()->isInhaltBekannt(); },
+        [this](bool an, bool) { return getFeld()->setInhaltBekannt(an); });
+}
+
+void TfrmErdwaermequelleSystemElement::fillFields(TErdwaermequelleSystemElement* elem, int nummer,
+                                                  t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                  t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                  TQuiranStandardForm* parentForm, bool asModal) {
+    binde(elem, nummer, asModal, true, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmErdwaermequelleSystemElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                   t_MChangedPnlHeight MChangePnlHeight,
+                                                   t_MDeleteElement MDeleteElement,
+                                                   t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                   int& startWithPage, int elementsPerPage,
+                                                   TQuiranGarbageCollector* garbageCollector, bool asModal) {
+    setElementsFuer<TfrmErdwaermequelleSystemElement, TErdwaermequelleSystemElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, true, asModal);
+}
+
+void TfrmErdwaermequelleSystemElement::setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
+                                                        t_MChangedPnlHeight MChangePnlHeight,
+                                                        t_MDeleteElement MDeleteElement,
+                                                        t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                                                        int& startWithPage, int elementsPerPage,
+                                                        TQuiranGarbageCollector* garbageCollector) {
+    setElements(pnlElementList, elements, std::move(MChangePnlHeight), std::move(MDeleteElement),
+                std::move(MRefreshGesamtansicht), startWithPage, elementsPerPage, garbageCollector, true);
+}
+
+void TfrmErdwaermequelleSystemElement::initTranslation() {
+    lblTyp->setText(mitDoppelpunkt(TEXT_TYP));
+    fuelleAuswahl(cboKategorie, kategorieTexte());
+    lblVerlegung->setText(mitDoppelpunkt(TEXT_VERLEGEABSTAND));
+    lblVerlegungEinh->setText(getLocalizedTextRec(EINHEIT_MM));
+    lblKollektorflaeche->setText(mitDoppelpunkt(TEXT_KOLLEKTORFLAECHE));
+    lblKollektorflaecheEinh->setText(getLocalizedTextRec(EINHEIT_M2));
+    lblSondentyp->setText(mitDoppelpunkt(TEXT_SONDENTYP));
+    fuelleAuswahl(cboSondentyp, sondentypTexte());
+    lblDimension->setText(mitDoppelpunkt(TEXT_DIMENSION));
+    fuelleAuswahl(cboDimension, sondenDNTexte());
+    lblSondenzahl->setText(mitDoppelpunkt(TEXT_SONDENZAHL));
+    lblRohrlaengeEinh->setText(getLocalizedTextRec(EINHEIT_M));
+    lblInhalt->setText(mitDoppelpunkt(TEXT_INHALT));
+    btnFernleitung->setText(getLocalizedText(3275, QStringLiteral("Details")));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
+    rboBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
+    rboNaeherung->setText(getLocalizedText(705, QStringLiteral("näherungsweise")));
+    for (QLabel* l : {lblVerlegungEinh, lblKollektorflaecheEinh, lblRohrlaengeEinh, lblEinhInhalt})
+        l->adjustSize();
+    for (QComboBox* c : {cboKategorie, cboSondentyp, cboDimension})
+        bindungen().zeigeWert(c);
+    if (frmSondenlaenge)
+        frmSondenlaenge->initTranslation();
+}
+
+void TfrmErdwaermequelleSystemElement::erstelleSondenlaenge() {
+    frmSondenlaenge = new TfrmErdwaermequelleSystemSondenlaenge(pnlNaeherung);
+    pnlNaeherung->setGeometry(pnlNaeherung->x(), pnlBekannt->y(), pnlNaeherung->width(),
+                              pnlBekannt->height());
+    frmSondenlaenge->setGeometry(0, 0, pnlNaeherung->width(), frmSondenlaenge->height());
+    pnlNaeherung->resize(pnlNaeherung->width(), frmSondenlaenge->height());
+    frmSondenlaenge->show();
+    initTranslation();
+}
+
+void TfrmErdwaermequelleSystemElement::aktualisiere() {
+    setzeKopfZeiger();
+    if (zeigeKopfTitel())
+        return;
+    const TErdwaermequelleSystemElement* f = getFeld();
+    if (!f)
+        return;
+    if (!frmSondenlaenge)
+        erstelleSondenlaenge();
+    if (cboKategorie->count() == 0)
+        initTranslation();
+    const bool alteSperre = nichtsVeraendern;
+    nichtsVeraendern = true;
+    frmSondenlaenge->setElement(getFeld());
+    const bool naeherung = f->isBerechnungNaeherungsweise();
+    pnlBekannt->setVisible(!naeherung);
+    pnlNaeherung->setVisible(naeherung);
+    lblNrVal->setText(QString::number(nr + 1));
+    setzeGekuerzt(lblTypVal, f->getKategorieDescription());
+    lblInhaltVal->setText(zahlMitEinheit(f->getInhalt(), 0, EINHEIT_L));
+    const bool flaeche = f->isFlaecheVisible();
+    pnlSonde->setVisible(!flaeche);
+    pnlKollektor->setVisible(flaeche);
+    const QWidget* oben = flaeche ? pnlKollektor : pnlSonde;
+    pnlUnten->move(pnlUnten->x(), oben->y() + oben->height());
+    pnlBekannt->resize(pnlBekannt->width(), pnlUnten->y() + pnlUnten->height());
+    lblRohrlaenge->setText(mitDoppelpunkt(flaeche ? TEXT_ROHRLAENGE : TEXT_SONDENTIEFE));
+    bindungen().zeigeWerte();
+    nichtsVeraendern = alteSperre;
+    passeDetailsAn();
+}
+
+void TfrmErdwaermequelleSystemElement::passeDetailsAn() {
+    const QWidget* gezeigt = pnlNaeherung->isVisibleTo(pnlDetails) ? pnlNaeherung : pnlBekannt;
+    if (frmSondenlaenge && gezeigt == pnlNaeherung)
+        pnlNaeherung->resize(pnlNaeherung->width(), frmSondenlaenge->height());
+    const int hoehe = gezeigt->y() + gezeigt->height() + 8;
+    if (pnlDetails->height() == hoehe)
+        return;
+    pnlDetails->resize(pnlDetails->width(), hoehe);
+    if (isActivated() && !isElementAHeader())
+        passeHoeheAn(true);
+}
+
+void TfrmErdwaermequelleSystemElement::refreshLayout() {
+    const int breite = pnlDetails->width() - 2 * pnlBekannt->x();
+    for (QWidget* p : {pnlBekannt, pnlNaeherung})
+        p->resize(breite, p->height());
+    for (QWidget* p : {pnlKollektor, pnlSonde, pnlUnten})
+        p->resize(breite, p->height());
+    if (frmSondenlaenge)
+        frmSondenlaenge->resize(breite, frmSondenlaenge->height());
+    // The kind list starts where the inputs of the known dimensions start and ends 5 pixels before the
+    // details' right edge; the lists of the probe take its left and width.
+    const int links = pnlBekannt->x() + edtSondenzahlVal->x();
+    cboKategorie->setGeometry(links, cboKategorie->y(), qMax(100, pnlDetails->width() - links - 5),
+                              cboKategorie->height());
+    for (QComboBox* c : {cboSondentyp, cboDimension})
+        c->setGeometry(edtSondenzahlVal->x(), c->y(), cboKategorie->width(), c->height());
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtKollektorflaecheVal, lblKollektorflaecheEinh);
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtVerlegungVal, lblVerlegungEinh);
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtRohrlaengeVal, lblRohrlaengeEinh);
+    TQuiranStandardForm::ueberpruefeEinheitPos(edtInhaltVal, lblEinhInhalt);
+    const int chkX = lblEinhInhalt->x() + lblEinhInhalt->width() + 10;
+    chkInhaltBekannt->setGeometry(chkX, chkInhaltBekannt->y(), qMax(20, pnlUnten->width() - chkX - 5),
+                                  chkInhaltBekannt->height());
+    passeDetailsAn();
+}
+
+void TfrmErdwaermequelleSystemElement::resizeEvent(QResizeEvent* event) {
+    TQuiranZeile::resizeEvent(event);
+    const int halb = pnlDetails->width() / 2;
+    rboBekannt->setGeometry(5, rboBekannt->y(), halb - 5, rboBekannt->height());
+    rboNaeherung->setGeometry(halb, rboNaeherung->y(), halb - 5, rboNaeherung->height());
+}
+
+void TfrmErdwaermequelleSystemElement::kopfGeklickt(QObject* label) {
+    QPointer<TfrmErdwaermequelleSystemElement> selbst(this);
+    // Outside the editor the click opens it and returns when it is closed.
+    imgEditClick();
+    if (!selbst || label == lblNrVal)
+        return;
+    setActive(false, true);
+    if (!isActivated())
+        return;
+    if (label == lblTypVal)
+        TQuiranStandardForm::setFocusOnObject(cboKategorie);
+    else if (label == lblInhaltVal)
+        TQuiranStandardForm::setFocusOnObject(edtInhaltVal);
+}
+
+void TfrmErdwaermequelleSystemElement::btnFernleitungClick() {
+    TErdwaermequelleSystemElement* f = getFeld();
+    if (!f || nichtsVeraendern)
+        return;
+    TArrDNLaengen laengen{};
+    double inhalt = 0.0;
+    if (!TfrmSolaranlageSystemFernleitungen::openFormular(f->getArrLaengenBeiDNs(), this, laengen, inhalt))
+        return;
+    QPointer<TfrmErdwaermequelleSystemElement> selbst(this);
+    f->setArrLaengenBeiDNs(laengen, inhalt);
+    t_DialogueForPermission d = f->setInhalt(inhalt);
+    if (!suppressDialogues)
+        TQuiranStandardForm::attrRequiresAuthorization(d);
+    if (!selbst)
+        return;
+    aktualisiere();
+    if (MRefreshGesamtansicht)
+        MRefreshGesamtansicht();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                                     bool withExpertenmodus)
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmErdwaermequelleSystem"));
+    resize(400, 342);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 125));
+
+    pnlInput = neuesPanel(pnlBottom, "pnlInput", QRect(0, 0, 380, 36));
+    lblSystSonstInhalt = neuesLabel(pnlInput, "lblSystSonstInhalt", 10, 7, 200, 21);
+    edtSystSonstInhalt = neueZahl(pnlInput, "edtSystSonstInhalt", QRect(215, 7, 90, 21), etFloat, 0);
+    edtSystSonstInhalt->SetEmptyIfZero(false);
+    lblSystEinhSonstInhalt = neuesLabel(pnlInput, "lblSystEinhSonstInhalt", 310, 7, 60, 21);
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 44, 380, 72));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
+                              QLabel*& val, QLabel*& einh) {
+        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
+        lbl = z.caption;
+        val = z.wert;
+        einh = z.einheit;
+    };
+    zeile("lblAnlageninhalt", "lblAnlageninhaltVal", "lblEinhAnlageninhalt", 4, lblAnlageninhalt,
+          lblAnlageninhaltVal, lblEinhAnlageninhalt);
+    zeile("lblErzeugerinhalte", "lblErzeugerinhalteVal", "lblErzeugerinhalteEinh", 25, lblErzeugerinhalte,
+          lblErzeugerinhalteVal, lblErzeugerinhalteEinh);
+    zeile("lblGesamtinhalt", "lblGesamtinhaltVal", "lblEinhGesamtinhalt", 46, lblGesamtinhalt,
+          lblGesamtinhaltVal, lblEinhGesamtinhalt);
+    for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
+        l->setFont(standardSchrift(9, true));
+
+    elementeJeSeite = ELEMENTE_JE_SEITE;
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    // A new field opens in the row editor at once.
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_GEWINNUNGSSYSTEM, {3391, QStringLiteral("Gewinnungssystem hinzufügen")},
+        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
+        [this] { neuesElement(true); }, true, true);
+
+    bindungen().bindeZahl(
+        edtSystSonstInhalt, [] { return systemDerQuelle() ? systemDerQuelle()->getSonstigerInhalt() : 0.0; },
+        [](double l, bool) { return systemDerQuelle()->setSonstigerInhalt(l); }, TUebernahme::WennGeaendert);
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+void TfrmErdwaermequelleSystem::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlInput, pnlErgebnis});
+}
+
+void TfrmErdwaermequelleSystem::initTranslation() {
+    const QString titel = getLocalizedText(3390, QStringLiteral("Wärmequellenanlage"));
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblSystSonstInhalt->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
+    lblAnlageninhalt->setText(getLocalizedText(233, QStringLiteral("Anlageninhalt")));
+    lblErzeugerinhalte->setText(getLocalizedText(3361, QStringLiteral("Wärmepumpeninhalte")));
+    lblGesamtinhalt->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
+    for (QLabel* l :
+         {lblSystEinhSonstInhalt, lblEinhAnlageninhalt, lblErzeugerinhalteEinh, lblEinhGesamtinhalt})
+        l->setText(getLocalizedTextRec(EINHEIT_LITER));
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmErdwaermequelleSystem::aktualisiereSeite(bool mitListe) {
+    const TErdwaermequelleSystem* s = systemDerQuelle();
+    if (!s)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    zeigeGebundeneWerte();
+    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+    lblAnlageninhaltVal->setText(zahlAnzeige(s->anlageninhalt(1), 0));
+    lblErzeugerinhalteVal->setText(zahlAnzeige(w ? w->gesamtInhalt(1) : 0.0, 0));
+    lblGesamtinhaltVal->setText(zahlAnzeige(s->gesamtinhalt(0), 0));
+    aenderePanelHoehe();
+}
+
+bool TfrmErdwaermequelleSystem::hatModell() const {
+    return systemDerQuelle() != nullptr;
+}
+
+void TfrmErdwaermequelleSystem::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+}
+
+QList<void*> TfrmErdwaermequelleSystem::listenElemente() const {
+    const TErdwaermequelleSystem* s = systemDerQuelle();
+    return zeigerListe(s ? &s->getGewinnungssystemListe() : nullptr);
+}
+
+void TfrmErdwaermequelleSystem::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                            t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmErdwaermequelleSystemElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
+                                                  std::move(hoehe), std::move(loesche), std::move(refresh),
+                                                  frmRadGridTable->aktElemPage(), elementeJeSeite,
+                                                  frmRadGridTable->getGarbageCollector(), false);
+}
+
+void TfrmErdwaermequelleSystem::folgeListenhoehe() {
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           pnlErgebnis->y() + pnlErgebnis->height() + 1);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+int TfrmErdwaermequelleSystem::fuegeElementHinzu() {
+    TErdwaermequelleSystem* s = systemDerQuelle();
+    s->addGewinnungssystem();
+    return s->countGewinnungssysteme();
+}
+
+void TfrmErdwaermequelleSystem::entferneElement(int nr) {
+    systemDerQuelle()->deleteElement(nr);
+}
+
+void TfrmErdwaermequelleSystem::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow())
+        for (QWidget* p : {pnlInput, pnlErgebnis})
+            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    ueberpruefeEinheitPos(edtSystSonstInhalt, lblSystEinhSonstInhalt);
+    ueberpruefeEinheitPos(lblAnlageninhaltVal, lblEinhAnlageninhalt);
+    ueberpruefeEinheitPos(lblErzeugerinhalteVal, lblErzeugerinhalteEinh);
+    ueberpruefeEinheitPos(lblGesamtinhaltVal, lblEinhGesamtinhalt);
+    zeigeElemente();
+}
+
+bool TfrmErdwaermequelleSystem::darfSeiteVerlassen() {
+    const TErdwaermequelleSystem* s = systemDerQuelle();
+    if (!s)
+        return darfVerlassenNachFrage(nullptr);
+    return darfVerlassenNachFrage([s](bool& darfVerlassen, bool erlaubnis) {
+        return s->darfBereichVerlassen(darfVerlassen, erlaubnis);
+    });
+}

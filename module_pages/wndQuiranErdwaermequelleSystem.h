@@ -1,0 +1,142 @@
+#pragma once
+
+// The extraction-systems page of the geothermal source: the paged list of extraction fields (probes,
+// collectors, piles), each edited in the row editor either by its known dimensions or sized approximately
+// in the embedded probe-length form; the other content of the circuit and its contents below the list;
+// and the list row of one field.
+
+#include "shell/QuiranSeitenBasis.h"
+#include "shell/QuiranStandardForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TErdwaermequelleSystemElement;
+class TfrmErdwaermequelleSystemSondenlaenge;
+
+class TfrmErdwaermequelleSystemElement : public TQuiranZeile {
+    Q_OBJECT
+public:
+    explicit TfrmErdwaermequelleSystemElement(QWidget* AOwner);
+
+    void initTranslation() override;
+    void aktualisiere() override;
+    void refreshLayout() override;
+    void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
+                          t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                          t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                          int elementsPerPage, TQuiranGarbageCollector* garbageCollector) override;
+    t_LocalizedString getModalHeadline() const override { return {3275, QStringLiteral("Details")}; }
+    t_LocalizedString getModalTableHeadline() const override {
+        return {3389, QStringLiteral("Gewinnungssystem")};
+    }
+
+    void fillFields(TErdwaermequelleSystemElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
+                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
+                    bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal);
+    // The rows of one page of the list; every field can be deleted, the last one too.
+    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
+                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector, bool asModal);
+    TErdwaermequelleSystemElement* getFeld() const {
+        return static_cast<TErdwaermequelleSystemElement*>(element);
+    }
+    // The pipe lengths of the field per probe size in their dialog; on OK the lengths and their content
+    // become the field's entered content.
+    void btnFernleitungClick();
+    // The probe-length form of an approximately sized field; nullptr before the row's first fill.
+    TfrmErdwaermequelleSystemSondenlaenge* getSondenlaenge() const { return frmSondenlaenge; }
+
+    QLabel* lblNrVal = nullptr;
+    QLabel* lblTypVal = nullptr;
+    QLabel* lblInhaltVal = nullptr;
+    QComboBox* cboKategorie = nullptr;
+    QRadioButton* rboBekannt = nullptr;
+    QRadioButton* rboNaeherung = nullptr;
+    QWidget* pnlBekannt = nullptr;
+    QWidget* pnlNaeherung = nullptr;
+    QWidget* pnlKollektor = nullptr;
+    QWidget* pnlSonde = nullptr;
+    TAlignEdit* edtKollektorflaecheVal = nullptr;
+    TAlignEdit* edtVerlegungVal = nullptr;
+    QComboBox* cboSondentyp = nullptr;
+    QComboBox* cboDimension = nullptr;
+    TAlignEdit* edtSondenzahlVal = nullptr;
+    QLabel* lblRohrlaenge = nullptr;
+    TAlignEdit* edtRohrlaengeVal = nullptr;
+    TAlignEdit* edtInhaltVal = nullptr;
+    QPushButton* btnFernleitung = nullptr;
+    QCheckBox* chkInhaltBekannt = nullptr;
+
+protected:
+    void kopfGeklickt(QObject* label) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void bindeEingaben();
+    void erstelleSondenlaenge();
+    // The details take the height of the panel shown (known dimensions or the probe-length form).
+    void passeDetailsAn();
+
+    TfrmErdwaermequelleSystemSondenlaenge* frmSondenlaenge = nullptr;
+    QWidget* pnlUnten = nullptr;
+    QLabel* lblTyp = nullptr;
+    QLabel* lblKollektorflaeche = nullptr;
+    QLabel* lblKollektorflaecheEinh = nullptr;
+    QLabel* lblVerlegung = nullptr;
+    QLabel* lblVerlegungEinh = nullptr;
+    QLabel* lblSondentyp = nullptr;
+    QLabel* lblDimension = nullptr;
+    QLabel* lblSondenzahl = nullptr;
+    QLabel* lblRohrlaengeEinh = nullptr;
+    QLabel* lblInhalt = nullptr;
+    QLabel* lblEinhInhalt = nullptr;
+};
+
+class TfrmErdwaermequelleSystem : public TQuiranListenSeite {
+    Q_OBJECT
+public:
+    TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                              bool withExpertenmodus);
+
+    void showForm() override;
+    void initTranslation() override;
+    // A field without content asks before the page is left.
+    bool darfSeiteVerlassen() override;
+    // The fields have no picture of their own: the page shows the standard one.
+    void drawPageImage() override;
+
+    static constexpr int ELEMENTE_JE_SEITE = 12;
+
+    TAlignEdit* edtSystSonstInhalt = nullptr;
+    QLabel* lblAnlageninhaltVal = nullptr;
+    QLabel* lblErzeugerinhalteVal = nullptr;
+    QLabel* lblGesamtinhaltVal = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool hatModell() const override;
+    void aktualisiereSeite(bool mitListe) override;
+    QList<void*> listenElemente() const override;
+    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
+                     t_MRefreshGesamtansicht refresh) override;
+    int fuegeElementHinzu() override;
+    void entferneElement(int nr) override;
+    void folgeListenhoehe() override;
+
+    QWidget* pnlInput = nullptr;
+    QLabel* lblSystSonstInhalt = nullptr;
+    QLabel* lblSystEinhSonstInhalt = nullptr;
+    QLabel* lblAnlageninhalt = nullptr;
+    QLabel* lblEinhAnlageninhalt = nullptr;
+    QLabel* lblErzeugerinhalte = nullptr;
+    QLabel* lblErzeugerinhalteEinh = nullptr;
+    QLabel* lblGesamtinhalt = nullptr;
+    QLabel* lblEinhGesamtinhalt = nullptr;
+};

@@ -1,0 +1,301 @@
+#include "module_pages/wndQuiranErdwaermequelleWaermepumpen.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "module_pages/ErdwaermequelleZugang.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+const t_LocalizedString TEXT_WAERMEPUMPEN{3358, QStringLiteral("Wärmepumpen")};
+const t_LocalizedString TEXT_WAERMEPUMPE{3364, QStringLiteral("Wärmepumpe")};
+const t_LocalizedString TEXT_HEIZLEISTUNG{496, QStringLiteral("Heat capacity")};
+const t_LocalizedString TEXT_LEISTUNGSKENNZAHL{3370, QStringLiteral("Leistungskennzahl")};
+
+// The edits stand this far left of the details' right edge, the labels end 5 pixels before them.
+constexpr int EDIT_VON_RECHTS = 205;
+constexpr int EDIT_BREITE = 70;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Row
+
+TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(QWidget* AOwner)
+    : TQuiranZeile(AOwner, 435, 126) {
+    setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpenElement"));
+    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
+    lblHeizleistungVal = kopfLabel("lblHeizleistungVal", 50, 105, TEXT_HEIZLEISTUNG);
+    lblVerdampferleistungVal = kopfLabel("lblVerdampferleistungVal", 160, 140, TEXT_VERDAMPFERLEISTUNG);
+    lblInhaltVal = kopfLabel("lblInhaltVal", 305, 100, TEXT_INHALT);
+    for (QLabel* l : {lblHeizleistungVal, lblVerdampferleistungVal, lblInhaltVal})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y, int stellen,
+                              QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
+        const TDetailZeile z =
+            neueDetailZeile(pnlDetails, {caption, edit, einheit}, y, EDIT_BREITE, etFloat, stellen, 40);
+        lbl = z.caption;
+        edt = z.edt;
+        einh = z.einheit;
+        edt->SetEmptyIfZero(false);
+    };
+    zeile("lblHeizleistung", "edtHeizleistungVal", "lblEinhHeizleistung", 18, 1, lblHeizleistung,
+          edtHeizleistungVal, lblEinhHeizleistung);
+    QLabel* ohneEinheit = nullptr;
+    zeile("lblLeistungskennzahl", "edtLeistungskennzahl", "lblEinhLeistungskennzahl", 44, 1,
+          lblLeistungskennzahl, edtLeistungskennzahl, ohneEinheit);
+    zeile("lblVerdampferleistung", "edtVerdampferleistung", "lblEinhVerdampferleistung", 70, 1,
+          lblVerdampferleistung, edtVerdampferleistung, lblEinhVerdampferleistung);
+    zeile("lblInhalt", "edtInhaltVal", "lblEinhInhalt", 96, 0, lblInhalt, edtInhaltVal, lblEinhInhalt);
+    chkInhaltBekannt = new QCheckBox(pnlDetails);
+    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+    chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21);
+
+    using P = TErdwaermequelleWaermepumpenElement;
+    // Each value counts as changed only when it differs within the edit's decimals.
+    const auto wert = [this](TAlignEdit* edt, double (P::*getter)() const,
+                             std::function<t_DialogueForPermission(P*, double)> setter) {
+        bindungen().bindeZahl(
+            edt,
+            [this, getter] {
+                const P* p = getPumpe();
+                return p ? (p->*getter)() : 0.0;
+            },
+            [this, setter](double x, bool) { return setter(getPumpe(), x); }, TUebernahme::WennGeaendert);
+    };
+    wert(edtHeizleistungVal, &P::getHeizleistung, [](P* p, double kw) { return p->setHeizleistung(kw); });
+    wert(edtLeistungskennzahl, &P::getLeistungskennzahl,
+         [](P* p, double cop) { return p->setLeistungskennzahl(cop); });
+    // A value the user types is his own, never one the heat pump derived.
+    wert(edtVerdampferleistung, &P::getVerdampferleistung,
+         [](P* p, double kw) { return p->setVerdampferleistung(kw, false); });
+    wert(edtInhaltVal, &P::getInhalt, [](P* p, double l) { return p->setInhalt(l); });
+    bindungen().bindeSchalter(
+        chkInhaltBekannt, [this] { return getPumpe() && getPumpe()->isInhaltBekannt(); },
+        [this](bool an, bool) { return getPumpe()->setInhaltBekannt(an); });
+
+    hilfe->setze({lblLeistungskennzahl, edtLeistungskennzahl},
+                 {TEXT_LEISTUNGSKENNZAHL, {3370, QStringLiteral("Hilfetext Leistungskennzahl")}, {}});
+    hilfe->setze({lblInhalt, edtInhaltVal, lblInhaltVal, lblEinhInhalt},
+                 {TEXT_INHALT,
+                  {2067, QStringLiteral("Geben Sie den Wasserinhalt der Kälte-/Kühlmaschine in Litern ein.")},
+                  {}});
+    initLayout();
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::fillFields(TErdwaermequelleWaermepumpenElement* elem, int nummer,
+                                                        t_MChangedPnlHeight hoehe, t_MDeleteElement del,
+                                                        t_MRefreshGesamtansicht refresh, bool withDeleteImg,
+                                                        TQuiranStandardForm* parentForm) {
+    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
+          std::move(hoehe));
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::setElements(
+    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
+    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+    int elementsPerPage, TQuiranGarbageCollector* garbageCollector) {
+    setElementsFuer<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpenElement>(
+        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
+        elementsPerPage, garbageCollector, false);
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::initTranslation() {
+    setWindowTitle(getLocalizedTextRec(TEXT_WAERMEPUMPE));
+    lblHeizleistung->setText(getLocalizedTextRec(TEXT_HEIZLEISTUNG));
+    lblVerdampferleistung->setText(getLocalizedTextRec(TEXT_VERDAMPFERLEISTUNG));
+    lblLeistungskennzahl->setText(getLocalizedTextRec(TEXT_LEISTUNGSKENNZAHL));
+    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+    lblEinhHeizleistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblEinhVerdampferleistung->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
+    // Only the width follows the text: the height keeps the unit on the line of its edit.
+    for (QLabel* l : {lblEinhHeizleistung, lblEinhVerdampferleistung, lblEinhInhalt})
+        l->resize(l->sizeHint().width(), l->height());
+    refreshLayout();
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::aktualisiere() {
+    setzeKopfZeiger();
+    if (zeigeKopfTitel())
+        return;
+    const TErdwaermequelleWaermepumpenElement* p = getPumpe();
+    if (!p)
+        return;
+    lblNrVal->setText(QString::number(nr + 1));
+    lblHeizleistungVal->setText(zahlMitEinheit(p->getHeizleistung(), 0, EINHEIT_KW));
+    lblVerdampferleistungVal->setText(zahlMitEinheit(p->getVerdampferleistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(p->getInhalt(), 0, EINHEIT_LITER));
+    bindungen().zeigeWerte();
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::refreshLayout() {
+    const int x = qMax(DETAIL_EDIT_X, pnlDetails->width() - EDIT_VON_RECHTS);
+    const struct {
+        QLabel* label;
+        TAlignEdit* edt;
+        QLabel* einheit;
+    } zeilen[] = {{lblHeizleistung, edtHeizleistungVal, lblEinhHeizleistung},
+                  {lblLeistungskennzahl, edtLeistungskennzahl, nullptr},
+                  {lblVerdampferleistung, edtVerdampferleistung, lblEinhVerdampferleistung},
+                  {lblInhalt, edtInhaltVal, lblEinhInhalt}};
+    for (const auto& z : zeilen) {
+        z.edt->move(x, z.edt->y());
+        z.label->resize(x - 5 - z.label->x(), z.label->height());
+        if (z.einheit)
+            z.einheit->move(x + z.edt->width() + 3, z.einheit->y());
+    }
+    const int chkX = lblEinhInhalt->x() + lblEinhInhalt->width() + 5;
+    chkInhaltBekannt->setGeometry(chkX, chkInhaltBekannt->y(), qMax(20, pnlDetails->width() - chkX - 5),
+                                  chkInhaltBekannt->height());
+}
+
+void TfrmErdwaermequelleWaermepumpenElement::kopfGeklickt(QObject* label) {
+    imgEditClick();
+    if (label == lblNrVal || !isActivated())
+        return;
+    if (label == lblHeizleistungVal)
+        edtHeizleistungVal->setFocus();
+    else if (label == lblVerdampferleistungVal)
+        edtVerdampferleistung->setFocus();
+    else if (label == lblInhaltVal)
+        edtInhaltVal->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page
+
+TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner, int schrittNr,
+                                                                 int gesamtAnzahl,
+                                                                 t_enumProgrammteil programmteil,
+                                                                 bool formularIsErgebnis,
+                                                                 bool withExpertenmodus)
+    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                         withExpertenmodus) {
+    setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpen"));
+    resize(400, 342);
+    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 74));
+
+    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 72));
+    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
+                              QLabel*& val, QLabel*& einh) {
+        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
+        lbl = z.caption;
+        val = z.wert;
+        einh = z.einheit;
+    };
+    zeile("lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw", 4, lblGesamtHeizKw,
+          lblGesamtHeizKwVal, lblEinhGesamtHeizKw);
+    zeile("lblGesamtVerdampferKw", "lblGesamtVerdampferKwVal", "lblEinhGesamtVerdampferKw", 25,
+          lblGesamtVerdampferKw, lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw);
+    zeile("lblGesamtInhalt", "lblGesamtInhaltVal", "lblEinhGesamtInhalt", 46, lblGesamtInhalt,
+          lblGesamtInhaltVal, lblEinhGesamtInhalt);
+    QFont fett = pnlErgebnis->font();
+    fett.setBold(true);
+    pnlErgebnis->setFont(fett);
+
+    elementeJeSeite = ELEMENTE_JE_SEITE;
+    // The source keeps at least one heat pump.
+    loeschSchutz = TLoeschSchutz::LetztesBleibt;
+    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
+    frmRadGridTable->fillFields(
+        pnlRadGrid, TEXT_WAERMEPUMPEN, {3367, QStringLiteral("Wärmepumpe hinzufügen")}, ELEMENTE_JE_SEITE,
+        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
+        true, true);
+    setzeStandardeigenschaften(this);
+    initTranslation();
+}
+
+void TfrmErdwaermequelleWaermepumpen::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis});
+}
+
+void TfrmErdwaermequelleWaermepumpen::initTranslation() {
+    const QString titel = getLocalizedTextRec(TEXT_WAERMEPUMPEN);
+    setWindowTitle(titel);
+    setSchrittHeadline(titel);
+    lblGesamtHeizKw->setText(getLocalizedText(3365, QStringLiteral("Gesamtheizleistung")));
+    lblGesamtVerdampferKw->setText(getLocalizedText(3366, QStringLiteral("Gesamtverdampferleistung")));
+    lblGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
+    lblEinhGesamtHeizKw->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblEinhGesamtVerdampferKw->setText(getLocalizedTextRec(EINHEIT_KW));
+    lblEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+    frmRadGridTable->initTranslation();
+}
+
+void TfrmErdwaermequelleWaermepumpen::aktualisiereSeite(bool mitListe) {
+    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+    if (!w)
+        return;
+    if (mitListe)
+        zeigeElemente();
+    lblGesamtHeizKwVal->setText(zahlAnzeige(w->gesamtHeizleistung(-1), 1));
+    lblGesamtVerdampferKwVal->setText(zahlAnzeige(w->gesamtVerdampferleistung(-1), 1));
+    lblGesamtInhaltVal->setText(zahlAnzeige(w->gesamtInhalt(0), 0));
+    aenderePanelHoehe();
+}
+
+bool TfrmErdwaermequelleWaermepumpen::hatModell() const {
+    return waermepumpenDerQuelle() != nullptr;
+}
+
+void TfrmErdwaermequelleWaermepumpen::drawPageImage() {
+    TQuiranStandardForm::drawPageImage();
+}
+
+QList<void*> TfrmErdwaermequelleWaermepumpen::listenElemente() const {
+    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+    return zeigerListe(w ? &w->getPumpenListe() : nullptr);
+}
+
+void TfrmErdwaermequelleWaermepumpen::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
+                                                  t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
+    TfrmErdwaermequelleWaermepumpenElement::setElements(
+        frmRadGridTable->getPnlElementlist(), elemente, std::move(hoehe), std::move(loesche),
+        std::move(refresh), frmRadGridTable->aktElemPage(), elementeJeSeite,
+        frmRadGridTable->getGarbageCollector());
+}
+
+void TfrmErdwaermequelleWaermepumpen::folgeListenhoehe() {
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           pnlErgebnis->y() + pnlErgebnis->height() + 1);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+int TfrmErdwaermequelleWaermepumpen::fuegeElementHinzu() {
+    TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+    w->addPumpe();
+    return w->countPumpen();
+}
+
+void TfrmErdwaermequelleWaermepumpen::entferneElement(int nr) {
+    waermepumpenDerQuelle()->deletePumpe(nr);
+}
+
+void TfrmErdwaermequelleWaermepumpen::showForm() {
+    TQuiranStandardForm::showForm();
+    if (isFirstShow())
+        setPanelBackground(pnlErgebnis, FARBE_RAHMEN, true, false, false);
+    ueberpruefeEinheitPos(lblGesamtHeizKwVal, lblEinhGesamtHeizKw);
+    ueberpruefeEinheitPos(lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw);
+    ueberpruefeEinheitPos(lblGesamtInhaltVal, lblEinhGesamtInhalt);
+    zeigeElemente();
+}
+
+bool TfrmErdwaermequelleWaermepumpen::darfSeiteVerlassen() {
+    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+    if (!w)
+        return darfVerlassenNachFrage(nullptr);
+    return darfVerlassenNachFrage([w](bool& darfVerlassen, bool erlaubnis) {
+        return w->darfBereichVerlassen(darfVerlassen, erlaubnis);
+    });
+}
