@@ -300,9 +300,10 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
     for (const auto& f : faelle) {
         const t_DialogueForPermission D = p->setVerdampferleistung(f.verdampfer, false);
         EXPECT_EQ(D.haveToShow, f.verweigert) << f.verdampfer;
-        if (f.verweigert)
+        if (f.verweigert) {
             EXPECT_EQ(D.translation, QStringLiteral("Die eingegebene Verdampferleistung entspricht nicht den "
                                                     "Standards in der Wärmepumpentechnik."));
+        }
         EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), f.danach) << f.verdampfer;
         EXPECT_DOUBLE_EQ(p->getLeistungskennzahl(), f.kennzahl) << f.verdampfer;
         EXPECT_FALSE(p->isKennzahlBekannt());
@@ -333,9 +334,10 @@ TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGive
         p->setVerdampferleistung(8.0, false);
         const t_DialogueForPermission D = p->setHeizleistung(f.neu);
         EXPECT_EQ(D.haveToShow, f.meldung) << f.neu;
-        if (f.meldung)
+        if (f.meldung) {
             EXPECT_EQ(D.translation,
                       QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!"));
+        }
         EXPECT_NEAR(p->getVerdampferleistung(), f.verdampfer, 1e-12) << f.neu;
         EXPECT_GE(p->getLeistungskennzahl(), 0.0) << f.neu;
         // The heat pump keeps its row in the project.
@@ -617,7 +619,7 @@ TEST_F(Erdwaermequelle, OutputRowsCarryTheWholeFieldsPipeLength) {
 
 TEST_F(Erdwaermequelle, TheOfferStoreWritesTheWholeFieldLengthsOnSqlite) {
     registriereAusgabe();
-    TErdwaermequelleBerechnung* m = ausVorlage();
+    ASSERT_NE(ausVorlage(), nullptr);
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("EWQ-2"));
     setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
         text = QStringLiteral("4711");
