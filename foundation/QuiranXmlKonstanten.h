@@ -607,6 +607,7 @@ QUIRAN_XML(plate2ID, "plate2ID");
 QUIRAN_XML(gasketMaterialID, "gasketMaterialID");
 QUIRAN_XML(gasketTypeID, "gasketTypeID");
 QUIRAN_XML(gasketFixingID, "gasketFixingID");
+QUIRAN_XML(gewaehltArtNr, "gewaehltArtNr");
 } // namespace XmlWaermeuebertrager
 
 // The result the predecessor program generation had chosen.

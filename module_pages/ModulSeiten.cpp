@@ -21,6 +21,9 @@
 #include "module_pages/wndQuiranSolaranlageTemperaturen.h"
 #include "shell/QuiranSeitenRegister.h"
 
+#include "foundation/QuiranTools.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+
 void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");
     registriereSeitenKlasse<TfrmSchnellauslegungEingabe>("TfrmSchnellauslegungEingabe");
@@ -42,4 +45,8 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmSolaranlageKollektoren>("TfrmSolaranlageKollektoren");
     registriereSeitenKlasse<TfrmSolaranlageSystem>("TfrmSolaranlageSystem");
     registriereSeitenKlasse<TfrmSolaranlageAnforderungen>("TfrmSolaranlageAnforderungen");
+    // The heat exchanger reaches its engine before any of its pages; each new project's manager
+    // connects anew.
+    registriereSeitenVorbereitung(WAERMEUEBERTRAGER,
+                                  [] { return bereiteWaermeuebertragerVor(getToolsInstance()); });
 }

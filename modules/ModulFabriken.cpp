@@ -8,6 +8,7 @@
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SystemkreisBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 namespace {
@@ -29,6 +30,7 @@ void installiereModulFabriken(TQuiranFabriken& fabriken) {
     fabriken.programmteile[SYSTEMKREIS] = fabrik<TSystemkreisBerechnung>();
     fabriken.programmteile[KALTWASSERNETZ] = fabrik<TKaltwassernetzBerechnung>();
     fabriken.programmteile[DRUCKERHOEHUNG] = fabrik<TDruckerhoehungBerechnung>();
+    fabriken.programmteile[WAERMEUEBERTRAGER] = fabrik<TWaermeuebertragerBerechnung>();
     // The solar manager builds its inputs once it stands in its slot (nachErstellung).
     fabriken.programmteile[SOLARANLAGE] = [](TQuiranTools* tools, bool, const QString&) {
         return std::unique_ptr<TQuiranProgrammteilBerechnung>(

@@ -1,6 +1,20 @@
 #pragma once
 
+#include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "modules/WaermeuebertragerEingabe.h"
+#include "modules/WaermeuebertragerEingabetext.h"
+#include "modules/WaermeuebertragerErgebnis.h"
+#include "modules/WaermeuebertragerPlatten.h"
+#include "modules/WaermeuebertragerSchnittstelle.h"
+
+#include <QMap>
 #include <QString>
+
+#include <memory>
+
+class TWtGesamtliste;
+struct t_PelmWaermeuebertrager;
 
 // The heat exchanger's result as the printout and the offer database read it: the values of the
 // outside engine's last calculation and of the product chosen from its result. Without a result the
@@ -62,3 +76,140 @@ struct t_Ausgabe_Waermeuebertrager {
 
     bool operator==(const t_Ausgabe_Waermeuebertrager&) const = default;
 };
+
+// The calculation manager of the heat-exchanger part. It builds no vessel sizing: the outside engine
+// computes the heat exchanger from the input text, and each of the engine's result units is matched to
+// the maker's heat exchangers of the product list; every match is a result product. The manager keeps
+// the product shown (current) and the product the user chose. No result is stored with the project,
+// only the chosen product's article number, which is chosen again after the next calculation.
+class TWaermeuebertragerBerechnung : public TQuiranProgrammteilBerechnung {
+public:
+    TWaermeuebertragerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
+    // Closes the engine connection of this manager.
+    ~TWaermeuebertragerBerechnung() override;
+
+    QString createXML() override;
+
+    TWaermeuebertragerEingabe_halvix* getEingabe() const { return inputEingabe.get(); }
+    TWaermeuebertragerPlatten* getPlatten() const { return inputPlatten.get(); }
+    TWaermeuebertragerSchnittstelle* getSchnittstelle() const { return inputSchnittstelle.get(); }
+    // The heat exchangers of the product list; read at the first calculation that has a result.
+    t_ArrQuiranWtProdukt getArtikelliste() const { return inputArtikelliste; }
+
+    // The calculation of the result and output pages: nothing happens while the input is unchanged
+    // since the last successful calculation, so the user's choice stays.
+    void berechneLoesung();
+    // alternative: a calculation with the plates fixed to plattengroesse plates of design bauformID
+    // (the complete list), always sent; its result goes into the three output arguments. The manager's
+    // indexes are reset in either case. A failed send or calculation is not kept: the next call tries
+    // again.
+    void berechneLoesung(bool alternative, int plattengroesse, int bauformID,
+                         t_WaermeuebertragerResult& outputErgebnis,
+                         t_ArrWaermeuebertragerResultList& outputErgebnisList,
+                         t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
+
+    bool isErgebnisVorhanden() const { return bErgebnisVorhanden; }
+    // The result of the current product.
+    t_WaermeuebertragerResult getErgebnis() const { return outputErgebnis; }
+    t_ArrWaermeuebertragerResultList getErgebnisList() const { return outputErgebnisList; }
+    t_ArrWaermeuebertragerQuiranProdukt getErgebnisQuiranList() const { return outputQuiranProdukte; }
+    // An empty list changes nothing.
+    void updateErgebnisQuiranList(const t_ArrWaermeuebertragerQuiranProdukt& list);
+    // The entry at index clamped into the result products; an empty record for none.
+    t_WaermeuebertragerQuiranProdukt getErgebnisQuiranProdukt(int index) const;
+
+    int getIndexAktuell() const { return indexAktuell; }
+    // Makes the product at index (clamped) the current one and reads its result (from the engine unless
+    // the product carries one).
+    void setIndexAktuell(int index);
+    void setIndexAktuell(int index, t_WaermeuebertragerResult& outputErgebnis,
+                         const t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
+    // With aendereIndexAktuell the chosen product becomes the current one first.
+    int getIndexGewaehlt(bool aendereIndexAktuell);
+    // Makes the current product at index the chosen one; nothing while the current product is the
+    // chosen one already.
+    void setIndexGewaehlt(int index);
+    // Always makes the product at index the current and the chosen one.
+    void setIndexGewaehlt(int index, t_WaermeuebertragerResult& outputErgebnis,
+                          const t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
+    bool isAktuellGewaehltesProdukt() const { return indexGewaehlt == indexAktuell; }
+    // The engine's unit index of the entry at comboIndex; -1 (the engine's current unit) below 0 or for
+    // an empty list.
+    static int getRealIndex(int comboIndex, const t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
+    // The next input text counts as new; then chooses the product at indexGewaehlt.
+    void refreshComplete(int indexGewaehlt);
+
+    // The engine's messages of the last calculation and whether the last send succeeded.
+    bool isAlertMessage() const { return showAlertMessage; }
+    QString getAlertMessage() const { return alertMessage; }
+    bool getSettingDataSucceeded() const { return settingDataSucceeded; }
+
+    // The engine connection of this manager.
+    bool loadHalvixLibrary();
+    bool unloadHalvixLibrary();
+    // Opens the connection and loads the media; whether the media came from the engine.
+    bool loadHalvixData();
+    bool ladeMedienklassen();
+    // Makes the part ready for its pages: connects when no connection is open and loads the media when
+    // the input has none. False, with the cause in the console, when the engine cannot be reached.
+    bool bereiteVor();
+
+    // The complete list: open from openGesamtliste (or the first getGesamtliste) until closeGesamtliste,
+    // which puts the current and chosen product back on the one chosen at opening (or the first).
+    void openGesamtliste();
+    TWtGesamtliste* getGesamtliste();
+    void closeGesamtliste();
+
+    // The outputs of the current product; empty without a result.
+    t_Ausgabe_Waermeuebertrager berechneAusgabedaten(bool forPelm);
+    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The articles of aktuelleArtikelliste(false), all groups in one list.
+    t_InnerArrQuiranInputDatanormArtikel wTArtikelliste();
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+private:
+    bool istKuehlung() const;
+    bool setzeEingabewerte(int plattengroesse, int bauformID, bool& textIstNeu);
+    void ladeErgebnisliste(t_ArrWaermeuebertragerResultList& list,
+                           t_ArrWaermeuebertragerQuiranProdukt& products);
+    void waehleGespeichertesProdukt();
+    // The result of one unit of the manager's own calculation, kept once read: a calculation of the
+    // complete list replaces the engine's units, and the units of the manager's products are read
+    // before it (sichereEigeneEinheiten).
+    t_WaermeuebertragerResult ergebnisDerEinheit(int unitIndex);
+    void sichereEigeneEinheiten();
+
+    std::unique_ptr<TWaermeuebertragerSchnittstelle> inputSchnittstelle;
+    std::unique_ptr<TWaermeuebertragerEingabe_halvix> inputEingabe;
+    std::unique_ptr<TWaermeuebertragerPlatten> inputPlatten;
+    t_ArrQuiranWtProdukt inputArtikelliste;
+    t_WaermeuebertragerResult outputErgebnis;
+    t_WaermeuebertragerResult lastCalcErgebnis;
+    t_ArrWaermeuebertragerResultList outputErgebnisList;
+    t_ArrWaermeuebertragerResultList lastCalcErgebnisList;
+    t_ArrWaermeuebertragerQuiranProdukt outputQuiranProdukte;
+    t_ArrWaermeuebertragerQuiranProdukt lastCalcQuiranProdukte;
+    QByteArray oldInputValues;
+    int indexAktuell = 0;
+    int indexGewaehlt = 0;
+    bool settingDataSucceeded = false;
+    bool bErgebnisVorhanden = false;
+    QString alertMessage;
+    bool showAlertMessage = false;
+    QString oldInputXml;
+    std::unique_ptr<TWtGesamtliste> FGesamtliste;
+    int FGesamtlisteOldIndex = -1;
+    t_WaermeuebertragerQuiranProdukt FGesamtlisteOldProduct;
+    // The chosen product's article number read with the project, chosen again once a calculation
+    // offers it; empty once applied.
+    QString gespeicherteArtNr;
+    QMap<int, t_WaermeuebertragerResult> eigeneEinheiten;
+    bool motorHaeltEigeneEinheiten = false;
+};
+
+// The offer database's record of the heat exchanger from its output record (built with forPelm).
+t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a);
+
+// The preparation of the heat-exchanger pages for the project's manager: true without one.
+bool bereiteWaermeuebertragerVor(TQuiranTools* tools);

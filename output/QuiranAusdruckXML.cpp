@@ -11,8 +11,9 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
@@ -114,6 +115,13 @@ std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
 std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
     if (auto* m =
             dynamic_cast<TSolaranlageBerechnung*>(tools ? tools->getProgrammteil(SOLARANLAGE) : nullptr))
+        return m->berechneAusgabedaten(false);
+    return std::nullopt;
+}
+
+std::optional<t_Ausgabe_Waermeuebertrager> TAusdruckTeilQuelle::waermeuebertrager() {
+    if (auto* m = dynamic_cast<TWaermeuebertragerBerechnung*>(
+            tools ? tools->getProgrammteil(WAERMEUEBERTRAGER) : nullptr))
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

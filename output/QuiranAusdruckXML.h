@@ -373,6 +373,7 @@ public:
     std::optional<t_Ausgabe_Kaltwassernetz> kaltwassernetz() override;
     std::optional<t_Ausgabe_Druckerhoehung> druckerhoehung() override;
     std::optional<t_Ausgabe_Solaranlage> solaranlage() override;
+    std::optional<t_Ausgabe_Waermeuebertrager> waermeuebertrager() override;
     std::optional<t_Behaelternutzung> behaelternutzung(t_enumProgrammteil teil, t_enumMagArt seite,
                                                        bool forDS) override;
 

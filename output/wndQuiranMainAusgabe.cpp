@@ -10,6 +10,7 @@
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
@@ -334,6 +335,16 @@ bool TfrmMainAusgabe::berechneTeil() {
     // The quick sizing has no outputs, though its result page shows a sizing.
     if (programmteil == SCHNELLAUSLEGUNG)
         return false;
+    // The engine calculates the heat exchanger only while there is no result: the product the user
+    // browsed to on the result page stays the one put out.
+    if (programmteil == WAERMEUEBERTRAGER) {
+        auto* m = dynamic_cast<TWaermeuebertragerBerechnung*>(tools->getProgrammteil(programmteil));
+        if (!m)
+            return false;
+        if (!m->isErgebnisVorhanden())
+            m->berechneLoesung();
+        return m->isErgebnisVorhanden();
+    }
     auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(programmteil));
     if (!teil)
         return false;

@@ -1019,9 +1019,9 @@ void TfrmQuiran::meldeVorbereitungsfehler(bool melden) {
     if (!melden)
         return;
     if (fehler == WAERMEUEBERTRAGER) {
-        zeigeFehler(getLocalizedText(3251, QStringLiteral("Der Server für die Berechnungsdurchführung der "
-                                                          "Wärmeübertrager wurde nicht gestartet. Der "
-                                                          "Programmteil kann nicht fortgeführt werden.")));
+        zeigeFehler(getLocalizedText(3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht "
+                                                          "geladen werden. Der Programmteil kann nicht "
+                                                          "fortgeführt werden.")));
         navHandleOnClick(nullptr);
         aendereProjektnummer();
     } else {

@@ -5,6 +5,7 @@
 
 #include "database/quiranPelm.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/wndQuiranMainAusgabe.h"
 
@@ -45,6 +46,7 @@ protected:
     void TearDown() override {
         entferneSeitenFabriken();
         ModulTest::TearDown();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
     }
     static QList<t_enumProgrammteil> installiert() {
         QList<t_enumProgrammteil> res;
@@ -56,9 +58,9 @@ protected:
 };
 
 TEST_F(ModulFabriken, TheProgramInstallsTheHeatingPlantAndTheModules) {
-    EXPECT_EQ(installiert(),
-              (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
-                                         SYSTEMKREIS, KALTWASSERNETZ, SOLARANLAGE, DRUCKERHOEHUNG}));
+    EXPECT_EQ(installiert(), (QList<t_enumProgrammteil>{HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,
+                                                        WASSERERWAERMER, SYSTEMKREIS, KALTWASSERNETZ,
+                                                        SOLARANLAGE, DRUCKERHOEHUNG, WAERMEUEBERTRAGER}));
     TQuiranFabriken f;
     installiereModulFabriken(f);
     for (const t_enumProgrammteil teil : installiert())
@@ -70,6 +72,11 @@ TEST_F(ModulFabriken, EveryInstalledPartFromTheTemplateHasItsRecordItsOutputsAnd
         SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
         TQuiranProgrammteilBerechnung* m = ausVorlage(teil);
         ASSERT_TRUE(m);
+        // The heat exchanger calculates on the engine the build made, reached as its pages reach it.
+        if (teil == WAERMEUEBERTRAGER) {
+            tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+            ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+        }
         // Quick sizing has neither record nor outputs.
         if (teil == SCHNELLAUSLEGUNG)
             continue;
@@ -101,13 +108,13 @@ TEST_F(ModulFabriken, EveryInstalledPartFromTheTemplateHasItsRecordItsOutputsAnd
 }
 
 TEST_F(ModulFabriken, APartWithoutItsManagerOffersNoOutputsAndStoresNothing) {
-    // The heat exchanger's manager is not in this build: the part is carried as it was stored.
-    TQuiranProgrammteilBerechnung* m = ausVorlage(WAERMEUEBERTRAGER);
+    // The geothermal source's manager is not in this build: the part is carried as it was stored.
+    TQuiranProgrammteilBerechnung* m = ausVorlage(ERDWAERMEQUELLE);
     ASSERT_TRUE(dynamic_cast<TQuiranRohProgrammteil*>(m));
     tools->pelmVersion = true;
-    const TProgrammteilInfo* info = programmteilInfo(WAERMEUEBERTRAGER);
+    const TProgrammteilInfo* info = programmteilInfo(ERDWAERMEQUELLE);
     std::unique_ptr<TQuiranStandardForm> seite(
-        erzeugeSeite(WAERMEUEBERTRAGER, int(info->seiten.size()) - 1, nullptr));
+        erzeugeSeite(ERDWAERMEQUELLE, int(info->seiten.size()) - 1, nullptr));
     auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
     ASSERT_TRUE(ausgabe);
     ausgabe->aktualisiere();

@@ -391,7 +391,8 @@ TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) 
     EXPECT_EQ(aufrufe, 1);
     ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
     EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
-    EXPECT_TRUE(env.dialoge->aufrufe.first().second.startsWith(QStringLiteral("Der Server")));
+    EXPECT_TRUE(
+        env.dialoge->aufrufe.first().second.startsWith(QStringLiteral("Die Berechnung der Wärmeübertrager")));
     EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
     EXPECT_EQ(sichtbar(), nav->getWelcomePage());
     EXPECT_EQ(sichtbareAuswahl().size(), 9);
