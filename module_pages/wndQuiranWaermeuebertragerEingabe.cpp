@@ -366,7 +366,8 @@ void TfrmWaermeuebertragerEingabe_Halvix::showForm() {
     }
     if (isFirstShow() || cboEingMediumS1Val->count() == 0) {
         fuelleMedien();
-        if (cboEingMediumS1Val->count() == 0)
+        // A part whose preparation failed is disabled and reported by the navigation: one message.
+        if (cboEingMediumS1Val->count() == 0 && isEnabled())
             zeigeFehler(getLocalizedText(3401, QStringLiteral("Der Wärmeübertrager-Programmteil konnte nicht "
                                                               "geladen werden. Sollte der Fehler weiterhin "
                                                               "auftreten, starten Sie bitte Ihren PC neu und "

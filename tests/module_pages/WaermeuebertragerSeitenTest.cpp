@@ -9,6 +9,7 @@
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
 #include "module_pages/ModulSeiten.h"
+#include "module_pages/wndQuiranNurEntgasungEingabe.h"
 #include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnisProdukt.h"
@@ -16,7 +17,10 @@
 #include "modules/ModulFabriken.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
+#include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainWelcome.h"
 #include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
@@ -549,6 +553,68 @@ TEST_F(WaermeuebertragerErsatz, TheCompleteListTakesTheTickedRowsOverOnOk) {
     EXPECT_EQ(eintraege(s->cboResults), QStringList{"brendalux WT 20"});
     EXPECT_EQ(s->cboResults->currentIndex(), 0);
     EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 20"));
+}
+
+// The navigation with the program's pages, on a program folder whose engine folder holds no library.
+class WaermeuebertragerOhneMotor : public WaermeuebertragerSeiten {
+protected:
+    void SetUp() override {
+        WaermeuebertragerSeiten::SetUp();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        ASSERT_TRUE(programm.isValid());
+        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
+        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
+        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
+        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
+        tools->managerFeld(WAERMEUEBERTRAGER)->reset();
+        entferneSeitenFabriken();
+        registriereHeizungsanlageSeiten();
+        registriereModulSeiten();
+        registriereAusgabe();
+        nav = std::make_unique<TfrmQuiran>();
+        nav->resize(1022, 736);
+        nav->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        nav.reset();
+        entferneSeitenFabriken();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        WaermeuebertragerSeiten::TearDown();
+    }
+    void betrete(t_enumProgrammteil teil) {
+        QTest::mouseClick(nav->getArrNavProgrammteile()[auswahlIndex(teil)].pnlGesamt, Qt::LeftButton, {},
+                          QPoint(20, 20));
+        QCoreApplication::processEvents();
+    }
+    QStringList fehler() const {
+        QStringList r;
+        for (const auto& a : umgebung.dialoge->aufrufe)
+            if (a.first == QStringLiteral("fehler"))
+                r.append(a.second);
+        return r;
+    }
+
+    QTemporaryDir programm;
+    std::unique_ptr<TfrmQuiran> nav;
+};
+
+TEST_F(WaermeuebertragerOhneMotor, AMissingLibraryEndsThePartWithItsMessageAndTheOtherPartsWork) {
+    betrete(WAERMEUEBERTRAGER);
+    ASSERT_EQ(fehler().size(), 1) << meldungen().join(u'|').toStdString();
+    EXPECT_EQ(fehler().first(),
+              QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht geladen werden. "
+                             "Der Programmteil kann nicht fortgeführt werden."));
+    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(nav->aktuelleSeite(), nav->getWelcomePage());
+    EXPECT_FALSE(TWaermeuebertragerSchnittstelle::istBibliothekGeladen());
+
+    umgebung.dialoge->aufrufe.clear();
+    betrete(NUR_ENTGASUNG);
+    EXPECT_EQ(nav->getProgrammteilIndex(), NUR_ENTGASUNG);
+    EXPECT_TRUE(dynamic_cast<TfrmNurEntgasungEingabe*>(nav->aktuelleSeite()));
+    EXPECT_TRUE(fehler().isEmpty()) << fehler().join(u'|').toStdString();
 }
 
 } // namespace
