@@ -31,13 +31,13 @@ const t_LocalizedString TEXT_TEMPERATUREN{966, QStringLiteral("Temperaturen")};
 const t_LocalizedString TEXT_SCHALTUNG{910, QStringLiteral("Schaltung")};
 const t_LocalizedString TEXT_TEMPERATUR_HILFE{2086, QStringLiteral("Please enter the temperature in °C")};
 
-constexpr int BREITE = 440;
+constexpr int BREITE = 400;
 constexpr int ZEILE = 30;
 // The columns of the primary and the secondary side; the unit stands right of the second.
-constexpr int SPALTE_S1 = 175;
-constexpr int SPALTE_S3 = 285;
-constexpr int SPALTE_BREITE = 100;
-constexpr int EINHEIT_X = SPALTE_S3 + SPALTE_BREITE + 5;
+constexpr int SPALTE_S1 = 122;
+constexpr int SPALTE_S3 = 244;
+constexpr int SPALTE_BREITE = 118;
+constexpr int EINHEIT_X = SPALTE_S3 + SPALTE_BREITE + 4;
 constexpr int FELD_HOEHE = 21;
 constexpr int KOPF_HOEHE = 22;
 constexpr int ABSTAND = 10;
@@ -45,10 +45,10 @@ constexpr int EINGANG_MIT_DURCHFLUSS = 110;
 constexpr int EINGANG_OHNE_DURCHFLUSS = 50;
 
 QLabel* beschriftung(QWidget* panel, const char* name, int y) {
-    return neuesLabel(panel, name, 10, y, SPALTE_S1 - 15, FELD_HOEHE);
+    return neuesLabel(panel, name, 8, y, SPALTE_S1 - 10, FELD_HOEHE);
 }
 QLabel* einheit(QWidget* panel, const char* name, int x, int y) {
-    QLabel* l = neuesLabel(panel, name, x, y, 45, FELD_HOEHE);
+    QLabel* l = neuesLabel(panel, name, x, y, 32, FELD_HOEHE);
     l->setWordWrap(false);
     return l;
 }
@@ -85,8 +85,9 @@ protected:
         p.drawComplexControl(QStyle::CC_ComboBox, opt);
         const QRect feld =
             style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-        p.drawItemText(feld.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
-                       text, QPalette::ButtonText);
+        const QRect platz = feld.adjusted(0, 0, -4, 0);
+        p.drawItemText(platz, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                       fontMetrics().elidedText(text, Qt::ElideRight, platz.width()), QPalette::ButtonText);
     }
 };
 
@@ -106,11 +107,15 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
                                                                          bool withExpertenmodus)
     : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerEingabe_Halvix"));
-    resize(463, qMax(height(), 470));
+    resize(443, 400);
 
     // The column heads stand above the panels, over the primary and the secondary column.
-    lblPrimaer = neuesLabel(this, "lblPrimaer", 10 + SPALTE_S1, 4, SPALTE_BREITE, KOPF_HOEHE - 4);
-    lblSekundaer = neuesLabel(this, "lblSekundaer", 10 + SPALTE_S3, 4, SPALTE_BREITE, KOPF_HOEHE - 4);
+    // Right-aligned over their columns; a head may reach a little left of its column.
+    constexpr int kopfBreite = SPALTE_BREITE;
+    lblPrimaer = neuesLabel(this, "lblPrimaer", 10 + SPALTE_S1 + SPALTE_BREITE - kopfBreite, 4, kopfBreite,
+                            KOPF_HOEHE - 4);
+    lblSekundaer = neuesLabel(this, "lblSekundaer", 10 + SPALTE_S3 + SPALTE_BREITE - kopfBreite, 4,
+                              kopfBreite, KOPF_HOEHE - 4);
     for (QLabel* l : {lblPrimaer, lblSekundaer}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setWordWrap(false);
@@ -407,6 +412,9 @@ void TfrmWaermeuebertragerEingabe_Halvix::ordneAn() {
         p->move(p->x(), vorher->y() + vorher->height() + ABSTAND);
         vorher = p;
     }
+    // The page ends below its last group, so that it scrolls only when the groups need it.
+    const QWidget* letztes = mitDurchfluss ? pnlSchaltung : pnlDruckverlust;
+    resize(width(), letztes->y() + letztes->height() + ABSTAND);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::resizeEvent(QResizeEvent* event) {

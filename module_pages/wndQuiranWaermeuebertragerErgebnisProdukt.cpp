@@ -13,12 +13,12 @@ namespace {
 
 constexpr int ZEILE = 24;
 constexpr int OBEN = 6;
-constexpr int BESCHRIFTUNG_BREITE = 175;
-constexpr int WERT_X = BESCHRIFTUNG_BREITE + 10;
-constexpr int SPALTE_BREITE = 100;
-constexpr int SPALTE_B_X = WERT_X + SPALTE_BREITE + 5;
-constexpr int EINHEIT_X = SPALTE_B_X + SPALTE_BREITE + 8;
-constexpr int EINHEIT_BREITE = 60;
+constexpr int BESCHRIFTUNG_BREITE = 182;
+constexpr int WERT_X = BESCHRIFTUNG_BREITE + 2;
+constexpr int SPALTE_BREITE = 90;
+constexpr int SPALTE_B_X = WERT_X + SPALTE_BREITE + 4;
+constexpr int EINHEIT_X = SPALTE_B_X + SPALTE_BREITE + 4;
+constexpr int EINHEIT_BREITE = 54;
 constexpr int ZEILEN = 12;
 
 int zeileY(int nr) {
@@ -55,7 +55,7 @@ TfrmWaermeuebertragerErgebnisProdukt::TfrmWaermeuebertragerErgebnisProdukt(QWidg
         return text(this, name, 8, nr, BESCHRIFTUNG_BREITE - 8, Qt::AlignLeft);
     };
     const auto einzeln = [this](const char* name, int nr) {
-        return text(this, name, WERT_X, nr, 2 * SPALTE_BREITE + 5, Qt::AlignHCenter);
+        return text(this, name, WERT_X, nr, 2 * SPALTE_BREITE + 4, Qt::AlignHCenter);
     };
     const auto spalteA = [this](const char* name, int nr) {
         return text(this, name, WERT_X, nr, SPALTE_BREITE, Qt::AlignRight);

@@ -48,14 +48,10 @@ TfrmWaermeuebertragerGesamtliste::TfrmWaermeuebertragerGesamtliste(QWidget* AOwn
     lviList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lviList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lviList->setAlternatingRowColors(true);
+    // Grid lines, and a selection that stays marked while another control has the focus.
     lviList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d4d4d4; "
-                                          "border-bottom: 1px solid #d4d4d4; }"));
-    // The selected row stays marked while another control has the focus.
-    QPalette pal = lviList->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
-    lviList->setPalette(pal);
+                                          "border-bottom: 1px solid #d4d4d4; } "
+                                          "QTreeView::item:selected { background: #3a87c8; color: white; }"));
     for (int i = 0; i < 5; ++i)
         lviList->setColumnWidth(i, SPALTEN_BREITEN[i]);
     lviList->header()->setSectionResizeMode(SPALTE_AUSWAHL, QHeaderView::Fixed);
