@@ -6,14 +6,15 @@
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
-#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <QElapsedTimer>
@@ -37,7 +38,16 @@ struct TBenchTeil {
     std::function<void(TQuiranProgrammteilBerechnung&, int lauf)> aendere;
     // The part has outputs (printout, report, GAEB) to write.
     bool mitAusgaben = true;
+    // A part without vessel sizing: its own calculation, its own result, and the preparation it needs
+    // first (false: the part cannot calculate).
+    std::function<void(TQuiranProgrammteilBerechnung&)> berechne = {};
+    std::function<bool(TQuiranProgrammteilBerechnung&)> hatErgebnis = {};
+    std::function<bool(TQuiranTools*, TQuiranProgrammteilBerechnung&)> bereiteVor = {};
 };
+
+TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
+    return static_cast<TWaermeuebertragerBerechnung&>(m);
+}
 
 const QList<TBenchTeil>& benchTeile() {
     static const QList<TBenchTeil> teile = {
@@ -79,6 +89,19 @@ const QList<TBenchTeil>& benchTeile() {
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TDruckerhoehungEingabe* e = static_cast<TDruckerhoehungBerechnung&>(m).getEingabe();
              e->setVolumenstrom(e->getVolumenstrom() + (lauf % 2 ? 0.1 : -0.1));
+         }},
+        // The engine the build made calculates the exchanger of the template; the duty moves, so that
+        // every calculation is sent and calculated anew.
+        {"waermeuebertrager", WAERMEUEBERTRAGER, "the heat exchanger (engine calculation)",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TWaermeuebertragerEingabe_halvix* e = wt(m).getEingabe();
+             e->setLeistung(e->getLeistung() + (lauf % 2 ? 1.0 : -1.0), false);
+         },
+         true, [](TQuiranProgrammteilBerechnung& m) { wt(m).berechneLoesung(); },
+         [](TQuiranProgrammteilBerechnung& m) { return wt(m).isErgebnisVorhanden(); },
+         [](TQuiranTools* tools, TQuiranProgrammteilBerechnung&) {
+             tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+             return bereiteWaermeuebertragerVor(tools);
          }},
     };
     return teile;
@@ -143,16 +166,23 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     tools->integriereDaten(key, regionGleich, false, false);
     TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(bt->teil);
     auto* ergebnis = dynamic_cast<TErgebnisTeil*>(manager);
-    if (!ergebnis) {
+    if (!manager || (!ergebnis && !bt->berechne)) {
         std::fprintf(stderr, "quiran-bench: the template gives no %s\n", bt->name);
         return 2;
+    }
+    if (bt->bereiteVor && !bt->bereiteVor(tools, *manager)) {
+        std::fprintf(stderr, "quiran-bench: %s cannot be prepared\n", bt->name);
+        return 1;
     }
 
     const int jeRunde = std::max(1, laeufe / RUNDEN);
     int lauf = 0;
     const auto berechne = [&] {
         bt->aendere(*manager, lauf++);
-        ergebnis->berechneErgebnis(false);
+        if (bt->berechne)
+            bt->berechne(*manager);
+        else
+            ergebnis->berechneErgebnis(false);
     };
     TQuiranDatabaseAccess& db = *tools->getDBAccess();
     QList<double> msJeRunde;
@@ -174,7 +204,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
                 bt->name, RUNDEN, jeRunde, median(msJeRunde),
                 *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
                 double(anweisungen) / (RUNDEN * jeRunde));
-    if (!hatErgebnis(*ergebnis)) {
+    if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {
         std::fprintf(stderr, "%s found no solution\n", bt->name);
         return 1;
     }

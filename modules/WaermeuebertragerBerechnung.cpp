@@ -7,8 +7,6 @@
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 
-#include <QLocale>
-
 namespace {
 
 namespace X = XmlWaermeuebertrager;
@@ -21,8 +19,7 @@ QByteArray ohneEndLeerzeichen(QByteArray text) {
 
 // The article presets keep the user's decimal separator.
 QString vorgabe(double x) {
-    QString text = QString::number(x, 'f', 9);
-    return text.replace(u'.', QLocale().decimalPoint());
+    return zahlGerundet(x, 9);
 }
 
 } // namespace
@@ -90,6 +87,9 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
         outErgebnis = lastCalcErgebnis;
         outErgebnisList = lastCalcErgebnisList;
         outQuiranProdukte = lastCalcQuiranProdukte;
+        // The shown product keeps its own result, not that of the first product.
+        if (!alternative)
+            setIndexAktuell(indexAktuell, outErgebnis, outQuiranProdukte);
         return;
     }
     // The engine is about to forget the units of the manager's own products: what the manager may still

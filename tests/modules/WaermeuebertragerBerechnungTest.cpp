@@ -1,0 +1,691 @@
+// The heat-exchanger manager on a stand-in engine that counts its calls, and end to end on the engine the
+// build made with the sample product database.
+
+#include "ModulAusgabeSupport.h"
+#include "ModulTestSupport.h"
+
+#include "common/PelmTestSupport.h"
+
+#include "database/quiranPelm.h"
+#include "foundation/QuiranMotorordner.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerGesamtliste.h"
+#include "output/QuiranAusdruckXML.h"
+#include "output/QuiranAusgabeDialoge.h"
+#include "output/wndQuiranMainAusgabe.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <map>
+
+namespace {
+
+// The products of the sample list as the stand-in's units name them, in unit order.
+constexpr const char* EINHEITEN = "BX1-10 / 10 Pl.||BX2-40 / 40 Pl.||BX3-100 / 100 Pl.";
+const QStringList ARTNR_DER_EINHEITEN{QStringLiteral("8901005"), QStringLiteral("8904005"),
+                                      QStringLiteral("8910005")};
+
+// An engine reply to the result ids: the given members' values, every other member empty.
+QByteArray einheit(const std::map<int, QByteArray>& werte) {
+    QList<QByteArray> liste;
+    for (const QByteArray& id : ergebnisMemberIds().split(';')) {
+        if (id.isEmpty())
+            continue;
+        const auto it = werte.find(id.toInt());
+        liste << (it == werte.end() ? QByteArray() : it->second);
+    }
+    return liste.join("||");
+}
+
+// A unit of the given duty (kW), 2 in parallel and 1 in series.
+QByteArray einheitMitLeistung(const char* name, int kW) {
+    return einheit({{103, name},
+                    {1804, QByteArray::number(kW * 1000)},
+                    {1801, "2"},
+                    {1802, "1"},
+                    {1800, "40"},
+                    {104, "1"}});
+}
+
+class WaermeuebertragerManager : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+    }
+    void TearDown() override {
+        // Managers close their connections while the library is still loaded.
+        tools->inputWaermeuebertrager.reset();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        ModulTest::TearDown();
+    }
+
+    TWaermeuebertragerBerechnung* manager() const { return tools->getWaermeuebertrager(); }
+    TWaermeuebertragerBerechnung* wtAusVorlage() {
+        ausVorlage(WAERMEUEBERTRAGER);
+        return manager();
+    }
+    // The manager built from a stored part's content, as a project opens it.
+    TWaermeuebertragerBerechnung* wtAusInhalt(const QString& inhalt) {
+        tools->inputWaermeuebertrager.reset();
+        tools->inputWaermeuebertrager = std::make_unique<TWaermeuebertragerBerechnung>(tools, false, inhalt);
+        return manager();
+    }
+    static QString inhalt(TWaermeuebertragerBerechnung& m) {
+        return TVizuruz::contentOfXmlTag(XmlBereich::waermeuebertrager, m.createXML(), false);
+    }
+    bool konsoleEnthaelt(const QString& text) const {
+        for (const auto& [zeile, rechts] : umgebung.konsole)
+            if (zeile.contains(text))
+                return true;
+        return false;
+    }
+};
+
+// The stand-in engine in the engine folder of a program folder that shares the build's data.
+class WaermeuebertragerErsatz : public WaermeuebertragerManager {
+protected:
+    void SetUp() override {
+        WaermeuebertragerManager::SetUp();
+        ASSERT_TRUE(programm.isValid());
+        const QString bin = programm.path() + QStringLiteral("/bin/");
+        ASSERT_TRUE(QDir().mkpath(programm.path() + QStringLiteral("/share")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(QUIRAN_PROGRAMMORDNER "/../share/quiran"),
+                                programm.path() + QStringLiteral("/share/quiran")));
+        const QString ordner = motorPfade(bin).ordner;
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_ERSATZ_DATEI), ordner + HALVIX_BIBLIOTHEK));
+        tools->appPath = bin;
+        steuerung.setFileName(ordner + HALVIX_BIBLIOTHEK);
+        ASSERT_TRUE(steuerung.load()) << steuerung.errorString().toStdString();
+        antwort =
+            reinterpret_cast<void (*)(const char*, const char*)>(steuerung.resolve("halvixErsatzAntwort"));
+        aufrufeVon = reinterpret_cast<int (*)(const char*)>(steuerung.resolve("halvixErsatzAufrufe"));
+        ASSERT_TRUE(antwort && aufrufeVon);
+        antwort(nullptr, nullptr);
+        for (const char* leer : {"DisonnectToPheUnit", "CloseSession", "SetValuesToPheUnitMemberRef",
+                                 "CalculatePheUnit", "GetMessageList"})
+            antwort(leer, "");
+        antwort("ConnectToPheUnit", "ERSATZ;1");
+        antwort("GetMediaClassList", "1;Wasser||2;Glykole");
+        antwort("GetMediaListToClass:1", "101;Wasser");
+        antwort("GetMediaListToClass:2", "187;Ethylenglykol||188;Propylenglykol");
+        einheiten(EINHEITEN, {10, 40, 100});
+    }
+    void TearDown() override {
+        WaermeuebertragerManager::TearDown();
+        steuerung.unload();
+    }
+
+    // The units the next calculations give, each with its duty (kW); the current unit is the first.
+    void einheiten(const char* namen, const QList<int>& kW) {
+        antwort("GetResultUnitListMemberRef", namen);
+        const QList<QByteArray> n = QByteArray(namen).split('|');
+        QList<QByteArray> nur;
+        for (const QByteArray& x : n)
+            if (!x.isEmpty())
+                nur << x;
+        for (int i = 0; i < kW.size(); ++i) {
+            const QByteArray e = einheitMitLeistung(nur.value(i).constData(), kW.at(i));
+            antwort(("GetResultUnitDataMemberRef:" + QByteArray::number(i)).constData(), e.constData());
+            if (i == 0)
+                antwort("GetValuesPheUnitMemberRef", e.constData());
+        }
+    }
+    int aufrufe(const char* name) const { return aufrufeVon(name); }
+    TWaermeuebertragerBerechnung* bereit() {
+        TWaermeuebertragerBerechnung* m = wtAusVorlage();
+        EXPECT_TRUE(m->bereiteVor());
+        return m;
+    }
+    static QStringList artNr(const t_ArrWaermeuebertragerQuiranProdukt& produkte) {
+        QStringList r;
+        for (const auto& p : produkte)
+            r << p.produkt.ArtNr;
+        return r;
+    }
+
+    QTemporaryDir programm;
+    QLibrary steuerung;
+    void (*antwort)(const char*, const char*) = nullptr;
+    int (*aufrufeVon)(const char*) = nullptr;
+};
+
+TEST_F(WaermeuebertragerErsatz, UnchangedInputsCostNoCalculationAndKeepTheChoice) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_EQ(artNr(m->getErgebnisQuiranList()), ARTNR_DER_EINHEITEN);
+    m->setIndexAktuell(1);
+    m->setIndexGewaehlt(m->getIndexAktuell());
+    EXPECT_EQ(m->getErgebnis().HeatDutyReq, 40.0);
+
+    // The result page entered again, then a change of the expert mode only.
+    m->berechneLoesung();
+    m->getEingabe()->setExpertenmodus(!m->getEingabe()->getExpertenmodus());
+    m->berechneLoesung();
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 1);
+    EXPECT_EQ(m->getIndexGewaehlt(true), 1);
+    EXPECT_EQ(m->getErgebnis().HeatDutyReq, 40.0);
+
+    // A changed duty calculates again and starts on the first product.
+    m->getEingabe()->setLeistung(m->getEingabe()->getLeistung() + 10.0, false);
+    m->berechneLoesung();
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 2);
+    EXPECT_EQ(m->getIndexGewaehlt(false), 0);
+    EXPECT_EQ(m->getIndexAktuell(), 0);
+}
+
+TEST_F(WaermeuebertragerErsatz, AFailedSendOrCalculationIsTriedAgain) {
+    struct Fall {
+        const char* aufruf;
+        int rechnungenImFehlschlag;
+    } faelle[] = {{"SetValuesToPheUnitMemberRef", 0}, {"CalculatePheUnit", 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aufruf);
+        antwort(f.aufruf, nullptr);
+        TWaermeuebertragerBerechnung* m = bereit();
+        const int vorher = aufrufe("CalculatePheUnit");
+        m->berechneLoesung();
+        EXPECT_FALSE(m->isErgebnisVorhanden());
+        EXPECT_EQ(aufrufe("CalculatePheUnit") - vorher, f.rechnungenImFehlschlag);
+        // Values the engine refused are not calculated with: the result would be of other inputs.
+        EXPECT_EQ(m->getSettingDataSucceeded(), f.rechnungenImFehlschlag > 0);
+
+        antwort(f.aufruf, "");
+        m->berechneLoesung();
+        EXPECT_TRUE(m->isErgebnisVorhanden());
+        EXPECT_EQ(aufrufe("CalculatePheUnit") - vorher, f.rechnungenImFehlschlag + 1);
+        m->berechneLoesung();
+        EXPECT_EQ(aufrufe("CalculatePheUnit") - vorher, f.rechnungenImFehlschlag + 1);
+    }
+}
+
+TEST_F(WaermeuebertragerErsatz, UnitsWithoutMatchingProductsAreNoResult) {
+    einheiten("BX9-11 / 4 Pl.||BX2-40", {10, 40});
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    EXPECT_FALSE(m->isErgebnisVorhanden());
+    EXPECT_TRUE(m->getErgebnisQuiranList().isEmpty());
+    EXPECT_TRUE(m->aktuelleArtikelliste(false).isEmpty());
+    EXPECT_EQ(m->berechneAusgabedaten(false), t_Ausgabe_Waermeuebertrager());
+}
+
+TEST_F(WaermeuebertragerErsatz, ThePreparationConnectsAndLoadsTheMediaOncePerManager) {
+    TWaermeuebertragerBerechnung* a = bereit();
+    EXPECT_TRUE(a->bereiteVor());
+    EXPECT_TRUE(bereiteWaermeuebertragerVor(tools));
+    EXPECT_EQ(aufrufe("ConnectToPheUnit"), 1);
+    EXPECT_EQ(aufrufe("GetMediaClassList"), 1);
+    EXPECT_FALSE(a->getEingabe()->medien().getArrMedium().isEmpty());
+
+    // Project B replaces A: A's connection closes, B connects and calculates.
+    TWaermeuebertragerBerechnung* b = wtAusVorlage();
+    EXPECT_EQ(aufrufe("CloseSession"), 1);
+    EXPECT_TRUE(b->getSchnittstelle()->getStConnect().isEmpty());
+    EXPECT_TRUE(bereiteWaermeuebertragerVor(tools));
+    EXPECT_EQ(aufrufe("ConnectToPheUnit"), 2);
+    EXPECT_EQ(aufrufe("GetMediaClassList"), 2);
+    b->berechneLoesung();
+    EXPECT_TRUE(b->isErgebnisVorhanden());
+
+    // No part, nothing to prepare.
+    tools->inputWaermeuebertrager.reset();
+    EXPECT_TRUE(bereiteWaermeuebertragerVor(tools));
+}
+
+TEST_F(WaermeuebertragerErsatz, WithoutTheEngineThePreparationFailsAndSaysWhy) {
+    const QString programmordner = tools->appPath;
+    QTemporaryDir ohneMotor;
+    struct Fall {
+        const char* name;
+        std::function<void()> nimm;
+        QString grund;
+    } faelle[] = {
+        {"no library", [&] { tools->appPath = ohneMotor.path() + u'/'; }, QStringLiteral("not found")},
+        {"no connection", [this] { antwort("ConnectToPheUnit", nullptr); },
+         QStringLiteral("ConnectToPheUnit failed.")},
+        {"no media", [this] { antwort("GetMediaClassList", nullptr); }, QStringLiteral("delivered no media")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TWaermeuebertragerBerechnung* m = wtAusVorlage();
+        umgebung.konsole.clear();
+        f.nimm();
+        EXPECT_FALSE(bereiteWaermeuebertragerVor(tools));
+        EXPECT_TRUE(konsoleEnthaelt(f.grund));
+        // Without the library the part stays usable, without a result.
+        if (!TWaermeuebertragerSchnittstelle::istBibliothekGeladen()) {
+            m->berechneLoesung();
+            EXPECT_FALSE(m->isErgebnisVorhanden());
+        }
+        tools->appPath = programmordner;
+        antwort("ConnectToPheUnit", "ERSATZ;1");
+        antwort("GetMediaClassList", "1;Wasser||2;Glykole");
+    }
+}
+
+TEST_F(WaermeuebertragerErsatz, TheChosenProductIsChosenAgainAfterReopening) {
+    struct Fall {
+        const char* name;
+        const char* einheitenBeimOeffnen;
+        int gewaehlt;
+        QString artNr;
+    } faelle[] = {
+        {"still offered", EINHEITEN, 2, ARTNR_DER_EINHEITEN.at(2)},
+        {"no longer offered", "BX1-10 / 10 Pl.||BX2-40 / 40 Pl.", 0, ARTNR_DER_EINHEITEN.at(0)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        einheiten(EINHEITEN, {10, 40, 100});
+        TWaermeuebertragerBerechnung* m = bereit();
+        m->berechneLoesung();
+        m->setIndexAktuell(2);
+        m->setIndexGewaehlt(2);
+        const QString gespeichert = inhalt(*m);
+        EXPECT_TRUE(gespeichert.contains(QStringLiteral("<gewaehltArtNr>8910005</gewaehltArtNr>")));
+
+        // Saved again before its first calculation, the part keeps the choice.
+        const QString wiederGespeichert = inhalt(*wtAusInhalt(gespeichert));
+        EXPECT_EQ(wiederGespeichert, gespeichert);
+
+        einheiten(f.einheitenBeimOeffnen, {10, 40, 100});
+        TWaermeuebertragerBerechnung* neu = wtAusInhalt(wiederGespeichert);
+        ASSERT_TRUE(neu->bereiteVor());
+        neu->berechneLoesung();
+        ASSERT_TRUE(neu->isErgebnisVorhanden());
+        EXPECT_EQ(neu->getIndexGewaehlt(true), f.gewaehlt);
+        EXPECT_EQ(neu->getIndexAktuell(), f.gewaehlt);
+        EXPECT_EQ(neu->getErgebnisQuiranProdukt(neu->getIndexAktuell()).produkt.ArtNr, f.artNr);
+        EXPECT_EQ(neu->berechneAusgabedaten(false).artikelNr, f.artNr);
+    }
+}
+
+TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    einheiten(EINHEITEN, {10, 40, 100});
+    antwort("GetResultUnitDataMemberRef:1", einheit({{103, "BX2-40 / 40 Pl."},
+                                                     {1804, "50000"},
+                                                     {1801, "2"},
+                                                     {1802, "1"},
+                                                     {104, "1"},
+                                                     {704, "0.34"},
+                                                     {904, "0.25"},
+                                                     {1800, "x"},
+                                                     {1803, "3.5"},
+                                                     {1811, "4000"},
+                                                     {1810, "2000"}})
+                                                .constData());
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    m->setIndexAktuell(1);
+    ASSERT_FALSE(m->isAktuellGewaehltesProdukt());
+
+    const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+    EXPECT_EQ(a.schaltung, QStringLiteral("Parallel 2 * in Reihe 1"));
+    EXPECT_EQ(a.leistungSoll, 50.0);
+    EXPECT_EQ(a.leistungIst, 50.0);
+    EXPECT_EQ(a.artikelNr, ARTNR_DER_EINHEITEN.at(1));
+    EXPECT_EQ(a.bezeichnung, QStringLiteral("brendalux WT 40"));
+    EXPECT_EQ(a.priMedium, QStringLiteral("Wasser"));
+    EXPECT_EQ(a.matLot, QStringLiteral("99,9% Cu"));
+    // A plate count that is no number divides nothing.
+    EXPECT_EQ(a.plattenzahl, 0);
+    EXPECT_EQ(a.waermeflaecheSoll, 0.0);
+    EXPECT_EQ(a.priAustritt, m->getEingabe()->getAustrittstemperatur(false));
+    EXPECT_EQ(a.sekDruckverlustSoll, m->getEingabe()->getDruckverlust(true));
+
+    const t_Ausgabe_Waermeuebertrager pelm = m->berechneAusgabedaten(true);
+    EXPECT_EQ(pelm.leistungSoll, 50000.0);
+    EXPECT_EQ(pelm.leistungIst, 50000.0);
+    const t_PelmWaermeuebertrager w = pelmSatz(pelm);
+    EXPECT_EQ(w.Leistung, 50.0);
+    EXPECT_EQ(w.LeistungS, 50000.0);
+    EXPECT_EQ(w.LeistungI, 50000.0);
+    EXPECT_EQ(w.KonzP, 34);
+    EXPECT_EQ(w.KonzS, 25);
+    EXPECT_EQ(w.SchaltungP, QStringLiteral("2"));
+    EXPECT_EQ(w.SchaltungS, QStringLiteral("1"));
+    EXPECT_FALSE(m->saveInPelm(1, 1, QString(), false, false)) << "outside the offer-database mode";
+
+    // The article: the current product, its count, and presets with the user's decimal comma.
+    const t_InnerArrQuiranInputDatanormArtikel artikel = m->wTArtikelliste();
+    ASSERT_FALSE(artikel.isEmpty());
+    EXPECT_EQ(artikel.first().Artikelnummer, ARTNR_DER_EINHEITEN.at(1));
+    EXPECT_EQ(artikel.first().Menge, 1);
+    ASSERT_GE(artikel.first().Vorgaben.size(), 1);
+    EXPECT_EQ(artikel.first().Vorgaben.at(0), QStringLiteral("50,000000000"));
+
+    // The printout reads the same record.
+    TAusdruckTeilQuelle quelle(tools);
+    EXPECT_EQ(quelle.waermeuebertrager(), a);
+}
+
+TEST_F(WaermeuebertragerErsatz, TheOutputPageCalculatesOnlyWithoutAResult) {
+    registriereAusgabe();
+    TWaermeuebertragerBerechnung* m = bereit();
+    const TProgrammteilInfo* info = programmteilInfo(WAERMEUEBERTRAGER);
+    const auto betreteAusgabe = [&] {
+        std::unique_ptr<TQuiranStandardForm> seite(
+            erzeugeSeite(WAERMEUEBERTRAGER, int(info->seiten.size()) - 1, nullptr));
+        auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        EXPECT_TRUE(ausgabe);
+        if (!ausgabe)
+            return qsizetype(-1);
+        ausgabe->aktualisiere();
+        ausgabe->berechneErgebnis();
+        return qsizetype(ausgabe->cboAusgabe->count());
+    };
+    EXPECT_EQ(betreteAusgabe(), ausgabearten(WAERMEUEBERTRAGER).size());
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 1);
+
+    // A product browsed to on the result page is the one put out, without a further calculation.
+    m->setIndexAktuell(1);
+    m->getEingabe()->setLeistung(m->getEingabe()->getLeistung() + 1.0, false);
+    EXPECT_EQ(betreteAusgabe(), ausgabearten(WAERMEUEBERTRAGER).size());
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), 1);
+    EXPECT_EQ(m->getIndexAktuell(), 1);
+    EXPECT_EQ(TAusdruckTeilQuelle(tools).waermeuebertrager()->artikelNr, ARTNR_DER_EINHEITEN.at(1));
+    entferneSeitenFabriken();
+}
+
+// ---- Complete list --------------------------------------------------------------------------------
+
+TEST(WaermeuebertragerGesamtliste, RatesEachRowByThePriceOfTheChosenProduct) {
+    QLocale::setDefault(QLocale::c());
+    const auto zeile = [](const char* artNr, double preis) {
+        t_QuiranWtProdukt p;
+        p.ArtNr = QString::fromLatin1(artNr);
+        p.BezeichnungQuiran = QStringLiteral("WT ") + p.ArtNr;
+        p.Preis = preis;
+        p.Waehrung = QStringLiteral("EUR");
+        return p;
+    };
+    t_WaermeuebertragerQuiranProdukt gewaehlt;
+    gewaehlt.produkt = zeile("b", 1000.0);
+    struct Fall {
+        double preisGewaehlt;
+        QStringList index;
+    } faelle[] = {{1000.0, {QStringLiteral("50 %"), QStringLiteral("100 %")}},
+                  {0.0, {QStringLiteral("N/A"), QStringLiteral("N/A")}}};
+    for (const Fall& f : faelle) {
+        const TWtGesamtliste g(nullptr, nullptr, {zeile("a", 500.0), zeile("B", 1000.0)}, {gewaehlt},
+                               f.preisGewaehlt);
+        const TArrWtGesLine z = g.ProductList();
+        ASSERT_EQ(z.size(), 2);
+        EXPECT_EQ(z.at(0).PreisIndex, f.index.at(0));
+        EXPECT_EQ(z.at(1).PreisIndex, f.index.at(1));
+        // The result's products are marked without regard to case.
+        EXPECT_FALSE(z.at(0).Checked);
+        EXPECT_TRUE(z.at(1).Checked);
+        // Without a manager no row is calculated: no product is shown.
+        EXPECT_EQ(g.SelectedProduct(), t_QuiranWtProdukt());
+    }
+}
+
+class WaermeuebertragerGesamtlisteErsatz : public WaermeuebertragerErsatz {
+protected:
+    // The row of the list that holds the article number.
+    static int zeileVon(const TWtGesamtliste& g, const QString& artNr) {
+        const TArrWtGesLine z = g.ProductList();
+        for (int i = 0; i < z.size(); ++i)
+            if (z.at(i).ArtNr == artNr)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(WaermeuebertragerGesamtlisteErsatz, OpeningShowsTheChosenAmongTheMarkedRowsAndClosingPutsItBack) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    m->setIndexAktuell(2);
+    m->setIndexGewaehlt(2);
+    const int rechnungen = aufrufe("CalculatePheUnit");
+
+    TWtGesamtliste* g = m->getGesamtliste();
+    ASSERT_TRUE(g);
+    // One calculation for the preselected row: the third marked row in row order.
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), rechnungen + 1);
+    const TArrWtGesLine zeilen = g->ProductList();
+    QList<int> markiert;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen.at(i).Checked)
+            markiert << i;
+    ASSERT_EQ(markiert.size(), 3);
+    EXPECT_EQ(g->SelectedIndex(), markiert.at(2));
+    EXPECT_EQ(g->SelectedProduct().ArtNr, zeilen.at(markiert.at(2)).ArtNr);
+
+    // Cancelled: nothing taken over, no further calculation, the chosen product as before.
+    g->setCheckedElem(markiert.at(0), false);
+    m->closeGesamtliste();
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), rechnungen + 1);
+    EXPECT_EQ(artNr(m->getErgebnisQuiranList()), ARTNR_DER_EINHEITEN);
+    EXPECT_EQ(m->getIndexGewaehlt(false), 2);
+    EXPECT_EQ(m->getIndexAktuell(), 2);
+}
+
+TEST_F(WaermeuebertragerGesamtlisteErsatz, TheShownResultIsTheOwnUnitsAfterTheListCalculatedOthers) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    m->setIndexAktuell(1);
+    m->setIndexGewaehlt(1);
+    ASSERT_EQ(m->getErgebnis().HeatDutyReq, 40.0);
+    // The list's calculations leave other units in the engine.
+    einheiten(EINHEITEN, {999, 999, 999});
+    m->openGesamtliste();
+    EXPECT_EQ(m->getGesamtliste()->Erg().HeatDutyReq, 999.0);
+    m->closeGesamtliste();
+    EXPECT_EQ(m->getIndexAktuell(), 1);
+    EXPECT_EQ(m->getErgebnis().HeatDutyReq, 40.0);
+    m->setIndexAktuell(0);
+    EXPECT_EQ(m->getErgebnis().HeatDutyReq, 10.0);
+    EXPECT_TRUE(m->isErgebnisVorhanden());
+}
+
+TEST_F(WaermeuebertragerGesamtlisteErsatz, TakingRowsOverMakesThemTheResultProducts) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    m->setIndexAktuell(2);
+    m->setIndexGewaehlt(2);
+    TWtGesamtliste* g = m->getGesamtliste();
+    TBoolArray haken(g->ProductList().size(), false);
+    haken[zeileVon(*g, ARTNR_DER_EINHEITEN.at(0))] = true;
+    haken[zeileVon(*g, ARTNR_DER_EINHEITEN.at(1))] = true;
+    const int rechnungen = aufrufe("CalculatePheUnit");
+    g->updateEnabledProducts(haken);
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), rechnungen + 2);
+    const t_ArrWaermeuebertragerQuiranProdukt neu = m->getErgebnisQuiranList();
+    ASSERT_EQ(neu.size(), 2);
+    for (int i = 0; i < neu.size(); ++i) {
+        EXPECT_EQ(neu.at(i).resultIndex, i);
+        EXPECT_TRUE(neu.at(i).fromGesamtliste);
+        EXPECT_FALSE(neu.at(i).ergebnis.PheStdName.isEmpty());
+    }
+    // The chosen product left the result products: both indexes start on the first.
+    m->closeGesamtliste();
+    EXPECT_EQ(m->getIndexGewaehlt(false), 0);
+    EXPECT_EQ(m->getIndexAktuell(), 0);
+    EXPECT_EQ(m->berechneAusgabedaten(false).artikelNr, neu.at(0).produkt.ArtNr);
+    // Unchanged inputs keep the products taken over.
+    m->berechneLoesung();
+    EXPECT_EQ(m->getErgebnisQuiranList().size(), 2);
+
+    // No ticked row that calculates: the result products stay.
+    g = m->getGesamtliste();
+    g->updateEnabledProducts(TBoolArray(g->ProductList().size(), false));
+    EXPECT_EQ(m->getErgebnisQuiranList().size(), 2);
+    m->closeGesamtliste();
+}
+
+TEST_F(WaermeuebertragerGesamtlisteErsatz, ARowWithoutPlatesIsNeverSentToTheEngine) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    t_QuiranWtProdukt ohnePlatten = m->getErgebnisQuiranProdukt(0).produkt;
+    const int rechnungen = aufrufe("CalculatePheUnit");
+    for (const int platten : {0, 1, -40}) {
+        SCOPED_TRACE(platten);
+        ohnePlatten.Platten = platten;
+        TWtGesamtliste g(tools, m, {ohnePlatten}, {}, 0.0);
+        EXPECT_FALSE(g.showInformation(0));
+        EXPECT_EQ(g.SelectedIndex(), -1);
+        g.updateEnabledProducts({true});
+    }
+    EXPECT_EQ(aufrufe("CalculatePheUnit"), rechnungen);
+    EXPECT_EQ(artNr(m->getErgebnisQuiranList()), ARTNR_DER_EINHEITEN);
+}
+
+// ---- The engine the build made ----------------------------------------------------------------------
+
+class WaermeuebertragerMotor : public WaermeuebertragerManager {
+protected:
+    void SetUp() override {
+        WaermeuebertragerManager::SetUp();
+        tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+    }
+};
+
+TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
+    registriereAusgabe();
+    struct Fall {
+        const char* name;
+        int primaerMedium;
+        double konzentration;
+        QString medientext;
+    } faelle[] = {
+        {"water/water", MEDIUM_WASSER, 100.0, QStringLiteral("Wasser")},
+        {"glycol/water", MEDIUM_ETHYLENGLYKOL, 34.0, QStringLiteral("Ethylenglykol")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TWaermeuebertragerBerechnung* m = wtAusVorlage();
+        ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+        TWaermeuebertragerEingabe_halvix* e = m->getEingabe();
+        e->medien().setSubMediumWert(f.primaerMedium, false);
+        e->setKonzentration(f.konzentration, false);
+        e->setLeistung(100.0, false);
+        m->berechneLoesung();
+        ASSERT_TRUE(m->isErgebnisVorhanden()) << m->getAlertMessage().toStdString();
+
+        // Every product is one of its unit's designation.
+        const t_ArrWaermeuebertragerQuiranProdukt produkte = m->getErgebnisQuiranList();
+        const t_ArrWaermeuebertragerResultList einheiten = m->getErgebnisList();
+        for (const auto& p : produkte) {
+            const QString name = einheiten.at(p.resultIndex).PheStdName;
+            EXPECT_EQ(name.left(name.indexOf(u'/')).remove(u' '), p.produkt.BezeichnungBrevak);
+        }
+        const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+        EXPECT_NEAR(a.leistungSoll, 100.0, 1e-6);
+        EXPECT_EQ(a.priMedium, f.medientext);
+        if (f.primaerMedium != MEDIUM_WASSER) {
+            EXPECT_NEAR(a.priKonzentration * 100.0, f.konzentration, 0.5);
+        }
+        EXPECT_FALSE(a.artikelNr.isEmpty());
+        EXPECT_GT(a.plattenzahl, 0);
+        EXPECT_GT(a.waermeflaecheIst, 0.0);
+        EXPECT_GT(m->getErgebnisQuiranProdukt(m->getIndexAktuell()).produkt.Preis, 0.0);
+        EXPECT_FALSE(m->aktuelleArtikelliste(false).isEmpty());
+
+        // The output page offers the part's outputs without calculating again.
+        const TProgrammteilInfo* info = programmteilInfo(WAERMEUEBERTRAGER);
+        std::unique_ptr<TQuiranStandardForm> seite(
+            erzeugeSeite(WAERMEUEBERTRAGER, int(info->seiten.size()) - 1, nullptr));
+        auto* ausgabe = qobject_cast<TfrmMainAusgabe*>(seite.get());
+        ASSERT_TRUE(ausgabe);
+        ausgabe->aktualisiere();
+        ausgabe->berechneErgebnis();
+        EXPECT_EQ(ausgabe->cboAusgabe->count(), ausgabearten(WAERMEUEBERTRAGER).size());
+        EXPECT_EQ(m->berechneAusgabedaten(false), a);
+
+        // Saved and opened again: the same exchanger after the next calculation.
+        m->setIndexAktuell(int(produkte.size()) - 1);
+        m->setIndexGewaehlt(m->getIndexAktuell());
+        const QString gewaehlt = m->getErgebnisQuiranProdukt(m->getIndexAktuell()).produkt.ArtNr;
+        TWaermeuebertragerBerechnung* neu = wtAusInhalt(inhalt(*m));
+        ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+        neu->berechneLoesung();
+        ASSERT_TRUE(neu->isErgebnisVorhanden());
+        EXPECT_EQ(neu->getErgebnisQuiranProdukt(neu->getIndexGewaehlt(true)).produkt.ArtNr, gewaehlt);
+        EXPECT_EQ(neu->berechneAusgabedaten(false).artikelNr, gewaehlt);
+    }
+    entferneSeitenFabriken();
+}
+
+TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    ASSERT_GT(m->getErgebnisQuiranList().size(), 1);
+    m->setIndexAktuell(1);
+    m->setIndexGewaehlt(1);
+    const t_Ausgabe_Waermeuebertrager gewaehlt = m->berechneAusgabedaten(false);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-1"));
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    tools->neuesProjekt();
+    ASSERT_FALSE(manager());
+
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("WT-1"), QString()));
+    TWaermeuebertragerBerechnung* n = manager();
+    ASSERT_TRUE(n);
+    // No result is stored: the part calculates again and chooses the stored exchanger.
+    EXPECT_FALSE(n->isErgebnisVorhanden());
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    n->berechneLoesung();
+    EXPECT_EQ(n->getIndexGewaehlt(true), 1);
+    EXPECT_EQ(n->berechneAusgabedaten(false), gewaehlt);
+}
+
+TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
+    registriereAusgabe();
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-2"));
+    setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+        text = QStringLiteral("4711");
+        return true;
+    });
+    tools->pelmVersion = true;
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    };
+    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                    "RETURNING \"Angebots_ID\""),
+                     {QStringLiteral("4711")})
+                  .size(),
+              1);
+    std::unique_ptr<TQuiranStandardForm> seite;
+    TfrmMainAusgabe* s = ausgabeseiteDes(WAERMEUEBERTRAGER, seite);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    ASSERT_TRUE(s->bbnPelm->isEnabled());
+    umgebung.dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Waermeuebertrager\""));
+    ASSERT_EQ(satz.size(), 1);
+    EXPECT_EQ(satz[0]["ArtikelNr"].toString(), a.artikelNr);
+    EXPECT_EQ(satz[0]["Typ"].toString(), a.bezeichnung);
+    EXPECT_NEAR(satz[0]["Leistung"].toDouble(), 100.0, 0.05);
+    EXPECT_NEAR(satz[0]["LeistungS"].toDouble(), 100000.0, 0.05);
+    EXPECT_EQ(satz[0]["MediumP"].toString(), QStringLiteral("Wasser"));
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), 256 + 128) << "the area code with prices";
+    seite.reset();
+    setTextDialog({});
+    entferneSeitenFabriken();
+}
+
+} // namespace
