@@ -617,4 +617,56 @@ TEST_F(WaermeuebertragerOhneMotor, AMissingLibraryEndsThePartWithItsMessageAndTh
     EXPECT_TRUE(fehler().isEmpty()) << fehler().join(u'|').toStdString();
 }
 
+// The pages on the engine the build made, in the engine folder of a program folder of their own.
+class WaermeuebertragerMotor : public WaermeuebertragerSeiten {
+protected:
+    void SetUp() override {
+        WaermeuebertragerSeiten::SetUp();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        ASSERT_TRUE(programm.isValid());
+        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
+        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
+        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
+        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
+        const QString ordner = motorPfade(tools->appPath).ordner;
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_MOTOR_DATEI), ordner + HALVIX_BIBLIOTHEK));
+        neuerTeil(teilXml(100, {MEDIUM_WASSER, 100, 80, 60, 0}, {MEDIUM_ETHYLENGLYKOL, 20, 50, 70, 0}),
+                  false);
+        ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    }
+    void TearDown() override {
+        tools->managerFeld(WAERMEUEBERTRAGER)->reset();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        WaermeuebertragerSeiten::TearDown();
+    }
+
+    QTemporaryDir programm;
+};
+
+TEST_F(WaermeuebertragerMotor, AfterTheCompleteListEveryResultProductStillShowsItsOwnResult) {
+    auto s = seite<TfrmWaermeuebertragerErgebnis>(WAERMEUEBERTRAGER);
+    s->berechneErgebnis();
+    ASSERT_GE(s->cboResults->count(), 2);
+    // No product but the first was shown yet: the others' results are still in the engine only.
+    beimDialog([](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        // A row that is no result product: the engine calculates it with its plates.
+        for (int i = 0; i < d->lviList->topLevelItemCount(); ++i)
+            if (d->lviList->topLevelItem(i)->checkState(0) == Qt::Unchecked) {
+                d->lviList->setCurrentItem(d->lviList->topLevelItem(i));
+                break;
+            }
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    s->btnGesamtliste->click();
+    for (int i = 0; i < s->cboResults->count(); ++i) {
+        s->cboResults->setCurrentIndex(i);
+        EXPECT_EQ(s->frmProdukt->lblTypVal->text(), s->cboResults->itemText(i));
+        EXPECT_EQ(s->frmProdukt->lblLeistungS1Val->text(), zahlAnzeige(100, 0)) << i;
+        EXPECT_NE(s->frmProdukt->lblFlaecheIst->text(), zahlAnzeige(0, 2)) << i;
+    }
+}
+
 } // namespace
