@@ -536,6 +536,28 @@ TEST_F(WaermeuebertragerErsatz, TheCompleteListCancelledTakesNoTickOverAndCalcul
     }
 }
 
+TEST_F(WaermeuebertragerErsatz, WithoutAResultTheCompleteListOpensWithoutARowAndWithoutASheet) {
+    bool geprueft = false;
+    beimDialog([&](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        EXPECT_GE(d->lviList->topLevelItemCount(), 4);
+        EXPECT_TRUE(d->lviList->selectedItems().isEmpty());
+        for (int i = 0; i < d->lviList->topLevelItemCount(); ++i)
+            EXPECT_EQ(d->lviList->topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
+        EXPECT_TRUE(d->lblNoInformation->isVisibleTo(d));
+        EXPECT_EQ(d->lblNoInformation->text(),
+                  QStringLiteral("Zu diesem Produkt sind keine Informationen verfügbar."));
+        EXPECT_FALSE(d->frmProdukt->isVisibleTo(d));
+        geprueft = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QWidget besitzer;
+    besitzer.show();
+    EXPECT_FALSE(TfrmWaermeuebertragerGesamtliste::openFormular(&besitzer));
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(berechnungen(), 0);
+}
+
 TEST_F(WaermeuebertragerErsatz, TheCompleteListTakesTheTickedRowsOverOnOk) {
     auto s = ergebnisseite();
     beimDialog([&](QWidget* w) {
