@@ -299,14 +299,12 @@ void TfrmWaermeuebertragerEingabe_Halvix::fuelleKonzentrationen(QComboBox* cbo, 
 void TfrmWaermeuebertragerEingabe_Halvix::aktualisiere() {
     if (!modell())
         return;
-    nichtsVeraendern = true;
     fuelleKonzentrationen(cboKonzentrationS1, false);
     fuelleKonzentrationen(cboKonzentrationS3, true);
     zeigeGebundeneWerte();
     const bool konzentration = !cboKonzentrationS1->isHidden() || !cboKonzentrationS3->isHidden();
     lblEingKonzentration->setVisible(konzentration);
     lblEinhKonzentration->setVisible(konzentration);
-    nichtsVeraendern = false;
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::fuelleMedien() {

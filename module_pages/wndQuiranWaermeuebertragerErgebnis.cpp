@@ -110,7 +110,6 @@ void TfrmWaermeuebertragerErgebnis::berechneErgebnis() {
 }
 
 void TfrmWaermeuebertragerErgebnis::zeigeErgebnis() {
-    nichtsVeraendern = true;
     const TWaermeuebertragerBerechnung* m = manager();
     const bool ergebnis = m && m->isErgebnisVorhanden() && !m->getErgebnisQuiranList().isEmpty();
     lblNoResult->setVisible(!ergebnis);
@@ -120,7 +119,6 @@ void TfrmWaermeuebertragerErgebnis::zeigeErgebnis() {
         fuelleErgebnisse();
         zeigeProdukt();
     }
-    nichtsVeraendern = false;
 }
 
 void TfrmWaermeuebertragerErgebnis::fuelleErgebnisse() {
@@ -138,19 +136,14 @@ void TfrmWaermeuebertragerErgebnis::zeigeProdukt() {
     const TWaermeuebertragerBerechnung* m = manager();
     if (!m)
         return;
-    const bool vorher = nichtsVeraendern;
-    nichtsVeraendern = true;
     {
         const QSignalBlocker sperre(chkGewaehlt);
         chkGewaehlt->setChecked(m->isAktuellGewaehltesProdukt());
     }
     frmProdukt->updateFormular(m->getErgebnisQuiranProdukt(m->getIndexAktuell()).produkt, m->getErgebnis());
-    nichtsVeraendern = vorher;
 }
 
 void TfrmWaermeuebertragerErgebnis::cboResultsChange() {
-    if (nichtsVeraendern)
-        return;
     TWaermeuebertragerBerechnung* m = manager();
     if (!m || cboResults->currentIndex() < 0)
         return;
@@ -163,8 +156,6 @@ void TfrmWaermeuebertragerErgebnis::cboResultsChange() {
 }
 
 void TfrmWaermeuebertragerErgebnis::chkGewaehltClick() {
-    if (nichtsVeraendern)
-        return;
     TWaermeuebertragerBerechnung* m = manager();
     if (!m)
         return;
@@ -185,13 +176,11 @@ void TfrmWaermeuebertragerErgebnis::btnGesamtlisteClick() {
         return;
     TfrmWaermeuebertragerGesamtliste::openFormular(this);
     TSanduhr sanduhr;
-    nichtsVeraendern = true;
     fuelleErgebnisse();
     {
         const QSignalBlocker sperre(cboResults);
         cboResults->setCurrentIndex(m->getIndexAktuell());
     }
-    nichtsVeraendern = false;
     aktualisiere();
     cboResultsChange();
 }
