@@ -21,6 +21,8 @@
 #include "module_pages/wndQuiranWassererwaermerDruecke.h"
 #include "module_pages/wndQuiranWassererwaermerErwaermer.h"
 #include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
+#include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
+#include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
 #include "shell/QuiranSeitenRegister.h"
 
 #include "foundation/QuiranTools.h"
@@ -49,6 +51,8 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmSolaranlageKollektoren>("TfrmSolaranlageKollektoren");
     registriereSeitenKlasse<TfrmSolaranlageSystem>("TfrmSolaranlageSystem");
     registriereSeitenKlasse<TfrmSolaranlageAnforderungen>("TfrmSolaranlageAnforderungen");
+    registriereSeitenKlasse<TfrmWaermeuebertragerEingabe_Halvix>("TfrmWaermeuebertragerEingabe_Halvix");
+    registriereSeitenKlasse<TfrmWaermeuebertragerErgebnis>("TfrmWaermeuebertragerErgebnis");
     // The heat exchanger reaches its engine before any of its pages; each new project's manager
     // connects anew.
     registriereSeitenVorbereitung(WAERMEUEBERTRAGER,

@@ -81,6 +81,10 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
             return;
         oldInputXml = xml;
     }
+    // The engine forgets the units of the manager's own products as soon as it is sent other values:
+    // what the manager may still show of them is read now.
+    if (alternative)
+        sichereEigeneEinheiten();
     bool textIstNeu = false;
     settingDataSucceeded = setzeEingabewerte(plattengroesse, bauformID, textIstNeu);
     if (!textIstNeu) {
@@ -92,10 +96,6 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
             setIndexAktuell(indexAktuell, outErgebnis, outQuiranProdukte);
         return;
     }
-    // The engine is about to forget the units of the manager's own products: what the manager may still
-    // show of them is read now.
-    if (alternative)
-        sichereEigeneEinheiten();
     indexGewaehlt = 0;
     indexAktuell = 0;
 

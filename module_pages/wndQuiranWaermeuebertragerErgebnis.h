@@ -1,0 +1,60 @@
+#pragma once
+
+// The result page of the heat exchanger: it has the engine calculate, lists the products that match the
+// engine's result units, shows the current one on a product sheet, marks the chosen one and opens the
+// product information and the complete list. Browsing the list changes the current product, which the
+// outputs show, not the chosen one.
+
+#include "shell/QuiranNeuberechnung.h"
+#include "shell/QuiranStandardForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TfrmWaermeuebertragerErgebnisProdukt;
+class TWaermeuebertragerBerechnung;
+
+class TfrmWaermeuebertragerErgebnis : public TQuiranStandardForm {
+    Q_OBJECT
+public:
+    TfrmWaermeuebertragerErgebnis(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
+                                  t_enumProgrammteil programmteil, bool formularIsErgebnis,
+                                  bool withExpertenmodus);
+
+    // The page has no inputs of its own.
+    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
+    void aktualisiere() override {}
+    void initTranslation() override;
+    void showForm() override;
+    // Calculates (unchanged inputs cost no engine call) and shows the result products with the chosen
+    // one, or the note that there is no solution.
+    void berechneErgebnis() override;
+
+    void cboResultsChange();
+    void chkGewaehltClick();
+    void btnProduktinfoClick();
+    void btnGesamtlisteClick();
+
+    QComboBox* cboResults = nullptr;
+    QLabel* lblNoResult = nullptr;
+    QWidget* pnlResult = nullptr;
+    QCheckBox* chkGewaehlt = nullptr;
+    QPushButton* btnGesamtliste = nullptr;
+    QPushButton* btnProduktinfo = nullptr;
+    QFrame* pnlProdukt = nullptr;
+    TfrmWaermeuebertragerErgebnisProdukt* frmProdukt = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TWaermeuebertragerBerechnung* manager() const;
+    void zeigeErgebnis();
+    void fuelleErgebnisse();
+    void zeigeProdukt();
+    void ordneAn();
+
+    TNeuberechnung neuberechnung;
+};

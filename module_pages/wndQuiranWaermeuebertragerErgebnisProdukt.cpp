@@ -1,0 +1,186 @@
+#include "module_pages/wndQuiranWaermeuebertragerErgebnisProdukt.h"
+
+#include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "shell/QuiranSeitenBasis.h"
+#include "shell/QuiranStandardForm.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr int ZEILE = 24;
+constexpr int OBEN = 6;
+constexpr int BESCHRIFTUNG_BREITE = 182;
+constexpr int WERT_X = BESCHRIFTUNG_BREITE + 2;
+constexpr int SPALTE_BREITE = 90;
+constexpr int SPALTE_B_X = WERT_X + SPALTE_BREITE + 4;
+constexpr int EINHEIT_X = SPALTE_B_X + SPALTE_BREITE + 4;
+constexpr int EINHEIT_BREITE = 54;
+constexpr int ZEILEN = 12;
+
+int zeileY(int nr) {
+    return OBEN + nr * ZEILE;
+}
+
+QLabel* text(QWidget* p, const char* name, int x, int nr, int w, Qt::Alignment a) {
+    QLabel* l = neuesLabel(p, name, x, zeileY(nr), w, ZEILE - 2);
+    l->setWordWrap(false);
+    l->setAlignment(a | Qt::AlignVCenter);
+    return l;
+}
+
+QFrame* linie(QWidget* p, const char* name, int y, bool senkrecht = false) {
+    auto* f = new QFrame(p);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameShape(senkrecht ? QFrame::VLine : QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(senkrecht ? QRect(0, OBEN - 2, 2, y) : QRect(0, y, EINHEIT_X + EINHEIT_BREITE, 2));
+    return f;
+}
+
+QString zweiTexte(int id1, const char* vorgabe1, int id2, const char* vorgabe2) {
+    return QStringLiteral("%1 %2").arg(getLocalizedText(id1, QString::fromUtf8(vorgabe1)),
+                                       getLocalizedText(id2, QString::fromUtf8(vorgabe2)));
+}
+
+} // namespace
+
+TfrmWaermeuebertragerErgebnisProdukt::TfrmWaermeuebertragerErgebnisProdukt(QWidget* AOwner)
+    : QWidget(AOwner) {
+    setObjectName(QStringLiteral("TfrmWaermeuebertragerErgebnisProdukt"));
+    const auto beschriftung = [this](const char* name, int nr) {
+        return text(this, name, 8, nr, BESCHRIFTUNG_BREITE - 8, Qt::AlignLeft);
+    };
+    const auto einzeln = [this](const char* name, int nr) {
+        return text(this, name, WERT_X, nr, 2 * SPALTE_BREITE + 4, Qt::AlignHCenter);
+    };
+    const auto spalteA = [this](const char* name, int nr) {
+        return text(this, name, WERT_X, nr, SPALTE_BREITE, Qt::AlignRight);
+    };
+    const auto spalteB = [this](const char* name, int nr) {
+        return text(this, name, SPALTE_B_X, nr, SPALTE_BREITE, Qt::AlignRight);
+    };
+    const auto einheit = [this](const char* name, int nr) {
+        return text(this, name, EINHEIT_X, nr, EINHEIT_BREITE, Qt::AlignLeft);
+    };
+
+    lblTyp = beschriftung("lblTyp", 0);
+    lblTypVal = einzeln("lblTypVal", 0);
+    lblUeberschuss = beschriftung("lblUeberschuss", 1);
+    lblUeberschussVal = einzeln("lblUeberschussVal", 1);
+    lblEinhFlaechenueberschuss = einheit("lblEinhFlaechenueberschuss", 1);
+    lblFlaeche = beschriftung("lblFlaeche", 2);
+    lblFlaecheIst = einzeln("lblFlaecheIst", 2);
+    lblEinhFlaeche = einheit("lblEinhFlaeche", 2);
+    lblPrimaer = spalteA("lblPrimaer", 3);
+    lblSekundaer = spalteB("lblSekundaer", 3);
+    lblLeistung = beschriftung("lblLeistung", 4);
+    lblLeistungS1Val = einzeln("lblLeistungS1Val", 4);
+    lblEinhLeistung = einheit("lblEinhLeistung", 4);
+    lblDurchfluss = beschriftung("lblDurchfluss", 5);
+    lblADurchflussVal = spalteA("lblADurchflussVal", 5);
+    lblBDurchflussVal = spalteB("lblBDurchflussVal", 5);
+    lblEinhDurchfluss = einheit("lblEinhDurchfluss", 5);
+    lblEintritt = beschriftung("lblEintritt", 6);
+    lblAEintrittVal = spalteA("lblAEintrittVal", 6);
+    lblBEintrittVal = spalteB("lblBEintrittVal", 6);
+    lblEinhEintritt = einheit("lblEinhEintritt", 6);
+    lblAustritt = beschriftung("lblAustritt", 7);
+    lblAAustrittVal = spalteA("lblAAustrittVal", 7);
+    lblBAustrittVal = spalteB("lblBAustrittVal", 7);
+    lblEinhAustritt = einheit("lblEinhAustritt", 7);
+    lblTemperaturdiffer = beschriftung("lblTemperaturdiffer", 8);
+    lblTemperaturdifferVal = einzeln("lblTemperaturdifferVal", 8);
+    lblEinhTemperaturdiff = einheit("lblEinhTemperaturdiff", 8);
+    lblKZahl = beschriftung("lblKZahl", 9);
+    lblKZahlIst = einzeln("lblKZahlIst", 9);
+    lblEinhKZahl = einheit("lblEinhKZahl", 9);
+    lblDruckverlustIst = beschriftung("lblDruckverlustIst", 10);
+    lblADruckverlustIstVal = spalteA("lblADruckverlustIstVal", 10);
+    lblBDruckverlustIstVal = spalteB("lblBDruckverlustIstVal", 10);
+    lblEinhDruckverlustIst = einheit("lblEinhDruckverlustIst", 10);
+    lblSchaltung = beschriftung("lblSchaltung", 11);
+    lblSchaltungVal = einzeln("lblSchaltungVal", 11);
+
+    for (int nr = 1; nr < ZEILEN; ++nr)
+        linie(this, "bvlZeile", zeileY(nr) - 2);
+    Bevel16 = linie(this, "Bevel16", zeileY(ZEILEN) - 2);
+    linie(this, "bvlLinks", zeileY(ZEILEN) - OBEN, true);
+    updateFormular({}, {});
+    initTranslation();
+}
+
+int TfrmWaermeuebertragerErgebnisProdukt::inhaltHoehe() const {
+    return zeileY(ZEILEN) + 2;
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::updateFormular(const t_QuiranWtProdukt& produkt,
+                                                          const t_WaermeuebertragerResult& ergebnis) {
+    this->produkt = produkt;
+    this->ergebnis = ergebnis;
+    const auto& r = this->ergebnis;
+    lblTypVal->setText(this->produkt.BezeichnungQuiran);
+    lblUeberschussVal->setText(zahlAnzeige(r.HeatTransferAreaSurplus, 2));
+    lblFlaecheIst->setText(zahlAnzeige(r.HeatTransferWholeArea, 2));
+    lblLeistungS1Val->setText(zahlAnzeige(r.HeatDutyReq, 0));
+    lblADurchflussVal->setText(zahlAnzeige(r.Pri_Volumeflow, 3));
+    lblBDurchflussVal->setText(zahlAnzeige(r.Sek_Volumeflow, 3));
+    lblAEintrittVal->setText(zahlAnzeige(r.Pri_TempIn, 1));
+    lblBEintrittVal->setText(zahlAnzeige(r.Sek_TempIn, 1));
+    const TQuiranTools* tools = getToolsInstance();
+    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
+    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
+    lblAAustrittVal->setText(zahlAnzeige(e ? e->getAustrittstemperatur(false) : 0.0, 1));
+    lblBAustrittVal->setText(zahlAnzeige(e ? e->getAustrittstemperatur(true) : 0.0, 1));
+    lblTemperaturdifferVal->setText(zahlAnzeige(r.LmtdReq, 1));
+    lblKZahlIst->setText(zahlAnzeige(r.KValueClean, 1));
+    lblADruckverlustIstVal->setText(zahlAnzeige(r.Pri_Pd, 1));
+    lblBDruckverlustIstVal->setText(zahlAnzeige(r.Sek_Pd, 1));
+    zeigeSchaltung();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::zeigeSchaltung() {
+    lblSchaltungVal->setText(QStringLiteral("%1 * %2, %3 * %4")
+                                 .arg(ergebnis.FrameParCount)
+                                 .arg(getLocalizedText(1723, QStringLiteral("Parallel")))
+                                 .arg(ergebnis.FrameSerCount)
+                                 .arg(getLocalizedText(1724, QStringLiteral("in Reihe"))));
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::initTranslation() {
+    lblTyp->setText(getLocalizedText(1302, QStringLiteral("Type")));
+    lblUeberschuss->setText(getLocalizedText(452, QStringLiteral("Flächenüberschuß")));
+    lblEinhFlaechenueberschuss->setText(getLocalizedText(2846, QStringLiteral("%")));
+    lblFlaeche->setText(zweiTexte(448, "Fläche", 547, "IST"));
+    lblEinhFlaeche->setText(getLocalizedText(777, QStringLiteral("m²")));
+    lblPrimaer->setText(getLocalizedText(813, QStringLiteral("primäre Seite")));
+    lblSekundaer->setText(getLocalizedText(919, QStringLiteral("sekundäre Seite")));
+    lblLeistung->setText(getLocalizedText(607, QStringLiteral("Leistung")));
+    lblEinhLeistung->setText(getLocalizedText(2304, QStringLiteral("kW")));
+    lblDurchfluss->setText(getLocalizedText(388, QStringLiteral("Flow-through")));
+    lblEinhDurchfluss->setText(getLocalizedText(2307, QStringLiteral("m³/h")));
+    lblEintritt->setText(getLocalizedText(407, QStringLiteral("Eintrittstemperatur")));
+    lblEinhEintritt->setText(getLocalizedText(743, QStringLiteral("°C")));
+    lblAustritt->setText(zweiTexte(286, "Austrittstemperatur", 934, "SOLL"));
+    lblEinhAustritt->setText(getLocalizedText(743, QStringLiteral("°C")));
+    lblTemperaturdiffer->setText(getLocalizedText(616, QStringLiteral("log. Temperaturdiffer.")));
+    lblEinhTemperaturdiff->setText(getLocalizedText(768, QStringLiteral("K")));
+    lblKZahl->setText(zweiTexte(771, "K-Wert", 547, "IST"));
+    lblEinhKZahl->setText(getLocalizedText(750, QStringLiteral("W/m²*K")));
+    lblDruckverlustIst->setText(zweiTexte(383, "Druckverlust", 547, "IST"));
+    lblEinhDruckverlustIst->setText(getLocalizedText(769, QStringLiteral("kPa")));
+    lblSchaltung->setText(getLocalizedText(910, QStringLiteral("Schaltung")));
+    // The arrangement's words are texts too.
+    zeigeSchaltung();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (firstShow) {
+        firstShow = false;
+        TQuiranStandardForm::setzeStandardeigenschaften(this);
+    }
+}

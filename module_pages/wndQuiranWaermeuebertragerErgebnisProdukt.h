@@ -1,0 +1,80 @@
+#pragma once
+
+// One heat exchanger with the engine's result for it, as a borderless sheet inside a panel of the result
+// page or of the complete list: type, surface margin and area, then the duty, flows, temperatures, mean
+// temperature difference, heat transfer coefficient, pressure drops and arrangement, the two sides in
+// two columns.
+
+#include "database/quiranDatabaseRecords.h"
+#include "modules/WaermeuebertragerErgebnis.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+class TfrmWaermeuebertragerErgebnisProdukt : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmWaermeuebertragerErgebnisProdukt(QWidget* AOwner);
+
+    // Keeps copies of both and shows them; the required outlet temperatures are the input's at this moment.
+    void updateFormular(const t_QuiranWtProdukt& produkt, const t_WaermeuebertragerResult& ergebnis);
+    // Captions and units in the current language; the values keep their format.
+    void initTranslation();
+
+    const t_QuiranWtProdukt& getProdukt() const { return produkt; }
+    const t_WaermeuebertragerResult& getErgebnis() const { return ergebnis; }
+    // The height the rows take.
+    int inhaltHoehe() const;
+
+    QLabel* lblTyp = nullptr;
+    QLabel* lblTypVal = nullptr;
+    QLabel* lblUeberschuss = nullptr;
+    QLabel* lblUeberschussVal = nullptr;
+    QLabel* lblEinhFlaechenueberschuss = nullptr;
+    QLabel* lblFlaeche = nullptr;
+    QLabel* lblFlaecheIst = nullptr;
+    QLabel* lblEinhFlaeche = nullptr;
+    QLabel* lblPrimaer = nullptr;
+    QLabel* lblSekundaer = nullptr;
+    QLabel* lblLeistung = nullptr;
+    QLabel* lblLeistungS1Val = nullptr;
+    QLabel* lblEinhLeistung = nullptr;
+    QLabel* lblDurchfluss = nullptr;
+    QLabel* lblADurchflussVal = nullptr;
+    QLabel* lblBDurchflussVal = nullptr;
+    QLabel* lblEinhDurchfluss = nullptr;
+    QLabel* lblEintritt = nullptr;
+    QLabel* lblAEintrittVal = nullptr;
+    QLabel* lblBEintrittVal = nullptr;
+    QLabel* lblEinhEintritt = nullptr;
+    QLabel* lblAustritt = nullptr;
+    QLabel* lblAAustrittVal = nullptr;
+    QLabel* lblBAustrittVal = nullptr;
+    QLabel* lblEinhAustritt = nullptr;
+    QLabel* lblTemperaturdiffer = nullptr;
+    QLabel* lblTemperaturdifferVal = nullptr;
+    QLabel* lblEinhTemperaturdiff = nullptr;
+    QLabel* lblKZahl = nullptr;
+    QLabel* lblKZahlIst = nullptr;
+    QLabel* lblEinhKZahl = nullptr;
+    QLabel* lblDruckverlustIst = nullptr;
+    QLabel* lblADruckverlustIstVal = nullptr;
+    QLabel* lblBDruckverlustIstVal = nullptr;
+    QLabel* lblEinhDruckverlustIst = nullptr;
+    QLabel* lblSchaltung = nullptr;
+    QLabel* lblSchaltungVal = nullptr;
+    // The separator below the last row; the complete list hides it.
+    QFrame* Bevel16 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void zeigeSchaltung();
+
+    bool firstShow = true;
+    t_QuiranWtProdukt produkt;
+    t_WaermeuebertragerResult ergebnis;
+};
