@@ -664,16 +664,8 @@ TEST_F(Druckerhoehung, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
 TEST_F(Druckerhoehung, TheOfferRowTakesThePumpHeadIntoItsHeadColumnAndTheSuctionSidesArea) {
     TDruckerhoehungBerechnung* m = ausVorlage();
     m->getAnforderungen()->setAnlageNachDin1988(false);
-    tools->pelmVersion = true;
-    TQuiranDatabaseAccess* db = tools->getDBAccess();
-    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
-        return pelmZeilen(db->pelm().verbindung(), sql, werte);
-    };
-    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
-                                    "RETURNING \"Angebots_ID\""),
-                     {QStringLiteral("4712")})
-                  .size(),
-              1);
+    const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4712"));
+    ASSERT_TRUE(zeilen.angelegt);
     TfrmMainAusgabe* s = ausgabeseite();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->cboAusgabe->count(), ausgabearten(DRUCKERHOEHUNG).size());

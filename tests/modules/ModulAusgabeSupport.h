@@ -3,10 +3,15 @@
 // What the end-to-end tests of the plant modules share: the part's output page as the navigation computes
 // it on entry, and the text of a written PDF.
 
+#include "common/PelmTestSupport.h"
+#include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/QuiranTools.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "output/wndQuiranMainAusgabe.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -37,4 +42,26 @@ inline TfrmMainAusgabe* ausgabeseiteDes(t_enumProgrammteil teil, std::unique_ptr
         s->berechneErgebnis();
     }
     return s;
+}
+
+// Reads and writes the offer database the offer store of the program writes into.
+struct TPelmAbfrage {
+    TQuiranDatabaseAccess* db = nullptr;
+    // Whether the offer the store is to find was put into the database.
+    bool angelegt = false;
+    QList<QVariantMap> operator()(const QString& sql, const QVariantList& werte = {}) const {
+        return pelmZeilen(db->pelm().verbindung(), sql, werte);
+    }
+};
+
+// Turns the offer store on and puts the offer numbered angebotsNr into its database, as the user's
+// offer department would have it before the part is stored into it.
+inline TPelmAbfrage mitAngebot(TQuiranTools* tools, const QString& angebotsNr) {
+    tools->pelmVersion = true;
+    TPelmAbfrage zeilen{tools->getDBAccess()};
+    zeilen.angelegt = zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
+                                            "RETURNING \"Angebots_ID\""),
+                             {angebotsNr})
+                          .size() == 1;
+    return zeilen;
 }

@@ -653,16 +653,8 @@ TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
         text = QStringLiteral("4711");
         return true;
     });
-    tools->pelmVersion = true;
-    TQuiranDatabaseAccess* db = tools->getDBAccess();
-    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
-        return pelmZeilen(db->pelm().verbindung(), sql, werte);
-    };
-    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
-                                    "RETURNING \"Angebots_ID\""),
-                     {QStringLiteral("4711")})
-                  .size(),
-              1);
+    const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
+    ASSERT_TRUE(zeilen.angelegt);
     std::unique_ptr<TQuiranStandardForm> seite;
     TfrmMainAusgabe* s = ausgabeseiteDes(WAERMEUEBERTRAGER, seite);
     ASSERT_TRUE(s);

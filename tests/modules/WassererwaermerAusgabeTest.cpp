@@ -128,16 +128,8 @@ TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
 }
 
 TEST_F(WassererwaermerAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
-    tools->pelmVersion = true;
-    TQuiranDatabaseAccess* db = tools->getDBAccess();
-    const auto zeilen = [db](const QString& sql, const QVariantList& werte = {}) {
-        return pelmZeilen(db->pelm().verbindung(), sql, werte);
-    };
-    ASSERT_EQ(zeilen(QStringLiteral("INSERT INTO \"AG_Angebote\" (\"ANG_AngebotsNr\") VALUES (?) "
-                                    "RETURNING \"Angebots_ID\""),
-                     {QStringLiteral("4711")})
-                  .size(),
-              1);
+    const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
+    ASSERT_TRUE(zeilen.angelegt);
     TfrmMainAusgabe* s = ausgabeseite();
     ASSERT_FALSE(s->bbnPelm->isHidden());
     umgebung.dialoge->antworten({mrYes, mrNo});
