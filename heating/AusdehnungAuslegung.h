@@ -237,6 +237,8 @@ public:
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     // The element "ergebnisAuslegung" with every sizing of the list.
     static QString createXmlFromList(const TAuslegungListe& objList);
+    // The same element with the one sizing of a part that keeps a single sizing.
+    static QString createXml(const TAusdehnungAuslegung& auslegung);
     // The stored sizings, restored without any query or calculation. Empty stored elements are dropped.
     static TAuslegungListe loadXml(TQuiranTools* toolsObject, const QString& xmlContent, bool AOwnsObject,
                                    t_enumProgrammteil einsatzbereich);

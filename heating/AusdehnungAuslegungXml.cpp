@@ -453,22 +453,37 @@ t_DSArray dsArrayLesen(const TQuiranTools* tools, const Leser& xml) {
 
 } // namespace
 
-QString TAusdehnungAuslegung::createXmlFromList(const TAuslegungListe& objList) {
-    // Put together in one piece of memory of its final size: the list is large.
-    QStringList auslegungen;
+namespace {
+
+// The element "ergebnisAuslegung" around the sizings already written, put together in one piece of
+// memory of its final size: the list is large.
+QString ergebnisElement(const QStringList& auslegungen) {
     qsizetype laenge = 2 * (XmlHeizung::ergebnisAuslegung.size() + X::auslegungsListe.size()) + 10;
-    for (const auto& auslegung : objList)
-        if (auslegung)
-            laenge += auslegungen.emplace_back(auslegungInXmlSchreiben(*auslegung)).size();
+    for (const QString& auslegung : auslegungen)
+        laenge += auslegung.size();
     QString xml;
     xml.reserve(laenge);
     TVizuruz::oeffneXML(xml, XmlHeizung::ergebnisAuslegung);
     TVizuruz::oeffneXML(xml, X::auslegungsListe);
-    for (const QString& auslegung : std::as_const(auslegungen))
+    for (const QString& auslegung : auslegungen)
         xml += auslegung;
     TVizuruz::schliesseXML(xml, X::auslegungsListe);
     TVizuruz::schliesseXML(xml, XmlHeizung::ergebnisAuslegung);
     return xml;
+}
+
+} // namespace
+
+QString TAusdehnungAuslegung::createXmlFromList(const TAuslegungListe& objList) {
+    QStringList auslegungen;
+    for (const auto& auslegung : objList)
+        if (auslegung)
+            auslegungen.append(auslegungInXmlSchreiben(*auslegung));
+    return ergebnisElement(auslegungen);
+}
+
+QString TAusdehnungAuslegung::createXml(const TAusdehnungAuslegung& auslegung) {
+    return ergebnisElement({auslegungInXmlSchreiben(auslegung)});
 }
 
 TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const QString& xmlContent,

@@ -66,13 +66,8 @@ QString TDruckerhoehungBerechnung::createXML() {
     const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
                                                              {DRUCKSEITIG, X::druckseitigesErgebnis}};
     for (const auto& [seite, tag] : seiten) {
-        std::unique_ptr<TAusdehnungAuslegung>& a = arrAuslegung[index(seite)];
-        if (!a)
-            continue;
-        TAuslegungListe liste;
-        liste.push_back(std::move(a));
-        xml += TVizuruz::xmlTag(tag, TAusdehnungAuslegung::createXmlFromList(liste), false);
-        a = std::move(liste.front());
+        if (const TAusdehnungAuslegung* a = arrAuslegung[index(seite)].get())
+            xml += TVizuruz::xmlTag(tag, TAusdehnungAuslegung::createXml(*a), false);
     }
     return TVizuruz::xmlTag(XmlBereich::druckerhoehung, xml, false);
 }

@@ -44,17 +44,8 @@ QString TErdwaermequelleBerechnung::createXML() {
     xml += FWaermepumpen->XML();
     xml += FSystem->XML();
     xml += FAnforderungen->createXML();
-    if (FAuslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(FAuslegung));
-        // The sizing goes back to the manager also when writing it fails.
-        struct TZurueck {
-            std::unique_ptr<TAusdehnungAuslegung>& feld;
-            TAuslegungListe& liste;
-            ~TZurueck() { feld = std::move(liste.front()); }
-        } zurueck{FAuslegung, liste};
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-    }
+    if (FAuslegung)
+        xml += TAusdehnungAuslegung::createXml(*FAuslegung);
     return TVizuruz::xmlTag(XmlBereich::erdwaermequelle, xml, false);
 }
 

@@ -249,12 +249,8 @@ TNurEntgasungBerechnung::~TNurEntgasungBerechnung() {
 QString TNurEntgasungBerechnung::createXML() {
     QString xml = inputEingabe->createXML();
     xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(auslegung));
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        auslegung = std::move(liste.front());
-    }
+    if (auslegung)
+        xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::nurEntgasung, xml, false);
 }
 

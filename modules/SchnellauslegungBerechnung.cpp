@@ -130,12 +130,8 @@ TSchnellauslegungBerechnung::~TSchnellauslegungBerechnung() {
 QString TSchnellauslegungBerechnung::createXML() {
     QString xml = inputSonstiges->createXML() + inputDruecke->createXML() + inputAnforderungen->createXML();
     xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(auslegung));
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        auslegung = std::move(liste.front());
-    }
+    if (auslegung)
+        xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::schnellauslegung, xml, false);
 }
 

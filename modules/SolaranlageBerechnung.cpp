@@ -65,12 +65,8 @@ QString TSolaranlageBerechnung::createXML() {
     if (inputAnforderungen)
         xml += inputAnforderungen->createXML();
     xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(auslegung));
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        auslegung = std::move(liste.front());
-    }
+    if (auslegung)
+        xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::solaranlage, xml, false);
 }
 

@@ -409,12 +409,8 @@ QString TSystemkreisBerechnung::createXML() {
     QString xml =
         inputWasserinhalte->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML();
     xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(auslegung));
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        auslegung = std::move(liste.front());
-    }
+    if (auslegung)
+        xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::systemkreis, xml, false);
 }
 

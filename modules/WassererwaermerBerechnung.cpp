@@ -327,12 +327,8 @@ QString TWassererwaermerBerechnung::createXML() {
     QString xml = inputErwaermer->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML() +
                   inputAnforderungen->createXML();
     xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung) {
-        TAuslegungListe liste;
-        liste.push_back(std::move(auslegung));
-        xml += TAusdehnungAuslegung::createXmlFromList(liste);
-        auslegung = std::move(liste.front());
-    }
+    if (auslegung)
+        xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::wassererwaermer, xml, false);
 }
 
