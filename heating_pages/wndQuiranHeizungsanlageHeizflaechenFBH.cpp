@@ -20,8 +20,6 @@ const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
-constexpr int ELEMENTE_JE_SEITE = 10;
-
 QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
     return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
 }
@@ -157,58 +155,15 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::kopfGeklickt(QObject* label) {
 // Dialog
 
 TfrmHeizungsanlageHeizflaechenFBH::TfrmHeizungsanlageHeizflaechenFBH(QWidget* AOwner)
-    : TQuiranModalForm(AOwner, true) {
+    : TRohrlistenDialog(AOwner, TEXT_TITEL) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBH"));
 }
 
 TfrmHeizungsanlageHeizflaechenFBH::~TfrmHeizungsanlageHeizflaechenFBH() = default;
 
-void TfrmHeizungsanlageHeizflaechenFBH::initFormularGroesse() {
-    resize(493, 370);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 473, 200));
-    pnlGesamt = neuesPanel(this, "pnlGesamt", QRect(10, 220, 473, 34));
-    hintergrundBild(pnlGesamt, QStringLiteral("ergebnisStreifen.jpg"));
-    lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 6, 230, 21);
-    edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(250, 6, 121, 21), etFloat, 0);
-    lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 376, 6, 80, 21);
-    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
-        t_DialogueForPermission d;
-        if (eingaben->uebernimm(control, false, d)) {
-            TQuiranStandardForm::attrRequiresAuthorization(d);
-            if (d.isItJustAMessage)
-                TQuiranStandardForm::setFocusOnObject(control);
-        }
-        zeigeGesamtinhalt();
-    });
-    // A typed total stands for the computed one until a circuit changes. It is held to the consumer's
-    // limits here, so that the user sees a refused value at once and not after the dialog has closed.
-    eingaben->bindeZahl(
-        edtGesamtinhalt, [this] { return gesamtInhalt; },
-        [this](double wert, bool) {
-            const t_DialogueForPermission d =
-                TQuiranBLL::checkGrenzen(getToolsInstance(), TAusdehnungSystemElement::GRENZEN_INHALT, wert,
-                                         0, TEXT_INHALT, EINHEIT_LITER);
-            gesamtInhalt = wert;
-            return d;
-        },
-        TUebernahme::Immer);
-}
-
-void TfrmHeizungsanlageHeizflaechenFBH::initFormular() {
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_TITEL, {-999, QString()}, ELEMENTE_JE_SEITE, [this] { zeigeAlles(); },
-        [this] { zeigeGesamtinhalt(); }, {}, false, true);
-}
-
-void TfrmHeizungsanlageHeizflaechenFBH::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_TITEL);
-    setWindowTitle(titel);
-    setHeadline(titel);
-    lblGesamt->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
-    lblEinhGesamt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    if (frmRadGridTable)
-        frmRadGridTable->initTranslation();
+t_DialogueForPermission TfrmHeizungsanlageHeizflaechenFBH::pruefeGesamtinhalt(double& wert) {
+    return TQuiranBLL::checkGrenzen(getToolsInstance(), TAusdehnungSystemElement::GRENZEN_INHALT, wert, 0,
+                                    TEXT_INHALT, EINHEIT_LITER);
 }
 
 void TfrmHeizungsanlageHeizflaechenFBH::ladeHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& arr) {
@@ -221,11 +176,6 @@ void TfrmHeizungsanlageHeizflaechenFBH::ladeHeizflaechen(const t_arrAusdehnungHe
     zeigeAlles();
 }
 
-void TfrmHeizungsanlageHeizflaechenFBH::zeigeGesamtinhalt() {
-    if (eingaben)
-        eingaben->zeigeWerte();
-}
-
 void TfrmHeizungsanlageHeizflaechenFBH::zeigeElemente() {
     if (!frmRadGridTable)
         return;
@@ -234,15 +184,10 @@ void TfrmHeizungsanlageHeizflaechenFBH::zeigeElemente() {
         liste.append(o.get());
     TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
         frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
-        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE,
+        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ZEILEN_JE_SEITE,
         [this](int index, double d, double a, double f) { setzeHeizkreis(index, d, a, f); },
         frmRadGridTable->getGarbageCollector());
     frmRadGridTable->refreshList(int(liste.size()));
-}
-
-void TfrmHeizungsanlageHeizflaechenFBH::zeigeAlles() {
-    zeigeGesamtinhalt();
-    zeigeElemente();
 }
 
 void TfrmHeizungsanlageHeizflaechenFBH::setzeHeizkreis(int index, double durchmesser, double abstand,
@@ -251,20 +196,6 @@ void TfrmHeizungsanlageHeizflaechenFBH::setzeHeizkreis(int index, double durchme
         arrHeizflaechen.at(size_t(index)) = {durchmesser, abstand, flaeche};
     gesamtInhalt = TAusdehnungSystemElement::berechneInhaltDurchHeizflaechen(arrHeizflaechen);
     zeigeGesamtinhalt();
-}
-
-void TfrmHeizungsanlageHeizflaechenFBH::aenderePanelHoehe() {
-    if (!frmRadGridTable)
-        return;
-    stelleUnterListe(frmRadGridTable, pnlRadGrid, pnlGesamt);
-}
-
-void TfrmHeizungsanlageHeizflaechenFBH::kindOnShow() {
-    if (frmRadGridTable)
-        frmRadGridTable->move(0, 0);
-    if (isFirstShow())
-        TQuiranStandardForm::setPanelBackground(pnlGesamt, FARBE_RAHMEN, true, false, false);
-    aenderePanelHoehe();
 }
 
 bool TfrmHeizungsanlageHeizflaechenFBH::openFormular(const t_arrAusdehnungHeizflaechenFBH& arrHeizflaechen,

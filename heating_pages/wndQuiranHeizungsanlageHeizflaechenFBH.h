@@ -5,7 +5,7 @@
 
 #include "heating/AusdehnungSystem.h"
 #include "heating_pages/HeizungsSeitenBasis.h"
-#include "shell/QuiranModalForm.h"
+#include "heating_pages/RohrlistenDialog.h"
 
 #include <memory>
 #include <vector>
@@ -69,7 +69,7 @@ private:
     QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmHeizungsanlageHeizflaechenFBH : public TQuiranModalForm {
+class TfrmHeizungsanlageHeizflaechenFBH : public TRohrlistenDialog {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageHeizflaechenFBH(QWidget* AOwner);
@@ -83,31 +83,13 @@ public:
     void ladeHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& arr);
     void setzeHeizkreis(int index, double durchmesser, double abstand, double flaeche);
     const t_arrAusdehnungHeizflaechenFBH& getHeizflaechen() const { return arrHeizflaechen; }
-    double getGesamtInhalt() const { return gesamtInhalt; }
-    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
-    TAlignEdit* getEdtGesamtinhalt() const { return edtGesamtinhalt; }
 
 protected:
-    void initFormularGroesse() override;
-    void initFormular() override;
-    void initTranslation() override;
-    void uebernehmeEingaben() override {}
-    void kindOnShow() override;
+    // A typed total is held to the consumer's limits.
+    t_DialogueForPermission pruefeGesamtinhalt(double& wert) override;
+    void zeigeElemente() override;
 
 private:
-    void zeigeGesamtinhalt();
-    void zeigeElemente();
-    void zeigeAlles();
-    void aenderePanelHoehe();
-
     t_arrAusdehnungHeizflaechenFBH arrHeizflaechen{};
-    double gesamtInhalt = 0.0;
     std::vector<std::unique_ptr<THeizflaechenFBHObj>> objList;
-    TfrmMainRadGridTable* frmRadGridTable = nullptr;
-    TQuiranEingabeBindungen* eingaben = nullptr;
-    QWidget* pnlRadGrid = nullptr;
-    QWidget* pnlGesamt = nullptr;
-    QLabel* lblGesamt = nullptr;
-    TAlignEdit* edtGesamtinhalt = nullptr;
-    QLabel* lblEinhGesamt = nullptr;
 };

@@ -16,9 +16,6 @@ const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_TITEL{217, QStringLiteral("Anbindeleitungen")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-
-constexpr int ELEMENTE_JE_SEITE = 10;
 
 QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
     return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
@@ -143,51 +140,11 @@ void TfrmSystemkreisAnbindeleitungenElement::kopfGeklickt(QObject* label) {
 // Dialog
 
 TfrmSystemkreisAnbindeleitungen::TfrmSystemkreisAnbindeleitungen(QWidget* AOwner)
-    : TQuiranModalForm(AOwner, true) {
+    : TRohrlistenDialog(AOwner, TEXT_TITEL) {
     setObjectName(QStringLiteral("TfrmSystemkreisAnbindeleitungen"));
 }
 
 TfrmSystemkreisAnbindeleitungen::~TfrmSystemkreisAnbindeleitungen() = default;
-
-void TfrmSystemkreisAnbindeleitungen::initFormularGroesse() {
-    resize(493, 370);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 473, 200));
-    pnlGesamt = neuesPanel(this, "pnlGesamt", QRect(10, 220, 473, 34));
-    hintergrundBild(pnlGesamt, QStringLiteral("ergebnisStreifen.jpg"));
-    lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 6, 230, 21);
-    edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(250, 6, 121, 21), etFloat, 0);
-    lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 376, 6, 80, 21);
-    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
-        t_DialogueForPermission d;
-        eingaben->uebernimm(control, false, d);
-        zeigeGesamtinhalt();
-    });
-    // A typed total stands for the computed one until a pipe changes; the page bounds it when it takes it.
-    eingaben->bindeZahl(
-        edtGesamtinhalt, [this] { return gesamtInhalt; },
-        [this](double wert, bool) {
-            gesamtInhalt = wert;
-            return keinDialog;
-        },
-        TUebernahme::Immer);
-}
-
-void TfrmSystemkreisAnbindeleitungen::initFormular() {
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_TITEL, {-999, QString()}, ELEMENTE_JE_SEITE, [this] { zeigeAlles(); },
-        [this] { zeigeGesamtinhalt(); }, {}, false, true);
-}
-
-void TfrmSystemkreisAnbindeleitungen::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_TITEL);
-    setWindowTitle(titel);
-    setHeadline(titel);
-    lblGesamt->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
-    lblEinhGesamt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    if (frmRadGridTable)
-        frmRadGridTable->initTranslation();
-}
 
 void TfrmSystemkreisAnbindeleitungen::ladeAnbindeleitungen(const t_arrSystemkreisAnbindeleitungen& arr) {
     FormCreate();
@@ -199,11 +156,6 @@ void TfrmSystemkreisAnbindeleitungen::ladeAnbindeleitungen(const t_arrSystemkrei
     zeigeAlles();
 }
 
-void TfrmSystemkreisAnbindeleitungen::zeigeGesamtinhalt() {
-    if (eingaben)
-        eingaben->zeigeWerte();
-}
-
 void TfrmSystemkreisAnbindeleitungen::zeigeElemente() {
     if (!frmRadGridTable)
         return;
@@ -212,15 +164,10 @@ void TfrmSystemkreisAnbindeleitungen::zeigeElemente() {
         liste.append(o.get());
     TfrmSystemkreisAnbindeleitungenElement::setElements(
         frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
-        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ELEMENTE_JE_SEITE,
+        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ZEILEN_JE_SEITE,
         [this](int nr, double d, double l) { setzeAnbindeleitung(nr, d, l); },
         frmRadGridTable->getGarbageCollector());
     frmRadGridTable->refreshList(int(liste.size()));
-}
-
-void TfrmSystemkreisAnbindeleitungen::zeigeAlles() {
-    zeigeGesamtinhalt();
-    zeigeElemente();
 }
 
 void TfrmSystemkreisAnbindeleitungen::setzeAnbindeleitung(int nr, double durchmesser, double laenge) {
@@ -228,20 +175,6 @@ void TfrmSystemkreisAnbindeleitungen::setzeAnbindeleitung(int nr, double durchme
         arrAnbind.at(size_t(nr)) = {durchmesser, laenge};
     gesamtInhalt = TSystemkreisWasserinhalte::berechneInhaltDurchAnbindeleitungen(arrAnbind);
     zeigeGesamtinhalt();
-}
-
-void TfrmSystemkreisAnbindeleitungen::aenderePanelHoehe() {
-    if (!frmRadGridTable)
-        return;
-    stelleUnterListe(frmRadGridTable, pnlRadGrid, pnlGesamt);
-}
-
-void TfrmSystemkreisAnbindeleitungen::kindOnShow() {
-    if (frmRadGridTable)
-        frmRadGridTable->move(0, 0);
-    if (isFirstShow())
-        TQuiranStandardForm::setPanelBackground(pnlGesamt, FARBE_RAHMEN, true, false, false);
-    aenderePanelHoehe();
 }
 
 bool TfrmSystemkreisAnbindeleitungen::openFormular(

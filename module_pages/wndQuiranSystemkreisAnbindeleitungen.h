@@ -4,8 +4,8 @@
 // water content, which the user may type over, and its list row of one pipe.
 
 #include "heating_pages/HeizungsSeitenBasis.h"
+#include "heating_pages/RohrlistenDialog.h"
 #include "modules/SystemkreisBerechnung.h"
-#include "shell/QuiranModalForm.h"
 
 #include <memory>
 #include <vector>
@@ -66,7 +66,7 @@ private:
     QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmSystemkreisAnbindeleitungen : public TQuiranModalForm {
+class TfrmSystemkreisAnbindeleitungen : public TRohrlistenDialog {
     Q_OBJECT
 public:
     explicit TfrmSystemkreisAnbindeleitungen(QWidget* AOwner);
@@ -81,31 +81,11 @@ public:
     void ladeAnbindeleitungen(const t_arrSystemkreisAnbindeleitungen& arr);
     void setzeAnbindeleitung(int nr, double durchmesser, double laenge);
     const t_arrSystemkreisAnbindeleitungen& getAnbindeleitungen() const { return arrAnbind; }
-    double getGesamtInhalt() const { return gesamtInhalt; }
-    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
-    TAlignEdit* getEdtGesamtinhalt() const { return edtGesamtinhalt; }
 
 protected:
-    void initFormularGroesse() override;
-    void initFormular() override;
-    void initTranslation() override;
-    void uebernehmeEingaben() override {}
-    void kindOnShow() override;
+    void zeigeElemente() override;
 
 private:
-    void zeigeGesamtinhalt();
-    void zeigeElemente();
-    void zeigeAlles();
-    void aenderePanelHoehe();
-
     t_arrSystemkreisAnbindeleitungen arrAnbind{};
-    double gesamtInhalt = 0.0;
     std::vector<std::unique_ptr<TAnbindeleitungObj>> objList;
-    TfrmMainRadGridTable* frmRadGridTable = nullptr;
-    TQuiranEingabeBindungen* eingaben = nullptr;
-    QWidget* pnlRadGrid = nullptr;
-    QWidget* pnlGesamt = nullptr;
-    QLabel* lblGesamt = nullptr;
-    TAlignEdit* edtGesamtinhalt = nullptr;
-    QLabel* lblEinhGesamt = nullptr;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+// The modal dialog of a fixed list of pipes or circuits, each edited in its own row, with the water content
+// of all of them below the list, which the user may type over. The circuits of underfloor heating and the
+// connecting pipes of a separate system circuit are edited in one.
+
+#include "foundation/QuiranXmlKonstanten.h"
+#include "shell/QuiranModalForm.h"
+
+class QLabel;
+class QWidget;
+class TAlignEdit;
+class TfrmMainRadGridTable;
+class TQuiranEingabeBindungen;
+
+class TRohrlistenDialog : public TQuiranModalForm {
+    Q_OBJECT
+public:
+    TRohrlistenDialog(QWidget* AOwner, const t_LocalizedString& titel);
+    ~TRohrlistenDialog() override;
+
+    double getGesamtInhalt() const { return gesamtInhalt; }
+    TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+    TAlignEdit* getEdtGesamtinhalt() const { return edtGesamtinhalt; }
+
+protected:
+    static constexpr int ZEILEN_JE_SEITE = 10;
+
+    void initFormularGroesse() override;
+    void initFormular() override;
+    void initTranslation() override;
+    void uebernehmeEingaben() override {}
+    void kindOnShow() override;
+
+    // The answer to a typed total before it is taken; a dialog that holds it to limits brings wert within
+    // them. None by default.
+    virtual t_DialogueForPermission pruefeGesamtinhalt(double& wert);
+    // Fills the rows of the table's current page.
+    virtual void zeigeElemente() = 0;
+
+    void zeigeGesamtinhalt();
+    void zeigeAlles();
+    void aenderePanelHoehe();
+
+    // The content of all pipes: computed from them, or typed over until a pipe changes.
+    double gesamtInhalt = 0.0;
+    TfrmMainRadGridTable* frmRadGridTable = nullptr;
+
+private:
+    t_LocalizedString titel;
+    TQuiranEingabeBindungen* eingaben = nullptr;
+    QWidget* pnlRadGrid = nullptr;
+    QWidget* pnlGesamt = nullptr;
+    QLabel* lblGesamt = nullptr;
+    TAlignEdit* edtGesamtinhalt = nullptr;
+    QLabel* lblEinhGesamt = nullptr;
+};
