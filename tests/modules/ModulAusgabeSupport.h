@@ -1,17 +1,24 @@
 #pragma once
 
 // What the end-to-end tests of the plant modules share: the part's output page as the navigation computes
-// it on entry, and the text of a written PDF.
+// it on entry, the text of a written PDF, the offer database, and a fixture of a template part on its way
+// to the outputs.
+
+#include "ModulTestSupport.h"
 
 #include "common/PelmTestSupport.h"
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "output/QuiranAusgabeDialoge.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "output/wndQuiranMainAusgabe.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -65,3 +72,53 @@ inline TPelmAbfrage mitAngebot(TQuiranTools* tools, const QString& angebotsNr) {
                           .size() == 1;
     return zeilen;
 }
+
+// The part of the new-project template in a numbered and named project, with the output pages registered
+// and the offer number "4711" answered when the offer store asks for it.
+class ModulAusgabeTest : public ModulTest {
+protected:
+    // firmenkopf empty keeps the standard company header.
+    ModulAusgabeTest(t_enumProgrammteil teil, QString nummer, QString bezeichnung, QString firmenkopf = {})
+        : teil(teil), nummer(std::move(nummer)), bezeichnung(std::move(bezeichnung)),
+          firmenkopf(std::move(firmenkopf)) {}
+
+    void SetUp() override {
+        ModulTest::SetUp();
+        if (!firmenkopf.isEmpty())
+            tools->getSpracheinstellungen()->setStandardFirmenkopf(firmenkopf);
+        registriereAusgabe();
+        ausVorlage(teil);
+        TQuiranProjekt* p = tools->getProjektverwaltung();
+        p->setProjektnummer(nummer);
+        p->setBezeichnung(bezeichnung);
+        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
+            text = QStringLiteral("4711");
+            return true;
+        });
+    }
+    void TearDown() override {
+        seite.reset();
+        setTextDialog({});
+        setDateiFilterDialog({});
+        entferneSeitenFabriken();
+        ModulTest::TearDown();
+    }
+    // The output page, computed as the navigation computes it on entry.
+    TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(teil, seite); }
+    // Long texts, dimensions and prices, for the project's number.
+    t_AusdruckOptionen optionen() const {
+        t_AusdruckOptionen o;
+        o.langtext = true;
+        o.dimensionstext = true;
+        o.preise = true;
+        o.nummer = nummer;
+        return o;
+    }
+
+    const t_enumProgrammteil teil;
+    const QString nummer;
+    const QString bezeichnung;
+    const QString firmenkopf;
+    std::unique_ptr<TQuiranStandardForm> seite;
+    QTemporaryDir dir;
+};

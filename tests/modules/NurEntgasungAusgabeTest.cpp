@@ -24,45 +24,16 @@
 
 namespace {
 
-class NurEntgasungAusgabe : public ModulTest {
+class NurEntgasungAusgabe : public ModulAusgabeTest {
 protected:
+    NurEntgasungAusgabe() : ModulAusgabeTest(NUR_ENTGASUNG, QStringLiteral("Entgasung-1"), QStringLiteral("Schule Nord"), QStringLiteral("Wärme Nord GmbH")) {}
     void SetUp() override {
-        ModulTest::SetUp();
-        tools->getSpracheinstellungen()->setStandardFirmenkopf(QStringLiteral("Wärme Nord GmbH"));
-        registriereAusgabe();
-        m = entgasungAusVorlage();
+        ModulAusgabeTest::SetUp();
+        m = tools->getNurEntgasung();
         ASSERT_TRUE(m);
-        TQuiranProjekt* p = tools->getProjektverwaltung();
-        p->setProjektnummer(QStringLiteral("Entgasung-1"));
-        p->setBezeichnung(QStringLiteral("Schule Nord"));
-        setTextDialog([this](QWidget*, const QString&, const QString&, QString& text) {
-            text = QStringLiteral("4711");
-            return true;
-        });
-    }
-    void TearDown() override {
-        seite.reset();
-        setTextDialog({});
-        setDateiFilterDialog({});
-        entferneSeitenFabriken();
-        ModulTest::TearDown();
-    }
-    // The output page, computed as the navigation computes it on entry.
-    TfrmMainAusgabe* ausgabeseite() {
-        return ausgabeseiteDes(NUR_ENTGASUNG, seite);
-    }
-    static t_AusdruckOptionen optionen() {
-        t_AusdruckOptionen o;
-        o.langtext = true;
-        o.dimensionstext = true;
-        o.preise = true;
-        o.nummer = QStringLiteral("Entgasung-1");
-        return o;
     }
 
     TNurEntgasungBerechnung* m = nullptr;
-    std::unique_ptr<TQuiranStandardForm> seite;
-    QTemporaryDir dir;
 };
 
 TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {

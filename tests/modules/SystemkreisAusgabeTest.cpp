@@ -19,35 +19,16 @@
 
 namespace {
 
-class SystemkreisAusgabe : public ModulTest {
+class SystemkreisAusgabe : public ModulAusgabeTest {
 protected:
+    SystemkreisAusgabe() : ModulAusgabeTest(SYSTEMKREIS, QStringLiteral("Kreis-1"), QStringLiteral("Halle Ost")) {}
     void SetUp() override {
-        ModulTest::SetUp();
-        registriereAusgabe();
-        ausVorlage(SYSTEMKREIS);
+        ModulAusgabeTest::SetUp();
         m = tools->getSystemkreis();
         ASSERT_TRUE(m);
-        TQuiranProjekt* p = tools->getProjektverwaltung();
-        p->setProjektnummer(QStringLiteral("Kreis-1"));
-        p->setBezeichnung(QStringLiteral("Halle Ost"));
-        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-            text = QStringLiteral("4711");
-            return true;
-        });
-    }
-    void TearDown() override {
-        seite.reset();
-        setTextDialog({});
-        entferneSeitenFabriken();
-        ModulTest::TearDown();
-    }
-    // The output page, computed as the navigation computes it on entry.
-    TfrmMainAusgabe* ausgabeseite() {
-        return ausgabeseiteDes(SYSTEMKREIS, seite);
     }
 
     TSystemkreisBerechnung* m = nullptr;
-    std::unique_ptr<TQuiranStandardForm> seite;
 };
 
 TEST_F(SystemkreisAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {

@@ -28,46 +28,16 @@
 
 namespace {
 
-class WassererwaermerAusgabe : public ModulTest {
+class WassererwaermerAusgabe : public ModulAusgabeTest {
 protected:
+    WassererwaermerAusgabe() : ModulAusgabeTest(WASSERERWAERMER, QStringLiteral("Speicher-1"), QStringLiteral("Hallenbad Süd"), QStringLiteral("Wärme Nord GmbH")) {}
     void SetUp() override {
-        ModulTest::SetUp();
-        tools->getSpracheinstellungen()->setStandardFirmenkopf(QStringLiteral("Wärme Nord GmbH"));
-        registriereAusgabe();
-        ausVorlage(WASSERERWAERMER);
+        ModulAusgabeTest::SetUp();
         m = tools->getWassererwaermer();
         ASSERT_TRUE(m);
-        TQuiranProjekt* p = tools->getProjektverwaltung();
-        p->setProjektnummer(QStringLiteral("Speicher-1"));
-        p->setBezeichnung(QStringLiteral("Hallenbad Süd"));
-        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-            text = QStringLiteral("4711");
-            return true;
-        });
-    }
-    void TearDown() override {
-        seite.reset();
-        setTextDialog({});
-        setDateiFilterDialog({});
-        entferneSeitenFabriken();
-        ModulTest::TearDown();
-    }
-    // The output page, computed as the navigation computes it on entry.
-    TfrmMainAusgabe* ausgabeseite() {
-        return ausgabeseiteDes(WASSERERWAERMER, seite);
-    }
-    static t_AusdruckOptionen optionen() {
-        t_AusdruckOptionen o;
-        o.langtext = true;
-        o.dimensionstext = true;
-        o.preise = true;
-        o.nummer = QStringLiteral("Speicher-1");
-        return o;
     }
 
     TWassererwaermerBerechnung* m = nullptr;
-    std::unique_ptr<TQuiranStandardForm> seite;
-    QTemporaryDir dir;
 };
 
 TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
