@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QPainter;
@@ -259,8 +260,13 @@ public:
 private:
     enum class t_Laden { GELADEN, FEHLER, VERWORFEN };
 
+    // A part's slot may hold the part as it was stored (no manager of this build) or another kind than
+    // asked for: the cast checks the kind and gives nullptr then.
     template <class T, class B> static T* typed(const std::unique_ptr<B>& p) {
-        return static_cast<T*>(p.get());
+        if constexpr (std::is_polymorphic_v<B>)
+            return dynamic_cast<T*>(p.get());
+        else
+            return static_cast<T*>(p.get());
     }
     void initUserDir();
     void starteUpdater();

@@ -14,10 +14,7 @@
 #include <algorithm>
 
 TErdwaermequelleBerechnung* erdwaermequelle() {
-    // A part this build carries only as stored text is no manager of the source.
-    const TQuiranTools* tools = getToolsInstance();
-    return tools ? dynamic_cast<TErdwaermequelleBerechnung*>(tools->getProgrammteil(ERDWAERMEQUELLE))
-                 : nullptr;
+    return erdwaermequelleDesProjekts(getToolsInstance());
 }
 
 TErdwaermequelleWaermepumpen* waermepumpenDerQuelle() {

@@ -67,7 +67,7 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
 TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getAnforderungen() : nullptr;
 }
 

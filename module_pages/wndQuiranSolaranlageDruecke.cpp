@@ -76,14 +76,14 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
 TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getDruecke() : nullptr;
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 

@@ -208,7 +208,7 @@ TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schr
 TSolaranlageSystem* TfrmSolaranlageKollektoren::system() {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getSystem() : nullptr;
 }
 

@@ -89,7 +89,7 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
 TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getSystem() : nullptr;
 }
 

@@ -68,7 +68,7 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
 TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 

@@ -168,6 +168,5 @@ TAusdehnungAuslegung* TErdwaermequelleBerechnung::getErgebnisAuslegung(bool druc
 }
 
 TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools) {
-    return tools ? dynamic_cast<TErdwaermequelleBerechnung*>(tools->getProgrammteil(ERDWAERMEQUELLE))
-                 : nullptr;
+    return tools ? tools->getErdwaermequelle() : nullptr;
 }

@@ -86,7 +86,6 @@ private:
     std::unique_ptr<TAusdehnungAuslegung> FAuslegung;
 };
 
-// The geothermal source of the run's project; nullptr without one, also while the part is carried
-// unbuilt or its manager is being built. Use it rather than TQuiranTools::getErdwaermequelle, which does
-// not check the kind of the part's object.
+// The geothermal source of the run's project; nullptr without tools or project part, also while the part
+// is carried unbuilt or its manager is being built.
 TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools);

@@ -404,5 +404,5 @@ double TKaltwassernetzBerechnung::anforderungenRuecklauf() const {
 }
 
 TKaltwassernetzBerechnung* kaltwassernetzDesProjekts(const TQuiranTools* tools) {
-    return tools ? dynamic_cast<TKaltwassernetzBerechnung*>(tools->getProgrammteil(KALTWASSERNETZ)) : nullptr;
+    return tools ? tools->getKaltwassernetz() : nullptr;
 }

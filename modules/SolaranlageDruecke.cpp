@@ -120,7 +120,7 @@ QString TSolaranlageDruecke::createXML() const {
 
 TSolaranlageTemperaturen* TSolaranlageDruecke::temperaturen() const {
     const TSolaranlageBerechnung* m =
-        tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+        tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 

@@ -113,7 +113,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
         verdampfungstemperatur = value;
         manualVerdampfung = !istGleich(stillstand, value, QUIRAN_EPS);
         const TSolaranlageBerechnung* m =
-            tools ? dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE)) : nullptr;
+            tools ? tools->getSolaranlage() : nullptr;
         if (TSolaranlageDruecke* druecke = m ? m->getDruecke() : nullptr)
             druecke->wendeMindestbetriebAn();
     }

@@ -79,29 +79,25 @@ std::optional<t_Ausgabe_Heizungsanlage> TAusdruckTeilQuelle::heizungsanlage() {
 
 std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
     // A project of a build without the part's manager carries the part as it was stored.
-    if (auto* m =
-            dynamic_cast<TNurEntgasungBerechnung*>(tools ? tools->getProgrammteil(NUR_ENTGASUNG) : nullptr))
+    if (auto* m = tools ? tools->getNurEntgasung() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
 
 std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
-    if (auto* m = dynamic_cast<TWassererwaermerBerechnung*>(tools ? tools->getProgrammteil(WASSERERWAERMER)
-                                                                  : nullptr))
+    if (auto* m = tools ? tools->getWassererwaermer() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
 
 std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
-    if (auto* m =
-            dynamic_cast<TSystemkreisBerechnung*>(tools ? tools->getProgrammteil(SYSTEMKREIS) : nullptr))
+    if (auto* m = tools ? tools->getSystemkreis() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
 
 std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
-    if (auto* m = dynamic_cast<TKaltwassernetzBerechnung*>(tools ? tools->getProgrammteil(KALTWASSERNETZ)
-                                                                 : nullptr))
+    if (auto* m = tools ? tools->getKaltwassernetz() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
@@ -113,22 +109,19 @@ std::optional<TRecAusgabeErdwaermequelle> TAusdruckTeilQuelle::erdwaermequelle()
 }
 
 std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
-    if (auto* m = dynamic_cast<TDruckerhoehungBerechnung*>(tools ? tools->getProgrammteil(DRUCKERHOEHUNG)
-                                                                 : nullptr))
+    if (auto* m = tools ? tools->getDruckerhoehung() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
 
 std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
-    if (auto* m =
-            dynamic_cast<TSolaranlageBerechnung*>(tools ? tools->getProgrammteil(SOLARANLAGE) : nullptr))
+    if (auto* m = tools ? tools->getSolaranlage() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }
 
 std::optional<t_Ausgabe_Waermeuebertrager> TAusdruckTeilQuelle::waermeuebertrager() {
-    if (auto* m = dynamic_cast<TWaermeuebertragerBerechnung*>(
-            tools ? tools->getProgrammteil(WAERMEUEBERTRAGER) : nullptr))
+    if (auto* m = tools ? tools->getWaermeuebertrager() : nullptr)
         return m->berechneAusgabedaten(false);
     return std::nullopt;
 }

@@ -338,7 +338,7 @@ bool TfrmMainAusgabe::berechneTeil() {
     // The engine calculates the heat exchanger only while there is no result: the product the user
     // browsed to on the result page stays the one put out.
     if (programmteil == WAERMEUEBERTRAGER) {
-        auto* m = dynamic_cast<TWaermeuebertragerBerechnung*>(tools->getProgrammteil(programmteil));
+        auto* m = tools->getWaermeuebertrager();
         if (!m)
             return false;
         if (!m->isErgebnisVorhanden())

@@ -47,7 +47,7 @@ protected:
             std::make_unique<TErdwaermequelleBerechnung>(tools, false, QUELLE);
     }
     TErdwaermequelleBerechnung* quelle() const {
-        return dynamic_cast<TErdwaermequelleBerechnung*>(tools->getProgrammteil(ERDWAERMEQUELLE));
+        return tools->getErdwaermequelle();
     }
     TErdwaermequelleWaermepumpen* pumpen() const { return quelle()->getWaermepumpen(); }
     TErdwaermequelleSystem* system() const { return quelle()->getSystem(); }

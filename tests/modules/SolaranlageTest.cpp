@@ -25,7 +25,7 @@ class Solaranlage : public ModulTest {
 protected:
     TSolaranlageBerechnung* ausVorlage() {
         ModulTest::ausVorlage(SOLARANLAGE);
-        return dynamic_cast<TSolaranlageBerechnung*>(tools->getProgrammteil(SOLARANLAGE));
+        return tools->getSolaranlage();
     }
     // The manager built from the content of its element as the services object builds it: stored in its
     // slot first, then its inputs.
