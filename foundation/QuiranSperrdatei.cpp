@@ -14,8 +14,6 @@
 #include <optional>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,14 +90,6 @@ bool laeuftNoch(const t_Halter& h) {
     return h.programm.isEmpty() || programm.isEmpty() || programm == h.programm;
 }
 
-int oeffne(const QByteArray& pfad, int flags) {
-    int fd;
-    do
-        fd = ::open(pfad.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 } // namespace
 
 TSperrdatei::TSperrdatei(const QString& pfad) : pfad(pfad) {}
@@ -141,31 +131,16 @@ t_Sperrversuch TSperrdatei::versuche() {
 }
 
 bool TSperrdatei::entferneVerwaiste() {
-    const QByteArray p = QFile::encodeName(pfad);
-    // Read and write: a network file system takes an exclusive lock only on a file open for writing.
-    int fd = oeffne(p, O_RDWR);
-    if (fd < 0)
-        fd = oeffne(p, O_RDONLY);
-    if (fd < 0)
-        return errno == ENOENT;
-    bool verwaist = false;
-    struct stat st {};
-    // A holder that still runs keeps its file locked. The lock taken here keeps a second instance,
-    // which takes the same lock file for stale at the same moment, from removing the lock that this
-    // one makes next.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
-        QByteArray text(4096, '\0');
-        const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
-        text.truncate(std::max<ssize_t>(n, 0));
-        const std::optional<t_Halter> halter = liesHalter(text);
-        verwaist = halter ? !laeuftNoch(*halter)
+    // A holder that still runs keeps its file locked.
+    return entferneWennVerwaist(
+        QFile::encodeName(pfad), [](int fd, const struct stat& st, t_Dateisperre sperre) {
+            if (sperre == t_Dateisperre::GEHALTEN)
+                return false;
+            QByteArray text(4096, '\0');
+            const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+            text.truncate(std::max<ssize_t>(n, 0));
+            const std::optional<t_Halter> halter = liesHalter(text);
+            return halter ? !laeuftNoch(*halter)
                           : std::abs(std::time(nullptr) - st.st_mtime) > TSperrdatei::ALTER_OHNE_HALTER_S;
-    }
-    struct stat jetzt {};
-    if (verwaist && ::lstat(p.constData(), &jetzt) == 0 && jetzt.st_ino == st.st_ino &&
-        jetzt.st_dev == st.st_dev)
-        verwaist = ::unlink(p.constData()) == 0;
-    ::close(fd);
-    return verwaist;
+        });
 }

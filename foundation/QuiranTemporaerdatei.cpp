@@ -115,33 +115,41 @@ void entferneAlteKopien(const QString& ordner, const QStringList& namen, const Q
     }
 }
 
+bool entferneWennVerwaist(
+    const QByteArray& pfad,
+    const std::function<bool(int fd, const struct stat& st, t_Dateisperre sperre)>& verwaist) {
+    // Read and write: a network file system takes an exclusive lock only on a file open for writing.
+    int fd = oeffne(pfad, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        fd = oeffne(pfad, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    bool weg = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const t_Dateisperre sperre = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? t_Dateisperre::FREI
+                                     : errno == EWOULDBLOCK              ? t_Dateisperre::GEHALTEN
+                                                                         : t_Dateisperre::UNBEKANNT;
+        struct stat jetzt {};
+        // No other file can take the name while this one stands there.
+        weg = verwaist(fd, st, sperre) && ::lstat(pfad.constData(), &jetzt) == 0 &&
+              jetzt.st_ino == st.st_ino && jetzt.st_dev == st.st_dev && ::unlink(pfad.constData()) == 0;
+    }
+    ::close(fd);
+    return weg;
+}
+
 void entferneVerwaisteTemporaere(const QString& ordner, const QStringList& namen) {
     const QByteArray o = QFile::encodeName(ordner) + '/';
-    for (const QString& n : namen) {
-        if (!istTemporaerName(n))
-            continue;
-        const QByteArray pfad = o + QFile::encodeName(n);
-        // Read and write: a network file system takes an exclusive lock only on a file open for writing.
-        int fd = oeffne(pfad, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            fd = oeffne(pfad, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        bool verwaist = false;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                verwaist = true;
-            else if (errno != EWOULDBLOCK)
-                verwaist = std::time(nullptr) - st.st_mtime > VERWAIST_OHNE_SPERRE_S;
-        }
-        // Only the file looked at goes: no other can take its name while it stands there.
-        struct stat jetzt {};
-        if (verwaist && ::lstat(pfad.constData(), &jetzt) == 0 && jetzt.st_ino == st.st_ino &&
-            jetzt.st_dev == st.st_dev)
-            ::unlink(pfad.constData());
-        ::close(fd);
-    }
+    for (const QString& n : namen)
+        if (istTemporaerName(n))
+            entferneWennVerwaist(o + QFile::encodeName(n),
+                                 [](int, const struct stat& st, t_Dateisperre sperre) {
+                                     return st.st_uid == ::geteuid() &&
+                                            (sperre == t_Dateisperre::FREI ||
+                                             (sperre == t_Dateisperre::UNBEKANNT &&
+                                              std::time(nullptr) - st.st_mtime > VERWAIST_OHNE_SPERRE_S));
+                                 });
 }
 
 TTemporaerdatei::TTemporaerdatei(const QString& z) : ziel(QFile::encodeName(z)) {

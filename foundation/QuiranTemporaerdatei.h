@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The names of the entries of ordner ("." and ".." left out), in the file system's order, read in one
@@ -25,6 +28,21 @@ bool istTemporaerName(QStringView eintrag);
 // Whether eintrag has the name the writes of earlier builds gave a temporary copy of the file ziel (a
 // file name without its folder): ziel, a dot and six letters of which at least one is a capital.
 bool istKopieName(QStringView eintrag, QStringView ziel);
+
+// How the lock on a file stood when it was looked at.
+enum class t_Dateisperre {
+    FREI,      // nobody held it; it is held now, until the file is closed
+    GEHALTEN,  // a process that runs holds it
+    UNBEKANNT, // the file system takes no locks
+};
+
+// Removes the plain file at pfad when verwaist, given the file open, its status and how its lock
+// stood, says that it is left over. Only the file looked at goes, not one that took its name since;
+// the lock taken meanwhile keeps a second process that judges the same file at the same moment from
+// removing the file that takes its name next. True when the file went or was gone already.
+bool entferneWennVerwaist(
+    const QByteArray& pfad,
+    const std::function<bool(int fd, const struct stat& st, t_Dateisperre sperre)>& verwaist);
 
 // Removes among namen (entries of ordner) the temporary copies that writes of earlier builds left of
 // the files ziele (see istKopieName): plain files only, never a link or a folder.
