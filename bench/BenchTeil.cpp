@@ -4,14 +4,15 @@
 #include "BenchBerichte.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
-#include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
-#include "modules/KaltwassernetzSystem.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -46,7 +47,13 @@ struct TBenchTeil {
     std::function<void(TQuiranProgrammteilBerechnung&)> berechne = {};
     std::function<bool(TQuiranProgrammteilBerechnung&)> hatErgebnis = {};
     std::function<bool(TQuiranTools*, TQuiranProgrammteilBerechnung&)> bereiteVor = {};
+    // The name on the command line where it is not the XML key.
+    const char* kurzname = nullptr;
 };
+
+TAusdehnungBerechnung& heizung(TQuiranProgrammteilBerechnung& m) {
+    return static_cast<TAusdehnungBerechnung&>(m);
+}
 
 TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
     return static_cast<TWaermeuebertragerBerechnung&>(m);
@@ -54,6 +61,22 @@ TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
 
 const QList<TBenchTeil>& benchTeile() {
     static const QList<TBenchTeil> teile = {
+        // The vessel height moves, so that every sizing is new.
+        {"heizungsanlage",
+         HEIZUNGSANLAGE,
+         "the heating plant",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TAusdehnungAnforderungen* a = heizung(m).getAnforderungen();
+             a->setHoehe(a->getHoehe() + (lauf % 2 ? 1 : -1));
+         },
+         true,
+         [](TQuiranProgrammteilBerechnung& m) { heizung(m).berechneLoesung(false, false); },
+         [](TQuiranProgrammteilBerechnung& m) {
+             const TAusdehnungAuslegung* a = heizung(m).getHeizungAuslegung(-1);
+             return a && a->isErgebnisVorhanden();
+         },
+         {},
+         "heizung"},
         {"nurEntgasung", NUR_ENTGASUNG, "the degassing-only part",
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
@@ -133,6 +156,14 @@ bool hatErgebnis(const TErgebnisTeil& ergebnis) {
 
 } // namespace
 
+QStringList benchTeilNamen() {
+    QStringList namen;
+    for (const TBenchTeil& t : benchTeile())
+        namen << (t.kurzname ? QStringLiteral("%1 (%2)").arg(QLatin1String(t.kurzname), QLatin1String(t.key))
+                             : QString::fromLatin1(t.key));
+    return namen;
+}
+
 bool nimmTeilOption(int& argc, char** argv, QString& teil) {
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--teil") != 0)
@@ -150,14 +181,12 @@ bool nimmTeilOption(int& argc, char** argv, QString& teil) {
 
 int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString& pdfDatei,
               TBerichtDateien& berichte) {
-    const auto bt = std::find_if(benchTeile().cbegin(), benchTeile().cend(),
-                                 [&key](const TBenchTeil& t) { return key == QLatin1String(t.key); });
+    const auto bt = std::find_if(benchTeile().cbegin(), benchTeile().cend(), [&key](const TBenchTeil& t) {
+        return key == QLatin1String(t.key) || (t.kurzname && key == QLatin1String(t.kurzname));
+    });
     if (bt == benchTeile().cend()) {
-        QStringList bekannt;
-        for (const TBenchTeil& t : benchTeile())
-            bekannt << QString::fromLatin1(t.key);
         std::fprintf(stderr, "quiran-bench: no part \"%s\"; known: %s\n", qPrintable(key),
-                     qPrintable(bekannt.join(QStringLiteral(", "))));
+                     qPrintable(benchTeilNamen().join(QStringLiteral(", "))));
         return 2;
     }
     if (!bt->mitAusgaben && (!pdfDatei.isEmpty() || !berichte.leer())) {
@@ -171,7 +200,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     setQuiranFabriken(fabriken);
     tools->neuesProjekt();
     bool regionGleich = true;
-    tools->integriereDaten(key, regionGleich, false, false);
+    tools->integriereDaten(QString::fromLatin1(bt->key), regionGleich, false, false);
     TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(bt->teil);
     auto* ergebnis = dynamic_cast<TErgebnisTeil*>(manager);
     if (!manager || (!ergebnis && !bt->berechne)) {

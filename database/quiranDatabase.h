@@ -258,9 +258,9 @@ public:
                              bool ueberschreiben);
 
     // ---- Predecessor project database (quiranVorgaenger.cpp) ----
-    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder or a
-    // missing file give the empty list; a file that cannot be read gives the empty list and the
-    // reason in fehler.
+    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder, a
+    // missing file and a file that cannot be read give the empty list and the reason in fehler; a
+    // database without projects gives it with an empty fehler.
     t_Arr_Quiran4_Projekte loadQuiran4Projekte(const QString& mdbPath, QString& fehler);
     // The reader of predecessor files; tests put their own in place.
     void setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser);
