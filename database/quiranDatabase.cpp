@@ -151,11 +151,10 @@ QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
 
 QString TQuiranDatenzeile::text(const QString& spalte) const {
     const QVariant& v = feld(spalte);
-    if (v.isNull())
-        return QString();
+    // Null comes as a text variant holding the null text.
     if (v.typeId() == QMetaType::QString)
         return TQuiranDatabaseAccess::rehandleString(*static_cast<const QString*>(v.constData()));
-    return TQuiranDatabaseAccess::rehandleString(v.toString());
+    return v.isNull() ? QString() : TQuiranDatabaseAccess::rehandleString(v.toString());
 }
 
 double TQuiranDatenzeile::zahl(const QString& spalte) const {
