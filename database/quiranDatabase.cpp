@@ -87,6 +87,11 @@ bool istNamensanfang(QChar c) {
     return c.isLetter() || c == QLatin1Char('_');
 }
 
+int begrenztAufInt(qlonglong x) {
+    return int(std::clamp(x, qlonglong(std::numeric_limits<int>::min()),
+                          qlonglong(std::numeric_limits<int>::max())));
+}
+
 } // namespace
 
 TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung, const QString& art)
@@ -185,9 +190,7 @@ int TQuiranDatenzeile::ganzzahl(const QString& spalte) const {
     const QVariant& v = feld(spalte);
     switch (v.typeId()) {
     case QMetaType::LongLong:
-        return int(std::clamp(*static_cast<const qlonglong*>(v.constData()),
-                              qlonglong(std::numeric_limits<int>::min()),
-                              qlonglong(std::numeric_limits<int>::max())));
+        return begrenztAufInt(*static_cast<const qlonglong*>(v.constData()));
     case QMetaType::Double:
         return doubleToIntSafe(*static_cast<const double*>(v.constData()));
     default:
@@ -199,8 +202,7 @@ int TQuiranDatenzeile::ganzzahl(const QString& spalte) const {
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-        return int(std::clamp(v.toLongLong(), qlonglong(std::numeric_limits<int>::min()),
-                              qlonglong(std::numeric_limits<int>::max())));
+        return begrenztAufInt(v.toLongLong());
     case QMetaType::QString:
         return StrToIntTolerant(*static_cast<const QString*>(v.constData()));
     default:
