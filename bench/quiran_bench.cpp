@@ -2,10 +2,12 @@
 // three reference plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the
 // sample product database and prints the milliseconds per full calculation in three ways of reading
 // the product files: the program's own (files opened as never changing, statements prepared once,
-// prices and Swiss numbers of the catalogue remembered), a kept connection that looks up and prepares
-// every statement anew, and a new connection for every query; with the statements per calculation and
-// the ratios. Every calculation makes a new sizing: the plant's vessel height alternates between two
-// values, so no sizing is ever reused. Then it times a save and a load of the 500 kW plant's project
+// answers of equal questions, prices and Swiss numbers of the catalogue remembered), a kept connection
+// that looks up and prepares every statement anew, and a new connection for every query; with the
+// statements per calculation and the ratios. Every calculation makes a new sizing: the plant's vessel
+// height alternates between two values, so no sizing is ever reused (the program's way answers the
+// questions of both heights from memory after the warm-up, as it does for a user who sets an input
+// back). Then it times a save and a load of the 500 kW plant's project
 // with its sizing. The settings of the run live in a temporary home, so the user's own stay untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
@@ -23,11 +25,14 @@
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
 // of that XML key (nurEntgasung, wassererwaermer, schnellauslegung, systemkreis, kaltwassernetz) from the
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
-// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine (BenchWaermeuebertrager.h).
+// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
+// (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
+// chillers (BenchErzeuger.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
+#include "BenchErzeuger.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -345,13 +350,13 @@ int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
     QString teil;
+    int gleicheErzeuger = 0;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
-        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil)) {
-        std::fprintf(
-            stderr,
-            "usage: quiran-bench [--teil NAME] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] "
-            "[runs] [data folder]\n");
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
+        !nimmErzeugerOption(argc, argv, gleicheErzeuger)) {
+        std::fprintf(stderr, "usage: quiran-bench [--teil NAME] [--erzeuger N] [--dxf FILE] [--report FILE] "
+                             "[--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
     // Only the heating plant has a schematic.
@@ -375,6 +380,8 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (gleicheErzeuger > 0)
+            return std::max(benchGleicheErzeuger(tools, gleicheErzeuger, laeufe), umgebung.pruefeMeldungen());
         if (!teil.isEmpty())
             return std::max(benchTeil(tools, teil, laeufe, pdfDatei, berichte), umgebung.pruefeMeldungen());
         if (!vergleicheLesarten(tools, laeufe))
