@@ -32,6 +32,14 @@ void setzeAnzahl(TKaltwassernetzErzeuger& erzeuger, int anzahl) {
         erzeuger.addErzeugerElement(typ, leistung, inhalt);
 }
 
+// The rounds of one scheme of heights: for one chiller and for the many.
+struct TMessung {
+    QList<double> msJeRunde[2];
+    qint64 gefragt[2] = {};
+    qint64 ausDemSpeicher[2] = {};
+    bool geloest = true;
+};
+
 } // namespace
 
 bool nimmErzeugerOption(int& argc, char** argv, int& anzahl) {
@@ -66,57 +74,71 @@ int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
     TKaltwassernetzErzeuger& erzeuger = *netz->getErzeuger();
     erzeuger.setEinzelabsicherung(true);
     TAusdehnungAnforderungen& anforderungen = *netz->getAnforderungen();
-    const int hoehe = anforderungen.getHoehe();
-    int lauf = 0;
-    // The template's height is the greatest allowed: it alternates below it.
-    const auto berechne = [&] {
-        anforderungen.setHoehe(hoehe - lauf++ % 2);
-        netz->berechneErgebnis(false);
-    };
     const TQuiranDatabaseAccess& db = *tools->getDBAccess();
+    // The template's height is the greatest allowed: the heights lie below it, a new one down to 4 m
+    // lower, where every vessel of the catalogue still fits.
+    const int hoehe = anforderungen.getHoehe();
+    constexpr int NEUE_HOEHEN = 4000;
+    int lauf = 0;
 
     // Fewer sizings of the large network give a median as steady.
     const int anzahlen[] = {1, anzahl};
     const int jeRunde[] = {std::max(1, laeufe / RUNDEN), std::max(1, laeufe / RUNDEN / 8)};
-    QList<double> msJeRunde[2];
-    qint64 gefragt[2] = {};
-    qint64 ausDemSpeicher[2] = {};
-    bool geloest = true;
-    for (int r = 0; r < RUNDEN; ++r)
-        for (int k = 0; k < 2; ++k) {
-            setzeAnzahl(erzeuger, anzahlen[k]);
-            berechne();
-            berechne();
-            const qint64 gefragtVorher = db.anzahlAnweisungen();
-            const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
-            QElapsedTimer uhr;
-            uhr.start();
-            for (int i = 0; i < jeRunde[k]; ++i)
+    const auto miss = [&](int hoehen) {
+        TMessung m;
+        const auto berechne = [&] {
+            anforderungen.setHoehe(hoehe - lauf++ % hoehen);
+            netz->berechneErgebnis(false);
+        };
+        for (int r = 0; r < RUNDEN; ++r)
+            for (int k = 0; k < 2; ++k) {
+                setzeAnzahl(erzeuger, anzahlen[k]);
                 berechne();
-            msJeRunde[k].append(uhr.nsecsElapsed() / 1e6 / jeRunde[k]);
-            gefragt[k] += db.anzahlAnweisungen() - gefragtVorher;
-            ausDemSpeicher[k] += db.anzahlAusDemSpeicher() - gemerktVorher;
-            for (int i = -1; i < anzahlen[k]; ++i) {
-                const TAusdehnungAuslegung* a = netz->getAuslegung(i);
-                geloest = geloest && a && a->isErgebnisVorhanden();
+                berechne();
+                const qint64 gefragtVorher = db.anzahlAnweisungen();
+                const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
+                QElapsedTimer uhr;
+                uhr.start();
+                for (int i = 0; i < jeRunde[k]; ++i)
+                    berechne();
+                m.msJeRunde[k].append(uhr.nsecsElapsed() / 1e6 / jeRunde[k]);
+                m.gefragt[k] += db.anzahlAnweisungen() - gefragtVorher;
+                m.ausDemSpeicher[k] += db.anzahlAusDemSpeicher() - gemerktVorher;
+                for (int i = -1; i < anzahlen[k]; ++i) {
+                    const TAusdehnungAuslegung* a = netz->getAuslegung(i);
+                    m.geloest = m.geloest && a && a->isErgebnisVorhanden();
+                }
             }
-        }
-    const double einer = benchMedian(msJeRunde[0]);
-    const double viele = benchMedian(msJeRunde[1]);
+        return m;
+    };
+    const TMessung neu = miss(NEUE_HOEHEN);
+    const TMessung wieder = miss(2);
+
     std::printf("sizings of the template's chilled-water network with its chillers protected one by one, "
-                "region DE, in %d alternating rounds after 2 warm-up sizings each:\n",
-                RUNDEN);
-    for (int k = 0; k < 2; ++k) {
-        const double sizings = double(RUNDEN) * jeRunde[k];
-        std::printf("  %2d equal chiller(s): %d per round, ms/sizing median %.3f, min %.3f; %.1f SQL "
-                    "statements per sizing, %.1f of them answered from memory\n",
-                    anzahlen[k], jeRunde[k], benchMedian(msJeRunde[k]),
-                    *std::min_element(msJeRunde[k].cbegin(), msJeRunde[k].cend()), gefragt[k] / sizings,
-                    ausDemSpeicher[k] / sizings);
+                "region DE, in %d alternating rounds after 2 warm-up sizings each (%d and %d per round):\n",
+                RUNDEN, jeRunde[0], jeRunde[1]);
+    std::printf("%-44s %9s %9s %7s %7s\n", "", "median", "min", "stmts", "memory");
+    const struct {
+        const char* name;
+        const TMessung& m;
+    } arten[] = {{"a new height for every sizing", neu}, {"two heights in turn", wieder}};
+    for (const auto& art : arten) {
+        for (int k = 0; k < 2; ++k) {
+            const double sizings = double(RUNDEN) * jeRunde[k];
+            std::printf("%-30s %2d chiller(s) %9.3f %9.3f %7.1f %7.1f\n", k == 0 ? art.name : "", anzahlen[k],
+                        benchMedian(art.m.msJeRunde[k]),
+                        *std::min_element(art.m.msJeRunde[k].cbegin(), art.m.msJeRunde[k].cend()),
+                        art.m.gefragt[k] / sizings, art.m.ausDemSpeicher[k] / sizings);
+        }
+        const double einer = benchMedian(art.m.msJeRunde[0]);
+        std::printf("%-30s ratio of medians %.1fx\n", "",
+                    einer > 0.0 ? benchMedian(art.m.msJeRunde[1]) / einer : 0.0);
     }
-    std::printf("  ratio of medians %.1fx (target at most %.0fx)\n", einer > 0.0 ? viele / einer : 0.0,
-                ZIEL_VERHAELTNIS);
-    if (!geloest) {
+    std::printf(
+        "(milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
+        "from memory; target: with a new height, %d chillers in at most %.0f times the time of one)\n",
+        anzahl, ZIEL_VERHAELTNIS);
+    if (!neu.geloest || !wieder.geloest) {
         std::fprintf(stderr, "a sizing of the chilled-water network found no solution\n");
         return 1;
     }
