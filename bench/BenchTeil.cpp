@@ -2,6 +2,7 @@
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
+#include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAnforderungen.h"
@@ -138,14 +139,6 @@ const QList<TBenchTeil>& benchTeile() {
     return teile;
 }
 
-double median(QList<double> werte) {
-    if (werte.isEmpty())
-        return 0.0;
-    std::sort(werte.begin(), werte.end());
-    const qsizetype n = werte.size();
-    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
-}
-
 bool hatErgebnis(const TErgebnisTeil& ergebnis) {
     for (const bool druckseitig : {true, false})
         if (const TAusdehnungAuslegung* a = ergebnis.getErgebnisAuslegung(druckseitig))
@@ -238,7 +231,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
     std::printf("sizings of %s of the template, region DE, in %d rounds of %d after 2 warm-up sizings:\n"
                 "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
-                bt->name, RUNDEN, jeRunde, median(msJeRunde),
+                bt->name, RUNDEN, jeRunde, benchMedian(msJeRunde),
                 *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
                 double(anweisungen) / (RUNDEN * jeRunde));
     if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {

@@ -2,13 +2,15 @@
 // three reference plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the
 // sample product database and prints the milliseconds per full calculation in three ways of reading
 // the product files: the program's own (files opened as never changing, statements prepared once,
-// prices and Swiss numbers of the catalogue remembered), a kept connection that looks up and prepares
-// every statement anew, and a new connection for every query; with the statements per calculation and
-// the ratios. Every calculation makes a new sizing: the plant's vessel height alternates between two
-// values, so no sizing is ever reused. Then it times a save and a load of the 500 kW plant's project
-// with its sizing, by turns in a save folder on the disk and in one on a file system in memory (/dev/shm
-// or the runtime folder), so that the disk's part shows. The settings of the run live in a temporary
-// home, so the user's own stay untouched.
+// answers of equal questions, prices and Swiss numbers of the catalogue remembered), a kept connection
+// that looks up and prepares every statement anew, and a new connection for every query; with the
+// statements per calculation and the ratios. Every calculation makes a new sizing: the plant's vessel
+// height alternates between two values, so no sizing is ever reused (the program's way answers the
+// questions of both heights from memory after the warm-up, as it does for a user who sets an input
+// back). Then it times a save and a load of the 500 kW plant's project with its sizing, by turns in a
+// save folder on the disk and in one on a file system in memory (/dev/shm or the runtime folder), so
+// that the disk's part shows. The settings of the run live in a temporary home, so the user's own stay
+// untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
 // whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
@@ -26,11 +28,13 @@
 // of that XML key (heizung for the heating plant, nurEntgasung, wassererwaermer and the others) from the
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
-// (BenchWaermeuebertrager.h). quiran-bench --help prints the options and ends.
+// (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
+// chillers (BenchErzeuger.h). quiran-bench --help prints the options and ends.
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
+#include "BenchErzeuger.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -416,6 +420,7 @@ void zeigeHilfe() {
         "       quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n"
         "       quiran-bench --ergebnisseite [runs] [data folder]\n"
         "       quiran-bench --waermeuebertrager [runs] [program folder]\n"
+        "       quiran-bench --erzeuger N [runs] [data folder]\n"
         "       quiran-bench --help\n\n"
         "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
         "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
@@ -433,6 +438,8 @@ void zeigeHilfe() {
         "  --pdf FILE           keeps the printout's PDF in FILE\n"
         "  --ergebnisseite      times the result page of the 500 kW plant, drawn offscreen\n"
         "  --waermeuebertrager  times full calculations of the heat-exchanger engine\n"
+        "  --erzeuger N         sizes the chilled-water network with one and with N equal chillers,\n"
+        "                       each protected on its own, and prints the ratio\n"
         "  --help, -h           prints this and ends\n",
         qPrintable(teile));
 }
@@ -451,13 +458,13 @@ int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
     QString teil;
+    int gleicheErzeuger = 0;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
-        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil)) {
-        std::fprintf(
-            stderr,
-            "usage: quiran-bench [--teil NAME] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] "
-            "[runs] [data folder]\n");
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
+        !nimmErzeugerOption(argc, argv, gleicheErzeuger)) {
+        std::fprintf(stderr, "usage: quiran-bench [--teil NAME] [--erzeuger N] [--dxf FILE] [--report FILE] "
+                             "[--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
     // The schematic is the full run's: the part case writes the outputs every part has.
@@ -479,6 +486,8 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (gleicheErzeuger > 0)
+            return std::max(benchGleicheErzeuger(tools, gleicheErzeuger, laeufe), umgebung.pruefeMeldungen());
         if (!teil.isEmpty())
             return std::max(benchTeil(tools, teil, laeufe, pdfDatei, berichte), umgebung.pruefeMeldungen());
         if (!vergleicheLesarten(tools, laeufe))

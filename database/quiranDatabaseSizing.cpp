@@ -125,7 +125,7 @@ void TQuiranDatabaseAccess::magAuslegen(t_MAGArray& MAGs, double Vol, double Was
                                 m.Anschlussgroesse = z.text(QStringLiteral("Anschlussgroesse"));
                                 m.Sprache_ID = z.text(QStringLiteral("Sprache_ID"));
                                 m.Preis = preis;
-                                MAGs.append(m);
+                                MAGs.append(std::move(m));
                             });
     if (alternativ.isEmpty())
         return;
@@ -251,7 +251,7 @@ t_BS_Typen TQuiranDatabaseAccess::bsAuslegen(int mehrPumpen, double psoll, doubl
             if (!tabelleDerFamilie)
                 return;
             t_BSArray& t = *tabelleDerFamilie;
-            t.append(bs);
+            t.append(std::move(bs));
             if (t.size() == 1)
                 return;
             t_BS& neu = t.last();
