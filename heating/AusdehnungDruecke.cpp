@@ -381,6 +381,8 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
     canvas.setFont(QFont(fontName, fontSize));
     canvas.setPen(grau);
     canvas.setBackgroundMode(Qt::TransparentMode);
+    const QRect einheitRaum =
+        canvas.boundingRect(QRect(einheitX, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop, einheit);
     canvas.drawText(QRect(einheitX, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop, einheit);
     const int n = skala.n;
     if (n <= 0 || H <= 10)
@@ -395,9 +397,15 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
         canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
         canvas.fillRect(QRect(157, y, 11, 1), grau);
         const qint64 k = erste + i;
-        if (!jedeZweite || k % 2 == 0)
-            canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
-                            QString::number(double(k) * skala.schritt, 'f', 0));
+        if (jedeZweite && k % 2 != 0)
+            continue;
+        const QString wert = QString::number(double(k) * skala.schritt, 'f', 0);
+        const QRect raum(0, y - 20, 155, 40);
+        // A label that would lie on the unit text (a scale reaching below 0) is left out.
+        const QRect ueber = canvas.boundingRect(raum, Qt::AlignRight | Qt::AlignVCenter, wert) & einheitRaum;
+        if (ueber.width() > 2 && ueber.height() > 2)
+            continue;
+        canvas.drawText(raum, Qt::AlignRight | Qt::AlignVCenter, wert);
     }
     return s;
 }
