@@ -2,10 +2,8 @@
 // opened again and walked page by page, the help panel on each page, the pictures and the page heights of
 // the program window, and a language switch after the results are shown.
 
-#include "../heating_pages/SeitenTestSupport.h"
+#include "ModulSeitenTestSupport.h"
 
-#include "database/quiranDatabase.h"
-#include "foundation/QuiranMotorordner.h"
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
@@ -16,18 +14,14 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
 #include "module_pages/ModulSeiten.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
-#include "modules/ModulFabriken.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageSystem.h"
 #include "modules/WaermeuebertragerBerechnung.h"
-#include "modules/WaermeuebertragerSchnittstelle.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,33 +38,13 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE, KALTWASSERNETZ,  WASSERERWAE
                                     SOLARANLAGE,    ERDWAERMEQUELLE, SYSTEMKREIS,
                                     DRUCKERHOEHUNG, NUR_ENTGASUNG,   WAERMEUEBERTRAGER};
 
-class ModulRundgang : public SeitenTest {
+class ModulRundgang : public ModulSeitenTest {
 protected:
-    ModulRundgang() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-    }
-    ~ModulRundgang() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
     void SetUp() override {
-        SeitenTest::SetUp();
+        ModulSeitenTest::SetUp();
+        // The navigation brings its own help panel.
         navigationsAnbindung().hilfe = nullptr;
-        // A program folder of its own, whose engine folder holds the engine the build made.
-        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        ASSERT_TRUE(programm.isValid());
-        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
-        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
-        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
-        const QString ordner = motorPfade(tools->appPath).ordner;
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_MOTOR_DATEI), ordner + HALVIX_BIBLIOTHEK));
+        ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm, QStringLiteral(HALVIX_MOTOR_DATEI)));
         entferneSeitenFabriken();
         registriereHeizungsanlageSeiten();
         registriereModulSeiten();
@@ -80,7 +54,7 @@ protected:
         nav.reset();
         entferneSeitenFabriken();
         TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        SeitenTest::TearDown();
+        ModulSeitenTest::TearDown();
     }
 
     void starteNavigation() {
