@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,6 +29,13 @@
 #include <sys/stat.h>
 
 namespace {
+
+// A part's text without the expert-mode switches of its pages: showing or hiding a page's details is how
+// the user looks at the values, no change of them.
+QString ohneAnsicht(QString text) {
+    static const QRegularExpression ansicht(QStringLiteral("<%1>[^<]*</%1>").arg(XmlHeizung::expertenmodus));
+    return text.remove(ansicht);
+}
 
 TQuiranTools*& toolsInstanz() {
     static TQuiranTools* instanz = nullptr;
@@ -571,16 +579,16 @@ bool TQuiranTools::hatUngesicherteAenderungen() {
         if (i >= gesicherteTeile.size() || gesicherteTeile.at(i).teil != b.teil)
             return true;
         t_GesicherterTeil& gesichert = gesicherteTeile[i++];
-        const QString jetzt = m->createXML();
+        const QString jetzt = ohneAnsicht(m->createXML());
         if (gesichert.geladen) {
             // A part that writes just what the file holds has nothing to save; otherwise the load may
             // have corrected the element, and only the element loaded once more tells.
-            if (jetzt == xmlTag(b.key, gesichert.text, false))
+            if (jetzt == ohneAnsicht(xmlTag(b.key, gesichert.text, false)))
                 continue;
             gesichert.text = geladenerText(b.teil, gesichert.text);
             gesichert.geladen = false;
         }
-        if (jetzt != gesichert.text)
+        if (jetzt != ohneAnsicht(gesichert.text))
             return true;
     }
     return i != gesicherteTeile.size();

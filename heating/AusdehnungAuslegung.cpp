@@ -17,6 +17,9 @@
 
 namespace {
 
+// The make-up of this kind is a plain valve, named by a text of the program rather than by a product.
+constexpr int NACHSPEISUNG_VENTIL = 4;
+
 bool mitStationen(t_enumProgrammteil teil) {
     return teil == HEIZUNGSANLAGE || teil == SCHNELLAUSLEGUNG || teil == KALTWASSERNETZ;
 }
@@ -741,6 +744,42 @@ double TAusdehnungAuslegung::magPreisIndex(int magNr) const {
 double TAusdehnungAuslegung::dsPreisIndex() const {
     const double index = getDsTypPumpeAlsStandard() ? dsPumpePreisIndex() : dsKompressorPreisIndex();
     return mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2.0 * index : index;
+}
+
+void TAusdehnungAuslegung::folgeSprache() {
+    const auto nachspeisung = [this](t_Zubehoer& z) {
+        if (z.Nachspeisung.Typ == NACHSPEISUNG_VENTIL)
+            z.Nachspeisung.Artikel = textInSprache(z.Nachspeisung.Artikel, {704});
+    };
+    nachspeisung(magZubehoer);
+    for (t_DSArray* liste : {&DSs_Pumpen, &DSs_Kompressoren})
+        for (t_DS& station : *liste) {
+            station.bsv.MAG_Art = textInSprache(station.bsv.MAG_Art, {485});
+            station.bs.MAG_Art = textInSprache(station.bs.MAG_Art, {458});
+            nachspeisung(station.zubehoer);
+        }
+    // "<vessel> V": the pre-vessels of the heating plant and the solar plant, the intermediate vessel of the
+    // chillers.
+    const QString endung = QStringLiteral(" V");
+    if (tsb.Bezeichnung.endsWith(endung))
+        tsb.Bezeichnung = textInSprache(tsb.Bezeichnung.chopped(endung.size()), {967, 1011, 2219}) + endung;
+}
+
+QString TAusdehnungAuslegung::textInSprache(const QString& text, std::initializer_list<int> ids) const {
+    if (text.isEmpty())
+        return text;
+    for (const int id : ids)
+        if (getLocalizedString(id, QString()) == text)
+            return text;
+    // Another language's text: the one of its id in the current language. A text of no such id (written by
+    // another program) stays as it is.
+    if (!database)
+        return text;
+    for (const int id : ids)
+        for (const t_QuiranTranslation& t : database->searchPossibleTranslations(id))
+            if (t.uebersetzung.Uebersetzung == text)
+                return getLocalizedString(id, text);
+    return text;
 }
 
 QString TAusdehnungAuslegung::magTypBezeichnung(quint8 magArtId, const QString& text) const {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -243,6 +244,12 @@ public:
     static QString createQuiran4ErgebnisXML(const t_quiran4Ergebnis& ergebnis);
     t_DialogueForPermission checkQuiran4Wahl(const t_quiran4Ergebnis& ergebnis);
 
+    // The program's own texts that the sizing keeps (the basic and follow-up vessels of the stations, the
+    // make-up valve, the pre- or intermediate vessel) in the current language: a sizing made or stored under
+    // another language shows the language now chosen. Texts of no language of the program stay as they are
+    // (AusdehnungAuslegung.cpp).
+    void folgeSprache();
+
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     // The element "ergebnisAuslegung" with every sizing of the list.
     static QString createXmlFromList(const TAuslegungListe& objList);
@@ -344,6 +351,8 @@ private:
     double dsKompressorPreisIndex() const;
     // The display name of a vessel kind (AusdehnungAuslegung.cpp).
     QString magTypBezeichnung(quint8 magArtId, const QString& text) const;
+    // The text in the current language when it is the text of one of the ids in any language; else as it is.
+    QString textInSprache(const QString& text, std::initializer_list<int> ids) const;
 
     // ---- User choices (AusdehnungAuslegung.cpp) ----
     void merkeMagGrundauswahl();

@@ -34,6 +34,7 @@ TfrmWaermeuebertragerErgebnis::TfrmWaermeuebertragerErgebnis(QWidget* AOwner, in
     : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                           withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerErgebnis"));
+    standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(463, qMax(height(), 420));
 
     cboResults = new QComboBox(this);

@@ -261,6 +261,8 @@ t_arrFuelldruck TKaltwassernetzBerechnung::fuelldrucktabelleMag(double minTemper
     t_arrFuelldruck tabelle;
     if (!std::isfinite(minTemperature) || !std::isfinite(maxTemperature))
         return tabelle;
+    // A stored lowest temperature is not clamped on loading: the rows start no lower than its lower limit.
+    minTemperature = std::max(minTemperature, TKaltwassernetzTemperaturen::GRENZEN_SYSTEM_MIN.Min);
     const double antiF = frostschutz / 100.0;
     const auto zeile = [&](double T) {
         const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(T, minTemperature, antiF);

@@ -198,11 +198,16 @@ t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(boo
 }
 
 QList<double> TSolaranlageBerechnung::fuelltemperaturen(double tmin, double tst) {
+    // Stored temperatures are not clamped on loading: the rows stay between the lowest freezing point and
+    // the highest standstill temperature, so that a table never grows beyond a few dozen rows.
+    tmin = std::clamp(tmin, gefrierpunkt(TSolaranlageTemperaturen::GRENZEN_FROSTSCHUTZ.Max / 100.0),
+                      TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
+    tst = std::min(tst, TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
     QList<double> res;
     const double t0 = rundeZuInteger(std::ceil(tmin / 10.0) * 10.0);
     if (std::trunc(t0) > std::trunc(tmin))
         res.append(tmin);
-    for (double t = t0; res.size() < 1000; t += 10.0) {
+    for (double t = t0;; t += 10.0) {
         if (t != t0 && !(tst >= t))
             break;
         res.append(t);

@@ -103,6 +103,11 @@ QMap<int, TSeitenVorbereitung>& vorbereitungen() {
     return v;
 }
 
+QList<TSprachfolge>& sprachfolgen() {
+    static QList<TSprachfolge> f;
+    return f;
+}
+
 } // namespace
 
 const QList<TProgrammteilInfo>& programmteilTabelle() {
@@ -165,9 +170,26 @@ TVorbereitung bereiteProgrammteilVor(t_enumProgrammteil teil) {
     }
 }
 
+void registriereSprachfolge(TSprachfolge folge) {
+    if (folge)
+        sprachfolgen().append(std::move(folge));
+}
+
+void folgeSprache() {
+    // A text that stays in the earlier language is no reason to keep the others from following.
+    for (const TSprachfolge& f : std::as_const(sprachfolgen())) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            writelnQuiran(QString::fromLocal8Bit(e.what()));
+        }
+    }
+}
+
 void entferneSeitenFabriken() {
     fabriken().clear();
     vorbereitungen().clear();
+    sprachfolgen().clear();
 }
 
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner) {

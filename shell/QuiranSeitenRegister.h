@@ -63,7 +63,12 @@ void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung 
 // Ready when the part has no preparation or its preparation succeeded; a preparation that throws is not
 // ready, with the exception's text as its reason.
 TVorbereitung bereiteProgrammteilVor(t_enumProgrammteil teil);
-// Forgets every page factory and preparation.
+// Puts what the parts keep in the language of the texts (their results' program texts) into the language
+// just chosen, before the pages take their texts anew. The library that owns such results registers it.
+using TSprachfolge = std::function<void()>;
+void registriereSprachfolge(TSprachfolge folge);
+void folgeSprache();
+// Forgets every page factory, preparation and language follower.
 void entferneSeitenFabriken();
 // The page of row zeile of the part, from its factory or as a placeholder.
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner);

@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranAdminTextID.h"
@@ -927,6 +928,7 @@ void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
     seite->show();
     if (alt && alt != seite)
         alt->hide();
+    zeigeHilfeDesFokus(seite);
     seite->repaint();
     seite->drawPageImage();
     lblContentHeader->setText(seite->getHeadline());
@@ -1431,6 +1433,7 @@ void TfrmQuiran::menItemProjektverwaltungLadenClick(QAction* eintrag) {
 }
 
 void TfrmQuiran::aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf) {
+    folgeSprache();
     if (frmWelcome)
         frmWelcome->initTranslation();
     if (frmWait)

@@ -677,6 +677,30 @@ TEST_F(Solaranlage, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
     EXPECT_EQ(n->createXML(), xml);
 }
 
+TEST_F(Solaranlage, ARestoredSizingNamesItsPreVesselInTheLanguageOfTheProgram) {
+    TSolaranlageBerechnung* m = ausVorlage();
+    m->berechneLoesung();
+    ASSERT_TRUE(m->getAuslegung());
+    const QString deutsch = m->getAuslegung()->getTSB().Bezeichnung;
+    ASSERT_EQ(deutsch, QStringLiteral("Vorschaltgefäß V"));
+    const QString xml = m->createXML();
+
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = s->getSprache();
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID != 9 && sp.windowsID != 5)
+            continue;
+        s->aendereRegionUndSprache(s->getRegion(), sp);
+        TSolaranlageBerechnung* n =
+            solar(TVizuruz::contentOfXmlTag(XmlBereich::solaranlage, xml, false), false);
+        ASSERT_TRUE(n->getAuslegung());
+        EXPECT_EQ(n->getAuslegung()->getTSB().Bezeichnung,
+                  getLocalizedText(967, QStringLiteral("Vorschaltgefäß")) + QStringLiteral(" V"));
+        EXPECT_NE(n->getAuslegung()->getTSB().Bezeichnung, deutsch) << sp.windowsID;
+    }
+    s->aendereRegionUndSprache(s->getRegion(), vorher);
+}
+
 // A converted project with a solar plant and a degassing part opens the solar plant with its own p0, not
 // the degassing page's.
 TEST_F(Solaranlage, AConvertedProjectOpensWithItsValues) {
