@@ -24,13 +24,6 @@ class TQuiranPelm;
 class TPelmProduktdaten;
 class TQuiran4Leser;
 struct t_PelmHeizungsanlage;
-struct t_PelmKaltwassernetz;
-struct t_PelmWassererwaermer;
-struct t_PelmSolaranlage;
-struct t_PelmSystemkreis;
-struct t_PelmDruckerhoehung;
-struct t_PelmNurEntgasung;
-struct t_PelmWaermeuebertrager;
 class QSqlDatabase;
 struct sqlite3;
 
@@ -247,21 +240,11 @@ public:
     bool pelm_CHECK_LastID(QString& checkID);
     // The offer database's header writer, opened on first use like pelm().
     TPelmKopfdatenSchreiber* pelmKopfdatenSchreiber() override;
+    // A part's record of the offer database from its columns (TQuiranPelm::pelmTeilsatz).
+    bool pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
+                      const t_PelmSpalten& spalten, bool ueberschreiben);
     bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                             bool ueberschreiben);
-    bool pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
-                            bool ueberschreiben);
-    bool pelmWassererwaermer(int angebotID, int positionsID, const t_PelmWassererwaermer& w,
-                             bool ueberschreiben);
-    bool pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w, bool ueberschreiben);
-    bool pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w, bool ueberschreiben);
-    bool pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
-                            bool ueberschreiben);
-    bool pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w, bool ueberschreiben);
-    bool pelmWaermeuebertrager(int angebotID, int positionsID, const t_PelmWaermeuebertrager& w,
-                               bool ueberschreiben);
-    bool pelmErdwaermequelle(int angebotID, int positionsID, const TRecAusgabeErdwaermequelle& AData,
-                             bool ueberschreiben);
 
     // ---- Predecessor project database (quiranVorgaenger.cpp) ----
     // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder, a

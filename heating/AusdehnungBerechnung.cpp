@@ -2,6 +2,7 @@
 
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
@@ -314,27 +315,8 @@ int TAusdehnungBerechnung::anforderungenKennzahl() const {
 
 // ---- The sizings ----------------------------------------------------------------------------------
 
-namespace {
-
-// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
-void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
-    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
-        return;
-    if (nr < liste.size()) {
-        liste[nr].reset();
-        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
-    } else {
-        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
-    }
-}
-
-} // namespace
-
 TAusdehnungAuslegung* TAusdehnungBerechnung::getHeizungAuslegung(int nr) const {
-    const qsizetype index = qsizetype(nr) + 1;
-    if (index < 0 || index >= qsizetype(auslegungHeizung.size()))
-        return nullptr;
-    return auslegungHeizung[size_t(index)].get();
+    return auslegungNr(auslegungHeizung, nr);
 }
 
 void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung) {
@@ -395,7 +377,11 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     gemeinsam.statischerDruck_pst = pst;
     gemeinsam.dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
 
-    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungHeizung.empty())) {
+    TAuslegungenPflege pflege;
+    pflege.einzelabsicherung = einzelabsicherung;
+    pflege.nurEinzelabsicherung = berechneNurEinzelabsicherung;
+    pflege.anzahlErzeuger = E->anzahlElemente();
+    pflege.gesamt = [&] {
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol = vn;
         w.vnUhlmann_cVnpa = vnUhlmann;
@@ -425,24 +411,15 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         w.withMSR = true;
         w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, Q);
-        pflegeAuslegung(tools, auslegungHeizung, 0, w);
-    }
-
-    if (!einzelabsicherung) {
-        if (auslegungHeizung.size() > 1)
-            auslegungHeizung.resize(1);
-        return;
-    }
-
+        return w;
+    };
     // Individually protected generators: one vessel sizing each, never a station.
-    const TAusdehnungAuslegung* gesamt = getHeizungAuslegung(-1);
-    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
-    double gesamtErzeugerVolumen = 0.0;
-    if (gesamtIsPumpe)
-        for (const auto& e : E->getErzeugerElemente())
-            gesamtErzeugerVolumen += e->getInhalt();
-    const int anzahl = E->anzahlElemente();
-    for (int i = 0; i < anzahl; ++i) {
+    pflege.erzeuger = [&](int i, const TAusdehnungAuslegung* gesamt) {
+        const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
+        double gesamtErzeugerVolumen = 0.0;
+        if (gesamtIsPumpe)
+            for (const auto& e : E->getErzeugerElemente())
+                gesamtErzeugerVolumen += e->getInhalt();
         const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(i);
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol =
@@ -452,10 +429,9 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         w.berechnungsvolumen_cV = anpassen70p ? vGes : erzeuger->getInhalt();
         w.membranschutz_TSB = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, erzeuger->getLeistung());
-        pflegeAuslegung(tools, auslegungHeizung, size_t(i) + 1, w);
-    }
-    if (auslegungHeizung.size() > size_t(anzahl) + 1)
-        auslegungHeizung.resize(size_t(anzahl) + 1);
+        return w;
+    };
+    pflegeAuslegungen(tools, auslegungHeizung, pflege);
 }
 
 // ---- What the sizing asks of its part ---------------------------------------------------------

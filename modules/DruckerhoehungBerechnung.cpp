@@ -4,7 +4,9 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,10 +172,7 @@ void TDruckerhoehungBerechnung::berechneLoesung() {
             a.reset();
             continue;
         }
-        if (a && a->isIdentic(*w))
-            continue;
-        a.reset();
-        a = std::make_unique<TAusdehnungAuslegung>(tools, *w);
+        pflegeAuslegung(tools, a, *w);
     }
 }
 
@@ -247,28 +246,27 @@ bool TDruckerhoehungBerechnung::saveInPelm(int angebotID, int positionsID, const
                                            bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
-    t_PelmDruckerhoehung w;
-    w.pumpenanzahl = R.pumpenanzahl;
-    w.volumenstrom = R.volumenstrom;
-    w.schaltungen = R.schaltungen;
-    w.pumpenbetrieb = R.pumpenbetrieb;
-    w.anschluss = R.anschluss;
-    w.dreckwasser = R.dreckwasser;
-    w.berechnung = R.berechnung;
-    w.versorgungsdruck = R.versorgungsdruck;
-    w.ruhedruck = R.ruhedruck;
-    // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
-    w.foerderhoehe = R.maxFoerderhoehe;
-    w.einschaltdruck = R.einschaltdruck;
-    w.ausschaltdruck = R.ausschaltdruck;
-    w.volumenvorgabe = R.volumenvorgabe;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    return db->pelmDruckerhoehung(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, DRUCKERHOEHUNG, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
+        t_PelmDruckerhoehung w;
+        w.pumpenanzahl = R.pumpenanzahl;
+        w.volumenstrom = R.volumenstrom;
+        w.schaltungen = R.schaltungen;
+        w.pumpenbetrieb = R.pumpenbetrieb;
+        w.anschluss = R.anschluss;
+        w.dreckwasser = R.dreckwasser;
+        w.berechnung = R.berechnung;
+        w.versorgungsdruck = R.versorgungsdruck;
+        w.ruhedruck = R.ruhedruck;
+        // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
+        w.foerderhoehe = R.maxFoerderhoehe;
+        w.einschaltdruck = R.einschaltdruck;
+        w.ausschaltdruck = R.ausschaltdruck;
+        w.volumenvorgabe = R.volumenvorgabe;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

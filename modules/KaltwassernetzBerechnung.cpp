@@ -7,6 +7,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -24,18 +25,6 @@ namespace {
 // The filling temperatures of ten degrees stop at the highest system temperature's upper limit, so that
 // a stored value far beyond it cannot make an endless table.
 constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
-
-// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
-void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
-    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
-        return;
-    if (nr < liste.size()) {
-        liste[nr].reset();
-        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
-    } else {
-        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
-    }
-}
 
 } // namespace
 
@@ -85,10 +74,7 @@ void TKaltwassernetzBerechnung::setNeueAnforderungen(
 }
 
 TAusdehnungAuslegung* TKaltwassernetzBerechnung::getAuslegung(int nr) const {
-    const qsizetype index = qsizetype(nr) + 1;
-    if (index < 0 || index >= qsizetype(auslegungList.size()))
-        return nullptr;
-    return auslegungList[size_t(index)].get();
+    return auslegungNr(auslegungList, nr);
 }
 
 // ---- The sizings ----------------------------------------------------------------------------------
@@ -203,21 +189,13 @@ void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherun
     if (A->getAnforderungenDasErsteMalGeoeffnet())
         A->firstAnforderungenSetting();
 
-    const bool einzelabsicherung = E->getEinzelabsicherung();
-    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungList.empty()))
-        pflegeAuslegung(tools, auslegungList, 0, auslegungsWerteNetz());
-
-    if (!einzelabsicherung) {
-        if (auslegungList.size() > 1)
-            auslegungList.resize(1);
-        return;
-    }
-
-    const int anzahl = E->anzahlElemente();
-    for (int i = 0; i < anzahl; ++i)
-        pflegeAuslegung(tools, auslegungList, size_t(i) + 1, auslegungsWerteErzeuger(i));
-    if (auslegungList.size() > size_t(anzahl) + 1)
-        auslegungList.resize(size_t(anzahl) + 1);
+    TAuslegungenPflege pflege;
+    pflege.einzelabsicherung = E->getEinzelabsicherung();
+    pflege.nurEinzelabsicherung = berechneNurEinzelabsicherung;
+    pflege.anzahlErzeuger = E->anzahlElemente();
+    pflege.gesamt = [this] { return auslegungsWerteNetz(); };
+    pflege.erzeuger = [this](int i, const TAusdehnungAuslegung*) { return auslegungsWerteErzeuger(i); };
+    pflegeAuslegungen(tools, auslegungList, pflege);
 }
 
 // ---- What the sizing asks of its part ---------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
 
@@ -330,17 +331,16 @@ bool TNurEntgasungBerechnung::saveInPelm(int angebotID, int positionsID, const Q
                                          bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_NurEntgasung R = berechneAusgabedaten(true);
-    t_PelmNurEntgasung w;
-    w.inhalt = R.inhalt;
-    w.druckhaltesystem = R.druckhaltesystem;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.enddruck = R.enddruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    return db->pelmNurEntgasung(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, NUR_ENTGASUNG, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_NurEntgasung R = berechneAusgabedaten(true);
+        t_PelmNurEntgasung w;
+        w.inhalt = R.inhalt;
+        w.druckhaltesystem = R.druckhaltesystem;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.enddruck = R.enddruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TNurEntgasungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -4,7 +4,9 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
 
@@ -147,10 +149,7 @@ TAuslegungsWerte TSolaranlageBerechnung::auslegungsWerte() const {
 
 void TSolaranlageBerechnung::berechneLoesung() {
     const TAuslegungsWerte w = auslegungsWerte();
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 QString TSolaranlageBerechnung::sicherheitsventil(double kollektorflaeche, double temperatur) {
@@ -287,31 +286,30 @@ bool TSolaranlageBerechnung::saveInPelm(int angebotID, int positionsID, const QS
                                         bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
-    t_PelmSolaranlage w;
-    w.kollektorinhalt = R.kollektorinhalt;
-    w.kollektorflaeche = R.kollektorflaeche;
-    w.rohrleitung = R.rohrleitung;
-    w.wt = R.waermeuebertragerUndPuffer;
-    w.anlagevolumen = R.anlagevolumen;
-    w.stillstand = R.stillstand;
-    w.minTemp = R.minTemp;
-    w.frostschutz = R.frostschutz;
-    w.ausdehnungsfaktor = R.ausdehnungsfaktor;
-    w.statischerDruck = R.statischerDruck;
-    w.verdampfungsdruck = R.verdampfungsdruck;
-    w.verdampfungstemp = R.verdampfungstemp;
-    w.druckdifferenzPumpe = R.druckdifferenzPumpe;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.enddruck = R.enddruck;
-    w.hoehe = R.hoehe;
-    w.durchmesser = R.durchmesser;
-    w.fuelldruck = R.fuelldruck;
-    return db->pelmSolaranlage(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, SOLARANLAGE, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
+        t_PelmSolaranlage w;
+        w.kollektorinhalt = R.kollektorinhalt;
+        w.kollektorflaeche = R.kollektorflaeche;
+        w.rohrleitung = R.rohrleitung;
+        w.wt = R.waermeuebertragerUndPuffer;
+        w.anlagevolumen = R.anlagevolumen;
+        w.stillstand = R.stillstand;
+        w.minTemp = R.minTemp;
+        w.frostschutz = R.frostschutz;
+        w.ausdehnungsfaktor = R.ausdehnungsfaktor;
+        w.statischerDruck = R.statischerDruck;
+        w.verdampfungsdruck = R.verdampfungsdruck;
+        w.verdampfungstemp = R.verdampfungstemp;
+        w.druckdifferenzPumpe = R.druckdifferenzPumpe;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.enddruck = R.enddruck;
+        w.hoehe = R.hoehe;
+        w.durchmesser = R.durchmesser;
+        w.fuelldruck = R.fuelldruck;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TSolaranlageBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -5,7 +5,9 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -457,10 +459,7 @@ TAuslegungsWerte TSystemkreisBerechnung::auslegungsWerte() const {
 
 void TSystemkreisBerechnung::berechneLoesung() {
     const TAuslegungsWerte w = auslegungsWerte();
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 double TSystemkreisBerechnung::fuelldruck() const {
@@ -585,31 +584,29 @@ bool TSystemkreisBerechnung::saveInPelm(int angebotID, int positionsID, const QS
                                         bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
-    t_PelmSystemkreis w;
-    w.leistung = R.leistung;
-    w.inhalt = R.inhalt;
-    w.vorlauftemperatur = R.vorlauftemperatur;
-    w.ruecklauftemperatur = R.ruecklauftemperatur;
-    w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
-    w.frostschutz = R.frostschutz;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.anlagenenddruck = R.anlagenenddruck;
-    w.fuelldruck = R.fuelldruck;
-    w.stw = R.stw;
-    w.statischerDruck = R.statischerDruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    w.wasservorlageP = R.wasservorlageGew.Prozent;
-    w.wasservorlageEff = R.wasservorlageEff;
-    w.wasservorlageInh = R.wasservorlageInh;
-    for (int k = 0; k < int(w.messpunkt.size()) && k < R.messpunkte.size(); ++k)
-        w.messpunkt.at(size_t(k)) = R.messpunkte.at(k);
-    return db->pelmSystemkreis(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, SYSTEMKREIS, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
+        t_PelmSystemkreis w;
+        w.leistung = R.leistung;
+        w.inhalt = R.inhalt;
+        w.vorlauftemperatur = R.vorlauftemperatur;
+        w.ruecklauftemperatur = R.ruecklauftemperatur;
+        w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
+        w.frostschutz = R.frostschutz;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.anlagenenddruck = R.anlagenenddruck;
+        w.fuelldruck = R.fuelldruck;
+        w.stw = R.stw;
+        w.statischerDruck = R.statischerDruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        w.wasservorlageP = R.wasservorlageGew.Prozent;
+        w.wasservorlageEff = R.wasservorlageEff;
+        w.wasservorlageInh = R.wasservorlageInh;
+        uebernimmZeilen(w.messpunkt, R.messpunkte);
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TSystemkreisBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -6,6 +6,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
+#include "heating/Angebotssatz.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 
 namespace {
@@ -494,11 +495,9 @@ bool TWaermeuebertragerBerechnung::saveInPelm(int angebotID, int positionsID,
                                               bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Waermeuebertrager a = berechneAusgabedaten(true);
-    return db->pelmWaermeuebertrager(angebotID, positionsID, pelmSatz(a), ueberschreiben);
+    return speichereAngebotssatz(tools, WAERMEUEBERTRAGER, angebotID, positionsID, ueberschreiben, [this] {
+        return TQuiranPelm::spalten(pelmSatz(berechneAusgabedaten(true)));
+    });
 }
 
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {

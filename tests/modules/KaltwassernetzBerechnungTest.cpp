@@ -48,12 +48,7 @@ protected:
     }
     static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste,
                                       t_enumDatanormBereich bereich, int nr) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            if (gruppe.Bereich == bereich && gruppe.NrIfNeeded == nr)
-                for (const auto& a : gruppe.DatanormBereich)
-                    res << a.Artikelnummer;
-        return res;
+        return artikelDerGruppe(liste, bereich, nr);
     }
     static QList<double> temperaturen(const t_arrFuelldruck& tabelle) {
         QList<double> res;
