@@ -3,15 +3,15 @@
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
-#include "modules/KaltwassernetzSystem.h"
-#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -207,10 +207,10 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
         anweisungen += db.anzahlAnweisungen() - vorher;
     }
     // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
-    std::printf("sizings of %s of the template, region DE, in %d rounds of %d after 2 warm-up sizings:\n"
+    std::printf("sizings of %s of the template, region %s, in %d rounds of %d after 2 warm-up sizings:\n"
                 "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
-                bt->name, RUNDEN, jeRunde, median(msJeRunde),
-                *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
+                bt->name, qPrintable(tools->getSpracheinstellungen()->getRegion().kuerzel), RUNDEN, jeRunde,
+                median(msJeRunde), *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
                 double(anweisungen) / (RUNDEN * jeRunde));
     if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {
         std::fprintf(stderr, "%s found no solution\n", bt->name);

@@ -22,8 +22,10 @@
 //
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
 // of that XML key (nurEntgasung, wassererwaermer, schnellauslegung, systemkreis, kaltwassernetz) from the
-// new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
-// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine (BenchWaermeuebertrager.h).
+// new-project template instead (BenchTeil.h). --sprache en or --sprache cs (with the Czech region) writes
+// the documents in English or Czech instead of German. quiran-bench --ergebnisseite times the result page
+// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
+// (BenchWaermeuebertrager.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
@@ -335,6 +337,21 @@ int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
     return 0;
 }
 
+// The language of the documents: "de" (the program's default), "en", or "cs" with the Czech region, the
+// only one that offers Czech. False for a language the program does not have.
+bool waehleSprache(TQuiranTools* tools, const QString& sprache) {
+    if (sprache.isEmpty())
+        return true;
+    for (const t_SpracheZuID& s : quiranSprachen())
+        if (s.sprachbezeichnung == sprache) {
+            const t_enumRegionen region = sprache == QLatin1String("cs") ? CZECHIA : GERMANY;
+            tools->getSpracheinstellungen()->aendereRegionUndSprache(
+                TQuiranSpracheinstellungen::sucheRegion(region), s);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -345,13 +362,13 @@ int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
     QString teil;
+    QString sprache;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
-        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil)) {
-        std::fprintf(
-            stderr,
-            "usage: quiran-bench [--teil NAME] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] "
-            "[runs] [data folder]\n");
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
+        !nimmDateiOption(argc, argv, "--sprache", sprache)) {
+        std::fprintf(stderr, "usage: quiran-bench [--teil NAME] [--sprache de|en|cs] [--dxf FILE] [--report "
+                             "FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
     // Only the heating plant has a schematic.
@@ -375,6 +392,10 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (!waehleSprache(tools, sprache)) {
+            std::fprintf(stderr, "quiran-bench: the program has no language \"%s\"\n", qPrintable(sprache));
+            return 2;
+        }
         if (!teil.isEmpty())
             return std::max(benchTeil(tools, teil, laeufe, pdfDatei, berichte), umgebung.pruefeMeldungen());
         if (!vergleicheLesarten(tools, laeufe))

@@ -9,6 +9,7 @@
 #include "drawing/quiranDraw.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
@@ -18,7 +19,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -62,9 +62,10 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
         if (const TAusdehnungErzeugerElement* e = E->getErzeugerElement(i)) {
             zeile.typ = getLocalizedString(e->getTypDescription());
             if (e->isPrimaertemperaturVisible())
-                zeile.typ = QStringLiteral("%1 / tprim=%2 %3")
-                                .arg(zeile.typ, QLocale().toString(e->getPrimaertemperatur(), 'f', 0),
-                                     getLocalizedString(743, QStringLiteral("°C")));
+                zeile.typ =
+                    QStringLiteral("%1 / tprim=%2 %3")
+                        .arg(zeile.typ, zahlAnzeige(e->getPrimaertemperatur(), 0, ausgabeLocale(tools)),
+                             getLocalizedString(743, QStringLiteral("°C")));
             zeile.leistung = e->getLeistung();
             zeile.inhalt = e->getInhalt();
             zeile.adlKlein = ausdehnungsleitungen(tools, rundeZuInteger(zeile.leistung), false);

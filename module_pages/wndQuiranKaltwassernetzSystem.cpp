@@ -44,7 +44,7 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     sonstigerInhalt = eingabe({"pnlSonstigerInhalt", "lblSonstigerInhalt", nullptr, "edtSonstigerInhaltVal",
                                "lblEinhSonstigerInhalt"},
                               113);
-    btnFernleitungen = new QPushButton(QStringLiteral("Details"), fernleitungen.panel);
+    btnFernleitungen = new QPushButton(fernleitungen.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     // Right of the unit, inside the panel's frame once the panel has the page's width.
     fernleitungen.panel->resize(BREITE + 40, fernleitungen.panel->height());
@@ -142,6 +142,7 @@ void TfrmKaltwassernetzSystem::initTranslation() {
     rohrnetz.caption->setText(getLocalizedTextRec(TEXT_ROHRNETZ));
     fernleitungen.caption->setText(getLocalizedTextRec(TEXT_FERNLEITUNGEN));
     sonstigerInhalt.caption->setText(getLocalizedTextRec(TEXT_SONSTIGES));
+    btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
     anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
     kaeltererzeugerinhalte.caption->setText(getLocalizedText(2862, QStringLiteral("Kälteerzeugerinhalte")));
     pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));

@@ -66,6 +66,8 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
         r.erzeugerGesamt.adlKlein = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, false);
         r.erzeugerGesamt.adlGross = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, true);
     }
+    TAusdehnungBerechnung::einzigeLeitungWieAnlage(r.erzeugerDaten, int(P->getPumpenListe().size()),
+                                                   r.erzeugerGesamt);
 
     // Each row carries its whole field's pipe length, and the total is their sum.
     for (const auto& e : S->getGewinnungssystemListe()) {

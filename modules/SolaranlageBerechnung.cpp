@@ -179,8 +179,9 @@ t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(boo
                                POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
     }
     db->addDatanormartikel(liste, sicherheitsventil(inputSystem->getKollektorflaeche(-1)), 1,
-                           {QString::asprintf("%0.9f", inputDruecke->getAnsprech())}, ABSICHERUNG_SYSTEM_NETZ,
-                           0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+                           {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprech())},
+                           ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
+                           TReplaceArray());
     db->addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,
                            nurQuiranArtikel, TReplaceArray());
     return liste;

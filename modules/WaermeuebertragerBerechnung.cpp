@@ -410,8 +410,9 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
     a.waermeflaecheIst = r.HeatTransferArea;
     a.flaechenueberschuss = r.HeatTransferAreaSurplus;
     a.matPlatten = r.FrameMatName;
-    a.matLot =
-        QStringLiteral("%1%2 Cu").arg(zahlAnzeige(99.9, 1), getLocalizedString(2846, QStringLiteral("%")));
+    // The text goes into the documents: its number follows the program's language.
+    a.matLot = QStringLiteral("%1%2 Cu").arg(zahlAnzeige(99.9, 1, ausgabeLocale(tools)),
+                                             getLocalizedString(2846, QStringLiteral("%")));
     a.matAnschluesse = a.matPlatten;
     if (TQuiranDatabaseAccess* db = tools && !p.ArtNr.isEmpty() ? tools->getDBAccess() : nullptr) {
         QString foto;

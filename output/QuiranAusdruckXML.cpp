@@ -140,17 +140,6 @@ std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumPr
     return ::behaelternutzung(*auslegung, forDS);
 }
 
-QLocale ausgabeLocale(const TQuiranTools* tools) {
-    const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr;
-    const QString sprache = s ? s->getSprache().sprachbezeichnung : QString();
-    if (sprache == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    if (sprache == QLatin1String("cs"))
-        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    // German, and the text-id display, whose defaults are German.
-    return QLocale(QLocale::German, QLocale::Germany);
-}
-
 // ---- Life cycle -----------------------------------------------------------------------------------
 
 TAusdruckXML::TAusdruckXML(TQuiranTools* AToolsObject, t_enumProgrammteil AGewaehlt, bool AForDS,

@@ -48,13 +48,19 @@ TEST(GaebZahlen, DigitsInTheSmallestUnitWithLeadingZeros) {
 struct t_GaebPruefung {
     QString fehler;
     QStringList satzarten;
+    // The totals of record 22 of the positions that count, and of the alternative ones.
     qint64 summePositionen = 0;
+    qint64 summeAlternativen = 0;
     QString summe;
     int positionen = 0;
+    // The ordinal numbers of the alternative positions.
+    QStringList alternativen;
 };
 
-// Every line 80 characters before CR LF, line numbers from 000001 without gap, known record types,
-// and the total and the number of positions of record 99 equal to those of the positions.
+// Every line 80 characters before CR LF, line numbers from 000001 without gap, known record types, a
+// known position kind in column 12 of record 21 ("N" normal, "A" alternative), and the total and the
+// number of positions of record 99 equal to those of the positions. A reader takes an alternative
+// position's prices but leaves its total out of the file's total.
 t_GaebPruefung pruefeGaeb(const QByteArray& datei) {
     static const QSet<QString> satzarten{"00", "01", "02", "08", "11", "12",
                                          "21", "22", "25", "26", "31", "99"};
@@ -64,6 +70,7 @@ t_GaebPruefung pruefeGaeb(const QByteArray& datei) {
         return p;
     }
     const QList<QByteArray> zeilen = datei.left(datei.size() - 1).split('\n');
+    bool alternative = false;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QByteArray& z = zeilen.at(i);
         const QString wo = QStringLiteral("line %1: ").arg(i + 1);
@@ -81,11 +88,21 @@ t_GaebPruefung pruefeGaeb(const QByteArray& datei) {
             return p;
         }
         p.satzarten << art;
-        if (art == QLatin1String("21"))
+        if (art == QLatin1String("21")) {
             ++p.positionen;
+            const char positionsart = z.at(2 + 9);
+            if (positionsart != 'N' && positionsart != 'A') {
+                p.fehler = wo + QStringLiteral("position kind ") + QLatin1Char(positionsart);
+                return p;
+            }
+            alternative = positionsart == 'A';
+            if (alternative)
+                p.alternativen << QString::fromLatin1(z.mid(2, 9)).trimmed();
+        }
         if (art == QLatin1String("22")) {
             const qint64 gesamt = z.mid(2 + 9 + 1 + 11 + 1, 12).toLongLong();
-            p.summePositionen += z.at(2 + 9 + 1 + 11) == '-' ? -gesamt : gesamt;
+            (alternative ? p.summeAlternativen : p.summePositionen) +=
+                z.at(2 + 9 + 1 + 11) == '-' ? -gesamt : gesamt;
         }
         if (art == QLatin1String("99")) {
             p.summe = QString::fromLatin1(z.mid(2, 12));
@@ -110,9 +127,10 @@ protected:
         return o;
     }
     t_GaebInhalt baue(bool lv, const t_ArrQuiranInputDatanormArtikel& datanorm,
-                      const t_AusdruckOptionen& o = gaebOptionen()) {
+                      const t_AusdruckOptionen& o = gaebOptionen(),
+                      t_enumProgrammteil teil = HEIZUNGSANLAGE) {
         TQuiranGaeb gaeb(tools, o, lv, STAND);
-        return gaeb.erstelleInhalt(datanorm, HEIZUNGSANLAGE);
+        return gaeb.erstelleInhalt(datanorm, teil);
     }
     static QByteArray bytes(const t_GaebInhalt& inhalt) { return TQuiranGaeb::dateiInhalt(inhalt.text); }
 
@@ -149,6 +167,49 @@ TEST_F(Gaeb, TwoSectionsInBothPhasesMatchTheirGoldenFilesAndPassTheChecker) {
             vergleicheMitGolden(QStringLiteral("gaeb/zwei_abschnitte.%1").arg(lv ? "d81" : "d82"), text),
             QString());
     }
+}
+
+// The parts whose vessel solution may have an alternative list it as a section of its own: its
+// positions are alternative positions, priced, but outside the file's total.
+TEST_F(Gaeb, AnAlternativeSolutionIsMarkedAndStaysOutOfTheTotal) {
+    t_InnerArrQuiranInputDatanorm loesung;
+    loesung.DatanormBereich = {testArtikel("8810100", 1), testArtikel("8312000", 1)};
+    t_InnerArrQuiranInputDatanorm alternative;
+    alternative.NrIfNeeded = 1;
+    alternative.DatanormBereich = {testArtikel("8306045", 2), testArtikel("6811600", 1)};
+    t_InnerArrQuiranInputDatanorm erzeuger;
+    erzeuger.Bereich = ABSICHERUNG_WE_NR;
+    erzeuger.NrIfNeeded = 1;
+    erzeuger.DatanormBereich = {testArtikel("9250000", 1)};
+    const t_ArrQuiranInputDatanormArtikel liste{loesung, alternative, erzeuger};
+    const auto preis = [this](const char* nr) {
+        return qRound64(tools->getDBAccess()->getArtikelPreis(QString::fromLatin1(nr)) * 100);
+    };
+    const qint64 ohneAlternative = preis("8810100") + preis("8312000") + preis("9250000");
+    const qint64 alternativ = 2 * preis("8306045") + preis("6811600");
+    ASSERT_GT(alternativ, 0);
+
+    for (const t_enumProgrammteil teil : {HEIZUNGSANLAGE, KALTWASSERNETZ, ERDWAERMEQUELLE}) {
+        SCOPED_TRACE(teil);
+        for (const bool lv : {false, true}) {
+            const t_GaebInhalt inhalt = baue(lv, liste, gaebOptionen(), teil);
+            ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+            const t_GaebPruefung p = pruefeGaeb(bytes(inhalt));
+            EXPECT_EQ(p.fehler, QString());
+            EXPECT_EQ(p.positionen, 5);
+            EXPECT_EQ(p.alternativen, (QStringList{"020001", "020002"}));
+            if (lv)
+                continue;
+            EXPECT_EQ(p.summePositionen, ohneAlternative);
+            EXPECT_EQ(p.summeAlternativen, alternativ);
+            EXPECT_EQ(p.summe.toLongLong(), ohneAlternative);
+        }
+    }
+    // A part without alternatives knows no such section: its positions all count.
+    const t_GaebPruefung ohne = pruefeGaeb(bytes(baue(false, liste, gaebOptionen(), SOLARANLAGE)));
+    EXPECT_EQ(ohne.fehler, QString());
+    EXPECT_TRUE(ohne.alternativen.isEmpty());
+    EXPECT_EQ(ohne.summe.toLongLong(), ohneAlternative + alternativ);
 }
 
 TEST_F(Gaeb, TheHeadRecordsOfTheProject) {

@@ -1,0 +1,131 @@
+// The numbers of every part's documents: the printout in both layouts with its article list, the text
+// report, the priced GAEB file and the short overview of a template part follow the program's language,
+// whatever number format the desktop runs in.
+
+#include "ModulAusgabeSupport.h"
+
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranAusdruckXML.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranMainKurzuebersicht.h"
+#include "output/QuiranTextausgabe.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The parts with documents.
+const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE, NUR_ENTGASUNG,     WASSERERWAERMER,
+                                    SYSTEMKREIS,    KALTWASSERNETZ,    SOLARANLAGE,
+                                    DRUCKERHOEHUNG, WAERMEUEBERTRAGER, ERDWAERMEQUELLE};
+
+// The figures of a German text written with a decimal point: a number whose digits after a point are
+// no group of three, where it stands as a cell of the printout or before a unit. Dates, the version,
+// names such as "Jurnesk 1.1", material numbers such as "1.4401" and the positions of the article list
+// are no figures.
+QStringList punktZahlen(QString text) {
+    static const QRegularExpression position(QStringLiteral(R"(<h>\s*<l>\s*<c v="\d+\.\d+"/>)"));
+    static const QRegularExpression werkstoff(QStringLiteral(R"((?<![\d.])\d\.\d{4}(?![\d.]))"));
+    static const QRegularExpression zelle(QStringLiteral(R"(v="(\d+\.(?:\d{1,2}|\d{4,}))(?![\d.]))"));
+    static const QRegularExpression mitEinheit(QStringLiteral(
+        R"((?<![\d.])(\d+\.(?:\d{1,2}|\d{4,}))(?![\d.]) ?(?:kg|bar|mm|kW|Liter|%|°C|m³/h|kPa|EUR))"));
+    text.remove(position);
+    text.remove(werkstoff);
+    QStringList gefunden;
+    for (const QRegularExpression* muster : {&zelle, &mitEinheit})
+        for (auto it = muster->globalMatch(text); it.hasNext();)
+            gefunden << it.next().captured(0);
+    return gefunden;
+}
+
+class DokumentZahlen : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        registriereAusgabe();
+    }
+    void TearDown() override {
+        seite.reset();
+        entferneSeitenFabriken();
+        QLocale::setDefault(QLocale::c());
+        ModulTest::TearDown();
+    }
+
+    // The part from the template, calculated as the navigation calculates it on the output page.
+    void berechne(t_enumProgrammteil teil) {
+        ASSERT_TRUE(ausVorlage(teil));
+        if (teil == WAERMEUEBERTRAGER) {
+            tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+            ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+        }
+        ASSERT_TRUE(ausgabeseiteDes(teil, seite));
+    }
+
+    // Every document of the part as one text.
+    QString dokumente(t_enumProgrammteil teil) {
+        t_AusdruckOptionen o;
+        o.langtext = o.dimensionstext = o.preise = true;
+        o.nummer = QStringLiteral("4711");
+        QString text;
+        for (const bool datenblatt : {false, true}) {
+            o.ausdruckAlt = datenblatt;
+            TAusdruckXML ausdruck(tools, teil, false, o);
+            ausdruck.openDatanorm();
+            text += ausdruck.XML() + u'\n';
+        }
+        text += TQuiranTextausgabe(tools, 72, 8, teil, o).text() + u'\n';
+        if (TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil)) {
+            TQuiranGaeb gaeb(tools, o, false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+            const t_GaebInhalt inhalt = gaeb.erstelleInhalt(m->aktuelleArtikelliste(true), teil);
+            EXPECT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+            text += inhalt.text;
+        }
+        for (const t_KurzuebersichtElement& e : TMainKurzuebersicht(tools, teil).getTabelle())
+            text += QStringLiteral("%1 | %2 %3\n").arg(e.Bezeichnung, e.Wert, e.Einheit);
+        return text;
+    }
+
+    std::unique_ptr<TQuiranStandardForm> seite;
+};
+
+TEST_F(DokumentZahlen, AGermanDocumentHasGermanNumbersOnEveryDesktop) {
+    const QLocale desktops[] = {QLocale(QLocale::German, QLocale::Germany),
+                                QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    for (const t_enumProgrammteil teil : TEILE) {
+        SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+        QString deutsch;
+        for (const QLocale& desktop : desktops) {
+            SCOPED_TRACE(desktop.name().toStdString());
+            QLocale::setDefault(desktop);
+            berechne(teil);
+            const QString text = dokumente(teil);
+            EXPECT_EQ(punktZahlen(text), QStringList());
+            // The desktop's locale decides nothing: the documents are those of a German desktop.
+            if (deutsch.isEmpty())
+                deutsch = text;
+            else
+                EXPECT_EQ(text, deutsch);
+        }
+    }
+}
+
+// The check itself finds what a desktop's number format brings into a German document, and passes the
+// German forms and what only looks like a figure.
+TEST(PunktZahlen, FindFiguresWithADecimalPointOnly) {
+    const struct {
+        const char* text;
+        QStringList gefunden;
+    } faelle[] = {
+        {"Gewicht:    77.3 kg", {"77.3 kg"}},
+        {"Ansprechdruck: 6.000000000 bar", {"6.000000000 bar"}},
+        {"Lot 99.9% Cu", {"99.9%"}},
+        {"<c v=\"0.6\"/><c v=\"%\"/>", {"v=\"0.6"}},
+        {"Gewicht:    77,3 kg 1.000 Liter 1.234.567,00 EUR <c v=\"1.000\"/>", {}},
+        {"Datum: 12.12.2026 Version 1.0.0 Jurnesk 1.1 <c v=\"1.4401\"/> <h>\n <l>\n  <c v=\"1.2\"/>", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(punktZahlen(QString::fromUtf8(f.text)), f.gefunden) << f.text;
+}
+
+} // namespace
