@@ -48,7 +48,8 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     // Right of the unit, inside the panel's frame once the panel has the page's width.
     fernleitungen.panel->resize(BREITE + 40, fernleitungen.panel->height());
-    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 64, ZEILE - 2);
+    // Wide enough for the word of every language ("Podrobnosti").
+    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 70, ZEILE - 2);
     connect(btnFernleitungen, &QPushButton::clicked, this, &TfrmKaltwassernetzSystem::btnFernleitungenClick);
 
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, BREITE, 110));

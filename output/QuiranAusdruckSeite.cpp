@@ -273,16 +273,16 @@ bool TQuiranAusdruckDaten::artikelAufNeueSeite(int y, int n) {
 
 std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise) {
     // An amount of seven places with its currency ("1.234.567,00 EUR", sixteen characters) stands whole
-    // in a price column, right-aligned, with a gutter to its neighbour; the text column holds forty
-    // characters, the width of the catalogue's short texts. Without prices the text takes their place.
+    // in a price column, right-aligned, with a gutter to its neighbour; the text column holds the
+    // catalogue's short texts of up to 39 characters. Without prices the text takes their place.
     constexpr int PREIS_BREITE = 285;
     constexpr int GESAMT_X = DRUCK_RECHTS - PREIS_BREITE;
     constexpr int PREIS_X = GESAMT_X - 30 - PREIS_BREITE;
-    constexpr int TEXT_X = 645;
+    constexpr int TEXT_X = 660;
     const int textBreite = preise ? PREIS_X - 20 - TEXT_X : DRUCK_RECHTS - TEXT_X;
     return {{{DRUCK_LINKS, 125, taLeftJustify},
-             {335, 160, taLeftJustify},
-             {505, 130, taLeftJustify},
+             {340, 160, taLeftJustify},
+             {515, 130, taLeftJustify},
              {TEXT_X, textBreite, taLeftJustify},
              {PREIS_X, PREIS_BREITE, taRightJustify},
              {GESAMT_X, PREIS_BREITE, taRightJustify}}};

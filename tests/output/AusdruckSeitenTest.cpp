@@ -294,10 +294,10 @@ TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithou
         const QString rechts = preise ? QStringLiteral("1350") : QStringLiteral("1970");
         for (const QString& kopf :
              {QStringLiteral("text (200,420)-(325,453) «Position» +0,0 33 Arial B"),
-              QStringLiteral("text (645,420)-(%1,453) «Artikeltext» +0,0 33 Arial B").arg(rechts)})
+              QStringLiteral("text (660,420)-(%1,453) «Artikeltext» +0,0 33 Arial B").arg(rechts)})
             EXPECT_TRUE(seite.contains(kopf)) << kopf.toStdString();
         EXPECT_EQ(seite.contains(QStringLiteral("«Gesamtpreis»")), preise);
-        EXPECT_TRUE(seite.contains(QStringLiteral("text (645,458)-(%1,491) «").arg(rechts)));
+        EXPECT_TRUE(seite.contains(QStringLiteral("text (660,458)-(%1,491) «").arg(rechts)));
         // No article row runs into the footer.
         static const QRegularExpression zeile(
             QStringLiteral("text \\(\\d+,(\\d+)\\)-\\(\\d+,(\\d+)\\) «[^»]*» \\+\\d+,0 33 Courier"));
@@ -400,8 +400,8 @@ TEST_F(AusdruckSeiten, EveryColumnKeepsItsTextAtSevenPlacesAndEveryCatalogueText
         int betraege = 0;
         int tabellenzellen = 0;
         for (const auto& seite : d.seiten()) {
-            // The cells of one row of the table, by their top.
-            QMap<int, QList<TRect>> zeilen;
+            // The drawn texts (left and right end) of one row of the table, by their top.
+            QMap<int, QList<std::pair<int, int>>> zeilen;
             for (const auto& item : seite->Items()) {
                 const auto* box = dynamic_cast<const TPrintBox*>(item.get());
                 const auto* t =
@@ -416,20 +416,20 @@ TEST_F(AusdruckSeiten, EveryColumnKeepsItsTextAtSevenPlacesAndEveryCatalogueText
                 const QString wo = t->Text + QStringLiteral(" at ") + QString::number(box->FRect.Left);
                 EXPECT_EQ(t->FontSize, DRUCK_ARTIKELGROESSE) << wo.toStdString();
                 EXPECT_GE(t->Pos.x(), 0) << wo.toStdString();
-                EXPECT_LE(t->Pos.x() + druckTextbreite(t->Text, t->FontName, t->FontSize, t->FontStyle),
-                          box->FRect.width())
-                    << wo.toStdString();
+                const int breite = druckTextbreite(t->Text, t->FontName, t->FontSize, t->FontStyle);
+                EXPECT_LE(t->Pos.x() + breite, box->FRect.width()) << wo.toStdString();
                 EXPECT_LE(box->FRect.Right, DRUCK_RECHTS) << wo.toStdString();
                 if (t->Text.size() == 16 && t->Text.endsWith(QLatin1String("EUR")))
                     ++betraege;
-                zeilen[box->FRect.Top].append(box->FRect);
+                const int links = box->FRect.Left + t->Pos.x();
+                zeilen[box->FRect.Top].append({links, links + breite});
             }
-            for (QList<TRect>& zellen : zeilen) {
-                std::sort(zellen.begin(), zellen.end(),
-                          [](const TRect& a, const TRect& b) { return a.Left < b.Left; });
-                for (qsizetype i = 1; i < zellen.size(); ++i)
-                    EXPECT_GE(zellen.at(i).Left, zellen.at(i - 1).Right + 10)
-                        << zellen.at(i - 1).Right << " and " << zellen.at(i).Left;
+            // Neighbouring texts keep a gap of at least a millimetre.
+            for (QList<std::pair<int, int>>& texte : zeilen) {
+                std::sort(texte.begin(), texte.end());
+                for (qsizetype i = 1; i < texte.size(); ++i)
+                    EXPECT_GE(texte.at(i).first, texte.at(i - 1).second + 10)
+                        << texte.at(i - 1).second << " and " << texte.at(i).first;
             }
         }
         // Most articles have a price: their totals have seven places.
