@@ -19,7 +19,7 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE, NUR_ENTGASUNG,     WASSERERW
                                     SYSTEMKREIS,    KALTWASSERNETZ,    SOLARANLAGE,
                                     DRUCKERHOEHUNG, WAERMEUEBERTRAGER, ERDWAERMEQUELLE};
 
-// The figures of a German text written with a decimal point: a number whose digits after a point are
+// The figures of a German or Czech text written with a decimal point: a number whose digits after a point are
 // no group of three, where it stands as a cell of the printout or before a unit. Dates, the version,
 // names such as "Jurnesk 1.1", material numbers such as "1.4401" and the positions of the article list
 // are no figures.
@@ -88,24 +88,35 @@ protected:
     std::unique_ptr<TQuiranStandardForm> seite;
 };
 
-TEST_F(DokumentZahlen, AGermanDocumentHasGermanNumbersOnEveryDesktop) {
+// A document's numbers are those of its language on every desktop: a German or a Czech one holds no
+// figure with a decimal point, and each is the same as on a desktop of its own language.
+TEST_F(DokumentZahlen, EveryDocumentHasTheNumbersOfItsLanguageOnEveryDesktop) {
     const QLocale desktops[] = {QLocale(QLocale::German, QLocale::Germany),
                                 QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
                                 QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-    for (const t_enumProgrammteil teil : TEILE) {
-        SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
-        QString deutsch;
-        for (const QLocale& desktop : desktops) {
-            SCOPED_TRACE(desktop.name().toStdString());
-            QLocale::setDefault(desktop);
-            berechne(teil);
-            const QString text = dokumente(teil);
-            EXPECT_EQ(punktZahlen(text), QStringList());
-            // The desktop's locale decides nothing: the documents are those of a German desktop.
-            if (deutsch.isEmpty())
-                deutsch = text;
-            else
-                EXPECT_EQ(text, deutsch);
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 3, 2}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        const bool komma = sprachen->getSprache().sprachbezeichnung != QLatin1String("en");
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        for (const t_enumProgrammteil teil : TEILE) {
+            SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+            QString erstes;
+            for (const QLocale& desktop : desktops) {
+                SCOPED_TRACE(desktop.name().toStdString());
+                QLocale::setDefault(desktop);
+                berechne(teil);
+                const QString text = dokumente(teil);
+                if (komma) {
+                    EXPECT_EQ(punktZahlen(text), QStringList());
+                }
+                // The desktop's locale decides nothing.
+                if (erstes.isEmpty()) {
+                    erstes = text;
+                } else {
+                    EXPECT_EQ(text, erstes);
+                }
+            }
         }
     }
 }
