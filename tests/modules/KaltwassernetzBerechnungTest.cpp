@@ -1,7 +1,8 @@
 // The chilled-water network's calculation and outputs on the sample product database: the nominal
 // volumes, the filling-pressure rows, the sizings of the whole network and of each individually protected
 // generator, the separators, the expansion lines, the output and offer-database records, the article list
-// with its alternative, the project XML, a converted project, and small and large networks end to end.
+// with its alternative and its GAEB file, the project XML, a converted project, and small and large
+// networks end to end.
 
 #include "ModulTestSupport.h"
 

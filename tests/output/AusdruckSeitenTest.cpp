@@ -1,5 +1,5 @@
-// The printout's pages: the page-break rules of texts and of the article table, the page header and
-// footer, and the pages of every part compared with golden item-tree dumps.
+// The printout's pages: the page-break rules of texts and of the article table, the article table's
+// columns, the page header and footer, and the pages of every part compared with golden item-tree dumps.
 
 #include "AusdruckTeileQuelle.h"
 #include "AusdruckTestSupport.h"

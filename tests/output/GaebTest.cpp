@@ -1,17 +1,16 @@
 // The GAEB export: the number format, the records of a two-section list in both phases (golden files,
-// checked by a record checker), the limits that refuse a list, code page 850 and the file.
+// checked by a record checker), an alternative solution apart from the total, the limits that refuse a
+// list, code page 850 and the file.
 
 #include "AusdruckTestSupport.h"
 #include "AusgabeTestQuelle.h"
 
 #include "common/GaebPruefung.h"
-
 #include "foundation/whandle.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
 
 #include <QFile>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
