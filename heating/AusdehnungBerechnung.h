@@ -143,11 +143,12 @@ public:
                                            QString& klein, QString& gross);
     // Filling temperatures of the filling-pressure table: 10, 20, ... up to the flow temperature.
     static QList<double> fuelltemperaturen(double vorlauf);
-    // A plant with a single generator has a single expansion line: the generator's row of a table shows
-    // the plant's widths (where the plant has them), so that the row and the total below it agree.
+    // A single generator without a vessel of its own has no expansion line but the plant's: its row of a
+    // table shows the plant's widths (where the plant has them), so that the row and the total below it
+    // agree. einzige: the plant has one generator and it is not protected on its own.
     template <class Zeile>
-    static void einzigeLeitungWieAnlage(QList<Zeile>& zeilen, int erzeuger, const Zeile& gesamt) {
-        if (erzeuger != 1 || zeilen.isEmpty() || gesamt.adlKlein.isEmpty())
+    static void einzigeLeitungWieAnlage(QList<Zeile>& zeilen, bool einzige, const Zeile& gesamt) {
+        if (!einzige || zeilen.isEmpty() || gesamt.adlKlein.isEmpty())
             return;
         zeilen.first().adlKlein = gesamt.adlKlein;
         zeilen.first().adlGross = gesamt.adlGross;

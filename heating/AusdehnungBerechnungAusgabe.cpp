@@ -76,6 +76,8 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
     r.erzeugerGesamt.leistung = E->gesamtLeistung();
     r.erzeugerGesamt.inhalt = E->gesamtInhalt(0, false);
     ausdehnungsleitungenGesamt(r.erzeugerGesamt.adlKlein, r.erzeugerGesamt.adlGross);
+    einzigeLeitungWieAnlage(r.erzeugerDaten, E->anzahlElemente() == 1 && !E->getEinzelabsicherung(),
+                            r.erzeugerGesamt);
 
     r.vorlauftemperatur = T->getVorlauf();
     r.ruecklauftemperatur = T->getRuecklauf();

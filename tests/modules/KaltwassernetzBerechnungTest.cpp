@@ -271,13 +271,14 @@ TEST_F(Kaltwassernetz, ExpansionLinesOfAVesselSolutionCarryHalfTheCapacity) {
 }
 
 // A single chiller's expansion line is the network's: its row shows the widths of the total row, with
-// a vessel solution (half the capacity) and with a station (from its name) alike. With several chillers
-// each row keeps the widths of its own capacity.
+// a vessel solution (half the capacity) and with a station (from its name) alike. With several chillers,
+// and for a chiller protected on its own, each row keeps the widths of its own capacity.
 TEST_F(Kaltwassernetz, ASingleChillersRowShowsTheNetworksExpansionLines) {
-    for (const int anzahl : {1, 2}) {
+    for (const auto& [anzahl, einzeln] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}}) {
         for (const bool station : {false, true}) {
-            SCOPED_TRACE(testing::Message() << anzahl << (station ? " with a station" : " with vessels"));
-            TKaltwassernetzBerechnung* m = mitErzeugern(anzahl, 3000, 300.0, false);
+            SCOPED_TRACE(testing::Message() << anzahl << (einzeln ? " protected on its own" : "")
+                                            << (station ? " with a station" : " with vessels"));
+            TKaltwassernetzBerechnung* m = mitErzeugern(anzahl, 3000, 300.0, einzeln);
             m->berechneLoesung(false);
             TAusdehnungAuslegung* W = m->getAuslegung(-1);
             ASSERT_TRUE(W);
@@ -288,7 +289,7 @@ TEST_F(Kaltwassernetz, ASingleChillersRowShowsTheNetworksExpansionLines) {
             ASSERT_EQ(r.erzeugerDaten.size(), anzahl);
             ASSERT_FALSE(r.erzeugerGesamt.adlKlein.isEmpty());
             const t_AusgabeErzeugerdaten& zeile = r.erzeugerDaten.constFirst();
-            if (anzahl == 1) {
+            if (anzahl == 1 && !einzeln) {
                 EXPECT_EQ(zeile.adlKlein, r.erzeugerGesamt.adlKlein);
                 EXPECT_EQ(zeile.adlGross, r.erzeugerGesamt.adlGross);
             } else {
