@@ -8,6 +8,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAnforderungen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
@@ -177,6 +178,28 @@ TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBoth
     EXPECT_TRUE(zweite.contains(
         QRegularExpression(QStringLiteral("text \\(1090,2785\\)-\\(1970,2815\\) "
                                           "«Internet: www.tervane.de» \\+\\d+,0 30 Arial I"))));
+}
+
+// Every page names the program's version in the printout's language.
+TEST_F(AusdruckSeiten, EveryPageNamesTheVersionInThePrintoutsLanguage) {
+    const QString vorher = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    heizung(false);
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const std::pair<int, const char*> faelle[] = {
+        {1, "«Version 1.0.0»"}, {2, "«Version 1.0.0»"}, {3, "«Verze 1.0.0»"}};
+    for (const auto& [sprache, erwartet] : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        TQuiranAusdruckDaten d(tools);
+        d.erstelleAusdruck(HEIZUNGSANLAGE, false, optionen());
+        ASSERT_GE(d.seiten().size(), 2u);
+        for (const auto& seite : d.seiten()) {
+            const QString text = seitenText({seite});
+            EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << text.left(2000).toStdString();
+        }
+    }
+    QCoreApplication::setApplicationVersion(vorher);
 }
 
 TEST_F(AusdruckSeiten, APartNotInTheProjectPrintsOnePageWithHeaderAndFooterOnly) {
