@@ -32,8 +32,7 @@ struct t_PelmDruckerhoehung;
 struct t_PelmNurEntgasung;
 struct t_PelmWaermeuebertrager;
 class QSqlDatabase;
-class QSqlQuery;
-class QSqlRecord;
+struct sqlite3;
 
 // Loads Qt's SQLite driver for the run, so that the first connection to the product database finds it
 // loaded: the start has it done on its thread ahead. Any thread may call it.
@@ -49,10 +48,10 @@ inline constexpr QLatin1String DB_TABELLE_ABFRAGEN{"gespeicherte_abfragen"};
 enum class t_Produktdatei { ARTIKEL, ARTIKEL_NEU };
 
 // How the product files are read. The program keeps one connection per file, opened as never
-// changing, with its statements prepared once, and remembers the prices and the Swiss numbers of the
-// catalogue. The other two are the common ways the benchmark compares it with: a kept connection that
-// looks up and prepares every statement anew, and a new connection for every query; neither keeps
-// anything between two queries.
+// changing, with its statements prepared once, and remembers the answers of its queries, the prices
+// and the Swiss numbers of the catalogue. The other two are the common ways the benchmark compares it
+// with: a kept connection that looks up and prepares every statement anew, and a new connection for
+// every query; neither keeps anything between two queries.
 enum class t_Lesart { PROGRAMM, JEDE_ANWEISUNG_NEU, VERBINDUNG_JE_ABFRAGE };
 
 // A read failure of the product database; caught inside the operation that ran the query.
@@ -78,7 +77,9 @@ struct t_AbfrageParameter {
 // name spelt in another case finds its column too.
 class TQuiranSpalten {
 public:
-    explicit TQuiranSpalten(const QSqlRecord& record);
+    // The names of the result's columns in their order.
+    explicit TQuiranSpalten(const QStringList& namen);
+    int anzahl() const { return spalten; }
     // The index of the column, or -1 when the result has none of that name.
     int index(const QString& spalte) const;
     // The same for the n-th read of a row: a reader asks for the same columns in the same order row
@@ -86,6 +87,7 @@ public:
     int index(const QString& spalte, int n) const;
 
 private:
+    int spalten = 0;
     QHash<QString, int> exakt;
     QHash<QString, int> gefaltet;
     struct Gelesen {
@@ -95,11 +97,11 @@ private:
     mutable QList<Gelesen> zuletzt;
 };
 
-// One row of a running query; columns are taken by name, and a missing column fails the operation.
+// One row of a query's result; columns are taken by name, and a missing column fails the operation.
 class TQuiranDatenzeile {
 public:
-    // The query stands on a row; spalten are the columns of its result.
-    TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalten& spalten);
+    // werte are the row's values in the order of spalten, the columns of the result.
+    TQuiranDatenzeile(const QVariant* werte, const TQuiranSpalten& spalten);
 
     QVariant wert(const QString& spalte) const;
     // Texts pass through rehandleString; Null gives the empty text.
@@ -109,7 +111,9 @@ public:
     bool wahr(const QString& spalte) const;
 
 private:
-    const QSqlQuery& query;
+    const QVariant& feld(const QString& spalte) const;
+
+    const QVariant* werte;
     const TQuiranSpalten& spalten;
     mutable int gelesen = 0;
 };
@@ -224,11 +228,13 @@ public:
     // Stored queries name their parameters "@name"; the SQLite driver binds only ":name".
     static QString benannteParameterFuerTreiber(const QString& sql);
 
-    // SQL statements run by this object so far (the benchmark divides its time by them).
+    // SQL statements asked of the product files by this object so far (the benchmark divides its time
+    // by them), those answered from memory included; and how many of them were.
     qint64 anzahlAnweisungen() const { return anweisungen; }
+    qint64 anzahlAusDemSpeicher() const { return ausDemSpeicher; }
     // The product files are read as never changing while they are open. Closes both: the next read
-    // opens them anew and reads prices and Swiss numbers afresh (after the files were replaced). Never
-    // during a read.
+    // opens them anew and reads answers, prices and Swiss numbers afresh (after the files were
+    // replaced). Never during a read.
     void schliesseProduktdateien();
     // For the benchmark's comparison only; a change closes both files, so that the next read opens
     // them the new way.
@@ -262,9 +268,9 @@ public:
                              bool ueberschreiben);
 
     // ---- Predecessor project database (quiranVorgaenger.cpp) ----
-    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder or a
-    // missing file give the empty list; a file that cannot be read gives the empty list and the
-    // reason in fehler.
+    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder, a
+    // missing file and a file that cannot be read give the empty list and the reason in fehler; a
+    // database without projects gives it with an empty fehler.
     t_Arr_Quiran4_Projekte loadQuiran4Projekte(const QString& mdbPath, QString& fehler);
     // The reader of predecessor files; tests put their own in place.
     void setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser);
@@ -328,16 +334,22 @@ private:
     QString verbindungsName(t_Produktdatei datei) const;
     // The open connection of a file; throws TQuiranDatenbankFehler when the file cannot be opened.
     QSqlDatabase verbindung(t_Produktdatei datei);
+    // The same as SQLite's own handle, found without Qt's registry of connections while the file stays
+    // open for the same path.
+    sqlite3* offeneDatei(t_Produktdatei datei);
     t_ArrQuiranTranslation sucheTexte(const QString& bedingungSprachen, const QString& bedingungOriginal,
                                       const QList<t_AbfrageParameter>& parameter);
 
     // The SQL text of a stored query; throws TQuiranDatenbankFehler when it is missing.
     QString gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage);
     // Runs a query and hands over its rows; failures are thrown. A stored query passes its name, by
-    // which its prepared statement is found again.
+    // which its prepared statement is found again. In the program's way of reading, the rows of a query
+    // are kept by its statement and bound values: the files do not change while they are open, so an
+    // equal question gets the rows of the first answer again.
     void leseOderWirf(t_Produktdatei datei, const QString& sql, const QList<t_AbfrageParameter>& parameter,
                       const ZeilenLeser& leseZeile, const QString& abfrageName = QString());
-    // Forgets the prepared queries of a file; they must go before their connection does.
+    // Forgets the prepared queries of a file and their answers; they must go before their connection
+    // does.
     void vergissAbfragen(t_Produktdatei datei);
 
     QString verbindungArtikel;
@@ -347,6 +359,7 @@ private:
     mutable QString pfadArtikel;
     mutable QString pfadArtikelNeu;
     qint64 anweisungen = 0;
+    qint64 ausDemSpeicher = 0;
     t_Lesart art = t_Lesart::PROGRAMM;
     // The catalogue's prices by price list and article, read once while the file stays open: a sizing
     // asks for the same few dozen again and again. Kept in the program's way of reading only.
@@ -371,7 +384,8 @@ private:
         t_Produktdatei datei;
         int& tiefe;
     };
-    // Prepared queries and stored-query texts per file, kept while its connection stays open.
+    // Prepared queries, their answers and stored-query texts per file, kept while its connection stays
+    // open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
 
     friend class TPelmProduktdatenDB;

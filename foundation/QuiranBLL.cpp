@@ -8,13 +8,7 @@
 #include <cmath>
 
 QLocale ausgabeLocale(const TQuiranTools* tools) {
-    const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr;
-    const QString sprache = s ? s->getSprache().sprachbezeichnung : QString();
-    if (sprache == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    if (sprache == QLatin1String("cs"))
-        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    return QLocale(QLocale::German, QLocale::Germany);
+    return dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr);
 }
 
 TQuiranBLL::~TQuiranBLL() = default;

@@ -272,7 +272,9 @@ private:
     }
     void initUserDir();
     void starteUpdater();
-    bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
+    // The folder of the project below basis, with what a killed save or rename left there sorted out.
+    QString sichererProjektordner(const QString& basis, const QString& projekt);
+    bool ladeProjektkopf(const QString& ordner, const QString& alternativePath);
     t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                              const QString& alternativePath);
     bool nimmLadeverlusteHin();

@@ -683,5 +683,7 @@ TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAus
         optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.fragment(X::Ds::dsMsr).alsText(),
                                                          false, a.get(), a->auslegenFuer);
     a->setzeMsrOptionen(std::move(optionenMAG), std::move(optionenDS));
+    // Stored under another language, its texts show the one chosen now.
+    a->folgeSprache();
     return a;
 }

@@ -533,16 +533,12 @@ t_arrFuelldruck TAusdehnungBerechnung::fuelldrucktabelle(bool forDS) {
         return arrFuelldrucktabelle;
     }
     const double antiF = T->getFrostschutz() / 100.0;
-    const double ruecklauf = T->getRuecklauf();
     const double zusaetzlich = W->magZusaetzlichesWasser();
+    // Each row is the pressure of the whole plant at the row's temperature, as its heading says: a
+    // return cooler than the row would show less than the plant reaches when it stands warm throughout.
     for (const double temperatur : fuelltemperaturen(T->getVorlauf())) {
-        double n = TAusdehnungTemperaturen::ausdehnungsfaktor(
+        const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(
             temperatur, TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF);
-        if (ruecklauf < temperatur)
-            n = (TAusdehnungTemperaturen::ausdehnungsfaktor(ruecklauf,
-                                                            TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF) +
-                 n) /
-                2.0;
         const double X = G - V * n - Wv - zusaetzlich;
         double druck = 0.0;
         if (X != 0.0)

@@ -19,9 +19,6 @@ constexpr double VORDRUCK_ABSTAND = 0.5;
 constexpr double VORDRUCK_DRUCKSEITE = 0.5;
 // The make-up pressure above p0 that every sizing is given.
 constexpr double NACHSPEISE_ABSTAND = 1.5;
-// The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
-constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
-constexpr double MWS_JE_BAR = 10.0;
 // Small vessels with a turbo valve are flushed through it and need no cap valve.
 constexpr double KAPPENVENTIL_AB_VOLUMEN = 50.0;
 constexpr int KAPPENVENTILE_JE_GEFAESS = 2;
@@ -141,7 +138,7 @@ std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enu
             return std::nullopt;
         pe = d.getAusschaltdruck();
         p0 = d.getEinschaltdruck() - VORDRUCK_DRUCKSEITE;
-        psv = ANSPRECH_ANTEIL_VERSORGUNG * d.getMaxVersorgungsdruck() + d.getMaxFoerderhoehe() / MWS_JE_BAR;
+        psv = d.ansprechdruckDruckseite();
         vn = nennvolumenDruckseite();
     }
     if (!istGroesser(vn, 0.0))

@@ -151,7 +151,8 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
         artikel(TKaltwassernetzErzeugerElement::berechneFSV(kw, psv), 1,
                 {TQuiranDatabaseAccess::vorgabe(kw), TQuiranDatabaseAccess::vorgabe(psv)}, ABSICHERUNG_WE_NR,
                 i, 80);
-        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, i, 100);
+        // A brine heat pump has no boiler: the boiler safety group belongs to the heating plant's
+        // generators.
     }
     return liste;
 }

@@ -239,7 +239,7 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
         artikel(TKaltwassernetzErzeugerElement::berechneFSV(e->getLeistung(), psv), 1,
                 {TQuiranDatabaseAccess::vorgabe(e->getLeistung()), TQuiranDatabaseAccess::vorgabe(psv)},
                 ABSICHERUNG_WE_NR, nr, 80);
-        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, nr, 100);
+        // A chiller has no boiler: the boiler safety group belongs to the heating plant's generators.
     }
 
     if (!fuerAlternative && W->isErgebnisAlternative())

@@ -103,19 +103,16 @@ double TKaltwassernetzBerechnung::berEKkNennvolumen(double pe, double p0, double
 }
 
 double TKaltwassernetzBerechnung::berEKkKmNennvolumen(bool einzelabsicherung, double inhalt, double pe,
-                                                      double p0, double ausdehnung, double volumenvorlage,
-                                                      bool gesamtIsPumpe, double gesamtErzeugerVolumen) {
+                                                      double p0, double ausdehnung, double volumenvorlage) {
     if (!einzelabsicherung)
         return 0.0;
-    // A small generator keeps a reserve of at least 3 litres.
+    // A small generator keeps a reserve of at least 3 litres. Its vessel is sized from its own content
+    // alone, whatever keeps the network's pressure: it protects the generator when its valves are shut.
     const double Vv = std::max(inhalt * volumenvorlage / 100.0, 3.0);
     const double Ve = inhalt * ausdehnung / 100.0;
-    double Vn = 0.0;
-    if (pe - p0 > 0.0)
-        Vn = (Ve + Vv) * (pe + 1.0) / (pe - p0);
-    if (gesamtIsPumpe)
-        Vn = TAusdehnungBerechnung::begrenzeDimensionBeiPumpeNachUnten(p0, gesamtErzeugerVolumen, inhalt, Vn);
-    return Vn;
+    if (!(pe - p0 > 0.0))
+        return 0.0;
+    return (Ve + Vv) * (pe + 1.0) / (pe - p0);
 }
 
 TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
@@ -172,8 +169,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     return w;
 }
 
-TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i, bool gesamtIsPumpe,
-                                                                    double gesamtErzeugerVolumen) const {
+TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const {
     const TAusdehnungDruecke* D = inputDruecke.get();
     const TAusdehnungAnforderungen* A = inputAnforderungen.get();
     const TKaltwassernetzErzeugerElement* e = inputErzeuger->getErzeugerElement(i);
@@ -182,9 +178,8 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i, bool 
     TAuslegungsWerte w;
     w.auslegenFuer = KALTWASSERNETZ;
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
-    w.eMagNennVolumen_Vol =
-        berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(), ausdehnung,
-                            inputSystem->getWasservorlage(), gesamtIsPumpe, gesamtErzeugerVolumen);
+    w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
+                                                ausdehnung, inputSystem->getWasservorlage());
     w.ansprechdruckSV_cP = D->getAnsprech();
     w.hoehe_h = A->getHoehe();
     w.durchmesser_dm = A->getDurchmesser();
@@ -218,16 +213,9 @@ void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherun
         return;
     }
 
-    const TAusdehnungAuslegung* gesamt = getAuslegung(-1);
-    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
-    double gesamtErzeugerVolumen = 0.0;
     const int anzahl = E->anzahlElemente();
-    if (gesamtIsPumpe)
-        for (int i = 0; i < anzahl; ++i)
-            gesamtErzeugerVolumen += E->getErzeugerElement(i)->getInhalt();
     for (int i = 0; i < anzahl; ++i)
-        pflegeAuslegung(tools, auslegungList, size_t(i) + 1,
-                        auslegungsWerteErzeuger(i, gesamtIsPumpe, gesamtErzeugerVolumen));
+        pflegeAuslegung(tools, auslegungList, size_t(i) + 1, auslegungsWerteErzeuger(i));
     if (auslegungList.size() > size_t(anzahl) + 1)
         auslegungList.resize(size_t(anzahl) + 1);
 }
@@ -273,6 +261,8 @@ t_arrFuelldruck TKaltwassernetzBerechnung::fuelldrucktabelleMag(double minTemper
     t_arrFuelldruck tabelle;
     if (!std::isfinite(minTemperature) || !std::isfinite(maxTemperature))
         return tabelle;
+    // A stored lowest temperature is not clamped on loading: the rows start no lower than its lower limit.
+    minTemperature = std::max(minTemperature, TKaltwassernetzTemperaturen::GRENZEN_SYSTEM_MIN.Min);
     const double antiF = frostschutz / 100.0;
     const auto zeile = [&](double T) {
         const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(T, minTemperature, antiF);

@@ -27,7 +27,6 @@ constexpr t_Wertgrenzen GRENZEN_PRIMAER{30.0, 135.0};
 constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
 constexpr t_Wertgrenzen GRENZEN_ERZEUGERLEISTUNG{0.0, 30000.0};
 constexpr t_Wertgrenzen GRENZEN_GESAMTINHALT{0.0, 1000000.0};
-constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
 constexpr t_Wertgrenzen GRENZEN_HEIZKREIS_FBH{0.0, 1000000.0};
 constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
 constexpr double ANBINDELEITUNG_MAX = 1000000.0;
@@ -476,6 +475,16 @@ double TSystemkreisBerechnung::fuelldruck() const {
     return std::max((p0 + 1.0) * Vg / (Vg - W) - 1.0, 0.0);
 }
 
+QList<double> TSystemkreisBerechnung::fuelltemperaturen(double vorlauf) {
+    constexpr double t0 = TAusdehnungTemperaturen::FUELLTEMPERATUR;
+    // A stored flow temperature is not clamped on loading: the rows stop at the flow's upper limit.
+    const double bis = std::min(vorlauf, GRENZEN_VORLAUF.Max);
+    QList<double> zeilen{t0};
+    for (int schritt = 1; istKleinerGleich(t0 + 10.0 * schritt, bis); ++schritt)
+        zeilen.append(t0 + 10.0 * schritt);
+    return zeilen;
+}
+
 t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
     t_arrFuelldruck tabelle;
     if (!auslegung)
@@ -485,12 +494,8 @@ t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
     const double V = inputWasserinhalte->getGesamtinhalt();
     const double p0 = inputDruecke->getMindestbetrieb();
     const double antiF = inputTemperaturen->getFrostschutz() / 100.0;
-    const double vorlauf = inputTemperaturen->getVorlauf();
     constexpr double t0 = TAusdehnungTemperaturen::FUELLTEMPERATUR;
-    for (int schritt = 0;; ++schritt) {
-        const double t = t0 + 10.0 * schritt;
-        if (schritt > 0 && istGroesser(t, vorlauf))
-            break;
+    for (const double t : fuelltemperaturen(inputTemperaturen->getVorlauf())) {
         const double a = TAusdehnungTemperaturen::ausdehnungsfaktor(t, t0, antiF);
         const double b = Vg - V * a - W;
         const double druck = istGleich(b, 0.0, QUIRAN_EPS) ? 0.0 : std::max((p0 + 1.0) * Vg / b - 1.0, 0.0);

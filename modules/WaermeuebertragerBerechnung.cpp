@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -115,6 +116,18 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
             alertMessage = text;
             showAlertMessage = r <= 0;
         }
+    }
+    // A calculation that fails says why, also where the engine gives no message of its own.
+    if (r <= 0 && alertMessage.isEmpty()) {
+        if (!settingDataSucceeded)
+            alertMessage = inputSchnittstelle->getStConnect().isEmpty() &&
+                                   !inputSchnittstelle->getFehlergrund().isEmpty()
+                               ? inputSchnittstelle->getFehlergrund()
+                               : inputSchnittstelle->aufrufgrund("SetValuesToPheUnitMemberRef");
+        else
+            alertMessage = inputSchnittstelle->aufrufgrund("CalculatePheUnit");
+        writelnQuiran(alertMessage);
+        showAlertMessage = true;
     }
     bErgebnisVorhanden = r > 0;
     if (!alternative) {
@@ -305,6 +318,10 @@ bool TWaermeuebertragerBerechnung::ladeMedienklassen() {
     return inputSchnittstelle->ladeMedienklassen(inputEingabe->medien());
 }
 
+QString TWaermeuebertragerBerechnung::getFehlergrund() const {
+    return inputSchnittstelle->getFehlergrund();
+}
+
 bool TWaermeuebertragerBerechnung::bereiteVor() {
     if (inputSchnittstelle->getStConnect().isEmpty() && !loadHalvixLibrary()) {
         writelnQuiran(QStringLiteral("The heat-exchanger engine cannot be reached: no connection."));
@@ -410,9 +427,10 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
     a.waermeflaecheIst = r.HeatTransferArea;
     a.flaechenueberschuss = r.HeatTransferAreaSurplus;
     a.matPlatten = r.FrameMatName;
-    // The text goes into the documents: its number follows the program's language.
-    a.matLot = QStringLiteral("%1%2 Cu").arg(zahlAnzeige(99.9, 1, ausgabeLocale(tools)),
-                                             getLocalizedString(2846, QStringLiteral("%")));
+    // A text of the documents: its number follows the documents' language, not the desktop.
+    a.matLot = QStringLiteral("%1%2 Cu").arg(
+        zahlAnzeige(99.9, 1, dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr)),
+        getLocalizedString(2846, QStringLiteral("%")));
     a.matAnschluesse = a.matPlatten;
     if (TQuiranDatabaseAccess* db = tools && !p.ArtNr.isEmpty() ? tools->getDBAccess() : nullptr) {
         QString foto;
@@ -537,7 +555,11 @@ t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {
     return w;
 }
 
-bool bereiteWaermeuebertragerVor(TQuiranTools* tools) {
+bool bereiteWaermeuebertragerVor(TQuiranTools* tools, QString* grund) {
     TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    return !m || m->bereiteVor();
+    if (!m || m->bereiteVor())
+        return true;
+    if (grund)
+        *grund = m->getFehlergrund();
+    return false;
 }
