@@ -4,11 +4,14 @@
 
 #include "ModulAusgabeSupport.h"
 
+#include "foundation/QuiranProjekt.h"
+#include "foundation/gui/AlignEdit.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranGaeb.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
+#include "shell/wndQuiranProjektverwaltungProjekt.h"
 
 #include <QRegularExpression>
 
@@ -117,6 +120,31 @@ TEST_F(DokumentZahlen, EveryDocumentHasTheNumbersOfItsLanguageOnEveryDesktop) {
                     EXPECT_EQ(text, erstes);
                 }
             }
+        }
+    }
+}
+
+// The output page's date field shows the desktop's format; the documents carry the date in their
+// language's, and a text that is no date as it stands.
+TEST_F(DokumentZahlen, TheDateOfTheDocumentsIsWrittenInTheirLanguage) {
+    const QLocale desktops[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                                QLocale(QLocale::German, QLocale::Germany)};
+    const std::pair<int, const char*> sprachenUndDatum[] = {
+        {1, "13.12.2026"}, {2, "12/13/2026"}, {3, "13.12.2026"}};
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& [sprache, datum] : sprachenUndDatum) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        for (const QLocale& desktop : desktops) {
+            SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString() + " on " +
+                         desktop.name().toStdString());
+            QLocale::setDefault(desktop);
+            ASSERT_TRUE(ausVorlage(KALTWASSERNETZ));
+            TfrmMainAusgabe* s = ausgabeseiteDes(KALTWASSERNETZ, seite);
+            ASSERT_TRUE(s && s->frmProjekt);
+            s->frmProjekt->edtDatum->setText(TQuiranProjekt::datumAnzeige(QDate(2026, 12, 13)));
+            EXPECT_EQ(s->ermittleAusgabeOptionen().datum, QString::fromLatin1(datum));
+            s->frmProjekt->edtDatum->setText(QStringLiteral("Mitte Dezember"));
+            EXPECT_EQ(s->ermittleAusgabeOptionen().datum, QStringLiteral("Mitte Dezember"));
         }
     }
 }
