@@ -4,6 +4,7 @@
 #include "BenchBerichte.h"
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -229,10 +230,10 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
         anweisungen += db.anzahlAnweisungen() - vorher;
     }
     // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
-    std::printf("sizings of %s of the template, region DE, in %d rounds of %d after 2 warm-up sizings:\n"
+    std::printf("sizings of %s of the template, region %s, in %d rounds of %d after 2 warm-up sizings:\n"
                 "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
-                bt->name, RUNDEN, jeRunde, benchMedian(msJeRunde),
-                *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
+                bt->name, qPrintable(tools->getSpracheinstellungen()->getRegion().kuerzel), RUNDEN, jeRunde,
+                benchMedian(msJeRunde), *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
                 double(anweisungen) / (RUNDEN * jeRunde));
     if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {
         std::fprintf(stderr, "%s found no solution\n", bt->name);

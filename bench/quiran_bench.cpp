@@ -29,7 +29,8 @@
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
 // (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
-// chillers (BenchErzeuger.h). quiran-bench --help prints the options and ends.
+// chillers (BenchErzeuger.h). --sprache en or --sprache cs (with the Czech region) writes the documents
+// in English or Czech instead of German. quiran-bench --help prints the options and ends.
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
@@ -392,6 +393,21 @@ int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
     return 0;
 }
 
+// The language of the documents: "de" (the program's default), "en", or "cs" with the Czech region, the
+// only one that offers Czech. False for a language the program does not have.
+bool waehleSprache(TQuiranTools* tools, const QString& sprache) {
+    if (sprache.isEmpty())
+        return true;
+    for (const t_SpracheZuID& s : quiranSprachen())
+        if (s.sprachbezeichnung == sprache) {
+            const t_enumRegionen region = sprache == QLatin1String("cs") ? CZECHIA : GERMANY;
+            tools->getSpracheinstellungen()->aendereRegionUndSprache(
+                TQuiranSpracheinstellungen::sucheRegion(region), s);
+            return true;
+        }
+    return false;
+}
+
 // Whether "--help" or "-h" stands anywhere on the command line.
 bool hilfeGefragt(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -416,8 +432,10 @@ void zeigeHilfe() {
         zeile += name.size();
     }
     std::printf(
-        "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n"
-        "       quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n"
+        "usage: quiran-bench [--sprache L] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs]\n"
+        "                    [data folder]\n"
+        "       quiran-bench --teil NAME [--sprache L] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs]\n"
+        "                    [data folder]\n"
         "       quiran-bench --ergebnisseite [runs] [data folder]\n"
         "       quiran-bench --waermeuebertrager [runs] [program folder]\n"
         "       quiran-bench --erzeuger N [runs] [data folder]\n"
@@ -436,6 +454,8 @@ void zeigeHilfe() {
         "  --report FILE        writes the text report to FILE and times it\n"
         "  --gaeb FILE          writes the priced GAEB file to FILE and times it\n"
         "  --pdf FILE           keeps the printout's PDF in FILE\n"
+        "  --sprache de|en|cs   writes the documents in German, English or Czech (Czech in the Czech\n"
+        "                       region); German unless given\n"
         "  --ergebnisseite      times the result page of the 500 kW plant, drawn offscreen\n"
         "  --waermeuebertrager  times full calculations of the heat-exchanger engine\n"
         "  --erzeuger N         sizes the chilled-water network with one and with N equal chillers,\n"
@@ -458,13 +478,16 @@ int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
     QString teil;
+    QString sprache;
     int gleicheErzeuger = 0;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
         !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
-        !nimmErzeugerOption(argc, argv, gleicheErzeuger)) {
-        std::fprintf(stderr, "usage: quiran-bench [--teil NAME] [--erzeuger N] [--dxf FILE] [--report FILE] "
-                             "[--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
+        !nimmErzeugerOption(argc, argv, gleicheErzeuger) ||
+        !nimmDateiOption(argc, argv, "--sprache", sprache)) {
+        std::fprintf(stderr,
+                     "usage: quiran-bench [--teil NAME] [--sprache de|en|cs] [--erzeuger N] [--dxf FILE] "
+                     "[--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
     // The schematic is the full run's: the part case writes the outputs every part has.
@@ -486,6 +509,10 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (!waehleSprache(tools, sprache)) {
+            std::fprintf(stderr, "quiran-bench: the program has no language \"%s\"\n", qPrintable(sprache));
+            return 2;
+        }
         if (gleicheErzeuger > 0)
             return std::max(benchGleicheErzeuger(tools, gleicheErzeuger, laeufe), umgebung.pruefeMeldungen());
         if (!teil.isEmpty())

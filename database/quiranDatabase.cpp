@@ -464,6 +464,20 @@ bool TQuiranDatabaseAccess::IsNumeric(const QString& s) {
     return true;
 }
 
+bool TQuiranDatabaseAccess::IsZahlwert(const QString& s) {
+    bool trenner = false;
+    for (const QChar c : s) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !trenner) {
+            trenner = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 QString TQuiranDatabaseAccess::benannteParameterFuerTreiber(const QString& sql) {
     QString res = sql;
     enum { SQL, TEXT, BEZEICHNER, KLAMMER, ZEILENKOMMENTAR, BLOCKKOMMENTAR } zustand = SQL;

@@ -130,6 +130,10 @@ public:
     // True for the empty text and for text made only of digits and the decimal separator of the
     // user's number settings (the default QLocale).
     static bool IsNumeric(const QString& s);
+    // True for a value of a tender text that is a number: the empty text (it reads as 0) and digits
+    // with at most one decimal separator, "." or ",", whatever the desktop's number settings. Presets
+    // and catalogue values are written with "."; a comma is read as well.
+    static bool IsZahlwert(const QString& s);
 
     // Texts (translations of the program's text ids).
     t_ArrQuiranTranslation initTranslation(int sprachkuerzel) override;
@@ -170,8 +174,8 @@ public:
     t_QuiranDatanorm datanorm(const QString& Artikelnummer);
     t_QuiranDatanorm datanorm(const QString& Artikelnummer, const t_StringArray& vorgaben);
     QStringList datanormKurztexte(const QString& Artikelnummer, const QStringList& vorgaben) override;
-    // A preset value handed with an article: nine decimals in the user's number format, as the tender-text
-    // reader expects it.
+    // A preset value handed with an article: nine decimals with "." whatever the desktop's number
+    // settings; the tender text shows it in the number format of the document's language.
     static QString vorgabe(double x);
     void addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList, const QString& Artikelnr, int Menge,
                             const QStringList& Vorgaben, t_enumDatanormBereich bereich, int nrIfNeeded,

@@ -226,19 +226,9 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
 
     qsizetype pos = 0;
     qsizetype r = 0;
-    const QString dezimal = QLocale().decimalPoint();
-    // The presets come in the desktop's format; the text shows the value in the number format of its
-    // language, as the rest of the document does.
-    QLocale sprache;
-    if (const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr) {
-        const QString kennung = s->getSprache().sprachbezeichnung;
-        if (kennung == QLatin1String("de"))
-            sprache = QLocale(QLocale::German, QLocale::Germany);
-        else if (kennung == QLatin1String("en"))
-            sprache = QLocale(QLocale::English, QLocale::UnitedStates);
-        else if (kennung == QLatin1String("cs"))
-            sprache = QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    }
+    // Presets and catalogue values are numbers with "."; the text shows them in the number format of its
+    // language, as the rest of the document does, whatever locale the desktop runs in.
+    const QLocale sprache = ausgabeLocale(tools);
     for (qsizetype i = 0; i < werte.size() && i < breiten.size(); ++i) {
         const Wert& w = werte.at(i);
         QString wert;
@@ -246,13 +236,9 @@ t_QuiranDatanorm TQuiranDatabaseAccess::datanorm(const QString& Artikelnummer,
             wert = pos < vorgaben.size() ? vorgaben.at(pos++) : QStringLiteral("-");
         else
             wert = uebersetze(*this, WOERTER, w.vorgabe);
-        if (IsNumeric(wert) && !w.stelligkeit.isEmpty()) {
+        if (IsZahlwert(wert) && !w.stelligkeit.isEmpty()) {
             const int stellen = std::clamp(StrToIntTolerant(w.stelligkeit), 0, 15);
-            // The value was judged numeric in the user's format; read it back the same way.
-            QString lesbar = wert;
-            if (dezimal.size() == 1)
-                lesbar.replace(dezimal.at(0), QLatin1Char('.'));
-            wert = sprache.toString(StrToFloatTolerant(lesbar), 'f', stellen);
+            wert = zahlAnzeige(StrToFloatTolerant(wert), stellen, sprache);
         }
         if (!w.einheit.isEmpty())
             wert += QLatin1Char(' ') + uebersetze(*this, EINHEITEN, w.einheit);
@@ -318,9 +304,7 @@ void TQuiranDatabaseAccess::fuegeZusatzartikelEin(t_ArrQuiranInputDatanormArtike
 }
 
 QString TQuiranDatabaseAccess::vorgabe(double x) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(x, 'f', 9);
+    return zahlTechnisch(x, 9);
 }
 
 void TQuiranDatabaseAccess::addDatanormartikel(t_ArrQuiranInputDatanormArtikel& ArtikelList,

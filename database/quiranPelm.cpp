@@ -808,7 +808,7 @@ void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const 
     } else {
         wert = vorgabe;
     }
-    if (TQuiranDatabaseAccess::IsNumeric(wert) && !stelligkeit.isEmpty()) {
+    if (TQuiranDatabaseAccess::IsZahlwert(wert) && !stelligkeit.isEmpty()) {
         const double zahl = StrToFloatTolerant(wert);
         const int stellen = std::clamp(StrToIntTolerant(stelligkeit), 0, 15);
         if (std::isfinite(zahl)) {

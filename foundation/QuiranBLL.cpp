@@ -1,10 +1,15 @@
 #include "foundation/QuiranBLL.h"
 
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
 #include <QLocale>
 
 #include <cmath>
+
+QLocale ausgabeLocale(const TQuiranTools* tools) {
+    return dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr);
+}
 
 TQuiranBLL::~TQuiranBLL() = default;
 

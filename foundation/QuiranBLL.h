@@ -4,11 +4,17 @@
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 class TPelmKopfdatenSchreiber;
 class TQuiranTools;
+
+// The number format of the program's chosen language (German without settings and for the text-id
+// display, whose defaults are German). Every document and every text that goes into one shows its
+// numbers as the language of its texts writes them, whatever locale the desktop runs in.
+QLocale ausgabeLocale(const TQuiranTools* tools);
 
 // Base of every domain object: it carries the one program-services object of the run and offers
 // text lookup, the limit check of input values, dialogue records and the debug console.

@@ -275,7 +275,10 @@ QString TQuiranTools::getAktuelleVersion(bool withVersionStr) const {
     if (teile.size() < 3 || teile.first().isEmpty())
         return QString();
     const QString version = QStringList(teile.mid(0, 3)).join(QLatin1Char('.'));
-    return withVersionStr ? QStringLiteral("Version %1").arg(version) : version;
+    // The word goes into the documents, in the program's language.
+    return withVersionStr
+               ? QStringLiteral("%1 %2").arg(getLocalizedString(9213, QStringLiteral("Version")), version)
+               : version;
 }
 
 QString TQuiranTools::getPathToProjectFolder() const {

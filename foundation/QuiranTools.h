@@ -82,6 +82,8 @@ public:
     t_quiran4Ergebnis getQuiran4Ergebnis(t_enumProgrammteil programmteil) const;
 
     static QString detectAppPath();
+    // The program's version "a.b.c"; withVersionStr puts the word "Version" of the program's language in
+    // front. Empty when the application carries no version.
     QString getAktuelleVersion(bool withVersionStr) const;
 
     template <class T = TAusdehnungBerechnung> T* getHeizungsanlage() const {

@@ -401,15 +401,20 @@ QString nichtGeoeffnetText(const QUrl& ziel) {
         return getLocalizedText(9212, QStringLiteral("Der Ordner \"<W>\" konnte nicht geöffnet werden."))
             .replace(QLatin1String("<W>"), QDir::toNativeSeparators(datei.absoluteFilePath()));
     return getLocalizedText(10370,
-                            QStringLiteral("Die Datei \"<W>\" konnte nicht geöffnet werden: Auf diesem "
-                                           "Rechner ist kein Programm dafür eingerichtet.\r\nSie liegt "
-                                           "im Ordner \"<X>\"."))
+                            QStringLiteral("Die Datei \"<W>\" wurde im Ordner \"<X>\" gespeichert.\r\nAuf "
+                                           "diesem Rechner ist kein Programm eingerichtet, das sie anzeigt."))
         .replace(QLatin1String("<W>"), datei.fileName())
         .replace(QLatin1String("<X>"), QDir::toNativeSeparators(datei.absolutePath()));
 }
 
 void meldeNichtGeoeffnet(const QUrl& ziel) {
-    zeigeFehler(nichtGeoeffnetText(ziel));
+    // A file is opened after the program has written it: the write worked, and that nothing shows the
+    // file is no failure of it.
+    const bool datei = ziel.isLocalFile() && !QFileInfo(ziel.toLocalFile()).isDir();
+    if (datei)
+        zeigeInformation(nichtGeoeffnetText(ziel));
+    else
+        zeigeFehler(nichtGeoeffnetText(ziel));
 }
 
 void ExecuteShell(const QString& FileName, const QString& Parameters, const QString& Directory) {

@@ -72,7 +72,8 @@ int RoundCurrency(double value);
 
 // Opens a file, link or program: a link is a FileName containing "//" or a "mailto:" address, which
 // goes to the mail program. A missing local file (a folder does not count) or a failure of the opener
-// is reported in a German error box.
+// is reported in a German error box; a file that no program on this computer opens is reported as
+// saved, in an information (meldeNichtGeoeffnet).
 void ExecuteShell(const QString& FileName, const QString& Parameters = {}, const QString& Directory = {});
 
 // What ExecuteShell hands its target to. The result follows the shell's convention: above 32 is
@@ -85,10 +86,11 @@ void setShellOeffner(ShellOeffner oeffner);
 // restores it). Its exit decides, after ExecuteShell has returned, whether the user is told that the
 // target could not be opened.
 void setDesktopOeffnerProgramm(const QString& programm);
-// What the user is told when the desktop found nothing to open the target with: the file and the
-// folder it lies in, the folder, or the link.
+// What the user is told when the desktop found nothing to open the target with: for a file, which the
+// program opens after writing it, that it was saved and in which folder; else the folder or the link
+// that could not be opened.
 QString nichtGeoeffnetText(const QUrl& ziel);
-// Tells the user so, through the dialog service.
+// Tells the user so, through the dialog service: an information for a file, an error for the rest.
 void meldeNichtGeoeffnet(const QUrl& ziel);
 
 // The per-user data folder of the desktop with a trailing "/"; empty when it is unknown.

@@ -357,12 +357,13 @@ QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
         const t_MAG& c = station.arrSteuergefaess.first();
         const QString name = magTypBezeichnung(c.MAG_Art_ID, c.MAG_Art);
         const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
+        // The result's text goes into the documents: its numbers follow the program's language.
+        const QString volumen = zahlAnzeige(c.Volumen, 0, ausgabeLocale(tools));
         if (c.Anzahl == 1)
-            t = QStringLiteral("%1 + %2 %3 %4").arg(t, name, zahlAnzeige(c.Volumen, 0), liter);
+            t = QStringLiteral("%1 + %2 %3 %4").arg(t, name, volumen, liter);
         else
             t = QStringLiteral("%1 + %2 %3 %4 %5 %6")
-                    .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, zahlAnzeige(c.Volumen, 0),
-                         liter);
+                    .arg(t, QString::number(c.Anzahl), QStringLiteral("*"), name, volumen, liter);
     }
     if (tsb.Anzahl == 1)
         t = QStringLiteral("%1 + %2 %3").arg(t, tsb.Bezeichnung, zahlTechnisch(tsb.Groesse, 0));
@@ -513,6 +514,8 @@ QString TAusdehnungAuslegung::magArtikelNr(int bsTyp) const {
 
 QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
     const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
+    // The result's text goes into the documents: its numbers follow the program's language.
+    const QLocale sprache = ausgabeLocale(tools);
     const bool zweiStationen = mehrPumpen == ZWEI_VERBUNDENE_STATIONEN;
     if (bsTyp == 0 && MAGs.isEmpty()) {
         if (vSoll != 0.0)
@@ -555,11 +558,11 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
         else if (k == 1)
             t = QStringLiteral("%1 %2 %3")
                     .arg(getLocalizedString(185, QStringLiteral("1 Gefäß a")),
-                         zahlAnzeige(station.bsv.Volumen, 0), liter);
+                         zahlAnzeige(station.bsv.Volumen, 0, sprache), liter);
         else
             t = QStringLiteral("%1 %2 %3 %4")
                     .arg(QString::number(k), getLocalizedString(427, QStringLiteral("Gefäße a")),
-                         zahlAnzeige(station.bsv.Volumen, 0), liter);
+                         zahlAnzeige(station.bsv.Volumen, 0, sprache), liter);
         if (zweiStationen)
             t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
         return t;
@@ -570,7 +573,7 @@ QString TAusdehnungAuslegung::magErgebnis(int bsTyp) const {
 
     QString t = QStringLiteral("%1 * %2 %3 %4")
                     .arg(QString::number(m.Anzahl), magTypBezeichnung(m.MAG_Art_ID, m.MAG_Art),
-                         zahlAnzeige(m.Volumen, 0), liter);
+                         zahlAnzeige(m.Volumen, 0, sprache), liter);
     if (zweiStationen)
         t = QStringLiteral("%1 * %2").arg(QString::number(2), t);
     if (bsTyp == 0) {

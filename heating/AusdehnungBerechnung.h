@@ -143,6 +143,16 @@ public:
                                            QString& klein, QString& gross);
     // Filling temperatures of the filling-pressure table: 10, 20, ... up to the flow temperature.
     static QList<double> fuelltemperaturen(double vorlauf);
+    // A single generator without a vessel of its own has no expansion line but the plant's: its row of a
+    // table shows the plant's widths (where the plant has them), so that the row and the total below it
+    // agree. einzige: the plant has one generator and it is not protected on its own.
+    template <class Zeile>
+    static void einzigeLeitungWieAnlage(QList<Zeile>& zeilen, bool einzige, const Zeile& gesamt) {
+        if (!einzige || zeilen.isEmpty() || gesamt.adlKlein.isEmpty())
+            return;
+        zeilen.first().adlKlein = gesamt.adlKlein;
+        zeilen.first().adlGross = gesamt.adlGross;
+    }
 
     bool berAnpassen70P() const;
     bool istEinzelabsicherungOhneAnlageninhalt() const;

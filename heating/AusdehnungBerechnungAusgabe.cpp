@@ -9,6 +9,7 @@
 #include "drawing/quiranDraw.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -20,7 +21,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -64,9 +64,10 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
         if (const TAusdehnungErzeugerElement* e = E->getErzeugerElement(i)) {
             zeile.typ = getLocalizedString(e->getTypDescription());
             if (e->isPrimaertemperaturVisible())
-                zeile.typ = QStringLiteral("%1 / tprim=%2 %3")
-                                .arg(zeile.typ, QLocale().toString(e->getPrimaertemperatur(), 'f', 0),
-                                     getLocalizedString(743, QStringLiteral("°C")));
+                zeile.typ =
+                    QStringLiteral("%1 / tprim=%2 %3")
+                        .arg(zeile.typ, zahlAnzeige(e->getPrimaertemperatur(), 0, ausgabeLocale(tools)),
+                             getLocalizedString(743, QStringLiteral("°C")));
             zeile.leistung = e->getLeistung();
             zeile.inhalt = e->getInhalt();
             zeile.adlKlein = ausdehnungsleitungen(tools, rundeZuInteger(zeile.leistung), false);
@@ -77,6 +78,8 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
     r.erzeugerGesamt.leistung = E->gesamtLeistung();
     r.erzeugerGesamt.inhalt = E->gesamtInhalt(0, false);
     ausdehnungsleitungenGesamt(r.erzeugerGesamt.adlKlein, r.erzeugerGesamt.adlGross);
+    einzigeLeitungWieAnlage(r.erzeugerDaten, E->anzahlElemente() == 1 && !E->getEinzelabsicherung(),
+                            r.erzeugerGesamt);
 
     r.vorlauftemperatur = T->getVorlauf();
     r.ruecklauftemperatur = T->getRuecklauf();

@@ -44,11 +44,12 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     sonstigerInhalt = eingabe({"pnlSonstigerInhalt", "lblSonstigerInhalt", nullptr, "edtSonstigerInhaltVal",
                                "lblEinhSonstigerInhalt"},
                               113);
-    btnFernleitungen = new QPushButton(QStringLiteral("Details"), fernleitungen.panel);
+    btnFernleitungen = new QPushButton(fernleitungen.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     // Right of the unit, inside the panel's frame once the panel has the page's width.
     fernleitungen.panel->resize(BREITE + 40, fernleitungen.panel->height());
-    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 64, ZEILE - 2);
+    // Wide enough for the word of every language ("Podrobnosti").
+    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 70, ZEILE - 2);
     connect(btnFernleitungen, &QPushButton::clicked, this, &TfrmKaltwassernetzSystem::btnFernleitungenClick);
 
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, BREITE, 110));
@@ -142,6 +143,7 @@ void TfrmKaltwassernetzSystem::initTranslation() {
     rohrnetz.caption->setText(getLocalizedTextRec(TEXT_ROHRNETZ));
     fernleitungen.caption->setText(getLocalizedTextRec(TEXT_FERNLEITUNGEN));
     sonstigerInhalt.caption->setText(getLocalizedTextRec(TEXT_SONSTIGES));
+    btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
     anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
     kaeltererzeugerinhalte.caption->setText(getLocalizedText(2862, QStringLiteral("Kälteerzeugerinhalte")));
     pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));

@@ -66,7 +66,7 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     bekSonstiges = teil(
         {"pnlBekSonstiges", "lblBekSonstiges", nullptr, "edtBekSonstigesVal", "lblEinhBekSonstiges"}, 74);
     const auto details = [](TEingabeZeile& z, const char* name) {
-        auto* b = new QPushButton(QStringLiteral("Details"), z.panel);
+        auto* b = new QPushButton(z.panel);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(TEIL_BUTTON_X, (ZEILE - 23) / 2, TEIL_BUTTON_BREITE, 23);
         b->setFocusPolicy(Qt::NoFocus);
@@ -184,6 +184,8 @@ void TfrmSystemkreisWasserinhalte::initTranslation() {
     bekHkFBH.caption->setText(getLocalizedText(495, QStringLiteral("Heizkreis Fußbodenheizung")));
     bekAnbind.caption->setText(getLocalizedText(1498, QStringLiteral("Anbindeleitung")));
     bekSonstiges.caption->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
+    for (QPushButton* b : {btnHeizflaechen, btnAnbindeleitungen})
+        b->setText(getLocalizedText(3347, QStringLiteral("Details")));
     for (const TEingabeZeile* z : {&wasserinhalt, &bekHkFBH, &bekAnbind, &bekSonstiges})
         z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
     rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff Warmwasser- Fußbodenheizung")));

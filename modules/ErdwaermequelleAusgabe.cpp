@@ -68,6 +68,8 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
         r.erzeugerGesamt.adlKlein = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, false);
         r.erzeugerGesamt.adlGross = TAusdehnungBerechnung::ausdehnungsleitungen(tools, h, true);
     }
+    TAusdehnungBerechnung::einzigeLeitungWieAnlage(r.erzeugerDaten, P->getPumpenListe().size() == 1,
+                                                   r.erzeugerGesamt);
 
     // Each row carries its whole field's pipe length, and the total is their sum.
     for (const auto& e : S->getGewinnungssystemListe()) {

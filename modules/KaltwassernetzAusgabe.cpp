@@ -51,6 +51,8 @@ t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool fo
     r.erzeugerGesamt.leistung = E->gesamtLeistung();
     r.erzeugerGesamt.inhalt = E->gesamtInhalt(0);
     ausdehnungsleitungenGesamt(r.erzeugerGesamt.adlKlein, r.erzeugerGesamt.adlGross);
+    TAusdehnungBerechnung::einzigeLeitungWieAnlage(
+        r.erzeugerDaten, E->anzahlElemente() == 1 && !E->getEinzelabsicherung(), r.erzeugerGesamt);
 
     r.kuehlregister = S->getVerbraucher();
     r.rohrnetz = S->getRohrnetz();

@@ -188,7 +188,7 @@ t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(boo
     db->addDatanormartikel(liste,
                            sicherheitsventil(inputSystem->getKollektorflaeche(-1),
                                              inputTemperaturen->getVerdampfungstemperatur()),
-                           1, {QString::asprintf("%0.9f", inputDruecke->getAnsprech())},
+                           1, {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprech())},
                            ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
                            TReplaceArray());
     db->addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,

@@ -526,7 +526,7 @@ t_ArrQuiranInputDatanormArtikel TSystemkreisBerechnung::aktuelleArtikelliste(boo
     // No valve fits (a pressure beyond the valve table): there is no valve, and no tank for it, to offer.
     if (!ventil.isEmpty() && anzahl > 0) {
         db->addDatanormartikel(
-            liste, ventil, anzahl, {QString::asprintf("%d", P), QString::asprintf("%0.9f", psv)},
+            liste, ventil, anzahl, {TQuiranDatabaseAccess::vorgabe(P), TQuiranDatabaseAccess::vorgabe(psv)},
             ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
         if (zuHeiss) {
             const QString topf = TAusdehnungErzeugerElement::getETArtNr(nurQuiranArtikel, psv, ventil);

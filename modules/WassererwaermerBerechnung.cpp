@@ -385,7 +385,7 @@ t_ArrQuiranInputDatanormArtikel TWassererwaermerBerechnung::aktuelleArtikelliste
     auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
     db->addDatanormartikel(
         liste, sicherheitsventil(inputErwaermer->getInhalt(), inputErwaermer->getLeistung()), 1,
-        {QString::asprintf("%0.9f", inputDruecke->getAnsprechdruck())}, ABSICHERUNG_SYSTEM_NETZ, 0,
+        {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprechdruck())}, ABSICHERUNG_SYSTEM_NETZ, 0,
         POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
     auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
                                                  ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,13 @@ inline constexpr int DRUCK_TEXTGROESSE = 35;
 inline constexpr int DRUCK_ARTIKELGROESSE = 33;
 // The largest logo in the header; a larger picture is scaled down to it.
 inline constexpr int DRUCK_LOGO_MAX = 300;
+
+// One column of the article table: its box's left edge and width, and how its texts stand in the box.
+struct t_Artikelspalte {
+    int x = 0;
+    int breite = 0;
+    TAlignment ausrichtung = taLeftJustify;
+};
 
 // How one text of the layout is set: the cell height (height), the font's size, whether y moves below
 // it afterwards, style, background, alignment in its box, font, whether it is broken into lines that
@@ -126,10 +134,13 @@ public:
     // Whether an article of n text lines starts a new page when the table stands at y: where few lines
     // remain, an article that would nearly fit or nearly fill them goes to the next page.
     static bool artikelAufNeueSeite(int y, int n);
-    // The lines of an article's text as the table prints them: the first beside the article's number,
-    // the others across the rest of the page. A line wider than its place is broken at blanks, so that
-    // no tender text is cut off.
-    static QStringList artikelzeilen(const QStringList& text);
+    // The columns of the article table: position, article number, quantity, article text, price and
+    // total price. Without prices the text column runs to the page's right edge.
+    static std::array<t_Artikelspalte, 6> artikelspalten(bool preise);
+    // The lines of an article's text as the table prints them in a text column of that width: a line
+    // wider than the column is broken at blanks, so that no tender text is cut off or runs under the
+    // prices.
+    static QStringList artikelzeilen(const QStringList& text, int breite);
     // The type size of an article cell that must stand whole in its column (a price): the table's size,
     // or the largest smaller one at which the text fits the width.
     static int artikelSchriftgroesse(const QString& text, int width);
@@ -138,8 +149,9 @@ private:
     void erstelleSeiten();
     void druckeKopf(int& y);
     void druckeFuss();
-    void druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance,
+    void druckeArtikelzelle(const QString& text, const t_Artikelspalte& spalte, int& y, bool advance,
                             bool einpassen = false);
+    // The column heads of the article table at y; y moves below them.
     void druckeArtikelkoepfe(int& y);
     void druckeBild(const QImage& bild, int x, int y);
 

@@ -22,9 +22,6 @@ TAlignment ausrichtungVon(TEnumAlignment a) {
     return taLeftJustify;
 }
 
-// The article columns: position, article number, quantity, article text, price, total price.
-constexpr int ARTIKEL_X[6] = {200, 361, 542, 713, 1509, 1740};
-constexpr int ARTIKEL_BREITE[6] = {160, 180, 170, 795, 230, 230};
 constexpr int ARTIKEL_ZEILE = 35;
 constexpr int FUSS_Y = 2785;
 constexpr int FUSS_GROESSE = 30;
@@ -274,44 +271,46 @@ bool TQuiranAusdruckDaten::artikelAufNeueSeite(int y, int n) {
     return (n < 4 && n > rest) || rest < 4 || std::abs(n - rest) < 4;
 }
 
-QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text) {
+std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise) {
+    // An amount of seven places with its currency ("1.234.567,00 EUR", sixteen characters) stands whole
+    // in a price column, right-aligned, with a gutter to its neighbour; the text column holds the
+    // catalogue's short texts of up to 39 characters. Without prices the text takes their place.
+    constexpr int PREIS_BREITE = 285;
+    constexpr int GESAMT_X = DRUCK_RECHTS - PREIS_BREITE;
+    constexpr int PREIS_X = GESAMT_X - 30 - PREIS_BREITE;
+    constexpr int TEXT_X = 660;
+    const int textBreite = preise ? PREIS_X - 20 - TEXT_X : DRUCK_RECHTS - TEXT_X;
+    return {{{DRUCK_LINKS, 125, taLeftJustify},
+             {340, 160, taLeftJustify},
+             {515, 130, taLeftJustify},
+             {TEXT_X, textBreite, taLeftJustify},
+             {PREIS_X, PREIS_BREITE, taRightJustify},
+             {GESAMT_X, PREIS_BREITE, taRightJustify}}};
+}
+
+QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite) {
     const QString schrift = QStringLiteral("Courier New");
-    const int breit = DRUCK_RECHTS - ARTIKEL_X[3];
     QStringList zeilen;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString& zeile = text.at(i);
-        const int platz = i == 0 ? ARTIKEL_BREITE[3] : breit;
-        if (druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= platz) {
+    for (const QString& zeile : text) {
+        if (druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= breite)
             zeilen << zeile;
-            continue;
-        }
-        // The part that fits stays in its place; the rest continues across the page.
-        const QStringList erste = brecheText(zeile, platz, DRUCK_ARTIKELGROESSE, schrift, 0);
-        zeilen << erste.constFirst();
-        const QString rest = erste.mid(1).join(QLatin1Char(' '));
-        if (!rest.isEmpty())
-            zeilen << brecheText(rest, breit, DRUCK_ARTIKELGROESSE, schrift, 0);
+        else
+            zeilen << brecheText(zeile, breite, DRUCK_ARTIKELGROESSE, schrift, 0);
     }
     return zeilen;
 }
 
 void TQuiranAusdruckDaten::druckeArtikelkoepfe(int& y) {
-    t_DruckArt kopf;
-    kopf.fontSize = DRUCK_ARTIKELGROESSE;
-    kopf.fontStyle = fsBold;
-    y = DRUCK_START;
-    const bool preise = optionen.preise;
-    const QString texte[6] = {getLocalizedString(799, QStringLiteral("Position")),
-                              getLocalizedString(258, QStringLiteral("Artikel-Nr")),
-                              getLocalizedString(2936, QStringLiteral("Menge")),
-                              getLocalizedString(737, QStringLiteral("Artikeltext")),
-                              getLocalizedString(807, QStringLiteral("Preis")),
-                              getLocalizedString(763, QStringLiteral("Gesamtpreis"))};
-    const int spalten = preise ? 6 : 4;
-    for (int i = 0; i < spalten; ++i) {
-        t_DruckArt art = kopf;
-        art.advance = i == spalten - 1;
-        druckeArialText(texte[i], ARTIKEL_X[i], ARTIKEL_BREITE[i], y, art);
+    const std::array<t_Artikelspalte, 6> spalten = artikelspalten(optionen.preise);
+    // Without prices their columns stay out, so that nothing covers the text running below them.
+    const std::size_t anzahl = optionen.preise ? spalten.size() : 4;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        t_DruckArt kopf;
+        kopf.fontSize = DRUCK_ARTIKELGROESSE;
+        kopf.fontStyle = fsBold;
+        kopf.advance = i == anzahl - 1;
+        kopf.alignment = spalten[i].ausrichtung;
+        druckeArialText(FXmlData->Content().datanorm.colNames[i], spalten[i].x, spalten[i].breite, y, kopf);
     }
 }
 
@@ -324,17 +323,19 @@ int TQuiranAusdruckDaten::artikelSchriftgroesse(const QString& text, int width) 
     return groesse;
 }
 
-void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, int x, int width, int& y, bool advance,
-                                              bool einpassen) {
+void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, const t_Artikelspalte& spalte, int& y,
+                                              bool advance, bool einpassen) {
     if (DRUCK_ENDE < y + DRUCK_ARTIKELGROESSE) {
         neueSeite(y);
+        y = DRUCK_START;
         druckeArtikelkoepfe(y);
     }
     t_DruckArt art;
-    art.fontSize = einpassen ? artikelSchriftgroesse(text, width) : DRUCK_ARTIKELGROESSE;
+    art.fontSize = einpassen ? artikelSchriftgroesse(text, spalte.breite) : DRUCK_ARTIKELGROESSE;
     art.fontName = QStringLiteral("Courier New");
     art.bgColor = clWhite;
-    druckeText(text, x, width, y, art);
+    art.alignment = spalte.ausrichtung;
+    druckeText(text, spalte.x, spalte.breite, y, art);
     if (advance)
         y += DRUCK_ARTIKELGROESSE;
 }
@@ -345,6 +346,7 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
     const TRecDatanorm& dn = FXmlData->Content().datanorm;
     if (dn.elements.isEmpty())
         return;
+    const std::array<t_Artikelspalte, 6> spalten = artikelspalten(optionen.preise);
     for (qsizetype g = 0; g < dn.elements.size(); ++g) {
         const TRecDatanormElement& gruppe = dn.elements.at(g);
         if (g > 0)
@@ -357,24 +359,17 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
         druckeArialText(gruppe.headline, DRUCK_LINKS, DRUCK_RECHTS - DRUCK_LINKS, y, kopf);
         druckeLinie(QPoint(DRUCK_LINKS, y), QPoint(DRUCK_RECHTS, y), clBlack, 1, rsecDetail);
         y += 10;
-        for (int i = 0; i < 6; ++i) {
-            t_DruckArt spalte;
-            spalte.fontSize = DRUCK_ARTIKELGROESSE;
-            spalte.fontStyle = fsBold;
-            spalte.advance = i == 5;
-            druckeArialText(dn.colNames[std::size_t(i)], ARTIKEL_X[i], ARTIKEL_BREITE[i], y, spalte);
-        }
+        druckeArtikelkoepfe(y);
         y -= 5;
         for (const TRecDatanormProduct& produkt : gruppe.products) {
-            const QStringList text = artikelzeilen(produkt.text);
+            const QStringList text = artikelzeilen(produkt.text, spalten[3].breite);
             if (artikelAufNeueSeite(y, int(text.size())))
                 y = DRUCK_ENDE;
-            for (const int spalte : {0, 1, 2, 4, 5})
-                druckeArtikelzelle(produkt.head[std::size_t(spalte)], ARTIKEL_X[spalte],
-                                   ARTIKEL_BREITE[spalte], y, false, spalte >= 4);
-            for (qsizetype z = 0; z < text.size(); ++z)
-                druckeArtikelzelle(text.at(z), ARTIKEL_X[3],
-                                   z == 0 ? ARTIKEL_BREITE[3] : DRUCK_RECHTS - ARTIKEL_X[3], y, true);
+            for (const std::size_t spalte : {0, 1, 2, 4, 5})
+                if (spalte < 4 || optionen.preise)
+                    druckeArtikelzelle(produkt.head[spalte], spalten[spalte], y, false, spalte >= 4);
+            for (const QString& zeile : text)
+                druckeArtikelzelle(zeile, spalten[3], y, true);
             y += ARTIKEL_ZEILE;
         }
     }

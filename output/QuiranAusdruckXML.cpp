@@ -140,10 +140,6 @@ std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumPr
     return ::behaelternutzung(*auslegung, forDS);
 }
 
-QLocale ausgabeLocale(const TQuiranTools* tools) {
-    return dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr);
-}
-
 // ---- Life cycle -----------------------------------------------------------------------------------
 
 TAusdruckXML::TAusdruckXML(TQuiranTools* AToolsObject, t_enumProgrammteil AGewaehlt, bool AForDS,

@@ -382,10 +382,6 @@ private:
     TQuiranTools* tools;
 };
 
-// The locale of the program's chosen language (German without settings): a document shows its numbers
-// as the language of its texts writes them, whatever locale the desktop runs in.
-QLocale ausgabeLocale(const TQuiranTools* tools);
-
 // How a row of the content is set off.
 struct t_Zeilenstil {
     bool bold = false;

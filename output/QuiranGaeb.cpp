@@ -198,7 +198,8 @@ void TQuiranGaeb::schreibeKopf() {
     }
 }
 
-void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position) {
+void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
+                                   bool alternative) {
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     const QString ordnungszahl = *ziffern(abschnitt, 2) + *ziffern(0, 2) + *ziffern(position, 2);
     const QString wo = QStringLiteral("%1.%2").arg(abschnitt).arg(position);
@@ -209,12 +210,14 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
                             .replace(QStringLiteral("<W>"), QString::number(artikel.Menge))
                             .replace(QStringLiteral("<X>"), wo)};
     const QString menge = zahlFeld(artikel.Menge, 11, 3, t(2936, "Menge"), wo);
-    schreibeZeile(
-        QStringLiteral("21"),
-        felder({ordnungszahl, QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QString(),
-                QString(), QString(), QString(), QString(), QString(), menge, t(3179, "STK"), QString(),
-                QString(), QString(), QStringLiteral(" "), QString(), QString(), QString()},
-               {9, 1, 1, 1, 4, 1, 1, 1, 1, 1, 11, 4, 3, 1, 1, 1, 17, 1, 1}));
+    // The first position kind marks an alternative ("A"), which a reader prices but leaves out of the
+    // total, as against a normal position ("N").
+    const QString art = alternative ? QStringLiteral("A") : QStringLiteral("N");
+    schreibeZeile(QStringLiteral("21"),
+                  felder({ordnungszahl, art, QStringLiteral("N"), QStringLiteral("N"), QString(), QString(),
+                          QString(), QString(), QString(), QString(), menge, t(3179, "STK"), QString(),
+                          QString(), QString(), QStringLiteral(" "), QString(), QString(), QString()},
+                         {9, 1, 1, 1, 4, 1, 1, 1, 1, 1, 11, 4, 3, 1, 1, 1, 17, 1, 1}));
 
     if (datenaustauschphase == 82) {
         const double preis = db ? db->getArtikelPreis(artikel.Artikelnummer) : 0.0;
@@ -233,7 +236,8 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
                       felder({ordnungszahl, einzelNegativ ? minus : QString(), einzel,
                               summeNegativ ? minus : QString(), gesamt, QString(), QString()},
                              {9, 1, 11, 1, 12, 1, 11}));
-        gesamtsumme += summeNegativ ? -summe : summe;
+        if (!alternative)
+            gesamtsumme += summeNegativ ? -summe : summe;
     }
 
     if (db) {
@@ -276,14 +280,16 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
         for (int s = 1; s <= int(datanorm.size()); ++s) {
             const t_InnerArrQuiranInputDatanorm& abschnitt = datanorm.at(s - 1);
             schreibeZeile(QStringLiteral("11"), ziffern(s, 2)->leftJustified(9) + QStringLiteral("N"));
-            if (db)
-                schreibeTextzeilen(
-                    QStringLiteral("12"), QString(),
-                    db->getDatanormteilBezeichnung(abschnitt.Bereich, abschnitt.NrIfNeeded, programmteil)
-                        .bezeichnung,
-                    0, 70);
+            // The section of an alternative solution holds alternative positions only.
+            bool alternative = false;
+            if (db) {
+                const t_DatanormTeilBezeichnung teil =
+                    db->getDatanormteilBezeichnung(abschnitt.Bereich, abschnitt.NrIfNeeded, programmteil);
+                alternative = teil.isAlternative;
+                schreibeTextzeilen(QStringLiteral("12"), QString(), teil.bezeichnung, 0, 70);
+            }
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p)
-                schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p);
+                schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative);
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }
         QString summe;

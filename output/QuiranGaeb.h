@@ -3,7 +3,9 @@
 // The GAEB DA 1990 tender file of a part's article list: phase 81 (bill of quantities without prices,
 // ".d81") or phase 82 (with prices, ".d82"). Every line is a record of 80 columns: the two-character
 // record type, 72 columns of content and a six-digit line number, then CR LF; the text is in code page
-// 850. The content is built in memory and written by a separate atomic write.
+// 850. The content is built in memory and written by a separate atomic write. The positions of an
+// alternative solution are alternative positions (position kind "A" in column 12 of record 21): they
+// carry their prices in record 22 like every position, but the total of record 99 leaves them out.
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
@@ -104,7 +106,9 @@ private:
     QString zahlFeld(double wert, int breite, int stellen, const QString& was, const QString& position) const;
     QString betragFeld(qint64 hundertstel, int breite, const QString& was, const QString& position) const;
     void schreibeKopf();
-    void schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position);
+    // An alternative position is priced like any other but stays out of the file's total.
+    void schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
+                          bool alternative);
     QString t(int id, const char* vorgabe) const;
 
     t_AusdruckOptionen ausdruckOptionen;

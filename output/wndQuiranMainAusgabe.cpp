@@ -1,6 +1,7 @@
 #include "output/wndQuiranMainAusgabe.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranBLL.h"
 #include "foundation/QuiranPelmKopfdaten.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,6 +47,18 @@ struct TCursor {
 // The left edge of a control of the project page in the output page's coordinates.
 int linksAufSeite(const QWidget* ctrl, const QWidget* seite) {
     return ctrl->mapTo(seite, QPoint(0, 0)).x();
+}
+
+// The date field shows the user's format; a document carries the date in the format of its own
+// language, with a four-digit year. A text that is no date goes in as it stands.
+QString datumFuerDokument(const QString& anzeige, const QLocale& sprache) {
+    const QDate datum = QDate::fromString(TQuiranProjekt::datumFuerDatei(anzeige), Qt::ISODate);
+    if (!datum.isValid())
+        return anzeige;
+    QString format = sprache.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return sprache.toString(datum, format);
 }
 
 } // namespace
@@ -436,7 +450,7 @@ t_AusdruckOptionen TfrmMainAusgabe::ermittleAusgabeOptionen() const {
     o.preise = isPreiseVisible() && chkPreise->isChecked();
     o.nummer = frmProjekt->edtProjektnummer->text();
     o.bezeichnung = frmProjekt->edtProjektname->text();
-    o.datum = frmProjekt->edtDatum->text();
+    o.datum = datumFuerDokument(frmProjekt->edtDatum->text(), ausgabeLocale(getToolsInstance()));
     o.sachbearbeiter = frmProjekt->edtBearbeiter->text();
     o.bemerkungen = frmProjekt->memBeschreibung->toPlainText();
     o.adresse = frmProjekt->memAdresse->toPlainText();

@@ -39,6 +39,23 @@ TEST(IsNumeric, FollowsTheDecimalSeparatorOfTheUserLocale) {
     }
 }
 
+// A value of a tender text is a number by its own grammar, whatever the desktop's number settings: the
+// catalogue and the presets write "."; a comma is read as well.
+TEST(IsZahlwert, DigitsWithOneSeparatorWhateverTheDesktop) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"", true},     {"77", true},   {"77.3", true},      {"6.000000000", true},
+        {"6,5", true},  {".5", true},   {"1.234.5", false},  {"1,2.3", false},
+        {"-1", false},  {"1e3", false}, {"DN 25", false},    {"12 34", false},
+        {"nan", false}, {"R 1", false}, {"\xd9\xa3", false}, // Arabic-Indic digit
+    };
+    for (const QLocale::Language sprache : {QLocale::German, QLocale::English, QLocale::C}) {
+        const LocaleGuard guard{QLocale(sprache)};
+        for (const auto& [text, zahl] : faelle)
+            EXPECT_EQ(TQuiranDatabaseAccess::IsZahlwert(QString::fromUtf8(text)), zahl)
+                << text << " in " << QLocale::languageToString(sprache).toStdString();
+    }
+}
+
 TEST(BenannteParameter, OnlyParametersOutsideTextsAndNamesBecomeDriverPlaceholders) {
     const std::pair<const char*, const char*> faelle[] = {
         {"SELECT * FROM t WHERE a = @a AND b=@b_2", "SELECT * FROM t WHERE a = :a AND b=:b_2"},

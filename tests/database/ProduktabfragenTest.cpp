@@ -1089,6 +1089,38 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
+// The numbers of a tender text follow the language of the document, whatever the desktop's number
+// settings: a value of the catalogue ("77.3") and a preset of the article list alike.
+TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
+    TAbfrageLauf lauf(GERMANY);
+    struct Fall {
+        const char* sprache;
+        const char* gewicht;
+        const char* druck;
+    };
+    const Fall faelle[] = {{"D", "77,3", "3,0"}, {"EN", "77.3", "3.0"}, {"CZ", "77,3", "3,0"}};
+    const QStringList vorgaben{TQuiranDatabaseAccess::vorgabe(150), TQuiranDatabaseAccess::vorgabe(3)};
+    for (const QLocale& desktop : {QLocale(QLocale::German, QLocale::Germany),
+                                   QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        QLocale::setDefault(desktop);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.sprache << " on " << desktop.name().toStdString());
+            for (const t_SpracheZuID& s : quiranSprachen())
+                if (s.dbLanguage == QLatin1String(f.sprache))
+                    lauf.einstellungen()->aendereRegionUndSprache(lauf.einstellungen()->getRegion(), s);
+            const QString gewicht = lauf.db().datanorm(QStringLiteral("8307000")).Dimensionstext.join(u'|');
+            EXPECT_TRUE(gewicht.contains(QLatin1String(f.gewicht) + QStringLiteral(" kg")))
+                << gewicht.toStdString();
+            const QStringList sv = lauf.db().datanorm(QStringLiteral("SV25"), vorgaben).Dimensionstext;
+            ASSERT_EQ(sv.size(), 2);
+            EXPECT_TRUE(sv.at(0).endsWith(QStringLiteral(" 150 kW"))) << sv.at(0).toStdString();
+            EXPECT_TRUE(sv.at(1).endsWith(QLatin1Char(' ') + QLatin1String(f.druck) + QStringLiteral(" bar")))
+                << sv.at(1).toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(Datanorm, CharacteristicSlotsTakeThePresetsThenADash) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);

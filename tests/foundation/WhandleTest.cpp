@@ -311,18 +311,21 @@ protected:
 TEST_F(DesktopOeffnerTest, ATargetNothingOpensIsReportedWithWhereItIs) {
     const QString datei = tmp.filePath(QStringLiteral("bericht.txt"));
     const QString ordner = tmp.filePath(QStringLiteral("ordner"));
+    // A file is opened after it was written: the write is reported as done, as an information.
     const struct {
         QString ziel;
+        const char* art;
         QString text;
     } faelle[] = {
-        {datei,
-         QStringLiteral("Die Datei \"bericht.txt\" konnte nicht geöffnet werden: Auf diesem Rechner ist "
-                        "kein Programm dafür eingerichtet.\r\nSie liegt im Ordner \"") +
-             QDir::toNativeSeparators(tmp.path()) + QStringLiteral("\".")},
-        {QUrl::fromLocalFile(ordner).toString(), QStringLiteral("Der Ordner \"") +
-                                                     QDir::toNativeSeparators(ordner) +
-                                                     QStringLiteral("\" konnte nicht geöffnet werden.")},
-        {QStringLiteral("https://www.example.org/z.pdf"),
+        {datei, "information",
+         QStringLiteral("Die Datei \"bericht.txt\" wurde im Ordner \"") +
+             QDir::toNativeSeparators(tmp.path()) +
+             QStringLiteral("\" gespeichert.\r\nAuf diesem Rechner ist kein Programm eingerichtet, das sie "
+                            "anzeigt.")},
+        {QUrl::fromLocalFile(ordner).toString(), "fehler",
+         QStringLiteral("Der Ordner \"") + QDir::toNativeSeparators(ordner) +
+             QStringLiteral("\" konnte nicht geöffnet werden.")},
+        {QStringLiteral("https://www.example.org/z.pdf"), "fehler",
          QStringLiteral("Der Link \"https://www.example.org/z.pdf\" konnte nicht geöffnet werden: Auf diesem "
                         "Rechner ist kein Programm dafür eingerichtet.")},
     };
@@ -335,7 +338,7 @@ TEST_F(DesktopOeffnerTest, ATargetNothingOpensIsReportedWithWhereItIs) {
             ExecuteShell(f.ziel);
             warteAufMeldung();
             ASSERT_EQ(dialoge->aufrufe.size(), 1);
-            EXPECT_EQ(dialoge->aufrufe[0].first, QStringLiteral("fehler"));
+            EXPECT_EQ(dialoge->aufrufe[0].first, QString::fromLatin1(f.art));
             EXPECT_EQ(dialoge->aufrufe[0].second, f.text);
         }
     }

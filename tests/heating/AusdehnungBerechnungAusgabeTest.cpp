@@ -22,6 +22,40 @@ QStringList alleNummern(const t_ArrQuiranInputDatanormArtikel& liste) {
     return res;
 }
 
+// A single boiler without a vessel of its own has the plant's expansion line: its row shows the widths
+// of the total row (500 kW with a station: those of the station, DN 25 and DN 32, not DN 25 and DN 25 of
+// its output). A protected boiler and each of several keep the widths of their own output.
+TEST_F(Heizungsausgabe, ASingleBoilersRowShowsThePlantsExpansionLines) {
+    struct Fall {
+        int kessel;
+        bool einzeln;
+        bool wieAnlage;
+    };
+    for (const Fall& f : {Fall{1, false, true}, Fall{1, true, false}, Fall{2, false, false}}) {
+        SCOPED_TRACE(testing::Message() << f.kessel << (f.einzeln ? " protected on its own" : ""));
+        TAnlagenVorlage vorlage;
+        vorlage.erzeugerLeistung = 500;
+        auto* m = anlage(vorlage);
+        if (f.kessel == 2)
+            m->getErzeuger()->addErzeugerElement(3, 500, -1, 0);
+        m->getErzeuger()->setEinzelabsicherung(f.einzeln);
+        m->berechneLoesung(true, false);
+        TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
+        ASSERT_TRUE(W && W->isErgebnisVorhanden());
+        W->setDSAusgewaehlt(true, true);
+        ASSERT_TRUE(W->getDSAusgewaehlt());
+        const t_Ausgabe_Heizungsanlage r = m->berechneAusgabedaten(false);
+        ASSERT_FALSE(r.erzeugerGesamt.adlGross.isEmpty());
+        const t_AusgabeErzeugerdaten& zeile = r.erzeugerDaten.constFirst();
+        const QString klein = f.wieAnlage ? r.erzeugerGesamt.adlKlein
+                                          : TAusdehnungBerechnung::ausdehnungsleitungen(tools, 500, false);
+        const QString gross = f.wieAnlage ? r.erzeugerGesamt.adlGross
+                                          : TAusdehnungBerechnung::ausdehnungsleitungen(tools, 500, true);
+        EXPECT_EQ(zeile.adlKlein, klein);
+        EXPECT_EQ(zeile.adlGross, gross);
+    }
+}
+
 TEST_F(Heizungsausgabe, FixedRowsOfTheOfferDatabase) {
     TAnlagenVorlage vorlage;
     vorlage.erzeugerLeistung = 20;

@@ -426,7 +426,7 @@ TEST_F(Auswahl, VesselTexts) {
     P::MAGs(*a) = {loesung(QStringLiteral("1"), 2, 100.0, 23, 1000.0),
                    loesung(QStringLiteral("2"), 1, 100.0, 6)};
     P::magWahl(*a) = 0;
-    EXPECT_EQ(a->magErgebnis(0), QStringLiteral("2 * nivro DIT5 1.000 Liter"));
+    EXPECT_EQ(a->magErgebnis(0), QStringLiteral("2 * Nivro DIT5 1.000 Liter"));
     P::magWahl(*a) = 1;
     P::tsb(*a) = t_TSB{QStringLiteral("7"), 12.0, QStringLiteral("TSB"), 1};
     EXPECT_EQ(a->magErgebnis(0), QStringLiteral("1 * Art 6 100 Liter + TSB 12"));

@@ -541,17 +541,18 @@ TEST_F(AuslegungArtikelliste, VesselSolutionWithItsAccessoriesAndPresets) {
         {QStringLiteral("7200001"), 2, 75},
     };
     EXPECT_EQ(zeilen(liste), erwartet);
-    const QString p0 = QStringLiteral("1,500000000");
-    const QString pe = QStringLiteral("3,000000000");
-    const QString pSoll = QStringLiteral("3,500000000");
+    // Presets are written with a point whatever the desktop's number settings.
+    const QString p0 = QStringLiteral("1.500000000");
+    const QString pe = QStringLiteral("3.000000000");
+    const QString pSoll = QStringLiteral("3.500000000");
     EXPECT_EQ(finde(liste, QStringLiteral("7500100"))->Vorgaben, (QStringList{p0, p0}));
     EXPECT_EQ(finde(liste, QStringLiteral("8688500"))->Vorgaben, (QStringList{p0, pe, pSoll}));
     EXPECT_TRUE(finde(liste, QStringLiteral("6811105"))->Vorgaben.isEmpty());
     EXPECT_EQ(finde(liste, QStringLiteral("7100001"))->Vorgaben,
-              (QStringList{QStringLiteral("1000,000000000"), pSoll, p0, pe}));
+              (QStringList{QStringLiteral("1000.000000000"), pSoll, p0, pe}));
     EXPECT_EQ(finde(liste, QStringLiteral("7000001"))->Vorgaben,
-              (QStringList{QStringLiteral("15,000000000"), QStringLiteral("8,500000000"),
-                           QStringLiteral("2,500000000")}));
+              (QStringList{QStringLiteral("15.000000000"), QStringLiteral("8.500000000"),
+                           QStringLiteral("2.500000000")}));
     EXPECT_EQ(finde(liste, QStringLiteral("7200001"))->Vorgaben, (QStringList{p0, pe, pSoll}));
     EXPECT_EQ(finde(liste, QStringLiteral("7300001"))->Vorgaben, (QStringList{p0, pe, pSoll}));
     EXPECT_TRUE(finde(liste, QStringLiteral("7300009"))->Vorgaben.isEmpty());
@@ -608,12 +609,12 @@ TEST_F(AuslegungArtikelliste, StationWithVesselsInsulationConnectionMountingAndC
         {QStringLiteral("6811105"), 1, 50},
     };
     EXPECT_EQ(zeilen(liste), erwartet);
-    const QStringList werte{QStringLiteral("100,000000000"), QStringLiteral("3,500000000"),
-                            QStringLiteral("100,000000000"), QStringLiteral("15,000000000")};
+    const QStringList werte{QStringLiteral("100.000000000"), QStringLiteral("3.500000000"),
+                            QStringLiteral("100.000000000"), QStringLiteral("15.000000000")};
     EXPECT_EQ(finde(liste, QStringLiteral("7600001"))->Vorgaben, werte);
     EXPECT_EQ(finde(liste, QStringLiteral("7600101"))->Vorgaben, werte);
     EXPECT_EQ(finde(liste, QStringLiteral("7600301"))->Vorgaben,
-              (QStringList{QStringLiteral("1,500000000"), QStringLiteral("1,500000000")}));
+              (QStringList{QStringLiteral("1.500000000"), QStringLiteral("1.500000000")}));
     // The same list through the index of the candidate.
     EXPECT_EQ(zeilen(a->dsArtikelliste(false, true, 0)), erwartet);
 }

@@ -512,6 +512,20 @@ TEST_F(Erdwaermequelle, TheSizingTakesTheHeatingOutputsAndTheSeparatorsTheEvapor
     EXPECT_DOUBLE_EQ(m->auslegungsWerte().berechnungsvolumen_cV, 960.0);
 }
 
+// A single heat pump's expansion line is the circuit's: its row shows the total's widths, those of half
+// its output (1000 kW: DN 25 and DN 25 rather than DN 25 and DN 32 of its whole output).
+TEST_F(Erdwaermequelle, ASingleHeatPumpsRowShowsTheCircuitsExpansionLines) {
+    TErdwaermequelleBerechnung* m = mitPumpen({2000.0});
+    m->berechneLoesung();
+    ASSERT_TRUE(m->getAuslegung());
+    const TRecAusgabeErdwaermequelle r = m->berechneAusgabedaten(false);
+    ASSERT_EQ(r.erzeugerDaten.size(), 1);
+    EXPECT_EQ(r.erzeugerGesamt.adlGross, TAusdehnungBerechnung::ausdehnungsleitungen(tools, 1000, true));
+    EXPECT_EQ(r.erzeugerDaten[0].adlKlein, r.erzeugerGesamt.adlKlein);
+    EXPECT_EQ(r.erzeugerDaten[0].adlGross, r.erzeugerGesamt.adlGross);
+    EXPECT_NE(r.erzeugerDaten[0].adlGross, TAusdehnungBerechnung::ausdehnungsleitungen(tools, 2000, true));
+}
+
 TEST_F(Erdwaermequelle, DirtSeparatorsProtectTheCircuitAndEachHeatPump) {
     TErdwaermequelleBerechnung* m = mitPumpen({40.0, 60.0});
     m->getSystem()->setSonstigerInhalt(500.0);

@@ -1,9 +1,12 @@
 // The chilled-water network's calculation and outputs on the sample product database: the nominal
 // volumes, the filling-pressure rows, the sizings of the whole network and of each individually protected
 // generator, the separators, the expansion lines, the output and offer-database records, the article list
-// with its alternative, the project XML, a converted project, and small and large networks end to end.
+// with its alternative and its GAEB file, the project XML, a converted project, and small and large
+// networks end to end.
 
 #include "ModulTestSupport.h"
+
+#include "common/GaebPruefung.h"
 
 #include "database/quiranPelm.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -14,6 +17,7 @@
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranGaeb.h"
 #include "shell/Quiran4Abbildung.h"
 
 #include <QDir>
@@ -260,6 +264,36 @@ TEST_F(Kaltwassernetz, ExpansionLinesOfAVesselSolutionCarryHalfTheCapacity) {
     EXPECT_EQ(m->berechneAusgabedaten(false).erzeugerGesamt.adlKlein, klein);
 }
 
+// A single chiller's expansion line is the network's: its row shows the widths of the total row, with
+// a vessel solution (half the capacity) and with a station (from its name) alike. With several chillers,
+// and for a chiller protected on its own, each row keeps the widths of its own capacity.
+TEST_F(Kaltwassernetz, ASingleChillersRowShowsTheNetworksExpansionLines) {
+    for (const auto& [anzahl, einzeln] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}}) {
+        for (const bool station : {false, true}) {
+            SCOPED_TRACE(testing::Message() << anzahl << (einzeln ? " protected on its own" : "")
+                                            << (station ? " with a station" : " with vessels"));
+            TKaltwassernetzBerechnung* m = mitErzeugern(anzahl, 3000, 300.0, einzeln);
+            m->berechneLoesung(false);
+            TAusdehnungAuslegung* W = m->getAuslegung(-1);
+            ASSERT_TRUE(W);
+            if (W->getDSAusgewaehlt() != station)
+                W->setDSAusgewaehlt(station, true);
+            ASSERT_EQ(W->getDSAusgewaehlt(), station);
+            const t_Ausgabe_Kaltwassernetz r = m->berechneAusgabedaten(false);
+            ASSERT_EQ(r.erzeugerDaten.size(), anzahl);
+            ASSERT_FALSE(r.erzeugerGesamt.adlKlein.isEmpty());
+            const t_AusgabeErzeugerdaten& zeile = r.erzeugerDaten.constFirst();
+            if (anzahl == 1 && !einzeln) {
+                EXPECT_EQ(zeile.adlKlein, r.erzeugerGesamt.adlKlein);
+                EXPECT_EQ(zeile.adlGross, r.erzeugerGesamt.adlGross);
+            } else {
+                EXPECT_EQ(zeile.adlKlein, TAusdehnungBerechnung::ausdehnungsleitungen(tools, 3000, false));
+                EXPECT_EQ(zeile.adlGross, TAusdehnungBerechnung::ausdehnungsleitungen(tools, 3000, true));
+            }
+        }
+    }
+}
+
 TEST_F(Kaltwassernetz, TheOfferDatabaseTakesSixGeneratorsAndSevenMeasuringPoints) {
     for (const int anzahl : {7, 2}) {
         TKaltwassernetzBerechnung* m = mitErzeugern(anzahl, 100 * anzahl, 50.0, false);
@@ -371,6 +405,40 @@ TEST_F(Kaltwassernetz, EachGeneratorGetsItsSafetyValveAndTheAlternativeFollowsTh
     m->getErzeuger()->getErzeugerElement(0)->setLeistung(2000);
     const QStringList erster = artikelnummern(m->aktuelleArtikelliste(false), ABSICHERUNG_WE_NR, 1);
     EXPECT_TRUE(erster.contains(TKaltwassernetzErzeugerElement::berechneFSV(2000, psv)));
+}
+
+// The GAEB file of a network whose result shows its alternative: the alternative's articles are
+// alternative positions, priced but outside the file's total, which is that of the chosen solution.
+TEST_F(Kaltwassernetz, TheGaebFileListsTheAlternativeApartAndOutsideItsTotal) {
+    TKaltwassernetzBerechnung* m = mitErzeugern(2, 29000, 3000.0, false);
+    m->getSystem()->setRohrnetz(200000.0);
+    m->berechneLoesung(false);
+    TAusdehnungAuslegung* W = m->getAuslegung(-1);
+    ASSERT_TRUE(W);
+    const t_ArrQuiranInputDatanormArtikel ohne = m->aktuelleArtikelliste(true);
+    W->setErgebnisAlternative(true);
+    ASSERT_TRUE(W->isErgebnisAlternative());
+    const t_ArrQuiranInputDatanormArtikel mit = m->aktuelleArtikelliste(true);
+    const qsizetype alternativen = artikelnummern(mit, ABSICHERUNG_SYSTEM_NETZ, 1).size();
+    ASSERT_GT(alternativen, 0);
+
+    t_AusdruckOptionen o;
+    o.kurztext = true;
+    const auto gaeb = [&](const t_ArrQuiranInputDatanormArtikel& liste) {
+        TQuiranGaeb g(tools, o, false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+        const t_GaebInhalt inhalt = g.erstelleInhalt(liste, KALTWASSERNETZ);
+        EXPECT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        return pruefeGaeb(TQuiranGaeb::dateiInhalt(inhalt.text));
+    };
+    const t_GaebPruefung a = gaeb(mit);
+    const t_GaebPruefung b = gaeb(ohne);
+    EXPECT_EQ(a.fehler, QString());
+    EXPECT_EQ(a.alternativen.size(), alternativen);
+    EXPECT_GT(a.summeAlternativen, 0);
+    EXPECT_EQ(a.summe.toLongLong(), a.summePositionen);
+    // The total is that of the file without the alternative.
+    EXPECT_EQ(a.summe, b.summe);
+    EXPECT_TRUE(b.alternativen.isEmpty());
 }
 
 TEST_F(Kaltwassernetz, TheXmlKeepsInputsPredecessorResultAndEverySizingWithItsChoice) {

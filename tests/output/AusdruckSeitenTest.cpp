@@ -1,5 +1,5 @@
-// The printout's pages: the page-break rules of texts and of the article table, the page header and
-// footer, and the pages of every part compared with golden item-tree dumps.
+// The printout's pages: the page-break rules of texts and of the article table, the article table's
+// columns, the page header and footer, and the pages of every part compared with golden item-tree dumps.
 
 #include "AusdruckTeileQuelle.h"
 #include "AusdruckTestSupport.h"
@@ -8,7 +8,15 @@
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAnforderungen.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -140,12 +148,17 @@ TEST_F(AusdruckSeiten, AnArticleMovesToTheNextPageWhenFewLinesRemainAndItWouldNe
 TEST_F(AusdruckSeiten, ArticleTextsWiderThanTheirPlaceAreBrokenAtBlanksAndTheRestIsKept) {
     const QString lang = QStringLiteral("Druckhaltestation Dorviken VS 1 mit Steuereinheit und Anzeige.");
     const QString vorformatiert = QStringLiteral("Breite:     600 mm");
-    const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen({lang, QString(), vorformatiert});
-    ASSERT_EQ(zeilen.size(), 4);
-    EXPECT_LE(druckTextbreite(zeilen.at(0), QStringLiteral("Courier New"), 33, 0), 795);
-    EXPECT_EQ(zeilen.at(0) + QLatin1Char(' ') + zeilen.at(1), lang);
-    EXPECT_EQ(zeilen.at(2), QString());
-    EXPECT_EQ(zeilen.at(3), vorformatiert);
+    // With prices the text keeps to its column; without them it has the page's width.
+    for (const auto& [preise, umbrochen] : {std::pair{true, true}, std::pair{false, false}}) {
+        const int breite = TQuiranAusdruckDaten::artikelspalten(preise)[3].breite;
+        const QStringList zeilen =
+            TQuiranAusdruckDaten::artikelzeilen({lang, QString(), vorformatiert}, breite);
+        ASSERT_EQ(zeilen.size(), umbrochen ? 4 : 3) << preise;
+        for (const QString& z : zeilen)
+            EXPECT_LE(druckTextbreite(z, QStringLiteral("Courier New"), 33, 0), breite) << z.toStdString();
+        EXPECT_EQ(umbrochen ? zeilen.at(0) + QLatin1Char(' ') + zeilen.at(1) : zeilen.at(0), lang);
+        EXPECT_EQ(zeilen.constLast(), vorformatiert);
+    }
 }
 
 TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBothAddresses) {
@@ -165,6 +178,28 @@ TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBoth
     EXPECT_TRUE(zweite.contains(
         QRegularExpression(QStringLiteral("text \\(1090,2785\\)-\\(1970,2815\\) "
                                           "«Internet: www.tervane.de» \\+\\d+,0 30 Arial I"))));
+}
+
+// Every page names the program's version in the printout's language.
+TEST_F(AusdruckSeiten, EveryPageNamesTheVersionInThePrintoutsLanguage) {
+    const QString vorher = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    heizung(false);
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const std::pair<int, const char*> faelle[] = {
+        {1, "«Version 1.0.0»"}, {2, "«Version 1.0.0»"}, {3, "«Verze 1.0.0»"}};
+    for (const auto& [sprache, erwartet] : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        TQuiranAusdruckDaten d(tools);
+        d.erstelleAusdruck(HEIZUNGSANLAGE, false, optionen());
+        ASSERT_GE(d.seiten().size(), 2u);
+        for (const auto& seite : d.seiten()) {
+            const QString text = seitenText({seite});
+            EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << text.left(2000).toStdString();
+        }
+    }
+    QCoreApplication::setApplicationVersion(vorher);
 }
 
 TEST_F(AusdruckSeiten, APartNotInTheProjectPrintsOnePageWithHeaderAndFooterOnly) {
@@ -278,11 +313,14 @@ TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithou
         ASSERT_GE(d.seiten().size(), 3u);
         // The table's second page: the heads at the body's start, then the articles.
         const QString seite = seitenText({d.seiten().at(2)});
-        for (const char* kopf : {"text (200,420)-(360,453) «Position» +0,0 33 Arial B",
-                                 "text (713,420)-(1508,453) «Artikeltext» +0,0 33 Arial B"})
-            EXPECT_TRUE(seite.contains(QString::fromUtf8(kopf))) << kopf;
+        // Without prices the text column runs to the page's right edge.
+        const QString rechts = preise ? QStringLiteral("1350") : QStringLiteral("1970");
+        for (const QString& kopf :
+             {QStringLiteral("text (200,420)-(325,453) «Position» +0,0 33 Arial B"),
+              QStringLiteral("text (660,420)-(%1,453) «Artikeltext» +0,0 33 Arial B").arg(rechts)})
+            EXPECT_TRUE(seite.contains(kopf)) << kopf.toStdString();
         EXPECT_EQ(seite.contains(QStringLiteral("«Gesamtpreis»")), preise);
-        EXPECT_TRUE(seite.contains(QStringLiteral("text (713,458)-(1508,491) «")));
+        EXPECT_TRUE(seite.contains(QStringLiteral("text (660,458)-(%1,491) «").arg(rechts)));
         // No article row runs into the footer.
         static const QRegularExpression zeile(
             QStringLiteral("text \\(\\d+,(\\d+)\\)-\\(\\d+,(\\d+)\\) «[^»]*» \\+\\d+,0 33 Courier"));
@@ -334,10 +372,93 @@ TEST_F(AusdruckSeiten, APositionTotalOverAMillionStandsWholeInTheTotalColumn) {
         betraege << m.captured(3);
         EXPECT_LE(druckTextbreite(m.captured(3), QStringLiteral("Courier New"), groesse, 0), breite)
             << m.captured(0).toStdString();
-        EXPECT_EQ(groesse<DRUCK_ARTIKELGROESSE, m.captured(3).size()> 13) << m.captured(0).toStdString();
+        // Up to seven places an amount keeps the table's type.
+        EXPECT_EQ(groesse, DRUCK_ARTIKELGROESSE) << m.captured(0).toStdString();
     }
     // The amounts and their currencies with a blank between them.
     EXPECT_EQ(betraege, (QStringList{"268,00 EUR", "1.234.676,00 EUR", "268,00 EUR", "268,00 EUR"}));
+}
+
+// The articles of the sample catalogue in one list, each in a quantity whose total has seven places.
+t_ArrQuiranInputDatanormArtikel katalogMitMillionen(TQuiranTools* tools) {
+    TQuiranDatabaseAccess* db = tools->getDBAccess();
+    t_InnerArrQuiranInputDatanorm gruppe;
+    QSqlDatabase katalog = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("katalog"));
+    katalog.setDatabaseName(QDir(tools->getPathToDataFolder()).filePath(DB_DATEI_ARTIKEL_NEU));
+    EXPECT_TRUE(katalog.open());
+    {
+        QSqlQuery q(QStringLiteral("SELECT DISTINCT Artikel_Nr FROM tbl_Artikeltexte ORDER BY Artikel_Nr"),
+                    katalog);
+        while (q.next()) {
+            const QString nr = q.value(0).toString();
+            const double preis = db->getArtikelPreis(nr);
+            const int menge = preis > 0.0 ? int(std::ceil(1e6 / preis)) : 1;
+            t_QuiranInputDatanormArtikel a;
+            a.Artikelnummer = nr;
+            a.Menge = menge;
+            gruppe.DatanormBereich.append(a);
+        }
+    }
+    katalog.close();
+    katalog = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("katalog"));
+    return {gruppe};
+}
+
+// Every cell of the article table keeps its text inside its column, in the table's type, and apart from
+// its neighbours: the heads, seven-place amounts and every tender text of the sample catalogue, in
+// German, English and Czech.
+TEST_F(AusdruckSeiten, EveryColumnKeepsItsTextAtSevenPlacesAndEveryCatalogueTextInEachLanguage) {
+    TTestQuelle quelle;
+    quelle.entg = entgasung();
+    *tools->managerFeld(NUR_ENTGASUNG) =
+        std::make_unique<TFesteArtikelliste>(tools, katalogMitMillionen(tools));
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 2, 3}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        TQuiranAusdruckDaten d(tools);
+        d.setQuelle(&quelle);
+        d.erstelleAusdruck(NUR_ENTGASUNG, false, optionen());
+        int betraege = 0;
+        int tabellenzellen = 0;
+        for (const auto& seite : d.seiten()) {
+            // The drawn texts (left and right end) of one row of the table, by their top.
+            QMap<int, QList<std::pair<int, int>>> zeilen;
+            for (const auto& item : seite->Items()) {
+                const auto* box = dynamic_cast<const TPrintBox*>(item.get());
+                const auto* t =
+                    box && box->Count() == 1 ? dynamic_cast<const TPrintText*>(box->GetItems(0)) : nullptr;
+                if (!t || t->Text.isEmpty() || box->FRect.Top < DRUCK_START || box->FRect.Top >= DRUCK_ENDE)
+                    continue;
+                const bool tabelle = t->FontName == QLatin1String("Courier New") ||
+                                     (t->FontStyle & fsBold && t->FontSize == DRUCK_ARTIKELGROESSE);
+                if (!tabelle)
+                    continue;
+                ++tabellenzellen;
+                const QString wo = t->Text + QStringLiteral(" at ") + QString::number(box->FRect.Left);
+                EXPECT_EQ(t->FontSize, DRUCK_ARTIKELGROESSE) << wo.toStdString();
+                EXPECT_GE(t->Pos.x(), 0) << wo.toStdString();
+                const int breite = druckTextbreite(t->Text, t->FontName, t->FontSize, t->FontStyle);
+                EXPECT_LE(t->Pos.x() + breite, box->FRect.width()) << wo.toStdString();
+                EXPECT_LE(box->FRect.Right, DRUCK_RECHTS) << wo.toStdString();
+                if (t->Text.size() == 16 && t->Text.endsWith(QLatin1String("EUR")))
+                    ++betraege;
+                const int links = box->FRect.Left + t->Pos.x();
+                zeilen[box->FRect.Top].append({links, links + breite});
+            }
+            // Neighbouring texts keep a gap of at least a millimetre.
+            for (QList<std::pair<int, int>>& texte : zeilen) {
+                std::sort(texte.begin(), texte.end());
+                for (qsizetype i = 1; i < texte.size(); ++i)
+                    EXPECT_GE(texte.at(i).first, texte.at(i - 1).second + 10)
+                        << texte.at(i - 1).second << " and " << texte.at(i).first;
+            }
+        }
+        // Most articles have a price: their totals have seven places.
+        EXPECT_GT(betraege, 300);
+        EXPECT_GT(tabellenzellen, 3000);
+    }
 }
 
 TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lower) {

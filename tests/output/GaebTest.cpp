@@ -1,15 +1,16 @@
 // The GAEB export: the number format, the records of a two-section list in both phases (golden files,
-// checked by a record checker), the limits that refuse a list, code page 850 and the file.
+// checked by a record checker), an alternative solution apart from the total, the limits that refuse a
+// list, code page 850 and the file.
 
 #include "AusdruckTestSupport.h"
 #include "AusgabeTestQuelle.h"
 
+#include "common/GaebPruefung.h"
 #include "foundation/whandle.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
 
 #include <QFile>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -44,58 +45,6 @@ TEST(GaebZahlen, DigitsInTheSmallestUnitWithLeadingZeros) {
         EXPECT_EQ(TQuiranGaeb::formatiereZahl(f.wert, f.breite, f.stellen), f.text) << f.wert;
 }
 
-// What a record checker sees in a GAEB file.
-struct t_GaebPruefung {
-    QString fehler;
-    QStringList satzarten;
-    qint64 summePositionen = 0;
-    QString summe;
-    int positionen = 0;
-};
-
-// Every line 80 characters before CR LF, line numbers from 000001 without gap, known record types,
-// and the total and the number of positions of record 99 equal to those of the positions.
-t_GaebPruefung pruefeGaeb(const QByteArray& datei) {
-    static const QSet<QString> satzarten{"00", "01", "02", "08", "11", "12",
-                                         "21", "22", "25", "26", "31", "99"};
-    t_GaebPruefung p;
-    if (!datei.endsWith("\r\n")) {
-        p.fehler = QStringLiteral("no CR LF at the end");
-        return p;
-    }
-    const QList<QByteArray> zeilen = datei.left(datei.size() - 1).split('\n');
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const QByteArray& z = zeilen.at(i);
-        const QString wo = QStringLiteral("line %1: ").arg(i + 1);
-        if (z.size() != 81 || z.indexOf('\r') != 80) {
-            p.fehler = wo + QStringLiteral("not 80 characters before CR LF");
-            return p;
-        }
-        const QString art = QString::fromLatin1(z.left(2));
-        if (!satzarten.contains(art)) {
-            p.fehler = wo + QStringLiteral("record type ") + art;
-            return p;
-        }
-        if (z.mid(74, 6) != QByteArray::number(i + 1).rightJustified(6, '0')) {
-            p.fehler = wo + QStringLiteral("line number ") + QString::fromLatin1(z.mid(74, 6));
-            return p;
-        }
-        p.satzarten << art;
-        if (art == QLatin1String("21"))
-            ++p.positionen;
-        if (art == QLatin1String("22")) {
-            const qint64 gesamt = z.mid(2 + 9 + 1 + 11 + 1, 12).toLongLong();
-            p.summePositionen += z.at(2 + 9 + 1 + 11) == '-' ? -gesamt : gesamt;
-        }
-        if (art == QLatin1String("99")) {
-            p.summe = QString::fromLatin1(z.mid(2, 12));
-            if (z.mid(2 + 67, 5).toInt() != p.positionen)
-                p.fehler = wo + QStringLiteral("positions ") + QString::fromLatin1(z.mid(2 + 67, 5));
-        }
-    }
-    return p;
-}
-
 class Gaeb : public AusdruckTest {
 protected:
     void SetUp() override {
@@ -110,9 +59,10 @@ protected:
         return o;
     }
     t_GaebInhalt baue(bool lv, const t_ArrQuiranInputDatanormArtikel& datanorm,
-                      const t_AusdruckOptionen& o = gaebOptionen()) {
+                      const t_AusdruckOptionen& o = gaebOptionen(),
+                      t_enumProgrammteil teil = HEIZUNGSANLAGE) {
         TQuiranGaeb gaeb(tools, o, lv, STAND);
-        return gaeb.erstelleInhalt(datanorm, HEIZUNGSANLAGE);
+        return gaeb.erstelleInhalt(datanorm, teil);
     }
     static QByteArray bytes(const t_GaebInhalt& inhalt) { return TQuiranGaeb::dateiInhalt(inhalt.text); }
 
@@ -149,6 +99,49 @@ TEST_F(Gaeb, TwoSectionsInBothPhasesMatchTheirGoldenFilesAndPassTheChecker) {
             vergleicheMitGolden(QStringLiteral("gaeb/zwei_abschnitte.%1").arg(lv ? "d81" : "d82"), text),
             QString());
     }
+}
+
+// The parts whose vessel solution may have an alternative list it as a section of its own: its
+// positions are alternative positions, priced, but outside the file's total.
+TEST_F(Gaeb, AnAlternativeSolutionIsMarkedAndStaysOutOfTheTotal) {
+    t_InnerArrQuiranInputDatanorm loesung;
+    loesung.DatanormBereich = {testArtikel("8810100", 1), testArtikel("8312000", 1)};
+    t_InnerArrQuiranInputDatanorm alternative;
+    alternative.NrIfNeeded = 1;
+    alternative.DatanormBereich = {testArtikel("8306045", 2), testArtikel("6811600", 1)};
+    t_InnerArrQuiranInputDatanorm erzeuger;
+    erzeuger.Bereich = ABSICHERUNG_WE_NR;
+    erzeuger.NrIfNeeded = 1;
+    erzeuger.DatanormBereich = {testArtikel("9250000", 1)};
+    const t_ArrQuiranInputDatanormArtikel liste{loesung, alternative, erzeuger};
+    const auto preis = [this](const char* nr) {
+        return qRound64(tools->getDBAccess()->getArtikelPreis(QString::fromLatin1(nr)) * 100);
+    };
+    const qint64 ohneAlternative = preis("8810100") + preis("8312000") + preis("9250000");
+    const qint64 alternativ = 2 * preis("8306045") + preis("6811600");
+    ASSERT_GT(alternativ, 0);
+
+    for (const t_enumProgrammteil teil : {HEIZUNGSANLAGE, KALTWASSERNETZ, ERDWAERMEQUELLE}) {
+        SCOPED_TRACE(teil);
+        for (const bool lv : {false, true}) {
+            const t_GaebInhalt inhalt = baue(lv, liste, gaebOptionen(), teil);
+            ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+            const t_GaebPruefung p = pruefeGaeb(bytes(inhalt));
+            EXPECT_EQ(p.fehler, QString());
+            EXPECT_EQ(p.positionen, 5);
+            EXPECT_EQ(p.alternativen, (QStringList{"020001", "020002"}));
+            if (lv)
+                continue;
+            EXPECT_EQ(p.summePositionen, ohneAlternative);
+            EXPECT_EQ(p.summeAlternativen, alternativ);
+            EXPECT_EQ(p.summe.toLongLong(), ohneAlternative);
+        }
+    }
+    // A part without alternatives knows no such section: its positions all count.
+    const t_GaebPruefung ohne = pruefeGaeb(bytes(baue(false, liste, gaebOptionen(), SOLARANLAGE)));
+    EXPECT_EQ(ohne.fehler, QString());
+    EXPECT_TRUE(ohne.alternativen.isEmpty());
+    EXPECT_EQ(ohne.summe.toLongLong(), ohneAlternative + alternativ);
 }
 
 TEST_F(Gaeb, TheHeadRecordsOfTheProject) {
