@@ -49,10 +49,6 @@ constexpr int WERT_X = 230;
 constexpr int WERT_BREITE = 90;
 constexpr int EINHEIT_X = WERT_X + WERT_BREITE + 5;
 
-QString mitEinheit(double wert, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 TAusdehnungSystem* systemDerAnlage() {
     const TAusdehnungBerechnung* h = heizungsanlage();
     return h ? h->getSystem() : nullptr;
@@ -204,9 +200,9 @@ void TfrmHeizungsanlageSystemElement::aktualisiere() {
         initTranslation();
     lblNrVal->setText(QString::number(nr + 1));
     setzeGekuerzt(lblTypVal, getLocalizedTextRec(v->getTypDescription()));
-    lblAnteilVal->setText(mitEinheit(v->getAnteil(), EINHEIT_PROZENT));
-    lblLeistungVal->setText(mitEinheit(v->getLeistung(), EINHEIT_KW));
-    lblInhaltVal->setText(mitEinheit(v->getInhalt(), EINHEIT_L));
+    lblAnteilVal->setText(zahlMitEinheit(v->getAnteil(), 0, EINHEIT_PROZENT));
+    lblLeistungVal->setText(zahlMitEinheit(v->getLeistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(v->getInhalt(), 0, EINHEIT_L));
     bindungen().zeigeWerte();
     btnHeizflaechen->setVisible(v->isFBH());
 }

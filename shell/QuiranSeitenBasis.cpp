@@ -1,6 +1,7 @@
 #include "shell/QuiranSeitenBasis.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -232,6 +233,10 @@ void zeichneSeitenbild(const std::function<void(QPainter&, QRect&)>& zeichne) {
     img->setPixmap(bild);
 }
 
+QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
 void setzeGekuerzt(QLabel* label, const QString& text) {
     if (!label)
         return;
@@ -392,8 +397,16 @@ bool TQuiranZeile::eventFilter(QObject* watched, QEvent* event) {
     return TfrmQuiranRadGridElement::eventFilter(watched, event);
 }
 
-void TQuiranZeile::kopfGeklickt(QObject*) {
+void TQuiranZeile::kopfGeklickt(QObject* label) {
+    QWidget* ziel = kopfZiele.value(label);
     imgEditClick();
+    if (ziel && isActivated())
+        ziel->setFocus();
+}
+
+void TQuiranZeile::fokusBeiKlick(std::initializer_list<std::pair<QLabel*, QWidget*>> ziele) {
+    for (const auto& [kopf, ziel] : ziele)
+        kopfZiele.insert(kopf, ziel);
 }
 
 void TQuiranZeile::actionElements(QObject* Sender) {
@@ -451,7 +464,7 @@ void TQuiranListenSeite::zeichneBild(QPainter&, QRect&) {}
 
 void TQuiranListenSeite::drawPageImage() {
     TQuiranStandardForm::drawPageImage();
-    if (!hatModell())
+    if (showStandardImg || !hatModell())
         return;
     zeichneSeitenbild([this](QPainter& canvas, QRect& rect) { zeichneBild(canvas, rect); });
 }
