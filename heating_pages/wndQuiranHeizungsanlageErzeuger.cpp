@@ -195,6 +195,8 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
+    pnlLetztes = pnlZusatz;
 
     const auto erzeuger = [] {
         const TAusdehnungBerechnung* h = heizungsanlage();
@@ -232,12 +234,6 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
         {{1484, QStringLiteral("70%-Lösung")}, {1912, QStringLiteral("Hilfetext zur P70 Lösung")}, {}});
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmHeizungsanlageErzeuger::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid,
-                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
 }
 
 void TfrmHeizungsanlageErzeuger::initTranslation() {
@@ -292,12 +288,6 @@ QList<void*> TfrmHeizungsanlageErzeuger::listenElemente() const {
     for (const auto& e : heizungsanlage()->getErzeuger()->getErzeugerElemente())
         liste.append(e.get());
     return liste;
-}
-
-void TfrmHeizungsanlageErzeuger::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlZusatz->y() + pnlZusatz->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmHeizungsanlageErzeuger::fuegeElementHinzu() {

@@ -66,9 +66,6 @@ public:
     QLabel* lblErzGesamtLeistungVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
@@ -76,7 +73,6 @@ private:
     QList<void*> listenElemente() const override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;

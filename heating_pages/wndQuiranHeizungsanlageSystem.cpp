@@ -319,6 +319,7 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittN
         pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
         [this] { neuesElement(true); }, true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis};
 
     // Both inputs take every change; their setters clamp.
     bindungen().bindeZahl(
@@ -362,11 +363,6 @@ QColor TfrmHeizungsanlageSystem::restwaermeFarbe(int restwaerme, bool inOrdnung)
     if (restwaerme == 0)
         return bgrFarbe(0xF0F0F0);
     return bgrFarbe(inOrdnung ? 0x14BA88 : 0x0003C8);
-}
-
-void TfrmHeizungsanlageSystem::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis});
 }
 
 void TfrmHeizungsanlageSystem::initTranslation() {
@@ -437,11 +433,6 @@ void TfrmHeizungsanlageSystem::setzeZeilen(const QList<void*>& elemente, t_MChan
                                                  std::move(hoehe), std::move(loesche), std::move(refresh),
                                                  frmRadGridTable->aktElemPage(), elementeJeSeite,
                                                  frmRadGridTable->getGarbageCollector(), false);
-}
-
-void TfrmHeizungsanlageSystem::folgeListenhoehe() {
-    pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmHeizungsanlageSystem::fuegeElementHinzu() {

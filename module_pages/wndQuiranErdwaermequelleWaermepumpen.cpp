@@ -166,13 +166,10 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
         pnlRadGrid, TEXT_WAERMEPUMPEN, {3367, QStringLiteral("Wärmepumpe hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis};
+    pnlLetztes = pnlErgebnis;
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmErdwaermequelleWaermepumpen::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis});
 }
 
 void TfrmErdwaermequelleWaermepumpen::initTranslation() {
@@ -207,12 +204,6 @@ bool TfrmErdwaermequelleWaermepumpen::hatModell() const {
 QList<void*> TfrmErdwaermequelleWaermepumpen::listenElemente() const {
     const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
     return zeigerListe(w ? &w->getPumpenListe() : nullptr);
-}
-
-void TfrmErdwaermequelleWaermepumpen::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlErgebnis->y() + pnlErgebnis->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmErdwaermequelleWaermepumpen::fuegeElementHinzu() {

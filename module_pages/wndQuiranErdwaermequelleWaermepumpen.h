@@ -61,16 +61,12 @@ public:
     QLabel* lblGesamtVerdampferKwVal = nullptr;
     QLabel* lblGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
     QList<void*> listenElemente() const override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QLabel* lblGesamtHeizKw = nullptr;
     QLabel* lblEinhGesamtHeizKw = nullptr;

@@ -160,6 +160,8 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_KAELTEERZEUGER, {3216, QStringLiteral("Kälteerzeuger hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
         [this] { neuesElement(false); }, true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
+    pnlLetztes = pnlZusatz;
 
     // The sizing follows the switch at the next calculation; it asks nothing.
     TModellBindung<TKaltwassernetzErzeuger>(bindungen(), erzeuger)
@@ -180,12 +182,6 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
                   {}});
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmKaltwassernetzErzeuger::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid,
-                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
 }
 
 void TfrmKaltwassernetzErzeuger::initTranslation() {
@@ -223,12 +219,6 @@ QList<void*> TfrmKaltwassernetzErzeuger::listenElemente() const {
     for (const auto& e : erzeuger()->getErzeugerElemente())
         liste.append(e.get());
     return liste;
-}
-
-void TfrmKaltwassernetzErzeuger::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlZusatz->y() + pnlZusatz->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmKaltwassernetzErzeuger::fuegeElementHinzu() {

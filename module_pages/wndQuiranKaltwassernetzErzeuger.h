@@ -56,16 +56,12 @@ public:
     QLabel* lblErzGesamtLeistungVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
     QList<void*> listenElemente() const override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;

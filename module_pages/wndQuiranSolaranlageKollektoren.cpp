@@ -144,6 +144,8 @@ TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_KOLLEKTOREN, {3209, QStringLiteral("Kollektor hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher};
+    pnlLetztes = pnlPufferspeicher;
 
     TModellBindung<TSolaranlageSystem>(bindungen(), system)
         .bindeZahl(edtPufferspeicherVal, &TSolaranlageSystem::getPufferspeicher,
@@ -156,11 +158,6 @@ TSolaranlageSystem* TfrmSolaranlageKollektoren::system() {
     const TQuiranTools* tools = getToolsInstance();
     const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getSystem() : nullptr;
-}
-
-void TfrmSolaranlageKollektoren::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher});
 }
 
 void TfrmSolaranlageKollektoren::initTranslation() {
@@ -199,12 +196,6 @@ QList<void*> TfrmSolaranlageKollektoren::listenElemente() const {
     for (int i = 0; s && i < s->anzahlKollektorElemente(); ++i)
         liste.append(s->getKollektorElement(i));
     return liste;
-}
-
-void TfrmSolaranlageKollektoren::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlPufferspeicher->y() + pnlPufferspeicher->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmSolaranlageKollektoren::fuegeElementHinzu() {

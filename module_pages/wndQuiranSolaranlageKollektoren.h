@@ -58,9 +58,6 @@ public:
     QLabel* lblErzGesamtFlaecheVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     static TSolaranlageSystem* system();
     bool hatModell() const override;
@@ -68,7 +65,6 @@ private:
     QList<void*> listenElemente() const override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QLabel* lblErzGesamtFlaeche = nullptr;

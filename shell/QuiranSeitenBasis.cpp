@@ -254,7 +254,7 @@ int sichtbareHoehe(const QWidget* seite) {
     return seite->height();
 }
 
-void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile) {
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile) {
     const int w = seite->width() - 2 * pnlRadGrid->x();
     pnlRadGrid->resize(w, pnlRadGrid->height());
     for (QWidget* p : teile)
@@ -502,6 +502,21 @@ void TQuiranListenSeite::aenderePanelHoehe() {
         return;
     folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
     folgeListenhoehe();
+}
+
+void TQuiranListenSeite::folgeListenhoehe() {
+    if (!pnlBottom || !pnlRadGrid)
+        return;
+    const int hoehe = pnlLetztes ? pnlLetztes->y() + pnlLetztes->height() + 1 : pnlBottom->height();
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           hoehe);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+void TQuiranListenSeite::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    if (pnlRadGrid)
+        folgeSeitenbreite(this, pnlRadGrid, breitenTeile);
 }
 
 bool TQuiranListenSeite::darfVerlassenNachFrage(

@@ -129,7 +129,7 @@ int klemmeIndex(int index, int anzahl);
 int sichtbareHoehe(const QWidget* seite);
 // ---- Pages with a list of rows
 // The list panel and the parts below it take the page's width, less the list panel's margin on both sides.
-void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile);
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile);
 // The list panel takes the height of its table once the table has followed its rows.
 void folgeTabellenhoehe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid);
 // The page ends a margin below the widget.
@@ -252,8 +252,11 @@ protected:
     // Adds an element to the model and gives the new number of elements.
     virtual int fuegeElementHinzu() = 0;
     virtual void entferneElement(int nr) = 0;
-    // The parts below the list follow its height.
-    virtual void folgeListenhoehe() {}
+    // The parts below the list follow its height: the bottom panel stands 5 pixels below the list and
+    // ends one pixel below pnlLetztes (keeps its height without one), the page a margin below it.
+    virtual void folgeListenhoehe();
+    // The list panel and breitenTeile take the page's width.
+    void resizeEvent(QResizeEvent* event) override;
 
     // The rows of the current page of the list and the table's page switch.
     void zeigeElemente();
@@ -286,4 +289,6 @@ protected:
     QWidget* pnlRadGrid = nullptr;
     QWidget* pnlBottom = nullptr;
     QWidget* pnlErgebnis = nullptr;
+    QWidget* pnlLetztes = nullptr;
+    QList<QWidget*> breitenTeile;
 };
