@@ -66,9 +66,9 @@ protected:
 // What owns the list and is asked before the page is left: it refuses without permission, then lets go.
 struct TGeraete {
     std::vector<std::unique_ptr<TGeraet>> liste;
-    mutable QList<bool> fragen;
+    mutable std::vector<bool> fragen;
     t_DialogueForPermission darfBereichVerlassen(bool& darfVerlassen, bool& erlaubnis) const {
-        fragen.append(erlaubnis);
+        fragen.push_back(erlaubnis);
         darfVerlassen = erlaubnis;
         return erlaubnis ? keinDialog
                          : t_DialogueForPermission{true, QStringLiteral("Trotzdem weiter?"), false};
@@ -284,7 +284,7 @@ TEST_F(Modellzeile, LeavingAsksTheListsOwnerAndAnAgreedQuestionOnceMoreWithPermi
         bool mitBesitzer;
         QList<int> antworten;
         bool verlassen;
-        QList<bool> fragen;
+        std::vector<bool> fragen;
     } faelle[] = {
         {true, {mrYes}, true, {false, true}},
         {true, {mrNo}, false, {false}},
