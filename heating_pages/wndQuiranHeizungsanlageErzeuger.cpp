@@ -37,19 +37,14 @@ const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
 
-QString mitEinheit(double wert, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Row
 
 TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 435, 122) {
+    : TModellZeile(AOwner, 435, 122, {2779, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeugerElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2779, QStringLiteral("Nr")});
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
     lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
@@ -75,26 +70,16 @@ TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AO
     lblEinhPrimaertemperatur = neuesLabel(pnlDetails, "lblEinhPrimaertemperatur", DETAIL_EDIT_X + 75, 99);
     detailHoeheGanz = pnlDetails->height();
 
-    TQuiranEingabeBindungen& b = bindungen();
-    b.bindeAuswahl(
-        cboTyp, [this] { return getErzeuger() ? getErzeuger()->getNameID() : -1; },
-        [this](int typ, bool) { return getErzeuger()->setNameID(typ); });
+    fokusBeiKlick({{lblTypVal, cboTyp}, {lblLeistungVal, edtLeistungVal}, {lblInhaltVal, edtInhaltVal}});
+
+    using E = TAusdehnungErzeugerElement;
+    bindeAuswahl(cboTyp, &E::getNameID, &E::setNameID);
     // Leaving a field unchanged (within its decimals) must not ask the relief-tank question again.
-    b.bindeGanzzahl(
-        edtLeistungVal, [this] { return getErzeuger() ? getErzeuger()->getLeistung() : 0; },
-        [this](int kw, bool erlaubnis) { return getErzeuger()->setLeistung(kw, erlaubnis); },
-        TUebernahme::WennGeaendert);
-    b.bindeZahl(
-        edtInhaltVal, [this] { return getErzeuger() ? getErzeuger()->getInhalt() : 0.0; },
-        [this](double l, bool) { return getErzeuger()->setInhalt(l); }, TUebernahme::WennGeaendert);
-    b.bindeSchalter(
-        chkInhaltBekannt, [this] { return getErzeuger() && getErzeuger()->getInhaltManuell(); },
-        [this](bool bekannt, bool) { return getErzeuger()->setInhaltManuell(bekannt); });
-    b.bindeZahl(
-        edtPrimaertemperaturVal,
-        [this] { return getErzeuger() ? getErzeuger()->getPrimaertemperatur() : 0.0; },
-        [this](double t, bool) { return getErzeuger()->setPrimaertemperatur(t); },
-        TUebernahme::WennGeaendert);
+    bindeGanzzahl(edtLeistungVal, &E::getLeistung, &E::setLeistung, TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
+    bindeSchalter(chkInhaltBekannt, &E::getInhaltManuell, &E::setInhaltManuell);
+    bindeZahl(edtPrimaertemperaturVal, &E::getPrimaertemperatur, &E::setPrimaertemperatur,
+              TUebernahme::WennGeaendert);
 
     hilfe->setze({lblLeistungVal, lblLeistung, edtLeistungVal, lblEinhLeistung},
                  {TEXT_LEISTUNG, {2099, QStringLiteral("Hilfetext für Leistung der Wärmeerzeuger")}, {}});
@@ -112,26 +97,6 @@ TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AO
     hilfe->setze({chkInhaltBekannt},
                  {TEXT_BEKANNT, {1119, QStringLiteral("Hilfetext für <bekannt> der Wärmeerzeuger")}, {}});
     initLayout();
-}
-
-void TfrmHeizungsanlageErzeugerElement::fillFields(TAusdehnungErzeugerElement* elem, int nummer,
-                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                   TQuiranStandardForm* parentForm) {
-    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmHeizungsanlageErzeugerElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                    t_MChangedPnlHeight MChangePnlHeight,
-                                                    t_MDeleteElement MDeleteElement,
-                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                    int& startWithPage, int elementsPerPage,
-                                                    TQuiranGarbageCollector* garbageCollector) {
-    // The last generator cannot be deleted: its row offers no delete image.
-    setElementsFuer<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeugerElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, false);
 }
 
 void TfrmHeizungsanlageErzeugerElement::initTranslation() {
@@ -153,21 +118,14 @@ void TfrmHeizungsanlageErzeugerElement::initTranslation() {
     bindungen().zeigeWert(cboTyp);
 }
 
-void TfrmHeizungsanlageErzeugerElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TAusdehnungErzeugerElement* e = getErzeuger();
-    if (!e)
-        return;
+void TfrmHeizungsanlageErzeugerElement::zeigeElement(const TAusdehnungErzeugerElement& e) {
     if (cboTyp->count() == 0)
         initTranslation();
-    lblNrVal->setText(QString::number(nr + 1));
-    setzeGekuerzt(lblTypVal, getLocalizedTextRec(e->getTypDescription()));
-    lblLeistungVal->setText(mitEinheit(e->getLeistung(), EINHEIT_KW));
-    lblInhaltVal->setText(mitEinheit(e->getInhalt(), EINHEIT_L));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(e.getTypDescription()));
+    lblLeistungVal->setText(zahlMitEinheit(e.getLeistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(e.getInhalt(), 0, EINHEIT_L));
     bindungen().zeigeWerte();
-    const bool primaer = e->isPrimaertemperaturVisible();
+    const bool primaer = e.isPrimaertemperaturVisible();
     for (QWidget* w :
          {static_cast<QWidget*>(lblPrimaertemperatur), static_cast<QWidget*>(edtPrimaertemperaturVal),
           static_cast<QWidget*>(lblEinhPrimaertemperatur)})
@@ -180,25 +138,13 @@ void TfrmHeizungsanlageErzeugerElement::aktualisiere() {
     }
 }
 
-void TfrmHeizungsanlageErzeugerElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label == lblNrVal || !isActivated())
-        return;
-    if (label == lblTypVal)
-        cboTyp->setFocus();
-    else if (label == lblLeistungVal)
-        edtLeistungVal->setFocus();
-    else if (label == lblInhaltVal)
-        edtInhaltVal->setFocus();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Page
 
 TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                          withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
     resize(400, 342);
@@ -249,40 +195,27 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
+    pnlLetztes = pnlZusatz;
 
-    TQuiranEingabeBindungen& b = bindungen();
     const auto erzeuger = [] {
         const TAusdehnungBerechnung* h = heizungsanlage();
         return h ? h->getErzeuger() : nullptr;
     };
-    b.bindeSchalter(
-        chkErzEinzelabsicherung, [erzeuger] { return erzeuger() && erzeuger()->getEinzelabsicherung(); },
-        [erzeuger](bool an, bool) {
-            erzeuger()->setEinzelabsicherung(an);
-            return keinDialog;
-        });
-    b.bindeSchalter(
-        chkP70Loesung, [erzeuger] { return erzeuger() && erzeuger()->getP70Loesung(); },
-        [erzeuger](bool an, bool) {
-            erzeuger()->setP70Loesung(an);
-            return keinDialog;
-        });
-    b.bindeSchalter(
-        chkEntspannungstoepfeVermeiden,
-        [erzeuger] { return erzeuger() && erzeuger()->getVermeideEntspannungstopf(); },
-        [erzeuger](bool an, bool) {
-            erzeuger()->setVermeideEntspannungstopf(an);
-            return keinDialog;
-        });
+    using E = TAusdehnungErzeuger;
+    const TModellBindung<E> b(bindungen(), erzeuger);
+    b.bindeSchalter(chkErzEinzelabsicherung, &E::getEinzelabsicherung, &E::setEinzelabsicherung);
+    b.bindeSchalter(chkP70Loesung, &E::getP70Loesung, &E::setP70Loesung);
+    b.bindeSchalter(chkEntspannungstoepfeVermeiden, &E::getVermeideEntspannungstopf,
+                    &E::setVermeideEntspannungstopf);
     // The buffer belongs to the system; every change of it calls the setter, which clamps.
-    b.bindeZahl(
-        edtPufferspeicherVal,
-        [] {
-            const TAusdehnungBerechnung* h = heizungsanlage();
-            return h ? h->getSystem()->getPufferspeicher() : 0.0;
-        },
-        [](double l, bool) { return heizungsanlage()->getSystem()->setPufferspeicher(l); },
-        TUebernahme::Immer);
+    TModellBindung<TAusdehnungSystem>(bindungen(),
+                                      [] {
+                                          const TAusdehnungBerechnung* h = heizungsanlage();
+                                          return h ? h->getSystem() : nullptr;
+                                      })
+        .bindeZahl(edtPufferspeicherVal, &TAusdehnungSystem::getPufferspeicher,
+                   &TAusdehnungSystem::setPufferspeicher, TUebernahme::Immer);
 
     hilfe = new THilfetexte(this, false);
     hilfe->setze({lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung},
@@ -301,12 +234,6 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
         {{1484, QStringLiteral("70%-Lösung")}, {1912, QStringLiteral("Hilfetext zur P70 Lösung")}, {}});
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmHeizungsanlageErzeuger::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid,
-                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
 }
 
 void TfrmHeizungsanlageErzeuger::initTranslation() {
@@ -363,20 +290,6 @@ QList<void*> TfrmHeizungsanlageErzeuger::listenElemente() const {
     return liste;
 }
 
-void TfrmHeizungsanlageErzeuger::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmHeizungsanlageErzeugerElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
-                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
-                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
-                                                   frmRadGridTable->getGarbageCollector());
-}
-
-void TfrmHeizungsanlageErzeuger::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlZusatz->y() + pnlZusatz->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
-}
-
 int TfrmHeizungsanlageErzeuger::fuegeElementHinzu() {
     TAusdehnungErzeuger* e = heizungsanlage()->getErzeuger();
     e->addErzeugerElement();
@@ -401,10 +314,6 @@ void TfrmHeizungsanlageErzeuger::showForm() {
 }
 
 bool TfrmHeizungsanlageErzeuger::darfSeiteVerlassen() {
-    TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return darfVerlassenNachFrage(nullptr);
-    return darfVerlassenNachFrage([h](bool& darfVerlassen, bool erlaubnis) {
-        return h->getErzeuger()->darfBereichVerlassen(darfVerlassen, erlaubnis);
-    });
+    const TAusdehnungBerechnung* h = heizungsanlage();
+    return darfVerlassenNach(h ? h->getErzeuger() : nullptr);
 }

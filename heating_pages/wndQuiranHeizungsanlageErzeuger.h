@@ -4,6 +4,7 @@
 // storage and the options on the generators' protection; and the list row of one generator.
 
 #include "heating_pages/HeizungsSeitenBasis.h"
+#include "shell/QuiranModellZeile.h"
 #include "shell/QuiranStandardForm.h"
 
 class QCheckBox;
@@ -12,28 +13,15 @@ class QLabel;
 class TAusdehnungErzeugerElement;
 class TfrmMainRadGridTable;
 
-class TfrmHeizungsanlageErzeugerElement : public TQuiranZeile {
+class TfrmHeizungsanlageErzeugerElement
+    : public TModellZeile<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeugerElement> {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageErzeugerElement(QWidget* AOwner);
 
     void initTranslation() override;
-    void aktualisiere() override;
+    TAusdehnungErzeugerElement* getErzeuger() const { return modell(); }
 
-    void fillFields(TAusdehnungErzeugerElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    bool withDeleteImg, TQuiranStandardForm* parentForm);
-    // The rows of one page of the list; a row of the list panel that the page no longer needs is parked in
-    // the collector.
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector);
-    TAusdehnungErzeugerElement* getErzeuger() const {
-        return static_cast<TAusdehnungErzeugerElement*>(element);
-    }
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblTypVal = nullptr;
     QLabel* lblLeistungVal = nullptr;
     QLabel* lblInhaltVal = nullptr;
@@ -44,7 +32,7 @@ public:
     TAlignEdit* edtPrimaertemperaturVal = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    void zeigeElement(const TAusdehnungErzeugerElement& e) override;
 
 private:
     QLabel* lblTyp = nullptr;
@@ -57,7 +45,7 @@ private:
     int detailHoeheGanz = 0;
 };
 
-class TfrmHeizungsanlageErzeuger : public TQuiranListenSeite {
+class TfrmHeizungsanlageErzeuger : public TModellListenSeite<TfrmHeizungsanlageErzeugerElement> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -78,19 +66,13 @@ public:
     QLabel* lblErzGesamtLeistungVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
     void aktualisiereSeite(bool mitListe) override;
     QList<void*> listenElemente() const override;
-    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
-                     t_MRefreshGesamtansicht refresh) override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;

@@ -20,10 +20,6 @@ const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
-QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -124,10 +120,10 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
     const t_AusdehnungHeizflaechenFBH k = kreis();
     const double inhalt = TAusdehnungSystemElement::eVerlegeartHeizteil(k.durchmesser, k.abstand, k.flaeche);
     lblNrVal->setText(QString::number(nr + 1));
-    lblDMVal->setText(mitEinheit(k.durchmesser, 2, EINHEIT_MM));
-    lblAbstandVal->setText(mitEinheit(k.abstand, 2, EINHEIT_M));
-    lblFlaecheVal->setText(mitEinheit(k.flaeche, 1, EINHEIT_M2));
-    lblInhaltVal->setText(mitEinheit(inhalt, 0, EINHEIT_LITER));
+    lblDMVal->setText(zahlMitEinheit(k.durchmesser, 2, EINHEIT_MM));
+    lblAbstandVal->setText(zahlMitEinheit(k.abstand, 2, EINHEIT_M));
+    lblFlaecheVal->setText(zahlMitEinheit(k.flaeche, 1, EINHEIT_M2));
+    lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
     lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
 }

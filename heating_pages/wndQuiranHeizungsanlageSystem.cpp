@@ -49,10 +49,6 @@ constexpr int WERT_X = 230;
 constexpr int WERT_BREITE = 90;
 constexpr int EINHEIT_X = WERT_X + WERT_BREITE + 5;
 
-QString mitEinheit(double wert, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 TAusdehnungSystem* systemDerAnlage() {
     const TAusdehnungBerechnung* h = heizungsanlage();
     return h ? h->getSystem() : nullptr;
@@ -204,9 +200,9 @@ void TfrmHeizungsanlageSystemElement::aktualisiere() {
         initTranslation();
     lblNrVal->setText(QString::number(nr + 1));
     setzeGekuerzt(lblTypVal, getLocalizedTextRec(v->getTypDescription()));
-    lblAnteilVal->setText(mitEinheit(v->getAnteil(), EINHEIT_PROZENT));
-    lblLeistungVal->setText(mitEinheit(v->getLeistung(), EINHEIT_KW));
-    lblInhaltVal->setText(mitEinheit(v->getInhalt(), EINHEIT_L));
+    lblAnteilVal->setText(zahlMitEinheit(v->getAnteil(), 0, EINHEIT_PROZENT));
+    lblLeistungVal->setText(zahlMitEinheit(v->getLeistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(v->getInhalt(), 0, EINHEIT_L));
     bindungen().zeigeWerte();
     btnHeizflaechen->setVisible(v->isFBH());
 }
@@ -323,6 +319,7 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittN
         pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
         [this] { neuesElement(true); }, true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis};
 
     // Both inputs take every change; their setters clamp.
     bindungen().bindeZahl(
@@ -366,11 +363,6 @@ QColor TfrmHeizungsanlageSystem::restwaermeFarbe(int restwaerme, bool inOrdnung)
     if (restwaerme == 0)
         return bgrFarbe(0xF0F0F0);
     return bgrFarbe(inOrdnung ? 0x14BA88 : 0x0003C8);
-}
-
-void TfrmHeizungsanlageSystem::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis});
 }
 
 void TfrmHeizungsanlageSystem::initTranslation() {
@@ -441,11 +433,6 @@ void TfrmHeizungsanlageSystem::setzeZeilen(const QList<void*>& elemente, t_MChan
                                                  std::move(hoehe), std::move(loesche), std::move(refresh),
                                                  frmRadGridTable->aktElemPage(), elementeJeSeite,
                                                  frmRadGridTable->getGarbageCollector(), false);
-}
-
-void TfrmHeizungsanlageSystem::folgeListenhoehe() {
-    pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmHeizungsanlageSystem::fuegeElementHinzu() {

@@ -103,9 +103,6 @@ public:
     QLabel* lblPufferspeicherVal = nullptr;
     QLabel* lblGesamtinhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
@@ -115,7 +112,6 @@ private:
                      t_MRefreshGesamtansicht refresh) override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlHeiz = nullptr;
     QWidget* pnlRestwaerme = nullptr;

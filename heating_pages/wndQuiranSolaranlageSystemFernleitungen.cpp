@@ -19,10 +19,6 @@ const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
-QString mitEinheit(double wert, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -114,8 +110,8 @@ void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
     lblNrVal->setText(QString::number(nr + 1));
     lblTypVal->setText(name);
     lblTypDetVal->setText(name);
-    lblLaengeVal->setText(mitEinheit(laenge(), EINHEIT_M));
-    lblInhaltVal->setText(mitEinheit(inhalt, EINHEIT_LITER));
+    lblLaengeVal->setText(zahlMitEinheit(laenge(), 0, EINHEIT_M));
+    lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
     lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
 }

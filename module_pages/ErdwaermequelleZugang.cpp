@@ -37,10 +37,6 @@ TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* we
     return z;
 }
 
-QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte) {
     const QSignalBlocker sperre(cbo);
     cbo->clear();

@@ -37,8 +37,6 @@ struct TSummenZeile {
 TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
                              int y);
 
-// "%0.<stellen>n %s": the value in the user's number format, a space and the unit's text.
-QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);
 // Empties the list and fills it with the texts in the current language, without handing a choice on.
 void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte);
 

@@ -390,17 +390,14 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrit
         pnlRadGrid, TEXT_GEWINNUNGSSYSTEM, {3391, QStringLiteral("Gewinnungssystem hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
         [this] { neuesElement(true); }, true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlInput, pnlErgebnis};
+    pnlLetztes = pnlErgebnis;
 
     bindungen().bindeZahl(
         edtSystSonstInhalt, [] { return systemDerQuelle() ? systemDerQuelle()->getSonstigerInhalt() : 0.0; },
         [](double l, bool) { return systemDerQuelle()->setSonstigerInhalt(l); }, TUebernahme::WennGeaendert);
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmErdwaermequelleSystem::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlInput, pnlErgebnis});
 }
 
 void TfrmErdwaermequelleSystem::initTranslation() {
@@ -450,12 +447,6 @@ void TfrmErdwaermequelleSystem::setzeZeilen(const QList<void*>& elemente, t_MCha
                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
                                                   frmRadGridTable->getGarbageCollector(), false);
-}
-
-void TfrmErdwaermequelleSystem::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlErgebnis->y() + pnlErgebnis->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmErdwaermequelleSystem::fuegeElementHinzu() {

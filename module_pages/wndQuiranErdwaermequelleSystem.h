@@ -117,9 +117,6 @@ public:
     QLabel* lblErzeugerinhalteVal = nullptr;
     QLabel* lblGesamtinhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
@@ -128,7 +125,6 @@ private:
                      t_MRefreshGesamtansicht refresh) override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlInput = nullptr;
     QLabel* lblSystSonstInhalt = nullptr;

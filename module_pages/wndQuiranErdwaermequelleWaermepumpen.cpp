@@ -26,9 +26,8 @@ constexpr int EDIT_BREITE = 70;
 // Row
 
 TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 435, 126) {
+    : TModellZeile(AOwner, 435, 126, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpenElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
     lblHeizleistungVal = kopfLabel("lblHeizleistungVal", 50, 105, TEXT_HEIZLEISTUNG);
     lblVerdampferleistungVal = kopfLabel("lblVerdampferleistungVal", 160, 140, TEXT_VERDAMPFERLEISTUNG);
     lblInhaltVal = kopfLabel("lblInhaltVal", 305, 100, TEXT_INHALT);
@@ -56,28 +55,21 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
     chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
     chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21);
 
+    fokusBeiKlick({{lblHeizleistungVal, edtHeizleistungVal},
+                   {lblVerdampferleistungVal, edtVerdampferleistung},
+                   {lblInhaltVal, edtInhaltVal}});
+
     using P = TErdwaermequelleWaermepumpenElement;
     // Each value counts as changed only when it differs within the edit's decimals.
-    const auto wert = [this](TAlignEdit* edt, double (P::*getter)() const,
-                             std::function<t_DialogueForPermission(P*, double)> setter) {
-        bindungen().bindeZahl(
-            edt,
-            [this, getter] {
-                const P* p = getPumpe();
-                return p ? (p->*getter)() : 0.0;
-            },
-            [this, setter](double x, bool) { return setter(getPumpe(), x); }, TUebernahme::WennGeaendert);
-    };
-    wert(edtHeizleistungVal, &P::getHeizleistung, [](P* p, double kw) { return p->setHeizleistung(kw); });
-    wert(edtLeistungskennzahl, &P::getLeistungskennzahl,
-         [](P* p, double cop) { return p->setLeistungskennzahl(cop); });
+    bindeZahl(edtHeizleistungVal, &P::getHeizleistung, &P::setHeizleistung, TUebernahme::WennGeaendert);
+    bindeZahl(edtLeistungskennzahl, &P::getLeistungskennzahl, &P::setLeistungskennzahl,
+              TUebernahme::WennGeaendert);
     // A value the user types is his own, never one the heat pump derived.
-    wert(edtVerdampferleistung, &P::getVerdampferleistung,
-         [](P* p, double kw) { return p->setVerdampferleistung(kw, false); });
-    wert(edtInhaltVal, &P::getInhalt, [](P* p, double l) { return p->setInhalt(l); });
-    bindungen().bindeSchalter(
-        chkInhaltBekannt, [this] { return getPumpe() && getPumpe()->isInhaltBekannt(); },
-        [this](bool an, bool) { return getPumpe()->setInhaltBekannt(an); });
+    bindeZahl(
+        edtVerdampferleistung, &P::getVerdampferleistung,
+        [](P& p, double kw) { return p.setVerdampferleistung(kw, false); }, TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &P::getInhalt, &P::setInhalt, TUebernahme::WennGeaendert);
+    bindeSchalter(chkInhaltBekannt, &P::isInhaltBekannt, &P::setInhaltBekannt);
 
     hilfe->setze({lblLeistungskennzahl, edtLeistungskennzahl},
                  {TEXT_LEISTUNGSKENNZAHL, {3370, QStringLiteral("Hilfetext Leistungskennzahl")}, {}});
@@ -86,23 +78,6 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
                   {2067, QStringLiteral("Geben Sie den Wasserinhalt der Kälte-/Kühlmaschine in Litern ein.")},
                   {}});
     initLayout();
-}
-
-void TfrmErdwaermequelleWaermepumpenElement::fillFields(TErdwaermequelleWaermepumpenElement* elem, int nummer,
-                                                        t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                        t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                        TQuiranStandardForm* parentForm) {
-    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmErdwaermequelleWaermepumpenElement::setElements(
-    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
-    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-    int elementsPerPage, TQuiranGarbageCollector* garbageCollector) {
-    setElementsFuer<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpenElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, false);
 }
 
 void TfrmErdwaermequelleWaermepumpenElement::initTranslation() {
@@ -121,17 +96,10 @@ void TfrmErdwaermequelleWaermepumpenElement::initTranslation() {
     refreshLayout();
 }
 
-void TfrmErdwaermequelleWaermepumpenElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TErdwaermequelleWaermepumpenElement* p = getPumpe();
-    if (!p)
-        return;
-    lblNrVal->setText(QString::number(nr + 1));
-    lblHeizleistungVal->setText(zahlMitEinheit(p->getHeizleistung(), 0, EINHEIT_KW));
-    lblVerdampferleistungVal->setText(zahlMitEinheit(p->getVerdampferleistung(), 0, EINHEIT_KW));
-    lblInhaltVal->setText(zahlMitEinheit(p->getInhalt(), 0, EINHEIT_LITER));
+void TfrmErdwaermequelleWaermepumpenElement::zeigeElement(const TErdwaermequelleWaermepumpenElement& p) {
+    lblHeizleistungVal->setText(zahlMitEinheit(p.getHeizleistung(), 0, EINHEIT_KW));
+    lblVerdampferleistungVal->setText(zahlMitEinheit(p.getVerdampferleistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(p.getInhalt(), 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
 }
 
@@ -156,18 +124,6 @@ void TfrmErdwaermequelleWaermepumpenElement::refreshLayout() {
                                   chkInhaltBekannt->height());
 }
 
-void TfrmErdwaermequelleWaermepumpenElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label == lblNrVal || !isActivated())
-        return;
-    if (label == lblHeizleistungVal)
-        edtHeizleistungVal->setFocus();
-    else if (label == lblVerdampferleistungVal)
-        edtVerdampferleistung->setFocus();
-    else if (label == lblInhaltVal)
-        edtInhaltVal->setFocus();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Page
 
@@ -176,7 +132,7 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
                                                                  t_enumProgrammteil programmteil,
                                                                  bool formularIsErgebnis,
                                                                  bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                          withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpen"));
     resize(400, 342);
@@ -210,13 +166,10 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
         pnlRadGrid, TEXT_WAERMEPUMPEN, {3367, QStringLiteral("Wärmepumpe hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis};
+    pnlLetztes = pnlErgebnis;
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmErdwaermequelleWaermepumpen::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis});
 }
 
 void TfrmErdwaermequelleWaermepumpen::initTranslation() {
@@ -248,27 +201,9 @@ bool TfrmErdwaermequelleWaermepumpen::hatModell() const {
     return waermepumpenDerQuelle() != nullptr;
 }
 
-void TfrmErdwaermequelleWaermepumpen::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-}
-
 QList<void*> TfrmErdwaermequelleWaermepumpen::listenElemente() const {
     const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
     return zeigerListe(w ? &w->getPumpenListe() : nullptr);
-}
-
-void TfrmErdwaermequelleWaermepumpen::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                                  t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmErdwaermequelleWaermepumpenElement::setElements(
-        frmRadGridTable->getPnlElementlist(), elemente, std::move(hoehe), std::move(loesche),
-        std::move(refresh), frmRadGridTable->aktElemPage(), elementeJeSeite,
-        frmRadGridTable->getGarbageCollector());
-}
-
-void TfrmErdwaermequelleWaermepumpen::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlErgebnis->y() + pnlErgebnis->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmErdwaermequelleWaermepumpen::fuegeElementHinzu() {
@@ -292,10 +227,5 @@ void TfrmErdwaermequelleWaermepumpen::showForm() {
 }
 
 bool TfrmErdwaermequelleWaermepumpen::darfSeiteVerlassen() {
-    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    if (!w)
-        return darfVerlassenNachFrage(nullptr);
-    return darfVerlassenNachFrage([w](bool& darfVerlassen, bool erlaubnis) {
-        return w->darfBereichVerlassen(darfVerlassen, erlaubnis);
-    });
+    return darfVerlassenNach(waermepumpenDerQuelle());
 }

@@ -4,36 +4,23 @@
 // evaporator power, coefficient of performance and content, and below it the totals; and the list row of
 // one heat pump.
 
-#include "shell/QuiranSeitenBasis.h"
+#include "shell/QuiranModellZeile.h"
 #include "shell/QuiranStandardForm.h"
 
 class QCheckBox;
 class QLabel;
 class TErdwaermequelleWaermepumpenElement;
 
-class TfrmErdwaermequelleWaermepumpenElement : public TQuiranZeile {
+class TfrmErdwaermequelleWaermepumpenElement
+    : public TModellZeile<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpenElement> {
     Q_OBJECT
 public:
     explicit TfrmErdwaermequelleWaermepumpenElement(QWidget* AOwner);
 
     void initTranslation() override;
-    void aktualisiere() override;
     void refreshLayout() override;
+    TErdwaermequelleWaermepumpenElement* getPumpe() const { return modell(); }
 
-    void fillFields(TErdwaermequelleWaermepumpenElement* element, int nr,
-                    t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                    t_MRefreshGesamtansicht MRefreshGesamtansicht, bool withDeleteImg,
-                    TQuiranStandardForm* parentForm);
-    // The rows of one page of the list; a heat pump can be deleted while the list holds more than one.
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector);
-    TErdwaermequelleWaermepumpenElement* getPumpe() const {
-        return static_cast<TErdwaermequelleWaermepumpenElement*>(element);
-    }
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblHeizleistungVal = nullptr;
     QLabel* lblVerdampferleistungVal = nullptr;
     QLabel* lblInhaltVal = nullptr;
@@ -44,7 +31,7 @@ public:
     QCheckBox* chkInhaltBekannt = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    void zeigeElement(const TErdwaermequelleWaermepumpenElement& p) override;
 
 private:
     QLabel* lblHeizleistung = nullptr;
@@ -56,7 +43,7 @@ private:
     QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmErdwaermequelleWaermepumpen : public TQuiranListenSeite {
+class TfrmErdwaermequelleWaermepumpen : public TModellListenSeite<TfrmErdwaermequelleWaermepumpenElement> {
     Q_OBJECT
 public:
     TfrmErdwaermequelleWaermepumpen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -67,8 +54,6 @@ public:
     void initTranslation() override;
     // A heat pump without heating output asks before the page is left.
     bool darfSeiteVerlassen() override;
-    // The heat pumps have no picture of their own: the page shows the standard one.
-    void drawPageImage() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 9;
 
@@ -76,18 +61,12 @@ public:
     QLabel* lblGesamtVerdampferKwVal = nullptr;
     QLabel* lblGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
     QList<void*> listenElemente() const override;
-    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
-                     t_MRefreshGesamtansicht refresh) override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QLabel* lblGesamtHeizKw = nullptr;
     QLabel* lblEinhGesamtHeizKw = nullptr;

@@ -23,10 +23,6 @@ const t_LocalizedString TEXT_EINZELABSICHERUNG{1653, QStringLiteral("Einzelabsic
 const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
-QString mitEinheit(double wert, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, 0) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 TKaltwassernetzBerechnung* kaltwassernetz() {
     return kaltwassernetzDesProjekts(getToolsInstance());
 }
@@ -47,9 +43,8 @@ TKaltwassernetzSystem* systemDesNetzes() {
 // Row
 
 TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 435, 100) {
+    : TModellZeile(AOwner, 435, 100, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeugerElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
     lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
@@ -66,21 +61,15 @@ TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AO
     lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 70, DETAIL_EDIT_X - 15, 21);
     edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_EDIT_X, 70, 70, 21), etFloat, 0);
     lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 75, 73);
+    fokusBeiKlick({{lblTypVal, cboTyp}, {lblLeistungVal, edtLeistungVal}, {lblInhaltVal, edtInhaltVal}});
 
-    TQuiranEingabeBindungen& b = bindungen();
+    using E = TKaltwassernetzErzeugerElement;
     // A stored type outside the kinds selects nothing and stays until the user picks one.
-    b.bindeAuswahl(
-        cboTyp, [this] { return getErzeuger() ? int(getErzeuger()->getTyp()) : -1; },
-        [this](int typ, bool) {
-            return getErzeuger()->setTyp(static_cast<t_enumKaltwasserErzeugertyp>(typ));
-        });
-    b.bindeGanzzahl(
-        edtLeistungVal, [this] { return getErzeuger() ? getErzeuger()->getLeistung() : 0; },
-        [this](int kw, bool) { return getErzeuger()->setLeistung(kw); }, TUebernahme::WennGeaendert);
+    bindeAuswahl(cboTyp, &E::getTyp,
+                 [](E& e, int typ) { return e.setTyp(static_cast<t_enumKaltwasserErzeugertyp>(typ)); });
+    bindeGanzzahl(edtLeistungVal, &E::getLeistung, &E::setLeistung, TUebernahme::WennGeaendert);
     // A content left as shown (within its decimals) keeps a typed water reserve.
-    b.bindeZahl(
-        edtInhaltVal, [this] { return getErzeuger() ? getErzeuger()->getInhalt() : 0.0; },
-        [this](double l, bool) { return getErzeuger()->setInhalt(l); }, TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
 
     hilfe->setze({lblLeistung, edtLeistungVal, lblLeistungVal, lblEinhLeistung},
                  {TEXT_LEISTUNG,
@@ -92,25 +81,6 @@ TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AO
                   {}});
     hilfe->setze({lblNrVal}, {TEXT_NR, {564, QStringLiteral("Kältemaschine/Kühlturm Nr.")}, {}});
     initLayout();
-}
-
-void TfrmKaltwassernetzErzeugerElement::fillFields(TKaltwassernetzErzeugerElement* elem, int nummer,
-                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                   TQuiranStandardForm* parentForm) {
-    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmKaltwassernetzErzeugerElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                    t_MChangedPnlHeight MChangePnlHeight,
-                                                    t_MDeleteElement MDeleteElement,
-                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                    int& startWithPage, int elementsPerPage,
-                                                    TQuiranGarbageCollector* garbageCollector) {
-    setElementsFuer<TfrmKaltwassernetzErzeugerElement, TKaltwassernetzErzeugerElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, false);
 }
 
 void TfrmKaltwassernetzErzeugerElement::initTranslation() {
@@ -129,38 +99,19 @@ void TfrmKaltwassernetzErzeugerElement::initTranslation() {
     bindungen().zeigeWert(cboTyp);
 }
 
-void TfrmKaltwassernetzErzeugerElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TKaltwassernetzErzeugerElement* e = getErzeuger();
-    if (!e)
-        return;
+void TfrmKaltwassernetzErzeugerElement::zeigeElement(const TKaltwassernetzErzeugerElement& e) {
     if (cboTyp->count() == 0)
         initTranslation();
-    lblNrVal->setText(QString::number(nr + 1));
-    setzeGekuerzt(lblTypVal, e->getTypText());
-    lblLeistungVal->setText(mitEinheit(e->getLeistung(), EINHEIT_KW));
-    lblInhaltVal->setText(mitEinheit(e->getInhalt(), EINHEIT_LITER));
+    setzeGekuerzt(lblTypVal, e.getTypText());
+    lblLeistungVal->setText(zahlMitEinheit(e.getLeistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(e.getInhalt(), 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
     // A stored type outside the kinds selects no item rather than keeping the one shown before.
-    const int typ = int(e->getTyp());
+    const int typ = int(e.getTyp());
     if (typ < 0 || typ >= cboTyp->count()) {
         const QSignalBlocker sperre(cboTyp);
         cboTyp->setCurrentIndex(-1);
     }
-}
-
-void TfrmKaltwassernetzErzeugerElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label == lblNrVal || !isActivated())
-        return;
-    if (label == lblTypVal)
-        cboTyp->setFocus();
-    else if (label == lblLeistungVal)
-        edtLeistungVal->setFocus();
-    else if (label == lblInhaltVal)
-        edtInhaltVal->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -169,7 +120,7 @@ void TfrmKaltwassernetzErzeugerElement::kopfGeklickt(QObject* label) {
 TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                          withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeuger"));
     resize(400, 342);
@@ -209,18 +160,16 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_KAELTEERZEUGER, {3216, QStringLiteral("Kälteerzeuger hinzufügen")},
         ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
         [this] { neuesElement(false); }, true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
+    pnlLetztes = pnlZusatz;
 
-    TQuiranEingabeBindungen& b = bindungen();
     // The sizing follows the switch at the next calculation; it asks nothing.
-    b.bindeSchalter(
-        chkErzEinzelabsicherung, [] { return erzeuger() && erzeuger()->getEinzelabsicherung(); },
-        [](bool an, bool) {
-            erzeuger()->setEinzelabsicherung(an);
-            return keinDialog;
-        });
-    b.bindeZahl(
-        edtPufferspeicherVal, [] { return systemDesNetzes() ? systemDesNetzes()->getPufferspeicher() : 0.0; },
-        [](double l, bool) { return systemDesNetzes()->setPufferspeicher(l); }, TUebernahme::WennGeaendert);
+    TModellBindung<TKaltwassernetzErzeuger>(bindungen(), erzeuger)
+        .bindeSchalter(chkErzEinzelabsicherung, &TKaltwassernetzErzeuger::getEinzelabsicherung,
+                       &TKaltwassernetzErzeuger::setEinzelabsicherung);
+    TModellBindung<TKaltwassernetzSystem>(bindungen(), systemDesNetzes)
+        .bindeZahl(edtPufferspeicherVal, &TKaltwassernetzSystem::getPufferspeicher,
+                   &TKaltwassernetzSystem::setPufferspeicher, TUebernahme::WennGeaendert);
 
     hilfe = new THilfetexte(this, false);
     hilfe->setze({lblPufferspeicher, edtPufferspeicherVal, lblEinhPufferspeicher},
@@ -233,12 +182,6 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
                   {}});
     setzeStandardeigenschaften(this);
     initTranslation();
-}
-
-void TfrmKaltwassernetzErzeuger::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid,
-                      {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz});
 }
 
 void TfrmKaltwassernetzErzeuger::initTranslation() {
@@ -271,29 +214,11 @@ bool TfrmKaltwassernetzErzeuger::hatModell() const {
     return erzeuger() != nullptr && systemDesNetzes() != nullptr;
 }
 
-void TfrmKaltwassernetzErzeuger::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
-}
-
 QList<void*> TfrmKaltwassernetzErzeuger::listenElemente() const {
     QList<void*> liste;
     for (const auto& e : erzeuger()->getErzeugerElemente())
         liste.append(e.get());
     return liste;
-}
-
-void TfrmKaltwassernetzErzeuger::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmKaltwassernetzErzeugerElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
-                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
-                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
-                                                   frmRadGridTable->getGarbageCollector());
-}
-
-void TfrmKaltwassernetzErzeuger::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlZusatz->y() + pnlZusatz->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
 }
 
 int TfrmKaltwassernetzErzeuger::fuegeElementHinzu() {
@@ -320,10 +245,5 @@ void TfrmKaltwassernetzErzeuger::showForm() {
 }
 
 bool TfrmKaltwassernetzErzeuger::darfSeiteVerlassen() {
-    const TKaltwassernetzErzeuger* e = erzeuger();
-    if (!e)
-        return darfVerlassenNachFrage(nullptr);
-    return darfVerlassenNachFrage([e](bool& darfVerlassen, bool erlaubnis) {
-        return e->darfBereichVerlassen(darfVerlassen, erlaubnis);
-    });
+    return darfVerlassenNach(erzeuger());
 }

@@ -3,7 +3,7 @@
 // The generator page of the chilled-water network: the paged list of cold generators, their totals, the
 // buffer storage and the individual protection; and the list row of one generator.
 
-#include "shell/QuiranSeitenBasis.h"
+#include "shell/QuiranModellZeile.h"
 #include "shell/QuiranStandardForm.h"
 
 class QCheckBox;
@@ -11,27 +11,15 @@ class QComboBox;
 class QLabel;
 class TKaltwassernetzErzeugerElement;
 
-class TfrmKaltwassernetzErzeugerElement : public TQuiranZeile {
+class TfrmKaltwassernetzErzeugerElement
+    : public TModellZeile<TfrmKaltwassernetzErzeugerElement, TKaltwassernetzErzeugerElement> {
     Q_OBJECT
 public:
     explicit TfrmKaltwassernetzErzeugerElement(QWidget* AOwner);
 
     void initTranslation() override;
-    void aktualisiere() override;
+    TKaltwassernetzErzeugerElement* getErzeuger() const { return modell(); }
 
-    void fillFields(TKaltwassernetzErzeugerElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    bool withDeleteImg, TQuiranStandardForm* parentForm);
-    // The rows of one page of the list; the last generator offers no delete image.
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector);
-    TKaltwassernetzErzeugerElement* getErzeuger() const {
-        return static_cast<TKaltwassernetzErzeugerElement*>(element);
-    }
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblTypVal = nullptr;
     QLabel* lblLeistungVal = nullptr;
     QLabel* lblInhaltVal = nullptr;
@@ -40,7 +28,7 @@ public:
     TAlignEdit* edtInhaltVal = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    void zeigeElement(const TKaltwassernetzErzeugerElement& e) override;
 
 private:
     QLabel* lblTyp = nullptr;
@@ -50,7 +38,7 @@ private:
     QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmKaltwassernetzErzeuger : public TQuiranListenSeite {
+class TfrmKaltwassernetzErzeuger : public TModellListenSeite<TfrmKaltwassernetzErzeugerElement> {
     Q_OBJECT
 public:
     TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -60,8 +48,6 @@ public:
     void showForm() override;
     void initTranslation() override;
     bool darfSeiteVerlassen() override;
-    // The page has no picture of its own: the standard one.
-    void drawPageImage() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 8;
 
@@ -70,18 +56,12 @@ public:
     QLabel* lblErzGesamtLeistungVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
     QList<void*> listenElemente() const override;
-    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
-                     t_MRefreshGesamtansicht refresh) override;
     int fuegeElementHinzu() override;
     void entferneElement(int nr) override;
-    void folgeListenhoehe() override;
 
     QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;

@@ -28,9 +28,8 @@ constexpr int DETAIL_X = 150;
 // Row
 
 TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 435, 100) {
+    : TModellZeile(AOwner, 435, 100, {2884, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektorenElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblKollektorflaecheVal = kopfLabel("lblKollektorflaecheVal", 240, 95, TEXT_FLAECHE);
     lblInhaltVal = kopfLabel("lblInhaltVal", 340, 70, TEXT_INHALT);
@@ -51,21 +50,16 @@ TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AO
     chkInhaltBekannt = new QCheckBox(pnlDetails);
     chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
     chkInhaltBekannt->setGeometry(DETAIL_X + 130, 72, 120, 21);
+    fokusBeiKlick({{lblTypVal, cboTyp},
+                   {lblKollektorflaecheVal, edtKollektorflaecheVal},
+                   {lblInhaltVal, edtInhaltVal}});
 
-    TQuiranEingabeBindungen& b = bindungen();
-    b.bindeAuswahl(
-        cboTyp, [this] { return getKollektor() ? int(getKollektor()->getTyp()) : -1; },
-        [this](int typ, bool) { return getKollektor()->setTyp(TSolaranlageKollektorElement::typAus(typ)); });
-    b.bindeZahl(
-        edtKollektorflaecheVal, [this] { return getKollektor() ? getKollektor()->getFlaeche() : 0.0; },
-        [this](double f, bool) { return getKollektor()->setFlaeche(f); }, TUebernahme::WennGeaendert);
-    b.bindeSchalter(
-        chkInhaltBekannt, [this] { return getKollektor() && getKollektor()->getInhaltManuell(); },
-        [this](bool bekannt, bool) { return getKollektor()->setInhaltManuell(bekannt); });
+    using K = TSolaranlageKollektorElement;
+    bindeAuswahl(cboTyp, &K::getTyp, [](K& k, int typ) { return k.setTyp(K::typAus(typ)); });
+    bindeZahl(edtKollektorflaecheVal, &K::getFlaeche, &K::setFlaeche, TUebernahme::WennGeaendert);
+    bindeSchalter(chkInhaltBekannt, &K::getInhaltManuell, &K::setInhaltManuell);
     // A content typed over the shown one is the user's: the field then keeps it.
-    b.bindeZahl(
-        edtInhaltVal, [this] { return getKollektor() ? getKollektor()->getInhalt() : 0.0; },
-        [this](double l, bool) { return getKollektor()->setInhalt(l); }, TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &K::getInhalt, &K::setInhalt, TUebernahme::WennGeaendert);
 
     hilfe->setze(
         {lblKollektorflaeche, edtKollektorflaecheVal, lblEinhKollektorflaeche},
@@ -76,25 +70,6 @@ TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AO
                                         "determine it with the enclosed pipe table")},
                   {}});
     initLayout();
-}
-
-void TfrmSolaranlageKollektorenElement::fillFields(TSolaranlageKollektorElement* elem, int nummer,
-                                                   t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                   t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                   TQuiranStandardForm* parentForm) {
-    binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmSolaranlageKollektorenElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                    t_MChangedPnlHeight MChangePnlHeight,
-                                                    t_MDeleteElement MDeleteElement,
-                                                    t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                    int& startWithPage, int elementsPerPage,
-                                                    TQuiranGarbageCollector* garbageCollector) {
-    setElementsFuer<TfrmSolaranlageKollektorenElement, TSolaranlageKollektorElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, false);
 }
 
 void TfrmSolaranlageKollektorenElement::initTranslation() {
@@ -115,20 +90,12 @@ void TfrmSolaranlageKollektorenElement::initTranslation() {
     bindungen().zeigeWert(cboTyp);
 }
 
-void TfrmSolaranlageKollektorenElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TSolaranlageKollektorElement* k = getKollektor();
-    if (!k)
-        return;
+void TfrmSolaranlageKollektorenElement::zeigeElement(const TSolaranlageKollektorElement& k) {
     if (cboTyp->count() == 0)
         initTranslation();
-    lblNrVal->setText(QString::number(nr + 1));
-    setzeGekuerzt(lblTypVal, getLocalizedTextRec(kollektorTypen().at(size_t(k->getTyp()))));
-    lblKollektorflaecheVal->setText(zahlAnzeige(k->getFlaeche(), 1) + QLatin1Char(' ') +
-                                    getLocalizedTextRec(EINHEIT_M2));
-    lblInhaltVal->setText(zahlAnzeige(k->getInhalt(), 0) + QLatin1Char(' ') + getLocalizedTextRec(EINHEIT_L));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(kollektorTypen().at(size_t(k.getTyp()))));
+    lblKollektorflaecheVal->setText(zahlMitEinheit(k.getFlaeche(), 1, EINHEIT_M2));
+    lblInhaltVal->setText(zahlMitEinheit(k.getInhalt(), 0, EINHEIT_L));
     bindungen().zeigeWerte();
 }
 
@@ -139,25 +106,13 @@ void TfrmSolaranlageKollektorenElement::refreshLayout() {
     TQuiranStandardForm::ueberpruefeEinheitPos(edtInhaltVal, lblEinhInhalt);
 }
 
-void TfrmSolaranlageKollektorenElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label == lblNrVal || !isActivated())
-        return;
-    if (label == lblTypVal)
-        cboTyp->setFocus();
-    else if (label == lblKollektorflaecheVal)
-        edtKollektorflaecheVal->setFocus();
-    else if (label == lblInhaltVal)
-        edtInhaltVal->setFocus();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Page
 
 TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                          withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektoren"));
     resize(400, 342);
@@ -189,32 +144,20 @@ TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schr
         pnlRadGrid, TEXT_KOLLEKTOREN, {3209, QStringLiteral("Kollektor hinzufügen")}, ELEMENTE_JE_SEITE,
         [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
         true, true);
+    breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher};
+    pnlLetztes = pnlPufferspeicher;
 
-    bindungen().bindeZahl(
-        edtPufferspeicherVal,
-        [] {
-            const TSolaranlageSystem* s = system();
-            return s ? s->getPufferspeicher() : 0.0;
-        },
-        [](double l, bool) {
-            TSolaranlageSystem* s = system();
-            return s ? s->setPufferspeicher(l) : keinDialog;
-        },
-        TUebernahme::WennGeaendert);
+    TModellBindung<TSolaranlageSystem>(bindungen(), system)
+        .bindeZahl(edtPufferspeicherVal, &TSolaranlageSystem::getPufferspeicher,
+                   &TSolaranlageSystem::setPufferspeicher, TUebernahme::WennGeaendert);
     setzeStandardeigenschaften(this);
     initTranslation();
 }
 
 TSolaranlageSystem* TfrmSolaranlageKollektoren::system() {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getSystem() : nullptr;
-}
-
-void TfrmSolaranlageKollektoren::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher});
 }
 
 void TfrmSolaranlageKollektoren::initTranslation() {
@@ -255,20 +198,6 @@ QList<void*> TfrmSolaranlageKollektoren::listenElemente() const {
     return liste;
 }
 
-void TfrmSolaranlageKollektoren::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                             t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmSolaranlageKollektorenElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
-                                                   std::move(hoehe), std::move(loesche), std::move(refresh),
-                                                   frmRadGridTable->aktElemPage(), elementeJeSeite,
-                                                   frmRadGridTable->getGarbageCollector());
-}
-
-void TfrmSolaranlageKollektoren::folgeListenhoehe() {
-    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
-                           pnlPufferspeicher->y() + pnlPufferspeicher->height() + 1);
-    endeSeiteUnter(this, pnlBottom);
-}
-
 int TfrmSolaranlageKollektoren::fuegeElementHinzu() {
     TSolaranlageSystem* s = system();
     s->addKollektorElement();
@@ -294,8 +223,4 @@ bool TfrmSolaranlageKollektoren::darfSeiteVerlassen() {
     // The collector fields put no question before the page is left: only a value typed and not yet taken
     // is taken.
     return darfVerlassenNachFrage(nullptr);
-}
-
-void TfrmSolaranlageKollektoren::drawPageImage() {
-    TQuiranStandardForm::drawPageImage();
 }

@@ -17,10 +17,6 @@ const t_LocalizedString TEXT_TITEL{217, QStringLiteral("Anbindeleitungen")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 
-QString mitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
-    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -115,9 +111,9 @@ void TfrmSystemkreisAnbindeleitungenElement::aktualisiere() {
     const t_systemkreisAnbindeleitungen l = leitung();
     const double inhalt = TSystemkreisWasserinhalte::eVerlegeartAnbTeil(l.durchmesser, l.laenge);
     lblNrVal->setText(QString::number(nr + 1));
-    lblDMVal->setText(mitEinheit(l.durchmesser, 1, EINHEIT_MM));
-    lblLaengeVal->setText(mitEinheit(l.laenge, 1, EINHEIT_M));
-    lblInhaltVal->setText(mitEinheit(inhalt, 0, {615, QStringLiteral("l")}));
+    lblDMVal->setText(zahlMitEinheit(l.durchmesser, 1, EINHEIT_MM));
+    lblLaengeVal->setText(zahlMitEinheit(l.laenge, 1, EINHEIT_M));
+    lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, {615, QStringLiteral("l")}));
     bindungen().zeigeWerte();
     lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
 }

@@ -1,6 +1,7 @@
 #include "shell/QuiranSeitenBasis.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -232,6 +233,10 @@ void zeichneSeitenbild(const std::function<void(QPainter&, QRect&)>& zeichne) {
     img->setPixmap(bild);
 }
 
+QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit) {
+    return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
+}
+
 void setzeGekuerzt(QLabel* label, const QString& text) {
     if (!label)
         return;
@@ -249,7 +254,7 @@ int sichtbareHoehe(const QWidget* seite) {
     return seite->height();
 }
 
-void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile) {
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile) {
     const int w = seite->width() - 2 * pnlRadGrid->x();
     pnlRadGrid->resize(w, pnlRadGrid->height());
     for (QWidget* p : teile)
@@ -392,8 +397,16 @@ bool TQuiranZeile::eventFilter(QObject* watched, QEvent* event) {
     return TfrmQuiranRadGridElement::eventFilter(watched, event);
 }
 
-void TQuiranZeile::kopfGeklickt(QObject*) {
+void TQuiranZeile::kopfGeklickt(QObject* label) {
+    QWidget* ziel = kopfZiele.value(label);
     imgEditClick();
+    if (ziel && isActivated())
+        ziel->setFocus();
+}
+
+void TQuiranZeile::fokusBeiKlick(std::initializer_list<std::pair<QLabel*, QWidget*>> ziele) {
+    for (const auto& [kopf, ziel] : ziele)
+        kopfZiele.insert(kopf, ziel);
 }
 
 void TQuiranZeile::actionElements(QObject* Sender) {
@@ -451,7 +464,7 @@ void TQuiranListenSeite::zeichneBild(QPainter&, QRect&) {}
 
 void TQuiranListenSeite::drawPageImage() {
     TQuiranStandardForm::drawPageImage();
-    if (!hatModell())
+    if (showStandardImg || !hatModell())
         return;
     zeichneSeitenbild([this](QPainter& canvas, QRect& rect) { zeichneBild(canvas, rect); });
 }
@@ -489,6 +502,21 @@ void TQuiranListenSeite::aenderePanelHoehe() {
         return;
     folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
     folgeListenhoehe();
+}
+
+void TQuiranListenSeite::folgeListenhoehe() {
+    if (!pnlBottom || !pnlRadGrid)
+        return;
+    const int hoehe = pnlLetztes ? pnlLetztes->y() + pnlLetztes->height() + 1 : pnlBottom->height();
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5, pnlBottom->width(),
+                           hoehe);
+    endeSeiteUnter(this, pnlBottom);
+}
+
+void TQuiranListenSeite::resizeEvent(QResizeEvent* event) {
+    TQuiranStandardForm::resizeEvent(event);
+    if (pnlRadGrid)
+        folgeSeitenbreite(this, pnlRadGrid, breitenTeile);
 }
 
 bool TQuiranListenSeite::darfVerlassenNachFrage(

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QLabel;
@@ -113,6 +114,8 @@ struct TDetailZeilenNamen {
 };
 TDetailZeile neueDetailZeile(QWidget* pnlDetails, const TDetailZeilenNamen& namen, int y, int editBreite,
                              TEditType typ, int stellen, int einheitBreite = 60);
+// "%0.<stellen>n %s": the value in the user's number format, a space and the unit's text.
+QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);
 // The text cut to the label's width with "…"; the whole text is then its tool tip.
 void setzeGekuerzt(QLabel* label, const QString& text);
 // A click on the label is a click on the box (for boxes whose text is a wrapping label beside them).
@@ -126,7 +129,7 @@ int klemmeIndex(int index, int anzahl);
 int sichtbareHoehe(const QWidget* seite);
 // ---- Pages with a list of rows
 // The list panel and the parts below it take the page's width, less the list panel's margin on both sides.
-void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, std::initializer_list<QWidget*> teile);
+void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile);
 // The list panel takes the height of its table once the table has followed its rows.
 void folgeTabellenhoehe(TfrmMainRadGridTable* tabelle, QWidget* pnlRadGrid);
 // The page ends a margin below the widget.
@@ -186,8 +189,11 @@ protected:
     bool zeigeKopfTitel();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // A click on a head-bar label of an element row.
+    // A click on a head-bar label of an element row: the row opens or closes, and an open row puts the
+    // focus on the label's control.
     virtual void kopfGeklickt(QObject* label);
+    // The control a click on a head-bar label focuses, per label.
+    void fokusBeiKlick(std::initializer_list<std::pair<QLabel*, QWidget*>> ziele);
     // The head-bar labels spread over the row's width.
     void ordneKopfLabels();
     // The pointer over the head bar: a hand where a click opens the row, an arrow over the header row.
@@ -204,6 +210,7 @@ protected:
     THilfetexte* hilfe = nullptr;
     QList<QLabel*> kopfLabels;
     QHash<const QLabel*, t_LocalizedString> kopfTitel;
+    QHash<const QObject*, QWidget*> kopfZiele;
 
 private:
     TQuiranEingabeBindungen* eingaben = nullptr;
@@ -231,7 +238,8 @@ protected:
     // Whether the project holds the model the page edits; without it no input reaches a setter and no
     // picture is drawn.
     virtual bool hatModell() const = 0;
-    // The model's picture on the page picture's white ground; nothing by default.
+    // The model's picture on the page picture's white ground, for a page that shows no standard picture;
+    // nothing by default.
     virtual void zeichneBild(QPainter& canvas, QRect& clientRect);
     // The page's values, and with mitListe its rows anew.
     virtual void aktualisiereSeite(bool mitListe) = 0;
@@ -244,8 +252,11 @@ protected:
     // Adds an element to the model and gives the new number of elements.
     virtual int fuegeElementHinzu() = 0;
     virtual void entferneElement(int nr) = 0;
-    // The parts below the list follow its height.
-    virtual void folgeListenhoehe() {}
+    // The parts below the list follow its height: the bottom panel stands 5 pixels below the list and
+    // ends one pixel below pnlLetztes (keeps its height without one), the page a margin below it.
+    virtual void folgeListenhoehe();
+    // The list panel and breitenTeile take the page's width.
+    void resizeEvent(QResizeEvent* event) override;
 
     // The rows of the current page of the list and the table's page switch.
     void zeigeElemente();
@@ -259,6 +270,14 @@ protected:
     // agreed one once more with permission, which answers it; a model that still refuses keeps the page.
     bool darfVerlassenNachFrage(
         const std::function<t_DialogueForPermission(bool& darfVerlassen, bool erlaubnis)>& frage);
+    // The same with the question of m's darfBereichVerlassen; none while m is nullptr.
+    template <class M> bool darfVerlassenNach(M* m) {
+        if (!m)
+            return darfVerlassenNachFrage(nullptr);
+        return darfVerlassenNachFrage([m](bool& darfVerlassen, bool erlaubnis) {
+            return m->darfBereichVerlassen(darfVerlassen, erlaubnis);
+        });
+    }
 
     // What the delete handler refuses: lists that must keep one element refuse to delete their last one.
     enum class TLoeschSchutz { Keiner, LetztesBleibt };
@@ -270,4 +289,6 @@ protected:
     QWidget* pnlRadGrid = nullptr;
     QWidget* pnlBottom = nullptr;
     QWidget* pnlErgebnis = nullptr;
+    QWidget* pnlLetztes = nullptr;
+    QList<QWidget*> breitenTeile;
 };

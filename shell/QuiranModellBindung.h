@@ -1,0 +1,124 @@
+#pragma once
+
+// Controls bound to the getters and setters of one model object that is looked up anew at every use: the
+// project may be replaced, or a list row handed another element, while the control lives. While there is
+// no object a getter gives the type's empty value and a setter is not called, so no binding needs a null
+// check of its own.
+
+#include "shell/QuiranEingabeBindung.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+class TAlignEdit;
+
+template <class T> class TModellBindung {
+public:
+    // modell gives the object, or nullptr while there is none.
+    TModellBindung(TQuiranEingabeBindungen& bindungen, std::function<T*()> modell)
+        : eingaben(bindungen), modell(std::move(modell)) {}
+
+    // A getter is a const member function or a callable on the object; a setter a member function or a
+    // callable that takes the object and the value, and the permission where it takes one more bool (a
+    // setter whose bool means something else is given as a callable that fixes it).
+    template <class Getter, class Setter>
+    void bindeZahl(TAlignEdit* edt, Getter get, Setter set, TUebernahme art) const {
+        eingaben.bindeZahl(edt, leser<double>(get), schreiber<double>(set), art);
+    }
+    template <class Getter, class Setter>
+    void bindeGanzzahl(TAlignEdit* edt, Getter get, Setter set, TUebernahme art) const {
+        eingaben.bindeGanzzahl(edt, leser<int>(get), schreiber<int>(set), art);
+    }
+    // A drop-down list by item index; without the object it selects nothing.
+    template <class Getter, class Setter> void bindeAuswahl(QComboBox* cbo, Getter get, Setter set) const {
+        eingaben.bindeAuswahl(cbo, leser<int>(get, -1), schreiber<int>(set));
+    }
+    // A check box: its state is the value.
+    template <class Getter, class Setter>
+    void bindeSchalter(QAbstractButton* btn, Getter get, Setter set) const {
+        eingaben.bindeSchalter(btn, leser<bool>(get), schreiber<bool>(set));
+    }
+    // One radio button of a choice: checked while the getter gives wert; a click that checks it hands wert
+    // to the setter, one that clears it (the group's other button was clicked) nothing.
+    template <class Getter, class Setter, class W>
+    void bindeWahl(QAbstractButton* rbo, Getter get, Setter set, W wert) const {
+        eingaben.bindeSchalter(
+            rbo,
+            [modell = modell, get, wert] {
+                const T* m = modell();
+                return m && std::invoke(get, *m) == wert;
+            },
+            [modell = modell, set, wert](bool gewaehlt, bool erlaubnis) {
+                T* m = modell();
+                if (!m || !gewaehlt)
+                    return keinDialog;
+                return rufe(set, *m, wert, erlaubnis);
+            });
+    }
+
+private:
+    template <class V, class Getter> std::function<V()> leser(Getter get, V ohneModell = V()) const {
+        return [modell = modell, get, ohneModell] {
+            const T* m = modell();
+            return m ? static_cast<V>(std::invoke(get, *m)) : ohneModell;
+        };
+    }
+    template <class V, class Setter>
+    std::function<t_DialogueForPermission(V, bool)> schreiber(Setter set) const {
+        return [modell = modell, set](V wert, bool erlaubnis) {
+            T* m = modell();
+            return m ? rufe(set, *m, wert, erlaubnis) : keinDialog;
+        };
+    }
+    template <class Setter, class V>
+    static t_DialogueForPermission rufe(const Setter& set, T& m, V wert, bool erlaubnis) {
+        if constexpr (std::is_invocable_v<const Setter&, T&, V, bool>)
+            return antwort([&] { return std::invoke(set, m, wert, erlaubnis); });
+        else
+            return antwort([&] { return std::invoke(set, m, wert); });
+    }
+    // A setter that answers nothing has nothing to show.
+    template <class F> static t_DialogueForPermission antwort(F&& f) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+            f();
+            return keinDialog;
+        } else {
+            return f();
+        }
+    }
+
+    TQuiranEingabeBindungen& eingaben;
+    std::function<T*()> modell;
+};
+
+// The binding calls of an owner that looks its object up through a modell() of its own (a page over one
+// object, a list row over its element): Eigner derives from this and has public bindungen() and modell().
+template <class Eigner, class T> class TModellBinder {
+protected:
+    TModellBindung<T> modellBindung() {
+        Eigner* eigner = static_cast<Eigner*>(this);
+        return {eigner->bindungen(), [eigner] { return eigner->modell(); }};
+    }
+    template <class Getter, class Setter>
+    void bindeZahl(TAlignEdit* edt, Getter get, Setter set, TUebernahme art) {
+        modellBindung().bindeZahl(edt, get, set, art);
+    }
+    template <class Getter, class Setter>
+    void bindeGanzzahl(TAlignEdit* edt, Getter get, Setter set, TUebernahme art) {
+        modellBindung().bindeGanzzahl(edt, get, set, art);
+    }
+    template <class Getter, class Setter> void bindeAuswahl(QComboBox* cbo, Getter get, Setter set) {
+        modellBindung().bindeAuswahl(cbo, get, set);
+    }
+    template <class Getter, class Setter> void bindeSchalter(QAbstractButton* btn, Getter get, Setter set) {
+        modellBindung().bindeSchalter(btn, get, set);
+    }
+    template <class Getter, class Setter, class W>
+    void bindeWahl(QAbstractButton* rbo, Getter get, Setter set, W wert) {
+        modellBindung().bindeWahl(rbo, get, set, wert);
+    }
+};
