@@ -220,7 +220,7 @@ TKleinesTmpfs::TKleinesTmpfs(int kilobytes) {
         // Each order ('r' read-only, 'w' writable) is answered with 0 when the remount worked.
         char c;
         while (read(auftrag[0], &c, 1) > 0) {
-            const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (c == 'r' ? MS_RDONLY : 0UL);
+            const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (c == 'r' ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
             const char ok =
                 mount(nullptr, ziel.constData(), nullptr, flags, optionen.constData()) == 0 ? 0 : 1;
             if (write(antwort[1], &ok, 1) != 1)
