@@ -23,11 +23,14 @@
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
 // of that XML key (nurEntgasung, wassererwaermer, schnellauslegung, systemkreis, kaltwassernetz) from the
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
-// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine (BenchWaermeuebertrager.h).
+// (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
+// (BenchWaermeuebertrager.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
+// (BenchGrossesProjekt.h).
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
+#include "BenchGrossesProjekt.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -342,6 +345,8 @@ int main(int argc, char** argv) {
         return benchErgebnisseite(argc, argv);
     if (nimmWaermeuebertragerOption(argc, argv))
         return benchWaermeuebertrager(argc, argv);
+    if (nimmGrossesProjektOption(argc, argv))
+        return benchGrossesProjekt(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

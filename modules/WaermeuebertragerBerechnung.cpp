@@ -2,7 +2,9 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
@@ -32,7 +34,11 @@ TWaermeuebertragerBerechnung::TWaermeuebertragerBerechnung(TQuiranTools* toolsOb
         TWaermeuebertragerEingabe_halvix::loadXML(toolsObject, xmlString, starteAnwendung, WAERMEUEBERTRAGER);
     inputPlatten = TWaermeuebertragerPlatten::loadXML(toolsObject, inputSchnittstelle.get(), xmlString,
                                                       starteAnwendung, WAERMEUEBERTRAGER);
-    gespeicherteArtNr = TVizuruz::contentOfXmlTag(X::gewaehltArtNr, xmlString, true).trimmed();
+    gespeicherteArtNr =
+        TQuiranXmlLeser(toolsObject, bereichDesElements(WAERMEUEBERTRAGER, QString(X::gewaehltArtNr)),
+                        xmlString)
+            .text(X::gewaehltArtNr)
+            .trimmed();
     // A template stores no flows: they follow from the value the calculation goes by.
     if (starteAnwendung)
         inputEingabe->berechneFolgewerte(inputEingabe->getBerechnungsart());
@@ -45,6 +51,10 @@ TWaermeuebertragerBerechnung::~TWaermeuebertragerBerechnung() {
     if (inputSchnittstelle && !inputSchnittstelle->getStConnect().isEmpty())
         inputSchnittstelle->unloadHalvixLibrary();
     inputSchnittstelle.reset();
+}
+
+void TWaermeuebertragerBerechnung::pruefeGeladeneWerte() {
+    inputEingabe->pruefeGeladeneWerte(bereichDesElements(WAERMEUEBERTRAGER, QString(X::eingabe)));
 }
 
 QString TWaermeuebertragerBerechnung::createXML() {
