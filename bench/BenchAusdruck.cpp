@@ -1,5 +1,6 @@
 #include "BenchAusdruck.h"
 
+#include "database/bench/BenchUmgebung.h"
 #include "foundation/QuiranTools.h"
 #include "output/QuiranAusdruckDaten.h"
 
@@ -10,14 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-double median(QList<double> werte) {
-    if (werte.isEmpty())
-        return 0.0;
-    std::sort(werte.begin(), werte.end());
-    const qsizetype n = werte.size();
-    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
-}
 
 // What the output page hands over by default: the datasheet layout with long and dimension texts
 // and prices.
@@ -46,15 +39,15 @@ double TAusdruckMessung::mittel() const {
 }
 
 double TAusdruckMessung::median() const {
-    return ::median(msJeLauf);
+    return ::benchMedian(msJeLauf);
 }
 
 double TAusdruckMessung::medianInhaltLayout() const {
-    return ::median(msInhaltLayout);
+    return ::benchMedian(msInhaltLayout);
 }
 
 double TAusdruckMessung::medianPdf() const {
-    return ::median(msPdf);
+    return ::benchMedian(msPdf);
 }
 
 double TAusdruckMessung::minimum() const {

@@ -37,14 +37,6 @@ QString anlage500kW() {
         "<hoehe>2000</hoehe><durchmesser>1000</durchmesser></anforderungen>");
 }
 
-double median(QList<double> werte) {
-    if (werte.isEmpty())
-        return 0.0;
-    std::sort(werte.begin(), werte.end());
-    const qsizetype n = werte.size();
-    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
-}
-
 } // namespace
 
 bool nimmErgebnisseiteOption(int& argc, char** argv) {
@@ -96,7 +88,7 @@ int benchErgebnisseite(int argc, char** argv) {
             const TAusdehnungAuslegung* a = heizung->getHeizungAuslegung(-1);
             const QString loesung =
                 !a ? QString() : (a->getDSAusgewaehlt() ? a->dsErgebnis(false) : a->magErgebnis(0));
-            const double m = median(ms);
+            const double m = benchMedian(ms);
             std::printf(
                 "result page of the 500 kW plant, region DE, offscreen: calculation and tabs, %d showings "
                 "after 2 warm-up showings\n",

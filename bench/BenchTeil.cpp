@@ -2,16 +2,18 @@
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
+#include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
-#include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
-#include "modules/KaltwassernetzSystem.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -46,7 +48,13 @@ struct TBenchTeil {
     std::function<void(TQuiranProgrammteilBerechnung&)> berechne = {};
     std::function<bool(TQuiranProgrammteilBerechnung&)> hatErgebnis = {};
     std::function<bool(TQuiranTools*, TQuiranProgrammteilBerechnung&)> bereiteVor = {};
+    // The name on the command line where it is not the XML key.
+    const char* kurzname = nullptr;
 };
+
+TAusdehnungBerechnung& heizung(TQuiranProgrammteilBerechnung& m) {
+    return static_cast<TAusdehnungBerechnung&>(m);
+}
 
 TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
     return static_cast<TWaermeuebertragerBerechnung&>(m);
@@ -54,6 +62,22 @@ TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
 
 const QList<TBenchTeil>& benchTeile() {
     static const QList<TBenchTeil> teile = {
+        // The vessel height moves, so that every sizing is new.
+        {"heizungsanlage",
+         HEIZUNGSANLAGE,
+         "the heating plant",
+         [](TQuiranProgrammteilBerechnung& m, int lauf) {
+             TAusdehnungAnforderungen* a = heizung(m).getAnforderungen();
+             a->setHoehe(a->getHoehe() + (lauf % 2 ? 1 : -1));
+         },
+         true,
+         [](TQuiranProgrammteilBerechnung& m) { heizung(m).berechneLoesung(false, false); },
+         [](TQuiranProgrammteilBerechnung& m) {
+             const TAusdehnungAuslegung* a = heizung(m).getHeizungAuslegung(-1);
+             return a && a->isErgebnisVorhanden();
+         },
+         {},
+         "heizung"},
         {"nurEntgasung", NUR_ENTGASUNG, "the degassing-only part",
          [](TQuiranProgrammteilBerechnung& m, int lauf) {
              TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
@@ -115,14 +139,6 @@ const QList<TBenchTeil>& benchTeile() {
     return teile;
 }
 
-double median(QList<double> werte) {
-    if (werte.isEmpty())
-        return 0.0;
-    std::sort(werte.begin(), werte.end());
-    const qsizetype n = werte.size();
-    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
-}
-
 bool hatErgebnis(const TErgebnisTeil& ergebnis) {
     for (const bool druckseitig : {true, false})
         if (const TAusdehnungAuslegung* a = ergebnis.getErgebnisAuslegung(druckseitig))
@@ -132,6 +148,14 @@ bool hatErgebnis(const TErgebnisTeil& ergebnis) {
 }
 
 } // namespace
+
+QStringList benchTeilNamen() {
+    QStringList namen;
+    for (const TBenchTeil& t : benchTeile())
+        namen << (t.kurzname ? QStringLiteral("%1 (%2)").arg(QLatin1String(t.kurzname), QLatin1String(t.key))
+                             : QString::fromLatin1(t.key));
+    return namen;
+}
 
 bool nimmTeilOption(int& argc, char** argv, QString& teil) {
     for (int i = 1; i < argc; ++i) {
@@ -150,14 +174,12 @@ bool nimmTeilOption(int& argc, char** argv, QString& teil) {
 
 int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString& pdfDatei,
               TBerichtDateien& berichte) {
-    const auto bt = std::find_if(benchTeile().cbegin(), benchTeile().cend(),
-                                 [&key](const TBenchTeil& t) { return key == QLatin1String(t.key); });
+    const auto bt = std::find_if(benchTeile().cbegin(), benchTeile().cend(), [&key](const TBenchTeil& t) {
+        return key == QLatin1String(t.key) || (t.kurzname && key == QLatin1String(t.kurzname));
+    });
     if (bt == benchTeile().cend()) {
-        QStringList bekannt;
-        for (const TBenchTeil& t : benchTeile())
-            bekannt << QString::fromLatin1(t.key);
         std::fprintf(stderr, "quiran-bench: no part \"%s\"; known: %s\n", qPrintable(key),
-                     qPrintable(bekannt.join(QStringLiteral(", "))));
+                     qPrintable(benchTeilNamen().join(QStringLiteral(", "))));
         return 2;
     }
     if (!bt->mitAusgaben && (!pdfDatei.isEmpty() || !berichte.leer())) {
@@ -171,7 +193,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     setQuiranFabriken(fabriken);
     tools->neuesProjekt();
     bool regionGleich = true;
-    tools->integriereDaten(key, regionGleich, false, false);
+    tools->integriereDaten(QString::fromLatin1(bt->key), regionGleich, false, false);
     TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(bt->teil);
     auto* ergebnis = dynamic_cast<TErgebnisTeil*>(manager);
     if (!manager || (!ergebnis && !bt->berechne)) {
@@ -209,7 +231,7 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
     std::printf("sizings of %s of the template, region DE, in %d rounds of %d after 2 warm-up sizings:\n"
                 "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
-                bt->name, RUNDEN, jeRunde, median(msJeRunde),
+                bt->name, RUNDEN, jeRunde, benchMedian(msJeRunde),
                 *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
                 double(anweisungen) / (RUNDEN * jeRunde));
     if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {

@@ -1,14 +1,19 @@
 #pragma once
 
-// The part case of quiran-bench: "--teil NAME" (the part's XML key, such as nurEntgasung) takes that
-// part from the new-project template, sizes it again and again with one of its inputs changed each
-// time, so that no sizing is reused, and prints the milliseconds per sizing; with --pdf, --report and
-// --gaeb it writes the part's outputs. A module part has no drawing: --dxf is refused.
+// The part case of quiran-bench: "--teil NAME" (the part's XML key, such as nurEntgasung, or heizung for
+// the heating plant) takes that part from the new-project template, sizes it again and again with one
+// of its inputs changed each time, so that no sizing is reused, and prints the milliseconds per sizing;
+// with --pdf, --report and --gaeb it writes the part's outputs. --dxf is refused: the heating plant's
+// schematic is written by the full run.
 
 #include <QString>
+#include <QStringList>
 
 class TQuiranTools;
 struct TBerichtDateien;
+
+// The names the case knows, as "--help" lists them.
+QStringList benchTeilNamen();
 
 // Takes "--teil NAME" out of the arguments, wherever it stands, so that the positional arguments keep
 // their places. False when the option stands without its name.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double ZIEL_MS = 20.0;
+constexpr double ZIEL_MS = 1.0;
 
 QByteArray zahl(double x) {
     return QByteArray::number(x, 'f', 9);

@@ -2,11 +2,15 @@
 // three reference plants of the heating plant (20 kW, 500 kW and 5 MW at 6 bar) many times on the
 // sample product database and prints the milliseconds per full calculation in three ways of reading
 // the product files: the program's own (files opened as never changing, statements prepared once,
-// prices and Swiss numbers of the catalogue remembered), a kept connection that looks up and prepares
-// every statement anew, and a new connection for every query; with the statements per calculation and
-// the ratios. Every calculation makes a new sizing: the plant's vessel height alternates between two
-// values, so no sizing is ever reused. Then it times a save and a load of the 500 kW plant's project
-// with its sizing. The settings of the run live in a temporary home, so the user's own stay untouched.
+// answers of equal questions, prices and Swiss numbers of the catalogue remembered), a kept connection
+// that looks up and prepares every statement anew, and a new connection for every query; with the
+// statements per calculation and the ratios. Every calculation makes a new sizing: the plant's vessel
+// height alternates between two values, so no sizing is ever reused (the program's way answers the
+// questions of both heights from memory after the warm-up, as it does for a user who sets an input
+// back). Then it times a save and a load of the 500 kW plant's project with its sizing, by turns in a
+// save folder on the disk and in one on a file system in memory (/dev/shm or the runtime folder), so
+// that the disk's part shows. The settings of the run live in a temporary home, so the user's own stay
+// untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
 // whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
@@ -21,15 +25,17 @@
 // target under 300 ms); with --pdf FILE its PDF is kept in FILE, so that poppler's tools can check it.
 //
 // quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder] sizes the part
-// of that XML key (nurEntgasung, wassererwaermer, schnellauslegung, systemkreis, kaltwassernetz) from the
+// of that XML key (heizung for the heating plant, nurEntgasung, wassererwaermer and the others) from the
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
-// (BenchWaermeuebertrager.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
-// (BenchGrossesProjekt.h).
+// (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
+// chillers (BenchErzeuger.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
+// (BenchGrossesProjekt.h). quiran-bench --help prints the options and ends.
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
+#include "BenchErzeuger.h"
 #include "BenchGrossesProjekt.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
@@ -47,12 +53,17 @@
 #include "modules/ModulFabriken.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+
+#include <sys/vfs.h>
 
 namespace {
 
@@ -238,8 +249,29 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
     return gleich;
 }
 
-// The project of the 500 kW plant with its sizing saved and loaded again and again, in rounds; prints
-// the medians and returns false when a save or a load failed or the loaded project differs.
+// Whether ordner lies on a file system in memory (tmpfs).
+bool istImSpeicher(const QString& ordner) {
+    constexpr long TMPFS = 0x01021994;
+    struct statfs fs {};
+    return ::statfs(QFile::encodeName(ordner).constData(), &fs) == 0 && long(fs.f_type) == TMPFS;
+}
+
+// A folder on a file system in memory (tmpfs) for the save folder, so that the disk's part of a save
+// and a load shows against the same on the disk; nullptr where none can be reached.
+std::unique_ptr<QTemporaryDir> ordnerImSpeicher() {
+    for (const QString& ort : {QStringLiteral("/dev/shm"), qEnvironmentVariable("XDG_RUNTIME_DIR")}) {
+        if (ort.isEmpty() || !istImSpeicher(ort))
+            continue;
+        auto dir = std::make_unique<QTemporaryDir>(ort + QStringLiteral("/quiran-bench-XXXXXX"));
+        if (dir->isValid())
+            return dir;
+    }
+    return nullptr;
+}
+
+// The project of the 500 kW plant with its sizing saved and loaded again and again, in rounds, in the
+// save folder on the disk and in one in memory by turns; prints the medians and returns false when a
+// save or a load failed or the loaded project differs.
 bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
     // A loaded project makes its heating plant through the factory, as the program does.
     const TQuiranFabriken vorher = quiranFabriken();
@@ -252,39 +284,63 @@ bool zeitProjektSpeichernUndLaden(TQuiranTools* tools, int laeufe) {
     tools->getProjektverwaltung()->setProjektnummer(nummer);
     const QString gespeichert = tools->createXML();
     const int jeRunde = std::max(1, laeufe / 4 / RUNDEN);
-    TMessung speichern;
-    TMessung laden;
+    struct TOrt {
+        const char* name;
+        QString ordner;
+        TMessung speichern;
+        TMessung laden;
+    };
+    QList<TOrt> orte = {{"disk", tools->getPathToSaveFolder(), {}, {}}};
+    const std::unique_ptr<QTemporaryDir> speicher = ordnerImSpeicher();
+    if (speicher)
+        orte.append({"memory", speicher->path() + QLatin1Char('/'), {}, {}});
+    const QString datei = nummer + QLatin1Char('/') + nummer + QLatin1String(".adg");
     bool ok = true;
     for (int r = 0; r < RUNDEN && ok; ++r) {
-        QElapsedTimer uhr;
-        uhr.start();
-        for (int i = 0; i < jeRunde && ok; ++i) {
-            bool erlaubt = true;
-            tools->saveProject(erlaubt, false);
-            ok = QFileInfo::exists(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
-                                   QLatin1String(".adg"));
+        for (TOrt& ort : orte) {
+            tools->setSaveDir(ort.ordner, false);
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < jeRunde && ok; ++i) {
+                bool erlaubt = true;
+                tools->saveProject(erlaubt, false);
+                ok = QFileInfo::exists(ort.ordner + datei);
+            }
+            ort.speichern.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+            uhr.restart();
+            for (int i = 0; i < jeRunde && ok; ++i) {
+                bool regionGleich = true;
+                ok = tools->ladeProjekt(nummer, regionGleich, false, QString()) &&
+                     tools->getHeizungsanlage() && tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+            }
+            ort.laden.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
         }
-        speichern.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
-        uhr.restart();
-        for (int i = 0; i < jeRunde && ok; ++i) {
-            bool regionGleich = true;
-            ok = tools->ladeProjekt(nummer, regionGleich, false, QString()) && tools->getHeizungsanlage() &&
-                 tools->getHeizungsanlage()->getHeizungAuslegung(-1);
-        }
-        laden.msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
     }
     if (ok && tools->createXML() != gespeichert) {
         std::fprintf(stderr, "the loaded project differs from the saved one\n");
         ok = false;
     }
-    const QFileInfo teile(tools->getPathToSaveFolder() + nummer + QLatin1Char('/') + nummer +
-                          QLatin1String(".adg"));
-    std::printf("\nproject of the 500 kW plant with its sizing (parts file %lld bytes), %d rounds of %d:\n",
-                teile.size(), RUNDEN, jeRunde);
+    tools->setSaveDir(orte.first().ordner, false);
+    std::printf(
+        "\nproject of the 500 kW plant with its sizing (parts file %lld bytes), %d rounds of %d in each "
+        "save folder by turns:\n",
+        QFileInfo(orte.first().ordner + datei).size(), RUNDEN, jeRunde);
     std::printf("%-14s %8s %8s\n", "", "median", "min");
-    std::printf("%-14s %8.3f %8.3f\n", "save", speichern.median(), speichern.minimum());
-    std::printf("%-14s %8.3f %8.3f\n", "load", laden.median(), laden.minimum());
-    std::printf("(milliseconds per save or load)\n");
+    for (const TOrt& ort : orte) {
+        std::printf("%-14s %8.3f %8.3f\n",
+                    qPrintable(QStringLiteral("save, %1").arg(QLatin1String(ort.name))),
+                    ort.speichern.median(), ort.speichern.minimum());
+        std::printf("%-14s %8.3f %8.3f\n",
+                    qPrintable(QStringLiteral("load, %1").arg(QLatin1String(ort.name))), ort.laden.median(),
+                    ort.laden.minimum());
+    }
+    std::printf("(milliseconds per save or load; disk: %s%s", qPrintable(orte.first().ordner),
+                istImSpeicher(orte.first().ordner) ? ", itself in memory" : "");
+    if (orte.size() > 1)
+        std::printf("; memory: %s", qPrintable(orte.last().ordner));
+    else
+        std::printf("; no file system in memory could be reached");
+    std::printf(")\n");
     if (!ok)
         std::fprintf(stderr, "saving or loading the project failed\n");
     setQuiranFabriken(vorher);
@@ -338,9 +394,68 @@ int zeitAusdruck(TQuiranTools* tools, const QString& pdfDatei) {
     return 0;
 }
 
+// Whether "--help" or "-h" stands anywhere on the command line.
+bool hilfeGefragt(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
+void zeigeHilfe() {
+    // The part names, wrapped below their option's text.
+    QString teile;
+    qsizetype zeile = 0;
+    for (const QString& name : benchTeilNamen()) {
+        if (zeile > 0 && zeile + 2 + name.size() > 78 - 23) {
+            teile += QStringLiteral(",\n") + QString(23, u' ');
+            zeile = 0;
+        } else if (zeile > 0) {
+            teile += QStringLiteral(", ");
+            zeile += 2;
+        }
+        teile += name;
+        zeile += name.size();
+    }
+    std::printf(
+        "usage: quiran-bench [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n"
+        "       quiran-bench --teil NAME [--report FILE] [--gaeb FILE] [--pdf FILE] [runs] [data folder]\n"
+        "       quiran-bench --ergebnisseite [runs] [data folder]\n"
+        "       quiran-bench --waermeuebertrager [runs] [program folder]\n"
+        "       quiran-bench --erzeuger N [runs] [data folder]\n"
+        "       quiran-bench --grosses-projekt [runs] [data folder]\n"
+        "       quiran-bench --help\n\n"
+        "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
+        "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
+        "folder on the disk and in one in memory, and times the plant's printout. Medians of rounds are\n"
+        "printed, in milliseconds.\n\n"
+        "  runs                 sizings per way of reading (400 unless given; a quarter of that for\n"
+        "                       saves and loads); result page 50, heat-exchanger engine 200\n"
+        "  data folder          the folder with the product database (the build's unless given)\n"
+        "  program folder       the folder below which the heat-exchanger engine lies (the build's)\n"
+        "  --teil NAME          sizes that part of the new-project template instead; NAME is one of\n"
+        "                       %s\n"
+        "  --dxf FILE           writes the 500 kW plant's schematic to FILE and times it\n"
+        "  --report FILE        writes the text report to FILE and times it\n"
+        "  --gaeb FILE          writes the priced GAEB file to FILE and times it\n"
+        "  --pdf FILE           keeps the printout's PDF in FILE\n"
+        "  --ergebnisseite      times the result page of the 500 kW plant, drawn offscreen\n"
+        "  --waermeuebertrager  times full calculations of the heat-exchanger engine\n"
+        "  --erzeuger N         sizes the chilled-water network with one and with N equal chillers,\n"
+        "                       each protected on its own, and prints the ratio\n"
+        "  --grosses-projekt    times the load of a sized project of 100 boilers, also per MB of\n"
+        "                       parts file (loads 50 unless given)\n"
+        "  --help, -h           prints this and ends\n",
+        qPrintable(teile));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (hilfeGefragt(argc, argv)) {
+        zeigeHilfe();
+        return 0;
+    }
     if (nimmErgebnisseiteOption(argc, argv))
         return benchErgebnisseite(argc, argv);
     if (nimmWaermeuebertragerOption(argc, argv))
@@ -350,20 +465,18 @@ int main(int argc, char** argv) {
     QString dxfDatei;
     QString pdfDatei;
     QString teil;
+    int gleicheErzeuger = 0;
     TBerichtDateien berichte;
     if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
-        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil)) {
-        std::fprintf(
-            stderr,
-            "usage: quiran-bench [--teil NAME] [--dxf FILE] [--report FILE] [--gaeb FILE] [--pdf FILE] "
-            "[runs] [data folder]\n");
+        !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
+        !nimmErzeugerOption(argc, argv, gleicheErzeuger)) {
+        std::fprintf(stderr, "usage: quiran-bench [--teil NAME] [--erzeuger N] [--dxf FILE] [--report FILE] "
+                             "[--gaeb FILE] [--pdf FILE] [runs] [data folder]\n");
         return 2;
     }
-    // Only the heating plant has a schematic.
+    // The schematic is the full run's: the part case writes the outputs every part has.
     if (!teil.isEmpty() && !dxfDatei.isEmpty()) {
-        std::fprintf(stderr,
-                     "quiran-bench: --dxf draws the heating plant's schematic; the part \"%s\" has "
-                     "no drawing\n",
+        std::fprintf(stderr, "quiran-bench: --dxf goes with the full run, not with --teil \"%s\"\n",
                      qPrintable(teil));
         return 2;
     }
@@ -380,6 +493,8 @@ int main(int argc, char** argv) {
         TQuiranTools* tools = umgebung.tools();
         tools->beendeStartVorgang();
         tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        if (gleicheErzeuger > 0)
+            return std::max(benchGleicheErzeuger(tools, gleicheErzeuger, laeufe), umgebung.pruefeMeldungen());
         if (!teil.isEmpty())
             return std::max(benchTeil(tools, teil, laeufe, pdfDatei, berichte), umgebung.pruefeMeldungen());
         if (!vergleicheLesarten(tools, laeufe))

@@ -1,5 +1,6 @@
 #include "database/quiranDatabase.h"
 
+#include "database/quiranAnweisung.h"
 #include "database/quiranFaltung.h"
 #include "database/quiranPelm.h"
 #include "database/quiranVorgaenger.h"
@@ -16,8 +17,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlResult>
 #include <QThread>
 #include <QUrl>
 
@@ -26,7 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -46,14 +47,6 @@ const QString& unveraenderlicheAdresse(const QString& pfad) {
 // A driver's failures of one code are one kind: a damaged file fails every query alike.
 QString sqlFehlerart(const QSqlError& fehler) {
     return QStringLiteral("sql:%1:%2").arg(int(fehler.type())).arg(fehler.nativeErrorCode());
-}
-
-QString treiberParameter(const QString& name) {
-    if (name.startsWith(QLatin1Char('@')))
-        return QLatin1Char(':') + name.mid(1);
-    if (name.startsWith(QLatin1Char(':')))
-        return name;
-    return QLatin1Char(':') + name;
 }
 
 // The driver finds its placeholders without knowing SQL comments: an apostrophe in a comment would
@@ -94,6 +87,11 @@ bool istNamensanfang(QChar c) {
     return c.isLetter() || c == QLatin1Char('_');
 }
 
+int begrenztAufInt(qlonglong x) {
+    return int(std::clamp(x, qlonglong(std::numeric_limits<int>::min()),
+                          qlonglong(std::numeric_limits<int>::max())));
+}
+
 } // namespace
 
 TQuiranDatenbankFehler::TQuiranDatenbankFehler(const QString& meldung, const QString& art)
@@ -103,16 +101,14 @@ QString TQuiranDatenbankFehler::meldung() const {
     return QString::fromStdString(what());
 }
 
-TQuiranSpalten::TQuiranSpalten(const QSqlRecord& record) {
+TQuiranSpalten::TQuiranSpalten(const QStringList& namen) : spalten(int(namen.size())) {
     // A name that two columns share means the first of them.
-    for (int i = record.count() - 1; i >= 0; --i)
-        gefaltet.insert(record.fieldName(i).toCaseFolded(), i);
+    for (int i = spalten - 1; i >= 0; --i)
+        gefaltet.insert(namen.at(i).toCaseFolded(), i);
     // The names as the query spells them, each only where it means the same column as above.
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i);
-        if (gefaltet.value(name.toCaseFolded()) == i)
-            exakt.insert(name, i);
-    }
+    for (int i = 0; i < spalten; ++i)
+        if (gefaltet.value(namen.at(i).toCaseFolded()) == i)
+            exakt.insert(namen.at(i), i);
 }
 
 int TQuiranSpalten::index(const QString& spalte) const {
@@ -124,8 +120,13 @@ int TQuiranSpalten::index(const QString& spalte) const {
 }
 
 int TQuiranSpalten::index(const QString& spalte, int n) const {
-    if (n < zuletzt.size() && zuletzt.at(n).spalte == spalte)
-        return zuletzt.at(n).index;
+    // Compared by content: a name over borrowed characters may have changed since.
+    if (n < zuletzt.size()) {
+        const Gelesen& g = zuletzt.at(n);
+        if (g.spalte.size() == spalte.size() &&
+            std::memcmp(g.spalte.constData(), spalte.constData(), size_t(spalte.size()) * sizeof(QChar)) == 0)
+            return g.index;
+    }
     const int res = index(spalte);
     // A copy of its own: a name over borrowed characters could change behind a shared one.
     Gelesen g{QString(spalte.constData(), spalte.size()), res};
@@ -136,81 +137,183 @@ int TQuiranSpalten::index(const QString& spalte, int n) const {
     return res;
 }
 
-TQuiranDatenzeile::TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalten& spalten)
-    : query(query), spalten(spalten) {}
+TQuiranDatenzeile::TQuiranDatenzeile(const QVariant* werte, const TQuiranSpalten& spalten)
+    : werte(werte), spalten(spalten) {}
 
-QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
+// A row's values are read in place: a reader of many rows copies no variant. A number of a row is
+// never Null (Null comes as a null text), and a null number would hold 0 anyway.
+const QVariant& TQuiranDatenzeile::feld(const QString& spalte) const {
     const int index = spalten.index(spalte, gelesen++);
     if (index < 0)
         throw TQuiranDatenbankFehler(QStringLiteral("Die Spalte \"%1\" fehlt in der Abfrage.").arg(spalte),
                                      QStringLiteral("spalte"));
-    return query.value(index);
+    return werte[index];
+}
+
+QVariant TQuiranDatenzeile::wert(const QString& spalte) const {
+    return feld(spalte);
 }
 
 QString TQuiranDatenzeile::text(const QString& spalte) const {
-    const QVariant v = wert(spalte);
+    const QVariant& v = feld(spalte);
+    // Null comes as a text variant holding the null text.
+    if (v.typeId() == QMetaType::QString)
+        return TQuiranDatabaseAccess::rehandleString(*static_cast<const QString*>(v.constData()));
     return v.isNull() ? QString() : TQuiranDatabaseAccess::rehandleString(v.toString());
 }
 
 double TQuiranDatenzeile::zahl(const QString& spalte) const {
-    const QVariant v = wert(spalte);
+    const QVariant& v = feld(spalte);
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    default:
+        break;
+    }
     if (v.isNull())
         return 0.0;
     switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
         return v.toDouble();
+    case QMetaType::QString:
+        return StrToFloatTolerant(*static_cast<const QString*>(v.constData()));
     default:
         return StrToFloatTolerant(v.toString());
     }
 }
 
 int TQuiranDatenzeile::ganzzahl(const QString& spalte) const {
-    const QVariant v = wert(spalte);
+    const QVariant& v = feld(spalte);
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return begrenztAufInt(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double:
+        return doubleToIntSafe(*static_cast<const double*>(v.constData()));
+    default:
+        break;
+    }
     if (v.isNull())
         return 0;
     switch (v.typeId()) {
-    case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-        return int(std::clamp(v.toLongLong(), qlonglong(std::numeric_limits<int>::min()),
-                              qlonglong(std::numeric_limits<int>::max())));
-    case QMetaType::Double:
-        return doubleToIntSafe(v.toDouble());
+        return begrenztAufInt(v.toLongLong());
+    case QMetaType::QString:
+        return StrToIntTolerant(*static_cast<const QString*>(v.constData()));
     default:
         return StrToIntTolerant(v.toString());
     }
 }
 
 bool TQuiranDatenzeile::wahr(const QString& spalte) const {
-    const QVariant v = wert(spalte);
+    const QVariant& v = feld(spalte);
+    if (v.typeId() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(v.constData()) != 0;
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
+        const QString t = static_cast<const QString*>(v.constData())->trimmed();
         return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
                t.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0 || StrToIntTolerant(t) != 0;
     }
     return v.toLongLong() != 0;
 }
 
+namespace {
+
+// The bound values of a query as the key of its answer. Two keys are equal only where SQLite gets
+// the same values: of the same type, a null text apart from the empty one, and a number bit for bit.
+struct TGebunden {
+    QList<t_AbfrageParameter> parameter;
+};
+
+bool gleicherWert(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId() || a.isNull() != b.isNull())
+        return false;
+    switch (a.typeId()) {
+    case QMetaType::Double: {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QString: {
+        const auto* x = static_cast<const QString*>(a.constData());
+        const auto* y = static_cast<const QString*>(b.constData());
+        return x->isNull() == y->isNull() && *x == *y;
+    }
+    case QMetaType::UnknownType:
+        return true;
+    default:
+        return a == b;
+    }
+}
+
+size_t wertHash(const QVariant& v, size_t seed) {
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        const double x = v.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &x, sizeof bits);
+        return qHash(bits, seed);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return qHash(v.toLongLong(), seed);
+    case QMetaType::QString:
+        return qHash(*static_cast<const QString*>(v.constData()), seed);
+    case QMetaType::UnknownType:
+        return seed;
+    default:
+        return qHash(v.toString(), seed);
+    }
+}
+
+bool operator==(const TGebunden& a, const TGebunden& b) {
+    if (a.parameter.size() != b.parameter.size())
+        return false;
+    for (qsizetype i = 0; i < a.parameter.size(); ++i)
+        if (a.parameter.at(i).name != b.parameter.at(i).name ||
+            !gleicherWert(a.parameter.at(i).wert, b.parameter.at(i).wert))
+            return false;
+    return true;
+}
+
+size_t qHash(const TGebunden& g, size_t seed = 0) {
+    for (const t_AbfrageParameter& p : g.parameter)
+        seed = wertHash(p.wert, qHash(p.name, seed) + size_t(p.wert.typeId()));
+    return seed;
+}
+
+// Kept answers are dropped all at once beyond this many values, so that a long run of ever new
+// questions does not fill the memory.
+constexpr qsizetype MAX_GEMERKTE_WERTE = 2'000'000;
+
+} // namespace
+
 // A sizing runs the same few statements many times; preparing each once per connection keeps a
-// statement well below a tenth of a millisecond.
+// statement well below a tenth of a millisecond, and the product files do not change while they are
+// open, so that equal questions (the equal generators of a plant, the sizing asked again after an
+// input went back) get their answers from memory.
 struct TQuiranDatabaseAccess::TAbfrageSpeicher {
+    // The rows of one answer, one after another, with as many values each as the result has columns.
+    struct Antwort {
+        std::shared_ptr<const TQuiranSpalten> spalten;
+        QList<QVariant> werte;
+    };
     struct Vorbereitet {
-        std::unique_ptr<QSqlQuery> query;
+        std::unique_ptr<TQuiranAnweisung> anweisung;
         bool belegt = false;
-        // The columns of the statement's result, found at its first run; they stay valid while SQLite
-        // does not prepare the statement anew (after a change of the file's tables).
-        std::unique_ptr<TQuiranSpalten> spalten;
-        int spaltenNachNeuvorbereitungen = -1;
-        // The parameter names of the last run and the driver's placeholders made of them.
-        QStringList parameter;
-        QStringList platzhalter;
+        // The columns of the statement's result, taken from it and taken again when they changed.
+        std::shared_ptr<const TQuiranSpalten> spalten;
+        int spaltenstand = -1;
+        QHash<TGebunden, Antwort> antworten;
     };
     struct Gespeichert {
         QString sql;
@@ -222,10 +325,26 @@ struct TQuiranDatabaseAccess::TAbfrageSpeicher {
         std::unordered_map<QString, Vorbereitet> abfragen;
         // Stored queries by name.
         QHash<QString, Gespeichert> gespeicherte;
+        // The connection's handle while it is open, and the path it was opened for.
+        sqlite3* handle = nullptr;
+        QString pfad;
+        qsizetype gemerkteWerte = 0;
     };
     std::array<Datei, 2> dateien;
 
     Datei& datei(t_Produktdatei d) { return dateien[d == t_Produktdatei::ARTIKEL ? 0 : 1]; }
+
+    void merke(Datei& d, Vorbereitet& eintrag, const QList<t_AbfrageParameter>& parameter, Antwort antwort) {
+        d.gemerkteWerte += antwort.werte.size();
+        eintrag.antworten.insert(TGebunden{parameter}, std::move(antwort));
+        if (dateien[0].gemerkteWerte + dateien[1].gemerkteWerte <= MAX_GEMERKTE_WERTE)
+            return;
+        for (Datei& jede : dateien) {
+            for (auto& [sql, vorbereitet] : jede.abfragen)
+                vorbereitet.antworten.clear();
+            jede.gemerkteWerte = 0;
+        }
+    }
 };
 
 TQuiranDatabaseAccess::TQuiranDatabaseAccess(TQuiranTools* toolsObject)
@@ -427,6 +546,9 @@ void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     d.gespeicherte.clear();
     d.abfragen.clear();
+    d.handle = nullptr;
+    d.pfad.clear();
+    d.gemerkteWerte = 0;
     // What was read from a file is read again from the file opened anew.
     if (datei == t_Produktdatei::ARTIKEL_NEU) {
         preise.clear();
@@ -434,18 +556,36 @@ void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     }
 }
 
+sqlite3* TQuiranDatabaseAccess::offeneDatei(t_Produktdatei datei) {
+    TAbfrageSpeicher::Datei& d = speicher->datei(datei);
+    const QString pfad = dateiPfad(datei);
+    if (d.handle && d.pfad == pfad)
+        return d.handle;
+    const QSqlDatabase db = verbindung(datei);
+    const QVariant handle = db.driver()->handle();
+    sqlite3* sqlite = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3* const*>(handle.constData())
+                          : nullptr;
+    if (!sqlite)
+        throw TQuiranDatenbankFehler(QStringLiteral("Die Datei %1 ist nicht geöffnet.").arg(pfad),
+                                     QStringLiteral("datei:") + pfad);
+    d.handle = sqlite;
+    d.pfad = pfad;
+    return sqlite;
+}
+
 namespace {
 
-// Marks a prepared query as running for the length of one read, so that a read inside a read (the
-// sub-articles of a sub-article) gets a query of its own.
+// Marks a kept statement as running for the length of one read, so that a read inside a read (the
+// sub-articles of a sub-article) gets a statement of its own.
 class TBelegung {
 public:
-    TBelegung(QSqlQuery& query, bool* belegt) : query(query), belegt(belegt) {
+    TBelegung(TQuiranAnweisung& anweisung, bool* belegt) : anweisung(anweisung), belegt(belegt) {
         if (belegt)
             *belegt = true;
     }
     ~TBelegung() {
-        query.finish();
+        anweisung.beende();
         if (belegt)
             *belegt = false;
     }
@@ -453,29 +593,14 @@ public:
     TBelegung& operator=(const TBelegung&) = delete;
 
 private:
-    QSqlQuery& query;
+    TQuiranAnweisung& anweisung;
     bool* belegt;
 };
-
-void bereite(QSqlQuery& query, const QString& sql) {
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw TQuiranDatenbankFehler(query.lastError().text(), sqlFehlerart(query.lastError()));
-}
-
-// How often SQLite has prepared the query's statement anew since it was prepared; -1 when unknown.
-int neuvorbereitungen(const QSqlQuery& query) {
-    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return -1;
-    sqlite3_stmt* anweisung = *static_cast<sqlite3_stmt* const*>(handle.constData());
-    return anweisung ? sqlite3_stmt_status(anweisung, SQLITE_STMTSTATUS_REPREPARE, 0) : -1;
-}
 
 } // namespace
 
 QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage) {
-    verbindung(datei);
+    offeneDatei(datei);
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     const auto gefunden = d.gespeicherte.constFind(abfrage);
     if (gefunden != d.gespeicherte.constEnd())
@@ -500,9 +625,9 @@ QString TQuiranDatabaseAccess::gespeicherteAbfrage(t_Produktdatei datei, const Q
 void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sql,
                                          const QList<t_AbfrageParameter>& parameter,
                                          const ZeilenLeser& leseZeile, const QString& abfrageName) {
-    // Declared first, so that it ends after every query of this read is gone.
+    // Declared first, so that it ends after every statement of this read is gone.
     const TLesen lesen(*this, datei);
-    QSqlDatabase db = verbindung(datei);
+    sqlite3* handle = offeneDatei(datei);
     TAbfrageSpeicher::Datei& d = speicher->datei(datei);
     // A stored query finds its statement by its short name rather than by its whole text.
     TAbfrageSpeicher::Vorbereitet* gefunden = nullptr;
@@ -520,58 +645,57 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
             gespeichert->vorbereitet = gefunden;
     }
     TAbfrageSpeicher::Vorbereitet& eintrag = *gefunden;
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* query = nullptr;
+
+    // The benchmark's ways of reading keep nothing between two queries.
+    const bool merken = art == t_Lesart::PROGRAMM;
+    if (merken) {
+        const auto bekannt = eintrag.antworten.constFind(TGebunden{parameter});
+        if (bekannt != eintrag.antworten.constEnd()) {
+            ++anweisungen;
+            ++ausDemSpeicher;
+            // A copy: a reader's own reads may add answers, or drop them all.
+            const TAbfrageSpeicher::Antwort antwort = bekannt.value();
+            const qsizetype n = antwort.spalten ? antwort.spalten->anzahl() : 0;
+            for (qsizetype i = 0; n > 0 && i < antwort.werte.size(); i += n)
+                leseZeile(TQuiranDatenzeile(antwort.werte.constData() + i, *antwort.spalten));
+            return;
+        }
+    }
+
+    std::unique_ptr<TQuiranAnweisung> eigene;
+    TQuiranAnweisung* anweisung = nullptr;
     bool* belegt = nullptr;
-    if (eintrag.query && !eintrag.belegt) {
-        query = eintrag.query.get();
-        belegt = &eintrag.belegt;
-    } else if (!eintrag.query) {
-        auto neu = std::make_unique<QSqlQuery>(db);
-        bereite(*neu, sql);
-        eintrag.query = std::move(neu);
-        query = eintrag.query.get();
+    if (!eintrag.anweisung)
+        eintrag.anweisung = std::make_unique<TQuiranAnweisung>(handle, sql, true);
+    if (!eintrag.belegt) {
+        anweisung = eintrag.anweisung.get();
         belegt = &eintrag.belegt;
     } else {
-        eigene = std::make_unique<QSqlQuery>(db);
-        bereite(*eigene, sql);
-        query = eigene.get();
+        eigene = std::make_unique<TQuiranAnweisung>(handle, sql, false);
+        anweisung = eigene.get();
     }
-    const TBelegung belegung(*query, belegt);
-    for (qsizetype i = 0; i < parameter.size(); ++i) {
-        const t_AbfrageParameter& p = parameter.at(i);
-        if (!belegt) {
-            query->bindValue(treiberParameter(p.name), p.wert);
-            continue;
-        }
-        // The same call binds the same names each time; their placeholders are made once.
-        if (i >= eintrag.parameter.size() || eintrag.parameter.at(i) != p.name) {
-            eintrag.parameter.resize(i);
-            eintrag.platzhalter.resize(i);
-            eintrag.parameter.append(p.name);
-            eintrag.platzhalter.append(treiberParameter(p.name));
-        }
-        query->bindValue(eintrag.platzhalter.at(i), p.wert);
-    }
+    const TBelegung belegung(*anweisung, belegt);
+    anweisung->starte(parameter);
     ++anweisungen;
-    if (!query->exec())
-        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
-    std::optional<TQuiranSpalten> eigeneSpalten;
-    const TQuiranSpalten* spalten = nullptr;
-    if (belegt) {
-        const int neu = neuvorbereitungen(*query);
-        if (!eintrag.spalten || neu < 0 || neu != eintrag.spaltenNachNeuvorbereitungen) {
-            eintrag.spalten = std::make_unique<TQuiranSpalten>(query->record());
-            eintrag.spaltenNachNeuvorbereitungen = neu;
+    TAbfrageSpeicher::Antwort antwort;
+    qsizetype n = 0;
+    while (anweisung->naechsteZeile(antwort.werte)) {
+        if (!antwort.spalten) {
+            if (!belegt) {
+                antwort.spalten = std::make_shared<const TQuiranSpalten>(anweisung->spalten());
+            } else {
+                if (!eintrag.spalten || eintrag.spaltenstand != anweisung->spaltenstand()) {
+                    eintrag.spalten = std::make_shared<const TQuiranSpalten>(anweisung->spalten());
+                    eintrag.spaltenstand = anweisung->spaltenstand();
+                }
+                antwort.spalten = eintrag.spalten;
+            }
+            n = antwort.spalten->anzahl();
         }
-        spalten = eintrag.spalten.get();
-    } else {
-        spalten = &eigeneSpalten.emplace(query->record());
+        leseZeile(TQuiranDatenzeile(antwort.werte.constData() + antwort.werte.size() - n, *antwort.spalten));
     }
-    while (query->next())
-        leseZeile(TQuiranDatenzeile(*query, *spalten));
-    if (query->lastError().isValid())
-        throw TQuiranDatenbankFehler(query->lastError().text(), sqlFehlerart(query->lastError()));
+    if (merken)
+        speicher->merke(d, eintrag, parameter, std::move(antwort));
 }
 
 bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,

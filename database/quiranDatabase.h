@@ -24,16 +24,8 @@ class TQuiranPelm;
 class TPelmProduktdaten;
 class TQuiran4Leser;
 struct t_PelmHeizungsanlage;
-struct t_PelmKaltwassernetz;
-struct t_PelmWassererwaermer;
-struct t_PelmSolaranlage;
-struct t_PelmSystemkreis;
-struct t_PelmDruckerhoehung;
-struct t_PelmNurEntgasung;
-struct t_PelmWaermeuebertrager;
 class QSqlDatabase;
-class QSqlQuery;
-class QSqlRecord;
+struct sqlite3;
 
 // Loads Qt's SQLite driver for the run, so that the first connection to the product database finds it
 // loaded: the start has it done on its thread ahead. Any thread may call it.
@@ -49,10 +41,10 @@ inline constexpr QLatin1String DB_TABELLE_ABFRAGEN{"gespeicherte_abfragen"};
 enum class t_Produktdatei { ARTIKEL, ARTIKEL_NEU };
 
 // How the product files are read. The program keeps one connection per file, opened as never
-// changing, with its statements prepared once, and remembers the prices and the Swiss numbers of the
-// catalogue. The other two are the common ways the benchmark compares it with: a kept connection that
-// looks up and prepares every statement anew, and a new connection for every query; neither keeps
-// anything between two queries.
+// changing, with its statements prepared once, and remembers the answers of its queries, the prices
+// and the Swiss numbers of the catalogue. The other two are the common ways the benchmark compares it
+// with: a kept connection that looks up and prepares every statement anew, and a new connection for
+// every query; neither keeps anything between two queries.
 enum class t_Lesart { PROGRAMM, JEDE_ANWEISUNG_NEU, VERBINDUNG_JE_ABFRAGE };
 
 // A read failure of the product database; caught inside the operation that ran the query.
@@ -78,7 +70,9 @@ struct t_AbfrageParameter {
 // name spelt in another case finds its column too.
 class TQuiranSpalten {
 public:
-    explicit TQuiranSpalten(const QSqlRecord& record);
+    // The names of the result's columns in their order.
+    explicit TQuiranSpalten(const QStringList& namen);
+    int anzahl() const { return spalten; }
     // The index of the column, or -1 when the result has none of that name.
     int index(const QString& spalte) const;
     // The same for the n-th read of a row: a reader asks for the same columns in the same order row
@@ -86,6 +80,7 @@ public:
     int index(const QString& spalte, int n) const;
 
 private:
+    int spalten = 0;
     QHash<QString, int> exakt;
     QHash<QString, int> gefaltet;
     struct Gelesen {
@@ -95,11 +90,11 @@ private:
     mutable QList<Gelesen> zuletzt;
 };
 
-// One row of a running query; columns are taken by name, and a missing column fails the operation.
+// One row of a query's result; columns are taken by name, and a missing column fails the operation.
 class TQuiranDatenzeile {
 public:
-    // The query stands on a row; spalten are the columns of its result.
-    TQuiranDatenzeile(const QSqlQuery& query, const TQuiranSpalten& spalten);
+    // werte are the row's values in the order of spalten, the columns of the result.
+    TQuiranDatenzeile(const QVariant* werte, const TQuiranSpalten& spalten);
 
     QVariant wert(const QString& spalte) const;
     // Texts pass through rehandleString; Null gives the empty text.
@@ -109,7 +104,9 @@ public:
     bool wahr(const QString& spalte) const;
 
 private:
-    const QSqlQuery& query;
+    const QVariant& feld(const QString& spalte) const;
+
+    const QVariant* werte;
     const TQuiranSpalten& spalten;
     mutable int gelesen = 0;
 };
@@ -220,11 +217,13 @@ public:
     // Stored queries name their parameters "@name"; the SQLite driver binds only ":name".
     static QString benannteParameterFuerTreiber(const QString& sql);
 
-    // SQL statements run by this object so far (the benchmark divides its time by them).
+    // SQL statements asked of the product files by this object so far (the benchmark divides its time
+    // by them), those answered from memory included; and how many of them were.
     qint64 anzahlAnweisungen() const { return anweisungen; }
+    qint64 anzahlAusDemSpeicher() const { return ausDemSpeicher; }
     // The product files are read as never changing while they are open. Closes both: the next read
-    // opens them anew and reads prices and Swiss numbers afresh (after the files were replaced). Never
-    // during a read.
+    // opens them anew and reads answers, prices and Swiss numbers afresh (after the files were
+    // replaced). Never during a read.
     void schliesseProduktdateien();
     // For the benchmark's comparison only; a change closes both files, so that the next read opens
     // them the new way.
@@ -241,26 +240,16 @@ public:
     bool pelm_CHECK_LastID(QString& checkID);
     // The offer database's header writer, opened on first use like pelm().
     TPelmKopfdatenSchreiber* pelmKopfdatenSchreiber() override;
+    // A part's record of the offer database from its columns (TQuiranPelm::pelmTeilsatz).
+    bool pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
+                      const t_PelmSpalten& spalten, bool ueberschreiben);
     bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                             bool ueberschreiben);
-    bool pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
-                            bool ueberschreiben);
-    bool pelmWassererwaermer(int angebotID, int positionsID, const t_PelmWassererwaermer& w,
-                             bool ueberschreiben);
-    bool pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w, bool ueberschreiben);
-    bool pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w, bool ueberschreiben);
-    bool pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
-                            bool ueberschreiben);
-    bool pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w, bool ueberschreiben);
-    bool pelmWaermeuebertrager(int angebotID, int positionsID, const t_PelmWaermeuebertrager& w,
-                               bool ueberschreiben);
-    bool pelmErdwaermequelle(int angebotID, int positionsID, const TRecAusgabeErdwaermequelle& AData,
-                             bool ueberschreiben);
 
     // ---- Predecessor project database (quiranVorgaenger.cpp) ----
-    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder or a
-    // missing file give the empty list; a file that cannot be read gives the empty list and the
-    // reason in fehler.
+    // All projects of a predecessor "Projekt.mdb" with their properties. An empty path, a folder, a
+    // missing file and a file that cannot be read give the empty list and the reason in fehler; a
+    // database without projects gives it with an empty fehler.
     t_Arr_Quiran4_Projekte loadQuiran4Projekte(const QString& mdbPath, QString& fehler);
     // The reader of predecessor files; tests put their own in place.
     void setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser);
@@ -324,16 +313,22 @@ private:
     QString verbindungsName(t_Produktdatei datei) const;
     // The open connection of a file; throws TQuiranDatenbankFehler when the file cannot be opened.
     QSqlDatabase verbindung(t_Produktdatei datei);
+    // The same as SQLite's own handle, found without Qt's registry of connections while the file stays
+    // open for the same path.
+    sqlite3* offeneDatei(t_Produktdatei datei);
     t_ArrQuiranTranslation sucheTexte(const QString& bedingungSprachen, const QString& bedingungOriginal,
                                       const QList<t_AbfrageParameter>& parameter);
 
     // The SQL text of a stored query; throws TQuiranDatenbankFehler when it is missing.
     QString gespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage);
     // Runs a query and hands over its rows; failures are thrown. A stored query passes its name, by
-    // which its prepared statement is found again.
+    // which its prepared statement is found again. In the program's way of reading, the rows of a query
+    // are kept by its statement and bound values: the files do not change while they are open, so an
+    // equal question gets the rows of the first answer again.
     void leseOderWirf(t_Produktdatei datei, const QString& sql, const QList<t_AbfrageParameter>& parameter,
                       const ZeilenLeser& leseZeile, const QString& abfrageName = QString());
-    // Forgets the prepared queries of a file; they must go before their connection does.
+    // Forgets the prepared queries of a file and their answers; they must go before their connection
+    // does.
     void vergissAbfragen(t_Produktdatei datei);
 
     QString verbindungArtikel;
@@ -343,6 +338,7 @@ private:
     mutable QString pfadArtikel;
     mutable QString pfadArtikelNeu;
     qint64 anweisungen = 0;
+    qint64 ausDemSpeicher = 0;
     t_Lesart art = t_Lesart::PROGRAMM;
     // The catalogue's prices by price list and article, read once while the file stays open: a sizing
     // asks for the same few dozen again and again. Kept in the program's way of reading only.
@@ -367,7 +363,8 @@ private:
         t_Produktdatei datei;
         int& tiefe;
     };
-    // Prepared queries and stored-query texts per file, kept while its connection stays open.
+    // Prepared queries, their answers and stored-query texts per file, kept while its connection stays
+    // open.
     std::unique_ptr<TAbfrageSpeicher> speicher;
 
     friend class TPelmProduktdatenDB;

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
+#include <utility>
 
 using t_IntegerArray = QList<int>;
 
@@ -499,3 +501,7 @@ struct TRecAusgabeErdwaermequelle {
 
     bool operator==(const TRecAusgabeErdwaermequelle&) const = default;
 };
+
+// The columns of one part's record of the offer database after the keys, in insert order, each with its
+// bound value.
+using t_PelmSpalten = QList<std::pair<QString, QVariant>>;

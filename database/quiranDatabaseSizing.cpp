@@ -7,6 +7,7 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,9 +22,12 @@ bool preisFehlt(double preis) {
     return istGleich(preis, 0.0, 1e-9);
 }
 
-// Trunc toward zero; a NaN or an infinite quotient counts as 0.
-int abgeschnitten(double x) {
-    return doubleToIntSafe(std::trunc(x));
+// The vessels of volume je that hold soll: the quotient rounded up; 0 when a vessel has no volume or
+// the quotient is not finite.
+int gefaesseFuer(double soll, double je) {
+    if (!(je > 0.0))
+        return 0;
+    return doubleToIntSafe(std::ceil(soll / je));
 }
 
 t_MAG leererMag(const t_MAG& vorlage) {
@@ -121,7 +125,7 @@ void TQuiranDatabaseAccess::magAuslegen(t_MAGArray& MAGs, double Vol, double Was
                                 m.Anschlussgroesse = z.text(QStringLiteral("Anschlussgroesse"));
                                 m.Sprache_ID = z.text(QStringLiteral("Sprache_ID"));
                                 m.Preis = preis;
-                                MAGs.append(m);
+                                MAGs.append(std::move(m));
                             });
     if (alternativ.isEmpty())
         return;
@@ -167,10 +171,9 @@ t_MAG TQuiranDatabaseAccess::magLadeArtikel(const QString& artNr, double magVnSo
                 res = leer;
                 return;
             }
-            const double w = z.zahl(QStringLiteral("Wasserinhalt"));
-            res.Anzahl = abgeschnitten(0.95 * magVnSoll / (res.Volumen + 1e-6)) + 1;
-            if (0.95 * wasserSoll > res.Anzahl * w)
-                res.Anzahl = abgeschnitten(wasserSoll / (w + 1)) + 1;
+            // As many vessels as hold the whole nominal volume and the whole water.
+            res.Anzahl = std::max({1, gefaesseFuer(magVnSoll, res.Volumen),
+                                   gefaesseFuer(wasserSoll, z.zahl(QStringLiteral("Wasserinhalt")))});
             if (hSoll < res.Hoehe || dmSoll < res.Durchmesser || res.Betriebsdruck < pSoll)
                 res = leer;
             fertig = true;
@@ -185,8 +188,8 @@ bool TQuiranDatabaseAccess::magAnzahlMagArt(double vnSoll, double wasserSoll, do
     bool geaendert = false;
     t_MAG neu = mag;
     const bool ok = leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL, QStringLiteral("qryArt_Anzahl_MAGArt"),
-                                            {{QStringLiteral("@Vol"), 0.95 * vnSoll},
-                                             {QStringLiteral("@Wasser"), 0.95 * wasserSoll},
+                                            {{QStringLiteral("@Vol"), vnSoll},
+                                             {QStringLiteral("@Wasser"), wasserSoll},
                                              {QStringLiteral("@p"), pSoll},
                                              {QStringLiteral("@Art"), int(mag.MAG_Art_ID)},
                                              {QStringLiteral("@h"), hSoll},
@@ -248,7 +251,7 @@ t_BS_Typen TQuiranDatabaseAccess::bsAuslegen(int mehrPumpen, double psoll, doubl
             if (!tabelleDerFamilie)
                 return;
             t_BSArray& t = *tabelleDerFamilie;
-            t.append(bs);
+            t.append(std::move(bs));
             if (t.size() == 1)
                 return;
             t_BS& neu = t.last();

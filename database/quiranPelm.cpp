@@ -928,49 +928,55 @@ bool TQuiranPelm::schreibeTeilsatz(const t_Teil& teil, int angebotID, int positi
     }
 }
 
+bool TQuiranPelm::pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
+                               const t_PelmSpalten& spaltenListe, bool ueberschreiben) {
+    const t_Teil* teil = teilZu(programmteil);
+    return teil && schreibeTeilsatz(*teil, angebotID, positionsID, spaltenListe, ueberschreiben);
+}
+
 bool TQuiranPelm::pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                                      bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(HEIZUNGSANLAGE), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(HEIZUNGSANLAGE, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
                                      bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(KALTWASSERNETZ), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(KALTWASSERNETZ, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmWassererwaermer(int angebotID, int positionsID, const t_PelmWassererwaermer& w,
                                       bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(WASSERERWAERMER), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(WASSERERWAERMER, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w,
                                   bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(SOLARANLAGE), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(SOLARANLAGE, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w,
                                   bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(SYSTEMKREIS), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(SYSTEMKREIS, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
                                      bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(DRUCKERHOEHUNG), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(DRUCKERHOEHUNG, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w,
                                    bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(NUR_ENTGASUNG), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(NUR_ENTGASUNG, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmWaermeuebertrager(int angebotID, int positionsID, const t_PelmWaermeuebertrager& w,
                                         bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(WAERMEUEBERTRAGER), angebotID, positionsID, spalten(w), ueberschreiben);
+    return pelmTeilsatz(WAERMEUEBERTRAGER, angebotID, positionsID, spalten(w), ueberschreiben);
 }
 
 bool TQuiranPelm::pelmErdwaermequelle(int angebotID, int positionsID, const TRecAusgabeErdwaermequelle& AData,
                                       bool ueberschreiben) {
-    return schreibeTeilsatz(*teilZu(ERDWAERMEQUELLE), angebotID, positionsID, spalten(AData), ueberschreiben);
+    return pelmTeilsatz(ERDWAERMEQUELLE, angebotID, positionsID, spalten(AData), ueberschreiben);
 }
 
 // ---- Columns of the part records ---------------------------------------------------------------------

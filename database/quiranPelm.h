@@ -195,9 +195,6 @@ struct t_PelmWaermeuebertrager {
     QString Zeichnung;
 };
 
-// The columns of one part record after the keys, in insert order, each with its bound value.
-using t_PelmSpalten = QList<std::pair<QString, QVariant>>;
-
 // ---- The offer database ----------------------------------------------------------------------------
 
 // Stores parts' results into offers that exist in the offer database. One connection for the life
@@ -220,6 +217,12 @@ public:
 
     t_PelmKopfdatenErgebnis pelmKopfdaten(const t_PelmKopfdatenAuftrag& auftrag) override;
 
+    // Writes the record of a part: a new row for the offer and position, or with ueberschreiben the
+    // existing one updated, with the columns in the order given. False for a part without a record and
+    // when the write failed (the failure then is reported and its statement kept).
+    bool pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
+                      const t_PelmSpalten& spalten, bool ueberschreiben);
+    // The records of the parts, each written by pelmTeilsatz from spalten(w).
     bool pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                             bool ueberschreiben);
     bool pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,

@@ -118,48 +118,12 @@ TPelmKopfdatenSchreiber* TQuiranDatabaseAccess::pelmKopfdatenSchreiber() {
     return &pelm();
 }
 
+bool TQuiranDatabaseAccess::pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
+                                         const t_PelmSpalten& spalten, bool ueberschreiben) {
+    return pelm().pelmTeilsatz(programmteil, angebotID, positionsID, spalten, ueberschreiben);
+}
+
 bool TQuiranDatabaseAccess::pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
                                                bool ueberschreiben) {
     return pelm().pelmHeizungsanlage(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
-                                               bool ueberschreiben) {
-    return pelm().pelmKaltwassernetz(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmWassererwaermer(int angebotID, int positionsID,
-                                                const t_PelmWassererwaermer& w, bool ueberschreiben) {
-    return pelm().pelmWassererwaermer(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w,
-                                            bool ueberschreiben) {
-    return pelm().pelmSolaranlage(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w,
-                                            bool ueberschreiben) {
-    return pelm().pelmSystemkreis(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
-                                               bool ueberschreiben) {
-    return pelm().pelmDruckerhoehung(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w,
-                                             bool ueberschreiben) {
-    return pelm().pelmNurEntgasung(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmWaermeuebertrager(int angebotID, int positionsID,
-                                                  const t_PelmWaermeuebertrager& w, bool ueberschreiben) {
-    return pelm().pelmWaermeuebertrager(angebotID, positionsID, w, ueberschreiben);
-}
-
-bool TQuiranDatabaseAccess::pelmErdwaermequelle(int angebotID, int positionsID,
-                                                const TRecAusgabeErdwaermequelle& AData,
-                                                bool ueberschreiben) {
-    return pelm().pelmErdwaermequelle(angebotID, positionsID, AData, ueberschreiben);
 }

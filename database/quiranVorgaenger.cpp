@@ -4,6 +4,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -170,7 +171,19 @@ void TQuiranDatabaseAccess::setQuiran4Leser(std::unique_ptr<TQuiran4Leser> leser
 
 t_Arr_Quiran4_Projekte TQuiranDatabaseAccess::loadQuiran4Projekte(const QString& mdbPath, QString& fehler) {
     fehler.clear();
-    if (mdbPath.isEmpty() || !QFileInfo(mdbPath).isFile())
+    // Without a file there are no projects to read, and the user learns why none came.
+    const QFileInfo datei(mdbPath);
+    if (mdbPath.isEmpty())
+        fehler = meldungstext(10258, QStringLiteral("Es ist keine Projektdatenbank gewählt."));
+    else if (datei.isDir())
+        fehler = meldungstext(10259, QStringLiteral("\"<W>\" ist ein Ordner, keine Projektdatenbank."),
+                              QDir::toNativeSeparators(mdbPath));
+    else if (!datei.exists())
+        fehler = meldungstext(10260, QStringLiteral("Die Datei \"<W>\" gibt es nicht."),
+                              QDir::toNativeSeparators(mdbPath));
+    else if (!datei.isFile())
+        fehler = meldungstext(10254, QStringLiteral("Die Datei ist keine lesbare Access-Datenbank."));
+    if (!fehler.isEmpty())
         return {};
     if (!quiran4Leser)
         quiran4Leser = std::make_unique<TMdbExportLeser>();

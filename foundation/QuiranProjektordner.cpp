@@ -1,5 +1,7 @@
 #include "foundation/QuiranProjektordner.h"
 
+#include "foundation/QuiranSperrdatei.h"
+#include "foundation/QuiranTemporaerdatei.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRecursiveMutex>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,8 +74,8 @@ bool istDatei(const QString& pfad) {
 
 // Also a link whose target is gone stands at its name.
 bool stehtDa(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
 // rename(2) puts a file in place of an existing one in a single step, which QFile::rename refuses.
@@ -125,11 +127,12 @@ QString neuerVorgang() {
 
 // The folder set aside by the replacing rename vorgang below the base folder b, or empty.
 QString beiseiteVon(const QString& b, const QString& vorgang) {
-    const QStringList namen = QDir(b).entryList({BEISEITE_VORGANG + vorgang + QLatin1String(".*")},
-                                                QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& n : namen)
-        if (!QFileInfo(b + n).isSymLink())
+    const QString anfang = BEISEITE_VORGANG + vorgang + QLatin1Char('.');
+    for (const QString& n : eintraegeIn(b)) {
+        const QFileInfo info(b + n);
+        if (n.startsWith(anfang) && info.isDir() && !info.isSymLink())
             return b + n;
+    }
     return QString();
 }
 
@@ -226,7 +229,7 @@ bool istProjektnummerZuLang(const QString& basis, const QString& nummer) {
 namespace {
 
 struct t_GehalteneSperre {
-    std::unique_ptr<QLockFile> datei;
+    std::unique_ptr<TSperrdatei> datei;
     int tiefe = 0;
 };
 
@@ -247,15 +250,35 @@ QString basisVon(const QString& ordner) {
     return QFileInfo(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath())).path();
 }
 
-// Every side file of the project folder o: those of the three files, of their new copies and of the
-// markers, and the temporary files an atomic write of any of them left when it was killed.
+// The files of a save of the project name: the three files, their new copies and the markers.
+QStringList dateienDerSpeicherung(const QString& name) {
+    QStringList dateien = {SPEICHERMARKE, UMBENENNMARKE};
+    for (QLatin1String endung : endungen)
+        dateien << dateiName(name, endung) << dateiName(name, endung) + NEU;
+    return dateien;
+}
+
+// Whether the entries namen of the project folder of name hold what a killed save or rename left:
+// a marker, a side file, or a temporary file of a write.
+bool hatUeberreste(const QStringList& namen, const QString& name) {
+    const QStringList dateien = dateienDerSpeicherung(name);
+    return std::any_of(namen.cbegin(), namen.cend(), [&](const QString& n) {
+        if (n == SPEICHERMARKE || n == UMBENENNMARKE || istTemporaerName(n))
+            return true;
+        for (QLatin1String endung : endungen)
+            if (n == dateiName(name, endung) + ALT || n == dateiName(name, endung) + NEU)
+                return true;
+        return std::any_of(dateien.cbegin(), dateien.cend(),
+                           [&n](const QString& d) { return istKopieName(n, d); });
+    });
+}
+
+// The temporary files in the project folder o that writes of the project name left when they were
+// killed, found in one look at the folder.
 void entferneVerwaisteKopienIn(const QString& o, const QString& name) {
-    for (QLatin1String endung : endungen) {
-        entferneVerwaisteKopien(o + dateiName(name, endung));
-        entferneVerwaisteKopien(o + dateiName(name, endung) + NEU);
-    }
-    entferneVerwaisteKopien(o + SPEICHERMARKE);
-    entferneVerwaisteKopien(o + UMBENENNMARKE);
+    const QStringList namen = eintraegeIn(o);
+    entferneAlteKopien(o, namen, dateienDerSpeicherung(name));
+    entferneVerwaisteTemporaere(o, namen);
 }
 
 } // namespace
@@ -269,14 +292,12 @@ TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(spe
         istFrei = true;
         return;
     }
-    auto datei = std::make_unique<QLockFile>(b + QLatin1Char('/') + SPERRDATEI);
-    // Only a holder that is gone makes a lock stale: a long save must not lose it to its age.
-    datei->setStaleLockTime(0);
+    auto datei = std::make_unique<TSperrdatei>(b + QLatin1Char('/') + SPERRDATEI);
     const QDeadlineTimer frist(sperreWartezeitMs.load());
-    while (!datei->tryLock(0)) {
+    for (t_Sperrversuch v = datei->versuche(); v != t_Sperrversuch::GEHALTEN; v = datei->versuche()) {
         // Where no lock can be made (a missing, full or read-only folder) no instance holds one, and
         // what the caller then writes fails by itself with its cause.
-        if (datei->error() != QLockFile::LockFailedError) {
+        if (v == t_Sperrversuch::UNMOEGLICH) {
             istFrei = true;
             return;
         }
@@ -302,15 +323,40 @@ TSpeicherordnerSperre::~TSpeicherordnerSperre() {
         gehalten.erase(it);
 }
 
+namespace {
+
+t_Dateistand dateistand(const QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+} // namespace
+
+t_Lesestand lesestand(const QString& ordner) {
+    const QString o = mitSchraegstrich(ordner);
+    if (o.isEmpty())
+        return {};
+    const QString name = QDir(o).dirName();
+    return {dateistand(o + dateiName(name, EXT_PROJEKT)), dateistand(o + dateiName(name, EXT_TEILE)),
+            stehtDa(o + SPEICHERMARKE) || stehtDa(o + UMBENENNMARKE)};
+}
+
 void stelleProjektordnerWieder(const QString& ordner) {
     const QString o = mitSchraegstrich(ordner);
-    if (o.isEmpty() || !QFileInfo(o).isDir())
+    if (o.isEmpty())
+        return;
+    const QString name = QDir(o).dirName();
+    // One look at the folder first: the save folder is held only where there is something to finish
+    // or undo, so that loading a whole project waits for nothing.
+    if (!hatUeberreste(eintraegeIn(o), name) || !QFileInfo(o).isDir())
         return;
     // Another instance's save or rename in progress is no leftover.
     const TSpeicherordnerSperre sperre(basisVon(o));
     if (!sperre.frei())
         return;
-    const QString name = QDir(o).dirName();
     const QString b = mitSchraegstrich(basisVon(o));
 
     // A rename cut short after the folder moved: its files still carry the old name. One that
@@ -361,6 +407,13 @@ void stelleProjektordnerWieder(const QString& ordner) {
 void stelleBasisordnerWieder(const QString& basis) {
     const QString b = mitSchraegstrich(basis);
     if (b.isEmpty())
+        return;
+    const QStringList eintraege = eintraegeIn(b);
+    // The lock of a file system without unnamed files is written under a temporary name first.
+    entferneVerwaisteTemporaere(b, eintraege);
+    if (std::none_of(eintraege.cbegin(), eintraege.cend(), [](const QString& n) {
+            return n.startsWith(BEISEITE) || n.startsWith(BEISEITE_VORGANG);
+        }))
         return;
     const TSpeicherordnerSperre sperre(b);
     if (!sperre.frei())

@@ -64,18 +64,41 @@ private:
     bool istFrei = false;
 };
 
+// Which file stands at a name: a file put in its place by a save is another one.
+struct t_Dateistand {
+    quint64 geraet = 0;
+    quint64 knoten = 0;
+    qint64 groesse = -1;
+    qint64 geaendertNs = 0;
+    qint64 statusNs = 0;
+    bool operator==(const t_Dateistand&) const = default;
+};
+
+// What a load needs to know of a project folder to tell that the header and the parts file it read
+// belong to one save: the files that stand at their names, and whether a save or rename is under way
+// there. A stand read before and after reading both that did not change says that they do.
+struct t_Lesestand {
+    t_Dateistand kopf;
+    t_Dateistand teile;
+    bool unterwegs = false;
+    bool operator==(const t_Lesestand&) const = default;
+};
+t_Lesestand lesestand(const QString& ordner);
+
 // Finishes or undoes what a killed save or rename left in the project folder ordner: afterwards it
 // holds the whole previous or the whole new project, named after the folder, and no side files nor
 // temporary files of a killed write. A replacing rename is finished (and the project it replaced
 // deleted) when its folder had moved, and undone otherwise. Does nothing while another instance
-// holds the save folder.
+// holds the save folder. Holds the save folder itself only when one look at the folder found
+// something to do.
 void stelleProjektordnerWieder(const QString& ordner);
 
 // Sorts out the project folders below basis that a killed replacing rename had set aside: the
 // rename they belong to (named by its id in both the folder's name and the marker) is finished or
 // undone; one without such a rename comes back to its name, or to "<name>-2" and on where a later
 // save took it. One set aside by an earlier build goes when a project of its name exists, the user
-// having agreed to replace it, and comes back otherwise.
+// having agreed to replace it, and comes back otherwise. Holds the save folder only when one look at
+// it found such a folder; the temporary files of killed writes there go in any case.
 void stelleBasisordnerWieder(const QString& basis);
 
 // Writes the three files of the project folder ordner (named after the folder) all or nothing:

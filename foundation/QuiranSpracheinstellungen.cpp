@@ -450,3 +450,12 @@ t_PelmKopfdatenErgebnis TQuiranSpracheinstellungen::saveInPelm(const t_PelmKopfd
     kopf.flags = standardUnternehmen.fax ? 1 : 0;
     return schreiber->pelmKopfdaten(kopf);
 }
+
+QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen) {
+    const QString sprache = einstellungen ? einstellungen->getSprache().sprachbezeichnung : QString();
+    if (sprache == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (sprache == QLatin1String("cs"))
+        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    return QLocale(QLocale::German, QLocale::Germany);
+}

@@ -167,3 +167,8 @@ private:
     // Settings files were there, but none was whole: the defaults are in use.
     bool einstellungenBeschaedigt = false;
 };
+
+// The number format of the documents of the settings' language: German, English (United States) or
+// Czech; German without settings and for the text-id display, whose defaults are German. The desktop's
+// locale never decides.
+QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen);

@@ -18,7 +18,9 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -28,6 +30,13 @@
 #include <sys/stat.h>
 
 namespace {
+
+// A part's text without the expert-mode switches of its pages: showing or hiding a page's details is how
+// the user looks at the values, no change of them.
+QString ohneAnsicht(QString text) {
+    static const QRegularExpression ansicht(QStringLiteral("<%1>[^<]*</%1>").arg(XmlHeizung::expertenmodus));
+    return text.remove(ansicht);
+}
 
 TQuiranTools*& toolsInstanz() {
     static TQuiranTools* instanz = nullptr;
@@ -542,16 +551,16 @@ bool TQuiranTools::hatUngesicherteAenderungen() {
         if (i >= gesicherteTeile.size() || gesicherteTeile.at(i).teil != b.teil)
             return true;
         t_GesicherterTeil& gesichert = gesicherteTeile[i++];
-        const QString jetzt = m->createXML();
+        const QString jetzt = ohneAnsicht(m->createXML());
         if (gesichert.geladen) {
             // A part that writes just what the file holds has nothing to save; otherwise the load may
             // have corrected the element, and only the element loaded once more tells.
-            if (jetzt == xmlTag(b.key, gesichert.text, false))
+            if (jetzt == ohneAnsicht(xmlTag(b.key, gesichert.text, false)))
                 continue;
             gesichert.text = geladenerText(b.teil, gesichert.text);
             gesichert.geladen = false;
         }
-        if (jetzt != gesichert.text)
+        if (jetzt != ohneAnsicht(gesichert.text))
             return true;
     }
     return i != gesicherteTeile.size();
@@ -810,18 +819,24 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
     return result;
 }
 
-bool TQuiranTools::ladeProjektkopf(const QString& projekt, const QString& alternativePath) {
-    const QString basis =
-        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
-    stelleBasisordnerWieder(basis);
-    const QString ordner = projektOrdner(basis, projekt);
-    QString inhalt;
-    bool gelesen = false;
-    firstLoad = true;
-    if (!ordner.isEmpty()) {
-        stelleProjektordnerWieder(ordner);
-        gelesen = TVizuruz::loadElement(projektDatei(ordner, EXT_PROJEKT), XmlProjekt::xml, inhalt);
+QString TQuiranTools::sichererProjektordner(const QString& basis, const QString& projekt) {
+    QString ordner = projektOrdner(basis, projekt);
+    // A replacing rename cut short may have set the folder aside; any other it left is found through
+    // the marker in the folder it renamed.
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
+        stelleBasisordnerWieder(basis);
+        ordner = projektOrdner(basis, projekt);
     }
+    if (!ordner.isEmpty())
+        stelleProjektordnerWieder(ordner);
+    return ordner;
+}
+
+bool TQuiranTools::ladeProjektkopf(const QString& ordner, const QString& alternativePath) {
+    QString inhalt;
+    firstLoad = true;
+    const bool gelesen = !ordner.isEmpty() &&
+                         TVizuruz::loadElement(projektDatei(ordner, EXT_PROJEKT), XmlProjekt::xml, inhalt);
     if (gelesen) {
         // What is damaged in the header costs its fields as the user knows them.
         ladeverluste.beginneTeil({2229, QStringLiteral("Projekt")}, t_Ladedatei::KOPF);
@@ -868,17 +883,25 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         for (std::size_t i = 0; i < alteTeile.size(); ++i)
             *managerFeld(bereiche[i].teil) = std::move(alteTeile[i]);
     };
-    ladeverluste.leere();
-    geladeneElemente.clear();
     aktuellesProjekt = projekt;
-    regionIstIdentisch = true;
-    bool ok = false;
-    {
-        // Header and parts are read while no other instance saves them, so that both are one save's.
-        const TSpeicherordnerSperre sperre(
-            TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? alternativePath : saveDir);
-        ok = ladeProjektkopf(projekt, alternativePath) &&
-             integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    const QString basis =
+        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
+    const auto lies = [&](const QString& ordner) {
+        ladeverluste.leere();
+        geladeneElemente.clear();
+        regionIstIdentisch = true;
+        return ladeProjektkopf(ordner, alternativePath) &&
+               integriereDaten(XmlProjekt::nieVerwendet, regionIstIdentisch, true, ueberpruefeRegion);
+    };
+    // Header and parts are read without holding the save folder: when neither changed while both were
+    // read, they are one save's. Otherwise another instance saved in between, and they are read again
+    // while no other instance can save.
+    const QString ordner = sichererProjektordner(basis, projekt);
+    const t_Lesestand stand = lesestand(ordner);
+    bool ok = !stand.unterwegs && lies(ordner);
+    if (stand.unterwegs || lesestand(ordner) != stand) {
+        const TSpeicherordnerSperre sperre(basis);
+        ok = lies(sichererProjektordner(basis, projekt));
     }
     if (!ok || !regionIstIdentisch) {
         stelleWiederHer();

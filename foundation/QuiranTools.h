@@ -285,7 +285,9 @@ private:
     }
     void initUserDir();
     void starteUpdater();
-    bool ladeProjektkopf(const QString& projekt, const QString& alternativePath);
+    // The folder of the project below basis, with what a killed save or rename left there sorted out.
+    QString sichererProjektordner(const QString& basis, const QString& projekt);
+    bool ladeProjektkopf(const QString& ordner, const QString& alternativePath);
     // Makes the part teil (its area key key) from its element in the project file that index holds,
     // whose parts element is teileElement, and reports what is damaged in it.
     void erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil teil,

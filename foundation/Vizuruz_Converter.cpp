@@ -1,6 +1,7 @@
 #include "foundation/Vizuruz_Converter.h"
 
 #include "foundation/QuiranNetz.h"
+#include "foundation/QuiranTemporaerdatei.h"
 #include "foundation/whandle.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
@@ -20,6 +20,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,75 +165,30 @@ t_Schreibfehler schreibfehlerAus(int fehlernummer) {
     }
 }
 
-void entferneVerwaisteKopien(const QString& path) {
-    const QFileInfo ziel(path);
-    const QString name = ziel.fileName();
-    if (path.isEmpty() || name.isEmpty())
-        return;
-    // The temporary file's name is the target's, a dot and six random letters.
-    constexpr qsizetype ZUFALL = 6;
-    const bool wildcardZeichen = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u'\\';
-    });
-    const QString muster = wildcardZeichen ? QStringLiteral("*") : name + QStringLiteral(".??????");
-    const QFileInfoList kandidaten =
-        ziel.dir().entryInfoList({muster}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
-    for (const QFileInfo& info : kandidaten) {
-        const QString n = info.fileName();
-        if (n.size() != name.size() + 1 + ZUFALL || !n.startsWith(name) || n[name.size()] != u'.')
-            continue;
-        const QStringView zufall = QStringView(n).last(ZUFALL);
-        const bool buchstaben = std::all_of(zufall.cbegin(), zufall.cend(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
-        const bool grossbuchstabe =
-            std::any_of(zufall.cbegin(), zufall.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
-        if (buchstaben && grossbuchstabe && info.isFile() && !info.isSymLink())
-            QFile::remove(info.filePath());
-    }
-}
-
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
         return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
-    // QSaveFile would write to the link's target, which may lie anywhere.
-    if (QFileInfo(path).isSymLink())
+    const QFileInfo info(path);
+    // Writing through a link would change its target, which may lie anywhere.
+    if (info.isSymLink())
         return {t_Schreibfehler::VERKNUEPFUNG,
                 QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(QDir::toNativeSeparators(path))};
-    // A complete copy that a killed write left would stay beside the file for good.
-    entferneVerwaisteKopien(path);
-    const auto fehlschlag = [](QSaveFile& datei, int fehlernummer) {
-        t_Schreibergebnis e{schreibfehlerAus(fehlernummer),
-                            fehlernummer != 0 ? qt_error_string(fehlernummer) : datei.errorString()};
-        if (datei.error() == QFileDevice::ResourceError)
-            e.fehler = t_Schreibfehler::DATENTRAEGER_VOLL;
-        datei.cancelWriting();
-        return e;
-    };
-    QSaveFile datei(path);
-    // Unbuffered, every write reaches the file at once and reports a full disk itself; a buffered
-    // write would only fail in the flush of commit(), which commit() does not report.
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fehlschlag(datei, errno);
-    qint64 geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        // A short write is followed by one more, which then tells why the rest did not fit.
-        errno = 0;
-        const qint64 n = datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
-        if (n <= 0)
-            return fehlschlag(datei, errno);
-        geschrieben += n;
-    }
-    errno = 0;
-    if (!datei.flush() || datei.error() != QFileDevice::NoError)
-        return fehlschlag(datei, errno);
-    errno = 0;
-    if (!datei.commit()) {
-        const int fehlernummer = errno;
-        return {schreibfehlerAus(fehlernummer),
-                fehlernummer != 0 ? qt_error_string(fehlernummer) : datei.errorString()};
-    }
+    if (info.isDir())
+        return {t_Schreibfehler::ANDERER,
+                QStringLiteral("%1 ist ein Ordner").arg(QDir::toNativeSeparators(path))};
+    if (info.exists() && !info.isWritable())
+        return {t_Schreibfehler::KEIN_ZUGRIFF, qt_error_string(EACCES)};
+    // What killed writes left in this folder goes first: a complete copy would otherwise stay for good.
+    const QStringList eintraege = eintraegeIn(info.path());
+    entferneAlteKopien(info.path(), eintraege, {info.fileName()});
+    entferneVerwaisteTemporaere(info.path(), eintraege);
+    TTemporaerdatei datei(path);
+    // A file that stood there keeps its rights.
+    struct stat vorher {};
+    const bool rechte = !datei.offen() || ::stat(QFile::encodeName(path).constData(), &vorher) != 0 ||
+                        datei.setzeRechte(vorher.st_mode & 07777);
+    if (!datei.offen() || !rechte || !datei.schreibe(bytes) || !datei.sichere() || !datei.ersetzeZiel())
+        return {schreibfehlerAus(datei.fehler()), qt_error_string(datei.fehler())};
     return {};
 }
 

@@ -39,14 +39,10 @@ struct t_Schreibergebnis {
 // Writes bytes to path all or nothing: the new file replaces the previous one in one step, and only
 // once every byte has reached the disk; after any failure the previous file is as it was. A symbolic
 // link at path is never written through (VERKNUEPFUNG), a folder at path or an empty path fail. Every
-// file the program writes goes through here. Never throws.
+// file the program writes goes through here. Before it writes, it removes the temporary files that
+// killed writes left in path's folder (QuiranTemporaerdatei.h) and those that writes of earlier
+// builds left of path. Never throws.
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes);
-
-// Removes what an atomic write of path killed between its temporary file and the swap left beside
-// it: plain files named "<path>.XXXXXX" with six letters of which at least one is a capital, as
-// the temporary files are named (a name such as "<path>.backup" is never taken). schreibeAtomar does
-// this before each write.
-void entferneVerwaisteKopien(const QString& path);
 
 // The cause behind a system error number (errno) of a failed file operation.
 t_Schreibfehler schreibfehlerAus(int fehlernummer);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The make-up of this kind is a plain valve, named by a text of the program rather than by a product.
+constexpr int NACHSPEISUNG_VENTIL = 4;
+
 bool mitStationen(t_enumProgrammteil teil) {
     return teil == HEIZUNGSANLAGE || teil == SCHNELLAUSLEGUNG || teil == KALTWASSERNETZ;
 }
@@ -285,8 +288,8 @@ void TAusdehnungAuslegung::dsSteuergefaesseAuslegen() {
     if (!database)
         return;
     const double unten = TAusdehnungBerechnung::begrenzeDimensionBeiPumpeNachUnten(p0, 1.0, 1.0, 0.0);
-    database->magAuslegen(dsStandardArrDorvikenSteuergefaess, 0.95 * nennvolumenAusWasser(unten, 0.0, 0.0),
-                          0.95 * wasserAusNennvolumen(unten, 0.0), vskw, pSoll, hSoll, dmSoll, einsatzbereich,
+    database->magAuslegen(dsStandardArrDorvikenSteuergefaess, nennvolumenAusWasser(unten, 0.0, 0.0),
+                          wasserAusNennvolumen(unten, 0.0), vskw, pSoll, hSoll, dmSoll, einsatzbereich,
                           region, QString());
 }
 
@@ -429,8 +432,10 @@ void TAusdehnungAuslegung::magLoesungenAuslegen(bool elektroKapazitaetsermittlun
     // The accessories come first: a degassing unit in the vessel system needs room in the vessels.
     if (mitMagZubehoer(auslegenFuer))
         magZubehoerAuslegen(elektroKapazitaetsermittlung, false);
-    const double vol = 0.95 * magVnSoll();
-    const double wasser = 0.95 * wasserAusNennvolumen(vSoll, vnpa);
+    // Every solution holds the whole required nominal volume and water: a vessel a little below it
+    // would keep less than the minimum water reserve and end above pe.
+    const double vol = magVnSoll();
+    const double wasser = wasserAusNennvolumen(vSoll, vnpa);
     const int bereich =
         einsatzbereich == EINSATZBEREICH_ERDWAERMEQUELLE ? EINSATZBEREICH_SYSTEMKREIS : einsatzbereich;
     magPreis = 0.0;
@@ -739,6 +744,42 @@ double TAusdehnungAuslegung::magPreisIndex(int magNr) const {
 double TAusdehnungAuslegung::dsPreisIndex() const {
     const double index = getDsTypPumpeAlsStandard() ? dsPumpePreisIndex() : dsKompressorPreisIndex();
     return mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2.0 * index : index;
+}
+
+void TAusdehnungAuslegung::folgeSprache() {
+    const auto nachspeisung = [this](t_Zubehoer& z) {
+        if (z.Nachspeisung.Typ == NACHSPEISUNG_VENTIL)
+            z.Nachspeisung.Artikel = textInSprache(z.Nachspeisung.Artikel, {704});
+    };
+    nachspeisung(magZubehoer);
+    for (t_DSArray* liste : {&DSs_Pumpen, &DSs_Kompressoren})
+        for (t_DS& station : *liste) {
+            station.bsv.MAG_Art = textInSprache(station.bsv.MAG_Art, {485});
+            station.bs.MAG_Art = textInSprache(station.bs.MAG_Art, {458});
+            nachspeisung(station.zubehoer);
+        }
+    // "<vessel> V": the pre-vessels of the heating plant and the solar plant, the intermediate vessel of the
+    // chillers.
+    const QString endung = QStringLiteral(" V");
+    if (tsb.Bezeichnung.endsWith(endung))
+        tsb.Bezeichnung = textInSprache(tsb.Bezeichnung.chopped(endung.size()), {967, 1011, 2219}) + endung;
+}
+
+QString TAusdehnungAuslegung::textInSprache(const QString& text, std::initializer_list<int> ids) const {
+    if (text.isEmpty())
+        return text;
+    for (const int id : ids)
+        if (getLocalizedString(id, QString()) == text)
+            return text;
+    // Another language's text: the one of its id in the current language. A text of no such id (written by
+    // another program) stays as it is.
+    if (!database)
+        return text;
+    for (const int id : ids)
+        for (const t_QuiranTranslation& t : database->searchPossibleTranslations(id))
+            if (t.uebersetzung.Uebersetzung == text)
+                return getLocalizedString(id, text);
+    return text;
 }
 
 QString TAusdehnungAuslegung::magTypBezeichnung(quint8 magArtId, const QString& text) const {

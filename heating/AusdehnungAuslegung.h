@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,15 @@ public:
     QString dsErgebnis(bool ohneFaktor) const;
     t_DialogueForPermission aendereMehrpumpen(t_enumMehrpumpenanlage value, bool& mussNeuBerechnen,
                                               bool& permissionIfNecessary);
+
+    // The plant values the sizing was made for: p0, pe and the safety valve in bar, the expansion in
+    // percent, the volume it is based on and the volume the vessel takes beside the expansion in litres.
+    double getMindestbetrieb() const { return p0; }
+    double getAnlagenend() const { return pe; }
+    double getAnsprechdruck() const { return pSoll; }
+    double getAusdehnung() const { return n; }
+    double getBerechnungsvolumen() const { return v; }
+    double getWz() const { return wz; }
 
     // ---- Vessels (AusdehnungAuslegung.cpp) ----
     double magVnSoll() const;
@@ -236,6 +246,12 @@ public:
     static QString createQuiran4ErgebnisXML(const t_quiran4Ergebnis& ergebnis);
     t_DialogueForPermission checkQuiran4Wahl(const t_quiran4Ergebnis& ergebnis);
 
+    // The program's own texts that the sizing keeps (the basic and follow-up vessels of the stations, the
+    // make-up valve, the pre- or intermediate vessel) in the current language: a sizing made or stored under
+    // another language shows the language now chosen. Texts of no language of the program stay as they are
+    // (AusdehnungAuslegung.cpp).
+    void folgeSprache();
+
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     // The element "ergebnisAuslegung" with every sizing of the list.
     static QString createXmlFromList(const TAuslegungListe& objList);
@@ -337,6 +353,8 @@ private:
     double dsKompressorPreisIndex() const;
     // The display name of a vessel kind (AusdehnungAuslegung.cpp).
     QString magTypBezeichnung(quint8 magArtId, const QString& text) const;
+    // The text in the current language when it is the text of one of the ids in any language; else as it is.
+    QString textInSprache(const QString& text, std::initializer_list<int> ids) const;
 
     // ---- User choices (AusdehnungAuslegung.cpp) ----
     void merkeMagGrundauswahl();

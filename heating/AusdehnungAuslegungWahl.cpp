@@ -279,14 +279,27 @@ t_DialogueForPermission TAusdehnungAuslegung::pruefeDsBereich(bool dsAusgewaehlt
     if (!station.isPumpe || (station.MAG_Art_ID != MAG_ART_DORVIKEN && station.MAG_Art_ID != MAG_ART_JURNESK))
         return result;
 
+    // A chilled-water network protects its chillers, a heating plant its heat generators.
     result =
-        frage(tools, 1284,
-              QStringLiteral(
-                  "Die Berechnung hat als optimale Lösung eine pumpengesteuerte Druckhaltestation ergeben. "
-                  "Wegen der netzhydraulischen Einbindung dieser Geräte (dorviken/jurnesk) und der "
-                  "Netzentgasung ist eine Wärmeerzeugereinzelabbsicherung mit einem "
-                  "Membrandruckausdehnungsgefäß erforderlich die bisher nicht gewählt wurde. Wollen Sie die "
-                  "Lösung mit einer pumpengesteuerten Druckhaltestation beibehalten?..."));
+        auslegenFuer == KALTWASSERNETZ
+            ? frage(
+                  tools, 1285,
+                  QStringLiteral(
+                      "Die Berechnung hat als optimale Lösung eine pumpengesteuerte Druckhaltestation "
+                      "ergeben. "
+                      "Wegen der netzhydraulischen Einbindung dieser Geräte (dorviken/jurnesk) und der "
+                      "Netzentgasung ist eine Einzelabsicherung der Kältemaschinen mit einem "
+                      "Membrandruckausdehnungsgefäß erforderlich, die bisher nicht gewählt wurde. Wollen Sie "
+                      "die Lösung mit einer pumpengesteuerten Druckhaltestation beibehalten?..."))
+            : frage(
+                  tools, 1284,
+                  QStringLiteral(
+                      "Die Berechnung hat als optimale Lösung eine pumpengesteuerte Druckhaltestation "
+                      "ergeben. "
+                      "Wegen der netzhydraulischen Einbindung dieser Geräte (dorviken/jurnesk) und der "
+                      "Netzentgasung ist eine Wärmeerzeugereinzelabsicherung mit einem "
+                      "Membrandruckausdehnungsgefäß erforderlich, die bisher nicht gewählt wurde. Wollen Sie "
+                      "die Lösung mit einer pumpengesteuerten Druckhaltestation beibehalten?..."));
 
     // Until the user answers, the pump station is not shown: the cheaper of compressor station and vessel
     // solution takes its place.

@@ -614,5 +614,7 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
         optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.element(X::Ds::dsMsr), a.get(),
                                                          a->auslegenFuer);
     a->setzeMsrOptionen(std::move(optionenMAG), std::move(optionenDS));
+    // Stored under another language, its texts show the one chosen now.
+    a->folgeSprache();
     return a;
 }

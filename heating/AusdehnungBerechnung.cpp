@@ -2,6 +2,7 @@
 
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
@@ -324,27 +325,8 @@ int TAusdehnungBerechnung::anforderungenKennzahl() const {
 
 // ---- The sizings ----------------------------------------------------------------------------------
 
-namespace {
-
-// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
-void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
-    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
-        return;
-    if (nr < liste.size()) {
-        liste[nr].reset();
-        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
-    } else {
-        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
-    }
-}
-
-} // namespace
-
 TAusdehnungAuslegung* TAusdehnungBerechnung::getHeizungAuslegung(int nr) const {
-    const qsizetype index = qsizetype(nr) + 1;
-    if (index < 0 || index >= qsizetype(auslegungHeizung.size()))
-        return nullptr;
-    return auslegungHeizung[size_t(index)].get();
+    return auslegungNr(auslegungHeizung, nr);
 }
 
 void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung) {
@@ -405,7 +387,11 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
     gemeinsam.statischerDruck_pst = pst;
     gemeinsam.dsWithDorvikenSteuergefaess = dsWithDorvikenSteuergefaess;
 
-    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungHeizung.empty())) {
+    TAuslegungenPflege pflege;
+    pflege.einzelabsicherung = einzelabsicherung;
+    pflege.nurEinzelabsicherung = berechneNurEinzelabsicherung;
+    pflege.anzahlErzeuger = E->anzahlElemente();
+    pflege.gesamt = [&] {
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol = vn;
         w.vnUhlmann_cVnpa = vnUhlmann;
@@ -435,24 +421,15 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         w.withMSR = true;
         w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, Q);
-        pflegeAuslegung(tools, auslegungHeizung, 0, w);
-    }
-
-    if (!einzelabsicherung) {
-        if (auslegungHeizung.size() > 1)
-            auslegungHeizung.resize(1);
-        return;
-    }
-
+        return w;
+    };
     // Individually protected generators: one vessel sizing each, never a station.
-    const TAusdehnungAuslegung* gesamt = getHeizungAuslegung(-1);
-    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
-    double gesamtErzeugerVolumen = 0.0;
-    if (gesamtIsPumpe)
-        for (const auto& e : E->getErzeugerElemente())
-            gesamtErzeugerVolumen += e->getInhalt();
-    const int anzahl = E->anzahlElemente();
-    for (int i = 0; i < anzahl; ++i) {
+    pflege.erzeuger = [&](int i, const TAusdehnungAuslegung* gesamt) {
+        const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
+        double gesamtErzeugerVolumen = 0.0;
+        if (gesamtIsPumpe)
+            for (const auto& e : E->getErzeugerElemente())
+                gesamtErzeugerVolumen += e->getInhalt();
         const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(i);
         TAuslegungsWerte w = gemeinsam;
         w.eMagNennVolumen_Vol =
@@ -462,10 +439,9 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         w.berechnungsvolumen_cV = anpassen70p ? vGes : erzeuger->getInhalt();
         w.membranschutz_TSB = erzeuger->eTSBArtikelnummer(psv, membranschutzNotwendig, membranschutz);
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, erzeuger->getLeistung());
-        pflegeAuslegung(tools, auslegungHeizung, size_t(i) + 1, w);
-    }
-    if (auslegungHeizung.size() > size_t(anzahl) + 1)
-        auslegungHeizung.resize(size_t(anzahl) + 1);
+        return w;
+    };
+    pflegeAuslegungen(tools, auslegungHeizung, pflege);
 }
 
 // ---- What the sizing asks of its part ---------------------------------------------------------
@@ -543,16 +519,12 @@ t_arrFuelldruck TAusdehnungBerechnung::fuelldrucktabelle(bool forDS) {
         return arrFuelldrucktabelle;
     }
     const double antiF = T->getFrostschutz() / 100.0;
-    const double ruecklauf = T->getRuecklauf();
     const double zusaetzlich = W->magZusaetzlichesWasser();
+    // Each row is the pressure of the whole plant at the row's temperature, as its heading says: a
+    // return cooler than the row would show less than the plant reaches when it stands warm throughout.
     for (const double temperatur : fuelltemperaturen(T->getVorlauf())) {
-        double n = TAusdehnungTemperaturen::ausdehnungsfaktor(
+        const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(
             temperatur, TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF);
-        if (ruecklauf < temperatur)
-            n = (TAusdehnungTemperaturen::ausdehnungsfaktor(ruecklauf,
-                                                            TAusdehnungTemperaturen::FUELLTEMPERATUR, antiF) +
-                 n) /
-                2.0;
         const double X = G - V * n - Wv - zusaetzlich;
         double druck = 0.0;
         if (X != 0.0)

@@ -9,8 +9,10 @@
 #include "drawing/quiranDraw.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
@@ -206,56 +208,22 @@ void TAusdehnungBerechnung::baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranI
                                {});
     };
 
-    if (fuerAlternative)
-        W->setzeAlternative();
-    db->iAusdruckAlternative = a;
+    const TAlternativeUmschaltung umschaltung(*db, *W, fuerAlternative);
     W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, a);
 
-    int einheiten = E->anzahlElemente();
-    if (E->getEinzelabsicherung()) {
-        for (int k = 1; k < int(auslegungHeizung.size()); ++k) {
-            TAusdehnungAuslegung* Wk = getHeizungAuslegung(k - 1);
-            const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(k - 1);
-            if (Wk && erzeuger)
-                Wk->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_WE_NR, k,
-                                                      erzeuger->getLeistung(), 1);
-        }
-        einheiten = 1;
-    }
+    TKappenventile ventile;
+    ventile.gesamt = W;
+    ventile.auslegungen = &auslegungHeizung;
+    for (const auto& e : E->getErzeugerElemente())
+        ventile.erzeugerLeistungen.append(e->getLeistung());
+    ventile.gesamtLeistung = E->gesamtLeistung();
+    ventile.einzelabsicherung = E->getEinzelabsicherung();
+    ventile.gesamtAbsichern = !E->getP70Loesung() && !istEinzelabsicherungOhneAnlageninhalt();
+    ventile.steuergefaessOhneErzeugerventile = true;
+    ventile.nr = a;
+    anhaengenKappenventile(tools, *db, liste, nurQuiranArtikel, ventile);
 
-    if (!E->getP70Loesung() && !istEinzelabsicherungOhneAnlageninhalt()) {
-        // Cap valves of the whole plant: one per generator where each generator has a vessel line of its
-        // own, else one for the plant.
-        const auto kappenventileJeErzeuger = [&] {
-            for (int k = 1; k <= einheiten; ++k) {
-                const TAusdehnungErzeugerElement* erzeuger = E->getErzeugerElement(k - 1);
-                if (!erzeuger)
-                    continue;
-                const QString ventil = TAusdehnungAuslegung::anhaengenGlobalKappenventil(
-                    tools, erzeuger->getLeistung(), false, nurQuiranArtikel);
-                if (!ventil.isEmpty())
-                    artikel(ventil, 1, {}, ABSICHERUNG_WE_NR, k, 5);
-            }
-        };
-        if (einheiten == 1) {
-            if (W->getDSAusgewaehlt())
-                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, true, ABSICHERUNG_SYSTEM_NETZ,
-                                                     a, 0, 1);
-            else
-                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ,
-                                                     a, E->gesamtLeistung(), 1);
-        } else if (einheiten > 1) {
-            if (W->getDSAusgewaehlt()) {
-                if (W->dsErgebnisRecord().arrSteuergefaess.isEmpty())
-                    kappenventileJeErzeuger();
-            } else if (W->magErgebnisRecord().Anzahl == 1) {
-                kappenventileJeErzeuger();
-            } else {
-                W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ,
-                                                     a, E->gesamtLeistung(), 1);
-            }
-        }
-
+    if (ventile.gesamtAbsichern) {
         if (T->isMembranschutzNotwendig()) {
             if (T->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN)
                 artikel(QStringLiteral("TSBALT"), 1, {}, ABSICHERUNG_SYSTEM_NETZ, a, 60);
@@ -317,11 +285,8 @@ void TAusdehnungBerechnung::baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranI
         }
     }
 
-    if (fuerAlternative)
-        W->setzeAlternativeRueckgaengig();
-    else if (W->isErgebnisAlternative())
+    if (!fuerAlternative && W->isErgebnisAlternative())
         baueArtikelliste(nurQuiranArtikel, liste, true);
-    db->iAusdruckAlternative = 0;
 }
 
 // ---- Sketch, schematic and pressure diagram -------------------------------------------------------
@@ -454,66 +419,63 @@ bool TAusdehnungBerechnung::saveInPelm(int angebotID, int positionsID, const QSt
                                        bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Heizungsanlage R = berechneAusgabedaten(true);
-    t_PelmHeizungsanlage w;
-    for (int i = 0; i < PELM_ERZEUGER && i < R.erzeugerDaten.size(); ++i)
-        w.waermeerzeuger[size_t(i)] = R.erzeugerDaten.at(i);
-    w.adlKleinGesamt = R.erzeugerGesamt.adlKlein;
-    w.adlGrossGesamt = R.erzeugerGesamt.adlGross;
-    w.vorlauftemperatur = R.vorlauftemperatur;
-    w.ruecklauftemperatur = R.ruecklauftemperatur;
-    w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
-    w.frostschutz = R.frostschutz;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.dorvikenKorrektur = R.dorvikenKorrektur;
-    w.anlagenenddruck = R.anlagenenddruck;
-    w.stb = R.stb;
-    w.statischerDruck = R.statischerDruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.druckbegrenzerMin = R.druckbegrenzerMin;
-    w.druckbegrenzerMax = R.druckbegrenzerMax;
-    w.anforderungen = R.anforderungen;
-    w.funktionsanforderungen = R.anforderungenStr;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    const auto zeile = [&R](int i) { return R.systemDaten.value(i); };
-    w.radiatorenKW = zeile(0).leistung;
-    w.radiatorenP = zeile(0).anteil;
-    w.radiatorenInh = zeile(0).inhalt;
-    w.plattenKW = zeile(1).leistung;
-    w.plattenP = zeile(1).anteil;
-    w.plattenInh = zeile(1).inhalt;
-    w.lueftungKW = zeile(2).leistung;
-    w.lueftungP = zeile(2).anteil;
-    w.lueftungInh = zeile(2).inhalt;
-    w.konvektorenKW = zeile(3).leistung;
-    w.konvektorenP = zeile(3).anteil;
-    w.konvektorenInh = zeile(3).inhalt;
-    w.fussbodenheizungKW = zeile(4).leistung;
-    w.fussbodenheizungP = zeile(4).anteil;
-    w.fussbodenheizungInh = zeile(4).inhalt;
-    w.rohrnetzKW = 0.0;
-    w.rohrnetzP = 0.0;
-    w.rohrnetzInh = 0.0;
-    w.fernleitung = R.fernleitung;
-    w.sonstiges = R.sonstiges;
-    w.anlageninhalt = R.anlageninhalt;
-    w.waermeerzeugerInhalt = R.erzeugerGesamt.inhalt;
-    w.pufferspeicher = R.pufferspeicher;
-    w.anlageninhaltGS = R.gesamterInhalt;
-    w.ausdehnungsvolumen = R.ausdehnungsvolumen;
-    w.wasservorlageP = R.wasservorlageGew.Prozent;
-    w.wasservorlageL = R.wasservorlageGew.Tatsaechlich;
-    w.wasservorlageEff = R.wasservorlageEff;
-    w.wasservorlageInh = R.wasservorlageInh;
-    w.ds = R.ds;
-    for (int i = 0; i < PELM_MESSPUNKTE && i < R.messpunkte.size(); ++i)
-        w.messpunkt[size_t(i)] = R.messpunkte.at(i);
-    w.nachspeisedruck = R.nachspeisedruck;
-    w.haerteIST = R.haerteIST;
-    w.haerteSOLL = R.haerteSOLL;
-    return db->pelmHeizungsanlage(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, HEIZUNGSANLAGE, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Heizungsanlage R = berechneAusgabedaten(true);
+        t_PelmHeizungsanlage w;
+        uebernimmZeilen(w.waermeerzeuger, R.erzeugerDaten);
+        w.adlKleinGesamt = R.erzeugerGesamt.adlKlein;
+        w.adlGrossGesamt = R.erzeugerGesamt.adlGross;
+        w.vorlauftemperatur = R.vorlauftemperatur;
+        w.ruecklauftemperatur = R.ruecklauftemperatur;
+        w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
+        w.frostschutz = R.frostschutz;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.dorvikenKorrektur = R.dorvikenKorrektur;
+        w.anlagenenddruck = R.anlagenenddruck;
+        w.stb = R.stb;
+        w.statischerDruck = R.statischerDruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.druckbegrenzerMin = R.druckbegrenzerMin;
+        w.druckbegrenzerMax = R.druckbegrenzerMax;
+        w.anforderungen = R.anforderungen;
+        w.funktionsanforderungen = R.anforderungenStr;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        const auto zeile = [&R](int i) { return R.systemDaten.value(i); };
+        w.radiatorenKW = zeile(0).leistung;
+        w.radiatorenP = zeile(0).anteil;
+        w.radiatorenInh = zeile(0).inhalt;
+        w.plattenKW = zeile(1).leistung;
+        w.plattenP = zeile(1).anteil;
+        w.plattenInh = zeile(1).inhalt;
+        w.lueftungKW = zeile(2).leistung;
+        w.lueftungP = zeile(2).anteil;
+        w.lueftungInh = zeile(2).inhalt;
+        w.konvektorenKW = zeile(3).leistung;
+        w.konvektorenP = zeile(3).anteil;
+        w.konvektorenInh = zeile(3).inhalt;
+        w.fussbodenheizungKW = zeile(4).leistung;
+        w.fussbodenheizungP = zeile(4).anteil;
+        w.fussbodenheizungInh = zeile(4).inhalt;
+        w.rohrnetzKW = 0.0;
+        w.rohrnetzP = 0.0;
+        w.rohrnetzInh = 0.0;
+        w.fernleitung = R.fernleitung;
+        w.sonstiges = R.sonstiges;
+        w.anlageninhalt = R.anlageninhalt;
+        w.waermeerzeugerInhalt = R.erzeugerGesamt.inhalt;
+        w.pufferspeicher = R.pufferspeicher;
+        w.anlageninhaltGS = R.gesamterInhalt;
+        w.ausdehnungsvolumen = R.ausdehnungsvolumen;
+        w.wasservorlageP = R.wasservorlageGew.Prozent;
+        w.wasservorlageL = R.wasservorlageGew.Tatsaechlich;
+        w.wasservorlageEff = R.wasservorlageEff;
+        w.wasservorlageInh = R.wasservorlageInh;
+        w.ds = R.ds;
+        uebernimmZeilen(w.messpunkt, R.messpunkte);
+        w.nachspeisedruck = R.nachspeisedruck;
+        w.haerteIST = R.haerteIST;
+        w.haerteSOLL = R.haerteSOLL;
+        return TQuiranPelm::spalten(w);
+    });
 }

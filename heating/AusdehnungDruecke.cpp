@@ -15,10 +15,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+
+// Moves the centres of labels one line high apart so that none runs into another and none leaves the
+// picture at its bottom: from the lowest one up, each stays a line above the one below it; where that pushes
+// the highest one out at the top, from the top down, each stays a line below the one above it (when the
+// picture has room for all). Labels of one height keep their order.
+void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
+    QList<qsizetype> ordnung(mitten.size());
+    std::iota(ordnung.begin(), ordnung.end(), 0);
+    std::stable_sort(ordnung.begin(), ordnung.end(),
+                     [&mitten](qsizetype a, qsizetype b) { return mitten.at(a) > mitten.at(b); });
+    const int halb = zeile / 2;
+    int grenze = hoehe - (zeile - halb);
+    for (const qsizetype k : std::as_const(ordnung)) {
+        int& y = mitten[k];
+        y = std::min(y, grenze);
+        grenze = y - zeile;
+    }
+    if (ordnung.isEmpty() || mitten.at(ordnung.constLast()) >= halb || hoehe < zeile * ordnung.size())
+        return;
+    grenze = halb;
+    for (qsizetype k = ordnung.size() - 1; k >= 0; --k) {
+        int& y = mitten[ordnung.at(k)];
+        y = std::max(y, grenze);
+        grenze = y + zeile;
+    }
 }
+} // namespace
 
 TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil,
                                        double statischWert, double zulaufWert, double mindestbetriebWert,
@@ -360,7 +387,7 @@ void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString
 std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                                     const QString& fontName, const QRect& clientRect,
                                                     const QString& bild, const QString& einheit, int einheitX,
-                                                    int n, int beschriftung) {
+                                                    const t_Skalenteilung& skala) {
     const int H = clientRect.height();
     const QColor grau(128, 128, 128);
     const QColor hellgrau(240, 240, 240);
@@ -373,17 +400,31 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
     canvas.setFont(QFont(fontName, fontSize));
     canvas.setPen(grau);
     canvas.setBackgroundMode(Qt::TransparentMode);
+    const QRect einheitRaum =
+        canvas.boundingRect(QRect(einheitX, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop, einheit);
     canvas.drawText(QRect(einheitX, 195, 200, 40), Qt::AlignLeft | Qt::AlignTop, einheit);
-    if (n <= 0)
+    const int n = skala.n;
+    if (n <= 0 || H <= 10)
         return std::nullopt;
-    const int s = (H - 10) / n;
+    const int s = std::max(1, (H - 10) / n);
+    // Divisions lower than a line of text are labelled every second one, the one of 0 among them.
+    const bool jedeZweite = s < canvas.fontMetrics().height();
+    const qint64 erste = std::llround(skala.unten / skala.schritt);
     canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
     for (int i = 0; i <= n; ++i) {
         const int y = H - i * s - 5;
         canvas.fillRect(QRect(157, y, 41, s), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
         canvas.fillRect(QRect(157, y, 11, 1), grau);
-        canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
-                        QString::number(i * beschriftung));
+        const qint64 k = erste + i;
+        if (jedeZweite && k % 2 != 0)
+            continue;
+        const QString wert = QString::number(double(k) * skala.schritt, 'f', 0);
+        const QRect raum(0, y - 20, 155, 40);
+        // A label that would lie on the unit text (a scale reaching below 0) is left out.
+        const QRect ueber = canvas.boundingRect(raum, Qt::AlignRight | Qt::AlignVCenter, wert) & einheitRaum;
+        if (ueber.width() > 2 && ueber.height() > 2)
+            continue;
+        canvas.drawText(raum, Qt::AlignRight | Qt::AlignVCenter, wert);
     }
     return s;
 }
@@ -391,42 +432,86 @@ std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQui
 int TAusdehnungDruecke::anzahlStufen(double oben, double schritt, double d) {
     if (!std::isfinite(oben) || !std::isfinite(schritt) || !std::isfinite(d) || schritt <= 0.0)
         return 0;
-    return doubleToIntSafe(std::trunc((oben - d) / schritt)) + 1;
+    return doubleToIntSafe(std::trunc((oben - d) / schritt) + 1.0);
+}
+
+TAusdehnungDruecke::t_Skalenteilung
+TAusdehnungDruecke::skalenteilung(double unten, double oben, double schritt, double d, int maxStufen) {
+    t_Skalenteilung t;
+    if (!std::isfinite(oben) || !std::isfinite(schritt) || !std::isfinite(d) || schritt <= 0.0)
+        return t;
+    const double tiefste = std::isfinite(unten) ? std::min(unten, 0.0) : 0.0;
+    maxStufen = std::max(1, maxStufen);
+    // 1, 2, 5, 10, 20, 50, …: each factor at least doubles the step, so that the loop ends after a few
+    // hundred rounds even for the largest double.
+    constexpr double FAKTOREN[] = {1.0, 2.0, 5.0};
+    for (double dekade = 1.0; std::isfinite(dekade * schritt); dekade *= 10.0) {
+        for (const double f : FAKTOREN) {
+            const double s = schritt * dekade * f;
+            if (!std::isfinite(s))
+                break;
+            // Whole steps below 0 down to the lowest value, none for a value just on a step.
+            const double darunter = tiefste < 0.0 ? std::ceil(-tiefste / s - 1e-9) : 0.0;
+            const double darueber = std::max(0.0, std::trunc((oben - d) / s) + 1.0);
+            if (darunter + darueber <= maxStufen) {
+                t.unten = -darunter * s;
+                t.schritt = s;
+                t.n = int(darunter + darueber);
+                return t;
+            }
+        }
+    }
+    return t;
 }
 
 void TAusdehnungDruecke::zeichnePegelbalken(QPainter& canvas, const QRect& clientRect, int stufenhoehe,
-                                            double schritt, const QList<t_Pegelbalken>& balken) {
-    if (schritt <= 0.0)
+                                            double schritt, const QList<t_Pegelbalken>& balken,
+                                            double unten) {
+    if (schritt <= 0.0 || !std::isfinite(schritt))
         return;
-    int basis = clientRect.height() - 5;
+    const int H = clientRect.height();
+    // Bars far beyond the picture are drawn to its edge: the pixel sums stay far from the int range.
+    const auto klemme = [H](int y) { return std::clamp(y, -2 * H - 10, 3 * H + 10); };
+    QList<const t_Pegelbalken*> beschriftet;
+    QList<int> mitten;
+    int basis = H - 5;
+    bool erster = true;
     for (const t_Pegelbalken& b : balken) {
         if (!std::isfinite(b.wert))
             continue;
-        const int hoehe = rundeZuInteger(b.wert / schritt * stufenhoehe);
-        if (hoehe != 0)
-            canvas.fillRect(QRect(QPoint(172, basis - hoehe), QPoint(182, basis)).normalized(), b.farbe);
-        basis -= hoehe;
-        if (std::abs(b.wert) >= 1e-9) {
-            // A label wider than the room right of the bars is drawn smaller rather than cut at the edge.
-            const int platz = clientRect.width() - 186;
-            const int breite = canvas.fontMetrics().horizontalAdvance(b.text);
-            canvas.save();
-            if (platz > 0 && breite > platz) {
-                QFont klein = canvas.font();
-                const qreal groesse = klein.pointSizeF() > 0 ? klein.pointSizeF() : klein.pixelSize() * 0.75;
-                qreal neu = std::max(5.0, groesse * platz / breite);
-                klein.setPointSizeF(neu);
-                // Hinting keeps small sizes from shrinking in proportion: step down until the label fits.
-                while (neu > 5.0 && QFontMetrics(klein, canvas.device()).horizontalAdvance(b.text) > platz) {
-                    neu = std::max(5.0, neu - 0.5);
-                    klein.setPointSizeF(neu);
-                }
-                canvas.setFont(klein);
-            }
-            canvas.drawText(QRect(184, basis + b.versatz - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                            b.text);
-            canvas.restore();
+        const double wert = erster && std::isfinite(unten) ? b.wert - unten : b.wert;
+        erster = false;
+        const int hoehe = klemme(rundeZuInteger(wert / schritt * stufenhoehe));
+        const int oben = klemme(basis - hoehe);
+        if (oben != basis)
+            canvas.fillRect(QRect(QPoint(172, oben), QPoint(182, basis)).normalized(), b.farbe);
+        basis = oben;
+        if (std::abs(b.wert) >= 1e-9 && !b.text.isEmpty()) {
+            beschriftet.append(&b);
+            mitten.append(basis + b.versatz);
         }
+    }
+    legeBeschriftungenAus(mitten, canvas.fontMetrics().height(), H);
+    for (qsizetype i = 0; i < beschriftet.size(); ++i) {
+        const QString& text = beschriftet.at(i)->text;
+        // A label wider than the room right of the bars is drawn smaller rather than cut at the edge.
+        const int platz = clientRect.width() - 186;
+        const int breite = canvas.fontMetrics().horizontalAdvance(text);
+        canvas.save();
+        if (platz > 0 && breite > platz) {
+            QFont klein = canvas.font();
+            const qreal groesse = klein.pointSizeF() > 0 ? klein.pointSizeF() : klein.pixelSize() * 0.75;
+            qreal neu = std::max(5.0, groesse * platz / breite);
+            klein.setPointSizeF(neu);
+            // Hinting keeps small sizes from shrinking in proportion: step down until the label fits.
+            while (neu > 5.0 && QFontMetrics(klein, canvas.device()).horizontalAdvance(text) > platz) {
+                neu = std::max(5.0, neu - 0.5);
+                klein.setPointSizeF(neu);
+            }
+            canvas.setFont(klein);
+        }
+        canvas.drawText(QRect(184, mitten.at(i) - 20, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, text);
+        canvas.restore();
     }
 }
 
@@ -434,12 +519,26 @@ void TAusdehnungDruecke::zeichnePegelbild(QPainter& canvas, const TQuiranTools* 
                                           const QString& fontName, const QRect& clientRect,
                                           const t_Pegelskala& skala, const QList<t_Pegelbalken>& balken) {
     canvas.save();
+    // The scale spans every level the bars reach.
+    double tiefste = 0.0;
+    double hoechste = skala.oben;
+    double stand = 0.0;
+    for (const t_Pegelbalken& b : balken) {
+        if (!std::isfinite(b.wert))
+            continue;
+        stand += b.wert;
+        tiefste = std::min(tiefste, stand);
+        hoechste = std::max(hoechste, stand);
+    }
     // Without room for a scale there is none to draw (nor to divide by).
-    const int n = clientRect.height() <= 10 ? 0 : anzahlStufen(skala.oben, skala.schritt, skala.d);
+    const int H = clientRect.height();
+    const t_Skalenteilung teilung =
+        H <= 10 ? t_Skalenteilung{}
+                : skalenteilung(tiefste, hoechste, skala.schritt, skala.d, (H - 10) / MIN_STUFENHOEHE);
     const std::optional<int> h = zeichneSkala(canvas, tools, fontSize, fontName, clientRect, skala.bild,
-                                              skala.einheit, skala.einheitX, n, qRound(skala.schritt));
+                                              skala.einheit, skala.einheitX, teilung);
     if (h)
-        zeichnePegelbalken(canvas, clientRect, *h, skala.schritt, balken);
+        zeichnePegelbalken(canvas, clientRect, *h, teilung.schritt, balken, teilung.unten);
     canvas.restore();
 }
 

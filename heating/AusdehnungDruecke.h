@@ -103,16 +103,35 @@ public:
     };
     // The pressure diagram of the pressure page and of the heating result: a scale of whole bars up to
     // oben and the bars stacked from the bottom; a bar of no positive height is left out.
-    // The frame of the level diagrams of the input pages and of the heating result: white ground, the
-    // page's picture, the unit text and, for n > 0, a scale of n divisions labelled in steps of
-    // beschriftung; the painter is left in grey. The height of one division, none without a scale.
-    static std::optional<int> zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
-                                           const QString& fontName, const QRect& clientRect,
-                                           const QString& bild, const QString& einheit, int einheitX, int n,
-                                           int beschriftung);
     static void zeichneDruckdiagramm(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                      const QString& fontName, const QRect& clientRect, double oben,
                                      const QList<t_Druckbalken>& balken);
+
+    // The divisions of a level picture's scale: the value of its bottom line, the value of one division
+    // and their number.
+    struct t_Skalenteilung {
+        double unten = 0.0;
+        double schritt = 1.0;
+        int n = 0;
+    };
+    // A picture never has more divisions than its height holds at this many pixels each.
+    static constexpr int MIN_STUFENHOEHE = 10;
+    // The number of divisions of a scale up to oben: trunc((oben - d) / schritt) + 1; 0 for a value that
+    // is no number or a step that is not positive.
+    static int anzahlStufen(double oben, double schritt, double d);
+    // The scale from 0 up to oben (see anzahlStufen), reaching down in whole steps below unten when that is
+    // below 0. Where that gives more than maxStufen divisions the step grows to 2, 5, 10, 20, 50, …
+    // times schritt until they fit, so that no value, however large, costs more divisions than the picture
+    // holds. No divisions for a top or step that is no number; an unten that is no number counts as 0.
+    static t_Skalenteilung skalenteilung(double unten, double oben, double schritt, double d, int maxStufen);
+    // The frame of the level diagrams of the input pages and of the heating result: white ground, the
+    // page's picture, the unit text and, for n > 0, the scale's divisions labelled with their values (every
+    // second one where the divisions are lower than a line of text); the painter is left in grey. The
+    // height of one division, none without a scale.
+    static std::optional<int> zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
+                                           const QString& fontName, const QRect& clientRect,
+                                           const QString& bild, const QString& einheit, int einheitX,
+                                           const t_Skalenteilung& skala);
 
     // One bar of a level picture: its value in the unit of the scale, colour, label and the label's
     // vertical offset from the bar's top.
@@ -133,15 +152,15 @@ public:
         double schritt = 1.0;
         double d = 0.1;
     };
-    // The number of divisions of a scale up to oben: trunc((oben - d) / schritt) + 1; 0 for a value that
-    // is no number or a step that is not positive.
-    static int anzahlStufen(double oben, double schritt, double d);
-    // The level bars stacked from the bottom of the scale, each height rounded to whole pixels; a negative
-    // bar reaches down from the top of the one below it and the next one stacks from its lower end. A bar of
-    // 0 (within 1e-9) draws no label, a value that is no number neither bar nor label.
+    // The level bars stacked from the bottom line of the scale, whose value is unten, each height rounded
+    // to whole pixels: the first bar reaches from there to its value, a negative bar reaches down from the
+    // top of the one below it and the next one stacks from its lower end. A bar of 0 (within 1e-9) draws no
+    // label, a value that is no number neither bar nor label. A label that would run into another one
+    // moves clear of it, within the picture where there is room.
     static void zeichnePegelbalken(QPainter& canvas, const QRect& clientRect, int stufenhoehe, double schritt,
-                                   const QList<t_Pegelbalken>& balken);
+                                   const QList<t_Pegelbalken>& balken, double unten = 0.0);
     // Frame, scale and bars of a level picture; the frame alone when the picture is too low for a scale.
+    // The scale reaches below 0 when a bar's level does and above the top when one does.
     static void zeichnePegelbild(QPainter& canvas, const TQuiranTools* tools, int fontSize,
                                  const QString& fontName, const QRect& clientRect, const t_Pegelskala& skala,
                                  const QList<t_Pegelbalken>& balken);

@@ -299,20 +299,16 @@ t_LocalizedString TAusdehnungTemperaturen::getLclBerechnungsart() const {
     return arten.at(i).translation;
 }
 
-double TAusdehnungTemperaturen::dichteWasserGlykol(double t, double x) {
-    const double rhoW =
-        ((((2.30008e-10 * t - 1.65486e-7) * t + 4.56192e-5) * t - 0.00814765) * t + 0.0863568) * t + 999.539;
-    const double rhoG = -0.685294 * t + 1155.41;
-    const double rhoE =
-        54.2998 * x + 44.62 - 0.329105 * t - 26.6884 * x * x - 0.504649 * x * t + 0.00358595 * t * t;
-    return (1.0 - x) * rhoW + x * rhoG + (1.0 - x) * x * rhoE;
+double TAusdehnungTemperaturen::dichteWasserGlykol(double t, double x, t_enumGlykol glykol) {
+    return ::dichteWasserGlykol(glykol, t, x);
 }
 
-double TAusdehnungTemperaturen::ausdehnungsfaktor(double tMax, double tMin, double antiF) {
-    const double rhoMax = dichteWasserGlykol(tMax, antiF);
+double TAusdehnungTemperaturen::ausdehnungsfaktor(double tMax, double tMin, double antiF,
+                                                  t_enumGlykol glykol) {
+    const double rhoMax = dichteWasserGlykol(tMax, antiF, glykol);
     if (!(rhoMax > 0.0))
         return 0.0;
-    return dichteWasserGlykol(tMin, antiF) / rhoMax - 1.0;
+    return dichteWasserGlykol(tMin, antiF, glykol) / rhoMax - 1.0;
 }
 
 double TAusdehnungTemperaturen::molenbruch(double antiF) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranFluiddichte.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -99,10 +100,12 @@ public:
     int getItemIndexForBerechnungsart(const t_arrBerechnungsarten& arrayBer) const;
     t_LocalizedString getLclBerechnungsart() const;
 
-    // Density of water or a water/glycol mixture in kg/m³; x is the glycol share 0..1.
-    static double dichteWasserGlykol(double t, double x);
-    // Relative expansion of the water between tMin and tMax (a fraction).
-    static double ausdehnungsfaktor(double tMax, double tMin, double antiF);
+    // Density of water or a water/glycol mixture in kg/m³; x is the glycol share 0..1 (by volume).
+    static double dichteWasserGlykol(double t, double x, t_enumGlykol glykol = t_enumGlykol::ETHYLENGLYKOL);
+    // Relative expansion of the water between tMin and tMax (a fraction). Circuits with antifreeze hold
+    // ethylene glycol unless the part says otherwise (solar plants hold propylene glycol).
+    static double ausdehnungsfaktor(double tMax, double tMin, double antiF,
+                                    t_enumGlykol glykol = t_enumGlykol::ETHYLENGLYKOL);
     // Mole fraction of water in a water/glycol mixture.
     static double molenbruch(double antiF);
     // Expansion in percent by the calculation basis.

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungErzeuger.h"
@@ -76,6 +77,21 @@ TErgebnisTeil* ergebnisTeil(t_enumProgrammteil teil) {
 TAusdehnungAuslegung* auslegungDesTeils(t_enumProgrammteil teil, bool druckseitig) {
     const TErgebnisTeil* e = ergebnisTeil(teil);
     return e ? e->getErgebnisAuslegung(druckseitig) : nullptr;
+}
+
+void folgeSpracheDerErgebnisse() {
+    for (const TProgrammteilInfo& info : programmteilTabelle()) {
+        const TErgebnisTeil* e = ergebnisTeil(info.teil);
+        if (!e)
+            continue;
+        QList<TAusdehnungAuslegung*> auslegungen{e->getErgebnisAuslegung(true),
+                                                 e->getErgebnisAuslegung(false)};
+        for (int nr = 0; nr < e->anzahlErzeuger(); ++nr)
+            auslegungen.append(e->getErzeugerAuslegung(nr));
+        for (TAusdehnungAuslegung* a : std::as_const(auslegungen))
+            if (a)
+                a->folgeSprache();
+    }
 }
 
 bool einzelabsicherungDesTeils(t_enumProgrammteil teil) {

@@ -21,6 +21,9 @@ class TErgebnisTeil;
 TErgebnisTeil* ergebnisTeil(t_enumProgrammteil teil);
 // The sizing of the whole part (of pressure boosting: its pressure side or its suction side).
 TAusdehnungAuslegung* auslegungDesTeils(t_enumProgrammteil teil, bool druckseitig = true);
+// Every sizing of every part in the project (whole parts, both sides, each generator) shows its stored
+// texts of the program in the current language.
+void folgeSpracheDerErgebnisse();
 // Whether the generators of the part are protected individually.
 bool einzelabsicherungDesTeils(t_enumProgrammteil teil);
 // The result that the predecessor program generation had stored for the part.

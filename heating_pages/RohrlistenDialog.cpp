@@ -1,5 +1,6 @@
 #include "heating_pages/RohrlistenDialog.h"
 
+#include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranSeitenBasis.h"
@@ -8,14 +9,11 @@
 
 #include <QLabel>
 
-TRohrlistenDialog::TRohrlistenDialog(QWidget* AOwner, const t_LocalizedString& titel)
-    : TQuiranModalForm(AOwner, true), titel(titel) {}
+TRohrlistenDialog::TRohrlistenDialog(QWidget* AOwner, const t_LocalizedString& titel,
+                                     const t_Wertgrenzen& grenzen, const t_LocalizedString& wert)
+    : TQuiranModalForm(AOwner, true), titel(titel), grenzen(grenzen), wert(wert) {}
 
 TRohrlistenDialog::~TRohrlistenDialog() = default;
-
-t_DialogueForPermission TRohrlistenDialog::pruefeGesamtinhalt(double&) {
-    return keinDialog;
-}
 
 void TRohrlistenDialog::initFormularGroesse() {
     resize(493, 370);
@@ -34,13 +32,13 @@ void TRohrlistenDialog::initFormularGroesse() {
         }
         zeigeGesamtinhalt();
     });
-    // A typed total stands for the computed one until a pipe changes. A dialog that holds it to limits
-    // does so here, so that the user sees a refused value at once and not after the dialog has closed.
+    // A typed total stands for the computed one until a pipe changes.
     eingaben->bindeZahl(
         edtGesamtinhalt, [this] { return gesamtInhalt; },
-        [this](double wert, bool) {
-            const t_DialogueForPermission d = pruefeGesamtinhalt(wert);
-            gesamtInhalt = wert;
+        [this](double inhalt, bool) {
+            const t_DialogueForPermission d = TQuiranBLL::checkGrenzen(getToolsInstance(), grenzen, inhalt, 0,
+                                                                       wert, {615, QStringLiteral("Liter")});
+            gesamtInhalt = inhalt;
             return d;
         },
         TUebernahme::Immer);

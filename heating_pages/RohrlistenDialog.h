@@ -1,8 +1,8 @@
 #pragma once
 
 // The modal dialog of a fixed list of pipes or circuits, each edited in its own row, with the water content
-// of all of them below the list, which the user may type over. The circuits of underfloor heating and the
-// connecting pipes of a separate system circuit are edited in one.
+// of all of them below the list, which the user may type over within the limits of the value it stands for.
+// The circuits of underfloor heating and the connecting pipes of a separate system circuit are edited in one.
 
 #include "foundation/QuiranXmlKonstanten.h"
 #include "shell/QuiranModalForm.h"
@@ -16,7 +16,10 @@ class TQuiranEingabeBindungen;
 class TRohrlistenDialog : public TQuiranModalForm {
     Q_OBJECT
 public:
-    TRohrlistenDialog(QWidget* AOwner, const t_LocalizedString& titel);
+    // A typed total is held to grenzen at once, named wert in the message, so that the user sees a refused
+    // value before the dialog closes.
+    TRohrlistenDialog(QWidget* AOwner, const t_LocalizedString& titel, const t_Wertgrenzen& grenzen,
+                      const t_LocalizedString& wert);
     ~TRohrlistenDialog() override;
 
     double getGesamtInhalt() const { return gesamtInhalt; }
@@ -32,9 +35,6 @@ protected:
     void uebernehmeEingaben() override {}
     void kindOnShow() override;
 
-    // The answer to a typed total before it is taken; a dialog that holds it to limits brings wert within
-    // them. None by default.
-    virtual t_DialogueForPermission pruefeGesamtinhalt(double& wert);
     // Fills the rows of the table's current page.
     virtual void zeigeElemente() = 0;
 
@@ -48,6 +48,8 @@ protected:
 
 private:
     t_LocalizedString titel;
+    t_Wertgrenzen grenzen;
+    t_LocalizedString wert;
     TQuiranEingabeBindungen* eingaben = nullptr;
     QWidget* pnlRadGrid = nullptr;
     QWidget* pnlGesamt = nullptr;

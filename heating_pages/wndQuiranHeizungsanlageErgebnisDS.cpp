@@ -107,8 +107,11 @@ void TfrmHeizungsanlageErgebnisDS::initTranslation() {
         zeichneButtons();
     frmRadGridTable->initTranslation();
     nichtsVeraendern = vorher;
-    if (!firstShow)
+    // The accessory rows hold their article texts: a language switch builds them again.
+    if (!firstShow) {
+        baueZubehoerliste();
         aktualisiere();
+    }
 }
 
 void TfrmHeizungsanlageErgebnisDS::ordneAn() {

@@ -187,8 +187,9 @@ TfrmHeizungsanlageErgebnisEA::~TfrmHeizungsanlageErgebnisEA() = default;
 
 void TfrmHeizungsanlageErgebnisEA::initTranslation() {
     frmRadGridTable->initTranslation();
+    // The rows hold the generators' kinds as texts: a language switch builds them again.
     if (!firstShow)
-        zeigeListe();
+        baueListe();
 }
 
 const TEaElementObj* TfrmHeizungsanlageErgebnisEA::getZeile(int i) const {

@@ -391,8 +391,11 @@ void TfrmHeizungsanlageErgebnisMAG::initTranslation() {
     if (!firstShow)
         zeichneButtons();
     frmRadGridTable->initTranslation();
-    if (!firstShow)
+    // The accessory rows hold their article texts: a language switch builds them again.
+    if (!firstShow) {
+        baueZubehoerliste();
         aktualisiere();
+    }
 }
 
 bool TfrmHeizungsanlageErgebnisMAG::mitAuswahl() const {

@@ -188,13 +188,7 @@ void TfrmHeizungsanlageErgebnisMain::initTranslation() {
     // A language switch after a calculation shows its captions in the new language.
     if (!isFirstShow()) {
         const bool eaSicht = aktSite == siteEA;
-        capAbsicherung = eaEnabled ? getLocalizedText(3278, QStringLiteral("Absicherung System"))
-                                   : getLocalizedText(3277, QStringLiteral("Absicherung Netz"));
-        const TErgebnisTeil* quelle = ergebnisTeil(programmteil);
-        if ((programmteil == HEIZUNGSANLAGE || programmteil == KALTWASSERNETZ) && quelle &&
-            istGroesser(quelle->getPufferspeicher(), 0.0))
-            capAbsicherung = QStringLiteral("%1 + %2").arg(
-                capAbsicherung, getLocalizedText(857, QStringLiteral("Pufferspeicher")));
+        capAbsicherung = absicherungsTitel();
         lblTsBig->setText(eaSicht ? capEinzelabsicherung : capAbsicherung);
         lblTsAlternativ->setText(eaSicht ? capAbsicherung : capEinzelabsicherung);
         zeichneTabSheets();
@@ -296,17 +290,31 @@ void TfrmHeizungsanlageErgebnisMain::fuelleTabs() {
     pnlContent->setVisible(ergebnis);
     lblKeineLoesung->setVisible(!ergebnis);
 
-    capAbsicherung = eaEnabled ? getLocalizedText(3278, QStringLiteral("Absicherung System"))
-                               : getLocalizedText(3277, QStringLiteral("Absicherung Netz"));
-    if ((programmteil == HEIZUNGSANLAGE || programmteil == KALTWASSERNETZ) && quelle &&
-        istGroesser(quelle->getPufferspeicher(), 0.0))
-        capAbsicherung = QStringLiteral("%1 + %2").arg(
-            capAbsicherung, getLocalizedText(857, QStringLiteral("Pufferspeicher")));
+    capAbsicherung = absicherungsTitel();
     imgTsAlternativ->setVisible(eaEnabled);
     lblTsAlternativ->setVisible(eaEnabled);
     imgTsAlternativHover->hide();
     lblTsBig->setText(capAbsicherung);
     lblTsAlternativ->setText(capEinzelabsicherung);
+}
+
+QString TfrmHeizungsanlageErgebnisMain::absicherungsTitel() const {
+    QString titel;
+    if (eaEnabled)
+        titel = getLocalizedText(3278, QStringLiteral("Absicherung System"));
+    // The vessels of a water heater and of a booster station protect no network: the caption names what
+    // they serve.
+    else if (programmteil == WASSERERWAERMER)
+        titel = getLocalizedText(199, QStringLiteral("Absicherung des Wassererwärmers"));
+    else if (programmteil == DRUCKERHOEHUNG)
+        titel = getLocalizedText(370, QStringLiteral("Druckerhöhungsanlage"));
+    else
+        titel = getLocalizedText(3277, QStringLiteral("Absicherung Netz"));
+    const TErgebnisTeil* quelle = ergebnisTeil(programmteil);
+    if ((programmteil == HEIZUNGSANLAGE || programmteil == KALTWASSERNETZ) && quelle &&
+        istGroesser(quelle->getPufferspeicher(), 0.0))
+        titel = QStringLiteral("%1 + %2").arg(titel, getLocalizedText(857, QStringLiteral("Pufferspeicher")));
+    return titel;
 }
 
 void TfrmHeizungsanlageErgebnisMain::fordereNeuberechnung() {
@@ -490,7 +498,8 @@ void TfrmHeizungsanlageErgebnisMain::zeichneTabBild(const QString& links, const 
     const int mittelBreite = qMax(0, breite - wl - wr);
     const int iconRaum = int(std::lround(ICON_BREITE * ICON_FAKTOR));
     const int platz = qMax(0, mittelBreite - iconRaum - 4);
-    // A long caption takes a smaller font before it is cut with "…".
+    // A long caption takes a smaller font, then a second line, and only where two lines do not hold it is
+    // it cut with "…".
     QFont schrift = standardSchrift(10, fett);
     for (int groesse = 9; groesse >= 8 && QFontMetrics(schrift).horizontalAdvance(caption) > platz; --groesse)
         schrift = standardSchrift(groesse, fett);
@@ -498,8 +507,20 @@ void TfrmHeizungsanlageErgebnisMain::zeichneTabBild(const QString& links, const 
     int h = qMax(l.isNull() ? 0 : l.height(), m.isNull() ? 0 : m.height());
     if (h == 0)
         h = fm.height();
-    const QString text = fm.elidedText(caption, Qt::ElideRight, platz);
-    const int t = fm.horizontalAdvance(text);
+    QString text = caption;
+    int t = fm.horizontalAdvance(text);
+    int ausrichtung = Qt::AlignVCenter | Qt::AlignLeft;
+    if (t > platz) {
+        const QRect zweiZeilen =
+            fm.boundingRect(QRect(0, 0, platz, 4 * h), Qt::AlignHCenter | Qt::TextWordWrap, caption);
+        if (zweiZeilen.height() <= h && zweiZeilen.width() <= platz) {
+            t = zweiZeilen.width();
+            ausrichtung = Qt::AlignCenter | Qt::TextWordWrap;
+        } else {
+            text = fm.elidedText(caption, Qt::ElideRight, platz);
+            t = fm.horizontalAdvance(text);
+        }
+    }
     QPixmap bild(qMax(1, breite), h);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
@@ -515,10 +536,12 @@ void TfrmHeizungsanlageErgebnisMain::zeichneTabBild(const QString& links, const 
         p.drawImage(textLinks - iconRaum, (h - ICON_BREITE) / 2, ico);
     p.setFont(schrift);
     p.setPen(Qt::black);
-    p.drawText(QRect(textLinks, 0, t + 1, h), Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(QRect(textLinks, 0, t + 1, h), ausrichtung, text);
     p.end();
     ziel->setPixmap(bild);
     ziel->setAccessibleName(caption);
+    // A caption cut short shows whole as the tab's tool tip.
+    ziel->setToolTip(text == caption ? QString() : caption);
     ziel->resize(bild.size());
 }
 

@@ -102,6 +102,8 @@ protected:
 private:
     void rechne();
     void fuelleTabs();
+    // The caption of the whole part's protection, by part, with its buffer storage.
+    QString absicherungsTitel() const;
     void zeigeSeiteMAG();
     void zeigeSeiteDS();
     void zeigeSeiteEA(bool anzeigen);

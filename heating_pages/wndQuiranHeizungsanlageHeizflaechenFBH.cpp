@@ -155,16 +155,11 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::kopfGeklickt(QObject* label) {
 // Dialog
 
 TfrmHeizungsanlageHeizflaechenFBH::TfrmHeizungsanlageHeizflaechenFBH(QWidget* AOwner)
-    : TRohrlistenDialog(AOwner, TEXT_TITEL) {
+    : TRohrlistenDialog(AOwner, TEXT_TITEL, TAusdehnungSystemElement::GRENZEN_INHALT, TEXT_INHALT) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBH"));
 }
 
 TfrmHeizungsanlageHeizflaechenFBH::~TfrmHeizungsanlageHeizflaechenFBH() = default;
-
-t_DialogueForPermission TfrmHeizungsanlageHeizflaechenFBH::pruefeGesamtinhalt(double& wert) {
-    return TQuiranBLL::checkGrenzen(getToolsInstance(), TAusdehnungSystemElement::GRENZEN_INHALT, wert, 0,
-                                    TEXT_INHALT, EINHEIT_LITER);
-}
 
 void TfrmHeizungsanlageHeizflaechenFBH::ladeHeizflaechen(const t_arrAusdehnungHeizflaechenFBH& arr) {
     FormCreate();

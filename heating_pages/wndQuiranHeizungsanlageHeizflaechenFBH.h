@@ -85,8 +85,6 @@ public:
     const t_arrAusdehnungHeizflaechenFBH& getHeizflaechen() const { return arrHeizflaechen; }
 
 protected:
-    // A typed total is held to the consumer's limits.
-    t_DialogueForPermission pruefeGesamtinhalt(double& wert) override;
     void zeigeElemente() override;
 
 private:

@@ -17,12 +17,12 @@
 #include "module_pages/wndQuiranSolaranlageTemperaturen.h"
 #include "module_pages/wndQuiranSystemkreisTemperaturen.h"
 #include "module_pages/wndQuiranSystemkreisWasserinhalte.h"
+#include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
+#include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
 #include "module_pages/wndQuiranWassererwaermerAnforderungen.h"
 #include "module_pages/wndQuiranWassererwaermerDruecke.h"
 #include "module_pages/wndQuiranWassererwaermerErwaermer.h"
 #include "module_pages/wndQuiranWassererwaermerTemperaturen.h"
-#include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
-#include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
 #include "shell/QuiranSeitenRegister.h"
 
 #include "foundation/QuiranTools.h"
@@ -55,6 +55,9 @@ void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmWaermeuebertragerErgebnis>("TfrmWaermeuebertragerErgebnis");
     // The heat exchanger reaches its engine before any of its pages; each new project's manager
     // connects anew.
-    registriereSeitenVorbereitung(WAERMEUEBERTRAGER,
-                                  [] { return bereiteWaermeuebertragerVor(getToolsInstance()); });
+    registriereSeitenVorbereitung(WAERMEUEBERTRAGER, [] {
+        TVorbereitung v;
+        v.bereit = bereiteWaermeuebertragerVor(getToolsInstance(), &v.grund);
+        return v;
+    });
 }

@@ -23,6 +23,9 @@ const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 
 constexpr int ZEILE = 25;
+// The freezing point and the 2 K above the flow give temperatures in tenths: the edits show them as they
+// are stored, so that a value typed as shown is the stored one.
+constexpr int STELLEN_GRAD = 1;
 constexpr int BREITE = 400;
 
 } // namespace
@@ -46,21 +49,21 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 62, BREITE, 76));
     vorlauf = neueEingabeZeile(
         pnlTemperaturen, {"pnlVorlauf", "lblVorlauf", "lblDefVorlauf", "edtVorlaufVal", "lblEinhVorlauf"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, BREITE, ZEILE), etFloat, STELLEN_GRAD);
     ruecklauf = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlRuecklauf", "lblRuecklauf", "lblDefRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf"},
-        QRect(0, 43, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 43, BREITE, ZEILE), etFloat, STELLEN_GRAD);
 
     pnlSystemtemperaturen = neuesPanel(this, "pnlSystemtemperaturen", QRect(10, 148, BREITE, 88));
     systemMin =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMin", "lblSystemMin", "lblTsMin", "edtSystemMinVal", "lblEinhSystemMin"},
-                         QRect(0, 20, BREITE, ZEILE), etFloat, 0);
+                         QRect(0, 20, BREITE, ZEILE), etFloat, STELLEN_GRAD);
     systemMax =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMax", "lblSystemMax", "lblTsMax", "edtSystemMaxVal", "lblEinhSystemMax"},
-                         QRect(0, 53, BREITE, ZEILE), etFloat, 0);
+                         QRect(0, 53, BREITE, ZEILE), etFloat, STELLEN_GRAD);
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 246, BREITE, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
@@ -90,13 +93,14 @@ TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
 
 void TfrmKaltwassernetzTemperaturen::bindeEingaben() {
     using T = TKaltwassernetzTemperaturen;
-    // Every value handed in goes to its setter, also one typed as it stands: the setters couple the
-    // temperatures and re-apply the freezing point.
+    // The glycol share goes to its setter also when typed as it stands: the setter re-applies the freezing
+    // point to the temperatures. A temperature typed as it is shown is the stored one and changes nothing,
+    // so that the limit messages answer only a value the user changed.
     bindeZahl(frostschutz.edt, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::Immer);
-    bindeZahl(vorlauf.edt, &T::getVorlauf, &T::setVorlauf, TUebernahme::Immer);
-    bindeZahl(ruecklauf.edt, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::Immer);
-    bindeZahl(systemMin.edt, &T::getSystemMin, &T::setSystemMin, TUebernahme::Immer);
-    bindeZahl(systemMax.edt, &T::getSystemMax, &T::setSystemMax, TUebernahme::Immer);
+    bindeZahl(vorlauf.edt, &T::getVorlauf, &T::setVorlauf, TUebernahme::WennGeaendert);
+    bindeZahl(ruecklauf.edt, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::WennGeaendert);
+    bindeZahl(systemMin.edt, &T::getSystemMin, &T::setSystemMin, TUebernahme::WennGeaendert);
+    bindeZahl(systemMax.edt, &T::getSystemMax, &T::setSystemMax, TUebernahme::WennGeaendert);
 }
 
 void TfrmKaltwassernetzTemperaturen::setzeHilfetexte() {

@@ -140,7 +140,8 @@ void TfrmSystemkreisAnbindeleitungenElement::kopfGeklickt(QObject* label) {
 // Dialog
 
 TfrmSystemkreisAnbindeleitungen::TfrmSystemkreisAnbindeleitungen(QWidget* AOwner)
-    : TRohrlistenDialog(AOwner, TEXT_TITEL) {
+    : TRohrlistenDialog(AOwner, TEXT_TITEL, TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG,
+                        {216, QStringLiteral("Anbindeleitung")}) {
     setObjectName(QStringLiteral("TfrmSystemkreisAnbindeleitungen"));
 }
 

@@ -153,7 +153,7 @@ void TfrmSystemkreisWasserinhalte::btnAnbindeleitungenClick() {
         return;
     if ((w = modell())) {
         w->setArrAnbindeleitungen(leitungen);
-        // Bounded to the part's limits without a message: the dialog showed the total as it was typed.
+        // The dialog held a typed total to the part's limits already.
         w->setGesamtAnbindeleitung(inhalt);
     }
     aktualisiere();

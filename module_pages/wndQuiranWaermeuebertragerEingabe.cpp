@@ -107,6 +107,7 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
                                                                          bool withExpertenmodus)
     : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerEingabe_Halvix"));
+    standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(443, 400);
 
     // The column heads stand above the panels, over the primary and the secondary column.

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int RAND = 10;
@@ -32,6 +34,7 @@ TfrmWaermeuebertragerErgebnis::TfrmWaermeuebertragerErgebnis(QWidget* AOwner, in
     : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                           withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerErgebnis"));
+    standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(463, qMax(height(), 420));
 
     cboResults = new QComboBox(this);
@@ -41,6 +44,7 @@ TfrmWaermeuebertragerErgebnis::TfrmWaermeuebertragerErgebnis(QWidget* AOwner, in
 
     lblNoResult = neuesLabel(this, "lblNoResult", RAND, RAND, BREITE, 60);
     lblNoResult->setAlignment(Qt::AlignCenter);
+    lblNoResult->setWordWrap(true);
     lblNoResult->hide();
 
     pnlResult = neuesPanel(this, "pnlResult", QRect(RAND, RAND + AUSWAHL_HOEHE + 8, BREITE, 380));
@@ -91,8 +95,7 @@ void TfrmWaermeuebertragerErgebnis::initTranslation() {
     const QString titel = getLocalizedText(424, QStringLiteral("Ergebnis"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    lblNoResult->setText(
-        getLocalizedText(3335, QStringLiteral("Für diese Parameter wurde keine Lösung gefunden.")));
+    setzeKeinErgebnisText();
     chkGewaehlt->setText(getLocalizedText(481, QStringLiteral("gewählt")));
     btnGesamtliste->setText(getLocalizedText(3281, QStringLiteral("Gesamtliste")));
     btnProduktinfo->setText(getLocalizedText(817, QStringLiteral("Produktinfo")));
@@ -109,9 +112,22 @@ void TfrmWaermeuebertragerErgebnis::berechneErgebnis() {
     });
 }
 
+void TfrmWaermeuebertragerErgebnis::setzeKeinErgebnisText() {
+    QString text = getLocalizedText(3335, QStringLiteral("Für diese Parameter wurde keine Lösung gefunden."));
+    const TWaermeuebertragerBerechnung* m = manager();
+    if (m && m->isAlertMessage() && !m->getAlertMessage().trimmed().isEmpty())
+        text += QStringLiteral("\n\n") +
+                m->getAlertMessage().trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblNoResult->setText(text);
+    lblNoResult->resize(lblNoResult->width(),
+                        std::max(60, lblNoResult->heightForWidth(lblNoResult->width())));
+}
+
 void TfrmWaermeuebertragerErgebnis::zeigeErgebnis() {
     const TWaermeuebertragerBerechnung* m = manager();
     const bool ergebnis = m && m->isErgebnisVorhanden() && !m->getErgebnisQuiranList().isEmpty();
+    if (!ergebnis)
+        setzeKeinErgebnisText();
     lblNoResult->setVisible(!ergebnis);
     pnlResult->setVisible(ergebnis);
     cboResults->setVisible(ergebnis);

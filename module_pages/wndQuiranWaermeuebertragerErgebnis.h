@@ -52,6 +52,8 @@ protected:
 private:
     TWaermeuebertragerBerechnung* manager() const;
     void zeigeErgebnis();
+    // The no-result text, with why the calculation failed where the manager knows it.
+    void setzeKeinErgebnisText();
     void fuelleErgebnisse();
     void zeigeProdukt();
     void ordneAn();

@@ -5,7 +5,9 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +22,6 @@ constexpr double VORDRUCK_ABSTAND = 0.5;
 constexpr double VORDRUCK_DRUCKSEITE = 0.5;
 // The make-up pressure above p0 that every sizing is given.
 constexpr double NACHSPEISE_ABSTAND = 1.5;
-// The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
-constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
-constexpr double MWS_JE_BAR = 10.0;
 // Small vessels with a turbo valve are flushed through it and need no cap valve.
 constexpr double KAPPENVENTIL_AB_VOLUMEN = 50.0;
 constexpr int KAPPENVENTILE_JE_GEFAESS = 2;
@@ -149,7 +148,7 @@ std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enu
             return std::nullopt;
         pe = d.getAusschaltdruck();
         p0 = d.getEinschaltdruck() - VORDRUCK_DRUCKSEITE;
-        psv = ANSPRECH_ANTEIL_VERSORGUNG * d.getMaxVersorgungsdruck() + d.getMaxFoerderhoehe() / MWS_JE_BAR;
+        psv = d.ansprechdruckDruckseite();
         vn = nennvolumenDruckseite();
     }
     if (!istGroesser(vn, 0.0))
@@ -181,10 +180,7 @@ void TDruckerhoehungBerechnung::berechneLoesung() {
             a.reset();
             continue;
         }
-        if (a && a->isIdentic(*w))
-            continue;
-        a.reset();
-        a = std::make_unique<TAusdehnungAuslegung>(tools, *w);
+        pflegeAuslegung(tools, a, *w);
     }
 }
 
@@ -258,28 +254,27 @@ bool TDruckerhoehungBerechnung::saveInPelm(int angebotID, int positionsID, const
                                            bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
-    t_PelmDruckerhoehung w;
-    w.pumpenanzahl = R.pumpenanzahl;
-    w.volumenstrom = R.volumenstrom;
-    w.schaltungen = R.schaltungen;
-    w.pumpenbetrieb = R.pumpenbetrieb;
-    w.anschluss = R.anschluss;
-    w.dreckwasser = R.dreckwasser;
-    w.berechnung = R.berechnung;
-    w.versorgungsdruck = R.versorgungsdruck;
-    w.ruhedruck = R.ruhedruck;
-    // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
-    w.foerderhoehe = R.maxFoerderhoehe;
-    w.einschaltdruck = R.einschaltdruck;
-    w.ausschaltdruck = R.ausschaltdruck;
-    w.volumenvorgabe = R.volumenvorgabe;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    return db->pelmDruckerhoehung(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, DRUCKERHOEHUNG, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
+        t_PelmDruckerhoehung w;
+        w.pumpenanzahl = R.pumpenanzahl;
+        w.volumenstrom = R.volumenstrom;
+        w.schaltungen = R.schaltungen;
+        w.pumpenbetrieb = R.pumpenbetrieb;
+        w.anschluss = R.anschluss;
+        w.dreckwasser = R.dreckwasser;
+        w.berechnung = R.berechnung;
+        w.versorgungsdruck = R.versorgungsdruck;
+        w.ruhedruck = R.ruhedruck;
+        // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
+        w.foerderhoehe = R.maxFoerderhoehe;
+        w.einschaltdruck = R.einschaltdruck;
+        w.ausschaltdruck = R.ausschaltdruck;
+        w.volumenvorgabe = R.volumenvorgabe;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -23,6 +23,8 @@ constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
 
 // The pumps must start at least this far above the mains' minimum.
 constexpr double EINSCHALT_UEBER_VERSORGUNG = 1.0;
+// The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
+constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
 // Where the cut-out sits above the cut-in: the defaults, and the band of a speed-controlled station.
 constexpr double AUSSCHALT_DREHZAHL = 0.5;
 constexpr double AUSSCHALT_KASKADE = 2.0;
@@ -93,8 +95,21 @@ double TDruckerhoehungDruecke::standardAusschaltdruck(t_enumDruckerhoehungPumpen
     return einschaltdruck + (r == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE);
 }
 
+double TDruckerhoehungDruecke::ansprechdruckDruckseite() const {
+    return ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR;
+}
+
 double TDruckerhoehungDruecke::maxAusschaltdruck() const {
-    return maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR;
+    // The pumps reach the mains' maximum plus their head; the valve of the pressure-side vessel responds
+    // below that, and the pumps must cut out before it does.
+    return std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite());
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D) {
+    if (!istGroesser(ausschaltdruck, maxAusschaltdruck()))
+        return D;
+    const t_DialogueForPermission dAus = setAusschaltdruck(ausschaltdruck, false);
+    return D.haveToShow ? D : dAus;
 }
 
 void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
@@ -129,8 +144,10 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double va
         value = minVersorgungsdruck;
         D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
     }
-    if (!istGleich(value, maxVersorgungsdruck, QUIRAN_EPS))
+    if (!istGleich(value, maxVersorgungsdruck, QUIRAN_EPS)) {
         maxVersorgungsdruck = value;
+        D = pruefeAusschaltdruckUnterGrenze(D);
+    }
     return D;
 }
 
@@ -145,7 +162,10 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
         hoehe = grenze;
         D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
     }
-    maxFoerderhoehe = hoehe;
+    if (hoehe != maxFoerderhoehe) {
+        maxFoerderhoehe = hoehe;
+        D = pruefeAusschaltdruckUnterGrenze(D);
+    }
     return D;
 }
 

@@ -40,7 +40,11 @@ public:
     bool isManualAusschaltdruck() const { return manualAusschaltdruck; }
     // The default cut-out for a control: cut-in + 0.5 bar speed-controlled, cut-in + 2 bar in cascade.
     double standardAusschaltdruck(t_enumDruckerhoehungPumpenregelung regelung) const;
-    // The highest cut-out the pumps reach: the mains' maximum plus the head.
+    // The response pressure of the pressure-side vessel's safety valve: 90 % of the mains' maximum plus
+    // the pumps' head.
+    double ansprechdruckDruckseite() const;
+    // The highest cut-out: what the pumps reach (the mains' maximum plus the head), and never above the
+    // pressure-side valve.
     double maxAusschaltdruck() const;
 
     // The maximum and the cut-in are checked again against a changed minimum, silently.
@@ -48,6 +52,8 @@ public:
     // of bereich and brought within them by their setters.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setMinVersorgungsdruck(double value);
+    // A lower maximum or head that brings the highest cut-out below the cut-out lowers it, with the
+    // cut-out's message.
     t_DialogueForPermission setMaxVersorgungsdruck(double value);
     t_DialogueForPermission setMaxFoerderhoehe(int value);
     // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the default,
@@ -71,6 +77,10 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
+    // The cut-out is lowered to maxAusschaltdruck when it stands above it; D, or else the cut-out's
+    // message.
+    t_DialogueForPermission pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D);
+
     t_enumDruckerhoehungPumpenregelung regelung() const;
 
     double minVersorgungsdruck = 0.0;

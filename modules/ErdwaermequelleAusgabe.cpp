@@ -4,7 +4,9 @@
 #include "modules/ErdwaermequelleBerechnung.h"
 
 #include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/ErdwaermequelleSystem.h"
@@ -149,7 +151,8 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
         artikel(TKaltwassernetzErzeugerElement::berechneFSV(kw, psv), 1,
                 {TQuiranDatabaseAccess::vorgabe(kw), TQuiranDatabaseAccess::vorgabe(psv)}, ABSICHERUNG_WE_NR,
                 i, 80);
-        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, i, 100);
+        // A brine heat pump has no boiler: the boiler safety group belongs to the heating plant's
+        // generators.
     }
     return liste;
 }
@@ -158,8 +161,6 @@ bool TErdwaermequelleBerechnung::saveInPelm(int angebotID, int positionsID, cons
                                             bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    return db->pelmErdwaermequelle(angebotID, positionsID, berechneAusgabedaten(true), ueberschreiben);
+    return speichereAngebotssatz(tools, ERDWAERMEQUELLE, angebotID, positionsID, ueberschreiben,
+                                 [this] { return TQuiranPelm::spalten(berechneAusgabedaten(true)); });
 }

@@ -7,6 +7,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/ErdwaermequelleSystem.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
@@ -170,10 +171,7 @@ void TErdwaermequelleBerechnung::berechneLoesung() {
     if (A->getAnforderungenDasErsteMalGeoeffnet())
         A->firstAnforderungenSetting();
     const TAuslegungsWerte w = auslegungsWerte();
-    if (FAuslegung && FAuslegung->isIdentic(w))
-        return;
-    FAuslegung.reset();
-    FAuslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, FAuslegung, w);
 }
 
 t_arrFuelldruck TErdwaermequelleBerechnung::fuelldrucktabelle(bool manualDsGewaehlt,

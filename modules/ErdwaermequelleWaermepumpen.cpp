@@ -8,6 +8,7 @@
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,8 +135,22 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
                 getLocalizedString(3369, QStringLiteral("Die Verdampferleistung muss kleiner als die "
                                                         "Heizleistung sein!")),
                 true);
-    } else {
-        setVerdampferleistung(getVerdampferleistung(), true);
+    } else if (!istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
+        // The kept evaporator power gives the new output another COP: one outside the limits that a
+        // typed COP keeps moves the evaporator power to the nearest limit, with the message that a typed
+        // evaporator power outside them gets.
+        const double cMin = GRENZEN_LEISTUNGSKENNZAHL.Min;
+        const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
+        const double eMin = FHeizleistung * (cMin - 1.0) / cMin;
+        const double eMax = FHeizleistung * (cMax - 1.0) / cMax;
+        if (istKleiner(FVerdampferleistung, eMin) || istGroesser(FVerdampferleistung, eMax)) {
+            FVerdampferleistung = std::clamp(FVerdampferleistung, eMin, eMax);
+            if (!D.haveToShow)
+                D = setzeDialog(getLocalizedString(3403, QStringLiteral("Die eingegebene Verdampferleistung "
+                                                                        "entspricht nicht den Standards in "
+                                                                        "der Wärmepumpentechnik.")),
+                                true);
+        }
     }
     aktualisiereGewinnungssysteme();
     return D;

@@ -6,6 +6,8 @@
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranTools.h"
+#include "heating/Angebotssatz.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/KaltwassernetzErzeuger.h"
@@ -20,30 +22,6 @@ constexpr int PELM_MESSPUNKTE = 7;
 
 // The return temperature below which the vessels' membranes need an intermediate vessel against the cold.
 constexpr double ZWISCHENGEFAESS_UNTER = 4.0;
-
-// Puts the database object and the whole network's sizing back to the main solution when an article list
-// is left, also when building it failed: a list of another part must not be filed as an alternative, and
-// the user's choice must not stay switched.
-class TAlternativeZurueck {
-public:
-    TAlternativeZurueck(TQuiranDatabaseAccess& db, TAusdehnungAuslegung& W) : db(db), W(W) {}
-    ~TAlternativeZurueck() {
-        if (umgeschaltet)
-            W.setzeAlternativeRueckgaengig();
-        db.iAusdruckAlternative = 0;
-    }
-    void schalteUm() {
-        W.setzeAlternative();
-        umgeschaltet = true;
-    }
-    TAlternativeZurueck(const TAlternativeZurueck&) = delete;
-    TAlternativeZurueck& operator=(const TAlternativeZurueck&) = delete;
-
-private:
-    TQuiranDatabaseAccess& db;
-    TAusdehnungAuslegung& W;
-    bool umgeschaltet = false;
-};
 
 } // namespace
 
@@ -173,49 +151,17 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
                                {});
     };
 
-    TAlternativeZurueck zurueck(*db, *W);
-    if (fuerAlternative) {
-        zurueck.schalteUm();
-        db->iAusdruckAlternative = 1;
-    } else {
-        db->iAusdruckAlternative = 0;
-    }
+    const TAlternativeUmschaltung umschaltung(*db, *W, fuerAlternative);
     W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
 
-    int k = E->anzahlElemente();
-    if (einzelabsicherung) {
-        for (int i = 1; i < anzahlAuslegungen(); ++i) {
-            TAusdehnungAuslegung* Wi = getAuslegung(i - 1);
-            const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(i - 1);
-            if (Wi && e)
-                Wi->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_WE_NR, i,
-                                                      e->getLeistung(), 1);
-        }
-        k = 1;
-    }
-
-    if (k == 1) {
-        if (W->getDSAusgewaehlt())
-            W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, true, ABSICHERUNG_SYSTEM_NETZ, 0, 0,
-                                                 1);
-        else
-            W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ, 0,
-                                                 E->gesamtLeistung(), 1);
-    } else if (k > 1 && (W->getDSAusgewaehlt() || W->magErgebnisRecord().Anzahl == 1)) {
-        // Each generator's line gets a cap valve of its own.
-        for (int j = 1; j <= k; ++j) {
-            const TKaltwassernetzErzeugerElement* e = E->getErzeugerElement(j - 1);
-            if (!e)
-                continue;
-            const QString ventil = TAusdehnungAuslegung::anhaengenGlobalKappenventil(tools, e->getLeistung(),
-                                                                                     false, nurQuiranArtikel);
-            if (!ventil.isEmpty())
-                artikel(ventil, 1, {}, ABSICHERUNG_WE_NR, j, 5);
-        }
-    } else if (k > 1) {
-        W->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, ABSICHERUNG_SYSTEM_NETZ, 0,
-                                             E->gesamtLeistung(), 1);
-    }
+    TKappenventile ventile;
+    ventile.gesamt = W;
+    ventile.auslegungen = &auslegungList;
+    for (int i = 0; i < E->anzahlElemente(); ++i)
+        ventile.erzeugerLeistungen.append(E->getErzeugerElement(i)->getLeistung());
+    ventile.gesamtLeistung = E->gesamtLeistung();
+    ventile.einzelabsicherung = einzelabsicherung;
+    anhaengenKappenventile(tools, *db, liste, nurQuiranArtikel, ventile);
 
     if (zwischengefaess) {
         const t_TSB tsb = E->eTSBArtikelnummer(psv);
@@ -237,7 +183,7 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
         artikel(TKaltwassernetzErzeugerElement::berechneFSV(e->getLeistung(), psv), 1,
                 {TQuiranDatabaseAccess::vorgabe(e->getLeistung()), TQuiranDatabaseAccess::vorgabe(psv)},
                 ABSICHERUNG_WE_NR, nr, 80);
-        artikel(QStringLiteral("9250000"), 1, {}, ABSICHERUNG_WE_NR, nr, 100);
+        // A chiller has no boiler: the boiler safety group belongs to the heating plant's generators.
     }
 
     if (!fuerAlternative && W->isErgebnisAlternative())
@@ -248,8 +194,7 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
 
 t_PelmKaltwassernetz TKaltwassernetzBerechnung::pelmWerte(const t_Ausgabe_Kaltwassernetz& r) {
     t_PelmKaltwassernetz w;
-    for (int i = 0; i < PELM_ERZEUGER && i < r.erzeugerDaten.size(); ++i)
-        w.kaeltemaschine[size_t(i)] = r.erzeugerDaten.at(i);
+    uebernimmZeilen(w.kaeltemaschine, r.erzeugerDaten);
     w.adlKleinGesamt = r.erzeugerGesamt.adlKlein;
     w.adlGrossGesamt = r.erzeugerGesamt.adlGross;
     w.kuehlregister = r.kuehlregister;
@@ -277,8 +222,7 @@ t_PelmKaltwassernetz TKaltwassernetzBerechnung::pelmWerte(const t_Ausgabe_Kaltwa
     w.wasservorlageInh = r.wasservorlageInh;
     w.ds = r.ds;
     w.dorvikenKorrektur = r.dorvikenKorrektur;
-    for (int i = 0; i < PELM_MESSPUNKTE && i < r.messpunkte.size(); ++i)
-        w.messpunkt[size_t(i)] = r.messpunkte.at(i);
+    uebernimmZeilen(w.messpunkt, r.messpunkte);
     return w;
 }
 
@@ -286,9 +230,7 @@ bool TKaltwassernetzBerechnung::saveInPelm(int angebotID, int positionsID, const
                                            bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    return db->pelmKaltwassernetz(angebotID, positionsID, pelmWerte(berechneAusgabedaten(true)),
-                                  ueberschreiben);
+    return speichereAngebotssatz(tools, KALTWASSERNETZ, angebotID, positionsID, ueberschreiben, [this] {
+        return TQuiranPelm::spalten(pelmWerte(berechneAusgabedaten(true)));
+    });
 }

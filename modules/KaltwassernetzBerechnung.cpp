@@ -8,6 +8,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -25,18 +26,6 @@ namespace {
 // The filling temperatures of ten degrees stop at the highest system temperature's upper limit, so that
 // a stored value far beyond it cannot make an endless table.
 constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
-
-// Keeps item nr when it still fits the values, else puts a new sizing in its place (or appends it).
-void pflegeAuslegung(TQuiranTools* tools, TAuslegungListe& liste, size_t nr, const TAuslegungsWerte& w) {
-    if (nr < liste.size() && liste[nr] && liste[nr]->isIdentic(w))
-        return;
-    if (nr < liste.size()) {
-        liste[nr].reset();
-        liste[nr] = std::make_unique<TAusdehnungAuslegung>(tools, w);
-    } else {
-        liste.push_back(std::make_unique<TAusdehnungAuslegung>(tools, w));
-    }
-}
 
 } // namespace
 
@@ -117,10 +106,7 @@ void TKaltwassernetzBerechnung::setNeueAnforderungen(
 }
 
 TAusdehnungAuslegung* TKaltwassernetzBerechnung::getAuslegung(int nr) const {
-    const qsizetype index = qsizetype(nr) + 1;
-    if (index < 0 || index >= qsizetype(auslegungList.size()))
-        return nullptr;
-    return auslegungList[size_t(index)].get();
+    return auslegungNr(auslegungList, nr);
 }
 
 // ---- The sizings ----------------------------------------------------------------------------------
@@ -135,19 +121,16 @@ double TKaltwassernetzBerechnung::berEKkNennvolumen(double pe, double p0, double
 }
 
 double TKaltwassernetzBerechnung::berEKkKmNennvolumen(bool einzelabsicherung, double inhalt, double pe,
-                                                      double p0, double ausdehnung, double volumenvorlage,
-                                                      bool gesamtIsPumpe, double gesamtErzeugerVolumen) {
+                                                      double p0, double ausdehnung, double volumenvorlage) {
     if (!einzelabsicherung)
         return 0.0;
-    // A small generator keeps a reserve of at least 3 litres.
+    // A small generator keeps a reserve of at least 3 litres. Its vessel is sized from its own content
+    // alone, whatever keeps the network's pressure: it protects the generator when its valves are shut.
     const double Vv = std::max(inhalt * volumenvorlage / 100.0, 3.0);
     const double Ve = inhalt * ausdehnung / 100.0;
-    double Vn = 0.0;
-    if (pe - p0 > 0.0)
-        Vn = (Ve + Vv) * (pe + 1.0) / (pe - p0);
-    if (gesamtIsPumpe)
-        Vn = TAusdehnungBerechnung::begrenzeDimensionBeiPumpeNachUnten(p0, gesamtErzeugerVolumen, inhalt, Vn);
-    return Vn;
+    if (!(pe - p0 > 0.0))
+        return 0.0;
+    return (Ve + Vv) * (pe + 1.0) / (pe - p0);
 }
 
 TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
@@ -204,8 +187,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     return w;
 }
 
-TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i, bool gesamtIsPumpe,
-                                                                    double gesamtErzeugerVolumen) const {
+TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const {
     const TAusdehnungDruecke* D = inputDruecke.get();
     const TAusdehnungAnforderungen* A = inputAnforderungen.get();
     const TKaltwassernetzErzeugerElement* e = inputErzeuger->getErzeugerElement(i);
@@ -214,9 +196,8 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i, bool 
     TAuslegungsWerte w;
     w.auslegenFuer = KALTWASSERNETZ;
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
-    w.eMagNennVolumen_Vol =
-        berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(), ausdehnung,
-                            inputSystem->getWasservorlage(), gesamtIsPumpe, gesamtErzeugerVolumen);
+    w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
+                                                ausdehnung, inputSystem->getWasservorlage());
     w.ansprechdruckSV_cP = D->getAnsprech();
     w.hoehe_h = A->getHoehe();
     w.durchmesser_dm = A->getDurchmesser();
@@ -240,28 +221,13 @@ void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherun
     if (A->getAnforderungenDasErsteMalGeoeffnet())
         A->firstAnforderungenSetting();
 
-    const bool einzelabsicherung = E->getEinzelabsicherung();
-    if (!(berechneNurEinzelabsicherung && einzelabsicherung && !auslegungList.empty()))
-        pflegeAuslegung(tools, auslegungList, 0, auslegungsWerteNetz());
-
-    if (!einzelabsicherung) {
-        if (auslegungList.size() > 1)
-            auslegungList.resize(1);
-        return;
-    }
-
-    const TAusdehnungAuslegung* gesamt = getAuslegung(-1);
-    const bool gesamtIsPumpe = gesamt && gesamt->getDSAusgewaehlt() && gesamt->dsErgebnisRecord().isPumpe;
-    double gesamtErzeugerVolumen = 0.0;
-    const int anzahl = E->anzahlElemente();
-    if (gesamtIsPumpe)
-        for (int i = 0; i < anzahl; ++i)
-            gesamtErzeugerVolumen += E->getErzeugerElement(i)->getInhalt();
-    for (int i = 0; i < anzahl; ++i)
-        pflegeAuslegung(tools, auslegungList, size_t(i) + 1,
-                        auslegungsWerteErzeuger(i, gesamtIsPumpe, gesamtErzeugerVolumen));
-    if (auslegungList.size() > size_t(anzahl) + 1)
-        auslegungList.resize(size_t(anzahl) + 1);
+    TAuslegungenPflege pflege;
+    pflege.einzelabsicherung = E->getEinzelabsicherung();
+    pflege.nurEinzelabsicherung = berechneNurEinzelabsicherung;
+    pflege.anzahlErzeuger = E->anzahlElemente();
+    pflege.gesamt = [this] { return auslegungsWerteNetz(); };
+    pflege.erzeuger = [this](int i, const TAusdehnungAuslegung*) { return auslegungsWerteErzeuger(i); };
+    pflegeAuslegungen(tools, auslegungList, pflege);
 }
 
 // ---- What the sizing asks of its part ---------------------------------------------------------
@@ -305,6 +271,8 @@ t_arrFuelldruck TKaltwassernetzBerechnung::fuelldrucktabelleMag(double minTemper
     t_arrFuelldruck tabelle;
     if (!std::isfinite(minTemperature) || !std::isfinite(maxTemperature))
         return tabelle;
+    // A stored lowest temperature is not clamped on loading: the rows start no lower than its lower limit.
+    minTemperature = std::max(minTemperature, TKaltwassernetzTemperaturen::GRENZEN_SYSTEM_MIN.Min);
     const double antiF = frostschutz / 100.0;
     const auto zeile = [&](double T) {
         const double n = TAusdehnungTemperaturen::ausdehnungsfaktor(T, minTemperature, antiF);

@@ -107,10 +107,9 @@ public:
     // The number of sizings: the whole network's and the individually protected generators'.
     int anzahlAuslegungen() const { return int(auslegungList.size()); }
 
-    // What the whole network's sizing and generator i's are built from and compared with; gesamtIsPumpe
-    // and gesamtErzeugerVolumen as the whole network's sizing gives them.
+    // What the whole network's sizing and generator i's are built from and compared with.
     TAuslegungsWerte auslegungsWerteNetz() const;
-    TAuslegungsWerte auslegungsWerteErzeuger(int i, bool gesamtIsPumpe, double gesamtErzeugerVolumen) const;
+    TAuslegungsWerte auslegungsWerteErzeuger(int i) const;
     // Sizes the network and, with individual protection, each generator; a sizing whose inputs are
     // unchanged is kept with the user's choice in it. berechneNurEinzelabsicherung: with individual
     // protection an existing sizing of the whole network stays as it is.
@@ -122,8 +121,7 @@ public:
     // Nominal vessel volume of one individually protected generator of inhalt litres; its water reserve is
     // at least 3 litres. 0 without individual protection.
     static double berEKkKmNennvolumen(bool einzelabsicherung, double inhalt, double pe, double p0,
-                                      double ausdehnung, double volumenvorlage, bool gesamtIsPumpe,
-                                      double gesamtErzeugerVolumen);
+                                      double ausdehnung, double volumenvorlage);
     // Filling pressure by filling temperature of the current result: one row at 10 °C for a station (ds as
     // chosen, or dsAusgewaehlt when manualDsGewaehlt), else a row per ten degrees between the lowest and
     // the highest system temperature. Empty before the first calculation and when a sizing it reads is

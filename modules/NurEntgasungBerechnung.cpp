@@ -6,6 +6,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
 
@@ -24,6 +25,8 @@ constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANSPRECH{1.5, 10.0};
 constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANLAGENEND{1.0, 9.0};
 // Less glycol than this does not keep the circuit from corroding.
 constexpr double MINDESTKONZENTRATION = 25.0;
+// The final pressure stays at least this far below the safety valve's response pressure.
+constexpr double ABSTAND_ANSPRECH = 0.5;
 
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
@@ -200,17 +203,25 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     if (!istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
         manualAnsprech = !istGleich(value, vorschlag, QUIRAN_EPS);
-        setAnlagenend(anlagenend, !manualAnlagenend);
+        const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !manualAnlagenend);
+        if (!D.haveToShow && dEnd.haveToShow)
+            D = dEnd;
     }
     return D;
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_ENTGASUNG_ANLAGENEND, value, 1,
-                                                   {231, QStringLiteral("Anlagenenddruck")}, EINHEIT_BAR);
+    t_DialogueForPermission D = checkGrenzen(GRENZEN_ENTGASUNG_ANLAGENEND, value, 1,
+                                             {231, QStringLiteral("Anlagenenddruck")}, EINHEIT_BAR);
     const double e = vorschlagAnlagenend();
-    if (internCalculate || value < e)
+    if (internCalculate || value < e) {
         value = e;
+    } else if (istGroesser(value, ansprech - ABSTAND_ANSPRECH)) {
+        // The safety valve must not respond in operation: the final pressure stays below it by the
+        // plants' gap, also when the valve is lowered under a final pressure typed before.
+        value = ansprech - ABSTAND_ANSPRECH;
+        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+    }
     if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
         anlagenend = value;
         manualAnlagenend = !istGleich(value, e, QUIRAN_EPS);
@@ -340,17 +351,16 @@ bool TNurEntgasungBerechnung::saveInPelm(int angebotID, int positionsID, const Q
                                          bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_NurEntgasung R = berechneAusgabedaten(true);
-    t_PelmNurEntgasung w;
-    w.inhalt = R.inhalt;
-    w.druckhaltesystem = R.druckhaltesystem;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.enddruck = R.enddruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    return db->pelmNurEntgasung(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, NUR_ENTGASUNG, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_NurEntgasung R = berechneAusgabedaten(true);
+        t_PelmNurEntgasung w;
+        w.inhalt = R.inhalt;
+        w.druckhaltesystem = R.druckhaltesystem;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.enddruck = R.enddruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TNurEntgasungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

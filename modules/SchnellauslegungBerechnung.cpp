@@ -5,6 +5,7 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
@@ -254,10 +255,7 @@ void TSchnellauslegungBerechnung::berechneLoesung() {
     const TAuslegungsWerte w = auslegungsWerte();
     // Unchanged inputs keep the sizing, and with it the product the user chose on the result page or
     // the one restored from the project.
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 void TSchnellauslegungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -5,7 +5,9 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
 
@@ -21,6 +23,8 @@ constexpr int POSITION_ANSCHLUSS = 100;
 // The placeholder of a membrane protected by other measures, and the solar connection set.
 const QString ARTIKEL_ANDERE_MASSNAHMEN = QStringLiteral("TSBALT");
 const QString ARTIKEL_ANSCHLUSS = QStringLiteral("9250600");
+// The standard solar safety valves stand fluid temperatures up to this.
+constexpr double SICHERHEITSVENTIL_BIS_TEMPERATUR = 160.0;
 // The steam in the collectors takes this much more room than their content.
 constexpr double DAMPFFAKTOR = 1.1;
 // The temperature down to which the pre-vessel cools the fluid before it reaches the membrane.
@@ -154,9 +158,10 @@ t_TSB TSolaranlageBerechnung::vorschaltgefaess() const {
     if (inputAnforderungen->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN)
         return {};
     const TSolaranlageTemperaturen& t = *inputTemperaturen;
-    double vn = inputSystem->gesamtinhalt(-1) *
-                TAusdehnungTemperaturen::ausdehnungsfaktor(
-                    t.getVerdampfungstemperatur(), VORSCHALTGEFAESS_TEMPERATUR, t.getFrostschutz() / 100.0);
+    double vn =
+        inputSystem->gesamtinhalt(-1) * TAusdehnungTemperaturen::ausdehnungsfaktor(
+                                            t.getVerdampfungstemperatur(), VORSCHALTGEFAESS_TEMPERATUR,
+                                            t.getFrostschutz() / 100.0, TSolaranlageTemperaturen::SOLARFLUID);
     if (istKleiner(t.getVerdampfungstemperatur(), t.getStillstand()))
         vn += inputSystem->getKollektorinhalt(-1);
     t_TSB r;
@@ -197,22 +202,23 @@ TAuslegungsWerte TSolaranlageBerechnung::auslegungsWerte() const {
 
 void TSolaranlageBerechnung::berechneLoesung() {
     const TAuslegungsWerte w = auslegungsWerte();
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
-QString TSolaranlageBerechnung::sicherheitsventil(double kollektorflaeche) {
+QString TSolaranlageBerechnung::sicherheitsventil(double kollektorflaeche, double temperatur) {
+    QString ventil = QStringLiteral("SVS40");
     if (istKleinerGleich(kollektorflaeche, 50.0))
-        return QStringLiteral("SVS15");
-    if (istKleinerGleich(kollektorflaeche, 100.0))
-        return QStringLiteral("SVS20");
-    if (istKleinerGleich(kollektorflaeche, 200.0))
-        return QStringLiteral("SVS25");
-    if (istKleinerGleich(kollektorflaeche, 300.0))
-        return QStringLiteral("SVS32");
-    return QStringLiteral("SVS40");
+        ventil = QStringLiteral("SVS15");
+    else if (istKleinerGleich(kollektorflaeche, 100.0))
+        ventil = QStringLiteral("SVS20");
+    else if (istKleinerGleich(kollektorflaeche, 200.0))
+        ventil = QStringLiteral("SVS25");
+    else if (istKleinerGleich(kollektorflaeche, 300.0))
+        ventil = QStringLiteral("SVS32");
+    // The standard valves stand 160 °C; a hotter fluid needs the high-temperature model of the size.
+    if (istGroesser(temperatur, SICHERHEITSVENTIL_BIS_TEMPERATUR))
+        ventil += QLatin1Char('H');
+    return ventil;
 }
 
 t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
@@ -231,20 +237,29 @@ t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(boo
         db->addDatanormartikel(liste, tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
                                POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
     }
-    db->addDatanormartikel(liste, sicherheitsventil(inputSystem->getKollektorflaeche(-1)), 1,
-                           {QString::asprintf("%0.9f", inputDruecke->getAnsprech())}, ABSICHERUNG_SYSTEM_NETZ,
-                           0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+    // Above the evaporation temperature the fluid turns to steam: the valve sees at most that.
+    db->addDatanormartikel(liste,
+                           sicherheitsventil(inputSystem->getKollektorflaeche(-1),
+                                             inputTemperaturen->getVerdampfungstemperatur()),
+                           1, {QString::asprintf("%0.9f", inputDruecke->getAnsprech())},
+                           ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
+                           TReplaceArray());
     db->addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,
                            nurQuiranArtikel, TReplaceArray());
     return liste;
 }
 
 QList<double> TSolaranlageBerechnung::fuelltemperaturen(double tmin, double tst) {
+    // Stored temperatures are not clamped on loading: the rows stay between the lowest freezing point and
+    // the highest standstill temperature, so that a table never grows beyond a few dozen rows.
+    tmin = std::clamp(tmin, gefrierpunkt(TSolaranlageTemperaturen::GRENZEN_FROSTSCHUTZ.Max / 100.0),
+                      TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
+    tst = std::min(tst, TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
     QList<double> res;
     const double t0 = rundeZuInteger(std::ceil(tmin / 10.0) * 10.0);
     if (std::trunc(t0) > std::trunc(tmin))
         res.append(tmin);
-    for (double t = t0; res.size() < 1000; t += 10.0) {
+    for (double t = t0;; t += 10.0) {
         if (t != t0 && !(tst >= t))
             break;
         res.append(t);
@@ -254,10 +269,9 @@ QList<double> TSolaranlageBerechnung::fuelltemperaturen(double tmin, double tst)
     return res;
 }
 
-t_arrFuelldruck TSolaranlageBerechnung::fuelldrucktabelle() {
-    t_arrFuelldruck tabelle;
+double TSolaranlageBerechnung::fuelldruckBei(double t) const {
     if (!auslegung)
-        return tabelle;
+        return 0.0;
     const TSolaranlageTemperaturen& T = *inputTemperaturen;
     const double Vg = auslegung->magGVolumen();
     const double W = auslegung->magWasservorlageInh();
@@ -265,18 +279,24 @@ t_arrFuelldruck TSolaranlageBerechnung::fuelldrucktabelle() {
     const double V = inputSystem->gesamtinhalt(-1);
     const double tv = T.getVerdampfungstemperatur();
     const double p0 = inputDruecke->getMindestbetrieb();
-    const double antiF = T.getFrostschutz() / 100.0;
-    for (const double t : fuelltemperaturen(T.getMinSystemtemperatur(), T.getStillstand())) {
-        const double f =
-            TAusdehnungTemperaturen::ausdehnungsfaktor(tv >= t ? t : tv, T.getMinSystemtemperatur(), antiF);
-        double ve = f * V;
-        if (tv < t)
-            ve += DAMPFFAKTOR * Vk;
-        const double b = Vg - ve - W;
-        // A vessel that cannot take the expansion at this temperature needs no filling pressure above 0.
-        const double druck = b != 0.0 ? std::max((p0 + 1.0) * Vg / b - 1.0, 0.0) : 0.0;
-        tabelle.append({t, druck});
-    }
+    const double f = TAusdehnungTemperaturen::ausdehnungsfaktor(tv >= t ? t : tv, T.getMinSystemtemperatur(),
+                                                                T.getFrostschutz() / 100.0,
+                                                                TSolaranlageTemperaturen::SOLARFLUID);
+    double ve = f * V;
+    if (tv < t)
+        ve += DAMPFFAKTOR * Vk;
+    const double b = Vg - ve - W;
+    // A vessel that cannot take the expansion at this temperature needs no filling pressure above 0.
+    return b != 0.0 ? std::max((p0 + 1.0) * Vg / b - 1.0, 0.0) : 0.0;
+}
+
+t_arrFuelldruck TSolaranlageBerechnung::fuelldrucktabelle() {
+    t_arrFuelldruck tabelle;
+    if (!auslegung)
+        return tabelle;
+    const TSolaranlageTemperaturen& T = *inputTemperaturen;
+    for (const double t : fuelltemperaturen(T.getMinSystemtemperatur(), T.getStillstand()))
+        tabelle.append({t, fuelldruckBei(t)});
     return tabelle;
 }
 
@@ -304,7 +324,9 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     r.hoehe = inputAnforderungen->getHoehe();
     r.durchmesser = inputAnforderungen->getDurchmesser();
     r.fuelldrucktabelle = fuelldrucktabelle();
-    r.fuelldruck = auslegung ? std::max(auslegung->magFuelldruck(), 0.0) : 0.0;
+    // The filling pressure is printed for a filling at 10 °C, as its label says; the plant is filled
+    // with the same mass whatever its temperature then, so that it keeps the reserve at its coldest.
+    r.fuelldruck = fuelldruckBei(TAusdehnungTemperaturen::FUELLTEMPERATUR);
     r.verdampfungsart = T.getVerdampfungsart();
     if (auslegung) {
         r.ergebnisBezeichnung = auslegung->magErgebnis(0);
@@ -317,31 +339,30 @@ bool TSolaranlageBerechnung::saveInPelm(int angebotID, int positionsID, const QS
                                         bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
-    t_PelmSolaranlage w;
-    w.kollektorinhalt = R.kollektorinhalt;
-    w.kollektorflaeche = R.kollektorflaeche;
-    w.rohrleitung = R.rohrleitung;
-    w.wt = R.waermeuebertragerUndPuffer;
-    w.anlagevolumen = R.anlagevolumen;
-    w.stillstand = R.stillstand;
-    w.minTemp = R.minTemp;
-    w.frostschutz = R.frostschutz;
-    w.ausdehnungsfaktor = R.ausdehnungsfaktor;
-    w.statischerDruck = R.statischerDruck;
-    w.verdampfungsdruck = R.verdampfungsdruck;
-    w.verdampfungstemp = R.verdampfungstemp;
-    w.druckdifferenzPumpe = R.druckdifferenzPumpe;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.enddruck = R.enddruck;
-    w.hoehe = R.hoehe;
-    w.durchmesser = R.durchmesser;
-    w.fuelldruck = R.fuelldruck;
-    return db->pelmSolaranlage(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, SOLARANLAGE, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
+        t_PelmSolaranlage w;
+        w.kollektorinhalt = R.kollektorinhalt;
+        w.kollektorflaeche = R.kollektorflaeche;
+        w.rohrleitung = R.rohrleitung;
+        w.wt = R.waermeuebertragerUndPuffer;
+        w.anlagevolumen = R.anlagevolumen;
+        w.stillstand = R.stillstand;
+        w.minTemp = R.minTemp;
+        w.frostschutz = R.frostschutz;
+        w.ausdehnungsfaktor = R.ausdehnungsfaktor;
+        w.statischerDruck = R.statischerDruck;
+        w.verdampfungsdruck = R.verdampfungsdruck;
+        w.verdampfungstemp = R.verdampfungstemp;
+        w.druckdifferenzPumpe = R.druckdifferenzPumpe;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.enddruck = R.enddruck;
+        w.hoehe = R.hoehe;
+        w.durchmesser = R.durchmesser;
+        w.fuelldruck = R.fuelldruck;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TSolaranlageBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -90,11 +90,15 @@ public:
     // The sizing's articles, the membrane protection, the solar safety valve by collector area and the
     // solar connection set; empty without a sizing.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
-    // The safety valve for a collector area in m².
-    static QString sicherheitsventil(double kollektorflaeche);
+    // The safety valve for a collector area in m² and the highest fluid temperature at the valve: the
+    // size by the area, the high-temperature model (…H) above 160 °C.
+    static QString sicherheitsventil(double kollektorflaeche, double temperatur);
     // The filling pressure over the filling temperature from the lowest system temperature up to the
     // standstill temperature; empty without a sizing. A pressure below 0 is shown as 0.
     t_arrFuelldruck fuelldrucktabelle();
+    // The filling pressure of the chosen vessel for a filling at t °C: the plant then holds the mass that
+    // keeps the vessel's whole reserve at the lowest system temperature. 0 without a sizing.
+    double fuelldruckBei(double t) const;
     // The rows' filling temperatures for a lowest system temperature and a standstill temperature.
     static QList<double> fuelltemperaturen(double tmin, double tst);
     // forPelm: the contents rounded as the offer database stores them.

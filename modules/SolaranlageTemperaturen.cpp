@@ -86,7 +86,7 @@ QString TSolaranlageTemperaturen::getVerdampfungsart() const {
 
 double TSolaranlageTemperaturen::ausdehnung() const {
     return TAusdehnungTemperaturen::ausdehnungsfaktor(verdampfungstemperatur, minSystemtemperatur,
-                                                      frostschutz / 100.0) *
+                                                      frostschutz / 100.0, SOLARFLUID) *
            100.0;
 }
 
@@ -160,33 +160,11 @@ t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double 
 
 void TSolaranlageTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                          QRect& clientRect) const {
-    canvas.save();
-    TAusdehnungDruecke::zeichneSkala(canvas, tools, fontSize, fontName, clientRect,
-                                     QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD),
-                                     125, 0, 10);
-    const int H = clientRect.height();
-    const double basis = istKleiner(minSystemtemperatur, 0.0) ? minSystemtemperatur : 0.0;
-    const int ersterIndex = doubleToIntSafe(std::trunc((basis - 1.0) / 10.0));
-    const int n = doubleToIntSafe(std::trunc((stillstand - basis - 1.0) / 10.0)) + 1;
-    if (H > 10 && n > 0) {
-        const int h = (H - 10) / n;
-        const QColor grau(128, 128, 128);
-        const QColor hellgrau(240, 240, 240);
-        canvas.fillRect(QRect(QPoint(157, 0), QPoint(197, H)), hellgrau);
-        for (int i = 0; i <= n; ++i) {
-            const int y = H - i * h - 5;
-            canvas.fillRect(QRect(157, y, 41, h), i % 2 == 1 ? QColor(Qt::white) : hellgrau);
-            canvas.fillRect(QRect(157, y, 11, 1), grau);
-            // A long scale labels every second stripe, so that the labels do not run into each other.
-            if (n < 20 || i % 2 == 0)
-                canvas.drawText(QRect(0, y - 20, 155, 40), Qt::AlignRight | Qt::AlignVCenter,
-                                QString::number((ersterIndex + i) * 10));
-        }
-        TAusdehnungDruecke::zeichnePegelbalken(
-            canvas, clientRect, h, 10.0,
-            {{minSystemtemperatur - basis, QColor(0x11, 0x5B, 0xB0), QString(), 0},
-             {stillstand - minSystemtemperatur, QColor(0xC8, 0x03, 0x00),
-              getLocalizedString(846, QStringLiteral("tsmin")), 0}});
-    }
-    canvas.restore();
+    // The blue bar fills the scale up to the lowest temperature, below 0 where that is.
+    TAusdehnungDruecke::zeichnePegelbild(
+        canvas, tools, fontSize, fontName, clientRect,
+        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, stillstand, 10.0, 1.0},
+        {{minSystemtemperatur, QColor(0x11, 0x5B, 0xB0), QString(), 0},
+         {stillstand - minSystemtemperatur, QColor(0xC8, 0x03, 0x00),
+          getLocalizedString(846, QStringLiteral("tsmin")), 0}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranFluiddichte.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -22,6 +23,8 @@ public:
     static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
     static constexpr double MAX_SYSTEMTEMPERATUR = 500.0;
     static constexpr double MIN_FROSTSCHUTZ = 25.0;
+    // The antifreeze share is taken as ethylene glycol, as in every other part.
+    static constexpr t_enumGlykol SOLARFLUID = t_enumGlykol::ETHYLENGLYKOL;
 
     // With ersterAufruf (the template) the values pass through the setters, the evaporation temperature
     // taking the standstill temperature when it is not above 0; otherwise they are stored as they stand.

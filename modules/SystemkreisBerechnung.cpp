@@ -6,7 +6,9 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -28,7 +30,6 @@ constexpr t_Wertgrenzen GRENZEN_PRIMAER{30.0, 135.0};
 constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
 constexpr t_Wertgrenzen GRENZEN_ERZEUGERLEISTUNG{0.0, 30000.0};
 constexpr t_Wertgrenzen GRENZEN_GESAMTINHALT{0.0, 1000000.0};
-constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
 constexpr t_Wertgrenzen GRENZEN_HEIZKREIS_FBH{0.0, 1000000.0};
 constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
 constexpr double ANBINDELEITUNG_MAX = 1000000.0;
@@ -430,7 +431,8 @@ void TSystemkreisBerechnung::pruefeGeladeneWerte() {
           [w](double v) { w->setGesamtinhalt(v); }},
          {X::gesamtHkFBH, [w] { return w->getGesamtHeizkreisFBH(); }, GRENZEN_HEIZKREIS_FBH,
           [w](double v) { w->setGesamtHeizkreisFBH(v); }},
-         {X::gesamtAnbindeleitung, [w] { return w->getGesamtAnbindeleitung(); }, GRENZEN_ANBINDELEITUNG,
+         {X::gesamtAnbindeleitung, [w] { return w->getGesamtAnbindeleitung(); },
+          TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG,
           [w](double v) { w->setGesamtAnbindeleitung(v); }},
          {X::sonstigerInhalt, [w] { return w->getSonstigerInhalt(); }, GRENZEN_SONSTIGER_INHALT,
           [w](double v) { w->setSonstigerInhalt(v); }}});
@@ -490,10 +492,7 @@ TAuslegungsWerte TSystemkreisBerechnung::auslegungsWerte() const {
 
 void TSystemkreisBerechnung::berechneLoesung() {
     const TAuslegungsWerte w = auslegungsWerte();
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 double TSystemkreisBerechnung::fuelldruck() const {
@@ -508,6 +507,16 @@ double TSystemkreisBerechnung::fuelldruck() const {
     return std::max((p0 + 1.0) * Vg / (Vg - W) - 1.0, 0.0);
 }
 
+QList<double> TSystemkreisBerechnung::fuelltemperaturen(double vorlauf) {
+    constexpr double t0 = TAusdehnungTemperaturen::FUELLTEMPERATUR;
+    // A stored flow temperature is not clamped on loading: the rows stop at the flow's upper limit.
+    const double bis = std::min(vorlauf, GRENZEN_VORLAUF.Max);
+    QList<double> zeilen{t0};
+    for (int schritt = 1; istKleinerGleich(t0 + 10.0 * schritt, bis); ++schritt)
+        zeilen.append(t0 + 10.0 * schritt);
+    return zeilen;
+}
+
 t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
     t_arrFuelldruck tabelle;
     if (!auslegung)
@@ -517,12 +526,8 @@ t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
     const double V = inputWasserinhalte->getGesamtinhalt();
     const double p0 = inputDruecke->getMindestbetrieb();
     const double antiF = inputTemperaturen->getFrostschutz() / 100.0;
-    const double vorlauf = inputTemperaturen->getVorlauf();
     constexpr double t0 = TAusdehnungTemperaturen::FUELLTEMPERATUR;
-    for (int schritt = 0;; ++schritt) {
-        const double t = t0 + 10.0 * schritt;
-        if (schritt > 0 && istGroesser(t, vorlauf))
-            break;
+    for (const double t : fuelltemperaturen(inputTemperaturen->getVorlauf())) {
         const double a = TAusdehnungTemperaturen::ausdehnungsfaktor(t, t0, antiF);
         const double b = Vg - V * a - W;
         const double druck = istGleich(b, 0.0, QUIRAN_EPS) ? 0.0 : std::max((p0 + 1.0) * Vg / b - 1.0, 0.0);
@@ -612,31 +617,29 @@ bool TSystemkreisBerechnung::saveInPelm(int angebotID, int positionsID, const QS
                                         bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
-    t_PelmSystemkreis w;
-    w.leistung = R.leistung;
-    w.inhalt = R.inhalt;
-    w.vorlauftemperatur = R.vorlauftemperatur;
-    w.ruecklauftemperatur = R.ruecklauftemperatur;
-    w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
-    w.frostschutz = R.frostschutz;
-    w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-    w.anlagenenddruck = R.anlagenenddruck;
-    w.fuelldruck = R.fuelldruck;
-    w.stw = R.stw;
-    w.statischerDruck = R.statischerDruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    w.wasservorlageP = R.wasservorlageGew.Prozent;
-    w.wasservorlageEff = R.wasservorlageEff;
-    w.wasservorlageInh = R.wasservorlageInh;
-    for (int k = 0; k < int(w.messpunkt.size()) && k < R.messpunkte.size(); ++k)
-        w.messpunkt.at(size_t(k)) = R.messpunkte.at(k);
-    return db->pelmSystemkreis(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, SYSTEMKREIS, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
+        t_PelmSystemkreis w;
+        w.leistung = R.leistung;
+        w.inhalt = R.inhalt;
+        w.vorlauftemperatur = R.vorlauftemperatur;
+        w.ruecklauftemperatur = R.ruecklauftemperatur;
+        w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
+        w.frostschutz = R.frostschutz;
+        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
+        w.anlagenenddruck = R.anlagenenddruck;
+        w.fuelldruck = R.fuelldruck;
+        w.stw = R.stw;
+        w.statischerDruck = R.statischerDruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        w.wasservorlageP = R.wasservorlageGew.Prozent;
+        w.wasservorlageEff = R.wasservorlageEff;
+        w.wasservorlageInh = R.wasservorlageInh;
+        uebernimmZeilen(w.messpunkt, R.messpunkte);
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TSystemkreisBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -115,6 +115,8 @@ struct t_SystemkreisWasserinhalteWerte {
 // follows its sources only when one of this object's setters runs; one typed directly stays until then.
 class TSystemkreisWasserinhalte : public TQuiranBLL {
 public:
+    static constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
+
     // Every value is stored as given; none is validated, also not from the template.
     TSystemkreisWasserinhalte(TQuiranTools* toolsObject, const t_SystemkreisWasserinhalteWerte& werte);
     // Reads the element "wasserinhalte" inside the part's content; missing values and pipes read as 0.
@@ -208,6 +210,9 @@ public:
     // The filling pressure by filling temperature, 10 °C upwards in steps of 10 up to the flow; empty
     // without a sizing.
     t_arrFuelldruck fuelldrucktabelle() const;
+    // The filling temperatures of that table: 10 °C, then steps of 10 up to the flow, at most up to the
+    // flow's upper limit.
+    static QList<double> fuelltemperaturen(double vorlauf);
 
     // The sizing's articles, the safety valves and, for a primary side too hot for them, their relief
     // tanks, and the cap valve; empty without a sizing.

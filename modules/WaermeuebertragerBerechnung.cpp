@@ -3,10 +3,12 @@
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
+#include "heating/Angebotssatz.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 
 namespace {
@@ -125,6 +127,18 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
             alertMessage = text;
             showAlertMessage = r <= 0;
         }
+    }
+    // A calculation that fails says why, also where the engine gives no message of its own.
+    if (r <= 0 && alertMessage.isEmpty()) {
+        if (!settingDataSucceeded)
+            alertMessage = inputSchnittstelle->getStConnect().isEmpty() &&
+                                   !inputSchnittstelle->getFehlergrund().isEmpty()
+                               ? inputSchnittstelle->getFehlergrund()
+                               : inputSchnittstelle->aufrufgrund("SetValuesToPheUnitMemberRef");
+        else
+            alertMessage = inputSchnittstelle->aufrufgrund("CalculatePheUnit");
+        writelnQuiran(alertMessage);
+        showAlertMessage = true;
     }
     bErgebnisVorhanden = r > 0;
     if (!alternative) {
@@ -315,6 +329,10 @@ bool TWaermeuebertragerBerechnung::ladeMedienklassen() {
     return inputSchnittstelle->ladeMedienklassen(inputEingabe->medien());
 }
 
+QString TWaermeuebertragerBerechnung::getFehlergrund() const {
+    return inputSchnittstelle->getFehlergrund();
+}
+
 bool TWaermeuebertragerBerechnung::bereiteVor() {
     if (inputSchnittstelle->getStConnect().isEmpty() && !loadHalvixLibrary()) {
         writelnQuiran(QStringLiteral("The heat-exchanger engine cannot be reached: no connection."));
@@ -420,8 +438,10 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
     a.waermeflaecheIst = r.HeatTransferArea;
     a.flaechenueberschuss = r.HeatTransferAreaSurplus;
     a.matPlatten = r.FrameMatName;
-    a.matLot =
-        QStringLiteral("%1%2 Cu").arg(zahlAnzeige(99.9, 1), getLocalizedString(2846, QStringLiteral("%")));
+    // A text of the documents: its number follows the documents' language, not the desktop.
+    a.matLot = QStringLiteral("%1%2 Cu").arg(
+        zahlAnzeige(99.9, 1, dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr)),
+        getLocalizedString(2846, QStringLiteral("%")));
     a.matAnschluesse = a.matPlatten;
     if (TQuiranDatabaseAccess* db = tools && !p.ArtNr.isEmpty() ? tools->getDBAccess() : nullptr) {
         QString foto;
@@ -485,11 +505,9 @@ bool TWaermeuebertragerBerechnung::saveInPelm(int angebotID, int positionsID,
                                               bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Waermeuebertrager a = berechneAusgabedaten(true);
-    return db->pelmWaermeuebertrager(angebotID, positionsID, pelmSatz(a), ueberschreiben);
+    return speichereAngebotssatz(tools, WAERMEUEBERTRAGER, angebotID, positionsID, ueberschreiben, [this] {
+        return TQuiranPelm::spalten(pelmSatz(berechneAusgabedaten(true)));
+    });
 }
 
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {
@@ -546,7 +564,11 @@ t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {
     return w;
 }
 
-bool bereiteWaermeuebertragerVor(TQuiranTools* tools) {
+bool bereiteWaermeuebertragerVor(TQuiranTools* tools, QString* grund) {
     TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    return !m || m->bereiteVor();
+    if (!m || m->bereiteVor())
+        return true;
+    if (grund)
+        *grund = m->getFehlergrund();
+    return false;
 }

@@ -140,7 +140,8 @@ public:
     // The next input text counts as new; then chooses the product at indexGewaehlt.
     void refreshComplete(int indexGewaehlt);
 
-    // The engine's messages of the last calculation and whether the last send succeeded.
+    // The engine's messages of the last calculation and whether the last send succeeded. A calculation
+    // without a unit always has a message: the engine's own, or why the engine could not calculate.
     bool isAlertMessage() const { return showAlertMessage; }
     QString getAlertMessage() const { return alertMessage; }
     bool getSettingDataSucceeded() const { return settingDataSucceeded; }
@@ -152,8 +153,11 @@ public:
     bool loadHalvixData();
     bool ladeMedienklassen();
     // Makes the part ready for its pages: connects when no connection is open and loads the media when
-    // the input has none. False, with the cause in the console, when the engine cannot be reached.
+    // the input has none. False, with the cause in the console and in getFehlergrund, when the engine
+    // cannot be reached.
     bool bereiteVor();
+    // Why the engine could not be reached, in the user's language; empty after a success.
+    QString getFehlergrund() const;
 
     // The complete list: open from openGesamtliste (or the first getGesamtliste) until closeGesamtliste,
     // which puts the current and chosen product back on the one chosen at opening (or the first).
@@ -212,5 +216,6 @@ private:
 // The offer database's record of the heat exchanger from its output record (built with forPelm).
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a);
 
-// The preparation of the heat-exchanger pages for the project's manager: true without one.
-bool bereiteWaermeuebertragerVor(TQuiranTools* tools);
+// The preparation of the heat-exchanger pages for the project's manager: true without one. On failure
+// grund (when given) takes why, for the user's message.
+bool bereiteWaermeuebertragerVor(TQuiranTools* tools, QString* grund = nullptr);

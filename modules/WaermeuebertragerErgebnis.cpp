@@ -11,7 +11,8 @@ namespace {
 
 using R = t_WaermeuebertragerResult;
 
-enum class t_Umrechnung { KEINE, KELVIN, M3S, TAUSENDSTEL, TAUSENDFACH };
+// KJ_JE_STUNDE: W/(m K) into kJ/(m h K), the unit the documents print the conductivity in.
+enum class t_Umrechnung { KEINE, KELVIN, M3S, TAUSENDSTEL, TAUSENDFACH, KJ_JE_STUNDE };
 
 double umgerechnet(double x, t_Umrechnung u) {
     switch (u) {
@@ -23,6 +24,8 @@ double umgerechnet(double x, t_Umrechnung u) {
         return x / 1000.0;
     case t_Umrechnung::TAUSENDFACH:
         return x * 1000.0;
+    case t_Umrechnung::KJ_JE_STUNDE:
+        return x * 3.6;
     case t_Umrechnung::KEINE:
         break;
     }
@@ -70,7 +73,7 @@ const QList<t_Feld>& felder() {
         zahl(2007, &R::Pri_Pd, U::TAUSENDSTEL),
         zahl(2015, &R::Pri_HeatcapacityMiddle),
         zahl(2014, &R::Pri_DensityMiddle),
-        zahl(2016, &R::Pri_HeatconductivityMiddle),
+        zahl(2016, &R::Pri_HeatconductivityMiddle, U::KJ_JE_STUNDE),
         zahl(2018, &R::Pri_ViscosityOutlet, U::TAUSENDFACH),
         text(900, &R::Sek_MediaNameSystem),
         zahl(904, &R::Sek_MediaConc),
@@ -82,7 +85,7 @@ const QList<t_Feld>& felder() {
         zahl(2207, &R::Sek_Pd, U::TAUSENDSTEL),
         zahl(2215, &R::Sek_HeatcapacityMiddle),
         zahl(2214, &R::Sek_DensityMiddle),
-        zahl(2216, &R::Sek_HeatconductivityMiddle),
+        zahl(2216, &R::Sek_HeatconductivityMiddle, U::KJ_JE_STUNDE),
         zahl(2218, &R::Sek_ViscosityOutlet, U::TAUSENDFACH),
         zahl(1804, &R::HeatDutyReq, U::TAUSENDSTEL),
         zahl(1810, &R::KValueReq),

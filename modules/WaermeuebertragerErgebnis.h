@@ -9,9 +9,10 @@
 
 class TWaermeuebertragerSchnittstelle;
 
-// Temperatures in °C, flows in m³/h, pressure drops in kPa, duties in kW, areas in m²; the Pri_ fields
-// hold the primary side, the Sek_ fields the secondary side. Without a result texts are empty and
-// numbers 0.
+// Temperatures in °C, flows in m³/h, pressure drops in kPa, duties in kW, areas in m²; each side's fluid
+// at its mean temperature with the heat capacity in J/(kg K), the density in kg/m³, the conductivity in
+// kJ/(m h K) and the viscosity in mPa s, the units the documents print them in. The Pri_ fields hold the
+// primary side, the Sek_ fields the secondary side. Without a result texts are empty and numbers 0.
 struct t_WaermeuebertragerResult {
     QString PheStdName;
     QString UnitName;
@@ -85,7 +86,8 @@ using t_ArrWaermeuebertragerResultList = QList<t_WaermeuebertragerResultList>;
 QByteArray ergebnisMemberIds();
 
 // The engine's reply (a value list in the order of the ids) into the record: each value converted
-// into its field (Windows-1252 texts, tolerant numbers, K to °C, m³/s to m³/h, Pa to kPa, W to kW);
+// into its field (Windows-1252 texts, tolerant numbers, K to °C, m³/s to m³/h, Pa to kPa, W to kW,
+// Pa s to mPa s, W/(m K) to kJ/(m h K));
 // a value the reply does not deliver (missing or empty) leaves its field empty; the derived areas follow.
 t_WaermeuebertragerResult uebernehmeErgebnisdaten(const QByteArray& ids, const QByteArray& antwort);
 

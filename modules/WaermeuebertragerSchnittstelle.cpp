@@ -4,11 +4,13 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
+#include "modules/WaermeuebertragerBibliothek.h"
 #include "modules/halvix/halvixComClient.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QMap>
 #include <QThread>
 
 namespace {
@@ -37,6 +39,8 @@ struct t_HalvixFunktionen {
 struct t_HalvixBibliothek {
     std::unique_ptr<QLibrary> bibliothek;
     t_HalvixFunktionen f;
+    // The functions the library lacks, for the reason a call cannot be made.
+    QStringList fehlend;
     bool endeAngemeldet = false;
 };
 
@@ -71,6 +75,42 @@ QByteArray ohneEndLeerzeichen(QByteArray text) {
     return text;
 }
 
+// The reason an engine library cannot be used, in the user's language.
+QString grund(const TQuiranBLL& bll, int textId, const QString& x, const QString& y = {}) {
+    static const QMap<int, const char*> vorgaben{
+        {3260, "Die Rechenbibliothek <X> fehlt."},
+        {3261, "Die Rechenbibliothek <X> kann nicht gelesen werden."},
+        {3262, "Die Datei <X> ist keine Programmbibliothek oder ist beschädigt (etwa durch eine "
+               "abgebrochene Kopie)."},
+        {3263, "Die Rechenbibliothek <X> ist für eine andere Rechnerarchitektur gebaut."},
+        {3264, "Der Rechenbibliothek <X> fehlen Funktionen: <Y>."},
+        {3265, "Die Rechenbibliothek antwortet nicht auf <X>."},
+    };
+    return bll.getLocalizedString(textId, QString::fromUtf8(vorgaben.value(textId, "")))
+        .replace(QLatin1String("<X>"), x)
+        .replace(QLatin1String("<Y>"), y);
+}
+
+QString bibliotheksgrund(const TQuiranBLL& bll, t_Bibliotheksbefund befund, const QString& pfad) {
+    switch (befund) {
+    case t_Bibliotheksbefund::FEHLT:
+        return grund(bll, 3260, pfad);
+    case t_Bibliotheksbefund::UNLESBAR:
+        return grund(bll, 3261, pfad);
+    case t_Bibliotheksbefund::FREMDE_ARCHITEKTUR:
+        return grund(bll, 3263, pfad);
+    case t_Bibliotheksbefund::KEINE_BIBLIOTHEK:
+    case t_Bibliotheksbefund::BESCHAEDIGT:
+    case t_Bibliotheksbefund::BRAUCHBAR:
+        break;
+    }
+    return grund(bll, 3262, pfad);
+}
+
+QString fehlendeFunktionen(const TQuiranBLL& bll, const QString& pfad, const QStringList& namen) {
+    return grund(bll, 3264, pfad, namen.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 TWaermeuebertragerSchnittstelle::TWaermeuebertragerSchnittstelle(TQuiranTools* toolsObject) {
@@ -96,25 +136,32 @@ bool TWaermeuebertragerSchnittstelle::ConnectToLibrary(const QString& path) {
     if (h.f.ConnectToPheUnit)
         return true;
     const QString ordner = path.endsWith(u'/') ? path : path + u'/';
+    const QFileInfo datei(ordner + HALVIX_BIBLIOTHEK);
     if (!QFileInfo(ordner).isDir()) {
         writelnQuiran(QStringLiteral("Engine folder %1 not found.").arg(ordner));
-        return false;
+        return scheitere(grund(*this, 3260, datei.filePath()));
     }
-    const QFileInfo datei(ordner + HALVIX_BIBLIOTHEK);
     if (datei.isDir()) {
         writelnQuiran(QStringLiteral("Engine library %1 is a folder.").arg(datei.filePath()));
-        return false;
+        return scheitere(grund(*this, 3262, datei.filePath()));
     }
     if (!datei.isFile()) {
         writelnQuiran(QStringLiteral("Engine library %1 not found.").arg(datei.filePath()));
-        return false;
+        return scheitere(grund(*this, 3260, datei.filePath()));
+    }
+    // The loader must never see a file that would take the program down.
+    const t_Bibliothekspruefung pruefung = pruefeBibliothek(datei.filePath());
+    if (pruefung.befund != t_Bibliotheksbefund::BRAUCHBAR) {
+        writelnQuiran(QStringLiteral("Engine library %1 cannot be loaded: %2")
+                          .arg(datei.filePath(), pruefung.einzelheit));
+        return scheitere(bibliotheksgrund(*this, pruefung.befund, datei.filePath()));
     }
     // Loaded by its full path: the search path of the process stays as it is.
     auto bibliothek = std::make_unique<QLibrary>(datei.absoluteFilePath());
     if (!bibliothek->load()) {
         writelnQuiran(QStringLiteral("Engine library %1 cannot be loaded: %2")
                           .arg(datei.filePath(), bibliothek->errorString()));
-        return false;
+        return scheitere(grund(*this, 3262, datei.filePath()) + QLatin1Char(' ') + bibliothek->errorString());
     }
     t_HalvixFunktionen f;
     QStringList fehlend;
@@ -139,15 +186,30 @@ bool TWaermeuebertragerSchnittstelle::ConnectToLibrary(const QString& path) {
     // Without its connect function the library is of no use: it is not kept.
     if (!f.ConnectToPheUnit) {
         bibliothek->unload();
-        return false;
+        return scheitere(fehlendeFunktionen(*this, datei.filePath(), fehlend));
     }
     h.bibliothek = std::move(bibliothek);
     h.f = f;
+    h.fehlend = fehlend;
     if (!h.endeAngemeldet && QCoreApplication::instance()) {
         qAddPostRoutine(beimProgrammende);
         h.endeAngemeldet = true;
     }
+    fehlergrund.clear();
     return true;
+}
+
+bool TWaermeuebertragerSchnittstelle::scheitere(const QString& text) {
+    fehlergrund = text;
+    return false;
+}
+
+QString TWaermeuebertragerSchnittstelle::aufrufgrund(const char* funktion) const {
+    // A function the library lacks is told as such; one it has answered with a failure.
+    if (halvix().fehlend.contains(QLatin1String(funktion)))
+        return fehlendeFunktionen(*this, halvix().bibliothek ? halvix().bibliothek->fileName() : QString(),
+                                  {QLatin1String(funktion)});
+    return grund(*this, 3265, QLatin1String(funktion));
 }
 
 bool TWaermeuebertragerSchnittstelle::DisconnectLibrary(bool fromFinalization) {
@@ -155,6 +217,7 @@ bool TWaermeuebertragerSchnittstelle::DisconnectLibrary(bool fromFinalization) {
         return true;
     t_HalvixBibliothek& h = halvix();
     h.f = t_HalvixFunktionen();
+    h.fehlend.clear();
     if (!h.bibliothek)
         return true;
     const bool entladen = h.bibliothek->unload();
@@ -168,6 +231,7 @@ bool TWaermeuebertragerSchnittstelle::loadHalvixLibrary() {
     if (!stConnect.isEmpty()) {
         writelnQuiran(QStringLiteral("Connection to halvix already exists. ConnectionID ") +
                       fromAnsi(stConnect));
+        fehlergrund.clear();
         return true;
     }
     if (!ConnectToLibrary(motorPfade(tools ? tools->appPath : QString()).ordner)) {
@@ -182,13 +246,14 @@ bool TWaermeuebertragerSchnittstelle::loadHalvixLibrary() {
             stConnect = ohneEndLeerzeichen(gelesen(p));
             writelnQuiran(QStringLiteral("ConnectToPheUnit succeeded. ConnectionInfo: \r\n") +
                           fromAnsi(stConnect));
+            fehlergrund.clear();
             return true;
         }
     }
     writelnQuiran(QStringLiteral("ConnectToPheUnit failed."));
     writelnQuiran(
         QStringLiteral("No connection to the engine after %1 tries.").arg(HALVIX_VERBINDUNGSVERSUCHE));
-    return false;
+    return scheitere(aufrufgrund("ConnectToPheUnit"));
 }
 
 bool TWaermeuebertragerSchnittstelle::unloadHalvixLibrary() {
@@ -228,8 +293,10 @@ t_ArrLocalizedMedium TWaermeuebertragerSchnittstelle::ladeMedienklassen(bool& er
     t_ArrLocalizedMedium klassen;
     const t_HalvixAntwort antwort = getMediaClassList();
     erfolg = antwort.erfolg;
-    if (!erfolg)
+    if (!erfolg) {
+        scheitere(aufrufgrund("GetMediaClassList"));
         return klassen;
+    }
     for (const t_HalvixListenEintrag& e : zerlegeHalvixListe(ohneEndLeerzeichen(antwort.text))) {
         if (e.id == 0 && e.name.isEmpty())
             continue;

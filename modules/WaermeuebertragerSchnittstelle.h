@@ -2,7 +2,8 @@
 
 // The binding of the heat-exchanger engine: its library, loaded once per program run from the engine
 // folder below the program folder, its fifteen functions, and the connection of one heat-exchanger
-// manager. Every step is written to the console of the in-house mode; nothing is shown to the user.
+// manager. Every step is written to the console of the in-house mode; why the engine cannot be used is
+// kept for the user's message (getFehlergrund).
 
 #include "foundation/QuiranBLL.h"
 #include "modules/WaermeuebertragerMedien.h"
@@ -52,10 +53,11 @@ public:
     const QByteArray& getStConnect() const { return stConnect; }
 
     // Loads the library from the folder path and resolves its functions; true at once when it is loaded
-    // already (once per run). False, with the reason logged, when the folder or the library is missing,
-    // when a folder has the library's name, when loading fails or when the library lacks the connect
-    // function; other missing functions are logged and stay unresolved. The search path of the process
-    // is left as it is.
+    // already (once per run). False, with the reason logged and kept, when the folder or the library is
+    // missing, when a folder has the library's name, when the file is no shared library of this machine
+    // or is cut short (it is then never handed to the loader, pruefeBibliothek), when loading fails or
+    // when the library lacks the connect function; other missing functions are logged and stay
+    // unresolved. The search path of the process is left as it is.
     bool ConnectToLibrary(const QString& path);
     // fromFinalization false: nothing, true (the library stays for the run). True: forgets the
     // functions and unloads the library; whether unloading succeeded.
@@ -100,6 +102,18 @@ public:
     t_HalvixAntwort getResultUnitDataMemberRef(int unitIndex, const QByteArray& ids);
     t_HalvixAntwort getValuesPheUnitMemberRef(const QByteArray& ids);
 
+    // Why the last connection, load or medium list failed, in the user's language: the library missing,
+    // unreadable, no library or damaged, of another architecture, lacking functions, or a call failing.
+    // Empty after a success.
+    const QString& getFehlergrund() const { return fehlergrund; }
+    // The reason a failing call of the engine function gives: the library lacks it, or it answered with
+    // a failure.
+    QString aufrufgrund(const char* funktion) const;
+
 private:
+    // Keeps the reason; false.
+    bool scheitere(const QString& text);
+
     QByteArray stConnect;
+    QString fehlergrund;
 };

@@ -6,7 +6,9 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "heating/AuslegungsWerte.h"
@@ -404,10 +406,7 @@ TAuslegungsWerte TWassererwaermerBerechnung::auslegungsWerte() const {
 void TWassererwaermerBerechnung::berechneLoesung(bool withMAGBerechnung) {
     Q_UNUSED(withMAGBerechnung);
     const TAuslegungsWerte w = auslegungsWerte();
-    if (auslegung && auslegung->isIdentic(w))
-        return;
-    auslegung.reset();
-    auslegung = std::make_unique<TAusdehnungAuslegung>(tools, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 t_ArrQuiranInputDatanormArtikel TWassererwaermerBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
@@ -450,26 +449,25 @@ bool TWassererwaermerBerechnung::saveInPelm(int angebotID, int positionsID, cons
                                             bool nurQuiranArtikel, bool ueberschreiben) {
     Q_UNUSED(projektbezeichnung);
     Q_UNUSED(nurQuiranArtikel);
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!tools || !tools->pelmVersion || !db)
-        return false;
-    const t_Ausgabe_Wassererwaermer R = berechneAusgabedaten(true);
-    t_PelmWassererwaermer w;
-    w.leistung = R.leistung;
-    w.volumen = R.volumen;
-    w.temperatur = R.maxTemperatur;
-    w.minTemp = R.minTemperatur;
-    w.ausdehnungsfaktor = R.ausdehnungsfaktor;
-    w.ruhedruck = R.ruhedruck;
-    w.vordruck = R.vordruck;
-    w.ansprechdruckSV = R.ansprechdruckSV;
-    w.durchmesserMax = R.durchmesserMax;
-    w.aufstellhoeheMax = R.aufstellhoeheMax;
-    w.pumpenzulaufdruck = R.pumpenzulaufdruck;
-    w.byPass = R.byPass;
-    w.trinkwasser = R.trinkwasser;
-    w.spitzenvolumenstrom = R.spitzenvolumenstrom;
-    return db->pelmWassererwaermer(angebotID, positionsID, w, ueberschreiben);
+    return speichereAngebotssatz(tools, WASSERERWAERMER, angebotID, positionsID, ueberschreiben, [this] {
+        const t_Ausgabe_Wassererwaermer R = berechneAusgabedaten(true);
+        t_PelmWassererwaermer w;
+        w.leistung = R.leistung;
+        w.volumen = R.volumen;
+        w.temperatur = R.maxTemperatur;
+        w.minTemp = R.minTemperatur;
+        w.ausdehnungsfaktor = R.ausdehnungsfaktor;
+        w.ruhedruck = R.ruhedruck;
+        w.vordruck = R.vordruck;
+        w.ansprechdruckSV = R.ansprechdruckSV;
+        w.durchmesserMax = R.durchmesserMax;
+        w.aufstellhoeheMax = R.aufstellhoeheMax;
+        w.pumpenzulaufdruck = R.pumpenzulaufdruck;
+        w.byPass = R.byPass;
+        w.trinkwasser = R.trinkwasser;
+        w.spitzenvolumenstrom = R.spitzenvolumenstrom;
+        return TQuiranPelm::spalten(w);
+    });
 }
 
 void TWassererwaermerBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

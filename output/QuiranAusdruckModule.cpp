@@ -382,7 +382,7 @@ void TAusdruckXML::baueWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
                      n(r.sekDruckverlustIst, 1)});
     addContentWt(c, {t(771, "K-Wert"), ist, t(750, "W/m²*K"), n(r.kWert, 1), QString()});
     addContentWt(c, {t(836, "Spezifische Wärmekapazität"), QString(), t(751, "J/kg*K"),
-                     n(r.priSpezWaermekap, 1), n(r.sekSpezWaermekap, 1)});
+                     n(r.priSpezWaermekap, 0), n(r.sekSpezWaermekap, 0)});
     addContentWt(c, {t(1737, "Dichte"), QString(), t(749, "kg/m³"), n(r.priDichte, 1), n(r.sekDichte, 1)});
     addContentWt(c, {t(882, "Wärmeleitfähigkeit"), QString(), t(753, "kJ/m*K*h"), n(r.priWaermeleit, 2),
                      n(r.sekWaermeleit, 2)});
@@ -401,13 +401,17 @@ void TAusdruckXML::baueWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
 
     const QList<TEnumAlignment> symbolMittig{alUndefined, alCenter};
     const QString mm = t(2309, "mm");
-    addContent2(w.content3, {t(605, "Länge"), t(3339, "L"), n(r.skizzeLaenge, 1), mm}, symbolMittig);
-    addContent2(w.content3, {t(314, "Breite"), t(3268, "B"), n(r.skizzeBreite, 1), mm}, symbolMittig);
-    addContent2(w.content3, {t(521, "Höhe"), t(3269, "H"), n(r.skizzeHoehe, 1), mm}, symbolMittig);
-    addContent2(w.content3, {t(773, "Leergewicht"), QString(), n(r.skizzeGewicht, 1), t(2302, "kg")},
+    // A dimension the catalogue does not give is no dimension of 0 mm.
+    const auto mass = [this](double x, int stellen) { return x > 0.0 ? n(x, stellen) : QStringLiteral("–"); };
+    addContent2(w.content3, {t(605, "Länge"), t(3339, "L"), mass(r.skizzeLaenge, 0), mm}, symbolMittig);
+    addContent2(w.content3, {t(314, "Breite"), t(3268, "B"), mass(r.skizzeBreite, 0), mm}, symbolMittig);
+    addContent2(w.content3, {t(521, "Höhe"), t(3269, "H"), mass(r.skizzeHoehe, 0), mm}, symbolMittig);
+    addContent2(w.content3, {t(773, "Leergewicht"), QString(), mass(r.skizzeGewicht, 1), t(2302, "kg")},
                 symbolMittig);
-    addContent2(w.content3, {t(734, "Anschlüsse"), QString(), r.anschluesse},
-                {alUndefined, alCenter, alCenter});
+    addContent2(
+        w.content3,
+        {t(734, "Anschlüsse"), QString(), r.anschluesse.isEmpty() ? QStringLiteral("–") : r.anschluesse},
+        {alUndefined, alCenter, alCenter});
 
     w.cadImg = tools->getPathToImageFolder() + QStringLiteral("StrichZeichnungen/") + r.skizzeName;
 }

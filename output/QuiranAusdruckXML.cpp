@@ -141,14 +141,7 @@ std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumPr
 }
 
 QLocale ausgabeLocale(const TQuiranTools* tools) {
-    const TQuiranSpracheinstellungen* s = tools ? tools->getSpracheinstellungen() : nullptr;
-    const QString sprache = s ? s->getSprache().sprachbezeichnung : QString();
-    if (sprache == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    if (sprache == QLatin1String("cs"))
-        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    // German, and the text-id display, whose defaults are German.
-    return QLocale(QLocale::German, QLocale::Germany);
+    return dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr);
 }
 
 // ---- Life cycle -----------------------------------------------------------------------------------

@@ -438,10 +438,10 @@ void TMainKurzuebersicht::erstelleWaermeuebertrager(const t_Ausgabe_Waermeuebert
         fuegeZeileHinzu(t(407, "Eintritt"), n(s.eintritt, 1), grad, soll);
         fuegeZeileHinzu(t(286, "Austritt"), n(s.austritt, 1), grad, soll);
         fuegeZeileHinzu(t(383, "Druckverlust"), n(s.druckverlust, 2), t(769, "kPa"), ist);
-        fuegeZeileHinzu(t(836, "Spezifische Wärmekapazität"), n(s.waermekap, 1), t(751, "J/kg*K"), QString());
+        fuegeZeileHinzu(t(836, "Spezifische Wärmekapazität"), n(s.waermekap, 0), t(751, "J/kg*K"), QString());
         fuegeZeileHinzu(t(1737, "Dichte"), n(s.dichte, 1), t(749, "kg/m³"), QString());
-        fuegeZeileHinzu(t(882, "Wärmeleitfähigkeit"), n(s.waermeleit, 4), t(753, "kJ/m*K*h"), QString());
-        fuegeZeileHinzu(t(995, "Viskosität"), n(s.viskositaet, 4), t(752, "mPa*s"), QString());
+        fuegeZeileHinzu(t(882, "Wärmeleitfähigkeit"), n(s.waermeleit, 2), t(753, "kJ/m*K*h"), QString());
+        fuegeZeileHinzu(t(995, "Viskosität"), n(s.viskositaet, 2), t(752, "mPa*s"), QString());
         fuegeLeerzeileHinzu();
     }
     fuegeZeileHinzu(t(744, "Delta tm ln"), n(r.deltaTmLn, 1), t(768, "K"), QString());

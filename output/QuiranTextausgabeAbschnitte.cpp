@@ -291,7 +291,7 @@ void TQuiranTextausgabe::schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen
                     t(787, "Näherungswerte für den Anlagen-Arbeitsdruck = Fülldruck bei entspr. Temperatur"),
                     {}, {});
     fuegeZeileHinzu(zeilen, QString(), {}, {});
-    const QString kopfTemperatur = QStringLiteral("  %1 ").arg(t(3187, "Vorlauftemperatur in °C"));
+    const QString kopfTemperatur = QStringLiteral("  %1 ").arg(t(871, "max. Systemtemp. in °C"));
     const QString kopfDruck = QStringLiteral("  %1 ").arg(t(748, "Druck in bar(ü)"));
     for (qsizetype anfang = 0; anfang < tabelle.size(); anfang += FUELLDRUCK_JE_BLOCK) {
         const qsizetype ende = qMin(anfang + FUELLDRUCK_JE_BLOCK, tabelle.size());
@@ -561,12 +561,12 @@ void TQuiranTextausgabe::schreibeWaermeuebertrager(const t_Ausgabe_Waermeuebertr
     fuegeZeileHinzu(z, eingerueckt(ist, t(769, "kPa")), n(r.sekDruckverlustIst, 2),
                     n(r.priDruckverlustIst, 2));
     fuegeZeileHinzu(z, mitEinheit(t(836, "Spezifische Wärmekapazität"), t(751, "J/kg*K")),
-                    n(r.sekSpezWaermekap, 1), n(r.priSpezWaermekap, 1));
+                    n(r.sekSpezWaermekap, 0), n(r.priSpezWaermekap, 0));
     fuegeZeileHinzu(z, mitEinheit(t(1737, "Dichte"), t(749, "kg/m³")), n(r.sekDichte, 1), n(r.priDichte, 1));
-    fuegeZeileHinzu(z, mitEinheit(t(882, "Wärmeleitfähigkeit"), t(753, "kJ/m*K*h")), n(r.sekWaermeleit, 4),
-                    n(r.priWaermeleit, 4));
-    fuegeZeileHinzu(z, mitEinheit(t(995, "Viskosität"), t(752, "mPa*s")), n(r.sekViskositaet, 4),
-                    n(r.priViskositaet, 4));
+    fuegeZeileHinzu(z, mitEinheit(t(882, "Wärmeleitfähigkeit"), t(753, "kJ/m*K*h")), n(r.sekWaermeleit, 2),
+                    n(r.priWaermeleit, 2));
+    fuegeZeileHinzu(z, mitEinheit(t(995, "Viskosität"), t(752, "mPa*s")), n(r.sekViskositaet, 2),
+                    n(r.priViskositaet, 2));
     fuegeZeileHinzu(z, mitEinheit(t(744, "Delta tm ln"), t(768, "K")), n(r.deltaTmLn, 1), QString());
     fuegeZeileHinzu(z, mitEinheit(t(771, "K-Wert"), t(750, "W/m²*K")), n(r.kWert, 2), QString());
     fuegeZeileHinzu(z, t(3279, "Wärmeübertrag.-fläche"), QString(), QString());

@@ -289,7 +289,11 @@ void TfrmMainAusgabe::showForm() {
     zeile(lblAusgebenAls, cboAusgabe, 22, 32);
     btnAusgeben->setGeometry(feldLinks, y, feldBreite, 26);
     bbnPelm->move(labelLinks, y);
-    setMinimumHeight(qMax(btnAusgeben->geometry().bottom(), bbnPelm->geometry().bottom()) + 12);
+    // The offer button reaches lower than the output button, but only counts where it is shown.
+    int unten = btnAusgeben->geometry().bottom();
+    if (!bbnPelm->isHidden())
+        unten = qMax(unten, bbnPelm->geometry().bottom());
+    setMinimumHeight(unten + 12);
 }
 
 void TfrmMainAusgabe::aktualisiere() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,16 @@ void zeigeHilfetext(const t_LocalizedString& topic, const t_LocalizedString& tex
 
 void leereHilfetext() {
     zeigeHilfetext(keinText, keinText, false);
+}
+
+void zeigeHilfeDesFokus(const QWidget* seite) {
+    leereHilfetext();
+    const QWidget* fokus = QApplication::focusWidget();
+    if (!seite || !fokus || !seite->isAncestorOf(fokus))
+        return;
+    for (const QObject* o : seite->findChildren<QObject*>())
+        if (const auto* hilfe = dynamic_cast<const THilfetexte*>(o); hilfe && hilfe->zeige(fokus))
+            return;
 }
 
 THilfetexte::THilfetexte(QObject* parent, bool leeren) : QObject(parent), leeren(leeren) {}

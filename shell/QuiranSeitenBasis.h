@@ -28,6 +28,9 @@ class QWidget;
 // Shows a topic and text in the help panel of the main window; clears it without arguments.
 void zeigeHilfetext(const t_LocalizedString& topic, const t_LocalizedString& text, bool withWarning);
 void leereHilfetext();
+// The help of the control inside seite that has the focus, or the empty panel: a page just shown never
+// keeps the help of the page before it.
+void zeigeHilfeDesFokus(const QWidget* seite);
 
 struct THilfeEintrag {
     t_LocalizedString topic;

@@ -103,6 +103,11 @@ QMap<int, TSeitenVorbereitung>& vorbereitungen() {
     return v;
 }
 
+QList<TSprachfolge>& sprachfolgen() {
+    static QList<TSprachfolge> f;
+    return f;
+}
+
 } // namespace
 
 const QList<TProgrammteilInfo>& programmteilTabelle() {
@@ -152,21 +157,39 @@ void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung 
     vorbereitungen().insert(int(teil), std::move(vorbereitung));
 }
 
-bool bereiteProgrammteilVor(t_enumProgrammteil teil) {
+TVorbereitung bereiteProgrammteilVor(t_enumProgrammteil teil) {
     const auto it = vorbereitungen().constFind(int(teil));
     if (it == vorbereitungen().constEnd() || !*it)
-        return true;
+        return {};
     try {
         return (*it)();
     } catch (const std::exception& e) {
-        writelnQuiran(QString::fromLocal8Bit(e.what()));
-        return false;
+        const QString text = QString::fromLocal8Bit(e.what());
+        writelnQuiran(text);
+        return {false, text};
+    }
+}
+
+void registriereSprachfolge(TSprachfolge folge) {
+    if (folge)
+        sprachfolgen().append(std::move(folge));
+}
+
+void folgeSprache() {
+    // A text that stays in the earlier language is no reason to keep the others from following.
+    for (const TSprachfolge& f : std::as_const(sprachfolgen())) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            writelnQuiran(QString::fromLocal8Bit(e.what()));
+        }
     }
 }
 
 void entferneSeitenFabriken() {
     fabriken().clear();
     vorbereitungen().clear();
+    sprachfolgen().clear();
 }
 
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner) {

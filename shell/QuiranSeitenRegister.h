@@ -52,12 +52,23 @@ template <class Seite> bool registriereSeitenKlasse(const char* klasse) {
                                    });
 }
 // Makes a part ready before one of its pages is shown (the heat exchanger reaches its outside engine
-// here); false when the part cannot go on. The library that owns the part's manager registers it.
-using TSeitenVorbereitung = std::function<bool()>;
+// here): bereit false when the part cannot go on, with grund telling the user why (in the user's
+// language; empty when there is nothing to add). The library that owns the part's manager registers it.
+struct TVorbereitung {
+    bool bereit = true;
+    QString grund;
+};
+using TSeitenVorbereitung = std::function<TVorbereitung()>;
 void registriereSeitenVorbereitung(t_enumProgrammteil teil, TSeitenVorbereitung vorbereitung);
-// True when the part has no preparation or its preparation succeeded.
-bool bereiteProgrammteilVor(t_enumProgrammteil teil);
-// Forgets every page factory and preparation.
+// Ready when the part has no preparation or its preparation succeeded; a preparation that throws is not
+// ready, with the exception's text as its reason.
+TVorbereitung bereiteProgrammteilVor(t_enumProgrammteil teil);
+// Puts what the parts keep in the language of the texts (their results' program texts) into the language
+// just chosen, before the pages take their texts anew. The library that owns such results registers it.
+using TSprachfolge = std::function<void()>;
+void registriereSprachfolge(TSprachfolge folge);
+void folgeSprache();
+// Forgets every page factory, preparation and language follower.
 void entferneSeitenFabriken();
 // The page of row zeile of the part, from its factory or as a placeholder.
 TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* owner);

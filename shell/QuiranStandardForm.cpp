@@ -350,9 +350,18 @@ protected:
                           bildDatei(QStringLiteral("gui/"), aktiv ? QStringLiteral("expertArrowRight.bmp")
                                                                   : QStringLiteral("expertArrowLeft.bmp")),
                           1, (height() - EXPERTE_PFEIL_HOEHE) / 2, w, h);
-        if (!aktiv)
-            drawText(p, QPoint(3, 0), QPoint(width() - 3, height() - 3 - EXPERTE_PFEIL_HOEHE - 40),
-                     getLocalizedText(3347, QStringLiteral("Details")), true, 8, bgrFarbe(0x808080), true);
+        if (!aktiv) {
+            // The caption reads upwards from just above the arrow, so that no language's word runs into it.
+            const int pfeilOben = (height() - EXPERTE_PFEIL_HOEHE) / 2;
+            p.save();
+            p.setFont(standardSchrift(8, true));
+            p.setPen(bgrFarbe(0x808080));
+            p.translate(0, pfeilOben - 6);
+            p.rotate(-90);
+            p.drawText(QRect(0, 3, qMax(0, pfeilOben - 9), width() - 6), Qt::AlignLeft | Qt::AlignVCenter,
+                       getLocalizedText(3347, QStringLiteral("Details")));
+            p.restore();
+        }
     }
     void mouseReleaseEvent(QMouseEvent*) override { seite->imgExpertModeClick(!aktiv); }
 
@@ -484,7 +493,7 @@ void TQuiranStandardForm::drawPageImage() {
     bild.fill(bgrFarbe(FARBE_SEITE));
     QPainter p(&bild);
     int w = 0, h = 0;
-    drawImageInCanvas(p, bildDatei(QStringLiteral("pages/"), QStringLiteral("normal_ci2.bmp")), 0, 0, w, h);
+    drawImageInCanvas(p, bildDatei(QStringLiteral("pages/"), standardBild), 0, 0, w, h);
     p.end();
     img->setPixmap(bild);
 }

@@ -38,7 +38,9 @@ inline constexpr quint32 FARBE_MANUELL = 0x82FFFF;
 inline constexpr quint32 FARBE_RAHMEN = 0x6E6E6E;
 inline constexpr quint32 FARBE_EXPERTE_RAHMEN = 0xC2B9AD;
 inline constexpr int EXPERTE_BREITE = 30;
-inline constexpr int EXPERTE_MIN_HOEHE = 498;
+// The least height of a page with the expert strip: what the content area shows in the program window of
+// 1024 × 768, so that a page whose content fits there never scrolls.
+inline constexpr int EXPERTE_MIN_HOEHE = 464;
 inline constexpr int EXPERTE_PFEIL_HOEHE = 26;
 inline constexpr int DESIGN_BREITE = 1024;
 inline constexpr int DESIGN_HOEHE = 768;
@@ -202,6 +204,9 @@ protected:
     t_DialogueForPermission dlg;
     t_enumProgrammteil programmteil;
     bool showStandardImg = true;
+    // The picture of the "pages" folder that drawPageImage shows while showStandardImg is set: a part
+    // whose pages have no sketch of their own shows its own kind of product.
+    QString standardBild = QStringLiteral("normal_ci2.bmp");
 
 private:
     void standardKeyDownCboChkRbo(QWidget* w, QKeyEvent* e, bool& verbraucht);

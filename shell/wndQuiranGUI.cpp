@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranAdminTextID.h"
@@ -927,6 +928,7 @@ void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
     seite->show();
     if (alt && alt != seite)
         alt->hide();
+    zeigeHilfeDesFokus(seite);
     seite->repaint();
     seite->drawPageImage();
     lblContentHeader->setText(seite->getHeadline());
@@ -976,10 +978,12 @@ void TfrmQuiran::bereiteSeiteVor(t_NaviPanel& entry, t_arrNaviPanel* list) {
             teil = LISTEN_REIHENFOLGE[i];
     if (teil == AUSWAHL || teil == PROJEKTVERWALTUNG)
         return;
-    const bool bereit = bereiteProgrammteilVor(teil);
+    const TVorbereitung vorbereitung = bereiteProgrammteilVor(teil);
+    const bool bereit = vorbereitung.bereit;
     if (!bereit) {
         shouldNotLoadProgramPart = true;
         shouldNotLoadProgram = teil;
+        vorbereitungsgrund = vorbereitung.grund;
         for (int i = 1; i < list->size(); ++i)
             if ((*list)[i].pnlGesamt)
                 (*list)[i].pnlGesamt->hide();
@@ -1014,20 +1018,27 @@ void TfrmQuiran::meldeVorbereitungsfehler(bool melden) {
     if (!shouldNotLoadProgramPart)
         return;
     const t_enumProgrammteil fehler = shouldNotLoadProgram;
+    const QString grund = vorbereitungsgrund;
     shouldNotLoadProgramPart = false;
     shouldNotLoadProgram = AUSWAHL;
+    vorbereitungsgrund.clear();
     if (!melden)
         return;
+    // The reason follows the message in a paragraph of its own.
+    const auto mitGrund = [&grund](const QString& text) {
+        return grund.isEmpty() ? text : text + QStringLiteral("\n\n") + grund;
+    };
     if (fehler == WAERMEUEBERTRAGER) {
-        zeigeFehler(getLocalizedText(3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht "
-                                                          "geladen werden. Der Programmteil kann nicht "
-                                                          "fortgeführt werden.")));
+        zeigeFehler(
+            mitGrund(getLocalizedText(3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte "
+                                                           "nicht geladen werden. Der Programmteil "
+                                                           "kann nicht fortgeführt werden."))));
         navHandleOnClick(nullptr);
         aendereProjektnummer();
     } else {
-        zeigeFehler(getLocalizedText(
+        zeigeFehler(mitGrund(getLocalizedText(
             3250,
-            QStringLiteral("Ein Fehler ist aufgetreten. Der Programmteil konnte nicht geladen werden.")));
+            QStringLiteral("Ein Fehler ist aufgetreten. Der Programmteil konnte nicht geladen werden."))));
     }
 }
 
@@ -1422,6 +1433,7 @@ void TfrmQuiran::menItemProjektverwaltungLadenClick(QAction* eintrag) {
 }
 
 void TfrmQuiran::aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf) {
+    folgeSprache();
     if (frmWelcome)
         frmWelcome->initTranslation();
     if (frmWait)

@@ -180,6 +180,8 @@ private:
     QList<QPointer<QWidget>> seperatorList;
     bool shouldNotLoadProgramPart = false;
     t_enumProgrammteil shouldNotLoadProgram = AUSWAHL;
+    // Why the part's preparation failed, for its message.
+    QString vorbereitungsgrund;
     bool firstShow = true;
     bool berechnungAktiv = false;
     bool behalteSeiteAktiv = false;

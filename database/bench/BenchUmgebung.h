@@ -14,6 +14,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +37,15 @@ struct TBenchAufruf {
         return a;
     }
 };
+
+// The median of the measured values; 0 without any.
+inline double benchMedian(QList<double> werte) {
+    if (werte.isEmpty())
+        return 0.0;
+    std::sort(werte.begin(), werte.end());
+    const qsizetype n = werte.size();
+    return n % 2 ? werte.at(n / 2) : (werte.at(n / 2 - 1) + werte.at(n / 2)) / 2;
+}
 
 class TBenchUmgebung {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <numbers>
 #include <sstream>
@@ -108,21 +109,28 @@ std::string gradText(double celsius) {
     return std::string(puffer, r.ptr);
 }
 
-// One side of the exchanger as the input gives it.
-struct Seite {
-    const char* name = "";
-    const Medium* medium = nullptr;
-    double konzentration = 0.0; // fraction
-    double druck = 0.0;         // Pa
-    double eintritt = 0.0;      // °C
-    double austritt = 0.0;      // °C
-    bool volumenstromGegeben = true;
-    double volumenstrom = 0.0; // m³/s
-    double massenstrom = 0.0;  // kg/s
-    double erlaubterDruckverlust = 0.0;
-    Stoffwerte mittel, amAustritt;
-    int mediumCode = 0;
-};
+// A table of the CSV text as rows of column name to value; the first line names the columns.
+std::vector<std::map<std::string, std::string>> csvZeilen(const std::string& text) {
+    std::vector<std::map<std::string, std::string>> zeilen;
+    std::istringstream strom(text);
+    std::string zeile;
+    std::vector<std::string> namen;
+    while (std::getline(strom, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        if (zeile.empty())
+            continue;
+        const std::vector<std::string> felder = spalte(zeile, ',');
+        if (namen.empty()) {
+            namen = felder;
+            continue;
+        }
+        std::map<std::string, std::string>& z = zeilen.emplace_back();
+        for (std::size_t i = 0; i < namen.size() && i < felder.size(); ++i)
+            z[namen[i]] = felder[i];
+    }
+    return zeilen;
+}
 
 struct Ids {
     int medium, konz, druck, ein, aus, art, volumen, masse, dp;
@@ -171,46 +179,138 @@ double lmtd(double dt1, double dt2) {
     return (dt1 - dt2) / std::log(dt1 / dt2);
 }
 
-struct Option {
-    int id;
-    double kFaktor;
-    double reibungFaktor;
-};
-
-double optionFaktor(int gewaehlt, std::initializer_list<Option> optionen, bool reibung) {
-    for (const Option& o : optionen)
-        if (o.id == gewaehlt)
-            return reibung ? o.reibungFaktor : o.kFaktor;
-    return 1.0;
-}
-
-struct Kandidat {
-    const Plattentyp* typ = nullptr;
-    int platten = 0;
-    int kanaeleWarm = 0, kanaeleKalt = 0;
-    int wegeWarm = 1, wegeKalt = 1;
-};
-
-// Pressure drop of one side over all units in series, Pa.
-double druckverlust(const Plattentyp& typ, const Seite& s, double massenstromZweig, int kanaele, int wege,
-                    int inReihe, double reibungFaktor) {
-    const double rho = s.mittel.dichte;
-    const double v = massenstromZweig / rho; // m³/s through one unit
-    const double kanaeleJeWeg = std::max(1.0, double(kanaele) / wege);
-    const double geschw = v / (kanaeleJeWeg * typ.spalt * typ.breite);
-    const double dh = 2.0 * typ.spalt;
-    const double re = std::max(1.0, rho * geschw * dh / s.mittel.viskositaet);
-    const double xi = typ.reibung * reibungFaktor * std::pow(re, -0.2);
-    const double kanal = wege * xi * (typ.laenge / dh) * rho * geschw * geschw / 2.0;
-    const double anschlussGeschw = v / (std::numbers::pi * typ.anschluss * typ.anschluss / 4.0);
-    const double anschluss = 1.4 * rho * anschlussGeschw * anschlussGeschw / 2.0;
-    return inReihe * (kanal + anschluss);
-}
-
 std::string ohneLeerzeichen(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
 }
+
+std::string kpaText(double pa) {
+    return zahlText(std::round(pa / 100.0) / 10.0);
+}
+
+// The candidates the input asks for: the unit it gives, or the catalogue's units of the plates and the
+// group it chooses.
+std::vector<Kandidat> kandidaten(const Werte& eingabe) {
+    std::vector<Kandidat> liste;
+    const bool vorgegeben = ganzzahl(eingabe, 1602) > 0 && ganzzahl(eingabe, 1703) > 0;
+    const int platte1 = ganzzahl(eingabe, 1707), platte2 = ganzzahl(eingabe, 1708),
+              gruppe = ganzzahl(eingabe, 1705);
+    for (const Plattentyp& t : plattentypen()) {
+        if (vorgegeben) {
+            if (t.id == platte1)
+                liste.push_back({&t, ganzzahl(eingabe, 1602) + ganzzahl(eingabe, 1703) + 1,
+                                 ganzzahl(eingabe, 1602), ganzzahl(eingabe, 1703),
+                                 std::max(1, ganzzahl(eingabe, 1601)), std::max(1, ganzzahl(eingabe, 1701))});
+            continue;
+        }
+        if ((platte1 > 0 || platte2 > 0) && t.id != platte1 && t.id != platte2)
+            continue;
+        if (gruppe > 0 && t.gruppe != gruppe)
+            continue;
+        for (int n : t.plattenzahlen)
+            liste.push_back({&t, n, n / 2, n - 1 - n / 2, 1, 1});
+    }
+    return liste;
+}
+
+// The values the input gives for every candidate alike; the inputs are checked.
+Auslegung leseAuslegung(const Werte& eingabe) {
+    Auslegung a;
+    a.warm = leseSeite(eingabe, WARM, "warme Seite");
+    a.kalt = leseSeite(eingabe, KALT, "kalte Seite");
+    for (Seite* s : {&a.warm, &a.kalt})
+        s->mittel = *stoffwerte(s->medium->code, s->konzentration, s->mitteltemperatur());
+    const double dtWarm = a.warm.eintritt - a.warm.austritt;
+    const double dtKalt = a.kalt.austritt - a.kalt.eintritt;
+    a.leistung = zahl(eingabe, 1500);
+    if (!(a.leistung > 0.0)) {
+        const double mw = gegebenerMassenstrom(a.warm);
+        a.leistung = mw > 0.0 ? mw * a.warm.mittel.waermekapazitaet * dtWarm
+                              : gegebenerMassenstrom(a.kalt) * a.kalt.mittel.waermekapazitaet * dtKalt;
+    }
+    a.massenstromWarm = a.leistung / (a.warm.mittel.waermekapazitaet * dtWarm);
+    a.massenstromKalt = a.leistung / (a.kalt.mittel.waermekapazitaet * dtKalt);
+    a.lmtd = lmtd(a.warm.eintritt - a.kalt.austritt, a.warm.austritt - a.kalt.eintritt);
+    a.parallel = std::clamp(ganzzahl(eingabe, 1732, 1), 1, 16);
+    a.inReihe = std::clamp(ganzzahl(eingabe, 1731, 1), 1, 16);
+    a.verschmutzung = ganzzahl(eingabe, 1502) != 0 ? std::max(0.0, zahl(eingabe, 1503)) : 0.0;
+    a.zuschlag = std::max(0.0, zahl(eingabe, 1501));
+    a.platte.praegung = ganzzahl(eingabe, 1715);
+    const int dicke = ganzzahl(eingabe, 1711);
+    a.platte.dicke = dicke == 1 ? 0.0004 : dicke == 2 ? 0.0005 : 0.0;
+    return a;
+}
+
+// The members of one unit that fits (or of the given unit).
+Werte einheitWerte(const Werte& eingabe, const Auslegung& a, const Kandidat& c, const Bewertung& b) {
+    const Plattentyp& t = *c.typ;
+    const int praegung = a.platte.praegung;
+    const char* praegungName = praegung == 2 ? " L" : praegung == 3 ? " M" : " H";
+    const std::string bezeichnung = t.name + " - " + ganzText(c.platten);
+    const int einheiten = a.parallel * a.inReihe;
+    Werte r;
+    r[103] = ohneLeerzeichen(bezeichnung) + " / " + ganzText(c.platten) + " Pl.";
+    r[2800] = bezeichnung;
+    r[104] = ganzText(einheiten);
+    const double preis = (t.grundpreis + c.platten * t.plattenpreis) * einheiten;
+    r[108] = zahlText(preis);
+    r[110] = zahlText(std::round(preis * 125.0) / 100.0);
+    r[1800] = ganzText(c.platten);
+    r[1801] = ganzText(a.parallel);
+    r[1802] = ganzText(a.inReihe);
+    r[1803] = zahlText(b.flaeche);
+    r[1504] = t.name + praegungName;
+    r[1804] = zahlText(a.leistung);
+    r[1805] = zahlText(b.leistungIst);
+    r[1806] = zahlText(b.kNoetig > 0.0 ? (b.kSauber / b.kNoetig - 1.0) * 100.0 : 0.0);
+    r[1807] = zahlText(b.kNoetig > 0.0 ? 1.0 / b.kNoetig - 1.0 / b.kSauber : 0.0);
+    r[1808] = zahlText(a.lmtd);
+    r[1809] = zahlText(lmtd(a.warm.eintritt - b.austrittKalt, b.austrittWarm - a.kalt.eintritt));
+    r[1810] = zahlText(b.kNoetig);
+    r[1811] = zahlText(b.kSauber);
+    r[719] = t.anschlussName;
+    r[2900] = ganzzahl(eingabe, 1709) == 2 ? "1.4301" : "1.4401";
+    r[116] = "195";
+    r[117] = "-10";
+    r[118] = zahlText(t.hoechstdruck);
+    r[119] = "0";
+    r[120] = zahlText(t.hoechstdruck * 1.5);
+    struct Ausgabe {
+        const Seite& s;
+        int basis, seite;
+        double massenstrom, dp, aus;
+        int wege, kanaele;
+    };
+    for (const Ausgabe& o : {Ausgabe{a.warm, 700, 2000, a.massenstromWarm, b.druckverlustWarm, b.austrittWarm,
+                                     c.wegeWarm, c.kanaeleWarm},
+                             Ausgabe{a.kalt, 900, 2200, a.massenstromKalt, b.druckverlustKalt, b.austrittKalt,
+                                     c.wegeKalt, c.kanaeleKalt}}) {
+        r[o.basis] = mediumText(o.s);
+        r[o.basis + 1] = ganzText(o.s.mediumCode);
+        r[o.basis + 4] = zahlText(o.s.konzentration);
+        r[o.basis + 8] = zahlText(o.s.druck);
+        r[o.seite] = ganzText(o.wege);
+        r[o.seite + 1] = ganzText(o.kanaele);
+        r[o.seite + 2] = zahlText(o.massenstrom / o.s.mittel.dichte);
+        r[o.seite + 3] = zahlText(o.massenstrom);
+        r[o.seite + 4] = zahlText(o.s.eintritt + KELVIN);
+        r[o.seite + 5] = zahlText(o.aus + KELVIN);
+        r[o.seite + 7] = zahlText(o.dp);
+        // Every property of a side at its mean temperature, the state its film coefficient is rated at.
+        r[o.seite + 14] = zahlText(o.s.mittel.dichte);
+        r[o.seite + 15] = zahlText(o.s.mittel.waermekapazitaet);
+        r[o.seite + 16] = zahlText(o.s.mittel.waermeleitung);
+        r[o.seite + 18] = zahlText(o.s.mittel.viskositaet);
+    }
+    return r;
+}
+
+const char* const PLATTENTYPEN_CSV =
+#include "HalvixPlattentypen.inc"
+    ;
+const char* const EINHEITEN_CSV =
+#include "HalvixEinheiten.inc"
+    ;
 
 } // namespace
 
@@ -282,13 +382,177 @@ std::optional<Stoffwerte> stoffwerte(int mediumCode, double konzentration, doubl
     return mische(*wu, *wo, (k - unten->first) / double(oben->first - unten->first));
 }
 
+std::vector<Plattentyp> lesePlattentypen(const std::string& typen, const std::string& einheiten) {
+    constexpr double GRAD = std::numbers::pi / 180.0;
+    std::vector<Plattentyp> liste;
+    for (const auto& z : csvZeilen(typen)) {
+        const auto feld = [&z](const char* name) -> std::optional<double> {
+            const auto it = z.find(name);
+            return it == z.end() ? std::nullopt : textZahl(it->second);
+        };
+        const auto id = feld("Id"), gruppe = feld("Gruppe"), flaeche = feld("Plattenflaeche_m2"),
+                   breite = feld("Breite_m"), laenge = feld("Laenge_m"), spalt = feld("Spalt_m"),
+                   vergroesserung = feld("Vergroesserung"), hart = feld("WinkelH_Grad"),
+                   flach = feld("WinkelL_Grad"), anschluss = feld("Anschluss_m"),
+                   dicke = feld("Plattendicke_m"), leitung = feld("Waermeleitung_W_mK"),
+                   druck = feld("Hoechstdruck_bar"), grundpreis = feld("Grundpreis"),
+                   plattenpreis = feld("Plattenpreis");
+        const auto name = z.find("Name"), anschlussName = z.find("Anschlussname");
+        if (!id || !gruppe || !flaeche || !breite || !laenge || !spalt || !vergroesserung || !hart ||
+            !flach || !anschluss || !dicke || !leitung || !druck || !grundpreis || !plattenpreis ||
+            name == z.end() || anschlussName == z.end())
+            continue;
+        // A channel needs a gap, a width and a length, and corrugations that cross at an angle.
+        if (!(*spalt > 0.0) || !(*breite > 0.0) || !(*laenge > 0.0) || !(*vergroesserung >= 1.0) ||
+            !(*hart > 0.0 && *hart < 90.0) || !(*flach > 0.0 && *flach < 90.0) || !(*leitung > 0.0))
+            continue;
+        Plattentyp t;
+        t.id = int(std::lround(*id));
+        t.gruppe = int(std::lround(*gruppe));
+        t.name = name->second;
+        t.plattenflaeche = *flaeche;
+        t.breite = *breite;
+        t.laenge = *laenge;
+        t.spalt = *spalt;
+        t.vergroesserung = *vergroesserung;
+        t.winkelHart = *hart * GRAD;
+        t.winkelFlach = *flach * GRAD;
+        t.anschluss = *anschluss;
+        t.anschlussName = anschlussName->second;
+        t.plattendicke = *dicke;
+        t.waermeleitung = *leitung;
+        t.hoechstdruck = *druck;
+        t.grundpreis = *grundpreis;
+        t.plattenpreis = *plattenpreis;
+        liste.push_back(t);
+    }
+    for (const auto& z : csvZeilen(einheiten)) {
+        const auto typ = z.find("Plattentyp"), platten = z.find("Platten");
+        const auto typId = typ == z.end() ? std::nullopt : textZahl(typ->second);
+        const auto anzahl = platten == z.end() ? std::nullopt : textZahl(platten->second);
+        // A unit has plates on both sides of each channel.
+        if (!typId || !anzahl || *anzahl < 3.0 || *anzahl > 1000.0)
+            continue;
+        for (Plattentyp& t : liste)
+            if (t.id == int(std::lround(*typId)))
+                t.plattenzahlen.push_back(int(std::lround(*anzahl)));
+    }
+    return liste;
+}
+
 const std::vector<Plattentyp>& plattentypen() {
-    static const std::vector<Plattentyp> typen{
-        {1, 1, "BX 1", 0.032, 0.0020, 0.11, 0.29, 0.025, 4500.0, 12.0, "G 1", {10, 20, 30}, 180.0, 9.0},
-        {2, 2, "BX 2", 0.095, 0.0022, 0.24, 0.46, 0.050, 4200.0, 12.0, "G 2", {40, 60, 80}, 420.0, 16.0},
-        {3, 3, "BX 3", 0.210, 0.0024, 0.30, 0.80, 0.080, 4000.0, 12.0, "DN 80", {100}, 900.0, 28.0},
-    };
+    static const std::vector<Plattentyp> typen = lesePlattentypen(PLATTENTYPEN_CSV, EINHEITEN_CSV);
     return typen;
+}
+
+Kanal kanalDerPlatte(const Plattentyp& t, int praegung) {
+    Kanal k;
+    k.spalt = t.spalt;
+    k.breite = t.breite;
+    k.laenge = t.laenge;
+    k.vergroesserung = t.vergroesserung;
+    k.winkel = praegung == 2   ? t.winkelFlach
+               : praegung == 3 ? (t.winkelHart + t.winkelFlach) / 2.0
+                               : t.winkelHart;
+    return k;
+}
+
+double volumenstromJeKanal(double massenstromZweig, double dichte, int kanaele, int wege) {
+    if (kanaele < 1 || !(dichte > 0.0))
+        return 0.0;
+    // A pass has at least one channel, however many passes the channels are asked to make.
+    const double jeWeg = std::max(1.0, double(kanaele) / std::max(1, wege));
+    return massenstromZweig / dichte / jeWeg;
+}
+
+double filmkoeffizientSeite(const Kanal& k, const Seite& s, double volumenstromKanal, double wandtemperatur) {
+    double verhaeltnis = 1.0;
+    if (s.medium)
+        if (const auto wand = stoffwerte(s.medium->code, s.konzentration, wandtemperatur))
+            if (wand->viskositaet > 0.0)
+                verhaeltnis = s.mittel.viskositaet / wand->viskositaet;
+    return filmkoeffizient(k, s.mittel, volumenstromKanal, verhaeltnis);
+}
+
+double druckverlustSeite(const Kanal& k, const Plattentyp& t, const Seite& s, double massenstromZweig,
+                         int kanaele, int wege, int inReihe) {
+    const int w = std::max(1, wege);
+    const double kanal =
+        kanaldruckverlust(k, s.mittel, volumenstromJeKanal(massenstromZweig, s.mittel.dichte, kanaele, w));
+    const double anschluss =
+        anschlussdruckverlust(t.anschluss, s.mittel.dichte, massenstromZweig / s.mittel.dichte);
+    return std::max(1, inReihe) * w * (kanal + anschluss);
+}
+
+Bewertung bewerte(const Auslegung& a, const Kandidat& c) {
+    Bewertung b;
+    const Plattentyp& t = *c.typ;
+    const Kanal kanal = kanalDerPlatte(t, a.platte.praegung);
+    const double flaecheEinheit = std::max(0, c.platten - 2) * t.plattenflaeche;
+    b.flaeche = flaecheEinheit * a.parallel * a.inReihe;
+    const double mwZweig = a.massenstromWarm / a.parallel, mkZweig = a.massenstromKalt / a.parallel;
+
+    // The film coefficients first at the bulk viscosity; the wall then lies between the two sides'
+    // mean temperatures, nearer the side with the better film.
+    const double vWarm = volumenstromJeKanal(mwZweig, a.warm.mittel.dichte, c.kanaeleWarm, c.wegeWarm);
+    const double vKalt = volumenstromJeKanal(mkZweig, a.kalt.mittel.dichte, c.kanaeleKalt, c.wegeKalt);
+    const double alphaWarm0 = filmkoeffizient(kanal, a.warm.mittel, vWarm);
+    const double alphaKalt0 = filmkoeffizient(kanal, a.kalt.mittel, vKalt);
+    b.wandtemperatur =
+        alphaWarm0 + alphaKalt0 > 0.0
+            ? (alphaWarm0 * a.warm.mitteltemperatur() + alphaKalt0 * a.kalt.mitteltemperatur()) /
+                  (alphaWarm0 + alphaKalt0)
+            : (a.warm.mitteltemperatur() + a.kalt.mitteltemperatur()) / 2.0;
+    b.alphaWarm = filmkoeffizientSeite(kanal, a.warm, vWarm, b.wandtemperatur);
+    b.alphaKalt = filmkoeffizientSeite(kanal, a.kalt, vKalt, b.wandtemperatur);
+    const double dicke = a.platte.dicke > 0.0 ? a.platte.dicke : t.plattendicke;
+    b.kSauber = waermedurchgang(b.alphaWarm, b.alphaKalt, dicke, t.waermeleitung);
+    b.kBetrieb = waermedurchgang(b.alphaWarm, b.alphaKalt, dicke, t.waermeleitung, a.verschmutzung);
+    b.kNoetig = b.flaeche > 0.0 && a.lmtd > 0.0 ? a.leistung / (b.flaeche * a.lmtd) : 0.0;
+    b.flaecheNoetig = b.kBetrieb > 0.0 && a.lmtd > 0.0
+                          ? a.leistung / (b.kBetrieb * a.lmtd) * (1.0 + a.zuschlag / 100.0)
+                          : std::numeric_limits<double>::infinity();
+    b.druckverlustWarm = druckverlustSeite(kanal, t, a.warm, mwZweig, c.kanaeleWarm, c.wegeWarm, a.inReihe);
+    b.druckverlustKalt = druckverlustSeite(kanal, t, a.kalt, mkZweig, c.kanaeleKalt, c.wegeKalt, a.inReihe);
+
+    // What the unit does with the duty's flows: counterflow, the units in series as one.
+    const double cw = mwZweig * a.warm.mittel.waermekapazitaet, ck = mkZweig * a.kalt.mittel.waermekapazitaet;
+    const double cmin = std::min(cw, ck), cmax = std::max(cw, ck);
+    if (cmin > 0.0) {
+        const double cr = cmin / cmax;
+        const double ntu = b.kBetrieb * flaecheEinheit * a.inReihe / cmin;
+        const double eps = std::fabs(1.0 - cr) < 1e-9 ? ntu / (1.0 + ntu)
+                                                      : (1.0 - std::exp(-ntu * (1.0 - cr))) /
+                                                            (1.0 - cr * std::exp(-ntu * (1.0 - cr)));
+        const double qZweig = eps * cmin * (a.warm.eintritt - a.kalt.eintritt);
+        b.leistungIst = qZweig * a.parallel;
+        b.austrittWarm = a.warm.eintritt - qZweig / cw;
+        b.austrittKalt = a.kalt.eintritt + qZweig / ck;
+    }
+
+    if (!(b.flaeche >= b.flaecheNoetig * (1.0 - 1e-9)))
+        b.fehlt.push_back("Fl\xe4"
+                          "che " +
+                          zahlText(std::round(b.flaeche * 100.0) / 100.0) + " m\xb2 statt " +
+                          (std::isfinite(b.flaecheNoetig)
+                               ? zahlText(std::round(b.flaecheNoetig * 100.0) / 100.0)
+                               : std::string("?")) +
+                          " m\xb2");
+    if (a.warm.erlaubterDruckverlust > 0.0 && b.druckverlustWarm > a.warm.erlaubterDruckverlust)
+        b.fehlt.push_back("Druckverlust warm " + kpaText(b.druckverlustWarm) + " kPa statt " +
+                          kpaText(a.warm.erlaubterDruckverlust) + " kPa");
+    if (a.kalt.erlaubterDruckverlust > 0.0 && b.druckverlustKalt > a.kalt.erlaubterDruckverlust)
+        b.fehlt.push_back("Druckverlust kalt " + kpaText(b.druckverlustKalt) + " kPa statt " +
+                          kpaText(a.kalt.erlaubterDruckverlust) + " kPa");
+    if (std::max(a.warm.druck, a.kalt.druck) > t.hoechstdruck * 1e5)
+        b.fehlt.push_back("Druck \xfc"
+                          "ber " +
+                          zahlText(t.hoechstdruck) + " bar");
+    if (a.warm.eintritt > 195.0)
+        b.fehlt.push_back("Temperatur \xfc"
+                          "ber 195 \xb0"
+                          "C");
+    return b;
 }
 
 bool pruefe(const Werte& eingabe, std::vector<std::string>& meldungen) {
@@ -339,120 +603,27 @@ Ergebnis berechne(const Werte& eingabe) {
     Ergebnis ergebnis;
     if (!pruefe(eingabe, ergebnis.meldungen))
         return ergebnis;
-    Seite w = leseSeite(eingabe, WARM, "warme Seite");
-    Seite k = leseSeite(eingabe, KALT, "kalte Seite");
-    for (Seite* s : {&w, &k}) {
-        s->mittel = *stoffwerte(s->medium->code, s->konzentration, (s->eintritt + s->austritt) / 2.0);
-        s->amAustritt = *stoffwerte(s->medium->code, s->konzentration, s->austritt);
-    }
-    const double dtWarm = w.eintritt - w.austritt;
-    const double dtKalt = k.austritt - k.eintritt;
-    double leistung = zahl(eingabe, 1500);
-    if (!(leistung > 0.0)) {
-        const double mw = gegebenerMassenstrom(w);
-        leistung = mw > 0.0 ? mw * w.mittel.waermekapazitaet * dtWarm
-                            : gegebenerMassenstrom(k) * k.mittel.waermekapazitaet * dtKalt;
-    }
-    const double massenstromWarm = leistung / (w.mittel.waermekapazitaet * dtWarm);
-    const double massenstromKalt = leistung / (k.mittel.waermekapazitaet * dtKalt);
-    const double dtm = lmtd(w.eintritt - k.austritt, w.austritt - k.eintritt);
-    const int parallel = std::clamp(ganzzahl(eingabe, 1732, 1), 1, 16);
-    const int inReihe = std::clamp(ganzzahl(eingabe, 1731, 1), 1, 16);
-    const double fouling = ganzzahl(eingabe, 1502) != 0 ? std::max(0.0, zahl(eingabe, 1503)) : 0.0;
-    const double zuschlag = std::max(0.0, zahl(eingabe, 1501));
-
-    const int chevron = ganzzahl(eingabe, 1715);
-    const int dicke = ganzzahl(eingabe, 1711);
-    const double kFaktor = optionFaktor(chevron, {{1, 1.0, 1.0}, {2, 0.8, 0.5}, {3, 0.9, 0.75}}, false) *
-                           optionFaktor(dicke, {{1, 1.0, 1.0}, {2, 0.97, 1.0}}, false);
-    const double reibungFaktor = optionFaktor(chevron, {{1, 1.0, 1.0}, {2, 0.8, 0.5}, {3, 0.9, 0.75}}, true);
-    const char* chevronName = chevron == 2 ? " L" : chevron == 3 ? " M" : " H";
-    const char* material = ganzzahl(eingabe, 1709) == 2 ? "1.4301" : "1.4401";
-
-    std::vector<Kandidat> kandidaten;
-    const bool vorgegeben = ganzzahl(eingabe, 1602) > 0 && ganzzahl(eingabe, 1703) > 0;
-    const int platte1 = ganzzahl(eingabe, 1707), platte2 = ganzzahl(eingabe, 1708),
-              gruppe = ganzzahl(eingabe, 1705);
-    for (const Plattentyp& t : plattentypen()) {
-        if (vorgegeben) {
-            if (t.id != platte1)
-                continue;
-            Kandidat c{&t,
-                       ganzzahl(eingabe, 1602) + ganzzahl(eingabe, 1703) + 1,
-                       ganzzahl(eingabe, 1602),
-                       ganzzahl(eingabe, 1703),
-                       std::max(1, ganzzahl(eingabe, 1601)),
-                       std::max(1, ganzzahl(eingabe, 1701))};
-            kandidaten.push_back(c);
-            continue;
-        }
-        if ((platte1 > 0 || platte2 > 0) && t.id != platte1 && t.id != platte2)
-            continue;
-        if (gruppe > 0 && t.gruppe != gruppe)
-            continue;
-        for (int n : t.plattenzahlen)
-            kandidaten.push_back({&t, n, n / 2, n - 1 - n / 2, 1, 1});
-    }
-    if (kandidaten.empty()) {
+    const Auslegung a = leseAuslegung(eingabe);
+    const std::vector<Kandidat> liste = kandidaten(eingabe);
+    if (liste.empty()) {
         ergebnis.meldungen.push_back("Keine Platte entspricht der Auswahl.");
         return ergebnis;
     }
-
+    const bool vorgegeben = ganzzahl(eingabe, 1602) > 0 && ganzzahl(eingabe, 1703) > 0;
     std::string grund;
     struct Fund {
         double flaeche;
         Einheit einheit;
     };
     std::vector<Fund> funde;
-    for (const Kandidat& c : kandidaten) {
-        const Plattentyp& t = *c.typ;
-        const double flaecheEinheit = std::max(0, c.platten - 2) * t.plattenflaeche;
-        const double flaeche = flaecheEinheit * parallel * inReihe;
-        const double kSauber = t.kWert * kFaktor;
-        const double kBetrieb = 1.0 / (1.0 / kSauber + fouling);
-        const double flaecheNoetig = leistung / (kBetrieb * dtm) * (1.0 + zuschlag / 100.0);
-        const double mwZweig = massenstromWarm / parallel, mkZweig = massenstromKalt / parallel;
-        const double dpWarm = druckverlust(t, w, mwZweig, c.kanaeleWarm, c.wegeWarm, inReihe, reibungFaktor);
-        const double dpKalt = druckverlust(t, k, mkZweig, c.kanaeleKalt, c.wegeKalt, inReihe, reibungFaktor);
-        const double hoechstdruck = t.id == 3 ? 25.0 : 30.0;
-
-        // Rating of the unit with the flows of the duty: counterflow, the units in series as one.
-        const double cw = mwZweig * w.mittel.waermekapazitaet, ck = mkZweig * k.mittel.waermekapazitaet;
-        const double cmin = std::min(cw, ck), cmax = std::max(cw, ck);
-        const double cr = cmin / cmax;
-        const double ntu = kBetrieb * flaecheEinheit * inReihe / cmin;
-        const double eps = std::fabs(1.0 - cr) < 1e-9 ? ntu / (1.0 + ntu)
-                                                      : (1.0 - std::exp(-ntu * (1.0 - cr))) /
-                                                            (1.0 - cr * std::exp(-ntu * (1.0 - cr)));
-        const double qZweig = eps * cmin * (w.eintritt - k.eintritt);
-        const double warmAus = w.eintritt - qZweig / cw;
-        const double kaltAus = k.eintritt + qZweig / ck;
-        const double kNoetig = flaeche > 0.0 ? leistung / (flaeche * dtm) : 0.0;
-
-        std::vector<std::string> fehlt;
-        if (flaeche < flaecheNoetig * (1.0 - 1e-9))
-            fehlt.push_back("Fl\xe4"
-                            "che " +
-                            zahlText(std::round(flaeche * 100.0) / 100.0) + " m\xb2 statt " +
-                            zahlText(std::round(flaecheNoetig * 100.0) / 100.0) + " m\xb2");
-        if (w.erlaubterDruckverlust > 0.0 && dpWarm > w.erlaubterDruckverlust)
-            fehlt.push_back("Druckverlust warm " + zahlText(std::round(dpWarm / 100.0) / 10.0) + " kPa");
-        if (k.erlaubterDruckverlust > 0.0 && dpKalt > k.erlaubterDruckverlust)
-            fehlt.push_back("Druckverlust kalt " + zahlText(std::round(dpKalt / 100.0) / 10.0) + " kPa");
-        if (std::max(w.druck, k.druck) > hoechstdruck * 1e5)
-            fehlt.push_back("Druck \xfc"
-                            "ber " +
-                            zahlText(hoechstdruck) + " bar");
-        if (w.eintritt > 195.0)
-            fehlt.push_back("Temperatur \xfc"
-                            "ber 195 \xb0"
-                            "C");
-
-        const std::string bezeichnung = t.name + " - " + ganzText(c.platten);
-        if (!fehlt.empty()) {
-            std::string text = bezeichnung + ":";
-            for (std::size_t i = 0; i < fehlt.size(); ++i)
-                text += (i ? ", " : " ") + fehlt[i];
+    for (const Kandidat& c : liste) {
+        const Bewertung b = bewerte(a, c);
+        if (!b.fehlt.empty()) {
+            std::string text = c.typ->name + " - " + ganzText(c.platten) + ":";
+            for (std::size_t i = 0; i < b.fehlt.size(); ++i)
+                text += (i ? ", " : " ") + b.fehlt[i];
+            // A unit the user gives is rated all the same; a unit of the catalogue that does not fit is
+            // no result.
             if (vorgegeben)
                 ergebnis.meldungen.push_back("Die Einheit reicht nicht aus. " + text + ".");
             else {
@@ -460,59 +631,7 @@ Ergebnis berechne(const Werte& eingabe) {
                 continue;
             }
         }
-
-        Werte& r = funde.emplace_back(Fund{flaeche, {}}).einheit.werte;
-        r[103] = ohneLeerzeichen(bezeichnung) + " / " + ganzText(c.platten) + " Pl.";
-        r[2800] = bezeichnung;
-        r[104] = ganzText(parallel * inReihe);
-        const double preis = (t.grundpreis + c.platten * t.plattenpreis) * parallel * inReihe;
-        r[108] = zahlText(preis);
-        r[110] = zahlText(std::round(preis * 125.0) / 100.0);
-        r[1800] = ganzText(c.platten);
-        r[1801] = ganzText(parallel);
-        r[1802] = ganzText(inReihe);
-        r[1803] = zahlText(flaeche);
-        r[1504] = t.name + chevronName;
-        r[1804] = zahlText(leistung);
-        r[1805] = zahlText(qZweig * parallel);
-        r[1806] = zahlText(kNoetig > 0.0 ? (kSauber / kNoetig - 1.0) * 100.0 : 0.0);
-        r[1807] = zahlText(kNoetig > 0.0 ? 1.0 / kNoetig - 1.0 / kSauber : 0.0);
-        r[1808] = zahlText(dtm);
-        r[1809] = zahlText(lmtd(w.eintritt - kaltAus, warmAus - k.eintritt));
-        r[1810] = zahlText(kNoetig);
-        r[1811] = zahlText(kSauber);
-        r[719] = t.anschlussName;
-        r[2900] = material;
-        r[116] = "195";
-        r[117] = "-10";
-        r[118] = zahlText(hoechstdruck);
-        r[119] = "0";
-        r[120] = zahlText(hoechstdruck * 1.5);
-        struct Ausgabe {
-            const Seite& s;
-            int basis, seite;
-            double massenstrom, dp, aus;
-            int wege, kanaele;
-        };
-        for (const Ausgabe& a :
-             {Ausgabe{w, 700, 2000, massenstromWarm, dpWarm, warmAus, c.wegeWarm, c.kanaeleWarm},
-              Ausgabe{k, 900, 2200, massenstromKalt, dpKalt, kaltAus, c.wegeKalt, c.kanaeleKalt}}) {
-            r[a.basis] = mediumText(a.s);
-            r[a.basis + 1] = ganzText(a.s.mediumCode);
-            r[a.basis + 4] = zahlText(a.s.konzentration);
-            r[a.basis + 8] = zahlText(a.s.druck);
-            r[a.seite] = ganzText(a.wege);
-            r[a.seite + 1] = ganzText(a.kanaele);
-            r[a.seite + 2] = zahlText(a.massenstrom / a.s.mittel.dichte);
-            r[a.seite + 3] = zahlText(a.massenstrom);
-            r[a.seite + 4] = zahlText(a.s.eintritt + KELVIN);
-            r[a.seite + 5] = zahlText(a.aus + KELVIN);
-            r[a.seite + 7] = zahlText(a.dp);
-            r[a.seite + 14] = zahlText(a.s.mittel.dichte);
-            r[a.seite + 15] = zahlText(a.s.mittel.waermekapazitaet / 1000.0);
-            r[a.seite + 16] = zahlText(a.s.mittel.waermeleitung);
-            r[a.seite + 18] = zahlText(a.s.amAustritt.viskositaet);
-        }
+        funde.push_back({b.flaeche, {einheitWerte(eingabe, a, c, b)}});
     }
     if (funde.empty()) {
         ergebnis.meldungen.push_back("Keine passende Einheit gefunden.");
@@ -523,7 +642,7 @@ Ergebnis berechne(const Werte& eingabe) {
         return ergebnis;
     }
     std::stable_sort(funde.begin(), funde.end(),
-                     [](const Fund& a, const Fund& b) { return a.flaeche < b.flaeche; });
+                     [](const Fund& x, const Fund& y) { return x.flaeche < y.flaeche; });
     for (Fund& f : funde)
         ergebnis.einheiten.push_back(std::move(f.einheit));
     return ergebnis;

@@ -27,9 +27,11 @@
 // in W/m²K, 719 connection, 2900 plate material, 116/117 highest and lowest temperature in °C, 118/119
 // highest and lowest pressure and 120 test pressure in bar; the warm side 700 medium, 704
 // concentration, 708 inlet pressure in Pa, 2000 passes, 2001 channels, 2002 volume flow in m³/s, 2003
-// mass flow in kg/s, 2004 inlet and 2005 real outlet temperature in K, 2007 pressure drop in Pa, 2014
-// density in kg/m³, 2015 heat capacity in kJ/(kg K), 2016 thermal conductivity in W/(m K), 2018
-// viscosity at the outlet in Pa s; the cold side the same with 900, 904, 908 and 2200 to 2218.
+// mass flow in kg/s, 2004 inlet and 2005 real outlet temperature in K, 2007 pressure drop in Pa (channels
+// and ports), 2014 density in kg/m³, 2015 heat capacity in J/(kg K), 2016 thermal conductivity in W/(m K),
+// 2018 dynamic viscosity in Pa s, the four at the side's mean temperature; the cold side the same with
+// 900, 904, 908 and 2200 to 2218. 1811, the clean coefficient, follows from both sides' film coefficients
+// and the plate wall (modules/halvix/HalvixKanal.h).
 
 #if defined(__GNUC__)
 #define HALVIX_API __attribute__((visibility("default")))

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -60,10 +58,7 @@ TEST(BenannteParameter, OnlyParametersOutsideTextsAndNamesBecomeDriverPlaceholde
 // name in another case, a missing column and a name over borrowed characters that change must still
 // find the right column.
 TEST(Spalten, FindTheColumnOfTheNameAskedForWhateverWasAskedBefore) {
-    QSqlRecord record;
-    for (const char* name : {"Artikel_Nr", "Vorgabe", "Preis", "artikel_nr"})
-        record.append(QSqlField(QString::fromLatin1(name), QMetaType(QMetaType::QString)));
-    const TQuiranSpalten spalten(record);
+    const TQuiranSpalten spalten(QStringList{"Artikel_Nr", "Vorgabe", "Preis", "artikel_nr"});
     QChar geliehen[] = {u'P', u'r', u'e', u'i', u's'};
     const QString preisGeliehen = QString::fromRawData(geliehen, 5);
     struct Frage {

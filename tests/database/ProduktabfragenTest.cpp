@@ -579,7 +579,8 @@ TEST(Artikelpreis, EveryNamedArticleHasAPriceInEveryRegion) {
         "SV40",    "SV50",    "SV65",    "SV80",    "SV100",   "SV125",   "SV150",   "SVH12",   "SVH34",
         "SVH1",    "SVH114",  "SVH112",  "SVH2",    "SVF12",   "SVF34",   "SVF1",    "SVF114",  "SVF112",
         "SVF2",    "SVW12",   "SVW34",   "SVW1",    "SVW114",  "SVS15",   "SVS20",   "SVS25",   "SVS32",
-        "SVS40",   "WMSN1",   "WMSN2",   "FESTBR",  "ZUESBP",  "STB",     "S1",      "TSBALT"};
+        "SVS40",   "SVS15H",  "SVS20H",  "SVS25H",  "SVS32H",  "SVS40H",  "WMSN1",   "WMSN2",   "FESTBR",
+        "ZUESBP",  "STB",     "S1",      "TSBALT"};
     for (t_enumRegionen region : ALLE_REGIONEN) {
         SCOPED_TRACE(regionName(region));
         TAbfrageLauf lauf(region);
@@ -1028,10 +1029,12 @@ TEST(Datanorm, TextsFallBackThroughEnglishToGerman) {
               QStringLiteral("Membránová expanzní nádoba"));
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CZ'"});
+    lauf.db().schliesseProduktdateien();
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
               QStringLiteral("Diaphragm expansion vessel"));
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'EN'"});
+    lauf.db().schliesseProduktdateien();
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
               QStringLiteral("Membran-Ausdehnungsgefäß"));
 }
@@ -1045,10 +1048,12 @@ TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
               QStringLiteral("Membran-Ausdehnungsgefäss"));
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CH'"});
+    lauf.db().schliesseProduktdateien();
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
               QStringLiteral("Diaphragm expansion vessel"));
     lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
                    {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8306045' AND Sprache IN ('CH', 'EN')"});
+    lauf.db().schliesseProduktdateien();
     EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8306045")).Kurztext2,
               QStringLiteral("Membran-Ausdehnungsgefäß"));
 }
@@ -1318,11 +1323,10 @@ TEST(Stoffdaten, FluidsInOrderOfMediumConcentrationAndTemperature) {
     }
     EXPECT_TRUE(wasser);
     // Every concentration the media offer has its rows.
-    const std::pair<const char*, int> mischungen[] = {{"Wasser", 100},        {"Ethylenglykol", 20},
-                                                      {"Ethylenglykol", 25},  {"Ethylenglykol", 30},
-                                                      {"Ethylenglykol", 34},  {"Ethylenglykol", 50},
-                                                      {"Propylenglykol", 25}, {"Propylenglykol", 38},
-                                                      {"Propylenglykol", 47}};
+    const std::pair<const char*, int> mischungen[] = {
+        {"Wasser", 100},        {"Ethylenglykol", 20},  {"Ethylenglykol", 25},
+        {"Ethylenglykol", 30},  {"Ethylenglykol", 34},  {"Ethylenglykol", 50},
+        {"Propylenglykol", 25}, {"Propylenglykol", 38}, {"Propylenglykol", 47}};
     for (const auto& [med, konz] : mischungen) {
         int zeilen = 0;
         for (const auto& s : daten)
@@ -1347,6 +1351,49 @@ TEST(WTArtikelliste, PricedProductsByAscendingPriceWithoutBlanks) {
     EXPECT_EQ(produkte.at(0).Waehrung, QStringLiteral("EUR"));
     for (const auto& p : produkte)
         EXPECT_NE(p.ArtNr, QStringLiteral("8999905"));
+}
+
+// Every heat exchanger of the catalogue carries its dimensions, weight, connections, tender text and
+// pictures as the other products do, under the one name the result page shows, in each language; its
+// dimension text takes the ten design values the article list hands over.
+TEST(Artikelliste, HeatExchangersCarryTheirDataUnderOneName) {
+    TAbfrageLauf lauf(GERMANY);
+    const t_ArrQuiranWtProdukt produkte = lauf.db().loadWTArtikelliste();
+    ASSERT_EQ(produkte.size(), 7);
+    const QStringList vorgaben{"100,0", "80,0", "60,0", "50,0", "70,0", "4,39", "4,37", "1,7", "1,9", "12,9"};
+    for (const t_QuiranWtProdukt& p : produkte) {
+        SCOPED_TRACE(p.ArtNr.toStdString());
+        const t_QuiranArtikelDaten d = lauf.db().getArtikelDaten(p.ArtNr);
+        EXPECT_GT(d.breite, 0.0);
+        EXPECT_GT(d.hoehe, 0.0);
+        EXPECT_GT(d.laenge, 0.0);
+        EXPECT_GT(d.gewicht, 0.0);
+        EXPECT_FALSE(d.anschluesse.isEmpty());
+        QString skizze, foto;
+        lauf.db().datanormSkizze(p.ArtNr, skizze, foto, nullptr, nullptr);
+        EXPECT_FALSE(skizze.isEmpty());
+        EXPECT_FALSE(foto.isEmpty());
+        for (const QString& sprache : {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("cs")}) {
+            SCOPED_TRACE(sprache.toStdString());
+            for (const t_SpracheZuID& s : quiranSprachen())
+                if (s.sprachbezeichnung == sprache)
+                    lauf.einstellungen()->aendereRegionUndSprache(lauf.einstellungen()->getRegion(), s);
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            const t_QuiranDatanorm dn = lauf.db().datanorm(p.ArtNr, vorgaben);
+            QLocale::setDefault(QLocale::c());
+            EXPECT_EQ(dn.Kurztext1, p.BezeichnungQuiran);
+            EXPECT_FALSE(dn.Kurztext2.isEmpty());
+            EXPECT_TRUE(dn.Langtext.join(u' ').contains(p.BezeichnungQuiran));
+            ASSERT_EQ(dn.Dimensionstext.size(), 9);
+            for (const QString& zeile : dn.Dimensionstext)
+                EXPECT_FALSE(zeile.contains(u'$')) << zeile.toStdString();
+            EXPECT_TRUE(dn.Dimensionstext.first().contains(QStringLiteral("100")))
+                << dn.Dimensionstext.first().toStdString();
+            EXPECT_TRUE(dn.Dimensionstext.last().endsWith(d.anschluesse))
+                << dn.Dimensionstext.last().toStdString();
+        }
+    }
+    EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
 TEST(Artikelliste, ProductInformationListOfTheRegion) {
@@ -1459,6 +1506,138 @@ TEST(VorbereiteteAbfragen, AReadInsideAReadOfTheSameStatement) {
     EXPECT_EQ(db.anzahlAnweisungen(), vorher + 2); // the stored query's text once, then the query
     db.getArtikelPreis(QStringLiteral("6811305"));
     EXPECT_EQ(db.anzahlAnweisungen(), vorher + 3);
+}
+
+// ---- Answers kept for the run -------------------------------------------------------------------
+
+// What the sizing's and the lists' queries answer in the region and language a run stands in.
+struct TAntworten {
+    t_MAGArray mags;
+    t_DSArray pumpen;
+    t_DSArray kompressoren;
+    QString steuerung;
+    t_UndrolisArray undrolis;
+    t_ArrQuiranProduktinfoArtikel artikel;
+    QStringList texte;
+    bool operator==(const TAntworten&) const = default;
+};
+
+TAntworten frage(const TAbfrageLauf& lauf, int sprache) {
+    TQuiranDatabaseAccess& db = lauf.db();
+    TAntworten a;
+    db.magAuslegen(a.mags, 475, 200, 1, 3, 3000, 2000, 1, dbSprache(lauf), QString());
+    db.dsAuslegen(a.pumpen, a.kompressoren, 0, 0, 1.5, 2.5, 3, 70, 900, false, 3000, 2000, dbSprache(lauf), 1,
+                  1.47);
+    a.steuerung = db.anDHAuslegen(141, 800, 8);
+    a.undrolis = db.undrolisAuslegen(true, false, 5, 70, 3, 1.5, 3, 5000);
+    a.artikel = db.loadArtikelliste(false);
+    for (const t_QuiranTranslation& t : db.initTranslation(sprache))
+        a.texte.append(QString::number(t.ID) + QLatin1Char(':') + t.uebersetzung.Uebersetzung);
+    return a;
+}
+
+// The second equal question gets its answer from memory, and the same answer; the benchmark's ways of
+// reading ask the files every time and answer alike.
+TEST(Antworten, EqualQuestionsAreAskedOfTheFilesOnce) {
+    TAbfrageLauf lauf(GERMANY);
+    TQuiranDatabaseAccess& db = lauf.db();
+    const TAntworten erste = frage(lauf, 11);
+    ASSERT_FALSE(erste.mags.isEmpty());
+    ASSERT_FALSE(erste.pumpen.isEmpty());
+    ASSERT_FALSE(erste.texte.isEmpty());
+    qint64 gefragt = db.anzahlAnweisungen();
+    qint64 gemerkt = db.anzahlAusDemSpeicher();
+    EXPECT_TRUE(frage(lauf, 11) == erste);
+    EXPECT_GT(db.anzahlAnweisungen(), gefragt);
+    EXPECT_EQ(db.anzahlAusDemSpeicher() - gemerkt, db.anzahlAnweisungen() - gefragt);
+
+    for (const t_Lesart lesart : {t_Lesart::JEDE_ANWEISUNG_NEU, t_Lesart::VERBINDUNG_JE_ABFRAGE}) {
+        db.setLesart(lesart);
+        gemerkt = db.anzahlAusDemSpeicher();
+        EXPECT_TRUE(frage(lauf, 11) == erste);
+        EXPECT_TRUE(frage(lauf, 11) == erste);
+        EXPECT_EQ(db.anzahlAusDemSpeicher(), gemerkt);
+    }
+    db.setLesart(t_Lesart::PROGRAMM);
+    EXPECT_TRUE(frage(lauf, 11) == erste);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// Region and language reach the queries as bound values: a run that went through every region and
+// language before gets the answers of a run started there.
+TEST(Antworten, RegionAndLanguageChangeTheQuestionNotTheAnswer) {
+    const int sprachen[] = {0, 11, 18};
+    QList<TAntworten> frisch;
+    for (qsizetype i = 0; i < qsizetype(std::size(ALLE_REGIONEN)); ++i) {
+        TAbfrageLauf lauf(ALLE_REGIONEN[i]);
+        frisch.append(frage(lauf, sprachen[i % 3]));
+    }
+    EXPECT_FALSE(frisch.at(1).artikel == frisch.at(3).artikel); // Germany and Switzerland differ
+
+    TAbfrageLauf lauf(GERMANY);
+    for (int runde = 0; runde < 2; ++runde)
+        for (qsizetype i = 0; i < qsizetype(std::size(ALLE_REGIONEN)); ++i) {
+            SCOPED_TRACE(regionName(ALLE_REGIONEN[i]));
+            lauf.wechsleRegion(ALLE_REGIONEN[i]);
+            EXPECT_TRUE(frage(lauf, sprachen[i % 3]) == frisch.at(i)) << "round " << runde;
+        }
+    EXPECT_GT(lauf.db().anzahlAusDemSpeicher(), 0);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// Values SQLite tells apart are different questions: a null text is not the empty one, a whole number
+// not a real one, and a bool goes in as the number it binds as.
+TEST(Antworten, BoundValuesOfAnotherTypeAreAnotherQuestion) {
+    TAbfrageLauf lauf(GERMANY);
+    TOffenerZugriff db(lauf.u.tools);
+    const QString sql = QStringLiteral("SELECT typeof(:v) || ':' || coalesce(quote(:v), '') AS t");
+    struct Fall {
+        QVariant wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {QVariant(), "null:NULL"},
+        {QString(), "null:NULL"},
+        {QStringLiteral(""), "text:''"},
+        {QStringLiteral("0"), "text:'0'"},
+        {0, "integer:0"},
+        {false, "integer:0"},
+        {0.0, "real:0.0"},
+        {-0.0, "real:0.0"},
+        {qlonglong(0), "integer:0"},
+        {QStringLiteral("0 "), "text:'0 '"},
+        {1.0, "real:1.0"},
+        {1, "integer:1"},
+    };
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& f : faelle) {
+            QString antwort;
+            ASSERT_TRUE(
+                db.leseSql(t_Produktdatei::ARTIKEL_NEU, sql, {{QStringLiteral("@v"), f.wert}},
+                           [&](const TQuiranDatenzeile& z) { antwort = z.text(QStringLiteral("t")); }));
+            EXPECT_EQ(antwort, QString::fromUtf8(f.erwartet)) << f.wert.typeName() << " in round " << runde;
+        }
+    EXPECT_GT(db.anzahlAusDemSpeicher(), 0);
+}
+
+// The files count as unchanged while they are open; opened anew, or another data folder read, the
+// answers come from the files again.
+TEST(Antworten, ForgottenWhenTheFilesAreOpenedAnewOrAnotherFolderIsRead) {
+    TAbfrageLauf lauf(GERMANY, true);
+    ASSERT_TRUE(lauf.gebaut);
+    TQuiranDatabaseAccess& db = lauf.db();
+    const QString eigenerOrdner = lauf.u.tools->appPath;
+    EXPECT_EQ(db.anDHAuslegen(141, 800, 8), QStringLiteral("8814101"));
+    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
+                   {"UPDATE tbl_Steuerung SET Artikelnummer = '8814199' WHERE Artikelnummer = '8814101'"});
+    EXPECT_EQ(db.anDHAuslegen(141, 800, 8), QStringLiteral("8814101"));
+    db.schliesseProduktdateien();
+    EXPECT_EQ(db.anDHAuslegen(141, 800, 8), QStringLiteral("8814199"));
+    lauf.u.tools->appPath = QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
+    EXPECT_EQ(db.anDHAuslegen(141, 800, 8), QStringLiteral("8814101"));
+    lauf.u.tools->appPath = eigenerOrdner;
+    EXPECT_EQ(db.anDHAuslegen(141, 800, 8), QStringLiteral("8814199"));
+    EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
 } // namespace

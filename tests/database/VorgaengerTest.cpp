@@ -65,7 +65,9 @@ TEST(Vorgaengerdatenbank, RowsBecomeProjectsInAscendingIdWithTheirProperties) {
     EXPECT_THROW(quiran4ProjekteAusZeilen(leseMdbExportCsv("Projekt_ID\n1\n"), {}), TQuiran4Fehler);
 }
 
-TEST(Vorgaengerdatenbank, MissingFilesGiveAnEmptyListAndUnreadableOnesAFailure) {
+// No file, a folder, a missing file and an unreadable one each give no projects and say why; only a
+// database without projects gives none without a word.
+TEST(Vorgaengerdatenbank, MissingOrUnreadableFilesGiveAnEmptyListAndTheirReason) {
     TProduktdatenbankUmgebung u;
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("Projekt.mdb"));
@@ -77,9 +79,19 @@ TEST(Vorgaengerdatenbank, MissingFilesGiveAnEmptyListAndUnreadableOnesAFailure) 
     auto* leser = new TCsvLeser;
     u.db().setQuiran4Leser(std::unique_ptr<TQuiran4Leser>(leser));
     QString fehler;
-    for (const QString& pfad : {QString(), dir.path(), dir.filePath(QStringLiteral("fehlt.mdb"))}) {
-        EXPECT_TRUE(u.db().loadQuiran4Projekte(pfad, fehler).isEmpty());
-        EXPECT_TRUE(fehler.isEmpty());
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.mdb"));
+    const struct {
+        QString pfad;
+        QString grund;
+    } ohneDatei[] = {
+        {QString(), QStringLiteral("Es ist keine Projektdatenbank gewählt.")},
+        {dir.path(), QStringLiteral("\"%1\" ist ein Ordner, keine Projektdatenbank.").arg(dir.path())},
+        {fehlt, QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(fehlt)},
+        {QStringLiteral("/dev/null"), QStringLiteral("Die Datei ist keine lesbare Access-Datenbank.")},
+    };
+    for (const auto& fall : ohneDatei) {
+        EXPECT_TRUE(u.db().loadQuiran4Projekte(fall.pfad, fehler).isEmpty());
+        EXPECT_EQ(fehler, fall.grund);
     }
     EXPECT_EQ(leser->aufrufe, 0);
     EXPECT_EQ(u.db().loadQuiran4Projekte(datei, fehler).size(), 2);

@@ -307,6 +307,12 @@ TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
              lege(p + QStringLiteral("P.proj.neu.AbCdEf"), neu.at(EXT_PROJEKT));
          },
          {{QStringLiteral("P"), QStringLiteral("alt")}}},
+        {"write killed between its temporary name and the swap",
+         [&] {
+             satz(p, QStringLiteral("P"), alt);
+             lege(p + QStringLiteral(".P.adg.neu~qX7b2"), neu.at(EXT_TEILE));
+         },
+         {{QStringLiteral("P"), QStringLiteral("alt")}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

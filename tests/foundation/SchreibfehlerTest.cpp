@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <sys/file.h>
+
 namespace {
 
 struct Schreiber {
@@ -152,6 +154,61 @@ TEST(Schreibfehler, TheNextWriteRemovesTheTemporaryFileOfAKilledOne) {
     ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("a[1]*.txt")), "neu").ok());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a[1]*.txt.AbCdEf"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("a1x.txt.AbCdEf"))));
+}
+
+// A write killed between its temporary file and the swap leaves "." + the file's name + "~q" + four
+// letters or digits in its folder. The next write into that folder, of whatever file, removes every
+// such file whose write no longer runs, and nothing else; the file it writes keeps its rights.
+TEST(Schreibfehler, TheNextWriteIntoAFolderRemovesTheTemporaryFilesOfKilledWrites) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        bool bleibt;
+    } dateien[] = {
+        {".plan.pdf~qAb1Z", false},       {".bericht.txt~q0000", false}, {"..quiran-speichern~qzzzz", false},
+        {".plan.pdf~qAb1", true},         {".plan.pdf~qAb1Zx", true},    {".plan.pdf~xAb1Z", true},
+        {"plan.pdf~qAb1Z", true},         {".plan.pdf~qAb-Z", true},     {".~qAbCd", true},
+        {".plan.pdf~qAb1Z.backup", true}, {"notiz.txt", true},
+    };
+    QStringList erwartet = {QStringLiteral("neu.dxf"), QStringLiteral(".ordner~qAbCd"),
+                            QStringLiteral(".link~qAbCd"), QStringLiteral(".laeuft.pdf~qRuns")};
+    for (const auto& d : dateien) {
+        QFile f(dir.filePath(QString::fromLatin1(d.name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ganz");
+        if (d.bleibt)
+            erwartet.append(QString::fromLatin1(d.name));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".ordner~qAbCd")));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("notiz.txt")), dir.filePath(QStringLiteral(".link~qAbCd"))));
+    // The temporary file of a write that still runs: its writer holds a lock on it.
+    QFile laeuft(dir.filePath(QStringLiteral(".laeuft.pdf~qRuns")));
+    ASSERT_TRUE(laeuft.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(laeuft.handle(), LOCK_EX), 0);
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("notiz.txt")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("neu.dxf")), "neu").ok());
+    const auto eintraege = [&dir] {
+        QStringList e =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        e.sort();
+        return e;
+    };
+    erwartet.sort();
+    EXPECT_EQ(eintraege(), erwartet);
+
+    ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("notiz.txt")), "neu").ok());
+    EXPECT_EQ(QFile::permissions(dir.filePath(QStringLiteral("notiz.txt"))),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(eintraege(), erwartet);
+    // Once its writer is gone, the last one goes too.
+    laeuft.close();
+    ASSERT_TRUE(schreibeAtomar(dir.filePath(QStringLiteral("neu.dxf")), "neuer").ok());
+    erwartet.removeOne(QStringLiteral(".laeuft.pdf~qRuns"));
+    EXPECT_EQ(eintraege(), erwartet);
 }
 
 TEST(Schreibfehler, OnlyAFileWithItsWholeOuterElementLoads) {

@@ -99,14 +99,14 @@ struct Kennzahlen {
 
 const Kennzahlen KENNZAHLEN[] = {
     {"20 kW", GERMANY, 20, 0.0, 1.0, 75.0, "8306020", 1.456, false, 174.31},
-    {"500 kW", GERMANY, 500, 0.0, 1.0, 75.0, "8323015", 1.335, true, 54.66},
-    {"5 MW at 6 bar", GERMANY, 5000, 6.0, 1.0, 75.0, "8323025", 1.861, true, 344.19},
-    {"Switzerland, 20 kW", SWITZERLAND, 20, 0.0, 1.0, 75.0, "8306025", 1.950, false, 175.78},
-    {"Switzerland, 500 kW", SWITZERLAND, 500, 0.0, 1.0, 75.0, "8323010", 1.609, true, 86.97},
+    {"500 kW", GERMANY, 500, 0.0, 1.0, 75.0, "8323015", 1.335, true, 54.60},
+    {"5 MW at 6 bar", GERMANY, 5000, 6.0, 1.0, 75.0, "8323020", 1.962, true, 343.59},
+    {"Switzerland, 20 kW", SWITZERLAND, 20, 0.0, 1.0, 75.0, "8306025", 1.947, false, 175.74},
+    {"Switzerland, 500 kW", SWITZERLAND, 500, 0.0, 1.0, 75.0, "8323010", 1.605, true, 86.19},
     {"Switzerland, pst 1.6 and limiter at 110 °C, 20 kW", SWITZERLAND, 20, 0.0, 1.6, 110.0, "8307000", 2.739,
-     false, 175.78},
+     false, 175.74},
     {"Switzerland, pst 1.6 and limiter at 110 °C, 500 kW", SWITZERLAND, 500, 0.0, 1.6, 110.0, "8323020",
-     2.590, true, 86.97},
+     2.588, true, 86.19},
 };
 
 TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPressureWhenHot) {

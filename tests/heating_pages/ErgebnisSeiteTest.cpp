@@ -48,15 +48,18 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         bool stationsTab; // else the suction-side vessel tab
         bool dsEnabled;
         bool stationZuerst;
+        // What the whole part's vessels protect: the water heater's and the booster's no network.
+        const char* absicherung = "Absicherung Netz";
     } faelle[] = {
-        {WASSERERWAERMER, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
+        {WASSERERWAERMER, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false,
+         "Absicherung des Wassererwärmers"},
         {SYSTEMKREIS, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {KALTWASSERNETZ, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {SOLARANLAGE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {ERDWAERMEQUELLE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {NUR_ENTGASUNG, "Entgasung", "Druckhaltestation", true, false, false},
         {DRUCKERHOEHUNG, "Ausdehnungsgefäß auf der Druckseite", "Ausdehnungsgefäß auf der Pumpensaugseite",
-         false, true, true},
+         false, true, true, "Druckerhöhungsanlage"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(int(f.teil));
@@ -77,7 +80,7 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         EXPECT_EQ(s->isDsEnabled(), f.dsEnabled);
         EXPECT_FALSE(sichtbar(*s, s->lblKeineLoesung));
         EXPECT_TRUE(sichtbar(*s, s->pnlContent));
-        EXPECT_EQ(s->lblTsBig->text(), QStringLiteral("Absicherung Netz"));
+        EXPECT_EQ(s->lblTsBig->text(), QString::fromUtf8(f.absicherung));
         // The tab in place: the station's (pressure boosting: the suction side's) or the vessel's.
         EXPECT_EQ(s->getAktSite(), f.stationZuerst ? siteDS : siteMAG);
         EXPECT_EQ(sichtbar(*s, s->imgTsDsActive), f.stationZuerst);

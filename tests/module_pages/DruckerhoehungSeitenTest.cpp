@@ -150,12 +150,13 @@ TEST_F(DruckerhoehungSeiten, ThePressuresPageShowsCorrectionsAndColoursATypedCut
     EXPECT_EQ(s->maxVersorgung.edt->text(), QStringLiteral("4.0"));
     EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("7.0"));
 
+    // The cut-out stops at the pressure-side valve: 0.9 x 4 bar + 50 m head = 8.6 bar.
     tippe(s->ausschaltdruck.edt, QStringLiteral("15"));
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("9.0")) ||
-                meldungen().first().contains(QStringLiteral("9,0")))
+    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("8.6")) ||
+                meldungen().first().contains(QStringLiteral("8,6")))
         << meldungen().first().toStdString();
-    EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("8.6"));
 }
 
 TEST_F(DruckerhoehungSeiten, AStationNotFedDirectlyUnticksAndLocksTheSuctionSide) {

@@ -46,9 +46,7 @@ protected:
         *tools->managerFeld(ERDWAERMEQUELLE) =
             std::make_unique<TErdwaermequelleBerechnung>(tools, false, QUELLE);
     }
-    TErdwaermequelleBerechnung* quelle() const {
-        return tools->getErdwaermequelle();
-    }
+    TErdwaermequelleBerechnung* quelle() const { return tools->getErdwaermequelle(); }
     TErdwaermequelleWaermepumpen* pumpen() const { return quelle()->getWaermepumpen(); }
     TErdwaermequelleSystem* system() const { return quelle()->getSystem(); }
     TErdwaermequelleSystemElement* feld(int i = 0) const { return system()->getElement(i); }
@@ -90,8 +88,8 @@ protected:
 
 TEST_F(ErdwaermequelleSeiten, TheTemperaturesPageEditsTheSourcesTemperaturesAndShowsItsHelp) {
     auto s = seite<TfrmKaltwassernetzTemperaturen>(ERDWAERMEQUELLE);
-    EXPECT_EQ(s->vorlauf.edt->text(), QStringLiteral("8"));
-    EXPECT_EQ(s->ruecklauf.edt->text(), QStringLiteral("4"));
+    EXPECT_EQ(s->vorlauf.edt->text(), zahlAnzeige(8.0, 1));
+    EXPECT_EQ(s->ruecklauf.edt->text(), zahlAnzeige(4.0, 1));
     tippe(s->vorlauf.edt, QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(quelle()->getTemperaturen()->getVorlauf(), 10.0);
     const struct {

@@ -11,6 +11,7 @@
 #include "module_pages/wndQuiranKaltwassernetzErzeuger.h"
 #include "module_pages/wndQuiranKaltwassernetzSystem.h"
 #include "module_pages/wndQuiranKaltwassernetzTemperaturen.h"
+#include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzSystem.h"
@@ -21,6 +22,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -79,17 +83,53 @@ TEST_F(KaltwassernetzSeiten, TheInputStepsOfBothPartsHaveTheirPages) {
 
 TEST_F(KaltwassernetzSeiten, TheTemperaturesPageCorrectsAndShowsWhatTheModelKept) {
     auto s = seite<TfrmKaltwassernetzTemperaturen>(KALTWASSERNETZ);
-    EXPECT_EQ(s->vorlauf.edt->text(), QStringLiteral("6"));
+    EXPECT_EQ(s->vorlauf.edt->text(), zahlAnzeige(6.0, 1));
     EXPECT_EQ(s->ausdehnung.wert->text(), zahlAnzeige(netz()->getTemperaturen()->ausdehnung(), 1));
     tippe(s->frostschutz.edt, QStringLiteral("10"));
     EXPECT_EQ(s->frostschutz.edt->text(), QStringLiteral("25"));
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen().first().startsWith(QStringLiteral("Sie haben eine zu geringe Konzentration")));
     // The freezing point of 25 % glycol lies below the flow: it stays.
-    EXPECT_EQ(s->vorlauf.edt->text(), QStringLiteral("6"));
+    EXPECT_EQ(s->vorlauf.edt->text(), zahlAnzeige(6.0, 1));
     tippe(s->vorlauf.edt, QStringLiteral("20"));
-    EXPECT_EQ(s->ruecklauf.edt->text(), QStringLiteral("22"));
+    EXPECT_EQ(s->ruecklauf.edt->text(), zahlAnzeige(22.0, 1));
     EXPECT_EQ(setter, (QStringList{QStringLiteral("edtFrostschutzVal"), QStringLiteral("edtVorlaufVal")}));
+}
+
+TEST_F(KaltwassernetzSeiten, AShownTemperatureTypedBackIsTheStoredOne) {
+    *tools->managerFeld(ERDWAERMEQUELLE) =
+        std::make_unique<TErdwaermequelleBerechnung>(tools, false, QString());
+    using T = TKaltwassernetzTemperaturen;
+    for (const t_enumProgrammteil teil : {KALTWASSERNETZ, ERDWAERMEQUELLE}) {
+        SCOPED_TRACE(int(teil));
+        auto s = seite<TfrmKaltwassernetzTemperaturen>(teil);
+        const T* t = s->modell();
+        ASSERT_TRUE(t);
+        // 25 % glycol: the freezing point and the 2 K above the flow give temperatures in tenths.
+        for (const auto& [edt, text] :
+             {std::pair{s->frostschutz.edt, "25"}, std::pair{s->vorlauf.edt, "-20"},
+              std::pair{s->systemMin.edt, "-30"}, std::pair{s->ruecklauf.edt, "-20"}})
+            tippe(edt, QString::fromLatin1(text));
+        EXPECT_NE(t->getSystemMin(), std::round(t->getSystemMin()));
+        umgebung.dialoge->aufrufe.clear();
+        setter.clear();
+        const struct {
+            TAlignEdit* edt;
+            double (T::*wert)() const;
+        } felder[] = {{s->vorlauf.edt, &T::getVorlauf},
+                      {s->ruecklauf.edt, &T::getRuecklauf},
+                      {s->systemMin.edt, &T::getSystemMin},
+                      {s->systemMax.edt, &T::getSystemMax}};
+        for (const auto& f : felder) {
+            const double vorher = (t->*f.wert)();
+            const QString gezeigt = f.edt->text();
+            EXPECT_EQ(gezeigt, zahlAnzeige(vorher, 1)) << f.edt->objectName().toStdString();
+            tippe(f.edt, gezeigt);
+            EXPECT_DOUBLE_EQ((t->*f.wert)(), vorher) << f.edt->objectName().toStdString();
+        }
+        EXPECT_TRUE(setter.isEmpty()) << setter.join(u' ').toStdString();
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
+    }
 }
 
 TEST_F(KaltwassernetzSeiten, TheFlowHelpTextFollowsThePart) {

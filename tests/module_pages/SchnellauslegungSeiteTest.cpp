@@ -2,7 +2,7 @@
 // the requirements page, the result page with the user's product kept on re-entry, and the output page
 // that offers nothing.
 
-#include "../heating_pages/SeitenTestSupport.h"
+#include "ModulSeitenTestSupport.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/whandle.h"
@@ -36,22 +36,10 @@ const QString VORLAGE = QStringLiteral(
     "</wasserhaerte><entschlammungSchutzDurchGewaehlt>-1</entschlammungSchutzDurchGewaehlt></anforderungen>"
     "</schnellauslegung>");
 
-class SchnellauslegungSeite : public SeitenTest {
+class SchnellauslegungSeite : public ModulSeitenTest {
 protected:
-    // The product database of the build and the program's part managers, with German number settings.
-    SchnellauslegungSeite() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-    }
-    ~SchnellauslegungSeite() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
     void SetUp() override {
-        SeitenTest::SetUp();
+        ModulSeitenTest::SetUp();
         *tools->managerFeld(SCHNELLAUSLEGUNG) =
             std::make_unique<TSchnellauslegungBerechnung>(tools, true, VORLAGE);
     }

@@ -218,6 +218,43 @@ TEST_F(SystemkreisSeiten, ThePipeDialogSumsItsRowsAndTakesATypedTotalUntilARowCh
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+// As in the underfloor dialog, a typed total outside the part's limits is refused while the dialog is open:
+// the page never stores a total other than the one the dialog showed.
+TEST_F(SystemkreisSeiten, AConnectingPipeTotalOutsideTheLimitsIsRefusedAtOnce) {
+    inhalte()->setVolumenbestimmungBekannt(true);
+    auto s = seite<TfrmSystemkreisWasserinhalte>(SYSTEMKREIS);
+    const struct {
+        const char* getippt;
+        double erwartet;
+        qsizetype meldungen;
+    } faelle[] = {
+        {"-50", 0.0, 1},
+        {"5000000", TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG.Max, 1},
+        {"150", 150.0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        umgebung.dialoge->aufrufe.clear();
+        double imDialog = -1.0;
+        beimDialog([&](QWidget* d) {
+            auto* dialog = static_cast<TfrmSystemkreisAnbindeleitungen*>(d);
+            // Pipes holding 3 l, and a total typed over them and left.
+            dialog->setzeAnbindeleitung(0, 20.0, 10.0);
+            TAlignEdit* e = dialog->getEdtGesamtinhalt();
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(f.getippt));
+            QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &verlassen);
+            imDialog = dialog->getGesamtInhalt();
+            dialog->btnOKClick();
+        });
+        s->btnAnbindeleitungen->click();
+        EXPECT_DOUBLE_EQ(imDialog, f.erwartet);
+        EXPECT_DOUBLE_EQ(inhalte()->getGesamtAnbindeleitung(), f.erwartet);
+        EXPECT_EQ(meldungen().size(), f.meldungen);
+    }
+}
+
 TEST_F(SystemkreisSeiten, ThePipeDialogHandsBackOnOkOnly) {
     const t_arrSystemkreisAnbindeleitungen leitungen{{{20.0, 10.0}}};
     t_arrSystemkreisAnbindeleitungen ergebnis{};

@@ -2,7 +2,7 @@
 // as the engine names them, the result page and the complete list over a stand-in engine that counts its
 // calculations, and the part's preparation as the navigation meets it.
 
-#include "../heating_pages/SeitenTestSupport.h"
+#include "ModulSeitenTestSupport.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranMotorordner.h"
@@ -98,22 +98,11 @@ t_ArrLocalizedMedium engineMedien() {
     };
 }
 
-class WaermeuebertragerSeiten : public SeitenTest {
+// The part reads its fluid table and its products from the program's database; German settings.
+class WaermeuebertragerSeiten : public ModulSeitenTest {
 protected:
-    // The part reads its fluid table and its products from the program's database; German settings.
-    WaermeuebertragerSeiten() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-    }
-    ~WaermeuebertragerSeiten() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
     void SetUp() override {
-        SeitenTest::SetUp();
+        ModulSeitenTest::SetUp();
         neuerTeil(teilXml(500, WASSER_WARM, GLYKOL_KALT));
     }
     void neuerTeil(const QString& xml, bool mitMedien = true) {
@@ -341,18 +330,8 @@ class WaermeuebertragerErsatz : public WaermeuebertragerSeiten {
 protected:
     void SetUp() override {
         WaermeuebertragerSeiten::SetUp();
-        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        ASSERT_TRUE(programm.isValid());
-        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
-        ASSERT_TRUE(QDir(daten).exists()) << daten.toStdString();
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
-        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
-        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
-        const QString ordner = motorPfade(tools->appPath).ordner;
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_ERSATZ_DATEI), ordner + HALVIX_BIBLIOTHEK));
-        steuerung.setFileName(ordner + HALVIX_BIBLIOTHEK);
+        ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm, QStringLiteral(HALVIX_ERSATZ_DATEI)));
+        steuerung.setFileName(motorPfade(tools->appPath).ordner + HALVIX_BIBLIOTHEK);
         ASSERT_TRUE(steuerung.load()) << steuerung.errorString().toStdString();
         antwort =
             reinterpret_cast<void (*)(const char*, const char*)>(steuerung.resolve("halvixErsatzAntwort"));
@@ -456,10 +435,14 @@ TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
     struct Fall {
         const char* name;
         std::function<void()> stoere;
+        QString text;
     };
+    const QString keine = QStringLiteral("Für diese Parameter wurde keine Lösung gefunden.");
     const Fall faelle[] = {
-        {"the engine finds no solution", [this] { antwort("CalculatePheUnit", nullptr); }},
-        {"no unit matches a product", [this] { antwort("GetResultUnitListMemberRef", "XY9-99/Z"); }},
+        // A failing calculation tells why below the note.
+        {"the engine finds no solution", [this] { antwort("CalculatePheUnit", nullptr); },
+         keine + QStringLiteral("\n\nDie Rechenbibliothek antwortet nicht auf CalculatePheUnit.")},
+        {"no unit matches a product", [this] { antwort("GetResultUnitListMemberRef", "XY9-99/Z"); }, keine},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -468,7 +451,7 @@ TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
         f.stoere();
         auto s = ergebnisseite();
         EXPECT_FALSE(s->lblNoResult->isHidden());
-        EXPECT_EQ(s->lblNoResult->text(), QStringLiteral("Für diese Parameter wurde keine Lösung gefunden."));
+        EXPECT_EQ(s->lblNoResult->text(), f.text);
         EXPECT_TRUE(s->pnlResult->isHidden());
         EXPECT_TRUE(s->cboResults->isHidden());
         antwort("CalculatePheUnit", "");
@@ -582,13 +565,7 @@ class WaermeuebertragerOhneMotor : public WaermeuebertragerSeiten {
 protected:
     void SetUp() override {
         WaermeuebertragerSeiten::SetUp();
-        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        ASSERT_TRUE(programm.isValid());
-        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
-        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
-        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
+        ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm));
         tools->managerFeld(WAERMEUEBERTRAGER)->reset();
         entferneSeitenFabriken();
         registriereHeizungsanlageSeiten();
@@ -625,9 +602,12 @@ protected:
 TEST_F(WaermeuebertragerOhneMotor, AMissingLibraryEndsThePartWithItsMessageAndTheOtherPartsWork) {
     betrete(WAERMEUEBERTRAGER);
     ASSERT_EQ(fehler().size(), 1) << meldungen().join(u'|').toStdString();
+    // The message says why: the library is missing from the engine folder.
     EXPECT_EQ(fehler().first(),
               QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht geladen werden. "
-                             "Der Programmteil kann nicht fortgeführt werden."));
+                             "Der Programmteil kann nicht fortgeführt werden.\n\nDie Rechenbibliothek ") +
+                  motorPfade(programm.path() + QStringLiteral("/bin/")).ordner + HALVIX_BIBLIOTHEK +
+                  QStringLiteral(" fehlt."));
     EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
     EXPECT_EQ(nav->aktuelleSeite(), nav->getWelcomePage());
     EXPECT_FALSE(TWaermeuebertragerSchnittstelle::istBibliothekGeladen());
@@ -644,16 +624,7 @@ class WaermeuebertragerMotor : public WaermeuebertragerSeiten {
 protected:
     void SetUp() override {
         WaermeuebertragerSeiten::SetUp();
-        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        ASSERT_TRUE(programm.isValid());
-        const QString daten = QDir(tools->appPath + QStringLiteral("../share/quiran")).absolutePath();
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("share"))));
-        ASSERT_TRUE(QFile::link(daten, programm.filePath(QStringLiteral("share/quiran"))));
-        tools->appPath = programm.filePath(QStringLiteral("bin")) + u'/';
-        const QString ordner = motorPfade(tools->appPath).ordner;
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_MOTOR_DATEI), ordner + HALVIX_BIBLIOTHEK));
+        ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm, QStringLiteral(HALVIX_MOTOR_DATEI)));
         neuerTeil(teilXml(100, {MEDIUM_WASSER, 100, 80, 60, 0}, {MEDIUM_ETHYLENGLYKOL, 20, 50, 70, 0}),
                   false);
         ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));

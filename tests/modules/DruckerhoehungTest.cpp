@@ -82,9 +82,7 @@ protected:
         return a.getMagWahl();
     }
     // The output page, computed as the navigation computes it on entry.
-    TfrmMainAusgabe* ausgabeseite() {
-        return ausgabeseiteDes(DRUCKERHOEHUNG, seite);
-    }
+    TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(DRUCKERHOEHUNG, seite); }
     static t_AusdruckOptionen optionen() {
         t_AusdruckOptionen o;
         o.langtext = true;
@@ -212,10 +210,11 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
         {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert", true},
         {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
-        {KASKADE, 6.0, 40, 12.0, 10.0,
-         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 10,0 bar liegen", true},
-        {KASKADE, 4.0, 50, 17.0, 9.0,
-         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 9,0 bar liegen", true},
+        // The pumps would reach 10 bar, but the pressure-side valve responds at 0.9 x 6 + 4 = 9.4 bar.
+        {KASKADE, 6.0, 40, 12.0, 9.4,
+         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 9,4 bar liegen", true},
+        {KASKADE, 4.0, 50, 17.0, 8.6,
+         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 8,6 bar liegen", true},
     };
     // The limit in the message is written as the user's locale writes numbers.
     const QLocale vorher;
@@ -235,6 +234,42 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
             EXPECT_EQ(D.translation, QString::fromUtf8(f.meldung));
         }
         EXPECT_EQ(d.isManualAusschaltdruck(), f.manuell);
+    }
+    QLocale::setDefault(vorher);
+}
+
+// A lower mains maximum or head lowers the pressure-side valve: a cut-out above it comes down with it,
+// with the cut-out's message, so that the vessel is never sized for a cut-out above its valve.
+TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
+    const struct {
+        const char* fall;
+        double maxVersorgung;
+        int foerderhoehe;
+        double erwartet;
+    } faelle[] = {
+        {"mains maximum lowered", 4.0, 40, 7.6},
+        {"head lowered", 6.0, 30, 8.4},
+    };
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TDruckerhoehungBerechnung* m = mitEinschalt3();
+        TDruckerhoehungDruecke& d = *m->getDruecke();
+        d.setMaxVersorgungsdruck(6.0);
+        d.setMaxFoerderhoehe(40);
+        d.setAusschaltdruck(9.4, false);
+        ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), 9.4);
+        const t_DialogueForPermission D = f.maxVersorgung < 6.0 ? d.setMaxVersorgungsdruck(f.maxVersorgung)
+                                                                : d.setMaxFoerderhoehe(f.foerderhoehe);
+        EXPECT_NEAR(d.getAusschaltdruck(), f.erwartet, 1e-9);
+        EXPECT_NEAR(d.getAusschaltdruck(), d.ansprechdruckDruckseite(), 1e-9);
+        EXPECT_TRUE(D.haveToShow);
+        EXPECT_TRUE(D.translation.startsWith(QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage")));
+        m->berechneLoesung();
+        if (const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG)) {
+            EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() + 1e-9);
+        }
     }
     QLocale::setDefault(vorher);
 }
@@ -385,12 +420,14 @@ TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
 }
 
 TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
-    // Cut-in and cut-out equal: the cut-out brought down to what the pumps reach.
+    // Without head the pressure-side valve responds below the cut-in: the cut-out, brought down to it,
+    // leaves no band to size a vessel for.
     TDruckerhoehungBerechnung* m = ausVorlage();
     TDruckerhoehungDruecke& d = *m->getDruecke();
     d.setMaxFoerderhoehe(0);
     EXPECT_TRUE(d.setAusschaltdruck(6.0, false).haveToShow);
-    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck());
+    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), d.ansprechdruckDruckseite());
+    ASSERT_LE(d.getAusschaltdruck(), d.getEinschaltdruck());
     EXPECT_FALSE(m->auslegungsWerte(DRUCKSEITIG));
     m->berechneLoesung();
     EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));

@@ -22,8 +22,8 @@
 
 #include <QComboBox>
 #include <QSqlDatabase>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -308,35 +308,49 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
         EXPECT_DOUBLE_EQ(p->getLeistungskennzahl(), f.kennzahl) << f.verdampfer;
         EXPECT_FALSE(p->isKennzahlBekannt());
     }
-    // Raising the output keeps the entered evaporator power; the COP follows from both.
-    p->setHeizleistung(20.0);
+    // Raising the output keeps the entered evaporator power while the COP stays within its limits: at
+    // 12 kW it is 4; at 20 kW it would be 1.8, so the evaporator power rises to COP 3, with a message.
+    EXPECT_FALSE(p->setHeizleistung(12.0).haveToShow);
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 9.0);
-    EXPECT_NEAR(p->getLeistungskennzahl(), 20.0 / 11.0, 1e-12);
+    EXPECT_NEAR(p->getLeistungskennzahl(), 4.0, 1e-12);
+    EXPECT_TRUE(p->setHeizleistung(20.0).haveToShow);
+    EXPECT_NEAR(p->getVerdampferleistung(), 20.0 * 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(p->getLeistungskennzahl(), 3.0, 1e-12);
     p->setLeistungskennzahl(5.0);
     EXPECT_TRUE(p->isKennzahlBekannt());
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 16.0);
 }
 
 TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGivesANegativeCop) {
+    const QString unterHeizleistung =
+        QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!");
+    const QString ausserhalb = QStringLiteral(
+        "Die eingegebene Verdampferleistung entspricht nicht den Standards in der Wärmepumpentechnik.");
     const struct {
         double neu;
         double verdampfer;
-        bool meldung;
+        const QString* meldung; // nullptr: none
     } faelle[] = {
-        {7.0, 6.3, true},  // below the entered 8 kW: lowered to the output at COP 10
-        {8.0, 7.2, true},  // equal: no COP at all
-        {0.0, 0.0, true},  // no output: no evaporator power
-        {8.5, 8.0, false}, // still below the output: kept, COP 17
+        {7.0, 6.3, &unterHeizleistung}, // below the entered 8 kW: lowered to the output at COP 10
+        {8.0, 7.2, &unterHeizleistung}, // equal: no COP at all
+        {0.0, 0.0, &unterHeizleistung}, // no output: no evaporator power
+        {8.5, 7.65, &ausserhalb},       // COP 17 above the limit: lowered to COP 10
+        {30.0, 20.0, &ausserhalb},      // COP 1.5 below the limit: raised to COP 3
+        {10.0, 8.0, nullptr},           // COP 5: kept
     };
     for (const auto& f : faelle) {
         TErdwaermequelleBerechnung* m = mitPumpen({10.0});
         TErdwaermequelleWaermepumpenElement* p = m->getWaermepumpen()->getElement(0);
+        p->setHeizleistung(9.0);
         p->setVerdampferleistung(8.0, false);
         const t_DialogueForPermission D = p->setHeizleistung(f.neu);
-        EXPECT_EQ(D.haveToShow, f.meldung) << f.neu;
+        EXPECT_EQ(D.haveToShow, f.meldung != nullptr) << f.neu;
         if (f.meldung) {
-            EXPECT_EQ(D.translation,
-                      QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!"));
+            EXPECT_EQ(D.translation, *f.meldung) << f.neu;
+        }
+        if (f.neu > 0.0) {
+            EXPECT_GE(p->getLeistungskennzahl(), 3.0 - 1e-9) << f.neu;
+            EXPECT_LE(p->getLeistungskennzahl(), 10.0 + 1e-9) << f.neu;
         }
         EXPECT_NEAR(p->getVerdampferleistung(), f.verdampfer, 1e-12) << f.neu;
         EXPECT_GE(p->getLeistungskennzahl(), 0.0) << f.neu;
@@ -566,7 +580,8 @@ TEST_F(Erdwaermequelle, EveryHeatPumpGetsItsSafetyValveAndSeveralGetCapValvesOnA
             QStringList{TAusdehnungAuslegung::anhaengenGlobalKappenventil(tools, int(kw), false, false)});
         EXPECT_EQ(artikelnummern(liste, ABSICHERUNG_WE_NR, nr, 80),
                   QStringList{TKaltwassernetzErzeugerElement::berechneFSV(kw, psv)});
-        EXPECT_EQ(artikelnummern(liste, ABSICHERUNG_WE_NR, nr, 100), QStringList{QStringLiteral("9250000")});
+        // A brine heat pump gets no boiler safety group.
+        EXPECT_FALSE(artikelnummern(liste, ABSICHERUNG_WE_NR, nr).contains(QStringLiteral("9250000")));
     }
     EXPECT_TRUE(artikelnummern(liste, ABSICHERUNG_SYSTEM_NETZ, 0)
                     .contains(m->berechneAusgabedaten(false).ergebnisArtNr));

@@ -170,7 +170,8 @@ TEST_F(HalvixMotor, AnswersEveryOptionListOfThePlatesAndGaskets) {
 // 100 kW from water 80 -> 60 °C to water 40 -> 55 °C. By hand: the temperature differences at the two
 // ends are 25 K and 20 K, so LMTD = 5 / ln(25 / 20) = 22.4071 K; the mean of the warm side, 70 °C, has
 // 977.8 kg/m³ and 1.0008 kcal/(kg K) = 4190.1 J/(kg K), so 100000 / (4190.1 * 20) = 1.19329 kg/s or
-// 0.00122038 m³/s. The smallest unit of the catalogue whose area holds Q / (k * LMTD) comes first.
+// 0.00122038 m³/s. The smallest unit of the catalogue whose area holds Q / (k * LMTD) comes first: the
+// 20 small plates, whose fast channels reach about 9,000 W/(m² K) and need 0.49 of their 0.576 m².
 TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
     ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 40, 55).c_str(), ""),
               0);
@@ -184,7 +185,7 @@ TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
     ASSERT_NE(GetResultUnitListMemberRef(info.data(), namen.p()), 0);
     const auto liste = teile(namen.text(), "||");
     ASSERT_EQ(int(liste.size()), einheiten);
-    EXPECT_EQ(liste.front(), "BX2-40 / 40 Pl.");
+    EXPECT_EQ(liste.front(), "BX1-20 / 20 Pl.");
 
     const double lmtd = 5.0 / std::log(25.0 / 20.0);
     double vorigeFlaeche = 0.0;
@@ -221,9 +222,9 @@ TEST_F(HalvixMotor, SizesAWaterCaseAsTheHandCalculationDoes) {
     }
     // The first unit is the current one.
     EXPECT_EQ(werte({103}, -1).at(103), liste.front());
-    // 1 BX 1 - 30 (28 plates of 0.032 m²) is too small for the 0.99 m² the duty needs.
+    // 1 BX 1 - 10 (8 plates of 0.032 m², 0.256 m²) is too small even at its channels' speed.
     for (const std::string& name : liste)
-        EXPECT_NE(name.rfind("BX1-", 0), 0u) << name;
+        EXPECT_NE(name, "BX1-10 / 10 Pl.");
 }
 
 TEST_F(HalvixMotor, ItsCatalogueHoldsTheSampleProductsUnderTheirEngineDesignations) {
@@ -241,17 +242,18 @@ TEST_F(HalvixMotor, ItsCatalogueHoldsTheSampleProductsUnderTheirEngineDesignatio
 }
 
 // Glycols take their properties from the fluid table at the side's mean temperature, between two
-// concentrations of the table linearly; a concentration beyond the table is no case.
+// concentrations of the table linearly, in SI units (J/(kg K)); a concentration beyond the table is no
+// case.
 TEST_F(HalvixMotor, GlycolsTakeTheirPropertiesFromTheFluidTable) {
     struct Fall {
         const char* medien;
         double dichteWarm, kapazitaetWarm, dichteKalt, kapazitaetKalt;
     } faelle[] = {
         // propylene glycol 38 % at 50 °C, ethylene glycol 34 % at 30 °C: rows of the table
-        {"701;188||704;0.38||901;187||904;0.34", 1015.5, 0.9067 * 4.1868, 1041.4, 0.8696 * 4.1868},
+        {"701;188||704;0.38||901;187||904;0.34", 1015.5, 0.9067 * 4186.8, 1041.4, 0.8696 * 4186.8},
         // propylene glycol 42 %: 4/9 of the way from the 38 % row to the 47 % row
         {"701;188||704;0.42||901;101||904;1", 1015.5 + 4.0 / 9.0 * 6.6,
-         (0.9067 - 4.0 / 9.0 * 0.0226) * 4.1868, 0, 0},
+         (0.9067 - 4.0 / 9.0 * 0.0226) * 4186.8, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.medien);
@@ -261,12 +263,12 @@ TEST_F(HalvixMotor, GlycolsTakeTheirPropertiesFromTheFluidTable) {
         ASSERT_GT(CalculatePheUnit(info.data()), 0);
         const auto w = werte({2014, 2015, 2214, 2215, 2003, 1808}, 0);
         EXPECT_NEAR(d(w, 2014), f.dichteWarm, 1e-6);
-        EXPECT_NEAR(d(w, 2015), f.kapazitaetWarm, 1e-6);
-        EXPECT_NEAR(d(w, 2003), 50000.0 / (f.kapazitaetWarm * 1000.0 * 20.0), 1e-9);
+        EXPECT_NEAR(d(w, 2015), f.kapazitaetWarm, 1e-3);
+        EXPECT_NEAR(d(w, 2003), 50000.0 / (f.kapazitaetWarm * 20.0), 1e-9);
         EXPECT_NEAR(d(w, 1808), 20.0, 1e-9);
         if (f.dichteKalt > 0) {
             EXPECT_NEAR(d(w, 2214), f.dichteKalt, 1e-6);
-            EXPECT_NEAR(d(w, 2215), f.kapazitaetKalt, 1e-6);
+            EXPECT_NEAR(d(w, 2215), f.kapazitaetKalt, 1e-3);
         }
     }
     ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), "704;0.6", ""), 0);
@@ -357,6 +359,82 @@ TEST_F(HalvixMotor, TellsTheTypesAndEchoesTheInputBeforeACalculation) {
     // A pair without its semicolon takes nothing.
     EXPECT_EQ(SetValuesToPheUnitMemberRef(info.data(), "701;101||704", ""), 0);
     EXPECT_EQ(werte({701}, -1).at(701), "187");
+}
+
+// One unit rated with water and glycols: 100 kW water 80 -> 60 °C against water 50 -> 70 °C in a BX 2 with
+// 40 plates, then half the duty, then half the duty against 34 % ethylene glycol and against 38 %
+// propylene glycol. Less flow and more viscous fluids give thicker films: each k lies below the one
+// before. Whatever the fluids, the duty balances on both sides, as required and as rated.
+TEST_F(HalvixMotor, TheCoefficientFollowsTheFluidsAndTheFlow) {
+    struct Fall {
+        const char* was;
+        double leistung;
+        const char* kalteSeite;
+    } faelle[] = {
+        {"water/water", 100000.0, "901;101||904;1"},
+        {"half the flow", 50000.0, "901;101||904;1"},
+        {"34 % ethylene glycol", 50000.0, "901;187||904;0.34"},
+        {"38 % propylene glycol", 50000.0, "901;188||904;0.38"},
+    };
+    double vorher = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string text =
+            "1601;1||1701;1||1602;20||1703;19||1707;2||" + wasserEingabe(f.leistung, 80, 60, 50, 70);
+        ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), text.c_str(), ""), 0);
+        ASSERT_NE(SetValuesToPheUnitMemberRef(info.data(), f.kalteSeite, ""), 0);
+        ASSERT_EQ(CalculatePheUnit(info.data()), 1);
+        const auto w = werte({103, 1811, 1804, 1805, 2003, 2015, 2004, 2005, 2203, 2215, 2204, 2205}, 0);
+        EXPECT_EQ(w.at(103), "BX2-40 / 40 Pl.");
+        const double k = d(w, 1811);
+        if (vorher == 0.0) {
+            EXPECT_GT(k, 2000.0);
+            EXPECT_LT(k, 8000.0);
+        } else {
+            EXPECT_LT(k, vorher);
+        }
+        vorher = k;
+        // Required: each side carries the duty over its own temperature change.
+        EXPECT_NEAR(d(w, 2003) * d(w, 2015) * 20.0, f.leistung, 1e-6 * f.leistung);
+        EXPECT_NEAR(d(w, 2203) * d(w, 2215) * 20.0, f.leistung, 1e-6 * f.leistung);
+        // Rated: what the warm side gives the cold side takes.
+        const double warm = d(w, 2003) * d(w, 2015) * (d(w, 2004) - d(w, 2005));
+        const double kalt = d(w, 2203) * d(w, 2215) * (d(w, 2205) - d(w, 2204));
+        EXPECT_NEAR(warm, d(w, 1805), 1e-6 * f.leistung);
+        EXPECT_NEAR(kalt, d(w, 1805), 1e-6 * f.leistung);
+    }
+}
+
+// The pressure drop grows with the flow: with 1.5 kPa allowed on each side the 40-plate unit of the
+// 100 kW case (1.7 and 1.9 kPa) is no longer offered, the 60-plate one (1.0 kPa) is; with 0.2 kPa
+// allowed none is, and the message tells why.
+TEST_F(HalvixMotor, AUnitAboveTheAllowedPressureDropIsNotOffered) {
+    ASSERT_NE(
+        SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 50, 70, 100.0).c_str(), ""),
+        0);
+    ASSERT_GT(CalculatePheUnit(info.data()), 0);
+    EXPECT_EQ(werte({103}, 0).at(103), "BX2-40 / 40 Pl.");
+    const double dp40 = std::max(d(werte({2007}, 0), 2007), d(werte({2207}, 0), 2207));
+
+    ASSERT_NE(
+        SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 50, 70, 1.5).c_str(), ""),
+        0);
+    const int einheiten = CalculatePheUnit(info.data());
+    ASSERT_GT(einheiten, 0);
+    EXPECT_GT(dp40, 1500.0);
+    EXPECT_EQ(werte({103}, 0).at(103), "BX2-60 / 60 Pl.");
+    for (int i = 0; i < einheiten; ++i) {
+        EXPECT_LE(d(werte({2007}, i), 2007), 1500.0);
+        EXPECT_LE(d(werte({2207}, i), 2207), 1500.0);
+    }
+
+    ASSERT_NE(
+        SetValuesToPheUnitMemberRef(info.data(), wasserEingabe(100000.0, 80, 60, 50, 70, 0.2).c_str(), ""),
+        0);
+    EXPECT_EQ(CalculatePheUnit(info.data()), 0);
+    TPuffer meldungen(4000);
+    ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
+    EXPECT_NE(meldungen.text().find("Druckverlust warm"), std::string::npos) << meldungen.text();
 }
 
 } // namespace

@@ -48,12 +48,7 @@ protected:
     }
     static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste,
                                       t_enumDatanormBereich bereich, int nr) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            if (gruppe.Bereich == bereich && gruppe.NrIfNeeded == nr)
-                for (const auto& a : gruppe.DatanormBereich)
-                    res << a.Artikelnummer;
-        return res;
+        return artikelDerGruppe(liste, bereich, nr);
     }
     static QList<double> temperaturen(const t_arrFuelldruck& tabelle) {
         QList<double> res;
@@ -74,13 +69,11 @@ TEST_F(Kaltwassernetz, NominalVolumesOfTheNetworkAndOfAGenerator) {
         {"no margin between p0 and pe",
          TKaltwassernetzBerechnung::berEKkNennvolumen(1.5, 1.5, 10000, 1.2, 0.5), 0.0},
         {"200 l generator: the reserve is raised from 1 l to 3 l",
-         TKaltwassernetzBerechnung::berEKkKmNennvolumen(true, 200, 2.5, 1.5, 0.0, 0.5, false, 0.0), 10.5},
+         TKaltwassernetzBerechnung::berEKkKmNennvolumen(true, 200, 2.5, 1.5, 0.0, 0.5), 10.5},
         {"generator with expansion",
-         TKaltwassernetzBerechnung::berEKkKmNennvolumen(true, 200, 2.5, 1.5, 1.2, 0.5, false, 0.0), 18.9},
+         TKaltwassernetzBerechnung::berEKkKmNennvolumen(true, 200, 2.5, 1.5, 1.2, 0.5), 18.9},
         {"no individual protection",
-         TKaltwassernetzBerechnung::berEKkKmNennvolumen(false, 200, 2.5, 1.5, 1.2, 0.5, false, 0.0), 0.0},
-        {"a pump station below limits the generator's vessel from below",
-         TKaltwassernetzBerechnung::berEKkKmNennvolumen(true, 200, 2.5, 1.5, 0.0, 0.5, true, 400.0), 18.0},
+         TKaltwassernetzBerechnung::berEKkKmNennvolumen(false, 200, 2.5, 1.5, 1.2, 0.5), 0.0},
     };
     for (const auto& f : faelle)
         EXPECT_NEAR(f.vn, f.erwartet, 1e-9) << f.fall;
@@ -167,7 +160,7 @@ TEST_F(Kaltwassernetz, IndividualProtectionKeepsOneSizingPerGeneratorAndCountsTh
     ASSERT_EQ(m->anzahlAuslegungen(), 4);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(m->getErzeugerAuslegung(i)) << i;
-        EXPECT_TRUE(m->getAuslegung(i)->isIdentic(m->auslegungsWerteErzeuger(i, false, 0.0)) ||
+        EXPECT_TRUE(m->getAuslegung(i)->isIdentic(m->auslegungsWerteErzeuger(i)) ||
                     m->getAuslegung(-1)->getDSAusgewaehlt());
     }
     EXPECT_EQ(m->getAuslegung(3), nullptr);
@@ -212,7 +205,8 @@ TEST_F(Kaltwassernetz, AMissingGeneratorSizingGivesEmptyResultsInsteadOfFailing)
     EXPECT_EQ(r.messpunkte, QList<double>(7, 0.0));
     const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
     EXPECT_FALSE(artikelnummern(liste, ABSICHERUNG_SYSTEM_NETZ, 0).isEmpty());
-    EXPECT_TRUE(artikelnummern(liste, ABSICHERUNG_WE_NR, 1).contains(QStringLiteral("9250000")));
+    EXPECT_FALSE(artikelnummern(liste, ABSICHERUNG_WE_NR, 1).isEmpty());
+    EXPECT_FALSE(artikelnummern(liste, ABSICHERUNG_WE_NR, 1).contains(QStringLiteral("9250000")));
 }
 
 TEST_F(Kaltwassernetz, TheSizingGetsSeparatorsForTheNetworkAndEachGenerator) {
@@ -365,7 +359,8 @@ TEST_F(Kaltwassernetz, EachGeneratorGetsItsSafetyValveAndTheAlternativeFollowsTh
     EXPECT_TRUE(alternative.contains(W->magArtikelNr(0))) << alternative.join(' ').toStdString();
     for (const int nr : {1, 2}) {
         const QStringList erzeuger = artikelnummern(liste, ABSICHERUNG_WE_NR, nr);
-        EXPECT_TRUE(erzeuger.contains(QStringLiteral("9250000"))) << nr;
+        // A chiller gets no boiler safety group.
+        EXPECT_FALSE(erzeuger.contains(QStringLiteral("9250000"))) << nr;
         for (const QString& a : erzeuger)
             EXPECT_FALSE(a.startsWith(QLatin1String("SVF"))) << a.toStdString();
     }
@@ -482,7 +477,7 @@ TEST_F(Kaltwassernetz, SmallAndLargeNetworksEndToEnd) {
         const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
         EXPECT_TRUE(artikelnummern(liste, ABSICHERUNG_SYSTEM_NETZ, 0).contains(r.ergebnisArtNr));
         for (int nr = 1; nr <= f.anzahl; ++nr)
-            EXPECT_TRUE(artikelnummern(liste, ABSICHERUNG_WE_NR, nr).contains(QStringLiteral("9250000")))
+            EXPECT_FALSE(artikelnummern(liste, ABSICHERUNG_WE_NR, nr).contains(QStringLiteral("9250000")))
                 << nr;
         TAusdruckTeilQuelle quelle(tools);
         const std::optional<t_Ausgabe_Kaltwassernetz> ausgabe = quelle.kaltwassernetz();

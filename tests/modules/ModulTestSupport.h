@@ -47,6 +47,17 @@ protected:
     }
 };
 
+// The article numbers of one group of an article list: area bereich, number nr.
+inline QStringList artikelDerGruppe(const t_ArrQuiranInputDatanormArtikel& liste,
+                                    t_enumDatanormBereich bereich, int nr) {
+    QStringList res;
+    for (const auto& gruppe : liste)
+        if (gruppe.Bereich == bereich && gruppe.NrIfNeeded == nr)
+            for (const auto& a : gruppe.DatanormBereich)
+                res << a.Artikelnummer;
+    return res;
+}
+
 // The user's choice in a degassing sizing: the measuring and control options of its unit. waehle makes a
 // choice other than the proposed one; both give the choice as stored.
 inline THeizungsanlageMsrOptionen* msrOptionen(const TAusdehnungAuslegung& a) {

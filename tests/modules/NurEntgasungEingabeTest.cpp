@@ -70,20 +70,20 @@ TEST_F(NurEntgasungEingabe, AChangedPoProposesPsvAgainAndDerivesPeFromIt) {
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 10.0);
 
     // A typed psv stays when po changes as long as it is high enough, and is raised with the minimum
-    // rule's message when it is not; a typed pe stays above the derived one.
+    // rule's message when it is not; a typed pe stays above the derived one (and half a bar below psv).
     e->setMindestbetrieb(1.5);
-    e->setAnsprech(5.0, false);
-    e->setAnlagenend(4.8, false);
+    e->setAnsprech(5.5, false);
+    e->setAnlagenend(5.0, false);
     ASSERT_TRUE(e->isManualAnsprech());
     ASSERT_TRUE(e->isManualAnlagenend());
     e->setMindestbetrieb(2.0);
-    EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.0);
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 4.8);
-    // po 4.4 needs psv 5.5 at least and proposes 6: the raised value stays typed, pe follows it.
-    EXPECT_FALSE(e->setMindestbetrieb(4.4).haveToShow);
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.5);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 5.0);
+    // po 4.9 needs psv 5.9 at least and proposes 6.5: the raised value stays typed, pe follows it.
+    EXPECT_FALSE(e->setMindestbetrieb(4.9).haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnsprech(), 6.0);
     EXPECT_TRUE(e->isManualAnsprech());
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(5.5));
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(6.0));
     EXPECT_FALSE(e->isManualAnlagenend());
 }
 
@@ -102,17 +102,49 @@ TEST_F(NurEntgasungEingabe, ATypedPsvIsManualUnlessItIsTheProposal) {
 
 TEST_F(NurEntgasungEingabe, ATypedPeBelowTheDerivedOneGivesTheDerivedOne) {
     auto e = vorlage();
+    e->setAnsprech(8.0, false);
     const double e0 = pe(e->getAnsprech());
-    e->setAnlagenend(4.0, false);
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 4.0);
+    e->setAnlagenend(7.4, false);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 7.4);
     EXPECT_TRUE(e->isManualAnlagenend());
     const t_DialogueForPermission d = e->setAnlagenend(e0 - 0.3, false);
     EXPECT_FALSE(d.haveToShow);
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
     EXPECT_FALSE(e->isManualAnlagenend());
-    EXPECT_TRUE(e->setAnlagenend(9.5, false).haveToShow);
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 9.0);
-    EXPECT_TRUE(e->isManualAnlagenend());
+}
+
+// The final pressure stays half a bar below the safety valve: typed above it, or left above it by a
+// lowered valve, it comes down with the message of an invalid value.
+TEST_F(NurEntgasungEingabe, PeStaysHalfABarBelowPsvWhicheverOfThemMoved) {
+    const struct {
+        const char* fall;
+        double po;
+        double psvVorher;
+        double peGetippt;
+        double psvNachher; // 0: the valve stays
+        double erwartet;
+    } faelle[] = {
+        {"pe typed above the valve", 3.0, 4.0, 9.0, 0.0, 3.5},
+        {"pe typed above the range and the valve", 1.5, 8.0, 9.5, 0.0, 7.5},
+        {"the valve lowered under a typed pe", 1.5, 8.0, 7.4, 4.0, 3.5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        auto e = vorlage();
+        e->setMindestbetrieb(f.po);
+        e->setAnsprech(f.psvVorher, false);
+        ASSERT_DOUBLE_EQ(e->getAnsprech(), f.psvVorher);
+        t_DialogueForPermission d = e->setAnlagenend(f.peGetippt, false);
+        if (f.psvNachher > 0.0) {
+            EXPECT_FALSE(d.haveToShow);
+            d = e->setAnsprech(f.psvNachher, false);
+        }
+        EXPECT_TRUE(d.haveToShow);
+        EXPECT_TRUE(d.isItJustAMessage);
+        EXPECT_EQ(d.translation, text(1245, "Ungültiger Wert"));
+        EXPECT_DOUBLE_EQ(e->getAnlagenend(), f.erwartet);
+        EXPECT_LE(e->getAnlagenend(), e->getAnsprech() - 0.5 + 1e-9);
+    }
 }
 
 TEST_F(NurEntgasungEingabe, AStoredKindOfPressureMaintenanceIsAVesselOrAStation) {

@@ -492,14 +492,18 @@ TEST_F(Solaranlage, ExpansionSteamAndNominalVolume) {
         0.0);
 }
 
-TEST_F(Solaranlage, TheSafetyValveFollowsTheCollectorArea) {
+TEST_F(Solaranlage, TheSafetyValveFollowsTheCollectorAreaAndStandsTheTemperatureItSees) {
     const struct {
         double flaeche;
+        double temperatur;
         const char* ventil;
-    } faelle[] = {{10.0, "SVS15"},  {50.0, "SVS15"},  {50.01, "SVS20"}, {100.0, "SVS20"},
-                  {200.0, "SVS25"}, {300.0, "SVS32"}, {300.5, "SVS40"}};
+    } faelle[] = {{10.0, 140.0, "SVS15"},   {50.0, 160.0, "SVS15"},   {50.01, 130.0, "SVS20"},
+                  {100.0, 120.0, "SVS20"},  {200.0, 150.0, "SVS25"},  {300.0, 160.0, "SVS32"},
+                  {300.5, 110.0, "SVS40"},  {10.0, 160.01, "SVS15H"}, {50.01, 180.0, "SVS20H"},
+                  {200.0, 200.0, "SVS25H"}, {300.0, 220.0, "SVS32H"}, {300.5, 180.0, "SVS40H"}};
     for (const auto& f : faelle)
-        EXPECT_EQ(TSolaranlageBerechnung::sicherheitsventil(f.flaeche), QLatin1String(f.ventil)) << f.flaeche;
+        EXPECT_EQ(TSolaranlageBerechnung::sicherheitsventil(f.flaeche, f.temperatur), QLatin1String(f.ventil))
+            << f.flaeche << " m², " << f.temperatur << " °C";
 }
 
 TEST_F(Solaranlage, FillingTemperaturesRunFromTheLowestToTheStandstillTemperature) {
@@ -671,6 +675,30 @@ TEST_F(Solaranlage, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
     EXPECT_EQ(n->getAuslegung(), restauriert);
     EXPECT_EQ(n->getAuslegung()->getMagWahl(), letztes);
     EXPECT_EQ(n->createXML(), xml);
+}
+
+TEST_F(Solaranlage, ARestoredSizingNamesItsPreVesselInTheLanguageOfTheProgram) {
+    TSolaranlageBerechnung* m = ausVorlage();
+    m->berechneLoesung();
+    ASSERT_TRUE(m->getAuslegung());
+    const QString deutsch = m->getAuslegung()->getTSB().Bezeichnung;
+    ASSERT_EQ(deutsch, QStringLiteral("Vorschaltgefäß V"));
+    const QString xml = m->createXML();
+
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = s->getSprache();
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID != 9 && sp.windowsID != 5)
+            continue;
+        s->aendereRegionUndSprache(s->getRegion(), sp);
+        TSolaranlageBerechnung* n =
+            solar(TVizuruz::contentOfXmlTag(XmlBereich::solaranlage, xml, false), false);
+        ASSERT_TRUE(n->getAuslegung());
+        EXPECT_EQ(n->getAuslegung()->getTSB().Bezeichnung,
+                  getLocalizedText(967, QStringLiteral("Vorschaltgefäß")) + QStringLiteral(" V"));
+        EXPECT_NE(n->getAuslegung()->getTSB().Bezeichnung, deutsch) << sp.windowsID;
+    }
+    s->aendereRegionUndSprache(s->getRegion(), vorher);
 }
 
 // A converted project with a solar plant and a degassing part opens the solar plant with its own p0, not

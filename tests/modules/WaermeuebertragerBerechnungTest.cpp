@@ -249,27 +249,65 @@ TEST_F(WaermeuebertragerErsatz, WithoutTheEngineThePreparationFailsAndSaysWhy) {
         const char* name;
         std::function<void()> nimm;
         QString grund;
+        QString nutzergrund;
     } faelle[] = {
-        {"no library", [&] { tools->appPath = ohneMotor.path() + u'/'; }, QStringLiteral("not found")},
+        {"no library", [&] { tools->appPath = ohneMotor.path() + u'/'; }, QStringLiteral("not found"),
+         QStringLiteral("fehlt")},
         {"no connection", [this] { antwort("ConnectToPheUnit", nullptr); },
-         QStringLiteral("ConnectToPheUnit failed.")},
-        {"no media", [this] { antwort("GetMediaClassList", nullptr); }, QStringLiteral("delivered no media")},
+         QStringLiteral("ConnectToPheUnit failed."), QStringLiteral("antwortet nicht auf ConnectToPheUnit")},
+        {"no media", [this] { antwort("GetMediaClassList", nullptr); }, QStringLiteral("delivered no media"),
+         QStringLiteral("antwortet nicht auf GetMediaClassList")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TWaermeuebertragerBerechnung* m = wtAusVorlage();
         umgebung.konsole.clear();
         f.nimm();
-        EXPECT_FALSE(bereiteWaermeuebertragerVor(tools));
+        QString nutzergrund;
+        EXPECT_FALSE(bereiteWaermeuebertragerVor(tools, &nutzergrund));
         EXPECT_TRUE(konsoleEnthaelt(f.grund));
-        // Without the library the part stays usable, without a result.
+        // The user learns why, not only the console.
+        EXPECT_TRUE(nutzergrund.contains(f.nutzergrund)) << nutzergrund.toStdString();
+        // Without the library the part stays usable, without a result, and its alert says why.
         if (!TWaermeuebertragerSchnittstelle::istBibliothekGeladen()) {
             m->berechneLoesung();
             EXPECT_FALSE(m->isErgebnisVorhanden());
+            EXPECT_TRUE(m->isAlertMessage());
+            EXPECT_TRUE(m->getAlertMessage().contains(f.nutzergrund)) << m->getAlertMessage().toStdString();
         }
         tools->appPath = programmordner;
         antwort("ConnectToPheUnit", "ERSATZ;1");
         antwort("GetMediaClassList", "1;Wasser||2;Glykole");
+    }
+}
+
+// A calculation that finds nothing carries its reason: the engine's own message, or why the engine could
+// not calculate at all.
+TEST_F(WaermeuebertragerErsatz, AFailingCalculationTellsWhy) {
+    struct Fall {
+        const char* name;
+        const char* setzen;
+        const char* rechnen;
+        const char* meldungen;
+        QString grund;
+    } faelle[] = {
+        {"the engine's message", "", nullptr, "Keine passende Einheit gefunden.",
+         QStringLiteral("Keine passende Einheit gefunden.")},
+        {"no message", "", nullptr, "", QStringLiteral("antwortet nicht auf CalculatePheUnit")},
+        {"values not taken", nullptr, "", "",
+         QStringLiteral("antwortet nicht auf SetValuesToPheUnitMemberRef")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TWaermeuebertragerBerechnung* m = wtAusVorlage();
+        ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+        antwort("SetValuesToPheUnitMemberRef", f.setzen);
+        antwort("CalculatePheUnit", f.rechnen);
+        antwort("GetMessageList", f.meldungen);
+        m->berechneLoesung();
+        EXPECT_FALSE(m->isErgebnisVorhanden());
+        EXPECT_TRUE(m->isAlertMessage());
+        EXPECT_TRUE(m->getAlertMessage().contains(f.grund)) << m->getAlertMessage().toStdString();
     }
 }
 

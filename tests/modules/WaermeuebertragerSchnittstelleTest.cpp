@@ -5,6 +5,7 @@
 
 #include "foundation/QuiranMotorordner.h"
 #include "foundation/QuiranTools.h"
+#include "modules/WaermeuebertragerBibliothek.h"
 #include "modules/WaermeuebertragerErgebnis.h"
 #include "modules/WaermeuebertragerMedien.h"
 #include "modules/WaermeuebertragerPlatten.h"
@@ -166,6 +167,77 @@ TEST_F(Waermeuebertrager, AFailedLoadSaysWhy) {
     }
 }
 
+// An engine library cut short by an interrupted copy or update, built for another machine or no library
+// at all is refused before the loader sees it (which would end the program with SIGBUS); the user's
+// message says why, and the program goes on to load a sound library afterwards.
+TEST_F(Waermeuebertrager, ADamagedOrForeignLibraryIsRefusedWithItsReasonAndTheProgramGoesOn) {
+    QFile motor(QStringLiteral(HALVIX_MOTOR_DATEI));
+    ASSERT_TRUE(motor.open(QIODevice::ReadOnly));
+    const QByteArray ganz = motor.readAll();
+    ASSERT_GT(ganz.size(), 64 * 1024);
+    EXPECT_EQ(pruefeBibliothek(motor.fileName()).befund, t_Bibliotheksbefund::BRAUCHBAR);
+    // The machine field follows the 16 identification bytes and the 2-byte type.
+    const auto mitMaschine = [&ganz](quint16 maschine) {
+        QByteArray b = ganz;
+        b[18] = char(maschine & 0xff);
+        b[19] = char(maschine >> 8);
+        return b;
+    };
+    const quint16 eigene = quint16(uchar(ganz[18]) | uchar(ganz[19]) << 8);
+    QByteArray klasse32 = ganz;
+    klasse32[4] = 1;
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        t_Bibliotheksbefund befund;
+        QString grund;
+    } faelle[] = {
+        {"cut at 1 KB", ganz.left(1024), t_Bibliotheksbefund::BESCHAEDIGT, QStringLiteral("beschädigt")},
+        {"cut at 4 KB", ganz.left(4096), t_Bibliotheksbefund::BESCHAEDIGT, QStringLiteral("beschädigt")},
+        {"cut at 64 KB", ganz.left(65536), t_Bibliotheksbefund::BESCHAEDIGT, QStringLiteral("beschädigt")},
+        {"cut inside the header", ganz.left(40), t_Bibliotheksbefund::BESCHAEDIGT,
+         QStringLiteral("beschädigt")},
+        {"another machine", mitMaschine(eigene == 183 ? 62 : 183), t_Bibliotheksbefund::FREMDE_ARCHITEKTUR,
+         QStringLiteral("andere Rechnerarchitektur")},
+        {"another class", klasse32, t_Bibliotheksbefund::FREMDE_ARCHITEKTUR,
+         QStringLiteral("andere Rechnerarchitektur")},
+        {"a text", QByteArray("no library"), t_Bibliotheksbefund::KEINE_BIBLIOTHEK,
+         QStringLiteral("keine Programmbibliothek")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir eigener;
+        tools->appPath = eigener.path() + u'/';
+        ASSERT_TRUE(QDir().mkpath(motorordner()));
+        QFile datei(motorordner() + HALVIX_BIBLIOTHEK);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(fall.inhalt), fall.inhalt.size());
+        datei.close();
+        EXPECT_EQ(pruefeBibliothek(datei.fileName()).befund, fall.befund);
+        env.konsole.clear();
+        TWaermeuebertragerSchnittstelle s(tools);
+        EXPECT_FALSE(s.loadHalvixLibrary());
+        EXPECT_FALSE(TWaermeuebertragerSchnittstelle::istBibliothekGeladen());
+        EXPECT_TRUE(s.getFehlergrund().contains(fall.grund)) << s.getFehlergrund().toStdString();
+        EXPECT_TRUE(s.getFehlergrund().contains(datei.fileName())) << s.getFehlergrund().toStdString();
+        EXPECT_TRUE(konsoleEnthaelt(QStringLiteral("cannot be loaded"))) << konsole().toStdString();
+    }
+    // A missing library says so too.
+    {
+        QTemporaryDir leer;
+        tools->appPath = leer.path() + u'/';
+        TWaermeuebertragerSchnittstelle s(tools);
+        EXPECT_FALSE(s.loadHalvixLibrary());
+        EXPECT_TRUE(s.getFehlergrund().contains(QStringLiteral("fehlt"))) << s.getFehlergrund().toStdString();
+    }
+    tools->appPath = programm.path() + u'/';
+    ASSERT_TRUE(legeMotor(QStringLiteral(HALVIX_MOTOR_DATEI)));
+    TWaermeuebertragerSchnittstelle s(tools);
+    EXPECT_TRUE(s.loadHalvixLibrary()) << konsole().toStdString();
+    EXPECT_TRUE(s.getFehlergrund().isEmpty());
+    EXPECT_TRUE(s.unloadHalvixLibrary());
+}
+
 TEST_F(Waermeuebertrager, TheRealEngineOffersWaterAndBothGlycolsWithTheirTexts) {
     ASSERT_TRUE(legeMotor(QStringLiteral(HALVIX_MOTOR_DATEI)));
     TWaermeuebertragerSchnittstelle s(tools);
@@ -188,7 +260,8 @@ TEST_F(Waermeuebertrager, TheRealEngineOffersWaterAndBothGlycolsWithTheirTexts) 
 }
 
 // 100 kW from water 80 -> 60 °C to water 40 -> 55 °C in cooling: the secondary side is the warm one and
-// goes as the engine's warm side; the record shows it on its Sek_ side again.
+// goes as the engine's warm side; the record shows it on its Sek_ side again. With 50 kPa allowed the
+// 30 small plates come first (the 20 lose 66 kPa on the cold side).
 TEST_F(Waermeuebertrager, TheResultOfTheRealEngineInCoolingShowsTheWarmSideAsSecondary) {
     ASSERT_TRUE(legeMotor(QStringLiteral(HALVIX_MOTOR_DATEI)));
     TWaermeuebertragerSchnittstelle s(tools);
@@ -206,8 +279,8 @@ TEST_F(Waermeuebertrager, TheResultOfTheRealEngineInCoolingShowsTheWarmSideAsSec
     EXPECT_NEAR(r.Sek_TempIn, 80.0, 1e-9);
     EXPECT_NEAR(r.Pri_TempIn, 40.0, 1e-9);
     EXPECT_NEAR(r.HeatDutyReq, 100.0, 1e-9);
-    EXPECT_EQ(r.PheStdName, QStringLiteral("BX2-40 / 40 Pl."));
-    EXPECT_EQ(r.PlateAmount, QStringLiteral("40"));
+    EXPECT_EQ(r.PheStdName, QStringLiteral("BX1-30 / 30 Pl."));
+    EXPECT_EQ(r.PlateAmount, QStringLiteral("30"));
     EXPECT_NEAR(r.LmtdReq, 5.0 / std::log(1.25), 1e-6);
     EXPECT_NEAR(r.HeatTransferAreaReq, 100000.0 / (r.KValueClean * r.LmtdReq), 1e-9);
     EXPECT_NEAR(r.Sek_Volumeflow, 0.00122038 * 3600.0, 1e-3);
@@ -228,7 +301,7 @@ TEST_F(Waermeuebertrager, TheResultOfTheRealEngineInCoolingShowsTheWarmSideAsSec
     EXPECT_EQ(leer, 0) << antwort.constData();
     t_WaermeuebertragerResult zweite;
     ASSERT_TRUE(ladeErgebnisdaten(s, zweite, 1, false));
-    EXPECT_EQ(zweite.PheStdName, QStringLiteral("BX2-60 / 60 Pl."));
+    EXPECT_EQ(zweite.PheStdName, QStringLiteral("BX2-40 / 40 Pl."));
     EXPECT_NEAR(zweite.Pri_TempIn, 80.0, 1e-9);
     t_WaermeuebertragerResult keine;
     EXPECT_FALSE(ladeErgebnisdaten(s, keine, 99, false));
@@ -317,6 +390,11 @@ TEST(WaermeuebertragerErsatzOhne, AMissingFunctionIsLoggedAndNeverCalled) {
         for (const auto& [zeile, rechts] : env.konsole)
             gemeldet = gemeldet || zeile.contains(QStringLiteral("Function CloseSession not found"));
         EXPECT_TRUE(gemeldet);
+        // A call of the missing function is told as the library lacking it, a failing one as no answer.
+        EXPECT_TRUE(s.aufrufgrund("CloseSession").contains(QStringLiteral("fehlen Funktionen: CloseSession")))
+            << s.aufrufgrund("CloseSession").toStdString();
+        EXPECT_TRUE(s.aufrufgrund("CalculatePheUnit")
+                        .contains(QStringLiteral("antwortet nicht auf CalculatePheUnit")));
         EXPECT_TRUE(s.unloadHalvixLibrary());
         for (const auto& [zeile, rechts] : env.konsole)
             fehlgeschlagen = fehlgeschlagen || zeile == QStringLiteral("CloseSession failed.");
@@ -485,6 +563,8 @@ TEST(WaermeuebertragerErgebnis, ReadsTheReplyAndDerivesTheAreas) {
                                                                               {2007, "12000"},
                                                                               {1804, "500000"},
                                                                               {2018, "0.000355"},
+                                                                              {2015, "4190.1"},
+                                                                              {2216, "0.663"},
                                                                               {708, "300000"},
                                                                               {700, "Ethylenglykol 34 %"},
                                                                               {2900, "St\xe4hle"},
@@ -496,6 +576,9 @@ TEST(WaermeuebertragerErgebnis, ReadsTheReplyAndDerivesTheAreas) {
     EXPECT_NEAR(r.Pri_Pd, 12.0, 1e-12);
     EXPECT_NEAR(r.HeatDutyReq, 500.0, 1e-12);
     EXPECT_NEAR(r.Pri_ViscosityOutlet, 0.355, 1e-12);
+    // The heat capacity stays in J/(kg K); the conductivity goes from W/(m K) to kJ/(m h K).
+    EXPECT_NEAR(r.Pri_HeatcapacityMiddle, 4190.1, 1e-9);
+    EXPECT_NEAR(r.Sek_HeatconductivityMiddle, 0.663 * 3.6, 1e-12);
     EXPECT_NEAR(r.Pri_PressureIn, 300.0, 1e-12);
     EXPECT_EQ(r.Pri_MediaNameSystem, QStringLiteral("Ethylenglykol 34 %"));
     EXPECT_EQ(r.FrameMatName, QStringLiteral("Stähle"));

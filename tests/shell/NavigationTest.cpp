@@ -384,7 +384,7 @@ TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) 
     bool gelingt = false;
     registriereSeitenVorbereitung(WAERMEUEBERTRAGER, [&] {
         ++aufrufe;
-        return gelingt;
+        return TVorbereitung{gelingt, gelingt ? QString() : QStringLiteral("Die Rechenbibliothek fehlt.")};
     });
     const int nr = auswahlIndex(WAERMEUEBERTRAGER);
     klicke(nav->getArrNavProgrammteile()[nr].pnlGesamt);
@@ -393,6 +393,10 @@ TEST_F(Navigation, APartWhosePreparationFailsReportsItAndReturnsToTheSelection) 
     EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
     EXPECT_TRUE(
         env.dialoge->aufrufe.first().second.startsWith(QStringLiteral("Die Berechnung der Wärmeübertrager")));
+    // The user learns why, not only the console.
+    EXPECT_TRUE(
+        env.dialoge->aufrufe.first().second.endsWith(QStringLiteral("\n\nDie Rechenbibliothek fehlt.")))
+        << env.dialoge->aufrufe.first().second.toStdString();
     EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
     EXPECT_EQ(sichtbar(), nav->getWelcomePage());
     EXPECT_EQ(sichtbareAuswahl().size(), 9);

@@ -217,6 +217,17 @@ TEST_F(Quiran4Import, NoChangesNothingAndAnEmptyOrUnreadableDatabaseSaysWhy) {
     EXPECT_TRUE(env.dialoge->aufrufe[1].second.contains(QStringLiteral("keine lesbare Access-Datenbank")))
         << env.dialoge->aufrufe[1].second.toStdString();
     EXPECT_TRUE(ordnerListe().isEmpty());
+
+    // The database moved away after it was chosen: its name, not "no projects".
+    ASSERT_TRUE(QFile::remove(mdb));
+    w = lade();
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 2);
+    EXPECT_EQ(
+        env.dialoge->aufrufe[1],
+        qMakePair(QStringLiteral("fehler"),
+                  QStringLiteral("Die Projektdatenbank konnte nicht gelesen werden:\r\nDie Datei \"%1\" "
+                                 "gibt es nicht.")
+                      .arg(mdb)));
 }
 
 TEST_F(Quiran4Import, ChoosingTheDatabaseEnablesLoading) {

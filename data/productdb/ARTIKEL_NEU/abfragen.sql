@@ -46,10 +46,13 @@ WHERE dsGruppe = @dsGruppe AND pMin <= @p0 AND pMax >= @pe AND pMax >= @psoll - 
 ORDER BY isPumpe DESC, MAG_Art_ID, MengeMax, DS_ID;
 
 -- abfrage: abf_anDHSteuerung
+-- The smallest control unit that takes the volume and the pressure; the program reads the first row
+-- only, so the query gives no more.
 SELECT Artikelnummer
 FROM tbl_Steuerung
 WHERE ANR_ID = @ANR_ID AND InhaltMax >= @inhalt AND PsvMax >= @psv
-ORDER BY InhaltMax, PsvMax, Artikelnummer;
+ORDER BY InhaltMax, PsvMax, Artikelnummer
+LIMIT 1;
 
 -- abfrage: abf_undrolisAuslegen
 SELECT u.Typ, u.Artikel_Nr, p.Preis, u.MAG, u.Glycol, u.Anlagenvolumen, u.Temperatur, u.Enddruck,
@@ -77,7 +80,7 @@ ORDER BY u.Anlagenvolumen, u.Artikel_Nr;
 -- abfrage: abf_anJorvAsen
 -- The step of the total heating power; a large specific plant volume (over 20 l/kW) takes the next
 -- stricter step. Patronen: cartridges for softening the plant water; Nachspeisung: litres of make-up
--- water one cartridge softens.
+-- water one cartridge softens. The program reads the first row only.
 SELECT j.Artikelnummer, j.Bezeichnung, j.dhSoll,
        CASE WHEN @dHInput > j.dhSoll
             THEN CAST(@va * (@dHInput - j.dhSoll) / j.Kapazitaet AS INTEGER) + 1 ELSE 0 END AS Patronen,
@@ -87,7 +90,8 @@ WHERE j.Stufe >= min((SELECT max(Stufe) FROM tbl_JorvAsen),
                      coalesce((SELECT min(Stufe) FROM tbl_JorvAsen WHERE qMax >= @qGes),
                               (SELECT max(Stufe) FROM tbl_JorvAsen))
                          + (CASE WHEN @spezVa > 20 THEN 1 ELSE 0 END))
-ORDER BY j.Stufe;
+ORDER BY j.Stufe
+LIMIT 1;
 
 -- abfrage: abf_anUlmek
 -- CROSS JOIN keeps the few separators as the outer loop and looks their prices up.

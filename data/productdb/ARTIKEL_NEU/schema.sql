@@ -72,6 +72,8 @@ CREATE TABLE tbl_Steuerung (
     PsvMax REAL NOT NULL,
     PRIMARY KEY (ANR_ID, Artikelnummer)
 );
+-- The smallest unit of a station comes first in this order, without sorting the station's units.
+CREATE INDEX idx_tbl_Steuerung_Groesse ON tbl_Steuerung (ANR_ID, InhaltMax, PsvMax, Artikelnummer);
 
 -- Vacuum degassing units; MAG marks the units for vessel systems, Anlagenvolumen is in m³.
 CREATE TABLE tbl_Undrolis (

@@ -1,0 +1,45 @@
+#pragma once
+
+// A lock file: the file stands while its holder holds the lock, and it names that holder from the
+// moment it stands, since it takes its name only once the holder is written into it. Its text is
+// that of QLockFile (process id, program, host name, machine id, boot id; a line each), so that
+// builds which used QLockFile respect it and their locks are read here. A lock whose holder is gone
+// (a process of this machine that no longer runs, or ran before the machine last started) is taken
+// over at once; one whose holder cannot be read (a lock of an earlier build killed between creating
+// it and writing its holder) once it is older than ALTER_OHNE_HALTER_S. A lock held by another
+// machine is never taken over.
+
+#include <QString>
+
+#include <memory>
+
+class TTemporaerdatei;
+
+enum class t_Sperrversuch {
+    GEHALTEN,   // this object holds the lock
+    BELEGT,     // a holder that still runs has it
+    UNMOEGLICH, // no lock file can be made there (a missing, full or read-only folder)
+};
+
+class TSperrdatei {
+public:
+    // How old a lock without a readable holder must be to be taken over, in seconds: its holder could
+    // still be about to write itself in.
+    static constexpr int ALTER_OHNE_HALTER_S = 5;
+
+    explicit TSperrdatei(const QString& pfad);
+    // Frees the lock if this object holds it.
+    ~TSperrdatei();
+    TSperrdatei(const TSperrdatei&) = delete;
+    TSperrdatei& operator=(const TSperrdatei&) = delete;
+
+    // One attempt to take the lock, taking over a stale one. Never waits.
+    t_Sperrversuch versuche();
+
+private:
+    bool entferneVerwaiste();
+
+    QString pfad;
+    std::unique_ptr<TTemporaerdatei> datei;
+    bool gehalten = false;
+};

@@ -1,0 +1,308 @@
+// The program with every part's pages as a user meets them: a saved project of all parts, each calculated,
+// opened again and walked page by page, the help panel on each page, the pictures and the page heights of
+// the program window, and a language switch after the results are shown.
+
+#include "ModulSeitenTestSupport.h"
+
+#include "foundation/QuiranProjekt.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungSystem.h"
+#include "heating_pages/HeizungsErgebnisBasis.h"
+#include "heating_pages/HeizungsSeiten.h"
+#include "heating_pages/wndQuiranHeizungsanlageErgebnisDS.h"
+#include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
+#include "module_pages/ModulSeiten.h"
+#include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SolaranlageSystem.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "output/wndQuiranMainAusgabe.h"
+#include "shell/QuiranModalForm.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranGUI.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Every part a user can choose, in the order of the selection list.
+const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE, KALTWASSERNETZ,  WASSERERWAERMER,
+                                    SOLARANLAGE,    ERDWAERMEQUELLE, SYSTEMKREIS,
+                                    DRUCKERHOEHUNG, NUR_ENTGASUNG,   WAERMEUEBERTRAGER};
+
+class ModulRundgang : public ModulSeitenTest {
+protected:
+    void SetUp() override {
+        ModulSeitenTest::SetUp();
+        // The navigation brings its own help panel.
+        navigationsAnbindung().hilfe = nullptr;
+        ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm, QStringLiteral(HALVIX_MOTOR_DATEI)));
+        entferneSeitenFabriken();
+        registriereHeizungsanlageSeiten();
+        registriereModulSeiten();
+        registriereAusgabe();
+    }
+    void TearDown() override {
+        nav.reset();
+        entferneSeitenFabriken();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        ModulSeitenTest::TearDown();
+    }
+
+    void starteNavigation() {
+        nav = std::make_unique<TfrmQuiran>();
+        nav->resize(1022, 736);
+        nav->show();
+        QCoreApplication::processEvents();
+    }
+    void betrete(t_enumProgrammteil teil) {
+        QTest::mouseClick(nav->getArrNavProgrammteile()[auswahlIndex(teil)].pnlGesamt, Qt::LeftButton, {},
+                          QPoint(20, 20));
+        QCoreApplication::processEvents();
+    }
+    void weiter() {
+        nav->btnNaechsteSeiteClick();
+        QCoreApplication::processEvents();
+    }
+    // A project of every part from the template, each walked once to its output page (so that each holds
+    // its calculated result), saved under the number and opened at the program's start; mitDetails: saved
+    // with every page's details shown.
+    void gespeichertesProjektAllerTeile(const QString& nummer, bool mitDetails = false) {
+        starteNavigation();
+        umgebung.dialoge->antworten({mrNo});
+        for (const t_enumProgrammteil teil : TEILE) {
+            betrete(teil);
+            ASSERT_EQ(nav->getProgrammteilIndex(), teil) << meldungen().join(u'|').toStdString();
+            for (qsizetype i = 1; i < nav->liste(teil).size(); ++i) {
+                weiter();
+                if (mitDetails)
+                    nav->aktuelleSeite()->imgExpertModeClick(true);
+            }
+        }
+        tools->getProjektverwaltung()->setProjektnummer(nummer);
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        // The program starts anew with the project named on its command line.
+        nav.reset();
+        tools->neuesProjekt();
+        tools->setKommandozeile(
+            {QStringLiteral("quiran"),
+             QDir(tools->getPathToSaveFolder()).filePath(nummer + u'/' + nummer + ".quiran")});
+        umgebung.dialoge->aufrufe.clear();
+        starteNavigation();
+        ASSERT_EQ(tools->getProjektverwaltung()->getProjektnummer(), nummer);
+        ASSERT_TRUE(tools->getHeizungsanlage());
+    }
+    QString seitenName() const {
+        const TQuiranStandardForm* s = nav->aktuelleSeite();
+        return s ? s->objectName() : QString();
+    }
+
+    QTemporaryDir programm;
+    std::unique_ptr<TfrmQuiran> nav;
+};
+
+// The lowest edge of what the page shows besides its expert strip, which always takes the page's height.
+int inhaltsunterkante(const QWidget* seite) {
+    int unten = 0;
+    for (const QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(seite) && !w->objectName().startsWith(QLatin1String("imgExpert")) &&
+            w->geometry().right() >= 0)
+            unten = std::max(unten, w->geometry().bottom() + 1);
+    return unten;
+}
+
+TEST_F(ModulRundgang, VisitingEveryPageOfASavedProjectChangesNothing) {
+    for (const bool mitDetails : {false, true}) {
+        SCOPED_TRACE(mitDetails ? "saved with the details shown" : "saved as calculated");
+        ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(
+            mitDetails ? QStringLiteral("Details") : QStringLiteral("Berechnet"), mitDetails));
+        ASSERT_FALSE(tools->hatUngesicherteAenderungen());
+        // Choosing a part of the project again asks whether to start a new one: no.
+        umgebung.dialoge->antworten(QList<int>(std::size(TEILE), mrNo));
+        for (const t_enumProgrammteil teil : TEILE) {
+            betrete(teil);
+            EXPECT_FALSE(tools->hatUngesicherteAenderungen())
+                << int(teil) << " " << seitenName().toStdString();
+            for (qsizetype i = 1; i < nav->liste(teil).size(); ++i) {
+                weiter();
+                EXPECT_FALSE(tools->hatUngesicherteAenderungen())
+                    << int(teil) << " " << seitenName().toStdString();
+            }
+        }
+        // Closing and a new project ask nothing.
+        umgebung.dialoge->aufrufe.clear();
+        EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
+    }
+}
+
+TEST_F(ModulRundgang, EveryPageShowsItsOwnHelpAndScrollsOnlyWhereItsContentDoesNotFit) {
+    ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(QStringLiteral("Hilfe")));
+    TfrmMainHilfetext* hilfe = navigationsAnbindung().hilfe;
+    ASSERT_TRUE(hilfe);
+    const auto* bereich = nav->findChild<QScrollArea*>(QStringLiteral("scxAnzeigefeld"));
+    ASSERT_TRUE(bereich);
+    // The help of a control on the page left, as a user leaves it with the focus in an edit.
+    const t_LocalizedString vorher{-999, QStringLiteral("Hilfe der Seite davor")};
+    const auto pruefe = [&](t_enumProgrammteil teil) {
+        const TQuiranStandardForm* seite = nav->aktuelleSeite();
+        ASSERT_TRUE(seite);
+        const std::string wo = std::to_string(int(teil)) + " " + seite->objectName().toStdString();
+        EXPECT_FALSE(hilfe->getAngezeigterText().contains(vorher.translationDescription)) << wo;
+        if (inhaltsunterkante(seite) <= bereich->viewport()->height()) {
+            EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0)
+                << wo << ": content to " << inhaltsunterkante(seite) << " of "
+                << bereich->viewport()->height();
+        }
+    };
+    for (const t_enumProgrammteil teil : TEILE) {
+        hilfe->setHilfetext(vorher, vorher, false);
+        betrete(teil);
+        pruefe(teil);
+        for (qsizetype i = 1; i < nav->liste(teil).size(); ++i) {
+            hilfe->setHilfetext(vorher, vorher, false);
+            weiter();
+            pruefe(teil);
+        }
+    }
+}
+
+TEST_F(ModulRundgang, TheHeatExchangersResultAndItsProductInformationChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(QStringLiteral("Produkt")));
+    betrete(WAERMEUEBERTRAGER);
+    weiter();
+    auto* s = dynamic_cast<TfrmWaermeuebertragerErgebnis*>(nav->aktuelleSeite());
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->btnProduktinfo->isHidden());
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    bool gezeigt = false;
+    beimDialog([&gezeigt](QWidget* d) {
+        gezeigt = true;
+        static_cast<TQuiranModalForm*>(d)->btnAbbrechenClick();
+    });
+    s->btnProduktinfo->click();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+}
+
+TEST_F(ModulRundgang, TheHeatExchangersPagesShowAPictureOfTheirOwnPart) {
+    starteNavigation();
+    umgebung.dialoge->antworten({mrNo});
+    betrete(WAERMEUEBERTRAGER);
+    ASSERT_EQ(nav->getProgrammteilIndex(), WAERMEUEBERTRAGER);
+    const QImage eigenes(tools->getPathToImageFolder() + QStringLiteral("pages/waermeuebertrager.bmp"));
+    ASSERT_FALSE(eigenes.isNull());
+    for (qsizetype i = 0; i < 2; ++i) {
+        if (i > 0)
+            weiter();
+        const QPixmap bild = navigationsAnbindung().imgPagePicture->pixmap();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_EQ(bild.toImage().convertToFormat(QImage::Format_RGB32).copy(eigenes.rect()),
+                  eigenes.convertToFormat(QImage::Format_RGB32))
+            << seitenName().toStdString();
+    }
+}
+
+TEST_F(ModulRundgang, NoTabCaptionOfAResultPageIsCutInAnyLanguage) {
+    starteNavigation();
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprache->getSprache();
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID < 0)
+            continue;
+        SCOPED_TRACE(sp.windowsID);
+        sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+        nav->aendereSprache(AUSWAHL, false);
+        for (const t_enumProgrammteil teil : TEILE) {
+            if (teil == WAERMEUEBERTRAGER)
+                continue;
+            betrete(teil);
+            const int ergebnis = int(nav->liste(teil).size()) - 2;
+            nav->navHandleOnClick(nav->liste(teil)[ergebnis].pnlGesamt);
+            QCoreApplication::processEvents();
+            auto* s = dynamic_cast<TfrmHeizungsanlageErgebnisMain*>(nav->aktuelleSeite());
+            ASSERT_TRUE(s) << int(teil);
+            for (const QLabel* tab :
+                 {s->imgTsMagActive, s->imgTsMagInactive, s->imgTsDsActive, s->imgTsDsInactive})
+                if (tab->isVisibleTo(s)) {
+                    EXPECT_TRUE(tab->toolTip().isEmpty())
+                        << int(teil) << ": " << tab->toolTip().toStdString();
+                }
+        }
+    }
+    sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+}
+
+// What the result page shows: every label of the page in view, in order.
+QStringList ergebnisTexte(const TQuiranStandardForm* seite) {
+    QStringList texte;
+    for (const QLabel* l : seite->findChildren<QLabel*>())
+        if (l->isVisibleTo(seite) && !l->text().isEmpty())
+            texte.append(l->text());
+    return texte;
+}
+
+TEST_F(ModulRundgang, AfterALanguageSwitchTheResultsShowWhatACalculationInThatLanguageShows) {
+    starteNavigation();
+    umgebung.dialoge->antworten({mrNo});
+    const struct {
+        t_enumProgrammteil teil;
+        std::function<void(double)> aendere;
+    } faelle[] = {
+        {HEIZUNGSANLAGE,
+         [this](double d) {
+             TAusdehnungSystem* s = tools->getHeizungsanlage()->getSystem();
+             s->setSonstigerInhalt(s->getSonstigerInhalt() + d);
+         }},
+        {SOLARANLAGE,
+         [this](double d) {
+             TSolaranlageSystem* s = tools->getSolaranlage()->getSystem();
+             s->setSonstigerInhalt(s->getSonstigerinhalt() + d);
+         }},
+    };
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    t_SpracheZuID deutsch = sprache->getSprache();
+    t_SpracheZuID englisch;
+    for (const t_SpracheZuID& sp : quiranSprachen())
+        if (sp.windowsID == 9)
+            englisch = sp;
+    ASSERT_EQ(englisch.windowsID, 9);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.teil));
+        sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
+        nav->aendereSprache(AUSWAHL, false);
+        // The part from the selection list (keeping the project), then its result step.
+        const int ergebnis = int(nav->liste(f.teil).size()) - 2;
+        const auto zeigeErgebnis = [&] {
+            betrete(f.teil);
+            nav->navHandleOnClick(nav->liste(f.teil)[ergebnis].pnlGesamt);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(nav->aktuelleSeite() && nav->aktuelleSeite()->isErgebnis());
+            return ergebnisTexte(nav->aktuelleSeite());
+        };
+        const QStringList aufDeutsch = zeigeErgebnis();
+        ASSERT_FALSE(aufDeutsch.isEmpty());
+
+        sprache->aendereRegionUndSprache(sprache->getRegion(), englisch);
+        nav->aendereSprache(AUSWAHL, false);
+        const QStringList nachDemWechsel = zeigeErgebnis();
+        EXPECT_NE(nachDemWechsel, aufDeutsch);
+        // A value changed and changed back calculates the part afresh, in English.
+        f.aendere(1.0);
+        zeigeErgebnis();
+        f.aendere(-1.0);
+        EXPECT_EQ(zeigeErgebnis(), nachDemWechsel);
+    }
+    sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
+}
+
+} // namespace

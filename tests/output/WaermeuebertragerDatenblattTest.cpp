@@ -1,0 +1,161 @@
+// The heat exchanger's data sheet on the engine the build made: every figure stands under the unit its
+// label names, as the engine computed it, each side its own; the text report and the offer database take
+// the same figures; German and English against their golden files.
+
+#include "AusdruckTestSupport.h"
+#include "AusgabeTestQuelle.h"
+
+#include "database/quiranPelm.h"
+#include "foundation/whandle.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranTextausgabe.h"
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+class WaermeuebertragerDatenblatt : public AusdruckTest {
+protected:
+    void SetUp() override {
+        AusdruckTest::SetUp();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+    }
+    void TearDown() override {
+        // The manager closes its connection while the library is still loaded.
+        tools->inputWaermeuebertrager.reset();
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        AusdruckTest::TearDown();
+    }
+
+    // 100 kW from water 80 -> 60 °C to 34 % ethylene glycol 50 -> 70 °C, calculated by the engine.
+    TWaermeuebertragerBerechnung* berechnet() {
+        tools->inputWaermeuebertrager =
+            std::make_unique<TWaermeuebertragerBerechnung>(tools, true, QString());
+        TWaermeuebertragerBerechnung* m = tools->getWaermeuebertrager();
+        QString grund;
+        if (!bereiteWaermeuebertragerVor(tools, &grund)) {
+            ADD_FAILURE() << grund.toStdString();
+            return nullptr;
+        }
+        TWaermeuebertragerEingabe_halvix* e = m->getEingabe();
+        e->setTemperaturSystem(tsHeizung);
+        e->medien().setSubMediumWert(MEDIUM_ETHYLENGLYKOL, true);
+        e->setKonzentration(34.0, true);
+        for (const auto& [sekundaer, ein, aus] :
+             {std::tuple{false, 80.0, 60.0}, std::tuple{true, 50.0, 70.0}}) {
+            e->setEintrittstemperatur(ein, sekundaer, false);
+            e->setAustrittstemperatur(aus, sekundaer, false);
+            e->setDruckverlust(50.0, sekundaer);
+        }
+        e->setLeistung(100.0, false);
+        m->berechneLoesung();
+        if (!m->isErgebnisVorhanden())
+            ADD_FAILURE() << m->getAlertMessage().toStdString();
+        return m->isErgebnisVorhanden() ? m : nullptr;
+    }
+
+    // The engine's own figures of the shown unit, in its SI units.
+    static std::map<int, double> motorwerte(TWaermeuebertragerBerechnung& m, const QList<int>& ids) {
+        QByteArray idText;
+        for (int id : ids)
+            idText += QByteArray::number(id) + ';';
+        const int einheit = m.getErgebnisQuiranProdukt(m.getIndexAktuell()).resultIndex;
+        const t_HalvixAntwort a = m.getSchnittstelle()->getResultUnitDataMemberRef(einheit, idText);
+        std::map<int, double> werte;
+        const QStringList felder = QString::fromLatin1(a.text.trimmed()).split(QStringLiteral("||"));
+        for (int i = 0; a.erfolg && i < ids.size() && i < felder.size(); ++i)
+            werte[ids.at(i)] = felder.at(i).toDouble();
+        return werte;
+    }
+};
+
+TEST_F(WaermeuebertragerDatenblatt, EveryFigureStandsInTheUnitOfItsLabel) {
+    TWaermeuebertragerBerechnung* m = berechnet();
+    ASSERT_TRUE(m);
+    // The engine's warm side (2000 members) is the primary side in heating.
+    const auto w =
+        motorwerte(*m, {2002, 2007, 2014, 2015, 2016, 2018, 2202, 2207, 2214, 2215, 2216, 2218, 1811});
+    ASSERT_EQ(w.size(), 13u);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    struct Zeile {
+        const char* label;
+        const char* einheit;
+        double primaer, sekundaer;
+        int stellen;
+    } zeilen[] = {
+        {"Volumenstrom", "m³/h", w.at(2002) * 3600.0, w.at(2202) * 3600.0, 1},
+        {"Druckverlust", "kPa", w.at(2007) / 1000.0, w.at(2207) / 1000.0, 1},
+        {"Spezifische Wärmekapazität", "J/kg*K", w.at(2015), w.at(2215), 0},
+        {"Dichte", "kg/m³", w.at(2014), w.at(2214), 1},
+        {"Wärmeleitfähigkeit", "kJ/m*K*h", w.at(2016) * 3.6, w.at(2216) * 3.6, 2},
+        {"Viskosität", "mPa*s", w.at(2018) * 1000.0, w.at(2218) * 1000.0, 2},
+    };
+    const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen());
+    const TArrContentWt& c = x.Content().waermeuebertrager.content1;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.label);
+        const TRecContentWt* gefunden = nullptr;
+        for (const TRecContentWt& r : c)
+            if (r.cols[0].value == QString::fromUtf8(z.label))
+                gefunden = &r;
+        ASSERT_TRUE(gefunden);
+        EXPECT_EQ(gefunden->cols[2].value, QString::fromUtf8(z.einheit));
+        EXPECT_EQ(gefunden->cols[3].value, zahlAnzeige(z.primaer, z.stellen, de));
+        EXPECT_EQ(gefunden->cols[4].value, zahlAnzeige(z.sekundaer, z.stellen, de));
+    }
+    // Water has about 4,190 J/(kg K) and 2.4 kJ/(m h K); the glycol is the more viscous side.
+    EXPECT_NEAR(w.at(2015), 4190.0, 10.0);
+    EXPECT_NEAR(w.at(2016) * 3.6, 2.4, 0.05);
+    EXPECT_GT(w.at(2218), w.at(2018));
+
+    // The text report (the fluids' rows, which it prints with the same decimals) and the offer
+    // database's record carry the same figures.
+    const QString bericht =
+        TQuiranTextausgabe(tools, 80, 0, WAERMEUEBERTRAGER, optionen()).getLines().join(u'\n');
+    for (const Zeile& z : zeilen)
+        for (double wert : {z.primaer, z.sekundaer})
+            if (z.stellen != 1 || QByteArray(z.einheit) == "kg/m³")
+                EXPECT_TRUE(bericht.contains(zahlAnzeige(wert, z.stellen, de))) << z.label << " " << wert;
+    const t_PelmWaermeuebertrager satz = pelmSatz(m->berechneAusgabedaten(true));
+    EXPECT_DOUBLE_EQ(satz.CpP, w.at(2015));
+    EXPECT_DOUBLE_EQ(satz.CpS, w.at(2215));
+    EXPECT_NEAR(satz.LamP, w.at(2016) * 3.6, 1e-12);
+    EXPECT_NEAR(satz.EtaS, w.at(2218) * 1000.0, 1e-12);
+}
+
+// Each document in its language's number format whatever the desktop's: the German sheet is built on an
+// English desktop and the English sheet on a German one.
+TEST_F(WaermeuebertragerDatenblatt, GermanAndEnglishMatchTheirGoldenFiles) {
+    TWaermeuebertragerBerechnung* m = berechnet();
+    ASSERT_TRUE(m);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QString text = dump(TAusdruckXML(tools, WAERMEUEBERTRAGER, false, optionen()));
+    englisch();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    text +=
+        QStringLiteral("\n#### English\n") + dump(TAusdruckXML(tools, WAERMEUEBERTRAGER, false, optionen()));
+    QLocale::setDefault(QLocale::c());
+    const QString abweichung = vergleicheMitGolden(QStringLiteral("waermeuebertrager_motor"), text);
+    EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
+    // No figure of the catalogue is missing, and the product keeps its one name.
+    EXPECT_FALSE(text.contains(QStringLiteral("«–»")));
+    EXPECT_FALSE(text.contains(QStringLiteral("HX ")));
+}
+
+// A product the catalogue gives no dimensions for prints a dash, never 0.
+TEST_F(WaermeuebertragerDatenblatt, AMissingDimensionPrintsADash) {
+    TBeispielQuelle quelle;
+    t_Ausgabe_Waermeuebertrager r;
+    r.bezeichnung = QStringLiteral("brendalux WT Muster");
+    r.skizzeLaenge = 120;
+    quelle.wt = r;
+    const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen(), &quelle);
+    QStringList werte;
+    for (const TRecContent2& z : x.Content().waermeuebertrager.content3)
+        werte << z.cols[2].value;
+    EXPECT_EQ(werte, (QStringList{"120", "–", "–", "–", "–"}));
+}
+
+} // namespace
