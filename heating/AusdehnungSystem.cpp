@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -385,9 +386,14 @@ void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
                                [this](double v) { setFernleitungen(v); }}});
     for (const auto& element : systemListe) {
         El* e = element.get();
+        // A consumer given by its share takes its power from the plant's, which may pass the limit of a
+        // typed power.
+        const t_Wertgrenzen leistung = e->getBerechnungUeberAnteil()
+                                           ? t_Wertgrenzen{0.0, std::numeric_limits<double>::max()}
+                                           : El::GRENZEN_LEISTUNG;
         bringeInGrenzen(
             bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)),
-            {{S::leistung, [e] { return double(e->getLeistung()); }, El::GRENZEN_LEISTUNG,
+            {{S::leistung, [e] { return double(e->getLeistung()); }, leistung,
               [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
              {S::anteil, [e] { return e->getAnteil(); }, El::GRENZEN_ANTEIL,
               [e](double v) { e->setAnteil(v); }},
