@@ -29,13 +29,15 @@
 // new-project template instead (BenchTeil.h); quiran-bench --ergebnisseite times the result page
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
 // (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
-// chillers (BenchErzeuger.h). --sprache en or --sprache cs (with the Czech region) writes the documents
-// in English or Czech instead of German. quiran-bench --help prints the options and ends.
+// chillers (BenchErzeuger.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
+// (BenchGrossesProjekt.h). --sprache en or --sprache cs (with the Czech region) writes the documents in
+// English or Czech instead of German. quiran-bench --help prints the options and ends.
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
 #include "BenchErzeuger.h"
+#include "BenchGrossesProjekt.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -439,6 +441,7 @@ void zeigeHilfe() {
         "       quiran-bench --ergebnisseite [runs] [data folder]\n"
         "       quiran-bench --waermeuebertrager [runs] [program folder]\n"
         "       quiran-bench --erzeuger N [runs] [data folder]\n"
+        "       quiran-bench --grosses-projekt [runs] [data folder]\n"
         "       quiran-bench --help\n\n"
         "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
         "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
@@ -460,6 +463,8 @@ void zeigeHilfe() {
         "  --waermeuebertrager  times full calculations of the heat-exchanger engine\n"
         "  --erzeuger N         sizes the chilled-water network with one and with N equal chillers,\n"
         "                       each protected on its own, and prints the ratio\n"
+        "  --grosses-projekt    times the load of a sized project of 100 boilers, also per MB of\n"
+        "                       parts file (loads 50 unless given)\n"
         "  --help, -h           prints this and ends\n",
         qPrintable(teile));
 }
@@ -475,6 +480,8 @@ int main(int argc, char** argv) {
         return benchErgebnisseite(argc, argv);
     if (nimmWaermeuebertragerOption(argc, argv))
         return benchWaermeuebertrager(argc, argv);
+    if (nimmGrossesProjektOption(argc, argv))
+        return benchGrossesProjekt(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

@@ -1,5 +1,6 @@
 #include "foundation/QuiranBLL.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
@@ -68,6 +69,24 @@ t_DialogueForPermission TQuiranBLL::checkGrenzen(const TQuiranTools* tools, cons
                         true);
     }
     return result;
+}
+
+void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich,
+                                 std::initializer_list<t_GrenzWert> werte) const {
+    for (const t_GrenzWert& w : werte) {
+        const double wert = w.lesen();
+        double gebracht = wert;
+        checkGrenzen(nullptr, w.grenzen, gebracht, 9, keinText, keinText);
+        if (gebracht == wert)
+            continue;
+        // A value the file does not hold (an older or an imported project) is brought within the limits
+        // without a word, as its default would be.
+        if (!tools || tools->stehtImGeladenenTeil(w.tag))
+            meldeLadeverlust(
+                tools, bereich,
+                QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(w.tag, QString::number(wert)));
+        w.setzen(wert);
+    }
 }
 
 t_DialogueForPermission TQuiranBLL::checkGrenzen(const t_Wertgrenzen& grenzen, double& value,

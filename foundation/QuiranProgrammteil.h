@@ -36,6 +36,11 @@ public:
         Q_UNUSED(starteAnwendung);
         Q_UNUSED(xmlString);
     }
+    // Runs after nachErstellung for a part read from a project file: brings every stored input that
+    // the part's setters limit within those limits, through the setters themselves, and reports each
+    // one that lay outside them with meldeLadeverlust, so that no page works with a value no input
+    // could give. Nothing by default.
+    virtual void pruefeGeladeneWerte() {}
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }

@@ -178,6 +178,24 @@ QString TQuiranProjekt::createXML(bool enclose) const {
     return enclose ? xmlTag(XmlProjekt::xml, xml, false) : xml;
 }
 
+t_LocalizedString TQuiranProjekt::feldName(QStringView tag) {
+    static const struct {
+        QLatin1String tag;
+        t_LocalizedString feld;
+    } felder[] = {
+        {XmlProjekt::nummer, {829, QStringLiteral("Projektnummer")}},
+        {XmlProjekt::name, {2866, QStringLiteral("Projektbezeichnung")}},
+        {XmlProjekt::datum, {2867, QStringLiteral("Datum")}},
+        {XmlProjekt::beschreibung, {2870, QStringLiteral("Bemerkungen")}},
+        {XmlProjekt::bearbeiter, {2868, QStringLiteral("Sachbearbeiter")}},
+        {XmlProjekt::adresse, {3104, QStringLiteral("Auslegen für")}},
+    };
+    for (const auto& f : felder)
+        if (tag == f.tag)
+            return f.feld;
+    return {};
+}
+
 TQuiranProjekt* TQuiranProjekt::loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                             bool starteAnwendung, const QString& ordnerName) {
     const QString x = contentOfXmlTag(XmlProjekt::projektverwaltung, xmlContent, false);

@@ -39,6 +39,9 @@ public:
     // A new header from the content of an xml element; the caller owns it.
     static TQuiranProjekt* loadFromXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                        bool starteAnwendung, const QString& ordnerName);
+    // The field of the header that its element tag holds, as the project page names it; empty (no text)
+    // for any other element.
+    static t_LocalizedString feldName(QStringView tag);
 
     bool saveUnderNewProjectname() const;
     void projectWasRenamed() { oldProjektnummer = projektnummer; }

@@ -4,6 +4,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
@@ -18,13 +19,13 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include <sys/stat.h>
 
@@ -330,35 +331,6 @@ const Bereich bereiche[] = {
     {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
 };
 
-// The tags of the elements that stand side by side in content, found in one pass over it; nothing when
-// the content is anything else than such a sequence (text between them, attributes, an element
-// holding one of its own name), where only the full search of each tag tells.
-std::optional<QSet<QString>> direkteElemente(const QString& inhalt) {
-    QSet<QString> namen;
-    qsizetype pos = 0;
-    while (true) {
-        while (pos < inhalt.size() && inhalt.at(pos).isSpace())
-            ++pos;
-        if (pos == inhalt.size())
-            return namen;
-        if (inhalt.at(pos) != u'<')
-            return std::nullopt;
-        const qsizetype ende = inhalt.indexOf(u'>', pos);
-        if (ende < 0)
-            return std::nullopt;
-        const QString name = inhalt.mid(pos + 1, ende - pos - 1);
-        if (name.isEmpty() || name.contains(u'/') || name.contains(u' '))
-            return std::nullopt;
-        const QString auf = QLatin1Char('<') + name + QLatin1Char('>');
-        const QString zu = QStringLiteral("</") + name + QLatin1Char('>');
-        const qsizetype schluss = inhalt.indexOf(zu, ende + 1);
-        if (schluss < 0 || QStringView(inhalt).mid(ende + 1, schluss - ende - 1).contains(auf))
-            return std::nullopt;
-        namen.insert(name);
-        pos = schluss + zu.size();
-    }
-}
-
 const Bereich* findeBereich(const QString& bereich) {
     for (const auto& b : bereiche)
         if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
@@ -599,52 +571,58 @@ bool TQuiranTools::hatUngesicherteAenderungen() {
 
 bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdentisch,
                                    bool oeffneAusGespeicherterDatei, bool ueberpruefeRegion) {
-    bool fehler = false;
-    QString dataContent;
-    QString alternativContent;
+    regionIstIdentisch = true;
     if (!oeffneAusGespeicherterDatei) {
         QString inhalt;
         const QString vorlage = getPathToDataFolder() + dateiName(VORLAGE_NAME, EXT_TEILE);
-        if (TVizuruz::load(vorlage, true, inhalt, false))
-            alternativContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
-        else
-            fehler = true;
-    } else {
-        const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
-        const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
-        const QString datei = ordner.isEmpty() ? QString() : projektDatei(ordner, EXT_TEILE);
-        // A parts file without its whole outer element is damaged: taking it for a project without parts
-        // would lose the parts with the next save.
-        if (datei.isEmpty() || !TVizuruz::loadElement(datei, XmlProjekt::xml, dataContent))
-            fehler = true;
+        if (!TVizuruz::load(vorlage, true, inhalt, false))
+            return false;
+        writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
+        const QString alternativContent = contentOfXmlTag(XmlProjekt::xml, inhalt, false);
+        erstelleObjekte(QString(), contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false),
+                        bereich, false);
+        return true;
     }
-    if (fehler)
+    const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
+    const QString datei = ordner.isEmpty() ? QString() : projektDatei(ordner, EXT_TEILE);
+    // A parts file without its whole outer element is damaged: taking it for a project without parts
+    // would lose the parts with the next save.
+    QString dokument;
+    if (datei.isEmpty() || !TVizuruz::loadDokument(datei, XmlProjekt::xml, dokument))
         return false;
 
     writelnQuiran(QStringLiteral("\r\nProgrammteile laden..."));
-    regionIstIdentisch = true;
-    // The parts element is taken out once for all parts: it holds every stored sizing.
-    const QString teile = contentOfXmlTag(XmlProjekt::programmteile, dataContent, false);
-    const QString alternativeTeile = contentOfXmlTag(XmlProjekt::programmteile, alternativContent, false);
-    if (!oeffneAusGespeicherterDatei) {
-        erstelleObjekte(teile, alternativeTeile, bereich, false);
-        return true;
-    }
+    // One pass over the file finds its tags, the element of every part and whatever is damaged.
+    const auto index = std::make_shared<const TVizuruzIndex>(dokument);
+    const int wurzel = index->kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
+    const int teileElement = wurzel < 0 ? -1 : index->kind(wurzel, XmlProjekt::programmteile);
+    // So is a file whose parts element is damaged.
+    if (teileElement < 0 && !index->schaeden().empty())
+        return false;
     if (ueberpruefeRegion) {
-        const QString info = contentOfXmlTag(XmlProjekt::versionsinfo, dataContent, false);
-        const int regionID = contentOfXmlTagInt(XmlProjekt::regionID, info);
+        const int info = wurzel < 0 ? -1 : index->kind(wurzel, XmlProjekt::versionsinfo);
+        const int region = info < 0 ? -1 : index->kind(info, XmlProjekt::regionID);
+        const int regionID = region < 0 ? 0 : StrToIntTolerant(index->inhalt(region));
         if (regionID != 0 && quiranSprache)
             regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
     }
-    if (regionIstIdentisch || !ueberpruefeRegion) {
-        // Each part's element is looked for in the whole parts file; those the file does not hold are
-        // known from one pass, so that only the parts it holds cost a search.
-        const std::optional<QSet<QString>> vorhanden = direkteElemente(teile);
-        for (const auto& b : bereiche) {
-            const bool fehlt = vorhanden && !vorhanden->contains(QString(b.key));
-            erstelleObjekte(fehlt ? QString() : teile, alternativeTeile, b.key, true);
+    if (!regionIstIdentisch && ueberpruefeRegion)
+        return true;
+    if (teileElement >= 0) {
+        // A part whose opening tag is damaged, and whose element therefore is not there, is lost whole.
+        for (const TVizuruzIndex::Schaden& s : index->schaeden()) {
+            if (s.art != TVizuruzIndex::t_Schadensart::OHNE_OEFFNUNG || s.element != teileElement)
+                continue;
+            if (const Bereich* b = findeBereich(index->tagName(s.pos).toString())) {
+                ladeverluste.beginneTeil(programmteilName(b->teil));
+                meldeLadeverlust(this, {9327, QStringLiteral("alle Eingaben und Ergebnisse")},
+                                 QStringLiteral("XML-Fehler: </%1> ohne <%1>").arg(b->key));
+            }
         }
     }
+    for (const auto& b : bereiche)
+        erstelleGeladenenTeil(b.key, b.teil, index, teileElement);
     return true;
 }
 
@@ -653,37 +631,21 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     const Bereich* b = findeBereich(bereich);
     if (!b)
         return;
+    if (oeffneAusGespeicherterDatei) {
+        erstelleGeladenenTeil(b->key, b->teil, std::make_shared<const TVizuruzIndex>(teile),
+                              TVizuruzIndex::WURZEL);
+        return;
+    }
     QString teil = contentOfXmlTag(b->key, teile, false);
     bool starteAnwendung = false;
-    if (teil.isEmpty() && !oeffneAusGespeicherterDatei) {
+    if (teil.isEmpty()) {
         teil = contentOfXmlTag(b->key, alternativeTeile, false);
         starteAnwendung = true;
     }
     const auto& fabrik = quiranFabriken().programmteile[b->teil];
-    // A part without its manager in this build was added from an empty template element: its stored
-    // element marks it as present even when it is empty.
-    const bool erstellen =
-        oeffneAusGespeicherterDatei
-            ? !teil.isEmpty() || (!fabrik && teile.contains(xmlTag(b->key, QString(), false)))
-            : true;
     auto* feld = managerFeld(b->teil);
     feld->reset();
-    if (oeffneAusGespeicherterDatei && teil.isEmpty()) {
-        // An element that opens and never closes is a part lost to damage, not a part never made.
-        const QString auf = QLatin1Char('<') + b->key + QLatin1Char('>');
-        const qsizetype pos = teile.indexOf(auf);
-        if (pos >= 0 &&
-            !QStringView(teile).sliced(pos + auf.size()).startsWith(QStringLiteral("</") + b->key)) {
-            ladeverluste.beginneTeil(programmteilName(b->teil));
-            meldeLadeverlust(this, {9327, QStringLiteral("alle Eingaben und Ergebnisse")},
-                             QStringLiteral("XML-Fehler: <%1> wird nicht geschlossen").arg(b->key));
-        }
-    }
-    if (!erstellen)
-        return;
     ladeverluste.beginneTeil(programmteilName(b->teil));
-    if (oeffneAusGespeicherterDatei)
-        geladeneElemente.append({b->teil, teil, true});
     if (fabrik) {
         *feld = fabrik(this, starteAnwendung, teil);
         if (*feld)
@@ -691,6 +653,62 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     } else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
     writelnQuiran(QString(b->key) + QStringLiteral(" geladen"));
+}
+
+void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil teilNr,
+                                         const std::shared_ptr<const TVizuruzIndex>& index,
+                                         int teileElement) {
+    auto* feld = managerFeld(teilNr);
+    feld->reset();
+    if (teileElement < 0)
+        return;
+    int element = index->kind(teileElement, key);
+    // A part that never closes holds the parts after it.
+    if (element < 0 && !index->schaeden().empty())
+        element = index->nachfahre(teileElement, key);
+    if (element < 0)
+        return;
+    ladeverluste.beginneTeil(programmteilName(teilNr));
+    if (!index->element(element).geschlossen) {
+        // An element that opens and never closes is a part lost to damage, not a part never made.
+        meldeLadeverlust(this, {9327, QStringLiteral("alle Eingaben und Ergebnisse")},
+                         QStringLiteral("XML-Fehler: <%1> wird nicht geschlossen").arg(key));
+        return;
+    }
+    meldeSchaeden(this, *index, element,
+                  [teilNr](QStringView tag) { return bereichDesElements(teilNr, tag); });
+    const QString teil = index->inhalt(element).toString();
+    const auto& fabrik = quiranFabriken().programmteile[teilNr];
+    // A part without its manager in this build was added from an empty template element: its stored
+    // element marks it as present even when it is empty.
+    if (teil.isEmpty() && fabrik)
+        return;
+    geladeneElemente.append({teilNr, teil, true});
+    if (fabrik) {
+        // The part's readers find the tags of its content here while it is made.
+        aktuellesLadeelement = {index, element, teil};
+        const auto vergiss = qScopeGuard([this] { aktuellesLadeelement = {}; });
+        *feld = fabrik(this, false, teil);
+        if (*feld) {
+            (*feld)->nachErstellung(false, teil);
+            (*feld)->pruefeGeladeneWerte();
+        }
+    } else
+        *feld = std::make_unique<TQuiranRohProgrammteil>(this, key, teil);
+    writelnQuiran(QString(key) + QStringLiteral(" geladen"));
+}
+
+const TQuiranTools::t_Ladeelement* TQuiranTools::ladeelement(const QString& xml) const {
+    const t_Ladeelement& l = aktuellesLadeelement;
+    return l.index && !xml.isEmpty() && xml.size() == l.inhalt.size() &&
+                   xml.constData() == l.inhalt.constData()
+               ? &l
+               : nullptr;
+}
+
+bool TQuiranTools::stehtImGeladenenTeil(QLatin1String tag) const {
+    const t_Ladeelement& l = aktuellesLadeelement;
+    return !l.index || l.index->nachfahre(l.element, tag) >= 0;
 }
 
 QString TQuiranTools::createXML() {
@@ -823,6 +841,11 @@ bool TQuiranTools::ladeProjektkopf(const QString& ordner, const QString& alterna
     const bool gelesen = !ordner.isEmpty() &&
                          TVizuruz::loadElement(projektDatei(ordner, EXT_PROJEKT), XmlProjekt::xml, inhalt);
     if (gelesen) {
+        // What is damaged in the header costs its fields as the user knows them.
+        ladeverluste.beginneTeil({2229, QStringLiteral("Projekt")}, t_Ladedatei::KOPF);
+        const TVizuruzIndex index(inhalt);
+        meldeSchaeden(this, index, TVizuruzIndex::WURZEL,
+                      [](QStringView tag) { return TQuiranProjekt::feldName(tag); });
         const QString ordnerName = QDir(ordner).dirName();
         projektverwaltung.reset(TQuiranProjekt::loadFromXML(this, inhalt, false, ordnerName));
         // The folder names the project, as in the project list, whatever number its header holds:
@@ -898,10 +921,21 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
 bool TQuiranTools::nimmLadeverlusteHin() {
     const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
     const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
-    // The copy is made before the question: whatever the answer, no later save can take it away.
-    QString fehler;
-    const QString kopie =
-        ordner.isEmpty() ? QString() : bewahreBeschaedigteDatei(projektDatei(ordner, EXT_TEILE), fehler);
+    // The copies are made before the question: whatever the answer, no later save can take them away.
+    QStringList kopien;
+    QStringList fehler;
+    for (const auto& [datei, endung] :
+         {std::pair{t_Ladedatei::KOPF, EXT_PROJEKT}, std::pair{t_Ladedatei::TEILE, EXT_TEILE}}) {
+        if (!ladeverluste.betrifft(datei))
+            continue;
+        QString grund;
+        const QString kopie =
+            ordner.isEmpty() ? QString() : bewahreBeschaedigteDatei(projektDatei(ordner, endung), grund);
+        if (kopie.isEmpty())
+            fehler << grund;
+        else
+            kopien << kopie;
+    }
     QString text =
         getLocalizedString(9320, QStringLiteral("Das Projekt <X> konnte nicht vollständig gelesen werden. "
                                                 "Nicht gelesen wurde:"));
@@ -913,14 +947,15 @@ bool TQuiranTools::nimmLadeverlusteHin() {
         text += getLocalizedString(v.liste);
     }
     text += QStringLiteral("\r\n\r\n");
-    if (!kopie.isEmpty())
+    if (!kopien.isEmpty())
         text += getLocalizedString(9321, QStringLiteral("Die beschädigte Datei ist unverändert als <X> im "
                                                         "Projektordner aufbewahrt."))
-                    .replace(QLatin1String("<X>"), kopie);
-    else
-        text += getLocalizedString(9322, QStringLiteral("Die beschädigte Datei konnte nicht aufbewahrt "
+                    .replace(QLatin1String("<X>"), kopien.join(QStringLiteral(", ")));
+    if (!fehler.isEmpty())
+        text += (kopien.isEmpty() ? QString() : QStringLiteral(" ")) +
+                getLocalizedString(9322, QStringLiteral("Die beschädigte Datei konnte nicht aufbewahrt "
                                                         "werden: <X>"))
-                    .replace(QLatin1String("<X>"), fehler);
+                    .replace(QLatin1String("<X>"), fehler.join(QStringLiteral("; ")));
     text += QStringLiteral("\r\n\r\n") +
             getLocalizedString(9323, QStringLiteral("Möchten Sie mit dem Gelesenen weiterarbeiten? Was nicht "
                                                     "gelesen wurde, fehlt dem Projekt dann beim nächsten "

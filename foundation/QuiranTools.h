@@ -21,6 +21,7 @@ class QSettings;
 struct t_Schreibergebnis;
 class TQuiranSpracheinstellungen;
 class TQuiranProjekt;
+class TVizuruzIndex;
 // The classes behind the owned objects belong to higher subsystems; callers that include their
 // headers get them typed through the accessor templates below.
 class TQuiranDatabaseAccess;
@@ -127,6 +128,20 @@ public:
     TQuiranAusdruckBasis* getDruck() const { return druck.get(); }
     // What the current load left out; the parts' readers report to it through meldeLadeverlust.
     TQuiranLadeverluste& getLadeverluste() const { return ladeverluste; }
+    // While a part is made from a project file: the file's tags, found once, and the part's element
+    // with the content handed to the part's factory. A reader of that very content (TQuiranXmlLeser)
+    // takes the tags found instead of reading the text once more.
+    struct t_Ladeelement {
+        std::shared_ptr<const TVizuruzIndex> index;
+        int element = -1;
+        QString inhalt;
+    };
+    // The part's element when xml is the content being loaded (the same text, not a copy of it);
+    // nullptr otherwise.
+    const t_Ladeelement* ladeelement(const QString& xml) const;
+    // Whether the element of the part being made holds an element tag at any depth; true while no part
+    // is being made from a file.
+    bool stehtImGeladenenTeil(QLatin1String tag) const;
     TQuiranUpdaterBasis* getUpdater() const { return tvu.get(); }
 
     QString getPathToSaveFolder() const { return saveDir; }
@@ -275,6 +290,10 @@ private:
     // The folder of the project below basis, with what a killed save or rename left there sorted out.
     QString sichererProjektordner(const QString& basis, const QString& projekt);
     bool ladeProjektkopf(const QString& ordner, const QString& alternativePath);
+    // Makes the part teil (its area key key) from its element in the project file that index holds,
+    // whose parts element is teileElement, and reports what is damaged in it.
+    void erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil teil,
+                               const std::shared_ptr<const TVizuruzIndex>& index, int teileElement);
     t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                              const QString& alternativePath);
     bool nimmLadeverlusteHin();
@@ -298,6 +317,7 @@ private:
     };
     QString gesicherterKopf;
     mutable TQuiranLadeverluste ladeverluste;
+    t_Ladeelement aktuellesLadeelement;
     QString gesicherteInfo;
     QList<t_GesicherterTeil> gesicherteTeile;
     // The element of each part as the last load read it.

@@ -13,9 +13,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -91,6 +93,24 @@ int kodierungDerBytes(QByteArrayView b) {
     if (beginntMit({'{', '\r'}))
         return TVizuruz::KODIERUNG_RTF;
     return TVizuruz::KODIERUNG_ANSI;
+}
+
+// The scrambled UTF-16LE text of bytes (without its byte-order mark), unscrambled; the characters
+// are read four at a time.
+QString entschluesselt(QByteArrayView bytes) {
+    const qsizetype n = bytes.size() / 2;
+    QString text(n, Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(text.data());
+    const char* b = bytes.data();
+    constexpr quint64 VIER = quint64(SCHLUESSEL) * 0x0001000100010001ULL;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const quint64 block = qFromLittleEndian<quint64>(b + 2 * i) ^ VIER;
+        qToUnaligned(qToLittleEndian(block), z + i);
+    }
+    for (; i < n; ++i)
+        z[i] = char16_t(qFromLittleEndian<quint16>(b + 2 * i) ^ SCHLUESSEL);
+    return text;
 }
 
 // Where the text of the element just closed by the reader ends: its closing tag is the last "</"
@@ -209,6 +229,11 @@ TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Er
         if (kodierung == KODIERUNG_UTF16LE || kodierung == KODIERUNG_UTF32LE) {
             if (bytes.size() % 2 != 0) {
                 Error = true;
+                return;
+            }
+            if (Kodiert) {
+                // Decoded and unscrambled in one pass: a project file holds millions of characters.
+                Content = entschluesselt(QByteArrayView(bytes).sliced(2));
                 return;
             }
             QStringDecoder decoder(QStringDecoder::Utf16LE,
@@ -420,9 +445,20 @@ QStringList TVizuruz::contentListOfXmlTag(const QString& tag, const QString& xml
 }
 
 QString TVizuruz::convert(QString Text) {
-    // A text handed over whole (a file just read) is changed in place rather than copied.
-    for (QChar& c : Text)
-        c = QChar(char16_t(c.unicode() ^ SCHLUESSEL));
+    // A text handed over whole (a file just read) is changed in place rather than copied, four
+    // characters at a time: a project file holds millions.
+    char16_t* z = reinterpret_cast<char16_t*>(Text.data());
+    const qsizetype n = Text.size();
+    constexpr quint64 VIER = quint64(SCHLUESSEL) * 0x0001000100010001ULL;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 block;
+        std::memcpy(&block, z + i, sizeof block);
+        block ^= VIER;
+        std::memcpy(z + i, &block, sizeof block);
+    }
+    for (; i < n; ++i)
+        z[i] ^= SCHLUESSEL;
     return Text;
 }
 
@@ -450,6 +486,17 @@ bool TVizuruz::load(const QString& Path, bool kodiert, QString& Content, bool Fr
 }
 
 bool TVizuruz::loadElement(const QString& Path, const QString& tag, QString& Content) {
+    QString text;
+    if (!loadDokument(Path, tag, text)) {
+        Content.clear();
+        return false;
+    }
+    const QStringView kern = QStringView(text).trimmed();
+    Content = kern.sliced(tag.size() + 2, kern.size() - 2 * tag.size() - 5).toString();
+    return true;
+}
+
+bool TVizuruz::loadDokument(const QString& Path, const QString& tag, QString& Content) {
     Content.clear();
     QString text;
     if (!load(Path, true, text, false))
@@ -459,7 +506,7 @@ bool TVizuruz::loadElement(const QString& Path, const QString& tag, QString& Con
     const QStringView kern = QStringView(text).trimmed();
     if (kern.size() < auf.size() + zu.size() || !kern.startsWith(auf) || !kern.endsWith(zu))
         return false;
-    Content = kern.sliced(auf.size(), kern.size() - auf.size() - zu.size()).toString();
+    Content = std::move(text);
     return true;
 }
 

@@ -107,6 +107,10 @@ public:
     // outer element tag; False when the file cannot be read or does not hold that whole element (a
     // cut-off, foreign or unscrambled file), so that a damaged file is never taken for an empty one.
     static bool loadElement(const QString& Path, const QString& tag, QString& Content);
+    // The file loadElement reads, whole, when it holds that whole element: Content is the file's text,
+    // the element and blanks around it. Nothing is copied out of it (a parts file holds millions of
+    // characters).
+    static bool loadDokument(const QString& Path, const QString& tag, QString& Content);
     static void saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
                          bool toUtf8);
     // The scrambled (konvertieren) or plain UTF-16 file of saveFile, with the cause of a failure.

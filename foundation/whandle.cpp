@@ -15,6 +15,10 @@
 #include <QStandardPaths>
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -118,6 +122,81 @@ double StrToFloatTolerant(QStringView text) {
     s = s.first(std::min<qsizetype>(fehler, s.size()));
     fehler = parseReal(s, value);
     return fehler < 0 ? value : 0.0;
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// The value of the eight decimal digits from z on; -1 when one of them is no digit.
+qint64 achtZiffern(const char16_t* z) {
+    const __m128i d =
+        _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z)), _mm_set1_epi16(u'0'));
+    const __m128i ueber9 = _mm_subs_epu16(d, _mm_set1_epi16(9));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(ueber9, _mm_setzero_si128())) != 0xFFFF)
+        return -1;
+    // Pairs of digits, then fours of them.
+    const __m128i paare = _mm_madd_epi16(d, _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1));
+    const __m128i vierer =
+        _mm_madd_epi16(_mm_packs_epi32(paare, paare), _mm_setr_epi16(100, 1, 100, 1, 0, 0, 0, 0));
+    return qint64(_mm_cvtsi128_si32(vierer)) * 10000 + _mm_cvtsi128_si32(_mm_srli_si128(vierer, 4));
+}
+#endif
+
+// The numbers the program writes ("-12.345000000"): a sign, digits and one separator, where the digits
+// fit a double's mantissa. The quotient of two exact doubles is the correctly rounded value, as the
+// general conversion gives it, at a fraction of its cost; nothing for any other text.
+std::optional<double> programmzahl(QStringView s) {
+    static constexpr double ZEHNER[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char16_t* z = s.utf16();
+    const char16_t* ende = z + s.size();
+    const bool negativ = z < ende && *z == u'-';
+    z += negativ ? 1 : 0;
+    // At most 19 digits and the separator: the digits fit 64 bits.
+    if (ende - z > 20)
+        return std::nullopt;
+    quint64 m = 0;
+    const char16_t* start = z;
+    for (; z < ende && quint16(*z - u'0') < 10; ++z)
+        m = m * 10 + (*z - u'0');
+    qsizetype ziffern = z - start;
+    qsizetype nachkomma = 0;
+    if (z < ende && (*z == u'.' || *z == u',')) {
+        const char16_t* bruch = ++z;
+#if defined(__SSE2__)
+        // Nine decimals are eight at once and one more.
+        for (qint64 acht = 0; ende - z >= 8 && (acht = achtZiffern(z)) >= 0; z += 8)
+            m = m * 100000000 + quint64(acht);
+#endif
+        for (; z < ende && quint16(*z - u'0') < 10; ++z)
+            m = m * 10 + (*z - u'0');
+        nachkomma = z - bruch;
+        ziffern += nachkomma;
+    }
+    if (z != ende || ziffern == 0 || ziffern > 19 || m > (quint64(1) << 53) || nachkomma > 22)
+        return std::nullopt;
+    const double v = double(m) / ZEHNER[nachkomma];
+    return negativ ? -v : v;
+}
+
+} // namespace
+
+std::optional<double> gespeicherteZahl(QStringView text) {
+    if (const std::optional<double> z = programmzahl(text))
+        return z;
+    const QStringView s = text.trimmed();
+    double value = 0.0;
+    const int fehler = parseReal(s, value);
+    if (fehler < 0)
+        return value;
+    if (fehler >= s.size() || s[fehler] != u',')
+        return std::nullopt;
+    QString mitPunkt = s.toString();
+    mitPunkt[fehler] = u'.';
+    if (parseReal(mitPunkt, value) < 0)
+        return value;
+    return std::nullopt;
 }
 
 int StrToIntTolerant(const QString& text) {

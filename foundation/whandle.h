@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 // Text to number; never throws. "." is the decimal separator whatever the locale; a comma at the
 // first invalid place counts as one, and a trailing rest is ignored. Unreadable text gives 0.
@@ -20,6 +21,10 @@ double StrToFloatTolerant(QStringView text);
 // the number; the sign of a leading minus is kept. Unreadable text gives 0.
 int StrToIntTolerant(const QString& text);
 int StrToIntTolerant(QStringView text);
+// A number as the program stores it, read strictly: the whole text, blanks around it aside, is a real
+// of the tolerant reader's grammar with "." or "," as its separator, and finite. Nothing for any other
+// text, the empty one, "nan", "inf" and hexadecimal included.
+std::optional<double> gespeicherteZahl(QStringView text);
 
 // The ANSI code page of the files the program reads and writes is Windows-1252, the OEM code page of
 // the GAEB files is 850, each from a fixed table. Characters a code page cannot hold become "?".

@@ -6,6 +6,7 @@
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 TAnforderungenPartner::~TAnforderungenPartner() = default;
@@ -203,6 +204,18 @@ t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) 
     if (!istGleich(value, wasserhaerte, QUIRAN_EPS))
         wasserhaerte = value;
     return D;
+}
+
+void TAusdehnungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace A = XmlAnforderungen;
+    bringeInGrenzen(bereich, {{A::hoehe, [this] { return double(hoehe); }, GRENZEN_HOEHE,
+                               [this](double v) { setHoehe(doubleToIntSafe(v)); }},
+                              {A::durchmesser, [this] { return double(durchmesser); }, GRENZEN_DURCHMESSER,
+                               [this](double v) { setDurchmesser(doubleToIntSafe(v)); }}});
+    // Without softening the hardness is not stored.
+    if (enthaertung)
+        bringeInGrenzen(bereich, {{A::wasserhaerte, [this] { return wasserhaerte; }, GRENZEN_WASSERHAERTE,
+                                   [this](double v) { setWasserhaerte(v); }}});
 }
 
 t_DialogueForPermission TAusdehnungAnforderungen::setHoehe(int value) {
@@ -410,24 +423,16 @@ QString TAusdehnungAnforderungen::createXML() const {
 std::unique_ptr<TAusdehnungAnforderungen>
 TAusdehnungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::anforderungen, xmlContent, false);
-    const int mehrPumpen = TVizuruz::contentOfXmlTagInt(XmlAnforderungen::mehrPumpen, c);
+    namespace A = XmlAnforderungen;
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::anforderungen);
+    const auto mehrPumpen = static_cast<t_enumMehrpumpenanlage>(
+        c.ganzzahl(A::mehrPumpen, KEINE, ZWEI_VERBUNDENE_STATIONEN, KEINE));
     return std::make_unique<TAusdehnungAnforderungen>(
-        toolsObject, einsatzbereich,
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::anforderungenDasErsteMalGeoeffnet, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::autoBetriebNachspeisungStoermeldung, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::trinkwassernetz, c),
-        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::hoehe, c),
-        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::durchmesser, c),
-        mehrPumpen >= KEINE && mehrPumpen <= ZWEI_VERBUNDENE_STATIONEN
-            ? static_cast<t_enumMehrpumpenanlage>(mehrPumpen)
-            : KEINE,
-        TVizuruz::contentOfXmlTagDbl(XmlAnforderungen::wasserhaerte, c),
-        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::entgasungGewaehlt, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entschlammungSchutzAnlage, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entschlammungSchutzErzeuger, c),
-        TVizuruz::contentOfXmlTagInt(XmlAnforderungen::entschlammungSchutzDurchGewaehlt, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::entgasungManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlAnforderungen::msrOptElektroKapErmittlungGewaehlt, c),
-        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung);
+        toolsObject, einsatzbereich, c.wahr(A::anforderungenDasErsteMalGeoeffnet),
+        c.wahr(A::autoBetriebNachspeisungStoermeldung), c.wahr(A::trinkwassernetz), c.ganzzahl(A::hoehe),
+        c.ganzzahl(A::durchmesser), mehrPumpen, c.zahl(A::wasserhaerte), c.ganzzahl(A::entgasungGewaehlt),
+        c.wahr(A::entschlammungSchutzAnlage), c.wahr(A::entschlammungSchutzErzeuger),
+        c.ganzzahl(A::entschlammungSchutzDurchGewaehlt), c.wahr(A::entgasungManuell),
+        c.wahr(A::msrOptElektroKapErmittlungGewaehlt), c.wahr(XmlHeizung::expertenmodus), starteAnwendung);
 }

@@ -73,6 +73,9 @@ public:
     int getEntschlSchutzDurchGewaehlt() const;
 
     t_DialogueForPermission setWasserhaerte(double value);
+    // For requirements read from a project file: those outside their setters' limits are reported as
+    // damage of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setHoehe(int value);
     t_DialogueForPermission setDurchmesser(int value);
     t_DialogueForPermission setAutoBetriebNachspeisungStoermeldung(bool value, bool expertenModus,

@@ -19,7 +19,7 @@
 class QPainter;
 class TQuiranDatabaseAccess;
 class THeizungsanlageMsrOptionen;
-class TAuslegungXmlLeser;
+class TQuiranXmlLeser;
 
 // Nothing chosen (magWahl, dsWahlPumpe, dsWahlKompressor).
 inline constexpr int KEINE_WAHL = -1;
@@ -240,7 +240,9 @@ public:
     bool isIdentic(const TAuslegungsWerte& werte) const;
     bool isNurEntgasungIdentic(bool forMAG, double cPe, double cP0, double cV, double cTemp, double cPSoll,
                                bool cGlycol, bool cTrinkwassernetz) const;
-    static t_quiran4Ergebnis loadQuiran4ErgebnisXML(const QString& xmlContent);
+    // Damage is reported for the load of tools.
+    static t_quiran4Ergebnis loadQuiran4ErgebnisXML(const QString& xmlContent,
+                                                    const TQuiranTools* tools = nullptr);
     static QString createQuiran4ErgebnisXML(const t_quiran4Ergebnis& ergebnis);
     t_DialogueForPermission checkQuiran4Wahl(const t_quiran4Ergebnis& ergebnis);
 
@@ -372,7 +374,7 @@ private:
     // ---- Persistence (AusdehnungAuslegungXml.cpp) ----
     static QString auslegungInXmlSchreiben(const TAusdehnungAuslegung& auslegung);
     static std::unique_ptr<TAusdehnungAuslegung> auslegungAusXmlLesen(TQuiranTools* toolsObject,
-                                                                      const TAuslegungXmlLeser& xml);
+                                                                      const TQuiranXmlLeser& xml);
 
     bool istSchweiz() const;
 

@@ -5,6 +5,7 @@
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <climits>
@@ -133,13 +134,15 @@ bool TAusdehnungAuslegung::isNurEntgasungIdentic(bool forMAG, double cPe, double
 
 // ---- Predecessor result -------------------------------------------------------------------------
 
-t_quiran4Ergebnis TAusdehnungAuslegung::loadQuiran4ErgebnisXML(const QString& xmlContent) {
+t_quiran4Ergebnis TAusdehnungAuslegung::loadQuiran4ErgebnisXML(const QString& xmlContent,
+                                                               const TQuiranTools* tools) {
     t_quiran4Ergebnis res;
-    const QString inner = TVizuruz::contentOfXmlTag(XmlQuiran4::quiran4Ergebnis, xmlContent, false);
-    res.Vorhanden = !inner.isEmpty() && TVizuruz::contentOfXmlTagBool(XmlQuiran4::vorhanden, inner);
-    res.Typ = TVizuruz::contentOfXmlTag(XmlQuiran4::typ, inner, true);
-    res.Volumen = TVizuruz::contentOfXmlTagInt(XmlQuiran4::volumen, inner);
-    res.Anzahl = TVizuruz::contentOfXmlTagInt(XmlQuiran4::anzahl, inner);
+    const TQuiranXmlLeser inner =
+        TQuiranXmlLeser::teilbereich(tools, AUSWAHL, xmlContent, XmlQuiran4::quiran4Ergebnis);
+    res.Vorhanden = !inner.leer() && inner.wahr(XmlQuiran4::vorhanden);
+    res.Typ = inner.text(XmlQuiran4::typ);
+    res.Volumen = inner.ganzzahl(XmlQuiran4::volumen);
+    res.Anzahl = inner.ganzzahl(XmlQuiran4::anzahl);
     return res;
 }
 

@@ -7,82 +7,12 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
-#include "foundation/VizuruzIndex.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <memory>
-
-// A stretch of a stored sizing's XML. The tags of the whole text are found once, so every value is
-// read without searching the text again; what is read is what TVizuruz reads from the stretch's text.
-class TAuslegungXmlLeser {
-public:
-    // The whole of xml.
-    explicit TAuslegungXmlLeser(const QString& xml)
-        : index(std::make_shared<const TVizuruzIndex>(xml)), a(index->ganz()), schlicht(index->schlicht(a)) {}
-
-    // The content of the first element tag, not unmasked.
-    QStringView roh(QLatin1String tag) const {
-        const TVizuruzIndex::Ausschnitt r = index->inhalt(TTag(tag).sicht(), a);
-        return QStringView(index->text()).sliced(r.von, r.bis - r.von);
-    }
-    QString text(QLatin1String tag) const {
-        // Unmasking changes only text with an entity.
-        const QStringView t = roh(tag);
-        return t.contains(u'&') ? TVizuruz::demaskiere(t.toString()) : t.toString();
-    }
-    int ganzzahl(QLatin1String tag) const { return StrToIntTolerant(roh(tag)); }
-    double zahl(QLatin1String tag) const { return StrToFloatTolerant(roh(tag)); }
-    bool wahr(QLatin1String tag) const { return ganzzahl(tag) == 1; }
-    // The content of the first element tag.
-    TAuslegungXmlLeser fragment(QLatin1String tag) const {
-        const TVizuruzIndex::Ausschnitt f = index->inhalt(TTag(tag).sicht(), a);
-        return TAuslegungXmlLeser(index, f, schlicht || index->schlicht(f));
-    }
-    QString alsText() const { return index->text(a); }
-    bool leer() const { return QStringView(index->text()).sliced(a.von, a.bis - a.von).trimmed().isEmpty(); }
-
-    // The entries eintrag of the first list element liste; throws EQuiranXmlFehler when the list cannot
-    // be parsed. Text that the program would not have written takes the full parser.
-    QList<TAuslegungXmlLeser> eintraege(QLatin1String liste, QLatin1String eintrag) const {
-        QList<TAuslegungXmlLeser> res;
-        if (schlicht) {
-            for (const TVizuruzIndex::Ausschnitt& e :
-                 index->eintraege(TTag(liste).sicht(), a, TTag(eintrag).sicht()))
-                res.append(TAuslegungXmlLeser(index, e, true));
-        } else {
-            for (const QString& e :
-                 TVizuruz::contentListOfXmlTag(QString(liste), alsText(), QString(eintrag)))
-                res.append(TAuslegungXmlLeser(e));
-        }
-        return res;
-    }
-
-private:
-    // A tag of the XML vocabulary in UTF-16, made without taking memory from the heap: a stored sizing
-    // has thousands of values.
-    class TTag {
-    public:
-        explicit TTag(QLatin1String tag) : zeichen(tag.size()) {
-            for (qsizetype i = 0; i < tag.size(); ++i)
-                zeichen[i] = char16_t(uchar(tag.data()[i]));
-        }
-        QStringView sicht() const { return QStringView(zeichen.constData(), zeichen.size()); }
-
-    private:
-        QVarLengthArray<char16_t, 48> zeichen;
-    };
-
-    TAuslegungXmlLeser(std::shared_ptr<const TVizuruzIndex> index, TVizuruzIndex::Ausschnitt a, bool schlicht)
-        : index(std::move(index)), a(a), schlicht(schlicht) {}
-
-    std::shared_ptr<const TVizuruzIndex> index;
-    TVizuruzIndex::Ausschnitt a;
-    bool schlicht = false;
-};
 
 namespace {
 
@@ -91,21 +21,10 @@ namespace X = XmlAuslegung;
 // Reals are stored with 9 decimals.
 constexpr quint8 NACHKOMMA = 9;
 
-using Leser = TAuslegungXmlLeser;
+using Leser = TQuiranXmlLeser;
 
-// The entries of a list element found in xml. A list that cannot be parsed reads as empty, so that one
-// damaged list does not cost the whole project; the load reports it as a loss of the stored sizings,
-// of which every list here is a piece.
-QList<Leser> eintraege(const TQuiranTools* tools, QLatin1String liste, const Leser& xml,
-                       QLatin1String eintrag) {
-    try {
-        return xml.eintraege(liste, eintrag);
-    } catch (const EQuiranXmlFehler& fehler) {
-        meldeLadeverlust(tools, {9324, QStringLiteral("gespeicherte Auslegungen")},
-                         QString::fromUtf8(fehler.what()));
-        return {};
-    }
-}
+// Every value and list here is a piece of the stored sizings, which is what damage costs.
+const t_LocalizedString GESPEICHERTE_AUSLEGUNGEN{9324, QStringLiteral("gespeicherte Auslegungen")};
 
 // ---- Writers ----
 
@@ -285,7 +204,7 @@ QString dsArrayXml(const t_DSArray& liste) {
 // ---- Nested readers ----
 
 t_TSB tsbLesen(const Leser& xml) {
-    const Leser c = xml.fragment(X::Zubehoer::tsb);
+    const Leser c = xml.element(X::Zubehoer::tsb);
     t_TSB tsb;
     tsb.ArtikelNr = c.text(X::Zubehoer::artikelnr);
     tsb.Groesse = c.zahl(X::Zubehoer::groesse);
@@ -295,25 +214,28 @@ t_TSB tsbLesen(const Leser& xml) {
 }
 
 t_enumDatanormBereich bereichLesen(QLatin1String tag, const Leser& xml) {
-    return xml.ganzzahl(tag) == ABSICHERUNG_WE_NR ? ABSICHERUNG_WE_NR : ABSICHERUNG_SYSTEM_NETZ;
+    return xml.ganzzahl(tag, ABSICHERUNG_SYSTEM_NETZ, ABSICHERUNG_WE_NR, ABSICHERUNG_SYSTEM_NETZ) ==
+                   ABSICHERUNG_WE_NR
+               ? ABSICHERUNG_WE_NR
+               : ABSICHERUNG_SYSTEM_NETZ;
 }
 
 quint8 byteLesen(QLatin1String tag, const Leser& xml) {
-    return static_cast<quint8>(std::clamp(xml.ganzzahl(tag), 0, 255));
+    return static_cast<quint8>(xml.ganzzahl(tag, 0, 255, 0));
 }
 
 quint16 wortLesen(QLatin1String tag, const Leser& xml) {
-    return static_cast<quint16>(std::clamp(xml.ganzzahl(tag), 0, 65535));
+    return static_cast<quint16>(xml.ganzzahl(tag, 0, 65535, 0));
 }
 
 // The accessories from the content of the element that holds one zubehoer element.
-t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
+t_Zubehoer zubehoerLesen(const Leser& xml) {
     namespace N = X::Nachspeisung;
-    const Leser c = xml.fragment(X::Zubehoer::zubehoer);
+    const Leser c = xml.element(X::Zubehoer::zubehoer);
     t_Zubehoer z;
     z.UndrolisErforderlich = c.wahr(X::Zubehoer::undrolisErforderlich);
 
-    for (const Leser& e : eintraege(tools, X::Undrolis::undrolisArray, c, X::Undrolis::undrolis)) {
+    for (const Leser& e : c.eintraege(X::Undrolis::undrolisArray, X::Undrolis::undrolis)) {
         namespace U = X::Undrolis;
         t_Undrolis u;
         u.Typ = e.text(U::typ);
@@ -329,7 +251,7 @@ t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
         z.Undrolis.append(u);
     }
 
-    for (const Leser& e : eintraege(tools, X::JorvAsen::jorvAsenArray, c, X::JorvAsen::jorvAsen)) {
+    for (const Leser& e : c.eintraege(X::JorvAsen::jorvAsenArray, X::JorvAsen::jorvAsen)) {
         namespace J = X::JorvAsen;
         t_JorvAsen j;
         j.Artikelnummer = e.text(J::artikelNr);
@@ -341,7 +263,7 @@ t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
         z.JorvAsen.append(j);
     }
 
-    for (const Leser& e : eintraege(tools, X::Ulmek::ulmekArray, c, X::Ulmek::ulmek)) {
+    for (const Leser& e : c.eintraege(X::Ulmek::ulmekArray, X::Ulmek::ulmek)) {
         namespace U = X::Ulmek;
         t_Ulmek u;
         u.Artikelnummer = e.text(U::artikelNr);
@@ -354,7 +276,7 @@ t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
         z.Entlueftung.append(u);
     }
 
-    for (const Leser& e : eintraege(tools, X::Plomik::plomikArray, c, X::Plomik::plomik)) {
+    for (const Leser& e : c.eintraege(X::Plomik::plomikArray, X::Plomik::plomik)) {
         namespace P = X::Plomik;
         t_Entschlammung p;
         p.Artikelnummer = e.text(P::artikelNr);
@@ -370,17 +292,14 @@ t_Zubehoer zubehoerLesen(const TQuiranTools* tools, const Leser& xml) {
     }
 
     // The softening units carry a value of the same name as the make-up unit: the make-up unit is the
-    // element beside the lists, not the one inside a softening entry.
-    QString ohneEnthaertung = c.alsText();
-    ohneEnthaertung.remove(
-        TVizuruz::xmlTag(X::JorvAsen::jorvAsenArray, c.roh(X::JorvAsen::jorvAsenArray).toString(), false));
-    const QString ns = TVizuruz::contentOfXmlTag(N::nachspeisung, ohneEnthaertung, false);
-    z.Nachspeisung.Typ = TVizuruz::contentOfXmlTagInt(N::typ, ns);
-    z.Nachspeisung.ArtikelNr = TVizuruz::contentOfXmlTag(N::artikelNr, ns, true);
-    z.Nachspeisung.Artikel = TVizuruz::contentOfXmlTag(N::artikel, ns, true);
-    z.Nachspeisung.Preis = TVizuruz::contentOfXmlTagDbl(N::preis, ns);
+    // element beside the lists.
+    const Leser ns = c.element(N::nachspeisung);
+    z.Nachspeisung.Typ = ns.ganzzahl(N::typ);
+    z.Nachspeisung.ArtikelNr = ns.text(N::artikelNr);
+    z.Nachspeisung.Artikel = ns.text(N::artikel);
+    z.Nachspeisung.Preis = ns.zahl(N::preis);
 
-    const Leser nv = c.fragment(N::nachspeisungNauvrel);
+    const Leser nv = c.element(N::nachspeisungNauvrel);
     z.NachspeisungNauvrel.ArtikelNr = nv.text(N::artikelNr);
     z.NachspeisungNauvrel.Artikel = nv.text(N::artikel);
     z.NachspeisungNauvrel.Preis = nv.zahl(N::preis);
@@ -417,18 +336,22 @@ t_MAG magLesen(const Leser& e) {
 }
 
 // The vessels of the magArray element in xml.
-t_MAGArray magArrayLesen(const TQuiranTools* tools, const Leser& xml) {
+t_MAGArray magArrayLesen(const Leser& xml) {
+    const QList<Leser> eintraege = xml.eintraege(X::Mag::magArray, X::Mag::mag);
     t_MAGArray liste;
-    for (const Leser& e : eintraege(tools, X::Mag::magArray, xml, X::Mag::mag))
+    liste.reserve(eintraege.size());
+    for (const Leser& e : eintraege)
         liste.append(magLesen(e));
     return liste;
 }
 
 // The stations of the dsArray element in xml.
-t_DSArray dsArrayLesen(const TQuiranTools* tools, const Leser& xml) {
+t_DSArray dsArrayLesen(const Leser& xml) {
     namespace D = X::Ds;
+    const QList<Leser> eintraege = xml.eintraege(D::dsArray, D::ds);
     t_DSArray liste;
-    for (const Leser& e : eintraege(tools, D::dsArray, xml, D::ds)) {
+    liste.reserve(eintraege.size());
+    for (const Leser& e : eintraege) {
         t_DS d;
         d.MAG_Art_ID = byteLesen(D::magArtID, e);
         d.Bezeichnung = e.text(D::bezeichnung);
@@ -442,11 +365,11 @@ t_DSArray dsArrayLesen(const TQuiranTools* tools, const Leser& xml) {
         d.Preis = e.zahl(D::preis);
         d.Druckanstieg = e.zahl(D::druckanstieg);
         d.KennlinienWMF = e.text(D::kennlinienWmf);
-        d.bsv = magLesen(e.fragment(D::bsv).fragment(X::Mag::mag));
-        d.bs = magLesen(e.fragment(D::bs).fragment(X::Mag::mag));
-        d.arrSteuergefaess = magArrayLesen(tools, e.fragment(D::arrSteuergefaess));
-        d.zubehoer = zubehoerLesen(tools, e);
-        liste.append(d);
+        d.bsv = magLesen(e.element(D::bsv).element(X::Mag::mag));
+        d.bs = magLesen(e.element(D::bs).element(X::Mag::mag));
+        d.arrSteuergefaess = magArrayLesen(e.element(D::arrSteuergefaess));
+        d.zubehoer = zubehoerLesen(e);
+        liste.append(std::move(d));
     }
     return liste;
 }
@@ -492,10 +415,11 @@ TAuslegungListe TAusdehnungAuslegung::loadXml(TQuiranTools* toolsObject, const Q
     Q_UNUSED(AOwnsObject);
     Q_UNUSED(einsatzbereich);
     TAuslegungListe liste;
-    const Leser c = Leser(xmlContent).fragment(XmlHeizung::ergebnisAuslegung);
+    const Leser c =
+        Leser(toolsObject, GESPEICHERTE_AUSLEGUNGEN, xmlContent).element(XmlHeizung::ergebnisAuslegung);
     if (c.leer())
         return liste;
-    for (const Leser& e : eintraege(toolsObject, X::auslegungsListe, c, X::auslegung)) {
+    for (const Leser& e : c.eintraege(X::auslegungsListe, X::auslegung)) {
         // An empty stored element is no sizing: the part calculates afresh instead of finding a gap.
         if (auto auslegung = auslegungAusXmlLesen(toolsObject, e))
             liste.push_back(std::move(auslegung));
@@ -572,8 +496,8 @@ QString TAusdehnungAuslegung::auslegungInXmlSchreiben(const TAusdehnungAuslegung
     return TVizuruz::xmlTag(X::auslegung, xml, false);
 }
 
-std::unique_ptr<TAusdehnungAuslegung>
-TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAuslegungXmlLeser& xml) {
+std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject,
+                                                                                 const TQuiranXmlLeser& xml) {
     if (xml.leer())
         return nullptr;
 
@@ -598,9 +522,8 @@ TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAus
     a->einsatzbereich = static_cast<qint8>(xml.ganzzahl(X::einsatzbereich));
     a->dsAusgewaehlt = xml.wahr(X::dsAusgewaehlt);
     a->bErgebnisAlternative = xml.wahr(X::ergebnisAlternative);
-    const int teil = xml.ganzzahl(X::auslegenFuer);
     a->auslegenFuer =
-        teil >= AUSWAHL && teil <= ERDWAERMEQUELLE ? static_cast<t_enumProgrammteil>(teil) : AUSWAHL;
+        static_cast<t_enumProgrammteil>(xml.ganzzahl(X::auslegenFuer, AUSWAHL, ERDWAERMEQUELLE, AUSWAHL));
     a->magPreis = xml.zahl(X::magPreis);
     a->region = xml.text(X::region);
     a->entschlammung = xml.wahr(X::entschlammung);
@@ -619,17 +542,14 @@ TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAus
     a->swkiFaktor = xml.zahl(X::swkiFaktor);
     a->qMini = xml.ganzzahl(X::qMini);
     a->qGes = xml.ganzzahl(X::qGes);
-    const int mehr = xml.ganzzahl(X::mehrPumpen);
-    a->mehrPumpen = mehr >= KEINE && mehr <= ZWEI_VERBUNDENE_STATIONEN
-                        ? static_cast<t_enumMehrpumpenanlage>(mehr)
-                        : KEINE;
+    a->mehrPumpen = static_cast<t_enumMehrpumpenanlage>(
+        xml.ganzzahl(X::mehrPumpen, KEINE, ZWEI_VERBUNDENE_STATIONEN, KEINE));
     a->laermschutz = xml.wahr(X::laermschutz);
     a->trinkwassernetz = xml.wahr(X::trinkwassernetz);
     a->enthaertung = xml.wahr(X::enthaertung);
     a->autoBetriebNachspStoer = xml.wahr(X::autoBetriebNachspStoer);
     a->dsGruppe = xml.ganzzahl(X::dsGruppe);
-    const int beste = xml.ganzzahl(X::besteLoesung);
-    a->besteLoesung = beste >= MAG && beste <= DS_KOMPRESSOR ? static_cast<t_enumLoesungstyp>(beste) : MAG;
+    a->besteLoesung = static_cast<t_enumLoesungstyp>(xml.ganzzahl(X::besteLoesung, MAG, DS_KOMPRESSOR, MAG));
     a->grundpreis = xml.zahl(X::grundpreis);
     a->entgasungGewaehlt = static_cast<qint8>(xml.ganzzahl(X::entgasungGewaehlt));
     a->dsWahlPumpe = xml.ganzzahl(X::dsWahlPumpe);
@@ -641,35 +561,46 @@ TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAus
     a->dsWithDorvikenSteuergefaess = xml.wahr(X::Ds::dsDorviMitSteuergefaess);
 
     a->tsb = tsbLesen(xml);
-    a->MAGs = magArrayLesen(toolsObject, xml.fragment(X::Mag::magLoesung));
-    a->magZubehoer = zubehoerLesen(toolsObject, xml.fragment(X::Zubehoer::magZubehoer));
-    a->DSs_Pumpen = dsArrayLesen(toolsObject, xml.fragment(X::Ds::dsPumpeLoesung));
-    a->DSs_Kompressoren = dsArrayLesen(toolsObject, xml.fragment(X::Ds::dsKompressorLoesung));
-    a->standardMAGs = magArrayLesen(toolsObject, xml.fragment(X::Mag::magGrundLoesung));
+    a->MAGs = magArrayLesen(xml.element(X::Mag::magLoesung));
+    a->magZubehoer = zubehoerLesen(xml.element(X::Zubehoer::magZubehoer));
+    a->DSs_Pumpen = dsArrayLesen(xml.element(X::Ds::dsPumpeLoesung));
+    a->DSs_Kompressoren = dsArrayLesen(xml.element(X::Ds::dsKompressorLoesung));
+    a->standardMAGs = magArrayLesen(xml.element(X::Mag::magGrundLoesung));
     a->dsStandardArrDorvikenSteuergefaess =
-        magArrayLesen(toolsObject, xml.fragment(X::Ds::dsStandardArrDorviSteuergefaess));
+        magArrayLesen(xml.element(X::Ds::dsStandardArrDorviSteuergefaess));
 
     // A stored choice must fit the stored lists; one that does not falls back to the best solution the
     // selection would have chosen (the first vessel solution, the cheapest priced station of the kind),
     // or to none when the list is empty, and takes that solution's price.
+    // Such a choice is damage, and told.
+    const auto meldeWahl = [toolsObject](QLatin1String tag, int wahl) {
+        meldeLadeverlust(toolsObject, GESPEICHERTE_AUSLEGUNGEN,
+                         QStringLiteral("<%1> ausserhalb seiner Liste: %2").arg(tag).arg(wahl));
+    };
     if (!a->MAGs.isEmpty()) {
         if (a->magWahl < 0 || a->magWahl >= a->MAGs.size()) {
+            meldeWahl(X::magWahl, a->magWahl);
             a->magWahl = 0;
             a->magPreis = a->magLoesungPreis(0);
         }
     } else if (a->magWahl != 0 && a->magWahl != KEINE_WAHL) {
+        meldeWahl(X::magWahl, a->magWahl);
         a->magWahl = KEINE_WAHL;
     }
-    const auto stationsWahl = [&a](const t_DSArray& liste, int& wahl, double& preis) {
+    const auto stationsWahl = [&a, &meldeWahl](QLatin1String tag, const t_DSArray& liste, int& wahl,
+                                               double& preis) {
         if (!liste.isEmpty()) {
-            if (wahl < 0 || wahl >= liste.size())
+            if (wahl < 0 || wahl >= liste.size()) {
+                meldeWahl(tag, wahl);
                 wahl = a->dsGuenstigsteStation(liste, preis);
+            }
         } else if (wahl != 0 && wahl != KEINE_WAHL) {
+            meldeWahl(tag, wahl);
             wahl = KEINE_WAHL;
         }
     };
-    stationsWahl(a->DSs_Pumpen, a->dsWahlPumpe, a->dsPreisPumpe);
-    stationsWahl(a->DSs_Kompressoren, a->dsWahlKompressor, a->dsPreisKompressor);
+    stationsWahl(X::dsWahlPumpe, a->DSs_Pumpen, a->dsWahlPumpe, a->dsPreisPumpe);
+    stationsWahl(X::dsWahlKompressor, a->DSs_Kompressoren, a->dsWahlKompressor, a->dsPreisKompressor);
     // The basic selection belongs to the vessel list entry by entry.
     if (a->standardMAGs.size() != a->MAGs.size())
         a->standardMAGs = a->MAGs;
@@ -677,11 +608,11 @@ TAusdehnungAuslegung::auslegungAusXmlLesen(TQuiranTools* toolsObject, const TAus
     std::unique_ptr<THeizungsanlageMsrOptionen> optionenMAG;
     std::unique_ptr<THeizungsanlageMsrOptionen> optionenDS;
     if (xml.wahr(X::Mag::magMsrEnabled))
-        optionenMAG = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.fragment(X::Mag::magMsr).alsText(),
-                                                          false, a.get(), a->auslegenFuer);
+        optionenMAG = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.element(X::Mag::magMsr), a.get(),
+                                                          a->auslegenFuer);
     if (xml.wahr(X::Ds::dsMsrEnabled))
-        optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.fragment(X::Ds::dsMsr).alsText(),
-                                                         false, a.get(), a->auslegenFuer);
+        optionenDS = THeizungsanlageMsrOptionen::loadXML(toolsObject, xml.element(X::Ds::dsMsr), a.get(),
+                                                         a->auslegenFuer);
     a->setzeMsrOptionen(std::move(optionenMAG), std::move(optionenDS));
     // Stored under another language, its texts show the one chosen now.
     a->folgeSprache();

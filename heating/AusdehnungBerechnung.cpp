@@ -7,6 +7,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -36,7 +37,7 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
                                              inputTemperaturen.get());
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     // The stored sizings come back as they were chosen, without any query or calculation.
     auslegungHeizung = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, HEIZUNGSANLAGE);
 }
@@ -71,6 +72,15 @@ QString TAusdehnungBerechnung::createXML() {
         xml += teil;
     TVizuruz::schliesseXML(xml, XmlBereich::heizungsanlage);
     return xml;
+}
+
+void TAusdehnungBerechnung::pruefeGeladeneWerte() {
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(HEIZUNGSANLAGE, QString(tag)); };
+    inputTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
+    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
+    inputErzeuger->pruefeGeladeneWerte(bereich(XmlHeizung::erzeuger));
+    inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
+    inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 
 void TAusdehnungBerechnung::setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {

@@ -92,6 +92,7 @@ public:
     ~TAusdehnungBerechnung() override;
 
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     // What the sizing asks of its part (AusdehnungBerechnung.cpp).

@@ -4,6 +4,7 @@
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <QColor>
@@ -316,6 +317,23 @@ t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool int
     return D;
 }
 
+void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace D = XmlDruecke;
+    // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
+    bringeInGrenzen(
+        bereich,
+        {{D::statisch, [this] { return statisch; }, GRENZEN_STATISCH, [this](double v) { setStatisch(v); }},
+         {D::zulauf, [this] { return zulauf; }, GRENZEN_ZULAUF, [this](double v) { setZulauf(v); }},
+         {D::mindestbetrieb, [this] { return mindestbetrieb; }, GRENZEN_MINDESTBETRIEB,
+          [this](double v) { setMindestbetrieb(v, false); }},
+         {D::ansprech, [this] { return ansprech; }, GRENZEN_ANSPRECH,
+          [this](double v) { setAnsprech(v, false); }},
+         {D::anlagenend, [this] { return anlagenend; }, GRENZEN_ANLAGENEND,
+          [this](double v) { setAnlagenend(v, false); }},
+         {D::nachspeise, [this] { return nachspeise; }, GRENZEN_NACHSPEISE,
+          [this](double v) { setNachspeise(v, false); }}});
+}
+
 t_DialogueForPermission TAusdehnungDruecke::setExpertenmodus(bool value) {
     expertenmodus = value;
     return keinDialog;
@@ -341,19 +359,20 @@ QString TAusdehnungDruecke::createXML() const {
 std::unique_ptr<TAusdehnungDruecke>
 TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                             t_enumProgrammteil einsatzbereich, const TAusdehnungTemperaturen* temperaturen) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::druecke, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::druecke);
+    // In the order they are written.
+    const double statisch = c.zahl(XmlDruecke::statisch);
+    const double zulauf = c.zahl(XmlDruecke::zulauf);
+    const double mindestbetrieb = c.zahl(XmlDruecke::mindestbetrieb);
+    const double ansprech = c.zahl(XmlDruecke::ansprech);
+    const double anlagenend = c.zahl(XmlDruecke::anlagenend);
+    const double nachspeise = c.zahl(XmlDruecke::nachspeise);
     return std::make_unique<TAusdehnungDruecke>(
-        toolsObject, einsatzbereich, TVizuruz::contentOfXmlTagDbl(XmlDruecke::statisch, c),
-        TVizuruz::contentOfXmlTagDbl(XmlDruecke::zulauf, c),
-        TVizuruz::contentOfXmlTagDbl(XmlDruecke::mindestbetrieb, c),
-        TVizuruz::contentOfXmlTagDbl(XmlDruecke::ansprech, c),
-        TVizuruz::contentOfXmlTagDbl(XmlDruecke::anlagenend, c),
-        TVizuruz::contentOfXmlTagDbl(XmlDruecke::nachspeise, c),
-        TVizuruz::contentOfXmlTagBool(XmlDruecke::mindestbetriebManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlDruecke::ansprechManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlDruecke::anlagenendManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlDruecke::nachspeiseManuell, c),
-        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, 0.0, temperaturen);
+        toolsObject, einsatzbereich, statisch, zulauf, mindestbetrieb, ansprech, anlagenend, nachspeise,
+        c.wahr(XmlDruecke::mindestbetriebManuell), c.wahr(XmlDruecke::ansprechManuell),
+        c.wahr(XmlDruecke::anlagenendManuell), c.wahr(XmlDruecke::nachspeiseManuell),
+        c.wahr(XmlHeizung::expertenmodus), starteAnwendung, 0.0, temperaturen);
 }
 
 void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

@@ -61,6 +61,9 @@ public:
     t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
     t_DialogueForPermission setNachspeise(double value, bool internCalculate);
     t_DialogueForPermission setExpertenmodus(bool value);
+    // For pressures read from a project file: those outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     // Proposed response pressure of the safety valve.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,

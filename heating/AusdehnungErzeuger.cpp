@@ -8,6 +8,7 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <array>
@@ -508,6 +509,21 @@ void TAusdehnungErzeuger::deleteErzeugerElement(int nr) {
     erzeugerListe.erase(erzeugerListe.begin() + nr);
 }
 
+void TAusdehnungErzeuger::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace E = XmlErzeuger;
+    using El = TAusdehnungErzeugerElement;
+    for (const auto& element : erzeugerListe) {
+        El* e = element.get();
+        bringeInGrenzen(bereich,
+                        {{E::leistung, [e] { return double(e->getLeistung()); }, El::GRENZEN_LEISTUNG,
+                          [e](double v) { e->setLeistung(doubleToIntSafe(v), true); }},
+                         {E::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
+                          [e](double v) { e->setInhalt(v); }},
+                         {E::primaertemperatur, [e] { return e->getPrimaertemperatur(); },
+                          El::GRENZEN_PRIMAERTEMPERATUR, [e](double v) { e->setPrimaertemperatur(v); }}});
+    }
+}
+
 TAusdehnungErzeugerElement* TAusdehnungErzeuger::getErzeugerElement(int index) const {
     if (index < 0 || index >= anzahlElemente())
         return nullptr;
@@ -638,26 +654,18 @@ std::unique_ptr<TAusdehnungErzeuger> TAusdehnungErzeuger::loadXML(TQuiranTools* 
                                                                   const QString& xmlContent,
                                                                   bool starteAnwendung,
                                                                   t_enumProgrammteil programmteil) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlErzeuger::erzeuger, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, programmteil, xmlContent, XmlErzeuger::erzeuger);
     auto erzeuger = std::make_unique<TAusdehnungErzeuger>(
-        toolsObject, programmteil, TVizuruz::contentOfXmlTagBool(XmlErzeuger::einzelabsicherung, c),
-        TVizuruz::contentOfXmlTagBool(XmlErzeuger::p70Loesung, c),
-        TVizuruz::contentOfXmlTagBool(XmlErzeuger::enstpannungstopfVermeiden, c),
-        TVizuruz::contentOfXmlTagBool(XmlErzeuger::dachzentrale, c), starteAnwendung);
-    QStringList eintraege;
-    try {
-        eintraege = TVizuruz::contentListOfXmlTag(XmlErzeuger::erzeugerListe, c, XmlErzeuger::erzeuger);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as a plant without generators rather than failing the project; the
-        // load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {1018, QStringLiteral("Wärmeerzeuger")},
-                         QString::fromUtf8(fehler.what()));
-    }
-    for (const QString& e : eintraege) {
-        erzeuger->addErzeugerElement(TVizuruz::contentOfXmlTagInt(XmlErzeuger::typ, e),
-                                     TVizuruz::contentOfXmlTagInt(XmlErzeuger::leistung, e),
-                                     TVizuruz::contentOfXmlTagDbl(XmlErzeuger::inhalt, e),
-                                     TVizuruz::contentOfXmlTagDbl(XmlErzeuger::primaertemperatur, e));
+        toolsObject, programmteil, c.wahr(XmlErzeuger::einzelabsicherung), c.wahr(XmlErzeuger::p70Loesung),
+        c.wahr(XmlErzeuger::enstpannungstopfVermeiden), c.wahr(XmlErzeuger::dachzentrale), starteAnwendung);
+    // An unreadable list loads as a plant without generators rather than failing the project; the load
+    // tells the user before the loss can be saved.
+    for (const TQuiranXmlLeser& e : c.eintraege(XmlErzeuger::erzeugerListe, XmlErzeuger::erzeuger)) {
+        const int typ = e.ganzzahl(XmlErzeuger::typ);
+        const int leistung = e.ganzzahl(XmlErzeuger::leistung);
+        const double inhalt = e.zahl(XmlErzeuger::inhalt);
+        erzeuger->addErzeugerElement(typ, leistung, inhalt, e.zahl(XmlErzeuger::primaertemperatur));
     }
     return erzeuger;
 }

@@ -96,6 +96,9 @@ public:
         return erzeugerListe;
     }
     int anzahlElemente() const { return static_cast<int>(erzeugerListe.size()); }
+    // For generators read from a project file: values outside their setters' limits are reported as
+    // damage of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     int gesamtLeistung() const;
     double gesamtInhalt(int rundeAufDecimals, bool fakeInhalt) const;

@@ -4,10 +4,12 @@
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -373,6 +375,37 @@ TAusdehnungSystemElement* TAusdehnungSystem::getSystemElement(int nr) const {
     return systemListe.at(static_cast<size_t>(nr)).get();
 }
 
+void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace S = XmlSystem;
+    using El = TAusdehnungSystemElement;
+    bringeInGrenzen(bereich, {{S::sonstigerInhalt, [this] { return sonstigerInhalt; }, GRENZEN_INHALT,
+                               [this](double v) { setSonstigerInhalt(v); }},
+                              {S::pufferspeicher, [this] { return pufferspeicher; }, GRENZEN_INHALT,
+                               [this](double v) { setPufferspeicher(v); }},
+                              {S::fernleitungen, [this] { return fernleitungen; }, GRENZEN_INHALT,
+                               [this](double v) { setFernleitungen(v); }}});
+    for (const auto& element : systemListe) {
+        El* e = element.get();
+        // A consumer given by its share takes its power from the plant's, which may pass the limit of a
+        // typed power.
+        const t_Wertgrenzen leistung = e->getBerechnungUeberAnteil()
+                                           ? t_Wertgrenzen{0.0, std::numeric_limits<double>::max()}
+                                           : El::GRENZEN_LEISTUNG;
+        bringeInGrenzen(
+            bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)),
+            {{S::leistung, [e] { return double(e->getLeistung()); }, leistung,
+              [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
+             {S::anteil, [e] { return e->getAnteil(); }, El::GRENZEN_ANTEIL,
+              [e](double v) { e->setAnteil(v); }},
+             {S::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
+              [e](double v) { e->setInhalt(v); }},
+             {S::vorlauf, [e] { return e->getVorlauf(); }, TAusdehnungTemperaturen::GRENZEN_VORLAUF,
+              [e](double v) { e->setVorlauf(v); }},
+             {S::ruecklauf, [e] { return e->getRuecklauf(); }, TAusdehnungTemperaturen::GRENZEN_RUECKLAUF,
+              [e](double v) { e->setRuecklauf(v); }}});
+    }
+}
+
 t_DialogueForPermission TAusdehnungSystem::setSonstigerInhalt(double value) {
     const t_DialogueForPermission D =
         checkGrenzen(GRENZEN_INHALT, value, 0, {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
@@ -510,19 +543,6 @@ t_DialogueForPermission TAusdehnungSystem::darfBereichVerlassen(bool& darfVerlas
 
 namespace {
 
-// The list's entries; was names the list for the user.
-QStringList eintraegeDerListe(const TQuiranTools* tools, const QString& tag, const QString& xml,
-                              const QString& elementTag, const t_LocalizedString& was) {
-    try {
-        return TVizuruz::contentListOfXmlTag(tag, xml, elementTag);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty rather than failing the whole project; the load tells the
-        // user before the loss can be saved.
-        meldeLadeverlust(tools, was, QString::fromUtf8(fehler.what()));
-        return {};
-    }
-}
-
 const t_LocalizedString VERBRAUCHER{3085, QStringLiteral("Verbraucher")};
 
 } // namespace
@@ -543,15 +563,19 @@ QString TAusdehnungSystemElement::createArrHeizflaechenFBHXML(const t_arrAusdehn
 
 t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(const QString& xmlContent,
                                                                                 const TQuiranTools* tools) {
+    return loadArrHeizflaechenFBH(TQuiranXmlLeser(tools, VERBRAUCHER, xmlContent));
+}
+
+t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(const TQuiranXmlLeser& xml) {
     t_arrAusdehnungHeizflaechenFBH rows{};
-    const QStringList eintraege = eintraegeDerListe(tools, XmlHeizflaechen::heizkreise, xmlContent,
-                                                    XmlHeizflaechen::heizflaeche, VERBRAUCHER);
+    const QList<TQuiranXmlLeser> eintraege =
+        xml.eintraege(XmlHeizflaechen::heizkreise, XmlHeizflaechen::heizflaeche);
     for (int i = 0; i < eintraege.size() && i < 4; ++i) {
-        const QString& e = eintraege.at(i);
+        const TQuiranXmlLeser& e = eintraege.at(i);
         auto& r = rows.at(static_cast<size_t>(i));
-        r.durchmesser = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::durchmesser, e);
-        r.abstand = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::abstand, e);
-        r.flaeche = TVizuruz::contentOfXmlTagDbl(XmlHeizflaechen::flaeche, e);
+        r.durchmesser = e.zahl(XmlHeizflaechen::durchmesser);
+        r.abstand = e.zahl(XmlHeizflaechen::abstand);
+        r.flaeche = e.zahl(XmlHeizflaechen::flaeche);
     }
     return rows;
 }
@@ -596,31 +620,22 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
                                                               const QString& xmlContent, bool starteAnwendung,
                                                               TAusdehnungErzeuger* inputErzeuger,
                                                               TAusdehnungTemperaturen* inputTemperaturen) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
-    const t_arrDNLaengen laengen = TSolaranlageRohrleitungen::loadDnListe(toolsObject, c);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, HEIZUNGSANLAGE, xmlContent, XmlHeizung::system);
+    const t_arrDNLaengen laengen = TSolaranlageRohrleitungen::loadDnListe(c);
     auto system = std::make_unique<TAusdehnungSystem>(
-        toolsObject, inputErzeuger, inputTemperaturen, laengen,
-        TVizuruz::contentOfXmlTagDbl(XmlSystem::sonstigerInhalt, c),
-        TVizuruz::contentOfXmlTagDbl(XmlSystem::pufferspeicher, c),
-        TVizuruz::contentOfXmlTagDbl(XmlSystem::fernleitungen, c), starteAnwendung);
-    const QStringList verbraucher =
-        eintraegeDerListe(toolsObject, XmlSystem::verbraucherListe, c, XmlSystem::verbraucher, VERBRAUCHER);
-    for (const QString& e : verbraucher) {
-        const int typ = TVizuruz::contentOfXmlTagInt(XmlSystem::typ, e);
-        const int leistung = TVizuruz::contentOfXmlTagInt(XmlSystem::leistung, e);
-        const double anteil = TVizuruz::contentOfXmlTagInt(XmlSystem::berechnungUeberAnteil, e) == 1
-                                  ? TVizuruz::contentOfXmlTagDbl(XmlSystem::anteil, e)
-                                  : -1.0;
-        const double inhalt = TVizuruz::contentOfXmlTagInt(XmlSystem::inhaltManuell, e) == 1
-                                  ? TVizuruz::contentOfXmlTagDbl(XmlSystem::inhalt, e)
-                                  : -1.0;
-        const bool eigeneTemperaturen = TVizuruz::contentOfXmlTagInt(XmlSystem::temperaturenManuell, e) == 1;
-        const double vorlauf =
-            eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::vorlauf, e) : -1.0;
-        const double ruecklauf =
-            eigeneTemperaturen ? TVizuruz::contentOfXmlTagDbl(XmlSystem::ruecklauf, e) : -1.0;
-        const t_arrAusdehnungHeizflaechenFBH rows =
-            TAusdehnungSystemElement::loadArrHeizflaechenFBH(e, toolsObject);
+        toolsObject, inputErzeuger, inputTemperaturen, laengen, c.zahl(XmlSystem::sonstigerInhalt),
+        c.zahl(XmlSystem::pufferspeicher), c.zahl(XmlSystem::fernleitungen), starteAnwendung);
+    for (const TQuiranXmlLeser& e :
+         c.eintraege(XmlSystem::verbraucherListe, XmlSystem::verbraucher, VERBRAUCHER)) {
+        const int typ = e.ganzzahl(XmlSystem::typ);
+        const int leistung = e.ganzzahl(XmlSystem::leistung);
+        const double anteil = e.wahr(XmlSystem::berechnungUeberAnteil) ? e.zahl(XmlSystem::anteil) : -1.0;
+        const double inhalt = e.wahr(XmlSystem::inhaltManuell) ? e.zahl(XmlSystem::inhalt) : -1.0;
+        const bool eigeneTemperaturen = e.wahr(XmlSystem::temperaturenManuell);
+        const double vorlauf = eigeneTemperaturen ? e.zahl(XmlSystem::vorlauf) : -1.0;
+        const double ruecklauf = eigeneTemperaturen ? e.zahl(XmlSystem::ruecklauf) : -1.0;
+        const t_arrAusdehnungHeizflaechenFBH rows = TAusdehnungSystemElement::loadArrHeizflaechenFBH(e);
         if (anteil >= 0.0)
             system->addSystemElementAnt(typ, anteil, rows, inhalt);
         else

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TAusdehnungErzeuger;
+class TQuiranXmlLeser;
 class TAusdehnungTemperaturen;
 
 // One underfloor-heating row: inner pipe diameter (mm), laying distance (m), heated area (m²).
@@ -85,6 +86,8 @@ public:
     // A circuit list that cannot be read is reported to the load of tools and reads as empty.
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const QString& xmlContent,
                                                                  const TQuiranTools* tools = nullptr);
+    // The same from the circuit list that is a child of the element xml reads.
+    static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const TQuiranXmlLeser& xml);
 
     QString createXML() const;
 
@@ -148,6 +151,9 @@ public:
     t_DialogueForPermission setPufferspeicher(double value);
     t_DialogueForPermission setFernleitungen(double value);
     void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
+    // For a system read from a project file: values outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     double gesamtAnteil(int rundeAufDecimals) const;
     int gesamtLeistung() const;

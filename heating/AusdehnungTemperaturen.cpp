@@ -6,6 +6,7 @@
 #include "heating/AusdehnungSystem.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <QColor>
@@ -106,6 +107,20 @@ t_DialogueForPermission TAusdehnungTemperaturen::setMembranschutzGewaehlt(t_enum
 t_DialogueForPermission TAusdehnungTemperaturen::setExpertenmodus(bool value) {
     expertenmodus = value;
     return keinDialog;
+}
+
+void TAusdehnungTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace T = XmlTemperaturen;
+    // In the order a new part sets them: each may move the ones after it.
+    bringeInGrenzen(bereich, {{T::vorlauf, [this] { return tv; }, GRENZEN_VORLAUF,
+                               [this](double v) { setVorlaufIntern(v, true, true); }},
+                              {T::ruecklauf, [this] { return tr; }, GRENZEN_RUECKLAUF,
+                               [this](double v) { setRuecklaufIntern(v, true, true, true); }},
+                              {T::regler, [this] { return regler; }, GRENZEN_REGLER,
+                               [this](double v) { setReglerIntern(v, true); }},
+                              {T::stb, [this] { return stb; }, GRENZEN_STB, [this](double v) { setSTB(v); }},
+                              {T::frostschutz, [this] { return frostschutz; }, GRENZEN_FROSTSCHUTZ,
+                               [this](double v) { setFrostschutz(v); }}});
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
@@ -368,20 +383,22 @@ std::unique_ptr<TAusdehnungTemperaturen>
 TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnung* berechnungsObject,
                                  const QString& xmlContent, bool starteAnwendung,
                                  t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::temperaturen, xmlContent, false);
-    const int art = TVizuruz::contentOfXmlTagInt(XmlTemperaturen::berechnungsart, c);
-    const int schutz = TVizuruz::contentOfXmlTagInt(XmlTemperaturen::membranschutzGewaehlt, c);
-    const bool ohneSTB = TVizuruz::contentOfXmlTag(XmlTemperaturen::stb, c, false).isEmpty();
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::temperaturen);
+    const auto art = static_cast<t_enumBerechnungsart>(
+        c.ganzzahl(XmlTemperaturen::berechnungsart, EN12828, SWKI_93_1, EN12828));
+    const auto schutz = static_cast<t_enumMembranschutz>(c.ganzzahl(
+        XmlTemperaturen::membranschutzGewaehlt, VORSCHALTGEFAESS, ANDERE_MASSNAHMEN, VORSCHALTGEFAESS));
+    // A plant without a safety temperature limiter stores none.
+    const bool ohneSTB = c.roh(XmlTemperaturen::stb).isEmpty();
+    const double vorlauf = c.zahl(XmlTemperaturen::vorlauf);
+    const double ruecklauf = c.zahl(XmlTemperaturen::ruecklauf);
+    const double regler = c.zahl(XmlTemperaturen::regler);
+    const double stb = ohneSTB ? 0.0 : c.zahl(XmlTemperaturen::stb);
     auto t = std::make_unique<TAusdehnungTemperaturen>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::vorlauf, c),
-        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::ruecklauf, c),
-        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::regler, c),
-        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::stb, c),
-        TVizuruz::contentOfXmlTagDbl(XmlTemperaturen::frostschutz, c), berechnungsObject,
-        TVizuruz::contentOfXmlTagBool(XmlTemperaturen::stbManuell, c),
-        schutz == VORSCHALTGEFAESS ? VORSCHALTGEFAESS : ANDERE_MASSNAHMEN,
-        art >= EN12828 && art <= SWKI_93_1 ? static_cast<t_enumBerechnungsart>(art) : EN12828,
-        TVizuruz::contentOfXmlTagBool(XmlHeizung::expertenmodus, c), starteAnwendung, einsatzbereich);
+        toolsObject, vorlauf, ruecklauf, regler, stb, c.zahl(XmlTemperaturen::frostschutz), berechnungsObject,
+        c.wahr(XmlTemperaturen::stbManuell), schutz, art, c.wahr(XmlHeizung::expertenmodus), starteAnwendung,
+        einsatzbereich);
     if (ohneSTB)
         t->setSTB(0.0);
     return t;

@@ -85,6 +85,9 @@ public:
     t_DialogueForPermission setBerechnungsart(t_enumBerechnungsart value);
     t_DialogueForPermission setMembranschutzGewaehlt(t_enumMembranschutz value);
     t_DialogueForPermission setExpertenmodus(bool value);
+    // For temperatures read from a project file: those outside their setters' limits are reported as
+    // damage of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     bool isVorlaufVisible() const;
     bool isRuecklaufVisible() const;

@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
 
@@ -106,16 +107,26 @@ std::unique_ptr<THeizungsanlageMsrOptionen>
 THeizungsanlageMsrOptionen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                     bool /*starteAnwendung*/, TAusdehnungAuslegung* auslegung,
                                     t_enumProgrammteil einsatzbereich) {
-    const QString x = contentOfXmlTag(XmlMsr::msr, xmlContent, false);
-    return CreateMitWerten(toolsObject, einsatzbereich, auslegung,
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::startWithTuspelandor, x),
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::verschneideEinrichtung, x),
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::elektroKapazitaetsermittlung, x),
-                           TVizuruz::contentOfXmlTagInt(XmlMsr::wasserzaehler, x),
-                           TVizuruz::contentOfXmlTagInt(XmlMsr::busmodul, x),
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::membranbruchmelder, x),
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::erweiterungsmodul, x),
-                           TVizuruz::contentOfXmlTagBool(XmlMsr::forDS, x));
+    return loadXML(
+        toolsObject,
+        TQuiranXmlLeser(toolsObject, {9324, QStringLiteral("gespeicherte Auslegungen")}, xmlContent),
+        auslegung, einsatzbereich);
+}
+
+std::unique_ptr<THeizungsanlageMsrOptionen>
+THeizungsanlageMsrOptionen::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
+                                    TAusdehnungAuslegung* auslegung, t_enumProgrammteil einsatzbereich) {
+    namespace M = XmlMsr;
+    const TQuiranXmlLeser x = xml.element(M::msr);
+    const bool tuspelandor = x.wahr(M::startWithTuspelandor);
+    const bool verschneide = x.wahr(M::verschneideEinrichtung);
+    const bool elektro = x.wahr(M::elektroKapazitaetsermittlung);
+    const int wasserzaehler = x.ganzzahl(M::wasserzaehler);
+    const int busmodul = x.ganzzahl(M::busmodul);
+    const bool membranbruch = x.wahr(M::membranbruchmelder);
+    return CreateMitWerten(toolsObject, einsatzbereich, auslegung, tuspelandor, verschneide, elektro,
+                           wasserzaehler, busmodul, membranbruch, x.wahr(M::erweiterungsmodul),
+                           x.wahr(M::forDS));
 }
 
 // ---- Choices ----

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TAusdehnungAuslegung;
+class TQuiranXmlLeser;
 
 // Bus module codes.
 inline constexpr int MSR_BUSMODUL_KEINS = 0;
@@ -45,6 +46,11 @@ public:
     static std::unique_ptr<THeizungsanlageMsrOptionen>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             TAusdehnungAuslegung* auslegung, t_enumProgrammteil einsatzbereich);
+    // The same from the element xml reads, whose child is the options' element.
+    static std::unique_ptr<THeizungsanlageMsrOptionen> loadXML(TQuiranTools* toolsObject,
+                                                               const TQuiranXmlLeser& xml,
+                                                               TAusdehnungAuslegung* auslegung,
+                                                               t_enumProgrammteil einsatzbereich);
 
     t_DialogueForPermission setBusmodul(int code);
     int getBusmodul();

@@ -1,12 +1,13 @@
 #include "heating/SolaranlageRohrleitungen.h"
 
 #include "foundation/QuiranBLL.h"
-#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 namespace {
 
 constexpr t_Wertgrenzen GRENZEN_DN_LAENGE{0.0, 1000000.0};
+const t_LocalizedString ROHRLEITUNGEN{1550, QStringLiteral("Rohrleitungen")};
 
 } // namespace
 
@@ -99,17 +100,20 @@ QString TSolaranlageRohrleitungen::createDnListeXML(const t_arrDNLaengen& arrDNL
 }
 
 t_arrDNLaengen TSolaranlageRohrleitungen::loadDnListe(const TQuiranTools* tools, const QString& xmlContent) {
+    return loadDnListe(TQuiranXmlLeser(tools, ROHRLEITUNGEN, xmlContent));
+}
+
+t_arrDNLaengen TSolaranlageRohrleitungen::loadDnListe(const TQuiranXmlLeser& xml) {
     t_arrDNLaengen laengen{};
-    QStringList elemente;
-    try {
-        elemente = TVizuruz::contentListOfXmlTag(XmlSystem::dnListe, xmlContent, XmlSystem::dnElement);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty rather than failing the whole project; the load tells the
-        // user before the loss can be saved.
-        meldeLadeverlust(tools, {1550, QStringLiteral("Rohrleitungen")}, QString::fromUtf8(fehler.what()));
-        return laengen;
-    }
+    // An unreadable list loads as empty rather than failing the whole project; the load tells the user
+    // before the loss can be saved.
+    const QList<TQuiranXmlLeser> elemente =
+        xml.eintraege(XmlSystem::dnListe, XmlSystem::dnElement, ROHRLEITUNGEN);
     for (int i = 0; i < elemente.size() && i < 16; ++i)
-        laengen.at(static_cast<size_t>(i)) = TVizuruz::contentOfXmlTagInt(XmlSystem::laenge, elemente.at(i));
+        laengen.at(static_cast<size_t>(i)) = ladeDNLaenge(elemente.at(i));
     return laengen;
+}
+
+int TSolaranlageRohrleitungen::ladeDNLaenge(const TQuiranXmlLeser& eintrag) {
+    return eintrag.ganzzahl(XmlSystem::laenge, int(GRENZEN_DN_LAENGE.Min), int(GRENZEN_DN_LAENGE.Max), 0);
 }

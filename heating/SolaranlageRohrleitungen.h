@@ -9,6 +9,7 @@
 #include <span>
 
 class TQuiranTools;
+class TQuiranXmlLeser;
 
 // Pipe lengths in whole metres, one per row of the standard DN table (row 0 = DN 10 ... row 15 = DN 300).
 using t_arrDNLaengen = std::array<int, 16>;
@@ -53,4 +54,9 @@ public:
     // element 0, further elements ignored; the contents are not read but computed anew from the lengths.
     // A list that cannot be parsed reads as all zeros and is reported as a load loss.
     static t_arrDNLaengen loadDnListe(const TQuiranTools* tools, const QString& xmlContent);
+    // The same from the "dnListe" child of the element xml reads.
+    static t_arrDNLaengen loadDnListe(const TQuiranXmlLeser& xml);
+    // The stored length of the entry eintrag of a "dnListe"; one that setDNLaenge would not keep is
+    // damage, reported by the reader, and reads as 0.
+    static int ladeDNLaenge(const TQuiranXmlLeser& eintrag);
 };

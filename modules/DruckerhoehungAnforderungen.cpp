@@ -1,5 +1,6 @@
 #include "modules/DruckerhoehungAnforderungen.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungDruecke.h"
 #include "modules/DruckerhoehungEingabe.h"
@@ -40,12 +41,12 @@ TDruckerhoehungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& 
                                       TDruckerhoehungEingabe* objEingabe,
                                       TDruckerhoehungDruecke* objDruecke) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::anforderungen, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::anforderungen);
     return std::make_unique<TDruckerhoehungAnforderungen>(
-        toolsObject, TVizuruz::contentOfXmlTagBool(X::wasserspeicherDruckseite, c),
-        TVizuruz::contentOfXmlTagBool(X::wasserspeicherSaugseite, c),
-        TVizuruz::contentOfXmlTagBool(X::anlageNachDin1988, c), TVizuruz::contentOfXmlTagInt(X::hoehe, c),
-        TVizuruz::contentOfXmlTagInt(X::durchmesser, c), starteAnwendung, objEingabe, objDruecke);
+        toolsObject, c.wahr(X::wasserspeicherDruckseite), c.wahr(X::wasserspeicherSaugseite),
+        c.wahr(X::anlageNachDin1988), c.ganzzahl(X::hoehe), c.ganzzahl(X::durchmesser), starteAnwendung,
+        objEingabe, objDruecke);
 }
 
 QString TDruckerhoehungAnforderungen::createXML() const {
@@ -83,6 +84,13 @@ t_DialogueForPermission TDruckerhoehungAnforderungen::setWasserspeicherSaugseite
 t_DialogueForPermission TDruckerhoehungAnforderungen::setAnlageNachDin1988(bool value) {
     anlageNachDin1988 = value;
     return keinDialog;
+}
+
+void TDruckerhoehungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, {{X::hoehe, [this] { return double(hoehe); }, GRENZEN_ABMESSUNG,
+                               [this](double v) { setHoehe(doubleToIntSafe(v)); }},
+                              {X::durchmesser, [this] { return double(durchmesser); }, GRENZEN_ABMESSUNG,
+                               [this](double v) { setDurchmesser(doubleToIntSafe(v)); }}});
 }
 
 t_DialogueForPermission TDruckerhoehungAnforderungen::setHoehe(int value) {

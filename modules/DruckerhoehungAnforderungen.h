@@ -40,6 +40,9 @@ public:
     // Ignored while a suction-side vessel is not possible.
     t_DialogueForPermission setWasserspeicherSaugseite(bool value);
     t_DialogueForPermission setAnlageNachDin1988(bool value);
+    // For values read from a project file: those outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setHoehe(int value);
     t_DialogueForPermission setDurchmesser(int value);
 

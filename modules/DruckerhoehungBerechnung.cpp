@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
@@ -40,7 +41,7 @@ TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, 
     inputEingabe->setDruecke(inputDruecke.get());
     inputAnforderungen = TDruckerhoehungAnforderungen::loadXML(
         toolsObject, xmlString, starteAnwendung, DRUCKERHOEHUNG, inputEingabe.get(), inputDruecke.get());
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
                                                              {DRUCKSEITIG, X::druckseitigesErgebnis}};
     for (const auto& [seite, tag] : seiten) {
@@ -57,6 +58,13 @@ TDruckerhoehungBerechnung::~TDruckerhoehungBerechnung() {
     inputEingabe.reset();
     for (auto& a : arrAuslegung)
         a.reset();
+}
+
+void TDruckerhoehungBerechnung::pruefeGeladeneWerte() {
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(DRUCKERHOEHUNG, QString(tag)); };
+    inputEingabe->pruefeGeladeneWerte(bereich(X::eingabe));
+    inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
+    inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
 QString TDruckerhoehungBerechnung::createXML() {

@@ -65,6 +65,7 @@ public:
 
     // The predecessor's stored result is written back, so that saving a converted project loses nothing.
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     TDruckerhoehungEingabe* getEingabe() const { return inputEingabe.get(); }

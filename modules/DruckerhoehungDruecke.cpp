@@ -1,5 +1,6 @@
 #include "modules/DruckerhoehungDruecke.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungDruecke.h"
@@ -68,13 +69,11 @@ std::unique_ptr<TDruckerhoehungDruecke>
 TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                 TDruckerhoehungEingabe* objEingabe, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::druecke, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::druecke);
     return std::make_unique<TDruckerhoehungDruecke>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::minVersorgung, c),
-        TVizuruz::contentOfXmlTagDbl(X::maxVersorgung, c),
-        TVizuruz::contentOfXmlTagInt(X::maxFoerderhoehe, c), TVizuruz::contentOfXmlTagDbl(X::einschalt, c),
-        TVizuruz::contentOfXmlTagDbl(X::ausschalt, c), TVizuruz::contentOfXmlTagBool(X::ausschaltManuell, c),
-        starteAnwendung, objEingabe);
+        toolsObject, c.zahl(X::minVersorgung), c.zahl(X::maxVersorgung), c.ganzzahl(X::maxFoerderhoehe),
+        c.zahl(X::einschalt), c.zahl(X::ausschalt), c.wahr(X::ausschaltManuell), starteAnwendung, objEingabe);
 }
 
 QString TDruckerhoehungDruecke::createXML() const {
@@ -111,6 +110,20 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
         return D;
     const t_DialogueForPermission dAus = setAusschaltdruck(ausschaltdruck, false);
     return D.haveToShow ? D : dAus;
+}
+
+void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich,
+                    {{X::minVersorgung, [this] { return minVersorgungsdruck; }, GRENZEN_MIN_VERSORGUNG,
+                      [this](double v) { setMinVersorgungsdruck(v); }},
+                     {X::maxVersorgung, [this] { return maxVersorgungsdruck; }, GRENZEN_MAX_VERSORGUNG,
+                      [this](double v) { setMaxVersorgungsdruck(v); }},
+                     {X::maxFoerderhoehe, [this] { return double(maxFoerderhoehe); }, GRENZEN_FOERDERHOEHE,
+                      [this](double v) { setMaxFoerderhoehe(doubleToIntSafe(v)); }},
+                     {X::einschalt, [this] { return einschaltdruck; }, GRENZEN_EINSCHALT,
+                      [this](double v) { setEinschaltdruck(v); }},
+                     {X::ausschalt, [this] { return ausschaltdruck; }, GRENZEN_AUSSCHALT,
+                      [this](double v) { setAusschaltdruck(v, false); }}});
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {

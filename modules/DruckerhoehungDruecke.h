@@ -48,6 +48,9 @@ public:
     double maxAusschaltdruck() const;
 
     // The maximum and the cut-in are checked again against a changed minimum, silently.
+    // For values read from a project file: those outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setMinVersorgungsdruck(double value);
     // A lower maximum or head that brings the highest cut-out below the cut-out lowers it, with the
     // cut-out's message.

@@ -1,5 +1,6 @@
 #include "modules/DruckerhoehungEingabe.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungDruecke.h"
 
@@ -57,16 +58,15 @@ std::unique_ptr<TDruckerhoehungEingabe> TDruckerhoehungEingabe::loadXML(TQuiranT
                                                                         bool starteAnwendung,
                                                                         t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::eingabe, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::eingabe);
     return std::make_unique<TDruckerhoehungEingabe>(
-        toolsObject, TVizuruz::contentOfXmlTagInt(X::pumpenanzahl, c),
-        TVizuruz::contentOfXmlTagDbl(X::volumenstrom, c),
-        static_cast<t_enumDruckerhoehungPumpenleistung>(TVizuruz::contentOfXmlTagInt(X::pumpenleistung, c)),
-        static_cast<t_enumDruckerhoehungPumpenregelung>(TVizuruz::contentOfXmlTagInt(X::pumpenregelung, c)),
-        TVizuruz::contentOfXmlTagInt(X::anschlussleitungGewaehlt, c),
-        TVizuruz::contentOfXmlTagBool(X::zuleitungUnmittelbar, c),
-        static_cast<t_enumDruckerhoehungBerechnungsart>(TVizuruz::contentOfXmlTagInt(X::berechnungsart, c)),
-        TVizuruz::contentOfXmlTagDbl(X::bevorratungsmenge, c), starteAnwendung);
+        toolsObject, c.ganzzahl(X::pumpenanzahl), c.zahl(X::volumenstrom),
+        static_cast<t_enumDruckerhoehungPumpenleistung>(c.ganzzahl(X::pumpenleistung)),
+        static_cast<t_enumDruckerhoehungPumpenregelung>(c.ganzzahl(X::pumpenregelung)),
+        c.ganzzahl(X::anschlussleitungGewaehlt), c.wahr(X::zuleitungUnmittelbar),
+        static_cast<t_enumDruckerhoehungBerechnungsart>(c.ganzzahl(X::berechnungsart)),
+        c.zahl(X::bevorratungsmenge), starteAnwendung);
 }
 
 QString TDruckerhoehungEingabe::createXML() const {
@@ -85,6 +85,16 @@ QString TDruckerhoehungEingabe::createXML() const {
 
 double TDruckerhoehungEingabe::getBevorratungsmenge(bool forSaving) const {
     return forSaving || isBevorratungsmengeRelevant() ? bevorratungsmenge : 0.0;
+}
+
+void TDruckerhoehungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich,
+                    {{X::pumpenanzahl, [this] { return double(pumpenanzahl); }, GRENZEN_PUMPENANZAHL,
+                      [this](double v) { setPumpenanzahl(doubleToIntSafe(v)); }},
+                     {X::volumenstrom, [this] { return volumenstrom; }, GRENZEN_VOLUMENSTROM,
+                      [this](double v) { setVolumenstrom(v); }},
+                     {X::bevorratungsmenge, [this] { return bevorratungsmenge; }, GRENZEN_BEVORRATUNGSMENGE,
+                      [this](double v) { setBevorratungsmenge(v, true); }}});
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setPumpenanzahl(int value) {

@@ -55,6 +55,9 @@ public:
     t_enumDruckerhoehungBerechnungsart getBerechnungsart() const { return berechnungsart; }
     bool isBevorratungsmengeRelevant() const { return berechnungsart == SPEICHERVOLUMENVORGABE; }
 
+    // For values read from a project file: those outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setPumpenanzahl(int value);
     t_DialogueForPermission setVolumenstrom(double value);
     // Changes nothing unless forSaving or the storage volume is the basis of the sizing.

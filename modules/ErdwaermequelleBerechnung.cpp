@@ -3,8 +3,10 @@
 
 #include "modules/ErdwaermequelleBerechnung.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegungen.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/ErdwaermequelleSystem.h"
@@ -37,6 +39,43 @@ TErdwaermequelleBerechnung::~TErdwaermequelleBerechnung() {
     FWaermepumpen.reset();
     FDruecke.reset();
     FTemperaturen.reset();
+}
+
+void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
+    namespace W = XmlErdwaermequelle;
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(ERDWAERMEQUELLE, QString(tag)); };
+    FTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
+    FDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
+    using P = TErdwaermequelleWaermepumpenElement;
+    for (const auto& pumpe : FWaermepumpen->getPumpenListe()) {
+        P* p = pumpe.get();
+        bringeInGrenzen(bereich(W::waermepumpen),
+                        {{W::heizleistung, [p] { return p->getHeizleistung(); }, P::GRENZEN_HEIZLEISTUNG,
+                          [p](double v) { p->setHeizleistung(v); }},
+                         {XmlErzeuger::inhalt, [p] { return p->getInhalt(); }, P::GRENZEN_INHALT,
+                          [p](double v) { p->setInhalt(v); }}});
+    }
+    using E = TErdwaermequelleSystemElement;
+    for (const auto& feld : FSystem->getGewinnungssystemListe()) {
+        E* e = feld.get();
+        bringeInGrenzen(bereich(XmlSystem::verbraucherListe),
+                        {{W::sondenzahl, [e] { return double(e->getSondenzahl()); }, E::GRENZEN_SONDENZAHL,
+                          [e](double v) { e->setSondenzahl(doubleToIntSafe(v)); }},
+                         {W::sondentiefe, [e] { return double(e->getSondentiefe()); }, E::GRENZEN_SONDENTIEFE,
+                          [e](double v) { e->setSondentiefe(doubleToIntSafe(v)); }},
+                         {W::rohrlaenge, [e] { return double(e->getRohrlaenge()); }, E::GRENZEN_ROHRLAENGE,
+                          [e](double v) { e->setRohrlaenge(doubleToIntSafe(v)); }},
+                         {XmlSystem::inhalt, [e] { return e->getInhalt(); }, E::GRENZEN_INHALT,
+                          [e](double v) { e->setInhalt(v); }}});
+    }
+    using S = TErdwaermequelleSystem;
+    S* s = FSystem.get();
+    bringeInGrenzen(bereich(XmlHeizung::system),
+                    {{XmlSystem::sonstigerInhalt, [s] { return s->getSonstigerInhalt(); },
+                      S::GRENZEN_SONSTIGER_INHALT, [s](double v) { s->setSonstigerInhalt(v); }},
+                     {XmlKaltwassernetz::wasservorlage, [s] { return s->getWasservorlage(); },
+                      S::GRENZEN_WASSERVORLAGE, [s](double v) { s->setWasservorlage(v); }}});
+    FAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 
 QString TErdwaermequelleBerechnung::createXML() {

@@ -35,6 +35,7 @@ public:
 
     // The element "erdwaermequelle".
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     QString XML() { return createXML(); }
 
     // The flow and return temperature and the heating outputs, whole and per heat pump, for the

@@ -1,7 +1,7 @@
 #include "modules/ErdwaermequelleSystem.h"
 
-#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
@@ -44,6 +44,7 @@ constexpr int ENTZUG_FLAECHE[ANZAHL_ERDWAERME_BODENARTEN][ANZAHL_ERDWAERME_BETRI
 constexpr int DIMENSIONEN[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
+const t_LocalizedString GEWINNUNGSSYSTEME{3360, QStringLiteral("Gewinnungssysteme")};
 const t_LocalizedString EINHEIT_METER{2777, QStringLiteral("m")};
 
 template <size_t N>
@@ -117,62 +118,52 @@ TErdwaermequelleSystemElement::~TErdwaermequelleSystemElement() = default;
 std::unique_ptr<TErdwaermequelleSystemElement>
 TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                        bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    return loadXML(toolsObject, TQuiranXmlLeser(toolsObject, GEWINNUNGSSYSTEME, xmlContent), starteAnwendung,
+                   einsatzbereich);
+}
+
+std::unique_ptr<TErdwaermequelleSystemElement>
+TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& x,
+                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(starteAnwendung);
     Q_UNUSED(einsatzbereich);
     auto e = std::make_unique<TErdwaermequelleSystemElement>(toolsObject);
-    const QString& x = xmlContent;
     // The ordinals are kept as stored, also outside their tables: every reader checks them.
-    e->FKategorie =
-        static_cast<TEnumErdwaermeGewinnungssystem>(TVizuruz::contentOfXmlTagInt(W::kategorie, x));
-    e->FBerechnungNaehrungsweise = TVizuruz::contentOfXmlTagBool(W::naeherungsweise, x);
-    e->FSondenzahl = TVizuruz::contentOfXmlTagInt(W::sondenzahl, x);
-    e->FSondentyp = static_cast<TEnumErdwaermeSondentyp>(TVizuruz::contentOfXmlTagInt(W::sondentyp, x));
-    e->FDN = static_cast<TEnumErdwaermeDNTypen>(TVizuruz::contentOfXmlTagInt(W::dimension, x));
-    e->FSondentiefe = TVizuruz::contentOfXmlTagInt(W::sondentiefe, x);
-    e->FRohrlaenge = TVizuruz::contentOfXmlTagInt(W::rohrlaenge, x);
-    e->FInhalt = TVizuruz::contentOfXmlTagDbl(S::inhalt, x);
-    e->FInhaltBekannt = TVizuruz::contentOfXmlTagBool(W::inhaltBekannt, x);
-    e->FBodenart = static_cast<TEnumErdwaermeBodenart>(TVizuruz::contentOfXmlTagInt(W::bodenart, x));
-    e->FBetriebsstunden =
-        static_cast<TEnumErdwaermeBetriebsstunden>(TVizuruz::contentOfXmlTagInt(W::betriebsstd, x));
+    e->FKategorie = static_cast<TEnumErdwaermeGewinnungssystem>(x.ganzzahl(W::kategorie));
+    e->FBerechnungNaehrungsweise = x.wahr(W::naeherungsweise);
+    e->FSondenzahl = x.ganzzahl(W::sondenzahl);
+    e->FSondentyp = static_cast<TEnumErdwaermeSondentyp>(x.ganzzahl(W::sondentyp));
+    e->FDN = static_cast<TEnumErdwaermeDNTypen>(x.ganzzahl(W::dimension));
+    e->FSondentiefe = x.ganzzahl(W::sondentiefe);
+    e->FRohrlaenge = x.ganzzahl(W::rohrlaenge);
+    e->FInhalt = x.zahl(S::inhalt);
+    e->FInhaltBekannt = x.wahr(W::inhaltBekannt);
+    e->FBodenart = static_cast<TEnumErdwaermeBodenart>(x.ganzzahl(W::bodenart));
+    e->FBetriebsstunden = static_cast<TEnumErdwaermeBetriebsstunden>(x.ganzzahl(W::betriebsstd));
     // Only brought into its limits: the approximation that follows is taken as stored, since while the
     // part is loaded there are no heat pumps to size it from.
-    setzeGanzzahl(*e, e->FVerlegeabstand, TVizuruz::contentOfXmlTagInt(W::verlegeabstand, x),
-                  GRENZEN_VERLEGEABSTAND, {3385, QStringLiteral("Verlegeabstand")},
-                  {2309, QStringLiteral("mm")});
-    e->FNaeherungQEntzug = TVizuruz::contentOfXmlTagInt(W::naeherungQEntzug, x);
-    e->FNaeherungLaengeReal = TVizuruz::contentOfXmlTagInt(W::naeherungLaengeReal, x);
-    try {
-        const QStringList laengen = TVizuruz::contentListOfXmlTag(S::dnListe, x, S::dnElement);
-        for (int i = 0; i < ANZAHL_ERDWAERME_DN && i < laengen.size(); ++i)
-            e->FArrLaengenBeiDNs[size_t(i)] = TVizuruz::contentOfXmlTagInt(S::laenge, laengen.at(i));
-        for (const QString& elem : TVizuruz::contentListOfXmlTag(W::naeherungAnzahlArray, x, W::elem))
-            e->FNaeherungAnzahlArray.append(
-                TVizuruz::contentOfXmlTagInt(W::elem, TVizuruz::xmlTag(W::elem, elem, false)));
-    } catch (const EQuiranXmlFehler& fehler) {
-        meldeLadeverlust(toolsObject, {3360, QStringLiteral("Gewinnungssysteme")},
-                         QString::fromUtf8(fehler.what()));
-    }
-    e->FNaeherungAnzahlIndex = TVizuruz::contentOfXmlTagInt(W::naeherungAnzahlIndex, x);
-    e->FNaeherungFlaeche = TVizuruz::contentOfXmlTagInt(W::naeherungFlaeche, x);
-    e->FNaeherungDimension = TVizuruz::contentOfXmlTagInt(W::naeherungDimension, x);
+    setzeGanzzahl(*e, e->FVerlegeabstand, x.ganzzahl(W::verlegeabstand), GRENZEN_VERLEGEABSTAND,
+                  {3385, QStringLiteral("Verlegeabstand")}, {2309, QStringLiteral("mm")});
+    e->FNaeherungQEntzug = x.ganzzahl(W::naeherungQEntzug);
+    e->FNaeherungLaengeReal = x.ganzzahl(W::naeherungLaengeReal);
+    const QList<TQuiranXmlLeser> laengen = x.eintraege(S::dnListe, S::dnElement);
+    for (int i = 0; i < ANZAHL_ERDWAERME_DN && i < laengen.size(); ++i)
+        e->FArrLaengenBeiDNs[size_t(i)] = TSolaranlageRohrleitungen::ladeDNLaenge(laengen.at(i));
+    // The entries of the approximation's list are the numbers themselves.
+    for (const TQuiranXmlLeser& elem : x.eintraege(W::naeherungAnzahlArray, W::elem))
+        e->FNaeherungAnzahlArray.append(elem.alsGanzzahl());
+    e->FNaeherungAnzahlIndex = x.ganzzahl(W::naeherungAnzahlIndex);
+    e->FNaeherungFlaeche = x.ganzzahl(W::naeherungFlaeche);
+    e->FNaeherungDimension = x.ganzzahl(W::naeherungDimension);
     return e;
 }
 
 TErdwaermequelleSystemElement::TListe
-TErdwaermequelleSystemElement::loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent,
+TErdwaermequelleSystemElement::loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
                                            bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     TListe liste;
-    QStringList elemente;
-    try {
-        elemente = TVizuruz::contentListOfXmlTag(S::verbraucherListe, xmlContent, S::verbraucher);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {3360, QStringLiteral("Gewinnungssysteme")},
-                         QString::fromUtf8(fehler.what()));
-        return liste;
-    }
-    for (const QString& e : elemente)
+    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
+    for (const TQuiranXmlLeser& e : xml.eintraege(S::verbraucherListe, S::verbraucher, GEWINNUNGSSYSTEME))
         liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
     return liste;
 }
@@ -489,17 +480,17 @@ std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranT
                                                                         bool starteAnwendung,
                                                                         t_enumProgrammteil einsatzbereich) {
     auto s = std::make_unique<TErdwaermequelleSystem>(toolsObject);
-    const QString inhalt = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
+    const TQuiranXmlLeser inhalt =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::system);
     s->FElements =
         TErdwaermequelleSystemElement::loadXMLList(toolsObject, inhalt, starteAnwendung, einsatzbereich);
-    // The values after the list: the list's own elements come first in the system's content.
-    const qsizetype ende = inhalt.lastIndexOf(QStringLiteral("</%1>").arg(S::verbraucherListe));
-    const QString rest = ende >= 0 ? inhalt.mid(ende) : inhalt;
-    s->FSonstigerInhalt = TVizuruz::contentOfXmlTagDbl(S::sonstigerInhalt, rest);
-    s->FWasservorlage = TVizuruz::contentOfXmlTagDbl(XmlKaltwassernetz::wasservorlage, rest);
-    s->FWasservorlageBekannt = TVizuruz::contentOfXmlTagBool(W::wasservorlageBekannt, rest);
+    // The system's own values stand beside the list, whose entries have values of the same names.
+    s->FSonstigerInhalt = inhalt.zahl(S::sonstigerInhalt);
+    const double wasservorlage = inhalt.zahl(XmlKaltwassernetz::wasservorlage);
+    s->FWasservorlage = wasservorlage;
+    s->FWasservorlageBekannt = inhalt.wahr(W::wasservorlageBekannt);
     s->setWasservorlage(s->getWasservorlage());
-    if (istGleich(TVizuruz::contentOfXmlTagDbl(XmlKaltwassernetz::wasservorlage, rest), 0.0, QUIRAN_EPS))
+    if (istGleich(wasservorlage, 0.0, QUIRAN_EPS))
         s->FWasservorlageBekannt = false;
     return s;
 }

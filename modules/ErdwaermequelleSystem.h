@@ -12,6 +12,7 @@
 #include <vector>
 
 class TErdwaermequelleWaermepumpen;
+class TQuiranXmlLeser;
 
 // The kinds of extraction field. The ordinals of these enumerations are stored in the project file and
 // kept as they were stored, also outside the known values: such a value indexes no table, gives no
@@ -88,8 +89,13 @@ public:
                                                                   const QString& xmlContent,
                                                                   bool starteAnwendung,
                                                                   t_enumProgrammteil einsatzbereich);
-    // One field per "verbraucher" inside "verbraucherListe" of xmlContent, in document order.
-    static TListe loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+    static std::unique_ptr<TErdwaermequelleSystemElement> loadXML(TQuiranTools* toolsObject,
+                                                                  const TQuiranXmlLeser& xml,
+                                                                  bool starteAnwendung,
+                                                                  t_enumProgrammteil einsatzbereich);
+    // One field per "verbraucher" inside the "verbraucherListe" of the element xml reads, in document
+    // order.
+    static TListe loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool starteAnwendung,
                               t_enumProgrammteil einsatzbereich);
     // The element "verbraucher".
     QString XML() const;

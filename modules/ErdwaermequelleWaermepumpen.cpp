@@ -1,7 +1,7 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 
-#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungErzeuger.h"
@@ -18,6 +18,8 @@ namespace E = XmlErzeuger;
 
 // The content rule of the heating plant's generators that heat pumps follow (0.6 l per kW).
 constexpr int INHALT_TYP_WAERMEPUMPE = 7;
+
+const t_LocalizedString WAERMEPUMPEN{3358, QStringLiteral("Wärmepumpen")};
 
 TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
     const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools);
@@ -37,38 +39,36 @@ TErdwaermequelleWaermepumpenElement::~TErdwaermequelleWaermepumpenElement() = de
 std::unique_ptr<TErdwaermequelleWaermepumpenElement>
 TErdwaermequelleWaermepumpenElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                              bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
+    return loadXML(toolsObject, TQuiranXmlLeser(toolsObject, WAERMEPUMPEN, xmlContent), starteAnwendung,
+                   einsatzbereich);
+}
+
+std::unique_ptr<TErdwaermequelleWaermepumpenElement>
+TErdwaermequelleWaermepumpenElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
+                                             bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(starteAnwendung);
     Q_UNUSED(einsatzbereich);
     auto p = std::make_unique<TErdwaermequelleWaermepumpenElement>(toolsObject);
-    p->FHeizleistung = TVizuruz::contentOfXmlTagDbl(W::heizleistung, xmlContent);
-    p->FVerdampferleistung = TVizuruz::contentOfXmlTagDbl(W::verdampferleistung, xmlContent);
-    p->FInhalt = TVizuruz::contentOfXmlTagDbl(E::inhalt, xmlContent);
-    const QString kennzahl = TVizuruz::contentOfXmlTag(W::leistungskennzahl, xmlContent, false);
-    if (kennzahl.isEmpty()) {
+    p->FHeizleistung = xml.zahl(W::heizleistung);
+    p->FVerdampferleistung = xml.zahl(W::verdampferleistung);
+    p->FInhalt = xml.zahl(E::inhalt);
+    if (xml.roh(W::leistungskennzahl).isEmpty()) {
         p->FLeistungskennzahl = STANDARD_LEISTUNGSKENNZAHL;
         p->FKennzahlBekannt = true;
     } else {
-        p->FLeistungskennzahl = StrToFloatTolerant(kennzahl);
-        p->FKennzahlBekannt = TVizuruz::contentOfXmlTagBool(W::kennzahlBekannt, xmlContent);
+        p->FLeistungskennzahl = xml.zahl(W::leistungskennzahl);
+        p->FKennzahlBekannt = xml.wahr(W::kennzahlBekannt);
     }
-    p->FInhaltBekannt = TVizuruz::contentOfXmlTagBool(W::inhaltBekannt, xmlContent);
+    p->FInhaltBekannt = xml.wahr(W::inhaltBekannt);
     return p;
 }
 
 TErdwaermequelleWaermepumpenElement::TListe
-TErdwaermequelleWaermepumpenElement::loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent,
+TErdwaermequelleWaermepumpenElement::loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
                                                  bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     TListe liste;
-    QStringList elemente;
-    try {
-        elemente = TVizuruz::contentListOfXmlTag(E::erzeugerListe, xmlContent, E::erzeuger);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {3358, QStringLiteral("Wärmepumpen")},
-                         QString::fromUtf8(fehler.what()));
-        return liste;
-    }
-    for (const QString& e : elemente)
+    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
+    for (const TQuiranXmlLeser& e : xml.eintraege(E::erzeugerListe, E::erzeuger))
         liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
     return liste;
 }
@@ -240,7 +240,8 @@ std::unique_ptr<TErdwaermequelleWaermepumpen>
 TErdwaermequelleWaermepumpen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     auto liste = std::make_unique<TErdwaermequelleWaermepumpen>(toolsObject, einsatzbereich);
-    const QString inhalt = TVizuruz::contentOfXmlTag(W::waermepumpen, xmlContent, false);
+    const TQuiranXmlLeser inhalt =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, W::waermepumpen);
     liste->FPumpenList = TErdwaermequelleWaermepumpenElement::loadXMLList(toolsObject, inhalt,
                                                                           starteAnwendung, einsatzbereich);
     return liste;

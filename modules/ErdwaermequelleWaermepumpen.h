@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class TQuiranXmlLeser;
+
 // One heat pump of a geothermal source: heating output, evaporator power (the power drawn from the
 // ground), coefficient of performance and water content. Either the COP or the evaporator power is the
 // entered value and the other follows from it.
@@ -31,8 +33,13 @@ public:
                                                                         const QString& xmlContent,
                                                                         bool starteAnwendung,
                                                                         t_enumProgrammteil einsatzbereich);
-    // One heat pump per "erzeuger" inside "erzeugerListe", in document order.
-    static TListe loadXMLList(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
+    static std::unique_ptr<TErdwaermequelleWaermepumpenElement> loadXML(TQuiranTools* toolsObject,
+                                                                        const TQuiranXmlLeser& xml,
+                                                                        bool starteAnwendung,
+                                                                        t_enumProgrammteil einsatzbereich);
+    // One heat pump per "erzeuger" inside the "erzeugerListe" of the element xml reads, in document
+    // order.
+    static TListe loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool starteAnwendung,
                               t_enumProgrammteil einsatzbereich);
     // The element "erzeuger".
     QString XML() const;

@@ -4,6 +4,7 @@
 
 #include "modules/KaltwassernetzBerechnung.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -38,7 +39,7 @@ TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, 
     inputSystem = TKaltwassernetzSystem::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     // The stored sizings come back as they were chosen, without any query or calculation.
     auslegungList = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, KALTWASSERNETZ);
 }
@@ -64,6 +65,37 @@ QString TKaltwassernetzBerechnung::createXML() {
     if (!auslegungList.empty())
         xml += TAusdehnungAuslegung::createXmlFromList(auslegungList);
     return TVizuruz::xmlTag(XmlBereich::kaltwassernetz, xml, false);
+}
+
+void TKaltwassernetzBerechnung::pruefeGeladeneWerte() {
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(KALTWASSERNETZ, QString(tag)); };
+    inputTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
+    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
+    using El = TKaltwassernetzErzeugerElement;
+    for (const auto& element : inputErzeuger->getErzeugerElemente()) {
+        El* e = element.get();
+        bringeInGrenzen(bereich(XmlErzeuger::erzeugerListe),
+                        {{XmlErzeuger::leistung, [e] { return double(e->getLeistung()); },
+                          El::GRENZEN_LEISTUNG, [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
+                         {XmlErzeuger::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
+                          [e](double v) { e->setInhalt(v); }}});
+    }
+    using S = TKaltwassernetzSystem;
+    S* s = inputSystem.get();
+    bringeInGrenzen(bereich(XmlHeizung::system),
+                    {{XmlSystem::verbraucher, [s] { return s->getVerbraucher(); }, S::GRENZEN_INHALT,
+                      [s](double v) { s->setVerbraucher(v); }},
+                     {XmlKaltwassernetz::rohrnetz, [s] { return s->getRohrnetz(); }, S::GRENZEN_INHALT,
+                      [s](double v) { s->setRohrnetz(v); }},
+                     {XmlSystem::fernleitungen, [s] { return s->getFernleitungen(); }, S::GRENZEN_INHALT,
+                      [s](double v) { s->setFernleitungen(v); }},
+                     {XmlSystem::pufferspeicher, [s] { return s->getPufferspeicher(); }, S::GRENZEN_INHALT,
+                      [s](double v) { s->setPufferspeicher(v); }},
+                     {XmlSystem::sonstigerInhalt, [s] { return s->getSonstigerInhalt(); }, S::GRENZEN_INHALT,
+                      [s](double v) { s->setSonstigerInhalt(v); }},
+                     {XmlKaltwassernetz::wasservorlage, [s] { return s->getWasservorlage(); },
+                      S::GRENZEN_WASSERVORLAGE, [s](double v) { s->setWasservorlage(v); }}});
+    inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 
 void TKaltwassernetzBerechnung::setNeueAnforderungen(

@@ -1,7 +1,7 @@
 #include "modules/KaltwassernetzErzeuger.h"
 
-#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "modules/KaltwassernetzBerechnung.h"
@@ -102,25 +102,17 @@ TKaltwassernetzErzeugerElement::TKaltwassernetzErzeugerElement(TQuiranTools* too
 TKaltwassernetzErzeugerElement::~TKaltwassernetzErzeugerElement() = default;
 
 TKaltwassernetzErzeugerElement::TListe
-TKaltwassernetzErzeugerElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
+TKaltwassernetzErzeugerElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
                                         bool ersterAufruf, t_enumProgrammteil einsatzbereich) {
     TListe liste;
-    QStringList elemente;
-    try {
-        elemente = TVizuruz::contentListOfXmlTag(E::erzeugerListe, xmlContent, E::erzeuger);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty rather than failing the whole project; the load tells the
-        // user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {2858, QStringLiteral("Kälteerzeuger")},
-                         QString::fromUtf8(fehler.what()));
-        return liste;
-    }
-    for (const QString& e : elemente) {
+    // An unreadable list loads as empty rather than failing the whole project; the load tells the user
+    // before the loss can be saved.
+    for (const TQuiranXmlLeser& e : xml.eintraege(E::erzeugerListe, E::erzeuger)) {
         // The type is kept as stored, even outside the known kinds; only its text is looked up checked.
-        const auto typ = static_cast<t_enumKaltwasserErzeugertyp>(TVizuruz::contentOfXmlTagInt(E::typ, e));
+        const auto typ = static_cast<t_enumKaltwasserErzeugertyp>(e.ganzzahl(E::typ));
+        const int leistung = e.ganzzahl(E::leistung);
         liste.push_back(std::make_unique<TKaltwassernetzErzeugerElement>(
-            toolsObject, einsatzbereich, typ, TVizuruz::contentOfXmlTagInt(E::leistung, e),
-            TVizuruz::contentOfXmlTagDbl(E::inhalt, e), ersterAufruf));
+            toolsObject, einsatzbereich, typ, leistung, e.zahl(E::inhalt), ersterAufruf));
     }
     return liste;
 }
@@ -212,8 +204,9 @@ std::unique_ptr<TKaltwassernetzErzeuger> TKaltwassernetzErzeuger::loadXML(TQuira
                                                                           const QString& xmlContent,
                                                                           bool ersterAufruf,
                                                                           t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(E::erzeuger, xmlContent, false);
-    const bool einzeln = TVizuruz::contentOfXmlTagInt(E::einzelabsicherung, c) == 1;
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, E::erzeuger);
+    const bool einzeln = c.wahr(E::einzelabsicherung);
     return std::make_unique<TKaltwassernetzErzeuger>(
         toolsObject, einsatzbereich, einzeln,
         TKaltwassernetzErzeugerElement::loadXML(toolsObject, c, ersterAufruf, einsatzbereich), ersterAufruf);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class TQuiranXmlLeser;
+
 // The kinds of cold generator; the ordinal is stored in the project file. A stored number outside the
 // three is kept as it stands and has no type text.
 enum t_enumKaltwasserErzeugertyp : int {
@@ -36,7 +38,7 @@ public:
 
     using TListe = std::vector<std::unique_ptr<TKaltwassernetzErzeugerElement>>;
     // One generator per "erzeuger" element inside "erzeugerListe" of xmlContent, in document order.
-    static TListe loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool ersterAufruf,
+    static TListe loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool ersterAufruf,
                           t_enumProgrammteil einsatzbereich);
     QString createXML() const;
 

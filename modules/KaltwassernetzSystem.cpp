@@ -1,6 +1,7 @@
 #include "modules/KaltwassernetzSystem.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
@@ -50,14 +51,12 @@ std::unique_ptr<TKaltwassernetzSystem> TKaltwassernetzSystem::loadXML(TQuiranToo
                                                                       const QString& xmlContent,
                                                                       bool starteAnwendung,
                                                                       t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::system, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::system);
     return std::make_unique<TKaltwassernetzSystem>(
-        toolsObject, einsatzbereich, TVizuruz::contentOfXmlTagDbl(S::verbraucher, c),
-        TVizuruz::contentOfXmlTagDbl(K::rohrnetz, c), TVizuruz::contentOfXmlTagDbl(S::fernleitungen, c),
-        TVizuruz::contentOfXmlTagDbl(S::pufferspeicher, c),
-        TVizuruz::contentOfXmlTagDbl(S::sonstigerInhalt, c),
-        TVizuruz::contentOfXmlTagDbl(K::wasservorlage, c),
-        TSolaranlageRohrleitungen::loadDnListe(toolsObject, c), starteAnwendung);
+        toolsObject, einsatzbereich, c.zahl(S::verbraucher), c.zahl(K::rohrnetz), c.zahl(S::fernleitungen),
+        c.zahl(S::pufferspeicher), c.zahl(S::sonstigerInhalt), c.zahl(K::wasservorlage),
+        TSolaranlageRohrleitungen::loadDnListe(c), starteAnwendung);
 }
 
 QString TKaltwassernetzSystem::createXML() const {

@@ -1,5 +1,6 @@
 #include "modules/KaltwassernetzTemperaturen.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -43,12 +44,11 @@ TKaltwassernetzTemperaturen::~TKaltwassernetzTemperaturen() = default;
 std::unique_ptr<TKaltwassernetzTemperaturen>
 TKaltwassernetzTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                      bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(XmlHeizung::temperaturen, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::temperaturen);
     return std::make_unique<TKaltwassernetzTemperaturen>(
-        toolsObject, einsatzbereich, TVizuruz::contentOfXmlTagDbl(X::frostschutz, c),
-        TVizuruz::contentOfXmlTagDbl(X::vorlauf, c), TVizuruz::contentOfXmlTagDbl(X::ruecklauf, c),
-        TVizuruz::contentOfXmlTagDbl(K::systemMin, c), TVizuruz::contentOfXmlTagDbl(K::systemMax, c),
-        starteAnwendung);
+        toolsObject, einsatzbereich, c.zahl(X::frostschutz), c.zahl(X::vorlauf), c.zahl(X::ruecklauf),
+        c.zahl(K::systemMin), c.zahl(K::systemMax), starteAnwendung);
 }
 
 QString TKaltwassernetzTemperaturen::createXML() const {
@@ -76,6 +76,19 @@ double TKaltwassernetzTemperaturen::frostgrenze() const {
 
 double TKaltwassernetzTemperaturen::ausdehnung() const {
     return TAusdehnungTemperaturen::ausdehnungsfaktor(systemMax, systemMin, frostschutz / 100.0) * 100.0;
+}
+
+void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, {{X::frostschutz, [this] { return frostschutz; }, GRENZEN_FROSTSCHUTZ,
+                               [this](double v) { setFrostschutz(v); }},
+                              {X::vorlauf, [this] { return vorlauf; }, grenzenVorlauf(),
+                               [this](double v) { setVorlauf(v); }},
+                              {X::ruecklauf, [this] { return ruecklauf; }, grenzenRuecklauf(),
+                               [this](double v) { setRuecklauf(v); }},
+                              {K::systemMin, [this] { return systemMin; }, GRENZEN_SYSTEM_MIN,
+                               [this](double v) { setSystemMin(v); }},
+                              {K::systemMax, [this] { return systemMax; }, GRENZEN_SYSTEM_MAX,
+                               [this](double v) { setSystemMax(v); }}});
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value) {

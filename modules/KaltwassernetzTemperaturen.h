@@ -63,6 +63,9 @@ public:
     t_DialogueForPermission setSystemMax(double value);
 
     // The limits of flow and return of the part the object serves.
+    // For temperatures read from a project file: those outside their setters' limits are reported as
+    // damage of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_Wertgrenzen grenzenVorlauf() const;
     t_Wertgrenzen grenzenRuecklauf() const;
     // The freezing point of the current mixture.

@@ -2,7 +2,9 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -73,20 +75,21 @@ std::unique_ptr<TNurEntgasungEingabe> TNurEntgasungEingabe::loadXML(TQuiranTools
                                                                     const QString& xmlContent,
                                                                     bool starteAnwendung,
                                                                     t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(X::eingabe, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, NUR_ENTGASUNG, xmlContent, X::eingabe);
     t_NurEntgasungWerte w;
-    w.inhalt = TVizuruz::contentOfXmlTagDbl(X::inhalt, c);
+    w.inhalt = c.zahl(X::inhalt);
     // Read whole, so that a stray number is not cut into a valid kind.
-    const int druckhaltung = TVizuruz::contentOfXmlTagInt(X::drucksystemGewaehlt, c);
+    const int druckhaltung = c.ganzzahl(X::drucksystemGewaehlt);
     w.druckhaltungGewaehlt = druckhaltungAus(druckhaltung);
-    w.ruecklauf = TVizuruz::contentOfXmlTagDbl(X::ruecklauf, c);
-    w.frostschutz = TVizuruz::contentOfXmlTagDbl(X::frostschutz, c);
-    w.mindestbetrieb = TVizuruz::contentOfXmlTagDbl(X::mindestbetrieb, c);
-    w.ansprech = TVizuruz::contentOfXmlTagDbl(X::ansprech, c);
-    w.anlagenend = TVizuruz::contentOfXmlTagDbl(X::anlagenend, c);
-    w.trinkwassernetz = TVizuruz::contentOfXmlTagBool(X::trinkwasser, c);
-    w.manualAnsprech = TVizuruz::contentOfXmlTagBool(X::ansprechManuell, c);
-    w.manualAnlagenend = TVizuruz::contentOfXmlTagBool(X::anlagenendManuell, c);
+    w.ruecklauf = c.zahl(X::ruecklauf);
+    w.frostschutz = c.zahl(X::frostschutz);
+    w.mindestbetrieb = c.zahl(X::mindestbetrieb);
+    w.ansprech = c.zahl(X::ansprech);
+    w.anlagenend = c.zahl(X::anlagenend);
+    w.trinkwassernetz = c.wahr(X::trinkwasser);
+    w.manualAnsprech = c.wahr(X::ansprechManuell);
+    w.manualAnlagenend = c.wahr(X::anlagenendManuell);
     return std::make_unique<TNurEntgasungEingabe>(toolsObject, w, starteAnwendung, einsatzbereich);
 }
 
@@ -246,7 +249,7 @@ TNurEntgasungBerechnung::TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool
                                                  const QString& xmlString) {
     addObj(toolsObject);
     inputEingabe = TNurEntgasungEingabe::loadXML(toolsObject, xmlString, starteAnwendung, NUR_ENTGASUNG);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, NUR_ENTGASUNG);
     if (!gespeichert.empty())
         auslegung = std::move(gespeichert.front());
@@ -255,6 +258,23 @@ TNurEntgasungBerechnung::TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool
 TNurEntgasungBerechnung::~TNurEntgasungBerechnung() {
     auslegung.reset();
     inputEingabe.reset();
+}
+
+void TNurEntgasungBerechnung::pruefeGeladeneWerte() {
+    TNurEntgasungEingabe* e = inputEingabe.get();
+    bringeInGrenzen(bereichDesElements(NUR_ENTGASUNG, QString(X::eingabe)),
+                    {{X::inhalt, [e] { return e->getInhalt(); }, GRENZEN_ENTGASUNG_INHALT,
+                      [e](double v) { e->setInhalt(v); }},
+                     {X::ruecklauf, [e] { return e->getRuecklauf(); }, GRENZEN_ENTGASUNG_RUECKLAUF,
+                      [e](double v) { e->setRuecklauf(v); }},
+                     {X::frostschutz, [e] { return e->getFrostschutz(); }, GRENZEN_ENTGASUNG_FROSTSCHUTZ,
+                      [e](double v) { e->setFrostschutz(v); }},
+                     {X::mindestbetrieb, [e] { return e->getMindestbetrieb(); },
+                      GRENZEN_ENTGASUNG_MINDESTBETRIEB, [e](double v) { e->setMindestbetrieb(v); }},
+                     {X::ansprech, [e] { return e->getAnsprech(); }, GRENZEN_ENTGASUNG_ANSPRECH,
+                      [e](double v) { e->setAnsprech(v, false); }},
+                     {X::anlagenend, [e] { return e->getAnlagenend(); }, GRENZEN_ENTGASUNG_ANLAGENEND,
+                      [e](double v) { e->setAnlagenend(v, false); }}});
 }
 
 QString TNurEntgasungBerechnung::createXML() {

@@ -125,6 +125,7 @@ public:
     ~TNurEntgasungBerechnung() override;
 
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     bool druckFuerDS() const override;
 

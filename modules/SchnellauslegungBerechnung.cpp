@@ -1,6 +1,8 @@
 #include "modules/SchnellauslegungBerechnung.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungAuslegungen.h"
@@ -51,11 +53,11 @@ std::unique_ptr<TSchnellauslegungSonstigerInput>
 TSchnellauslegungSonstigerInput::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                          bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::sonstigerInput, xmlContent, false);
-    return std::make_unique<TSchnellauslegungSonstigerInput>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::regler, c),
-        TVizuruz::contentOfXmlTagInt(X::erzeugerleistung, c),
-        TVizuruz::contentOfXmlTagDbl(X::anlageninhalt, c), starteAnwendung);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, SCHNELLAUSLEGUNG, xmlContent, X::sonstigerInput);
+    return std::make_unique<TSchnellauslegungSonstigerInput>(toolsObject, c.zahl(X::regler),
+                                                             c.ganzzahl(X::erzeugerleistung),
+                                                             c.zahl(X::anlageninhalt), starteAnwendung);
 }
 
 QString TSchnellauslegungSonstigerInput::createXML() const {
@@ -114,7 +116,7 @@ TSchnellauslegungBerechnung::TSchnellauslegungBerechnung(TQuiranTools* toolsObje
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     TAuslegungListe gespeichert =
         TAusdehnungAuslegung::loadXml(toolsObject, xmlString, false, SCHNELLAUSLEGUNG);
     if (!gespeichert.empty())
@@ -126,6 +128,25 @@ TSchnellauslegungBerechnung::~TSchnellauslegungBerechnung() {
     inputAnforderungen.reset();
     inputDruecke.reset();
     auslegung.reset();
+}
+
+void TSchnellauslegungBerechnung::pruefeGeladeneWerte() {
+    using S = TSchnellauslegungSonstigerInput;
+    S* s = inputSonstiges.get();
+    bringeInGrenzen(
+        bereichDesElements(SCHNELLAUSLEGUNG, QString(X::sonstigerInput)),
+        {{X::regler, [s] { return s->getRegler(); }, S::GRENZEN_REGLER, [s](double v) { s->setRegler(v); }},
+         {X::erzeugerleistung,
+          [s] { return double(s->getErzeugerleistung()); },
+          {0.0, double(S::MAX_ERZEUGERLEISTUNG)},
+          [s](double v) { s->setErzeugerleistung(doubleToIntSafe(v)); }},
+         {X::anlageninhalt,
+          [s] { return s->getAnlageninhalt(); },
+          {0.0, S::MAX_ANLAGENINHALT},
+          [s](double v) { s->setAnlageninhalt(v); }}});
+    inputDruecke->pruefeGeladeneWerte(bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::druecke)));
+    inputAnforderungen->pruefeGeladeneWerte(
+        bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::anforderungen)));
 }
 
 QString TSchnellauslegungBerechnung::createXML() {

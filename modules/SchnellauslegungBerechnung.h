@@ -80,6 +80,7 @@ public:
     ~TSchnellauslegungBerechnung() override;
 
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     bool druckFuerDS() const override;
     // The separators protect the whole plant at the set point and the derived return temperature.

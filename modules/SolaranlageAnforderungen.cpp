@@ -1,5 +1,6 @@
 #include "modules/SolaranlageAnforderungen.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 namespace {
@@ -32,13 +33,13 @@ t_enumMembranschutz TSolaranlageAnforderungen::membranschutzAus(int ordinal) {
 std::unique_ptr<TSolaranlageAnforderungen>
 TSolaranlageAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                    t_enumProgrammteil einsatzbereich) {
-    Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::anforderungen, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::anforderungen);
     // The stored ordinal is a byte: its low byte names the kind.
-    const int ordinal = TVizuruz::contentOfXmlTagInt(X::membranschutzGewaehlt, c) & 0xFF;
-    return std::make_unique<TSolaranlageAnforderungen>(
-        toolsObject, membranschutzAus(ordinal), TVizuruz::contentOfXmlTagInt(X::hoehe, c),
-        TVizuruz::contentOfXmlTagInt(X::durchmesser, c), starteAnwendung);
+    const int ordinal = c.ganzzahl(X::membranschutzGewaehlt) & 0xFF;
+    const int hoehe = c.ganzzahl(X::hoehe);
+    return std::make_unique<TSolaranlageAnforderungen>(toolsObject, membranschutzAus(ordinal), hoehe,
+                                                       c.ganzzahl(X::durchmesser), starteAnwendung);
 }
 
 QString TSolaranlageAnforderungen::createXML() const {

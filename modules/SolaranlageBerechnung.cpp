@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
@@ -48,7 +49,7 @@ void TSolaranlageBerechnung::doAfterCreation(bool starteAnwendung, const QString
     inputDruecke = TSolaranlageDruecke::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
     inputSystem = TSolaranlageSystem::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
     inputAnforderungen = TSolaranlageAnforderungen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, tools);
     TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(tools, xmlString, true, SOLARANLAGE);
     if (!gespeichert.empty())
         auslegung = std::move(gespeichert.front());
@@ -72,6 +73,58 @@ QString TSolaranlageBerechnung::createXML() {
     if (auslegung)
         xml += TAusdehnungAuslegung::createXml(*auslegung);
     return TVizuruz::xmlTag(XmlBereich::solaranlage, xml, false);
+}
+
+void TSolaranlageBerechnung::pruefeGeladeneWerte() {
+    namespace X = XmlSolaranlage;
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(SOLARANLAGE, QString(tag)); };
+    using T = TSolaranlageTemperaturen;
+    T* t = inputTemperaturen.get();
+    bringeInGrenzen(bereich(X::temperaturen),
+                    {{X::stillstand, [t] { return t->getStillstand(); }, T::GRENZEN_STILLSTAND,
+                      [t](double v) { t->setStillstand(v); }},
+                     {X::verdampfung, [t] { return t->getVerdampfungstemperatur(); }, T::GRENZEN_VERDAMPFUNG,
+                      [t](double v) { t->setVerdampfungstemperatur(v); }},
+                     {X::frostschutz, [t] { return t->getFrostschutz(); }, T::GRENZEN_FROSTSCHUTZ,
+                      [t](double v) { t->setFrostschutz(v); }}});
+    using D = TSolaranlageDruecke;
+    D* d = inputDruecke.get();
+    bringeInGrenzen(bereich(X::druecke),
+                    {{X::statisch, [d] { return d->getStatisch(); }, D::GRENZEN_STATISCH,
+                      [d](double v) { d->setStatisch(v); }},
+                     {X::druckdiffUmwaelz, [d] { return d->getDruckDiffUmwaelz(); }, D::GRENZEN_DRUCKDIFF,
+                      [d](double v) { d->setDruckDiffUmwaelz(v); }},
+                     {X::mindestbetrieb, [d] { return d->getMindestbetrieb(); }, D::GRENZEN_MINDESTBETRIEB,
+                      [d](double v) { d->setMindestbetrieb(v, false, 1); }},
+                     {X::ansprech, [d] { return d->getAnsprech(); }, D::GRENZEN_ANSPRECH,
+                      [d](double v) { d->setAnsprech(v, false); }},
+                     {X::anlagenend, [d] { return d->getAnlagenend(); }, D::GRENZEN_ANLAGENEND,
+                      [d](double v) { d->setAnlagenend(v, true, false); }}});
+    using S = TSolaranlageSystem;
+    S* s = inputSystem.get();
+    bringeInGrenzen(bereich(X::system), {{X::rohrleitungsinhalt, [s] { return s->getRohrleitungsinhalt(); },
+                                          S::GRENZEN_INHALT, [s](double v) { s->setRohrleitungsinhalt(v); }},
+                                         {X::uebertragerinhalt, [s] { return s->getUebertragerinhalt(); },
+                                          S::GRENZEN_INHALT, [s](double v) { s->setUebertragerinhalt(v); }},
+                                         {X::pufferspeicher, [s] { return s->getPufferspeicher(); },
+                                          S::GRENZEN_INHALT, [s](double v) { s->setPufferspeicher(v); }},
+                                         {X::sonstigerInhalt, [s] { return s->getSonstigerinhalt(); },
+                                          S::GRENZEN_INHALT, [s](double v) { s->setSonstigerInhalt(v); }}});
+    using K = TSolaranlageKollektorElement;
+    for (int i = 0; i < s->anzahlKollektorElemente(); ++i) {
+        K* k = s->getKollektorElement(i);
+        bringeInGrenzen(bereich(X::kollektoren), {{X::flaeche, [k] { return k->getFlaeche(); },
+                                                   K::GRENZEN_FLAECHE, [k](double v) { k->setFlaeche(v); }},
+                                                  {X::inhalt, [k] { return k->getInhalt(); },
+                                                   K::GRENZEN_INHALT, [k](double v) { k->setInhalt(v); }}});
+    }
+    using A = TSolaranlageAnforderungen;
+    A* a = inputAnforderungen.get();
+    bringeInGrenzen(bereich(X::anforderungen),
+                    {{X::hoehe, [a] { return double(a->getHoehe()); }, A::GRENZEN_ABMESSUNG,
+                      [a](double v) { a->setHoehe(doubleToIntSafe(v)); }},
+                     {X::durchmesser, [a] { return double(a->getDurchmesser()); }, A::GRENZEN_ABMESSUNG,
+                      [a](double v) { a->setDurchmesser(doubleToIntSafe(v)); }}});
 }
 
 void TSolaranlageBerechnung::setNeuesSystem(std::unique_ptr<TSolaranlageSystem> systemNeu) {

@@ -61,6 +61,7 @@ public:
     void nachErstellung(bool starteAnwendung, const QString& xmlString) override;
 
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     TSolaranlageTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }

@@ -1,6 +1,7 @@
 #include "modules/SolaranlageDruecke.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungDruecke.h"
 #include "modules/SolaranlageBerechnung.h"
@@ -90,17 +91,18 @@ std::unique_ptr<TSolaranlageDruecke> TSolaranlageDruecke::loadXML(TQuiranTools* 
                                                                   const QString& xmlContent,
                                                                   bool starteAnwendung,
                                                                   t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(X::druecke, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::druecke);
     t_Werte w;
-    w.statisch = TVizuruz::contentOfXmlTagDbl(X::statisch, c);
-    w.druckDiffUmwaelz = TVizuruz::contentOfXmlTagDbl(X::druckdiffUmwaelz, c);
-    w.mindestbetrieb = TVizuruz::contentOfXmlTagDbl(X::mindestbetrieb, c);
-    w.ansprech = TVizuruz::contentOfXmlTagDbl(X::ansprech, c);
-    w.anlagenend = TVizuruz::contentOfXmlTagDbl(X::anlagenend, c);
-    w.expertenmodus = TVizuruz::contentOfXmlTagBool(X::expertenmodus, c);
-    w.manualMindestbetrieb = TVizuruz::contentOfXmlTagBool(X::mindestbetriebManuell, c);
-    w.manualAnsprech = TVizuruz::contentOfXmlTagBool(X::ansprechManuell, c);
-    w.manualAnlagenend = TVizuruz::contentOfXmlTagBool(X::anlagenendManuell, c);
+    w.statisch = c.zahl(X::statisch);
+    w.druckDiffUmwaelz = c.zahl(X::druckdiffUmwaelz);
+    w.mindestbetrieb = c.zahl(X::mindestbetrieb);
+    w.ansprech = c.zahl(X::ansprech);
+    w.anlagenend = c.zahl(X::anlagenend);
+    w.expertenmodus = c.wahr(X::expertenmodus);
+    w.manualMindestbetrieb = c.wahr(X::mindestbetriebManuell);
+    w.manualAnsprech = c.wahr(X::ansprechManuell);
+    w.manualAnlagenend = c.wahr(X::anlagenendManuell);
     return std::make_unique<TSolaranlageDruecke>(toolsObject, w, einsatzbereich, starteAnwendung);
 }
 
@@ -119,8 +121,7 @@ QString TSolaranlageDruecke::createXML() const {
 }
 
 TSolaranlageTemperaturen* TSolaranlageDruecke::temperaturen() const {
-    const TSolaranlageBerechnung* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "modules/SolaranlageSystem.h"
 
-#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <algorithm>
@@ -46,12 +46,18 @@ t_enumKollektorTyp TSolaranlageKollektorElement::typAus(int ordinal) {
 std::unique_ptr<TSolaranlageKollektorElement>
 TSolaranlageKollektorElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                       t_enumProgrammteil einsatzbereich, bool inEmbeddedTag) {
-    const QString c =
-        inEmbeddedTag ? TVizuruz::contentOfXmlTag(X::kollektorElement, xmlContent, false) : xmlContent;
-    return std::make_unique<TSolaranlageKollektorElement>(
-        toolsObject, typAus(TVizuruz::contentOfXmlTagInt(X::typ, c)),
-        TVizuruz::contentOfXmlTagDbl(X::flaeche, c), TVizuruz::contentOfXmlTagBool(X::inhaltManuell, c),
-        TVizuruz::contentOfXmlTagDbl(X::inhalt, c), einsatzbereich);
+    const TQuiranXmlLeser xml(toolsObject, KOLLEKTOREN, xmlContent);
+    return loadXML(toolsObject, inEmbeddedTag ? xml.element(X::kollektorElement) : xml, einsatzbereich);
+}
+
+std::unique_ptr<TSolaranlageKollektorElement>
+TSolaranlageKollektorElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& c,
+                                      t_enumProgrammteil einsatzbereich) {
+    const t_enumKollektorTyp typ = typAus(c.ganzzahl(X::typ));
+    const double flaeche = c.zahl(X::flaeche);
+    const bool inhaltManuell = c.wahr(X::inhaltManuell);
+    return std::make_unique<TSolaranlageKollektorElement>(toolsObject, typ, flaeche, inhaltManuell,
+                                                          c.zahl(X::inhalt), einsatzbereich);
 }
 
 QString TSolaranlageKollektorElement::createXML() const {
@@ -139,22 +145,19 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
                                                                 const QString& xmlContent,
                                                                 bool starteAnwendung,
                                                                 t_enumProgrammteil einsatzbereich) {
-    const QString c = TVizuruz::contentOfXmlTag(X::system, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::system);
+    const double rohrleitungsinhalt = c.zahl(X::rohrleitungsinhalt);
+    const t_arrDNLaengen laengen = loadDnListe(c);
+    const double uebertragerinhalt = c.zahl(X::uebertragerinhalt);
+    const double pufferspeicher = c.zahl(X::pufferspeicher);
     auto system = std::make_unique<TSolaranlageSystem>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::rohrleitungsinhalt, c), loadDnListe(toolsObject, c),
-        TVizuruz::contentOfXmlTagDbl(X::uebertragerinhalt, c),
-        TVizuruz::contentOfXmlTagDbl(X::pufferspeicher, c),
-        TVizuruz::contentOfXmlTagDbl(X::sonstigerInhalt, c), einsatzbereich, starteAnwendung);
-    QStringList felder;
-    try {
-        felder = TVizuruz::contentListOfXmlTag(X::kollektoren, c, X::kollektorElement);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, KOLLEKTOREN, QString::fromUtf8(fehler.what()));
-    }
-    for (const QString& feld : felder)
+        toolsObject, rohrleitungsinhalt, laengen, uebertragerinhalt, pufferspeicher,
+        c.zahl(X::sonstigerInhalt), einsatzbereich, starteAnwendung);
+    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
+    for (const TQuiranXmlLeser& feld : c.eintraege(X::kollektoren, X::kollektorElement, KOLLEKTOREN))
         system->lstKollektoren.push_back(
-            TSolaranlageKollektorElement::loadXML(toolsObject, feld, einsatzbereich, false));
+            TSolaranlageKollektorElement::loadXML(toolsObject, feld, einsatzbereich));
     return system;
 }
 

@@ -38,6 +38,9 @@ public:
                                                                  const QString& xmlContent,
                                                                  t_enumProgrammteil einsatzbereich,
                                                                  bool inEmbeddedTag);
+    // The same from the element xml reads, the content of a "kollektorElement".
+    static std::unique_ptr<TSolaranlageKollektorElement>
+    loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, t_enumProgrammteil einsatzbereich);
     QString createXML() const;
 
     // The content of a field of the kind and area: 1.5 l/m² for flat plates upright or lying, 3 l/m² for

@@ -1,6 +1,7 @@
 #include "modules/SolaranlageTemperaturen.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungDruecke.h"
@@ -55,13 +56,14 @@ TSolaranlageTemperaturen::TSolaranlageTemperaturen(TQuiranTools* toolsObject, do
 std::unique_ptr<TSolaranlageTemperaturen>
 TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::temperaturen, xmlContent, false);
-    return std::make_unique<TSolaranlageTemperaturen>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::stillstand, c),
-        TVizuruz::contentOfXmlTagDbl(X::frostschutz, c), TVizuruz::contentOfXmlTagDbl(X::minSystemtemp, c),
-        TVizuruz::contentOfXmlTagDbl(X::verdampfung, c),
-        TVizuruz::contentOfXmlTagBool(X::verdampfungManuell, c), starteAnwendung);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::temperaturen);
+    const double stillstand = c.zahl(X::stillstand);
+    const double frostschutz = c.zahl(X::frostschutz);
+    const double minSystemtemperatur = c.zahl(X::minSystemtemp);
+    return std::make_unique<TSolaranlageTemperaturen>(toolsObject, stillstand, frostschutz,
+                                                      minSystemtemperatur, c.zahl(X::verdampfung),
+                                                      c.wahr(X::verdampfungManuell), starteAnwendung);
 }
 
 QString TSolaranlageTemperaturen::createXML() const {

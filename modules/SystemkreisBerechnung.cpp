@@ -4,6 +4,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -105,11 +106,11 @@ TSystemkreisTemperaturen::TSystemkreisTemperaturen(TQuiranTools* toolsObject, do
 std::unique_ptr<TSystemkreisTemperaturen> TSystemkreisTemperaturen::loadXML(TQuiranTools* toolsObject,
                                                                             const QString& xmlContent,
                                                                             bool starteAnwendung) {
-    const QString c = TVizuruz::contentOfXmlTag(X::temperaturen, xmlContent, false);
-    return std::make_unique<TSystemkreisTemperaturen>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::vorlauf, c),
-        TVizuruz::contentOfXmlTagDbl(X::ruecklauf, c), TVizuruz::contentOfXmlTagDbl(X::primaer, c),
-        TVizuruz::contentOfXmlTagDbl(X::frostschutz, c), starteAnwendung);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::temperaturen);
+    return std::make_unique<TSystemkreisTemperaturen>(toolsObject, c.zahl(X::vorlauf), c.zahl(X::ruecklauf),
+                                                      c.zahl(X::primaer), c.zahl(X::frostschutz),
+                                                      starteAnwendung);
 }
 
 QString TSystemkreisTemperaturen::createXML() const {
@@ -208,29 +209,33 @@ std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQ
                                                                               const QString& xmlContent,
                                                                               bool starteAnwendung) {
     Q_UNUSED(starteAnwendung);
-    const QString c = TVizuruz::contentOfXmlTag(X::wasserinhalte, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::wasserinhalte);
     t_SystemkreisWasserinhalteWerte w;
-    w.erzeugerleistung = TVizuruz::contentOfXmlTagInt(X::erzeugerleistung, c);
-    w.gesamtinhalt = TVizuruz::contentOfXmlTagDbl(X::gesamtinhalt, c);
-    w.volumenbestimmungBekannt = TVizuruz::contentOfXmlTagInt(X::volumenbestimmungBekannt, c) == 1;
+    w.erzeugerleistung = c.ganzzahl(X::erzeugerleistung);
+    w.gesamtinhalt = c.zahl(X::gesamtinhalt);
+    w.volumenbestimmungBekannt = c.wahr(X::volumenbestimmungBekannt);
     // Any other stored number would estimate by one type and show another.
-    w.fbhTyp = fbhTypAus(TVizuruz::contentOfXmlTagInt(X::fbhTypGewaehlt, c));
-    w.gesamtHeizkreisFBH = TVizuruz::contentOfXmlTagDbl(X::gesamtHkFBH, c);
-    w.gesamtAnbindeleitung = TVizuruz::contentOfXmlTagDbl(X::gesamtAnbindeleitung, c);
-    w.sonstigerInhalt = TVizuruz::contentOfXmlTagDbl(X::sonstigerInhalt, c);
-    w.arrHeizflaechenFBH = TAusdehnungSystemElement::loadArrHeizflaechenFBH(c, toolsObject);
-    QStringList leitungen;
-    try {
-        leitungen = TVizuruz::contentListOfXmlTag(X::anbindeleitungen, c, X::leitung);
-    } catch (const EQuiranXmlFehler& fehler) {
-        // An unreadable list loads as empty pipes; the load tells the user before the loss can be saved.
-        meldeLadeverlust(toolsObject, {217, QStringLiteral("Anbindeleitungen")},
-                         QString::fromUtf8(fehler.what()));
-    }
+    w.fbhTyp = fbhTypAus(c.ganzzahl(X::fbhTypGewaehlt));
+    w.gesamtHeizkreisFBH = c.zahl(X::gesamtHkFBH);
+    w.gesamtAnbindeleitung = c.zahl(X::gesamtAnbindeleitung);
+    w.sonstigerInhalt = c.zahl(X::sonstigerInhalt);
+    w.arrHeizflaechenFBH = TAusdehnungSystemElement::loadArrHeizflaechenFBH(c);
+    // An unreadable list loads as empty pipes; the load tells the user before the loss can be saved.
+    const t_LocalizedString anbindeleitungen{217, QStringLiteral("Anbindeleitungen")};
+    const QList<TQuiranXmlLeser> leitungen = c.eintraege(X::anbindeleitungen, X::leitung, anbindeleitungen);
     for (int i = 0; i < leitungen.size() && i < int(w.arrAnbindeleitungen.size()); ++i) {
         auto& l = w.arrAnbindeleitungen.at(size_t(i));
-        l.durchmesser = TVizuruz::contentOfXmlTagDbl(X::durchmesser, leitungen.at(i));
-        l.laenge = TVizuruz::contentOfXmlTagDbl(X::laenge, leitungen.at(i));
+        l.durchmesser = leitungen.at(i).zahl(X::durchmesser);
+        l.laenge = leitungen.at(i).zahl(X::laenge);
+        // A pipe no input could give is damage: told, and brought within the limits as a typed one.
+        const t_systemkreisAnbindeleitungen gelesen = l;
+        setAnbindeleitung(l);
+        if (l.durchmesser != gelesen.durchmesser || l.laenge != gelesen.laenge)
+            meldeLadeverlust(
+                toolsObject, anbindeleitungen,
+                QStringLiteral("<%1> ausserhalb seiner Grenzen: %2 / %3")
+                    .arg(X::leitung, QString::number(gelesen.durchmesser), QString::number(gelesen.laenge)));
     }
     return std::make_unique<TSystemkreisWasserinhalte>(toolsObject, w);
 }
@@ -393,7 +398,7 @@ TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool s
     inputWasserinhalte = TSystemkreisWasserinhalte::loadXML(toolsObject, xmlString, starteAnwendung);
     inputTemperaturen = TSystemkreisTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SYSTEMKREIS);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, SYSTEMKREIS);
     if (!gespeichert.empty())
         auslegung = std::move(gespeichert.front());
@@ -404,6 +409,34 @@ TSystemkreisBerechnung::~TSystemkreisBerechnung() {
     inputTemperaturen.reset();
     inputDruecke.reset();
     auslegung.reset();
+}
+
+void TSystemkreisBerechnung::pruefeGeladeneWerte() {
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(SYSTEMKREIS, QString(tag)); };
+    TSystemkreisTemperaturen* t = inputTemperaturen.get();
+    bringeInGrenzen(
+        bereich(X::temperaturen),
+        {{X::vorlauf, [t] { return t->getVorlauf(); }, GRENZEN_VORLAUF, [t](double v) { t->setVorlauf(v); }},
+         {X::ruecklauf, [t] { return t->getRuecklauf(); }, GRENZEN_RUECKLAUF,
+          [t](double v) { t->setRuecklauf(v); }},
+         {X::primaer, [t] { return t->getPrimaer(); }, GRENZEN_PRIMAER, [t](double v) { t->setPrimaer(v); }},
+         {X::frostschutz, [t] { return t->getFrostschutz(); }, GRENZEN_FROSTSCHUTZ,
+          [t](double v) { t->setFrostschutz(v); }}});
+    TSystemkreisWasserinhalte* w = inputWasserinhalte.get();
+    bringeInGrenzen(
+        bereich(X::wasserinhalte),
+        {{X::erzeugerleistung, [w] { return double(w->getErzeugerleistung()); }, GRENZEN_ERZEUGERLEISTUNG,
+          [w](double v) { w->setErzeugerleistung(doubleToIntSafe(v)); }},
+         {X::gesamtinhalt, [w] { return w->getGesamtinhalt(); }, GRENZEN_GESAMTINHALT,
+          [w](double v) { w->setGesamtinhalt(v); }},
+         {X::gesamtHkFBH, [w] { return w->getGesamtHeizkreisFBH(); }, GRENZEN_HEIZKREIS_FBH,
+          [w](double v) { w->setGesamtHeizkreisFBH(v); }},
+         {X::gesamtAnbindeleitung, [w] { return w->getGesamtAnbindeleitung(); },
+          TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG,
+          [w](double v) { w->setGesamtAnbindeleitung(v); }},
+         {X::sonstigerInhalt, [w] { return w->getSonstigerInhalt(); }, GRENZEN_SONSTIGER_INHALT,
+          [w](double v) { w->setSonstigerInhalt(v); }}});
+    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
 }
 
 QString TSystemkreisBerechnung::createXML() {

@@ -189,6 +189,7 @@ public:
     QString createXML() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
+    void pruefeGeladeneWerte() override;
     TSystemkreisWasserinhalte* getWasserinhalte() const { return inputWasserinhalte.get(); }
     TSystemkreisTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
     TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }

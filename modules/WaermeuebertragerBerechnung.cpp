@@ -2,8 +2,10 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/Angebotssatz.h"
@@ -34,7 +36,11 @@ TWaermeuebertragerBerechnung::TWaermeuebertragerBerechnung(TQuiranTools* toolsOb
         TWaermeuebertragerEingabe_halvix::loadXML(toolsObject, xmlString, starteAnwendung, WAERMEUEBERTRAGER);
     inputPlatten = TWaermeuebertragerPlatten::loadXML(toolsObject, inputSchnittstelle.get(), xmlString,
                                                       starteAnwendung, WAERMEUEBERTRAGER);
-    gespeicherteArtNr = TVizuruz::contentOfXmlTag(X::gewaehltArtNr, xmlString, true).trimmed();
+    gespeicherteArtNr =
+        TQuiranXmlLeser(toolsObject, bereichDesElements(WAERMEUEBERTRAGER, QString(X::gewaehltArtNr)),
+                        xmlString)
+            .text(X::gewaehltArtNr)
+            .trimmed();
     // A template stores no flows: they follow from the value the calculation goes by.
     if (starteAnwendung)
         inputEingabe->berechneFolgewerte(inputEingabe->getBerechnungsart());
@@ -47,6 +53,10 @@ TWaermeuebertragerBerechnung::~TWaermeuebertragerBerechnung() {
     if (inputSchnittstelle && !inputSchnittstelle->getStConnect().isEmpty())
         inputSchnittstelle->unloadHalvixLibrary();
     inputSchnittstelle.reset();
+}
+
+void TWaermeuebertragerBerechnung::pruefeGeladeneWerte() {
+    inputEingabe->pruefeGeladeneWerte(bereichDesElements(WAERMEUEBERTRAGER, QString(X::eingabe)));
 }
 
 QString TWaermeuebertragerBerechnung::createXML() {

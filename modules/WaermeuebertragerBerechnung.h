@@ -89,6 +89,7 @@ public:
     ~TWaermeuebertragerBerechnung() override;
 
     QString createXML() override;
+    void pruefeGeladeneWerte() override;
 
     TWaermeuebertragerEingabe_halvix* getEingabe() const { return inputEingabe.get(); }
     TWaermeuebertragerPlatten* getPlatten() const { return inputPlatten.get(); }

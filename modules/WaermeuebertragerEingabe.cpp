@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
 #include <cmath>
@@ -56,18 +57,18 @@ QString seitenXml(const t_WaermeuebertragerSxSx& s) {
     return xml;
 }
 
-void leseSeite(const QString& xml, t_WaermeuebertragerSxSx& s) {
+void leseSeite(const TQuiranXmlLeser& xml, t_WaermeuebertragerSxSx& s) {
     using E = TWaermeuebertragerEingabe_halvix;
-    s.mediumWert = TVizuruz::contentOfXmlTagInt(X::mediumWert, xml);
-    s.subMediumWert = TVizuruz::contentOfXmlTagInt(X::subMediumWert, xml);
-    s.konzentration = TVizuruz::contentOfXmlTagDbl(X::konzentration, xml);
-    s.eintrittstemperatur = E::kelvinToCelsius(TVizuruz::contentOfXmlTagDbl(X::eintrittstemperatur, xml));
-    s.austrittstemperatur = E::kelvinToCelsius(TVizuruz::contentOfXmlTagDbl(X::austrittstemperatur, xml));
-    s.durchfluss = E::m3sToM3h(TVizuruz::contentOfXmlTagDbl(X::durchfluss, xml));
-    s.druckverlust = TVizuruz::contentOfXmlTagDbl(X::druckverlust, xml);
-    s.pressureIn = TVizuruz::contentOfXmlTagDbl(X::pressureIn, xml);
-    s.massflow = TVizuruz::contentOfXmlTagDbl(X::massflow, xml);
-    s.optMassflow = TVizuruz::contentOfXmlTagBool(X::optMassflow, xml);
+    s.mediumWert = xml.ganzzahl(X::mediumWert);
+    s.subMediumWert = xml.ganzzahl(X::subMediumWert);
+    s.konzentration = xml.zahl(X::konzentration);
+    s.eintrittstemperatur = E::kelvinToCelsius(xml.zahl(X::eintrittstemperatur));
+    s.austrittstemperatur = E::kelvinToCelsius(xml.zahl(X::austrittstemperatur));
+    s.durchfluss = E::m3sToM3h(xml.zahl(X::durchfluss));
+    s.druckverlust = xml.zahl(X::druckverlust);
+    s.pressureIn = xml.zahl(X::pressureIn);
+    s.massflow = xml.zahl(X::massflow);
+    s.optMassflow = xml.wahr(X::optMassflow);
 }
 
 } // namespace
@@ -85,16 +86,17 @@ TWaermeuebertragerEingabe_halvix::~TWaermeuebertragerEingabe_halvix() = default;
 std::unique_ptr<TWaermeuebertragerEingabe_halvix>
 TWaermeuebertragerEingabe_halvix::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                           bool /*starteAnwendung*/, t_enumProgrammteil /*einsatzbereich*/) {
-    const QString c = TVizuruz::contentOfXmlTag(X::eingabe, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WAERMEUEBERTRAGER, xmlContent, X::eingabe);
     auto e = std::make_unique<TWaermeuebertragerEingabe_halvix>(toolsObject);
-    e->leistung = TVizuruz::contentOfXmlTagDbl(X::leistung, c);
-    e->parallel = TVizuruz::contentOfXmlTagInt(X::parallel, c);
-    e->inReihe = TVizuruz::contentOfXmlTagInt(X::inReihe, c);
-    e->optFoulingFactor = TVizuruz::contentOfXmlTagBool(X::optFoulingFactor, c);
-    e->surfaceMargin = TVizuruz::contentOfXmlTagDbl(X::surfaceMargin, c);
-    e->foulingFactor = TVizuruz::contentOfXmlTagDbl(X::foulingFactor, c);
+    e->leistung = c.zahl(X::leistung);
+    e->parallel = c.ganzzahl(X::parallel);
+    e->inReihe = c.ganzzahl(X::inReihe);
+    e->optFoulingFactor = c.wahr(X::optFoulingFactor);
+    e->surfaceMargin = c.zahl(X::surfaceMargin);
+    e->foulingFactor = c.zahl(X::foulingFactor);
     // A stray number must not become a kind the code does not know.
-    switch (TVizuruz::contentOfXmlTagInt(X::berechnungsart, c)) {
+    switch (c.ganzzahl(X::berechnungsart)) {
     case wtbDurchflussPrimaer:
         e->berechnungsart = wtbDurchflussPrimaer;
         break;
@@ -104,11 +106,10 @@ TWaermeuebertragerEingabe_halvix::loadXML(TQuiranTools* toolsObject, const QStri
     default:
         e->berechnungsart = wtbLeistung;
     }
-    e->temperaturSystem =
-        TVizuruz::contentOfXmlTagInt(X::temperaturSystem, c) == tsKuehlung ? tsKuehlung : tsHeizung;
-    leseSeite(TVizuruz::contentOfXmlTag(X::s1s2, c, false), e->s1s2);
-    leseSeite(TVizuruz::contentOfXmlTag(X::s3s4, c, false), e->s3s4);
-    e->expertenmodus = TVizuruz::contentOfXmlTagBool(X::expertenmodus, c);
+    e->temperaturSystem = c.ganzzahl(X::temperaturSystem) == tsKuehlung ? tsKuehlung : tsHeizung;
+    leseSeite(c.element(X::s1s2), e->s1s2);
+    leseSeite(c.element(X::s3s4), e->s3s4);
+    e->expertenmodus = c.wahr(X::expertenmodus);
     return e;
 }
 
@@ -126,6 +127,27 @@ QString TWaermeuebertragerEingabe_halvix::createXML() const {
     xml += TVizuruz::xmlTag(X::s3s4, seitenXml(s3s4), false);
     TVizuruz::addXML(xml, X::expertenmodus, expertenmodus);
     return TVizuruz::xmlTag(X::eingabe, xml, false);
+}
+
+void TWaermeuebertragerEingabe_halvix::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, {{X::leistung, [this] { return leistung; }, GRENZEN_WT_LEISTUNG,
+                               [this](double v) { setLeistung(v, false); }},
+                              {X::parallel, [this] { return double(parallel); }, GRENZEN_WT_PARALLEL,
+                               [this](double v) { setParallel(doubleToIntSafe(v)); }},
+                              {X::inReihe, [this] { return double(inReihe); }, GRENZEN_WT_IN_REIHE,
+                               [this](double v) { setInReihe(doubleToIntSafe(v)); }}});
+    for (const bool forS3S4 : {false, true}) {
+        const t_WaermeuebertragerSxSx& s = seite(forS3S4);
+        bringeInGrenzen(
+            bereich, {{X::eintrittstemperatur, [&s] { return s.eintrittstemperatur; }, GRENZEN_WT_TEMPERATUR,
+                       [this, forS3S4](double v) { setEintrittstemperatur(v, forS3S4, false); }},
+                      {X::austrittstemperatur, [&s] { return s.austrittstemperatur; }, GRENZEN_WT_TEMPERATUR,
+                       [this, forS3S4](double v) { setAustrittstemperatur(v, forS3S4, false); }},
+                      {X::durchfluss, [&s] { return s.durchfluss; }, GRENZEN_WT_DURCHFLUSS,
+                       [this, forS3S4](double v) { setDurchfluss(v, forS3S4, false); }},
+                      {X::druckverlust, [&s] { return s.druckverlust; }, GRENZEN_WT_DRUCKVERLUST,
+                       [this, forS3S4](double v) { setDruckverlust(v, forS3S4); }}});
+    }
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setLeistung(double value, bool innerCalculation) {

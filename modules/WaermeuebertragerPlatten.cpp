@@ -1,5 +1,6 @@
 #include "modules/WaermeuebertragerPlatten.h"
 
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerMedien.h"
@@ -25,8 +26,8 @@ constexpr int EIGENSCHAFT_GASKET_FIXING = 14;
 // The engine member that is always sent with 0.
 constexpr int MEMBER_IMMER_NULL = 1706;
 
-int leseId(const QString& tag, const QString& xml) {
-    return StrToIntTolerant(TVizuruz::contentOfXmlTag(tag, xml, false));
+int leseId(QLatin1String tag, const TQuiranXmlLeser& xml) {
+    return xml.ganzzahl(tag);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ TWaermeuebertragerPlatten::loadXML(TQuiranTools* toolsObject, TWaermeuebertrager
                                    const QString& xmlContent, bool /*starteAnwendung*/,
                                    t_enumProgrammteil /*einsatzbereich*/) {
     auto p = std::make_unique<TWaermeuebertragerPlatten>(toolsObject, schnittstelle);
-    const QString c = TVizuruz::contentOfXmlTag(X::platten, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WAERMEUEBERTRAGER, xmlContent, X::platten);
     p->selPlateFamily = leseId(X::plateFamilyID, c);
     p->selPlateMaterial = leseId(X::plateMaterialID, c);
     p->selPlateThickness = leseId(X::plateThicknessID, c);

@@ -2,7 +2,9 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -69,10 +71,10 @@ std::unique_ptr<TWassererwaermerErwaermer>
 TWassererwaermerErwaermer::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                    t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::erwaermer, xmlContent, false);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::erwaermer);
     return std::make_unique<TWassererwaermerErwaermer>(
-        toolsObject, TVizuruz::contentOfXmlTagInt(X::leistung, c), TVizuruz::contentOfXmlTagDbl(X::inhalt, c),
-        TVizuruz::contentOfXmlTagDbl(X::volumenstrom, c), starteAnwendung);
+        toolsObject, c.ganzzahl(X::leistung), c.zahl(X::inhalt), c.zahl(X::volumenstrom), starteAnwendung);
 }
 
 QString TWassererwaermerErwaermer::createXML() const {
@@ -126,10 +128,10 @@ std::unique_ptr<TWassererwaermerTemperaturen>
 TWassererwaermerTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::temperaturen, xmlContent, false);
-    return std::make_unique<TWassererwaermerTemperaturen>(
-        toolsObject, TVizuruz::contentOfXmlTagDbl(X::wasserMaxTemperatur, c),
-        TVizuruz::contentOfXmlTagDbl(X::wasserMinTemperatur, c), starteAnwendung);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::temperaturen);
+    return std::make_unique<TWassererwaermerTemperaturen>(toolsObject, c.zahl(X::wasserMaxTemperatur),
+                                                          c.zahl(X::wasserMinTemperatur), starteAnwendung);
 }
 
 QString TWassererwaermerTemperaturen::createXML() const {
@@ -196,10 +198,10 @@ std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuira
                                                                           t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(starteAnwendung);
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::druecke, xmlContent, false);
-    return std::make_unique<TWassererwaermerDruecke>(toolsObject,
-                                                     TVizuruz::contentOfXmlTagDbl(X::ruhedruck, c),
-                                                     TVizuruz::contentOfXmlTagDbl(X::ansprechdruck, c));
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::druecke);
+    return std::make_unique<TWassererwaermerDruecke>(toolsObject, c.zahl(X::ruhedruck),
+                                                     c.zahl(X::ansprechdruck));
 }
 
 QString TWassererwaermerDruecke::createXML() const {
@@ -272,10 +274,10 @@ std::unique_ptr<TWassererwaermerAnforderungen>
 TWassererwaermerAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                        bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const QString c = TVizuruz::contentOfXmlTag(X::anforderungen, xmlContent, false);
-    return std::make_unique<TWassererwaermerAnforderungen>(
-        toolsObject, TVizuruz::contentOfXmlTagInt(X::hoehe, c),
-        TVizuruz::contentOfXmlTagInt(X::durchmesser, c), starteAnwendung);
+    const TQuiranXmlLeser c =
+        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::anforderungen);
+    return std::make_unique<TWassererwaermerAnforderungen>(toolsObject, c.ganzzahl(X::hoehe),
+                                                           c.ganzzahl(X::durchmesser), starteAnwendung);
 }
 
 QString TWassererwaermerAnforderungen::createXML() const {
@@ -310,7 +312,7 @@ TWassererwaermerBerechnung::TWassererwaermerBerechnung(TQuiranTools* toolsObject
     inputTemperaturen = TWassererwaermerTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TWassererwaermerDruecke::loadXML(toolsObject, xmlString, starteAnwendung);
     inputAnforderungen = TWassererwaermerAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString);
+    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
     TAuslegungListe gespeichert =
         TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, WASSERERWAERMER);
     if (!gespeichert.empty())
@@ -323,6 +325,36 @@ TWassererwaermerBerechnung::~TWassererwaermerBerechnung() {
     inputTemperaturen.reset();
     inputErwaermer.reset();
     auslegung.reset();
+}
+
+void TWassererwaermerBerechnung::pruefeGeladeneWerte() {
+    const auto bereich = [](QLatin1String tag) { return bereichDesElements(WASSERERWAERMER, QString(tag)); };
+    TWassererwaermerErwaermer* e = inputErwaermer.get();
+    bringeInGrenzen(
+        bereich(X::erwaermer),
+        {{X::leistung, [e] { return double(e->getLeistung()); }, GRENZEN_LEISTUNG,
+          [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
+         {X::inhalt, [e] { return e->getInhalt(); }, GRENZEN_INHALT, [e](double v) { e->setInhalt(v); }},
+         {X::volumenstrom, [e] { return e->getVolumenstrom(); }, GRENZEN_VOLUMENSTROM,
+          [e](double v) { e->setVolumenstrom(v); }}});
+    TWassererwaermerTemperaturen* t = inputTemperaturen.get();
+    bringeInGrenzen(bereich(X::temperaturen),
+                    {{X::wasserMaxTemperatur, [t] { return t->getWasserMaxTemperatur(); },
+                      GRENZEN_MAX_TEMPERATUR, [t](double v) { t->setWasserMaxTemperatur(v); }},
+                     {X::wasserMinTemperatur, [t] { return t->getWasserMinTemperatur(); },
+                      GRENZEN_MIN_TEMPERATUR, [t](double v) { t->setWasserMinTemperatur(v); }}});
+    TWassererwaermerDruecke* d = inputDruecke.get();
+    bringeInGrenzen(bereich(X::druecke),
+                    {{X::ruhedruck, [d] { return d->getRuhedruck(); }, GRENZEN_RUHEDRUCK,
+                      [d](double v) { d->setRuhedruck(v); }},
+                     {X::ansprechdruck, [d] { return d->getAnsprechdruck(); }, GRENZEN_ANSPRECHDRUCK,
+                      [d](double v) { d->setAnsprechdruck(v); }}});
+    TWassererwaermerAnforderungen* a = inputAnforderungen.get();
+    bringeInGrenzen(bereich(X::anforderungen),
+                    {{X::hoehe, [a] { return double(a->getHoehe()); }, GRENZEN_ABMESSUNG,
+                      [a](double v) { a->setHoehe(doubleToIntSafe(v)); }},
+                     {X::durchmesser, [a] { return double(a->getDurchmesser()); }, GRENZEN_ABMESSUNG,
+                      [a](double v) { a->setDurchmesser(doubleToIntSafe(v)); }}});
 }
 
 QString TWassererwaermerBerechnung::createXML() {

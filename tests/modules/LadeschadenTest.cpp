@@ -1,0 +1,384 @@
+// Damaged copies of a project that holds every part, each calculated: each opens with a question that
+// names the damaged part and keeps the damaged file as its copy, or opens whole; never with less and no
+// word.
+
+#include "ModulTestSupport.h"
+
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/VizuruzIndex.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <QMap>
+#include <QSet>
+
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+const QString NUMMER = QStringLiteral("Zehn");
+const QString TEXT_UNVOLLSTAENDIG =
+    QStringLiteral("Das Projekt Zehn konnte nicht vollständig gelesen werden. Nicht gelesen wurde:");
+const QString TEXT_GESPEICHERT = QStringLiteral("Das Projekt wurde erfolgreich gespeichert.");
+
+const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE,  SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
+                                    SYSTEMKREIS,     KALTWASSERNETZ,   SOLARANLAGE,   DRUCKERHOEHUNG,
+                                    ERDWAERMEQUELLE, WAERMEUEBERTRAGER};
+
+// What a hostile value may be: no number at all, one beyond every limit, one of the wrong sign or one
+// beyond the integers.
+const char* const FEINDLICH[] = {"nan", "inf", "1e308", "-1e308", "-5", "2147483648", ""};
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The leaves of an element tree: every element without elements inside, by its way from the root and
+// its text, in the order of the text.
+struct Blatt {
+    QString weg;
+    QString text;
+};
+
+QList<Blatt> blaetter(const QString& xml) {
+    const TVizuruzIndex index(xml);
+    QList<Blatt> res;
+    const std::function<void(int, const QString&)> gehe = [&](int e, const QString& weg) {
+        for (int k = index.element(e).erstesKind; k >= 0; k = index.element(k).naechstes) {
+            const QString hier = weg + u'/' + index.name(k).toString();
+            if (index.element(k).erstesKind < 0)
+                res.append({hier, index.inhalt(k).toString()});
+            else
+                gehe(k, hier);
+        }
+    };
+    gehe(TVizuruzIndex::WURZEL, QString());
+    return res;
+}
+
+// A damaged copy of the parts file: its text, the part it damages, and for a hostile value the leaf
+// that holds it.
+struct Schaden {
+    Schaden(QString name, QString text, t_enumProgrammteil teil = AUSWAHL, int blatt = -1, QString wert = {})
+        : name(std::move(name)), text(std::move(text)), teil(teil), blatt(blatt), wert(std::move(wert)) {}
+    QString name;
+    QString text;
+    t_enumProgrammteil teil = AUSWAHL;
+    int blatt = -1;
+    QString wert;
+    // What the question names, where more than the part is known.
+    QString genannt;
+};
+
+class Ladeschaden : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        tools->beendeStartVorgang();
+        tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
+    }
+    void TearDown() override {
+        TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
+        ModulTest::TearDown();
+    }
+
+    // A project of every part from the template, each calculated, saved under nummer.
+    void projekt(const QString& nummer) {
+        tools->neuesProjekt();
+        tools->getProjektverwaltung()->setProjektnummer(nummer);
+        tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("Alle Teile, berechnet"));
+        for (const t_enumProgrammteil teil : TEILE) {
+            bool regionGleich = true;
+            ASSERT_TRUE(tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false));
+            TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
+            ASSERT_TRUE(m) << int(teil);
+            if (teil == HEIZUNGSANLAGE) {
+                tools->getHeizungsanlage()->berechneLoesung(false, false);
+            } else if (teil == WAERMEUEBERTRAGER) {
+                ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+                tools->getWaermeuebertrager()->berechneLoesung();
+            } else {
+                auto* ergebnis = dynamic_cast<TErgebnisTeil*>(m);
+                ASSERT_TRUE(ergebnis) << int(teil);
+                ergebnis->berechneErgebnis(false);
+            }
+        }
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    }
+    QString ordner() const { return tools->getPathToSaveFolder() + NUMMER + u'/'; }
+    QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
+    QStringList aufrufe(const char* art) const {
+        QStringList res;
+        for (const auto& a : umgebung.dialoge->aufrufe)
+            if (a.first == QLatin1String(art))
+                res.append(a.second);
+        return res;
+    }
+
+    // Writes text scrambled as the project file of endung and loads the project; a question is
+    // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in
+    // both cases the open project is then the one the file holds or the one open before.
+    // offen is the project open before, and after a whole load the one loaded.
+    void pruefe(const Schaden& s, QLatin1String endung, const QString& ganz, QString& offen) {
+        SCOPED_TRACE(s.name.toStdString());
+        bool schreibfehler = true;
+        TVizuruz::saveFile(s.text, schreibfehler, datei(endung), true, false);
+        ASSERT_FALSE(schreibfehler);
+        const QByteArray kaputt = lies(datei(endung));
+        const QString kopie = datei(endung) + QStringLiteral(".beschaedigt");
+        QFile::remove(kopie);
+        umgebung.dialoge->aufrufe.clear();
+        umgebung.dialoge->antworten({mrNo});
+        const bool geladen = tools->ladeProjekt(NUMMER, QString());
+        const QStringList frage = aufrufe("warnung");
+        EXPECT_TRUE(aufrufe("fehler").isEmpty()) << aufrufe("fehler").join(u'|').toStdString();
+        if (!frage.isEmpty()) {
+            ASSERT_EQ(frage.size(), 1);
+            EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+            if (s.teil != AUSWAHL) {
+                EXPECT_TRUE(frage.first().contains(QStringLiteral("\r\n- ") +
+                                                   programmteilName(s.teil).translationDescription + u':'))
+                    << frage.first().toStdString();
+            }
+            if (!s.genannt.isEmpty()) {
+                EXPECT_TRUE(frage.first().contains(s.genannt)) << frage.first().toStdString();
+            }
+            EXPECT_TRUE(frage.first().contains(QFileInfo(kopie).fileName())) << frage.first().toStdString();
+            EXPECT_TRUE(lies(kopie) == kaputt);
+            EXPECT_FALSE(geladen);
+            EXPECT_TRUE(tools->createXML() == offen);
+            return;
+        }
+        // Nothing told: every value of the project is the one the file holds, the hostile one kept as
+        // it is or, where the part derives it, derived as before.
+        ASSERT_TRUE(geladen);
+        offen = tools->createXML();
+        EXPECT_FALSE(QFileInfo::exists(kopie));
+        const QList<Blatt> sollte = blaetter(ganz);
+        const QList<Blatt> ist = blaetter(tools->createXML());
+        ASSERT_EQ(ist.size(), sollte.size());
+        for (qsizetype i = 0; i < ist.size(); ++i) {
+            ASSERT_EQ(ist.at(i).weg, sollte.at(i).weg);
+            if (ist.at(i).text == sollte.at(i).text)
+                continue;
+            ASSERT_EQ(i, s.blatt) << ist.at(i).weg.toStdString() << ": " << ist.at(i).text.toStdString()
+                                  << " instead of " << sollte.at(i).text.toStdString();
+            // A text keeps what it holds.
+            if (ist.at(i).text == s.wert)
+                continue;
+            const std::optional<double> gelesen = gespeicherteZahl(ist.at(i).text);
+            const std::optional<double> feindlich = gespeicherteZahl(s.wert);
+            ASSERT_TRUE(gelesen && feindlich) << ist.at(i).text.toStdString();
+            EXPECT_EQ(*gelesen, *feindlich) << ist.at(i).weg.toStdString();
+        }
+    }
+};
+
+// The elements of the parts file: the index of the decoded text, the parts element and each part's.
+struct Teile {
+    explicit Teile(const QString& text) : index(text) {
+        const int xml = index.kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
+        programmteile = index.kind(xml, XmlProjekt::programmteile);
+    }
+    int teil(t_enumProgrammteil t) const {
+        return index.kind(programmteile, QLatin1String(programmteilInfo(t)->key.toLatin1()));
+    }
+    // The first element tag inside the part t, at any depth.
+    int in(t_enumProgrammteil t, const char* tag) const {
+        return index.nachfahre(teil(t), QLatin1String(tag));
+    }
+    // The part an element lies in.
+    t_enumProgrammteil teilVon(int e) const {
+        while (e >= 0 && index.element(e).eltern != programmteile)
+            e = index.element(e).eltern;
+        for (const t_enumProgrammteil t : TEILE)
+            if (teil(t) == e)
+                return t;
+        return AUSWAHL;
+    }
+    TVizuruzIndex index;
+    int programmteile = -1;
+};
+
+// The lists of the project, each in a part that holds it.
+const struct {
+    t_enumProgrammteil teil;
+    const char* liste;
+    const char* eintrag;
+} LISTEN[] = {
+    {HEIZUNGSANLAGE, "erzeugerListe", "erzeuger"},
+    {HEIZUNGSANLAGE, "verbraucherListe", "verbraucher"},
+    {HEIZUNGSANLAGE, "auslegungsListe", "auslegung"},
+    {HEIZUNGSANLAGE, "magArray", "mag"},
+    {HEIZUNGSANLAGE, "dsArray", "ds"},
+    {HEIZUNGSANLAGE, "ulmekArray", "ulmek"},
+    {HEIZUNGSANLAGE, "plomikArray", "plomik"},
+    {HEIZUNGSANLAGE, "undrolisArray", "undrolis"},
+    {HEIZUNGSANLAGE, "jorvAsenArray", "jorvAsen"},
+    {HEIZUNGSANLAGE, "heizkreise", "heizflaeche"},
+    {SCHNELLAUSLEGUNG, "auslegungsListe", "auslegung"},
+    {NUR_ENTGASUNG, "auslegungsListe", "auslegung"},
+    {SYSTEMKREIS, "anbindeleitungen", "leitung"},
+    {KALTWASSERNETZ, "erzeugerListe", "erzeuger"},
+    {KALTWASSERNETZ, "dnListe", "dnElement"},
+    {SOLARANLAGE, "kollektoren", "kollektorElement"},
+    {DRUCKERHOEHUNG, "auslegungsListe", "auslegung"},
+    {ERDWAERMEQUELLE, "erzeugerListe", "erzeuger"},
+    {ERDWAERMEQUELLE, "verbraucherListe", "verbraucher"},
+};
+
+QString mitNamensfehler(const QString& text, qsizetype namenspos) {
+    QString t = text;
+    t[namenspos + 1] = QChar(char16_t(t.at(namenspos + 1).unicode() ^ 0x04));
+    return t;
+}
+
+TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
+    projekt(QStringLiteral("Offen"));
+    QString offen = tools->createXML();
+    projekt(NUMMER);
+    const QString ganz = tools->createXML();
+    QString text;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, text, false));
+    const QByteArray gut = lies(datei(EXT_TEILE));
+    const Teile teile(text);
+    ASSERT_TRUE(teile.index.schaeden().empty());
+    for (const t_enumProgrammteil t : TEILE)
+        ASSERT_GE(teile.teil(t), 0) << int(t);
+
+    // The sound project opens whole and without a question.
+    umgebung.dialoge->aufrufe.clear();
+    ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
+    ASSERT_TRUE(aufrufe("warnung").isEmpty()) << aufrufe("warnung").join(u'|').toStdString();
+    ASSERT_TRUE(tools->createXML() == ganz);
+
+    QList<Schaden> schaeden;
+    const TVizuruzIndex& x = teile.index;
+    for (const t_enumProgrammteil t : TEILE) {
+        const TVizuruzIndex::Element& el = x.element(teile.teil(t));
+        const QString name = QString::fromLatin1(programmteilInfo(t)->key.toLatin1());
+        // The part's opening tag damaged.
+        schaeden.append({name + QStringLiteral(": opening tag"), mitNamensfehler(text, el.name - 1), t});
+        // 2 KB of the file zeroed after the opening tag, within the part.
+        QString null = text;
+        const qsizetype n = std::min<qsizetype>(1024, el.bis - el.von);
+        for (qsizetype i = el.von; i < el.von + n; ++i)
+            null[i] = QChar(u'\0');
+        schaeden.append({name + QStringLiteral(": 2 KB zeroed"), null, t});
+        // A bit flipped in the name of a tag at several places of the part, opening and closing ones.
+        for (int achtel = 1; achtel < 8; achtel += 2) {
+            const qsizetype pos = text.indexOf(u'<', el.von + (el.bis - el.von) * achtel / 8);
+            if (pos < 0 || pos >= el.bis)
+                continue;
+            const qsizetype name1 = text.at(pos + 1) == u'/' ? pos + 1 : pos;
+            schaeden.append({name + QStringLiteral(": bit flipped in a tag at %1/8").arg(achtel),
+                             mitNamensfehler(text, name1), t});
+        }
+    }
+    for (const auto& l : LISTEN) {
+        const int e = teile.in(l.teil, l.liste);
+        ASSERT_GE(e, 0) << l.liste;
+        const QString name = QString::fromLatin1(l.liste);
+        schaeden.append(
+            {name + QStringLiteral(": opening tag"), mitNamensfehler(text, x.element(e).name - 1), l.teil});
+        // An entry of another kind among the entries.
+        const QString fremd = std::string_view(l.eintrag) == "kollektorElement"
+                                  ? QStringLiteral("<erzeuger><typ>1</typ></erzeuger>")
+                                  : QStringLiteral("<kollektorElement><typ>1</typ></kollektorElement>");
+        schaeden.append({name + QStringLiteral(": entry of another kind"),
+                         QString(text).insert(x.element(e).von, fremd), l.teil});
+    }
+    // Hostile values in every flag of every part and in a sample of the numbers of each.
+    const QList<Blatt> alle = blaetter(text);
+    int feindlich = 0;
+    QSet<QString> gesehen;
+    QMap<t_enumProgrammteil, int> zahlen;
+    int blatt = -1;
+    for (int e = 0; e < x.anzahlElemente(); ++e) {
+        if (x.element(e).erstesKind >= 0 || e == TVizuruzIndex::WURZEL)
+            continue;
+        ++blatt;
+        const t_enumProgrammteil t = teile.teilVon(e);
+        if (t == AUSWAHL)
+            continue;
+        const QStringView inhalt = x.inhalt(e);
+        const bool flagge = inhalt == u"0" || inhalt == u"1";
+        const bool zahl =
+            !flagge && gespeicherteZahl(inhalt) && (inhalt.contains(u'.') || inhalt.contains(u','));
+        const QString art = QString::number(int(t)) + u'/' + x.name(e).toString();
+        if (!(flagge || zahl) || gesehen.contains(art))
+            continue;
+        gesehen.insert(art);
+        // Every fourth number of a part, each with every hostile value; each flag with one of them.
+        if (zahl && zahlen[t]++ % 4 != 0)
+            continue;
+        QList<const char*> werte;
+        if (flagge)
+            werte.append(FEINDLICH[feindlich++ % std::size(FEINDLICH)]);
+        else
+            werte = QList<const char*>(std::begin(FEINDLICH), std::end(FEINDLICH));
+        for (const char* w : werte) {
+            const QString wert = QString::fromLatin1(w);
+            QString damaged = text;
+            damaged.replace(x.element(e).von, inhalt.size(), wert);
+            schaeden.append(
+                {x.name(e).toString() + QStringLiteral(" = \"") + wert + u'"', damaged, t, blatt, wert});
+        }
+    }
+    ASSERT_EQ(blatt + 1, alle.size());
+    ASSERT_GT(schaeden.size(), 100);
+    for (const Schaden& s : schaeden) {
+        pruefe(s, EXT_TEILE, ganz, offen);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    // The sound file opens whole again.
+    QFile::remove(datei(EXT_TEILE));
+    QFile f(datei(EXT_TEILE));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gut);
+    f.close();
+    umgebung.dialoge->aufrufe.clear();
+    ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
+    EXPECT_TRUE(aufrufe("warnung").isEmpty());
+    EXPECT_TRUE(tools->createXML() == ganz);
+}
+
+// A damaged opening tag of a field of the header costs that field: the question names it and keeps the
+// header file as its copy.
+TEST_F(Ladeschaden, ADamagedHeaderFieldIsNamed) {
+    projekt(QStringLiteral("Offen"));
+    QString offen = tools->createXML();
+    projekt(NUMMER);
+    const QString ganz = tools->createXML();
+    QString text;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_PROJEKT), true, text, false));
+    const TVizuruzIndex index(text);
+    const int kopf = index.nachfahre(TVizuruzIndex::WURZEL, XmlProjekt::projektverwaltung);
+    ASSERT_GE(kopf, 0);
+    for (const QLatin1String feld : {XmlProjekt::nummer, XmlProjekt::name, XmlProjekt::datum,
+                                     XmlProjekt::beschreibung, XmlProjekt::bearbeiter, XmlProjekt::adresse}) {
+        const int e = index.kind(kopf, feld);
+        ASSERT_GE(e, 0) << feld.data();
+        Schaden s{QString(feld), mitNamensfehler(text, index.element(e).name - 1)};
+        s.genannt =
+            QStringLiteral("- Projekt: ") + TQuiranProjekt::feldName(QString(feld)).translationDescription;
+        pruefe(s, EXT_PROJEKT, ganz, offen);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
