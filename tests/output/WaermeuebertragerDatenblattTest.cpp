@@ -116,8 +116,9 @@ TEST_F(WaermeuebertragerDatenblatt, EveryFigureStandsInTheUnitOfItsLabel) {
         TQuiranTextausgabe(tools, 80, 0, WAERMEUEBERTRAGER, optionen()).getLines().join(u'\n');
     for (const Zeile& z : zeilen)
         for (double wert : {z.primaer, z.sekundaer})
-            if (z.stellen != 1 || QByteArray(z.einheit) == "kg/m³")
+            if (z.stellen != 1 || QByteArray(z.einheit) == "kg/m³") {
                 EXPECT_TRUE(bericht.contains(zahlAnzeige(wert, z.stellen, de))) << z.label << " " << wert;
+            }
     const t_PelmWaermeuebertrager satz = pelmSatz(m->berechneAusgabedaten(true));
     EXPECT_DOUBLE_EQ(satz.CpP, w.at(2015));
     EXPECT_DOUBLE_EQ(satz.CpS, w.at(2215));
