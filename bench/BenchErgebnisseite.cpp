@@ -40,15 +40,7 @@ QString anlage500kW() {
 } // namespace
 
 bool nimmErgebnisseiteOption(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--ergebnisseite") != 0)
-            continue;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        return true;
-    }
-    return false;
+    return nimmSchalter(argc, argv, "--ergebnisseite");
 }
 
 int benchErgebnisseite(int argc, char** argv) {

@@ -54,15 +54,7 @@ bool bauePlant(TQuiranTools* tools) {
 } // namespace
 
 bool nimmGrossesProjektOption(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--grosses-projekt") != 0)
-            continue;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        return true;
-    }
-    return false;
+    return nimmSchalter(argc, argv, "--grosses-projekt");
 }
 
 int benchGrossesProjekt(int argc, char** argv) {

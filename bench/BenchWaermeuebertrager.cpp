@@ -1,5 +1,6 @@
 #include "BenchWaermeuebertrager.h"
 
+#include "database/bench/BenchUmgebung.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "modules/WaermeuebertragerErgebnis.h"
@@ -42,15 +43,7 @@ QByteArray eingabe(double leistungKw) {
 } // namespace
 
 bool nimmWaermeuebertragerOption(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--waermeuebertrager") != 0)
-            continue;
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        return true;
-    }
-    return false;
+    return nimmSchalter(argc, argv, "--waermeuebertrager");
 }
 
 int benchWaermeuebertrager(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -37,6 +38,20 @@ struct TBenchAufruf {
         return a;
     }
 };
+
+// Whether the switch stands on the command line; it is taken off, so that "[runs] [data folder]"
+// follow as the benchmark's own arguments.
+inline bool nimmSchalter(int& argc, char** argv, const char* schalter) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], schalter) != 0)
+            continue;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
 
 // The median of the measured values; 0 without any.
 inline double benchMedian(QList<double> werte) {
