@@ -74,7 +74,9 @@ protected:
             o.ausdruckAlt = datenblatt;
             TAusdruckXML ausdruck(tools, teil, false, o);
             ausdruck.openDatanorm();
-            text += ausdruck.XML() + u'\n';
+            // The printout's time of writing moves on between two desktops; it is no figure of the plant.
+            static const QRegularExpression zeitpunkt(QStringLiteral(R"(<timestamp v="[^"]*"/>)"));
+            text += ausdruck.XML().remove(zeitpunkt) + u'\n';
         }
         text += TQuiranTextausgabe(tools, 72, 8, teil, o).text() + u'\n';
         if (TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil)) {
