@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -224,9 +225,19 @@ bool TTemporaerdatei::schreibe(QByteArrayView bytes) {
     return true;
 }
 
+namespace {
+std::atomic<bool> aufPlatteWarten{true};
+} // namespace
+
+void TTemporaerdatei::setzeAufPlatteWarten(bool an) {
+    aufPlatteWarten = an;
+}
+
 bool TTemporaerdatei::sichere() {
     if (fd < 0)
         return false;
+    if (!aufPlatteWarten)
+        return true;
     // A file that cannot be synchronised (EINVAL) is written all the same.
     if (::fdatasync(fd) != 0 && errno != EINVAL) {
         fehlernummer = errno;

@@ -72,6 +72,9 @@ public:
     bool schreibe(QByteArrayView bytes);
     // Brings the content to the disk.
     bool sichere();
+    // Whether sichere() waits for the disk (it does unless turned off). The tests turn it off: what they
+    // check survives a killed process without it, and only a power cut, which no test makes, needs it.
+    static void setzeAufPlatteWarten(bool an);
     bool setzeRechte(mode_t rechte);
     // Puts the file in place of ziel in one step; what stood there is replaced.
     bool ersetzeZiel();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "foundation/QuiranTemporaerdatei.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests that format or parse numbers pin the locale they assume; the default is the C locale.
     QLocale::setDefault(QLocale::c());
+    // A test's files need not wait for the disk: a killed process leaves them as whole without it.
+    TTemporaerdatei::setzeAufPlatteWarten(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiran-tests"));
     ::testing::InitGoogleTest(&argc, argv);
