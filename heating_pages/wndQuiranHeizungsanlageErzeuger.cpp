@@ -43,7 +43,7 @@ const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
 // Row
 
 TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AOwner)
-    : TModellZeile(AOwner, 435, 122, {2779, QStringLiteral("Nr")}) {
+    : TInhaltsZeile(AOwner, 435, 122, {2779, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeugerElement"));
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
@@ -51,19 +51,12 @@ TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AO
     for (QLabel* l : {lblLeistungVal, lblInhaltVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, DETAIL_EDIT_X - 15, 22);
-    cboTyp = new QComboBox(pnlDetails);
-    cboTyp->setObjectName(QStringLiteral("cboTyp"));
-    cboTyp->setGeometry(DETAIL_EDIT_X, 16, 270, 22);
+    baueTyp(DETAIL_EDIT_X, 16, 270);
     lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
     edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
     lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
-    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 70, DETAIL_EDIT_X - 15, 21);
-    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_EDIT_X, 70, 70, 21), etFloat, 0);
-    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 75, 73);
-    chkInhaltBekannt = new QCheckBox(pnlDetails);
-    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
-    chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + 130, 70, 140, 21);
+    baueInhalt(DETAIL_EDIT_X, 70);
+    baueInhaltBekannt(QRect(DETAIL_EDIT_X + 130, 70, 140, 21));
     lblPrimaertemperatur = neuesLabel(pnlDetails, "lblPrimaertemperatur", 10, 96, DETAIL_EDIT_X - 15, 21);
     edtPrimaertemperaturVal =
         neueZahl(pnlDetails, "edtPrimaertemperaturVal", QRect(DETAIL_EDIT_X, 96, 70, 21), etFloat, 0);
@@ -101,10 +94,7 @@ TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AO
 
 void TfrmHeizungsanlageErzeugerElement::initTranslation() {
     // Refilled without a change handler and with the element's type shown again at once.
-    const QSignalBlocker sperre(cboTyp);
-    cboTyp->clear();
-    for (const t_LocalizedString& typ : ERZEUGER_TYPEN)
-        cboTyp->addItem(getLocalizedTextRec(typ));
+    fuelleAuswahl(cboTyp, QList<t_LocalizedString>(std::begin(ERZEUGER_TYPEN), std::end(ERZEUGER_TYPEN)));
     lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
     lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
     lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
@@ -144,30 +134,33 @@ void TfrmHeizungsanlageErzeugerElement::zeigeElement(const TAusdehnungErzeugerEl
 TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+                         {[] {
+                              const TAusdehnungBerechnung* h = heizungsanlage();
+                              return h ? h->getErzeuger() : nullptr;
+                          },
+                          [](const TAusdehnungErzeuger& e) { return zeigerListe(&e.getErzeugerElemente()); },
+                          [](TAusdehnungErzeuger& e) {
+                              e.addErzeugerElement();
+                              return e.anzahlElemente();
+                          },
+                          &TAusdehnungErzeuger::deleteErzeugerElement}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
     resize(400, 342);
     showStandardImg = false;
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
     pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 215));
 
-    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
-    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
-    lblErzGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzGesamtLeistung", 10, 4, 200, 20);
-    lblErzGesamtLeistungVal = neuesLabel(pnlErgebnis, "lblErzGesamtLeistungVal", 215, 4, 90, 20);
-    lblErzEinhGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzEinhGesamtLeistung", 310, 4, 60, 20);
-    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
-    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
-    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
-    for (QLabel* l : {lblErzGesamtLeistungVal, lblErzGesamtInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
-    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
-    edtPufferspeicherVal =
-        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
-    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
+    baueErgebnis(50);
+    std::tie(lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtLeistung", "lblErzGesamtLeistungVal",
+                        "lblErzEinhGesamtLeistung", 4)
+            .teile();
+    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
+                        25)
+            .teile();
+    bauePufferspeicher(58);
 
     pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 100));
     chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
@@ -187,23 +180,14 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
     lblEntspannungstoepfeVermeiden->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     klickAufLabelKlicktBox(lblEntspannungstoepfeVermeiden, chkEntspannungstoepfeVermeiden);
 
-    elementeJeSeite = ELEMENTE_JE_SEITE;
     // The plant keeps at least one heat generator.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE,
-        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
-        true, true);
+    baueListe(TEXT_ERZEUGER, {3083, QStringLiteral("Wärmeerzeuger hinzufügen")}, ELEMENTE_JE_SEITE);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
     pnlLetztes = pnlZusatz;
 
-    const auto erzeuger = [] {
-        const TAusdehnungBerechnung* h = heizungsanlage();
-        return h ? h->getErzeuger() : nullptr;
-    };
     using E = TAusdehnungErzeuger;
-    const TModellBindung<E> b(bindungen(), erzeuger);
+    const TModellBindung<E> b(bindungen(), [this] { return halter(); });
     b.bindeSchalter(chkErzEinzelabsicherung, &E::getEinzelabsicherung, &E::setEinzelabsicherung);
     b.bindeSchalter(chkP70Loesung, &E::getP70Loesung, &E::setP70Loesung);
     b.bindeSchalter(chkEntspannungstoepfeVermeiden, &E::getVermeideEntspannungstopf,
@@ -275,29 +259,8 @@ void TfrmHeizungsanlageErzeuger::aktualisiereSeite(bool mitListe) {
     drawPageImage();
 }
 
-bool TfrmHeizungsanlageErzeuger::hatModell() const {
-    return heizungsanlage() != nullptr;
-}
-
 void TfrmHeizungsanlageErzeuger::zeichneBild(QPainter& canvas, QRect& clientRect) {
     heizungsanlage()->zeichneEntwurf(&canvas, clientRect);
-}
-
-QList<void*> TfrmHeizungsanlageErzeuger::listenElemente() const {
-    QList<void*> liste;
-    for (const auto& e : heizungsanlage()->getErzeuger()->getErzeugerElemente())
-        liste.append(e.get());
-    return liste;
-}
-
-int TfrmHeizungsanlageErzeuger::fuegeElementHinzu() {
-    TAusdehnungErzeuger* e = heizungsanlage()->getErzeuger();
-    e->addErzeugerElement();
-    return e->anzahlElemente();
-}
-
-void TfrmHeizungsanlageErzeuger::entferneElement(int nr) {
-    heizungsanlage()->getErzeuger()->deleteErzeugerElement(nr);
 }
 
 void TfrmHeizungsanlageErzeuger::showForm() {
@@ -311,9 +274,4 @@ void TfrmHeizungsanlageErzeuger::showForm() {
     ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
     ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
     zeigeElemente();
-}
-
-bool TfrmHeizungsanlageErzeuger::darfSeiteVerlassen() {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    return darfVerlassenNach(h ? h->getErzeuger() : nullptr);
 }

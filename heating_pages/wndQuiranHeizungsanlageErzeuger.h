@@ -8,13 +8,12 @@
 #include "shell/QuiranStandardForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
+class TAusdehnungErzeuger;
 class TAusdehnungErzeugerElement;
-class TfrmMainRadGridTable;
 
 class TfrmHeizungsanlageErzeugerElement
-    : public TModellZeile<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeugerElement> {
+    : public TInhaltsZeile<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeugerElement> {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageErzeugerElement(QWidget* AOwner);
@@ -22,30 +21,23 @@ public:
     void initTranslation() override;
     TAusdehnungErzeugerElement* getErzeuger() const { return modell(); }
 
-    QLabel* lblTypVal = nullptr;
     QLabel* lblLeistungVal = nullptr;
-    QLabel* lblInhaltVal = nullptr;
-    QComboBox* cboTyp = nullptr;
     TAlignEdit* edtLeistungVal = nullptr;
-    TAlignEdit* edtInhaltVal = nullptr;
-    QCheckBox* chkInhaltBekannt = nullptr;
     TAlignEdit* edtPrimaertemperaturVal = nullptr;
 
 protected:
     void zeigeElement(const TAusdehnungErzeugerElement& e) override;
 
 private:
-    QLabel* lblTyp = nullptr;
     QLabel* lblLeistung = nullptr;
     QLabel* lblEinhLeistung = nullptr;
-    QLabel* lblInhalt = nullptr;
-    QLabel* lblEinhInhalt = nullptr;
     QLabel* lblPrimaertemperatur = nullptr;
     QLabel* lblEinhPrimaertemperatur = nullptr;
     int detailHoeheGanz = 0;
 };
 
-class TfrmHeizungsanlageErzeuger : public TModellListenSeite<TfrmHeizungsanlageErzeugerElement> {
+class TfrmHeizungsanlageErzeuger
+    : public THalterListenSeite<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeuger> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -54,7 +46,6 @@ public:
 
     void showForm() override;
     void initTranslation() override;
-    bool darfSeiteVerlassen() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 4;
 
@@ -62,25 +53,17 @@ public:
     QCheckBox* chkP70Loesung = nullptr;
     QCheckBox* chkEntspannungstoepfeVermeiden = nullptr;
     QWidget* pnlEntspannungstoepfeVermeiden = nullptr;
-    TAlignEdit* edtPufferspeicherVal = nullptr;
     QLabel* lblErzGesamtLeistungVal = nullptr;
     QLabel* lblErzGesamtInhaltVal = nullptr;
 
 private:
-    bool hatModell() const override;
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
     void aktualisiereSeite(bool mitListe) override;
-    QList<void*> listenElemente() const override;
-    int fuegeElementHinzu() override;
-    void entferneElement(int nr) override;
 
-    QWidget* pnlPufferspeicher = nullptr;
     QWidget* pnlZusatz = nullptr;
     QLabel* lblErzGesamtLeistung = nullptr;
     QLabel* lblErzEinhGesamtLeistung = nullptr;
     QLabel* lblErzGesamtInhalt = nullptr;
     QLabel* lblErzEinhGesamtInhalt = nullptr;
-    QLabel* lblPufferspeicher = nullptr;
-    QLabel* lblEinhPufferspeicher = nullptr;
     QLabel* lblEntspannungstoepfeVermeiden = nullptr;
 };

@@ -27,23 +27,6 @@ TErdwaermequelleSystem* systemDerQuelle() {
     return q ? q->getSystem() : nullptr;
 }
 
-TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
-                             int y) {
-    TSummenZeile z;
-    z.caption = neuesLabel(panel, caption, 10, y, 200, 20);
-    z.wert = neuesLabel(panel, wert, 215, y, 90, 20);
-    z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    z.einheit = neuesLabel(panel, einheit, 310, y, 60, 20);
-    return z;
-}
-
-void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte) {
-    const QSignalBlocker sperre(cbo);
-    cbo->clear();
-    for (const t_LocalizedString& t : texte)
-        cbo->addItem(getLocalizedTextRec(t));
-}
-
 namespace {
 template <size_t N>
 QList<t_LocalizedString> liste(const std::array<t_LocalizedString, N>& texte, size_t anzahl = N) {

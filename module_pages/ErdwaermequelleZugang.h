@@ -5,6 +5,7 @@
 // texts and the lists to choose from.
 
 #include "foundation/QuiranXmlKonstanten.h"
+#include "shell/QuiranSeitenBasis.h"
 
 #include <QList>
 #include <QString>
@@ -19,26 +20,6 @@ class TErdwaermequelleWaermepumpen;
 TErdwaermequelleBerechnung* erdwaermequelle();
 TErdwaermequelleWaermepumpen* waermepumpenDerQuelle();
 TErdwaermequelleSystem* systemDerQuelle();
-
-// The elements of an owning list for the rows of a list page, in list order.
-template <class Liste> QList<void*> zeigerListe(const Liste* liste) {
-    QList<void*> r;
-    if (liste)
-        for (const auto& e : *liste)
-            r.append(e.get());
-    return r;
-}
-// A line of the totals below a list: caption, the value right-aligned and the unit, at y in the panel.
-struct TSummenZeile {
-    QLabel* caption = nullptr;
-    QLabel* wert = nullptr;
-    QLabel* einheit = nullptr;
-};
-TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
-                             int y);
-
-// Empties the list and fills it with the texts in the current language, without handing a choice on.
-void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte);
 
 // The entries of the lists, in the order of the values they stand for.
 QList<t_LocalizedString> kategorieTexte(); // probe and collector; a pile is shown as collector

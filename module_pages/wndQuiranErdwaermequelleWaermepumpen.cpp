@@ -26,7 +26,7 @@ constexpr int EDIT_BREITE = 70;
 // Row
 
 TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(QWidget* AOwner)
-    : TModellZeile(AOwner, 435, 126, TEXT_NR) {
+    : TInhaltsZeile(AOwner, 435, 126, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpenElement"));
     lblHeizleistungVal = kopfLabel("lblHeizleistungVal", 50, 105, TEXT_HEIZLEISTUNG);
     lblVerdampferleistungVal = kopfLabel("lblVerdampferleistungVal", 160, 140, TEXT_VERDAMPFERLEISTUNG);
@@ -51,9 +51,7 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
     zeile("lblVerdampferleistung", "edtVerdampferleistung", "lblEinhVerdampferleistung", 70, 1,
           lblVerdampferleistung, edtVerdampferleistung, lblEinhVerdampferleistung);
     zeile("lblInhalt", "edtInhaltVal", "lblEinhInhalt", 96, 0, lblInhalt, edtInhaltVal, lblEinhInhalt);
-    chkInhaltBekannt = new QCheckBox(pnlDetails);
-    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
-    chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21);
+    baueInhaltBekannt(QRect(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21));
 
     fokusBeiKlick({{lblHeizleistungVal, edtHeizleistungVal},
                    {lblVerdampferleistungVal, edtVerdampferleistung},
@@ -132,40 +130,38 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
                                                                  t_enumProgrammteil programmteil,
                                                                  bool formularIsErgebnis,
                                                                  bool withExpertenmodus)
-    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(
+          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+          {waermepumpenDerQuelle,
+           [](const TErdwaermequelleWaermepumpen& w) { return zeigerListe(&w.getPumpenListe()); },
+           [](TErdwaermequelleWaermepumpen& w) {
+               w.addPumpe();
+               return w.countPumpen();
+           },
+           &TErdwaermequelleWaermepumpen::deletePumpe}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpen"));
     resize(400, 342);
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
     pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 74));
 
-    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 72));
-    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
-    const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
-                              QLabel*& val, QLabel*& einh) {
-        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
-        lbl = z.caption;
-        val = z.wert;
-        einh = z.einheit;
-    };
-    zeile("lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw", 4, lblGesamtHeizKw,
-          lblGesamtHeizKwVal, lblEinhGesamtHeizKw);
-    zeile("lblGesamtVerdampferKw", "lblGesamtVerdampferKwVal", "lblEinhGesamtVerdampferKw", 25,
-          lblGesamtVerdampferKw, lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw);
-    zeile("lblGesamtInhalt", "lblGesamtInhaltVal", "lblEinhGesamtInhalt", 46, lblGesamtInhalt,
-          lblGesamtInhaltVal, lblEinhGesamtInhalt);
+    baueErgebnis(72);
+    std::tie(lblGesamtHeizKw, lblGesamtHeizKwVal, lblEinhGesamtHeizKw) =
+        neueSummenZeile(pnlErgebnis, "lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw", 4)
+            .teile();
+    std::tie(lblGesamtVerdampferKw, lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw) =
+        neueSummenZeile(pnlErgebnis, "lblGesamtVerdampferKw", "lblGesamtVerdampferKwVal",
+                        "lblEinhGesamtVerdampferKw", 25)
+            .teile();
+    std::tie(lblGesamtInhalt, lblGesamtInhaltVal, lblEinhGesamtInhalt) =
+        neueSummenZeile(pnlErgebnis, "lblGesamtInhalt", "lblGesamtInhaltVal", "lblEinhGesamtInhalt", 46)
+            .teile();
     QFont fett = pnlErgebnis->font();
     fett.setBold(true);
     pnlErgebnis->setFont(fett);
 
-    elementeJeSeite = ELEMENTE_JE_SEITE;
     // The source keeps at least one heat pump.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_WAERMEPUMPEN, {3367, QStringLiteral("Wärmepumpe hinzufügen")}, ELEMENTE_JE_SEITE,
-        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
-        true, true);
+    baueListe(TEXT_WAERMEPUMPEN, {3367, QStringLiteral("Wärmepumpe hinzufügen")}, ELEMENTE_JE_SEITE);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis};
     pnlLetztes = pnlErgebnis;
     setzeStandardeigenschaften(this);
@@ -197,25 +193,6 @@ void TfrmErdwaermequelleWaermepumpen::aktualisiereSeite(bool mitListe) {
     aenderePanelHoehe();
 }
 
-bool TfrmErdwaermequelleWaermepumpen::hatModell() const {
-    return waermepumpenDerQuelle() != nullptr;
-}
-
-QList<void*> TfrmErdwaermequelleWaermepumpen::listenElemente() const {
-    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    return zeigerListe(w ? &w->getPumpenListe() : nullptr);
-}
-
-int TfrmErdwaermequelleWaermepumpen::fuegeElementHinzu() {
-    TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    w->addPumpe();
-    return w->countPumpen();
-}
-
-void TfrmErdwaermequelleWaermepumpen::entferneElement(int nr) {
-    waermepumpenDerQuelle()->deletePumpe(nr);
-}
-
 void TfrmErdwaermequelleWaermepumpen::showForm() {
     TQuiranStandardForm::showForm();
     if (isFirstShow())
@@ -224,8 +201,4 @@ void TfrmErdwaermequelleWaermepumpen::showForm() {
     ueberpruefeEinheitPos(lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw);
     ueberpruefeEinheitPos(lblGesamtInhaltVal, lblEinhGesamtInhalt);
     zeigeElemente();
-}
-
-bool TfrmErdwaermequelleWaermepumpen::darfSeiteVerlassen() {
-    return darfVerlassenNach(waermepumpenDerQuelle());
 }

@@ -5,14 +5,13 @@
 // one heat pump.
 
 #include "shell/QuiranModellZeile.h"
-#include "shell/QuiranStandardForm.h"
 
-class QCheckBox;
 class QLabel;
+class TErdwaermequelleWaermepumpen;
 class TErdwaermequelleWaermepumpenElement;
 
 class TfrmErdwaermequelleWaermepumpenElement
-    : public TModellZeile<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpenElement> {
+    : public TInhaltsZeile<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpenElement> {
     Q_OBJECT
 public:
     explicit TfrmErdwaermequelleWaermepumpenElement(QWidget* AOwner);
@@ -23,12 +22,9 @@ public:
 
     QLabel* lblHeizleistungVal = nullptr;
     QLabel* lblVerdampferleistungVal = nullptr;
-    QLabel* lblInhaltVal = nullptr;
     TAlignEdit* edtHeizleistungVal = nullptr;
     TAlignEdit* edtLeistungskennzahl = nullptr;
     TAlignEdit* edtVerdampferleistung = nullptr;
-    TAlignEdit* edtInhaltVal = nullptr;
-    QCheckBox* chkInhaltBekannt = nullptr;
 
 protected:
     void zeigeElement(const TErdwaermequelleWaermepumpenElement& p) override;
@@ -39,11 +35,11 @@ private:
     QLabel* lblLeistungskennzahl = nullptr;
     QLabel* lblVerdampferleistung = nullptr;
     QLabel* lblEinhVerdampferleistung = nullptr;
-    QLabel* lblInhalt = nullptr;
-    QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmErdwaermequelleWaermepumpen : public TModellListenSeite<TfrmErdwaermequelleWaermepumpenElement> {
+// A heat pump without heating output asks before the page is left.
+class TfrmErdwaermequelleWaermepumpen
+    : public THalterListenSeite<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpen> {
     Q_OBJECT
 public:
     TfrmErdwaermequelleWaermepumpen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -52,8 +48,6 @@ public:
 
     void showForm() override;
     void initTranslation() override;
-    // A heat pump without heating output asks before the page is left.
-    bool darfSeiteVerlassen() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 9;
 
@@ -62,11 +56,7 @@ public:
     QLabel* lblGesamtInhaltVal = nullptr;
 
 private:
-    bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
-    QList<void*> listenElemente() const override;
-    int fuegeElementHinzu() override;
-    void entferneElement(int nr) override;
 
     QLabel* lblGesamtHeizKw = nullptr;
     QLabel* lblEinhGesamtHeizKw = nullptr;

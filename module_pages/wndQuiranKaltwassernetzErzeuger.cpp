@@ -43,7 +43,7 @@ TKaltwassernetzSystem* systemDesNetzes() {
 // Row
 
 TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AOwner)
-    : TModellZeile(AOwner, 435, 100, TEXT_NR) {
+    : TInhaltsZeile(AOwner, 435, 100, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeugerElement"));
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
@@ -51,16 +51,11 @@ TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AO
     for (QLabel* l : {lblLeistungVal, lblInhaltVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 16, DETAIL_EDIT_X - 15, 22);
-    cboTyp = new QComboBox(pnlDetails);
-    cboTyp->setObjectName(QStringLiteral("cboTyp"));
-    cboTyp->setGeometry(DETAIL_EDIT_X, 16, 270, 22);
+    baueTyp(DETAIL_EDIT_X, 16, 270);
     lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
     edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
     lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
-    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 70, DETAIL_EDIT_X - 15, 21);
-    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_EDIT_X, 70, 70, 21), etFloat, 0);
-    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 75, 73);
+    baueInhalt(DETAIL_EDIT_X, 70);
     fokusBeiKlick({{lblTypVal, cboTyp}, {lblLeistungVal, edtLeistungVal}, {lblInhaltVal, edtInhaltVal}});
 
     using E = TKaltwassernetzErzeugerElement;
@@ -120,46 +115,42 @@ void TfrmKaltwassernetzErzeugerElement::zeigeElement(const TKaltwassernetzErzeug
 TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(
+          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+          {erzeuger, [](const TKaltwassernetzErzeuger& e) { return zeigerListe(&e.getErzeugerElemente()); },
+           [](TKaltwassernetzErzeuger& e) {
+               e.addErzeugerElement();
+               return e.anzahlElemente();
+           },
+           &TKaltwassernetzErzeuger::deleteErzeugerElement}) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeuger"));
     resize(400, 342);
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
     pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 140));
 
-    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
-    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
-    lblErzGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzGesamtLeistung", 10, 4, 200, 20);
-    lblErzGesamtLeistungVal = neuesLabel(pnlErgebnis, "lblErzGesamtLeistungVal", 215, 4, 90, 20);
-    lblErzEinhGesamtLeistung = neuesLabel(pnlErgebnis, "lblErzEinhGesamtLeistung", 310, 4, 60, 20);
-    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
-    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
-    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
-    for (QLabel* l : {lblErzGesamtLeistungVal, lblErzGesamtInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    baueErgebnis(50);
+    std::tie(lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtLeistung", "lblErzGesamtLeistungVal",
+                        "lblErzEinhGesamtLeistung", 4)
+            .teile();
+    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
+                        25)
+            .teile();
     QFont fett = pnlErgebnis->font();
     fett.setBold(true);
     pnlErgebnis->setFont(fett);
 
-    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
-    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
-    edtPufferspeicherVal =
-        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
-    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
+    bauePufferspeicher(58);
 
     pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 36));
     chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
     chkErzEinzelabsicherung->setObjectName(QStringLiteral("chkErzEinzelabsicherung"));
     chkErzEinzelabsicherung->setGeometry(10, 8, 350, 20);
 
-    elementeJeSeite = ELEMENTE_JE_SEITE;
     // The network keeps at least one generator.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_KAELTEERZEUGER, {3216, QStringLiteral("Kälteerzeuger hinzufügen")},
-        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
-        [this] { neuesElement(false); }, true, true);
+    baueListe(TEXT_KAELTEERZEUGER, {3216, QStringLiteral("Kälteerzeuger hinzufügen")}, ELEMENTE_JE_SEITE);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher, pnlZusatz};
     pnlLetztes = pnlZusatz;
 
@@ -214,23 +205,6 @@ bool TfrmKaltwassernetzErzeuger::hatModell() const {
     return erzeuger() != nullptr && systemDesNetzes() != nullptr;
 }
 
-QList<void*> TfrmKaltwassernetzErzeuger::listenElemente() const {
-    QList<void*> liste;
-    for (const auto& e : erzeuger()->getErzeugerElemente())
-        liste.append(e.get());
-    return liste;
-}
-
-int TfrmKaltwassernetzErzeuger::fuegeElementHinzu() {
-    TKaltwassernetzErzeuger* e = erzeuger();
-    e->addErzeugerElement();
-    return e->anzahlElemente();
-}
-
-void TfrmKaltwassernetzErzeuger::entferneElement(int nr) {
-    erzeuger()->deleteErzeugerElement(nr);
-}
-
 void TfrmKaltwassernetzErzeuger::showForm() {
     TQuiranStandardForm::showForm();
     if (isFirstShow()) {
@@ -242,8 +216,4 @@ void TfrmKaltwassernetzErzeuger::showForm() {
     ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
     ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
     zeigeElemente();
-}
-
-bool TfrmKaltwassernetzErzeuger::darfSeiteVerlassen() {
-    return darfVerlassenNach(erzeuger());
 }

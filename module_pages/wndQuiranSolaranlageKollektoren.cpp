@@ -28,7 +28,7 @@ constexpr int DETAIL_X = 150;
 // Row
 
 TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AOwner)
-    : TModellZeile(AOwner, 435, 100, {2884, QStringLiteral("Nr")}) {
+    : TInhaltsZeile(AOwner, 435, 100, {2884, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektorenElement"));
     lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
     lblKollektorflaecheVal = kopfLabel("lblKollektorflaecheVal", 240, 95, TEXT_FLAECHE);
@@ -36,20 +36,13 @@ TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AO
     for (QLabel* l : {lblKollektorflaecheVal, lblInhaltVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 18, DETAIL_X - 15, 22);
-    cboTyp = new QComboBox(pnlDetails);
-    cboTyp->setObjectName(QStringLiteral("cboTyp"));
-    cboTyp->setGeometry(DETAIL_X, 18, 250, 22);
+    baueTyp(DETAIL_X, 18, 250);
     lblKollektorflaeche = neuesLabel(pnlDetails, "lblKollektorflaeche", 10, 46, DETAIL_X - 15, 21);
     edtKollektorflaecheVal =
         neueZahl(pnlDetails, "edtKollektorflaecheVal", QRect(DETAIL_X, 46, 70, 21), etFloat, 1);
     lblEinhKollektorflaeche = neuesLabel(pnlDetails, "lblEinhKollektorflaeche", DETAIL_X + 75, 49);
-    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 72, DETAIL_X - 15, 21);
-    edtInhaltVal = neueZahl(pnlDetails, "edtInhaltVal", QRect(DETAIL_X, 72, 70, 21), etFloat, 0);
-    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_X + 75, 75);
-    chkInhaltBekannt = new QCheckBox(pnlDetails);
-    chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
-    chkInhaltBekannt->setGeometry(DETAIL_X + 130, 72, 120, 21);
+    baueInhalt(DETAIL_X, 72);
+    baueInhaltBekannt(QRect(DETAIL_X + 130, 72, 120, 21));
     fokusBeiKlick({{lblTypVal, cboTyp},
                    {lblKollektorflaecheVal, edtKollektorflaecheVal},
                    {lblInhaltVal, edtInhaltVal}});
@@ -112,38 +105,38 @@ void TfrmSolaranlageKollektorenElement::refreshLayout() {
 TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                        t_enumProgrammteil programmteil,
                                                        bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+                         {system,
+                          [](const TSolaranlageSystem& s) {
+                              QList<void*> liste;
+                              for (int i = 0; i < s.anzahlKollektorElemente(); ++i)
+                                  liste.append(s.getKollektorElement(i));
+                              return liste;
+                          },
+                          [](TSolaranlageSystem& s) {
+                              s.addKollektorElement();
+                              return s.anzahlKollektorElemente();
+                          },
+                          &TSolaranlageSystem::deleteKollektorElement}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektoren"));
     resize(400, 342);
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
     pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 101));
 
-    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 0, 380, 50));
-    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
-    lblErzGesamtFlaeche = neuesLabel(pnlErgebnis, "lblErzGesamtFlaeche", 10, 4, 200, 20);
-    lblErzGesamtFlaecheVal = neuesLabel(pnlErgebnis, "lblErzGesamtFlaecheVal", 215, 4, 90, 20);
-    lblErzEinhGesamtFlaeche = neuesLabel(pnlErgebnis, "lblErzEinhGesamtFlaeche", 310, 4, 60, 20);
-    lblErzGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzGesamtInhalt", 10, 25, 200, 20);
-    lblErzGesamtInhaltVal = neuesLabel(pnlErgebnis, "lblErzGesamtInhaltVal", 215, 25, 90, 20);
-    lblErzEinhGesamtInhalt = neuesLabel(pnlErgebnis, "lblErzEinhGesamtInhalt", 310, 25, 60, 20);
-    for (QLabel* l : {lblErzGesamtFlaecheVal, lblErzGesamtInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    baueErgebnis(50);
+    std::tie(lblErzGesamtFlaeche, lblErzGesamtFlaecheVal, lblErzEinhGesamtFlaeche) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtFlaeche", "lblErzGesamtFlaecheVal",
+                        "lblErzEinhGesamtFlaeche", 4)
+            .teile();
+    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
+        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
+                        25)
+            .teile();
+    bauePufferspeicher(58);
 
-    pnlPufferspeicher = neuesPanel(pnlBottom, "pnlPufferspeicher", QRect(0, 58, 380, 35));
-    lblPufferspeicher = neuesLabel(pnlPufferspeicher, "lblPufferspeicher", 10, 7, 200, 21);
-    edtPufferspeicherVal =
-        neueZahl(pnlPufferspeicher, "edtPufferspeicherVal", QRect(215, 7, 90, 21), etFloat, 0);
-    lblEinhPufferspeicher = neuesLabel(pnlPufferspeicher, "lblEinhPufferspeicher", 310, 7, 60, 21);
-
-    elementeJeSeite = ELEMENTE_JE_SEITE;
     // The page deletes a field only while another one stays.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_KOLLEKTOREN, {3209, QStringLiteral("Kollektor hinzufügen")}, ELEMENTE_JE_SEITE,
-        [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); }, [this] { neuesElement(false); },
-        true, true);
+    baueListe(TEXT_KOLLEKTOREN, {3209, QStringLiteral("Kollektor hinzufügen")}, ELEMENTE_JE_SEITE);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlErgebnis, pnlPufferspeicher};
     pnlLetztes = pnlPufferspeicher;
 
@@ -186,28 +179,6 @@ void TfrmSolaranlageKollektoren::aktualisiereSeite(bool mitListe) {
     drawPageImage();
 }
 
-bool TfrmSolaranlageKollektoren::hatModell() const {
-    return system() != nullptr;
-}
-
-QList<void*> TfrmSolaranlageKollektoren::listenElemente() const {
-    QList<void*> liste;
-    const TSolaranlageSystem* s = system();
-    for (int i = 0; s && i < s->anzahlKollektorElemente(); ++i)
-        liste.append(s->getKollektorElement(i));
-    return liste;
-}
-
-int TfrmSolaranlageKollektoren::fuegeElementHinzu() {
-    TSolaranlageSystem* s = system();
-    s->addKollektorElement();
-    return s->anzahlKollektorElemente();
-}
-
-void TfrmSolaranlageKollektoren::entferneElement(int nr) {
-    system()->deleteKollektorElement(nr);
-}
-
 void TfrmSolaranlageKollektoren::showForm() {
     TQuiranStandardForm::showForm();
     if (isFirstShow())
@@ -217,10 +188,4 @@ void TfrmSolaranlageKollektoren::showForm() {
     ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
     ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
     zeigeElemente();
-}
-
-bool TfrmSolaranlageKollektoren::darfSeiteVerlassen() {
-    // The collector fields put no question before the page is left: only a value typed and not yet taken
-    // is taken.
-    return darfVerlassenNachFrage(nullptr);
 }

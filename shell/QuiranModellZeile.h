@@ -9,9 +9,14 @@
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QList>
 #include <QString>
 
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 // Zeile is the row class itself, E the element type.
@@ -59,6 +64,44 @@ protected:
     virtual void zeigeElement(const E& e) = 0;
 };
 
+// A row over an element that holds water (a generator, a collector field, a heat pump): its kind, where it
+// has one, chosen from a list in the details and shown in the head bar, and its content in litres, shown in
+// the head bar and entered in the details, with the box that marks a content as the user's own.
+template <class Zeile, class E> class TInhaltsZeile : public TModellZeile<Zeile, E> {
+public:
+    using TModellZeile<Zeile, E>::TModellZeile;
+
+    QLabel* lblTypVal = nullptr;
+    QComboBox* cboTyp = nullptr;
+    QLabel* lblInhaltVal = nullptr;
+    TAlignEdit* edtInhaltVal = nullptr;
+    QCheckBox* chkInhaltBekannt = nullptr;
+
+protected:
+    // The kind's caption and list on the details' line at y, the list at x and breite wide.
+    void baueTyp(int x, int y, int breite) {
+        lblTyp = neuesLabel(this->pnlDetails, "lblTyp", 10, y, x - 15, 22);
+        cboTyp = new QComboBox(this->pnlDetails);
+        cboTyp->setObjectName(QStringLiteral("cboTyp"));
+        cboTyp->setGeometry(x, y, breite, 22);
+    }
+    // The content's caption, edit (no decimals) and unit on the details' line at y, the edit at x.
+    void baueInhalt(int x, int y) {
+        lblInhalt = neuesLabel(this->pnlDetails, "lblInhalt", 10, y, x - 15, 21);
+        edtInhaltVal = neueZahl(this->pnlDetails, "edtInhaltVal", QRect(x, y, 70, 21), etFloat, 0);
+        lblEinhInhalt = neuesLabel(this->pnlDetails, "lblEinhInhalt", x + 75, y + 3);
+    }
+    void baueInhaltBekannt(const QRect& geometrie) {
+        chkInhaltBekannt = new QCheckBox(this->pnlDetails);
+        chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
+        chkInhaltBekannt->setGeometry(geometrie);
+    }
+
+    QLabel* lblTyp = nullptr;
+    QLabel* lblInhalt = nullptr;
+    QLabel* lblEinhInhalt = nullptr;
+};
+
 // A list page whose rows are of one row class.
 template <class Zeile> class TModellListenSeite : public TQuiranListenSeite {
 public:
@@ -71,4 +114,77 @@ protected:
                            std::move(loesche), std::move(refresh), frmRadGridTable->aktElemPage(),
                            elementeJeSeite, frmRadGridTable->getGarbageCollector());
     }
+};
+
+// A list page over the elements of one holder in the project (the generators, the collector fields, the
+// heat pumps): the page has a model while the project holds the holder, adds and deletes through it and,
+// where the holder puts a question before its part is left, asks it when the page is left.
+template <class Zeile, class L> class THalterListenSeite : public TModellListenSeite<Zeile> {
+public:
+    // How the page reaches its list: the holder (nullptr while the project holds none), its elements in
+    // list order, and its calls that add one element (giving the new number of elements) and delete one.
+    struct TZugriff {
+        std::function<L*()> halter;
+        std::function<QList<void*>(const L&)> elemente;
+        std::function<int(L&)> hinzu;
+        std::function<void(L&, int)> entferne;
+    };
+
+    THalterListenSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
+                       bool formularIsErgebnis, bool withExpertenmodus, TZugriff zugriff)
+        : TModellListenSeite<Zeile>(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+                                    withExpertenmodus),
+          zugriff(std::move(zugriff)) {}
+
+    bool darfSeiteVerlassen() override {
+        if constexpr (requires(const L& l, bool& b) { l.darfBereichVerlassen(b, b); })
+            return this->darfVerlassenNach(halter());
+        else
+            return this->darfVerlassenNachFrage(nullptr);
+    }
+
+    // The buffer storage below the list, where the page has one.
+    TAlignEdit* edtPufferspeicherVal = nullptr;
+
+protected:
+    L* halter() const { return zugriff.halter(); }
+    bool hatModell() const override { return halter() != nullptr; }
+    QList<void*> listenElemente() const override {
+        const L* l = halter();
+        return l ? zugriff.elemente(*l) : QList<void*>();
+    }
+    int fuegeElementHinzu() override { return zugriff.hinzu(*halter()); }
+    void entferneElement(int nr) override { zugriff.entferne(*halter(), nr); }
+
+    // The list's table with its title and the caption of its add button, jeSeite rows a page.
+    void baueListe(const t_LocalizedString& titel, const t_LocalizedString& hinzufuegen, int jeSeite) {
+        this->elementeJeSeite = jeSeite;
+        this->frmRadGridTable = new TfrmMainRadGridTable(this->pnlRadGrid);
+        this->frmRadGridTable->fillFields(
+            this->pnlRadGrid, titel, hinzufuegen, jeSeite, [this] { this->aktualisiereSeite(true); },
+            [this] { this->zeigeElemente(); }, [this] { this->neuesElement(false); }, true, true);
+    }
+    // The totals strip at the top of the bottom panel.
+    void baueErgebnis(int hoehe) {
+        this->pnlErgebnis = neuesPanel(this->pnlBottom, "pnlErgebnis", QRect(0, 0, 380, hoehe));
+        hintergrundBild(this->pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
+    }
+    // The buffer storage's field in the bottom panel at y.
+    void bauePufferspeicher(int y) {
+        const TEingabeZeile z = neuesSummenFeld(this->pnlBottom,
+                                                {"pnlPufferspeicher", "lblPufferspeicher", nullptr,
+                                                 "edtPufferspeicherVal", "lblEinhPufferspeicher"},
+                                                QRect(0, y, 380, 35), etFloat, 0);
+        pnlPufferspeicher = z.panel;
+        lblPufferspeicher = z.caption;
+        edtPufferspeicherVal = z.edt;
+        lblEinhPufferspeicher = z.einheit;
+    }
+
+    QWidget* pnlPufferspeicher = nullptr;
+    QLabel* lblPufferspeicher = nullptr;
+    QLabel* lblEinhPufferspeicher = nullptr;
+
+private:
+    TZugriff zugriff;
 };

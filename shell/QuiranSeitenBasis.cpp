@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 
 // ---------------------------------------------------------------------------------------------------
 // Help texts
@@ -252,6 +254,33 @@ int sichtbareHoehe(const QWidget* seite) {
             bereich && bereich->viewport() == w)
             return qMin(seite->height(), w->height());
     return seite->height();
+}
+
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y) {
+    TSummenZeile z;
+    z.caption = neuesLabel(panel, caption, 10, y, 200, 20);
+    z.wert = neuesLabel(panel, wert, 215, y, 90, 20);
+    z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    z.einheit = neuesLabel(panel, einheit, 310, y, 60, 20);
+    return z;
+}
+
+TEingabeZeile neuesSummenFeld(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
+                              TEditType typ, int stellen) {
+    TEingabeZeile z;
+    z.panel = neuesPanel(parent, namen.panel, geometrie);
+    z.caption = neuesLabel(z.panel, namen.caption, 10, 7, 200, 21);
+    z.edt = neueZahl(z.panel, namen.edt, QRect(215, 7, 90, 21), typ, stellen);
+    z.einheit = neuesLabel(z.panel, namen.einheit, 310, 7, 60, 21);
+    return z;
+}
+
+void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte) {
+    const QSignalBlocker sperre(cbo);
+    cbo->clear();
+    for (const t_LocalizedString& t : texte)
+        cbo->addItem(getLocalizedTextRec(t));
 }
 
 void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile) {

@@ -16,9 +16,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QPainter;
 class TfrmMainRadGridTable;
@@ -128,6 +130,30 @@ int klemmeIndex(int index, int anzahl);
 // How much of the page its content area shows without scrolling (the page's height outside one).
 int sichtbareHoehe(const QWidget* seite);
 // ---- Pages with a list of rows
+// The elements of an owning list for the rows of a list page, in list order.
+template <class Liste> QList<void*> zeigerListe(const Liste* liste) {
+    QList<void*> r;
+    if (liste)
+        for (const auto& e : *liste)
+            r.append(e.get());
+    return r;
+}
+// A line of the totals below a list: caption, the value right-aligned and the unit, at y in the panel.
+struct TSummenZeile {
+    QLabel* caption = nullptr;
+    QLabel* wert = nullptr;
+    QLabel* einheit = nullptr;
+
+    // For std::tie into the members of a page.
+    std::tuple<QLabel*, QLabel*, QLabel*> teile() const { return {caption, wert, einheit}; }
+};
+TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* wert, const char* einheit,
+                             int y);
+// Empties the list and fills it with the texts in the current language, without handing a choice on.
+void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte);
+// A number field below a list, in the columns of the totals and in a panel of its own at geometrie.
+TEingabeZeile neuesSummenFeld(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
+                              TEditType typ, int stellen);
 // The list panel and the parts below it take the page's width, less the list panel's margin on both sides.
 void folgeSeitenbreite(QWidget* seite, QWidget* pnlRadGrid, const QList<QWidget*>& teile);
 // The list panel takes the height of its table once the table has followed its rows.
