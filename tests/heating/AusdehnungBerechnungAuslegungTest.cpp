@@ -157,25 +157,6 @@ TEST_F(Heizungsauslegung, AVesselFilledAtThePrintedPressureStaysBelowTheFinalPre
     }
 }
 
-TEST_F(Heizungsauslegung, UnchangedInputsKeepTheSizingAndItsChoices) {
-    auto* m = berechnet(20);
-    TAusdehnungAuslegung* W = m->getHeizungAuslegung(-1);
-    ASSERT_GT(W->magAnzahl(), 1);
-    W->setMagWahl(1);
-    const QString gewaehlt = W->magArtikelNr(0);
-    m->berechneLoesung(false, false);
-    EXPECT_EQ(m->getHeizungAuslegung(-1), W);
-    EXPECT_EQ(W->getMagWahl(), 1);
-    EXPECT_EQ(m->getHeizungAuslegung(-1)->magArtikelNr(0), gewaehlt);
-
-    // Half a bar more at the safety valve is another plant: a fresh sizing with the best solution.
-    m->getDruecke()->setAnsprech(m->getDruecke()->getAnsprech() + 0.5, false);
-    m->berechneLoesung(false, false);
-    ASSERT_NE(m->getHeizungAuslegung(-1), nullptr);
-    EXPECT_EQ(m->getHeizungAuslegung(-1)->getMagWahl(), 0);
-    EXPECT_DOUBLE_EQ(P::pSoll(*m->getHeizungAuslegung(-1)), m->getDruecke()->getAnsprech());
-}
-
 TEST_F(Heizungsauslegung, IndividuallyProtectedGeneratorsGetVesselSizingsOfTheirOwn) {
     auto* m = berechnet(100);
     auto* E = m->getErzeuger();

@@ -3,6 +3,7 @@
 // chooses in the alternatives, changes an input, gets the result calculated again, and finds the same vessel
 // and station choices after saving and reopening the project.
 
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 
 #include "database/quiranDatabase.h"
@@ -64,19 +65,12 @@ std::vector<TFall> alleFaelle() {
 class ErgebnisRundgang : public ::testing::TestWithParam<TFall> {
 protected:
     void SetUp() override {
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        tools = env.starteDienste();
-        tools->setKommandozeile({QStringLiteral("quiran")});
+        TQuiranFabriken f;
+        installiereModulFabriken(f);
+        tools = starteMitDatenbank(env, std::move(f));
         registriereHeizungsanlageSeiten();
-        nav = std::make_unique<TfrmQuiran>();
-        nav->resize(1022, 736);
-        nav->show();
-        QCoreApplication::processEvents();
+        nav = zeigeHauptfenster();
         tools->getSpracheinstellungen()->aendereRegion(
             TQuiranSpracheinstellungen::sucheRegion(GetParam().region));
     }

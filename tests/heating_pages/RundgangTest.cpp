@@ -1,3 +1,4 @@
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 
 #include "database/quiranDatabase.h"
@@ -34,20 +35,13 @@ namespace {
 class Rundgang : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
         // The number fields write the user's decimal comma.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        tools = env.starteDienste();
-        tools->setKommandozeile({QStringLiteral("quiran")});
+        TQuiranFabriken f;
+        installiereModulFabriken(f);
+        tools = starteMitDatenbank(env, std::move(f));
         registriereHeizungsanlageSeiten();
-        nav = std::make_unique<TfrmQuiran>();
-        nav->resize(1022, 736);
-        nav->show();
-        QCoreApplication::processEvents();
+        nav = zeigeHauptfenster();
     }
     void TearDown() override {
         nav.reset();

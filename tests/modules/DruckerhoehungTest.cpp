@@ -69,18 +69,6 @@ protected:
         m->getDruecke()->setEinschaltdruck(3.0);
         return m;
     }
-    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            for (const auto& a : gruppe.DatanormBereich)
-                res << a.Artikelnummer;
-        return res;
-    }
-    // Chooses the last vessel the sizing offers, unlike its proposal; the choice made.
-    static int waehleLetztes(TAusdehnungAuslegung& a) {
-        a.setMagWahl(int(a.magArrayErgebnis().size()) - 1);
-        return a.getMagWahl();
-    }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(DRUCKERHOEHUNG, seite); }
     static t_AusdruckOptionen optionen() {
@@ -516,26 +504,11 @@ TEST_F(Druckerhoehung, TheTemplateSizesBothSidesWithPricedVesselsAndCapValves) {
     }
 }
 
-TEST_F(Druckerhoehung, UnchangedSidesKeepTheirSizingsAndChoicesAnUntickedSideLosesItsOwn) {
+TEST_F(Druckerhoehung, AnUntickedSideLosesItsSizing) {
     TDruckerhoehungBerechnung* m = ausVorlage();
     m->berechneLoesung();
     TAusdehnungAuslegung* saug = m->getAuslegung(SAUGSEITIG);
-    TAusdehnungAuslegung* druck = m->getAuslegung(DRUCKSEITIG);
-    ASSERT_TRUE(saug && druck);
-    const int wahlSaug = waehleLetztes(*saug);
-    const int wahlDruck = waehleLetztes(*druck);
-    m->berechneLoesung();
-    EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug);
-    EXPECT_EQ(m->getAuslegung(DRUCKSEITIG), druck);
-    EXPECT_EQ(saug->getMagWahl(), wahlSaug);
-    EXPECT_EQ(druck->getMagWahl(), wahlDruck);
-
-    // A change on the pressure side only rebuilds that side.
-    m->getDruecke()->setAusschaltdruck(7.0, false);
-    m->berechneLoesung();
-    EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug);
-    ASSERT_TRUE(m->getAuslegung(DRUCKSEITIG));
-    EXPECT_TRUE(m->getAuslegung(DRUCKSEITIG)->isIdentic(*m->auslegungsWerte(DRUCKSEITIG)));
+    ASSERT_TRUE(saug && m->getAuslegung(DRUCKSEITIG));
 
     m->getAnforderungen()->setWasserspeicherSaugseite(false);
     EXPECT_EQ(m->getAuslegung(SAUGSEITIG), saug) << "stale until the next calculation";
@@ -781,17 +754,9 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     EXPECT_TRUE(text.contains(r.ergebnisArtNrSaug)) << text.toStdString();
 
     // The tender file of the page has positions.
-    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList&, int v) {
-        return t_Dateiwahl{dir.filePath(QStringLiteral("dea")), v};
-    });
-    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
-    s->btnAusgeben->click();
-    QFile gaeb(dir.filePath(QStringLiteral("dea.d82")));
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    int positionen = 0;
-    for (const QByteArray& zeile : gaeb.readAll().split('\n'))
-        positionen += zeile.startsWith("21") ? 1 : 0;
-    EXPECT_GE(positionen, 2);
+    const TGaebDatei gaeb = schreibeGaeb(s, dir.filePath(QStringLiteral("dea")));
+    ASSERT_TRUE(gaeb.gelesen);
+    EXPECT_GE(gaeb.positionen, 2);
 
     // The PDF shows the part's section and both vessels' article numbers.
     TQuiranAusdruckDaten druck(tools);

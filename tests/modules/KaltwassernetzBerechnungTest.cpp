@@ -54,12 +54,6 @@ protected:
                                       t_enumDatanormBereich bereich, int nr) {
         return artikelDerGruppe(liste, bereich, nr);
     }
-    static QList<double> temperaturen(const t_arrFuelldruck& tabelle) {
-        QList<double> res;
-        for (const t_Fuelldruckelement& z : tabelle)
-            res << z.fuelltemperatur;
-        return res;
-    }
 };
 
 TEST_F(Kaltwassernetz, NominalVolumesOfTheNetworkAndOfAGenerator) {
@@ -116,7 +110,7 @@ TEST_F(Kaltwassernetz, FillingPressureRowsRunInTensBetweenTheSystemTemperatures)
     EXPECT_LE(TKaltwassernetzBerechnung::fuelldrucktabelleMag(4, 1e12, 0, 1.5, 0, 100, 1000, 5).size(), 10);
 }
 
-TEST_F(Kaltwassernetz, TheTemplateSizesAPricedSolutionAndKeepsItWhileTheInputsStay) {
+TEST_F(Kaltwassernetz, TheTemplateSizesAPricedSolutionOnTheNetworksValues) {
     TKaltwassernetzBerechnung* m = ausVorlage();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->getAuslegung(-1), nullptr);
@@ -142,14 +136,6 @@ TEST_F(Kaltwassernetz, TheTemplateSizesAPricedSolutionAndKeepsItWhileTheInputsSt
     EXPECT_DOUBLE_EQ(w.temperatur_cTemp, 12.0);
     EXPECT_DOUBLE_EQ(w.cSTB, 90.0);
     EXPECT_EQ(w.erzeugerLeistung, 500);
-
-    m->berechneLoesung(false);
-    EXPECT_EQ(m->getAuslegung(-1), W);
-    m->getSystem()->setRohrnetz(4000.0);
-    EXPECT_FALSE(W->isIdentic(m->auslegungsWerteNetz()));
-    m->berechneLoesung(false);
-    ASSERT_TRUE(m->getAuslegung(-1));
-    EXPECT_TRUE(m->getAuslegung(-1)->isIdentic(m->auslegungsWerteNetz()));
 }
 
 TEST_F(Kaltwassernetz, IndividualProtectionKeepsOneSizingPerGeneratorAndCountsTheirContentsTwice) {

@@ -13,13 +13,16 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "output/QuiranAusgabeDialoge.h"
-#include "shell/QuiranSeitenRegister.h"
 #include "output/wndQuiranMainAusgabe.h"
+#include "shell/QuiranSeitenRegister.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,8 @@ inline QString pdfText(const QString& datei) {
 }
 
 // The part's output page (its last step) held by seite, computed as the navigation computes it on entry.
-inline TfrmMainAusgabe* ausgabeseiteDes(t_enumProgrammteil teil, std::unique_ptr<TQuiranStandardForm>& seite) {
+inline TfrmMainAusgabe* ausgabeseiteDes(t_enumProgrammteil teil,
+                                        std::unique_ptr<TQuiranStandardForm>& seite) {
     const TProgrammteilInfo* info = programmteilInfo(teil);
     seite.reset(erzeugeSeite(teil, int(info->seiten.size()) - 1, nullptr));
     auto* s = qobject_cast<TfrmMainAusgabe*>(seite.get());
@@ -75,6 +79,34 @@ inline TPelmAbfrage mitAngebot(TQuiranTools* tools, const QString& angebotsNr) {
 
 // The part of the new-project template in a numbered and named project, with the output pages registered
 // and the offer number "4711" answered when the offer store asks for it.
+// The GAEB file the output page writes as <pfad>.d82: its text, its positions (rows 21) and whether one of
+// its unit-price rows (22) carries preis, in euros; not gelesen when the page wrote no file.
+struct TGaebDatei {
+    bool gelesen = false;
+    QByteArray inhalt;
+    int positionen = 0;
+    bool mitPreis = false;
+};
+inline TGaebDatei schreibeGaeb(TfrmMainAusgabe* s, const QString& pfad, double preis = -1.0) {
+    setDateiFilterDialog([pfad](QWidget*, const QString&, const QString&, const QStringList&, int v) {
+        return t_Dateiwahl{pfad, v};
+    });
+    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
+    s->btnAusgeben->click();
+    TGaebDatei d;
+    QFile gaeb(pfad + QStringLiteral(".d82"));
+    if (!gaeb.open(QIODevice::ReadOnly))
+        return d;
+    d.gelesen = true;
+    d.inhalt = gaeb.readAll();
+    const QByteArray betrag = QByteArray::number(qRound64(preis * 100)).rightJustified(10, '0');
+    for (const QByteArray& zeile : d.inhalt.split('\n')) {
+        d.positionen += zeile.startsWith("21") ? 1 : 0;
+        d.mitPreis = d.mitPreis || (preis >= 0.0 && zeile.startsWith("22") && zeile.contains(betrag));
+    }
+    return d;
+}
+
 class ModulAusgabeTest : public ModulTest {
 protected:
     // firmenkopf empty keeps the standard company header.

@@ -47,6 +47,23 @@ protected:
     }
 };
 
+// The article numbers of an article list, group after group.
+inline QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
+    QStringList res;
+    for (const auto& gruppe : liste)
+        for (const auto& a : gruppe.DatanormBereich)
+            res << a.Artikelnummer;
+    return res;
+}
+
+// The filling temperatures of a filling-pressure table, row after row.
+inline QList<double> temperaturen(const t_arrFuelldruck& tabelle) {
+    QList<double> res;
+    for (const t_Fuelldruckelement& z : tabelle)
+        res << z.fuelltemperatur;
+    return res;
+}
+
 // The article numbers of one group of an article list: area bereich, number nr.
 inline QStringList artikelDerGruppe(const t_ArrQuiranInputDatanormArtikel& liste,
                                     t_enumDatanormBereich bereich, int nr) {
@@ -71,6 +88,13 @@ inline QString waehle(TAusdehnungAuslegung& a) {
     if (THeizungsanlageMsrOptionen* m = msrOptionen(a))
         m->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
     return wahl(a);
+}
+
+// Chooses the last vessel the sizing offers, unlike its proposal where it offers more than one; the choice
+// made.
+inline int waehleLetztes(TAusdehnungAuslegung& a) {
+    a.setMagWahl(int(a.magArrayErgebnis().size()) - 1);
+    return a.getMagWahl();
 }
 
 // The content of an input element of the degassing part.

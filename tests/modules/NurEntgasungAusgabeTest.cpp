@@ -26,7 +26,9 @@ namespace {
 
 class NurEntgasungAusgabe : public ModulAusgabeTest {
 protected:
-    NurEntgasungAusgabe() : ModulAusgabeTest(NUR_ENTGASUNG, QStringLiteral("Entgasung-1"), QStringLiteral("Schule Nord"), QStringLiteral("Wärme Nord GmbH")) {}
+    NurEntgasungAusgabe()
+        : ModulAusgabeTest(NUR_ENTGASUNG, QStringLiteral("Entgasung-1"), QStringLiteral("Schule Nord"),
+                           QStringLiteral("Wärme Nord GmbH")) {}
     void SetUp() override {
         ModulAusgabeTest::SetUp();
         m = tools->getNurEntgasung();
@@ -65,25 +67,11 @@ TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {
 
     // The GAEB file of the page has positions, the unit's with its price (the file holds no article
     // numbers).
-    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList&, int v) {
-        return t_Dateiwahl{dir.filePath(QStringLiteral("entgasung")), v};
-    });
-    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
-    s->btnAusgeben->click();
-    QFile gaeb(dir.filePath(QStringLiteral("entgasung.d82")));
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = gaeb.readAll();
-    const QByteArray preis =
-        QByteArray::number(qRound64(m->getAuslegung()->magUndrolisErgebnis().Preis * 100))
-            .rightJustified(10, '0');
-    int positionen = 0;
-    bool einheit = false;
-    for (const QByteArray& zeile : inhalt.split('\n')) {
-        positionen += zeile.startsWith("21") ? 1 : 0;
-        einheit = einheit || (zeile.startsWith("22") && zeile.contains(preis));
-    }
-    EXPECT_GT(positionen, 0);
-    EXPECT_TRUE(einheit) << preis.toStdString() << "\n" << inhalt.toStdString();
+    const TGaebDatei gaeb = schreibeGaeb(s, dir.filePath(QStringLiteral("entgasung")),
+                                         m->getAuslegung()->magUndrolisErgebnis().Preis);
+    ASSERT_TRUE(gaeb.gelesen);
+    EXPECT_GT(gaeb.positionen, 0);
+    EXPECT_TRUE(gaeb.mitPreis) << gaeb.inhalt.toStdString();
 }
 
 TEST_F(NurEntgasungAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {

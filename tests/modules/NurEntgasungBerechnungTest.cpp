@@ -19,13 +19,6 @@ class NurEntgasungBerechnung : public ModulTest {
 protected:
     // The sizing was made for a station (else for a vessel system): its station list holds the one record.
     static bool fuerStation(TAusdehnungAuslegung& a) { return !a.dsArrayErgebnis(true).isEmpty(); }
-    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            for (const auto& a : gruppe.DatanormBereich)
-                res << a.Artikelnummer;
-        return res;
-    }
     // The degassing unit of the chosen kind, with its price.
     static t_Undrolis einheit(TAusdehnungAuslegung& a, bool ds) {
         return ds ? a.dsUndrolisErgebnis() : a.magUndrolisErgebnis();
@@ -74,43 +67,6 @@ TEST_F(NurEntgasungBerechnung, NoSizingMeansNoArticlesAndNoResultTexts) {
     EXPECT_DOUBLE_EQ(r.mindestbetriebsdruck, 1.5);
     EXPECT_DOUBLE_EQ(r.ansprechdruckSV, 3.0);
     EXPECT_DOUBLE_EQ(r.enddruck, 2.5);
-}
-
-TEST_F(NurEntgasungBerechnung, UnchangedInputsKeepTheSizingAndItsChoiceAChangeRebuildsIt) {
-    TNurEntgasungBerechnung* m = entgasungAusVorlage();
-    m->berechneLoesung();
-    TAusdehnungAuslegung* erste = m->getAuslegung();
-    ASSERT_TRUE(erste);
-    const QString vorschlag = wahl(*erste);
-    const QString gewaehlt = waehle(*erste);
-    ASSERT_NE(gewaehlt, vorschlag);
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), erste);
-    EXPECT_EQ(m->getErgebnisAuslegung(true), erste);
-    EXPECT_EQ(wahl(*m->getAuslegung()), gewaehlt);
-
-    // Each input the sizing depends on rebuilds it.
-    const std::function<void(TNurEntgasungEingabe&)> aenderungen[] = {
-        [](TNurEntgasungEingabe& e) { e.setInhalt(6000.0); },
-        [](TNurEntgasungEingabe& e) { e.setDruckhaltungGewaehlt(DRUCKHALTUNG_STATION); },
-        [](TNurEntgasungEingabe& e) { e.setRuecklauf(60.0); },
-        [](TNurEntgasungEingabe& e) { e.setFrostschutz(30.0); },
-        [](TNurEntgasungEingabe& e) { e.setMindestbetrieb(2.0); },
-        [](TNurEntgasungEingabe& e) { e.setAnsprech(6.0, false); },
-        [](TNurEntgasungEingabe& e) { e.setAnlagenend(5.9, false); },
-        [](TNurEntgasungEingabe& e) { e.setTrinkwassernetz(true); },
-    };
-    for (const auto& aendere : aenderungen) {
-        waehle(*m->getAuslegung());
-        aendere(*m->getEingabe());
-        m->berechneLoesung();
-        ASSERT_TRUE(m->getAuslegung());
-        EXPECT_NE(wahl(*m->getAuslegung()), gewaehlt);
-        const TNurEntgasungEingabe& e = *m->getEingabe();
-        EXPECT_TRUE(m->getAuslegung()->isNurEntgasungIdentic(
-            e.isUndrolisFuerMag(), e.getAnlagenend(), e.getMindestbetrieb(), e.getInhalt(), e.getRuecklauf(),
-            e.getAnsprech(), e.getFrostschutz() > 0.0, e.getTrinkwassernetz()));
-    }
 }
 
 TEST_F(NurEntgasungBerechnung, AStoredKindOtherThanZeroOrOneIsSizedAndReportedAlike) {

@@ -179,7 +179,7 @@ TEST_F(Schnellauslegung, TheSizingTakesTheQuickSizingsFigures) {
     }
 }
 
-TEST_F(Schnellauslegung, UnchangedInputsKeepTheSizingAndTheProductTheUserChose) {
+TEST_F(Schnellauslegung, TheProductTheUserChoseStaysInASavedProject) {
     TSchnellauslegungBerechnung* m = ausVorlage();
     m->berechneErgebnis(false);
     TAusdehnungAuslegung* a = m->getAuslegung();
@@ -187,26 +187,12 @@ TEST_F(Schnellauslegung, UnchangedInputsKeepTheSizingAndTheProductTheUserChose) 
     ASSERT_TRUE(a->dsPumpenVerfuegbar() || a->dsKompressorenVerfuegbar());
     a->setDSAusgewaehlt(true, true);
     ASSERT_TRUE(a->getDSAusgewaehlt());
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), a);
-    EXPECT_TRUE(m->getAuslegung()->getDSAusgewaehlt());
 
-    // The restored choice of a saved project stays too.
     const QString xml = m->createXML();
     m = teil(xml, false);
     m->berechneLoesung();
     ASSERT_TRUE(m->getAuslegung());
     EXPECT_TRUE(m->getAuslegung()->getDSAusgewaehlt());
-
-    // A changed figure sizes anew: the user's choice gives way to the proposal of a fresh sizing.
-    m->getSonstigerInput()->setAnlageninhalt(1500.0);
-    m->berechneLoesung();
-    ASSERT_TRUE(m->getAuslegung());
-    const TAusdehnungAuslegung frisch(tools, m->auslegungsWerte());
-    ASSERT_FALSE(frisch.getDSAusgewaehlt());
-    EXPECT_FALSE(m->getAuslegung()->getDSAusgewaehlt());
-    EXPECT_DOUBLE_EQ(m->auslegungsWerte().berechnungsvolumen_cV, 1500.0);
-    EXPECT_TRUE(m->getAuslegung()->isIdentic(m->auslegungsWerte()));
 }
 
 TEST_F(Schnellauslegung, SeparatorsProtectThePlantAtTheSetPointAndTheReturnTemperature) {

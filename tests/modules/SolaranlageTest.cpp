@@ -36,13 +36,6 @@ protected:
         m->doAfterCreation(starteAnwendung, inhalt);
         return m;
     }
-    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            for (const auto& a : gruppe.DatanormBereich)
-                res << a.Artikelnummer;
-        return res;
-    }
     static int anzahlVon(const t_ArrQuiranInputDatanormArtikel& liste, const QString& artikel) {
         for (const auto& gruppe : liste)
             for (const auto& a : gruppe.DatanormBereich)
@@ -574,40 +567,6 @@ TEST_F(Solaranlage, TheTemplateSizesAVesselWithItsPreVesselValveAndConnectionSet
     const std::optional<t_Ausgabe_Solaranlage> ausgabe = quelle.solaranlage();
     ASSERT_TRUE(ausgabe);
     EXPECT_EQ(*ausgabe, m->berechneAusgabedaten(false));
-}
-
-TEST_F(Solaranlage, UnchangedInputsKeepTheSizingAndItsChoiceAChangeRebuildsIt) {
-    TSolaranlageBerechnung* m = ausVorlage();
-    m->berechneLoesung();
-    TAusdehnungAuslegung* erste = m->getAuslegung();
-    ASSERT_TRUE(erste);
-    ASSERT_GT(erste->magArrayErgebnis().size(), 1);
-    const int letztes = int(erste->magArrayErgebnis().size()) - 1;
-    erste->setMagWahl(letztes);
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), erste);
-    EXPECT_EQ(m->getAuslegung()->getMagWahl(), letztes);
-
-    const std::function<void(TSolaranlageBerechnung&)> aenderungen[] = {
-        [](TSolaranlageBerechnung& s) { s.getSystem()->setUebertragerinhalt(40.0); },
-        [](TSolaranlageBerechnung& s) { s.getSystem()->getKollektorElement(0)->setFlaeche(20.0); },
-        [](TSolaranlageBerechnung& s) { s.getTemperaturen()->setVerdampfungstemperatur(120.0); },
-        [](TSolaranlageBerechnung& s) { s.getTemperaturen()->setMinSystemtemperatur(0.0); },
-        [](TSolaranlageBerechnung& s) { s.getDruecke()->setStatisch(2.0); },
-        [](TSolaranlageBerechnung& s) { s.getDruecke()->setAnsprech(8.0, false); },
-        [](TSolaranlageBerechnung& s) { s.getAnforderungen()->setHoehe(1500); },
-        [](TSolaranlageBerechnung& s) { s.getAnforderungen()->setMembranschutzGewaehlt(ANDERE_MASSNAHMEN); },
-    };
-    int nr = 0;
-    for (const auto& aendere : aenderungen) {
-        aendere(*m);
-        const TAuslegungsWerte neu = m->auslegungsWerte();
-        EXPECT_FALSE(m->getAuslegung()->isIdentic(neu)) << nr;
-        m->berechneLoesung();
-        ASSERT_TRUE(m->getAuslegung());
-        EXPECT_TRUE(m->getAuslegung()->isIdentic(neu)) << nr;
-        ++nr;
-    }
 }
 
 TEST_F(Solaranlage, TheOfferDatabaseIsLeftAloneOutsideItsMode) {

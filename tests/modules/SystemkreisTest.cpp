@@ -34,24 +34,6 @@ protected:
         tools->inputSystemkreis = std::make_unique<TSystemkreisBerechnung>(tools, starteAnwendung, inhalt);
         return tools->getSystemkreis();
     }
-    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            for (const auto& a : gruppe.DatanormBereich)
-                res << a.Artikelnummer;
-        return res;
-    }
-    static int waehleLetztes(TAusdehnungAuslegung& a) {
-        const int letztes = int(a.magArrayErgebnis().size()) - 1;
-        a.setMagWahl(letztes);
-        return a.getMagWahl();
-    }
-    static QList<double> temperaturen(const t_arrFuelldruck& tabelle) {
-        QList<double> res;
-        for (const t_Fuelldruckelement& z : tabelle)
-            res << z.fuelltemperatur;
-        return res;
-    }
 };
 
 enum class TWert { Vorlauf, Ruecklauf, Primaer, Frostschutz };
@@ -357,46 +339,6 @@ TEST_F(Systemkreis, APrimarySideTooHotForTheValveAddsItsReliefTank) {
     ASSERT_FALSE(topf.isEmpty());
     EXPECT_TRUE(mit.contains(topf)) << mit.join(' ').toStdString();
     EXPECT_FALSE(ohne.contains(topf));
-}
-
-TEST_F(Systemkreis, UnchangedInputsKeepTheSizingGlycolRebuildsItThePrimarySideDoesNot) {
-    TSystemkreisBerechnung* m = ausVorlage();
-    m->berechneLoesung();
-    TAusdehnungAuslegung* erste = m->getAuslegung();
-    ASSERT_TRUE(erste);
-    ASSERT_GT(erste->magArrayErgebnis().size(), 1);
-    const int gewaehlt = waehleLetztes(*erste);
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), erste);
-    EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
-
-    // The primary side and the output alone are no values of the sizing (the estimated content that the
-    // output moves is set back). A rebuilt sizing would have lost the user's choice; its address alone
-    // proves nothing, the allocator may hand out the freed one again.
-    const double inhalt = m->getWasserinhalte()->getGesamtinhalt();
-    m->getTemperaturen()->setPrimaer(120.0);
-    m->getWasserinhalte()->setErzeugerleistung(70);
-    m->getWasserinhalte()->setGesamtinhalt(inhalt);
-    m->berechneLoesung();
-    EXPECT_EQ(m->getAuslegung(), erste);
-    EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
-
-    const std::function<void(TSystemkreisBerechnung&)> aenderungen[] = {
-        [](TSystemkreisBerechnung& k) { k.getTemperaturen()->setFrostschutz(30.0); },
-        [](TSystemkreisBerechnung& k) { k.getTemperaturen()->setVorlauf(60.0); },
-        [](TSystemkreisBerechnung& k) { k.getWasserinhalte()->setGesamtinhalt(3000.0); },
-        [](TSystemkreisBerechnung& k) { k.getDruecke()->setStatisch(2.5); },
-    };
-    int nr = 0;
-    for (const auto& aendere : aenderungen) {
-        aendere(*m);
-        const TAuslegungsWerte neu = m->auslegungsWerte();
-        EXPECT_FALSE(m->getAuslegung()->isIdentic(neu)) << nr;
-        m->berechneLoesung();
-        ASSERT_TRUE(m->getAuslegung());
-        EXPECT_TRUE(m->getAuslegung()->isIdentic(neu)) << nr;
-        ++nr;
-    }
 }
 
 // A stored p0 below 0 bar (kept as stored) would give a filling pressure below 0; it is 0, as the

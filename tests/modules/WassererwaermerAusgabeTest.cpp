@@ -30,7 +30,9 @@ namespace {
 
 class WassererwaermerAusgabe : public ModulAusgabeTest {
 protected:
-    WassererwaermerAusgabe() : ModulAusgabeTest(WASSERERWAERMER, QStringLiteral("Speicher-1"), QStringLiteral("Hallenbad Süd"), QStringLiteral("Wärme Nord GmbH")) {}
+    WassererwaermerAusgabe()
+        : ModulAusgabeTest(WASSERERWAERMER, QStringLiteral("Speicher-1"), QStringLiteral("Hallenbad Süd"),
+                           QStringLiteral("Wärme Nord GmbH")) {}
     void SetUp() override {
         ModulAusgabeTest::SetUp();
         m = tools->getWassererwaermer();
@@ -76,25 +78,12 @@ TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
     EXPECT_TRUE(text.contains(QStringLiteral("SVW34")));
 
     // The GAEB file of the page has positions, the vessel's with its price.
-    setDateiFilterDialog([&](QWidget*, const QString&, const QString&, const QStringList&, int v) {
-        return t_Dateiwahl{dir.filePath(QStringLiteral("speicher")), v};
-    });
-    s->cboAusgabe->setCurrentIndex(s->cboGaeb);
-    s->btnAusgeben->click();
-    QFile gaeb(dir.filePath(QStringLiteral("speicher.d82")));
-    ASSERT_TRUE(gaeb.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = gaeb.readAll();
-    const QByteArray preis = QByteArray::number(qRound64(m->getAuslegung()->magErgebnisRecord().Preis * 100))
-                                 .rightJustified(10, '0');
-    int positionen = 0;
-    bool gefaess = false;
-    for (const QByteArray& zeile : inhalt.split('\n')) {
-        positionen += zeile.startsWith("21") ? 1 : 0;
-        gefaess = gefaess || (zeile.startsWith("22") && zeile.contains(preis));
-    }
+    const TGaebDatei gaeb = schreibeGaeb(s, dir.filePath(QStringLiteral("speicher")),
+                                         m->getAuslegung()->magErgebnisRecord().Preis);
+    ASSERT_TRUE(gaeb.gelesen);
     // The safety valve is another maker's product, which the GAEB file of the maker's articles leaves out.
-    EXPECT_EQ(positionen, 1);
-    EXPECT_TRUE(gefaess) << preis.toStdString() << "\n" << inhalt.toStdString();
+    EXPECT_EQ(gaeb.positionen, 1);
+    EXPECT_TRUE(gaeb.mitPreis) << gaeb.inhalt.toStdString();
 }
 
 TEST_F(WassererwaermerAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {

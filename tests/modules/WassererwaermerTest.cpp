@@ -67,19 +67,6 @@ protected:
             std::make_unique<TWassererwaermerBerechnung>(tools, starteAnwendung, inhalt);
         return tools->getWassererwaermer();
     }
-    static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {
-        QStringList res;
-        for (const auto& gruppe : liste)
-            for (const auto& a : gruppe.DatanormBereich)
-                res << a.Artikelnummer;
-        return res;
-    }
-    // Chooses the last vessel the sizing offers, unlike its proposal; the choice made.
-    static int waehleLetztes(TAusdehnungAuslegung& a) {
-        const int letztes = int(a.magArrayErgebnis().size()) - 1;
-        a.setMagWahl(letztes);
-        return a.getMagWahl();
-    }
 };
 
 TEST_F(Wassererwaermer, TemperaturesKeepFiveKelvinApart) {
@@ -266,48 +253,6 @@ TEST_F(Wassererwaermer, NoSizingMeansNoArticlesAndNoResultTexts) {
     EXPECT_DOUBLE_EQ(r.pumpenzulaufdruck, 0.0);
     EXPECT_EQ(r.byPass, 0);
     EXPECT_FALSE(r.trinkwasser);
-}
-
-TEST_F(Wassererwaermer, UnchangedInputsKeepTheSizingAndItsChoiceAChangeRebuildsIt) {
-    TWassererwaermerBerechnung* m = ausVorlage();
-    m->berechneLoesung(true);
-    TAusdehnungAuslegung* erste = m->getAuslegung();
-    ASSERT_TRUE(erste);
-    ASSERT_GT(erste->magArrayErgebnis().size(), 1);
-    const int vorschlag = erste->getMagWahl();
-    const int gewaehlt = waehleLetztes(*erste);
-    ASSERT_NE(gewaehlt, vorschlag);
-    m->berechneErgebnis(false);
-    EXPECT_EQ(m->getAuslegung(), erste);
-    EXPECT_EQ(m->getAuslegung()->getMagWahl(), gewaehlt);
-
-    const std::function<void(TWassererwaermerBerechnung&)> aenderungen[] = {
-        [](TWassererwaermerBerechnung& w) { w.getErwaermer()->setVolumenstrom(4.0); },
-        [](TWassererwaermerBerechnung& w) { w.getErwaermer()->setInhalt(400.0); },
-        [](TWassererwaermerBerechnung& w) { w.getTemperaturen()->setWasserMaxTemperatur(70.0); },
-        [](TWassererwaermerBerechnung& w) { w.getTemperaturen()->setWasserMinTemperatur(15.0); },
-        [](TWassererwaermerBerechnung& w) { w.getDruecke()->setRuhedruck(3.0); },
-        [](TWassererwaermerBerechnung& w) { w.getDruecke()->setAnsprechdruck(8.0); },
-        [](TWassererwaermerBerechnung& w) { w.getAnforderungen()->setHoehe(2000); },
-        [](TWassererwaermerBerechnung& w) { w.getAnforderungen()->setDurchmesser(2000); },
-    };
-    int nr = 0;
-    for (const auto& aendere : aenderungen) {
-        aendere(*m);
-        const TAuslegungsWerte neu = m->auslegungsWerte();
-        // Until the next calculation the sizing is stale; the calculation makes it fit again.
-        EXPECT_FALSE(m->getAuslegung()->isIdentic(neu)) << nr;
-        m->berechneLoesung(true);
-        ASSERT_TRUE(m->getAuslegung());
-        EXPECT_TRUE(m->getAuslegung()->isIdentic(neu)) << nr;
-        ++nr;
-    }
-    // The heating output only picks the safety valve, so the sizing stays.
-    waehleLetztes(*m->getAuslegung());
-    const TAusdehnungAuslegung* vorher = m->getAuslegung();
-    m->getErwaermer()->setLeistung(20);
-    m->berechneLoesung(true);
-    EXPECT_EQ(m->getAuslegung(), vorher);
 }
 
 TEST_F(Wassererwaermer, TheOfferDatabaseIsLeftAloneOutsideItsMode) {

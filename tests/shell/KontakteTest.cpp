@@ -1,3 +1,4 @@
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -28,12 +29,7 @@ namespace {
 class MitDatenbank : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        setQuiranFabriken(std::move(f));
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        tools = env.starteDienste();
-        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools = starteMitDatenbank(env);
         tools->starteProgramm();
         tools->beendeStartVorgang();
     }

@@ -1,3 +1,4 @@
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
@@ -65,10 +66,7 @@ protected:
                                  return p;
                              });
         }
-        nav = std::make_unique<TfrmQuiran>();
-        nav->resize(1022, 736);
-        nav->show();
-        QCoreApplication::processEvents();
+        nav = zeigeHauptfenster();
     }
     void TearDown() override {
         nav.reset();

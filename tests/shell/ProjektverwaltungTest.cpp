@@ -1,3 +1,4 @@
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranProjekt.h"
@@ -35,17 +36,9 @@ namespace {
 class Projektseiten : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        setQuiranFabriken(std::move(f));
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        tools = env.starteDienste();
-        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools = starteMitDatenbank(env);
         registriereProjektverwaltung();
-        nav = std::make_unique<TfrmQuiran>();
-        nav->resize(1022, 736);
-        nav->show();
-        QCoreApplication::processEvents();
+        nav = zeigeHauptfenster();
     }
     void TearDown() override {
         nav.reset();

@@ -1,3 +1,4 @@
+#include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 #include "database/quiranDatabase.h"
 #include "database/quiranVorgaenger.h"
@@ -48,12 +49,8 @@ class Quiran4Import : public ::testing::Test {
 protected:
     void SetUp() override {
         TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
         installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        tools = env.starteDienste();
-        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools = starteMitDatenbank(env, std::move(f));
         tools->starteProgramm();
         mdb = QDir(env.home()).filePath(QStringLiteral("Projekt.mdb"));
         QFile datei(mdb);
