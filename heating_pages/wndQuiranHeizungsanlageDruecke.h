@@ -66,5 +66,4 @@ private:
     QLabel* lblDruckNachspeise = nullptr;
     QLabel* lblEinhNachspeise = nullptr;
     QLabel* imgStrangschema = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

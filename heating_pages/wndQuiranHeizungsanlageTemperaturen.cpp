@@ -115,6 +115,8 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlBerechnungsart, pnlTemperaturen, pnlFrostschutz, pnlAusdehnung, pnlMembranschutz};
 }
 
 TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::modell() const {
@@ -282,11 +284,4 @@ void TfrmHeizungsanlageTemperaturen::showForm() {
     ueberpruefeEinheitPos(edtTempeSTB, lblTempeEinhSTB);
     ueberpruefeEinheitPos(edtTempeFrostschutz, lblTempeEinhFrostschutz);
     ueberpruefeEinheitPos(lblTempeAusdehnungVal, lblTempeEinhAusdehnung);
-}
-
-void TfrmHeizungsanlageTemperaturen::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    for (QWidget* p : {pnlBerechnungsart, pnlTemperaturen, pnlFrostschutz, pnlAusdehnung, pnlMembranschutz})
-        fitPanelWidth(p);
 }

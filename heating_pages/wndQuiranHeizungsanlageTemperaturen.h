@@ -50,9 +50,6 @@ public:
     QRadioButton* rboMembrVorschaltgefaess = nullptr;
     QRadioButton* rboMembrAnderes = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
@@ -61,7 +58,6 @@ private:
     QLabel* lblGboBerechnungsart = nullptr;
     QLabel* lblMembranschutz = nullptr;
     t_arrBerechnungsarten arrBerechnungsarten;
-    THilfetexte* hilfe = nullptr;
 
     QLabel* lblTempeVorlauf = nullptr;
     QLabel* lblTv = nullptr;

@@ -69,6 +69,7 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlCheckboxen, pnlGroesse};
 }
 
 TDruckerhoehungAnforderungen* TfrmDruckerhoehungAnforderungen::modell() const {
@@ -144,10 +145,4 @@ void TfrmDruckerhoehungAnforderungen::showForm() {
         setPanelBackground(pnlCheckboxen, FARBE_RAHMEN, true, false, false);
     for (const TEingabeZeile* z : {&hoehe, &durchmesser})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmDruckerhoehungAnforderungen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlCheckboxen, pnlGroesse})
-        fitPanelWidth(p);
 }

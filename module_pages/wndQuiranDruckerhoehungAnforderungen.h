@@ -34,13 +34,9 @@ public:
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
 
     QLabel* lblGroesse = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

@@ -60,6 +60,7 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlDruecke};
 }
 
 TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
@@ -155,9 +156,4 @@ void TfrmDruckerhoehungDruecke::showForm() {
     for (const TEingabeZeile* z :
          {&minVersorgung, &maxVersorgung, &maxFoerderhoehe, &einschaltdruck, &ausschaltdruck})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmDruckerhoehungDruecke::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    fitPanelWidth(pnlDruecke);
 }

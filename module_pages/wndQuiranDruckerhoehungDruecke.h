@@ -27,12 +27,7 @@ public:
     TEingabeZeile einschaltdruck;
     TEingabeZeile ausschaltdruck;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

@@ -98,6 +98,8 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlOben,        pnlPumpleistung,   pnlPumpenregelung,
+                    pnlAnschluesse, pnlBerechnungsart, pnlBevorratungsmenge};
 }
 
 TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
@@ -220,11 +222,4 @@ void TfrmDruckerhoehungEingabe::showForm() {
             setPanelBackground(p, FARBE_RAHMEN, true, false, false);
     for (const TEingabeZeile* z : {&pumpenanzahl, &volumenstrom, &bevorratungsmenge})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmDruckerhoehungEingabe::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlOben, pnlPumpleistung, pnlPumpenregelung, pnlAnschluesse, pnlBerechnungsart,
-                       pnlBevorratungsmenge})
-        fitPanelWidth(p);
 }

@@ -48,9 +48,6 @@ public:
     QRadioButton* rboBerechnungsart1988 = nullptr;
     QRadioButton* rboBerechnungsartSpeichervolumen = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
@@ -58,5 +55,4 @@ private:
     QLabel* lblPumpleistung = nullptr;
     QLabel* lblPumpenregelung = nullptr;
     QLabel* lblBerechnungsart = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

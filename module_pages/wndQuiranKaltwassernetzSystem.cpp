@@ -81,6 +81,7 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlInput, pnlErgebnis, pnlWasservorlage};
 }
 
 TKaltwassernetzSystem* TfrmKaltwassernetzSystem::modell() const {
@@ -177,10 +178,4 @@ void TfrmKaltwassernetzSystem::showForm() {
         ueberpruefeEinheitPos(z->edt, z->einheit);
     for (const TWertZeile* z : {&anlageninhalt, &kaeltererzeugerinhalte, &pufferspeicher, &gesamtinhalt})
         ueberpruefeEinheitPos(z->wert, z->einheit);
-}
-
-void TfrmKaltwassernetzSystem::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlInput, pnlErgebnis, pnlWasservorlage})
-        fitPanelWidth(p);
 }

@@ -40,12 +40,7 @@ public:
     TWertZeile gesamtinhalt;
     QPushButton* btnFernleitungen = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

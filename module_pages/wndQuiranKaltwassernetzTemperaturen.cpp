@@ -78,6 +78,7 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlFrostschutz, pnlTemperaturen, pnlSystemtemperaturen, pnlAusdehnung};
 }
 
 TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
@@ -190,10 +191,4 @@ void TfrmKaltwassernetzTemperaturen::showForm() {
     for (const TEingabeZeile* z : {&frostschutz, &vorlauf, &ruecklauf, &systemMin, &systemMax})
         ueberpruefeEinheitPos(z->edt, z->einheit);
     ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
-}
-
-void TfrmKaltwassernetzTemperaturen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlFrostschutz, pnlTemperaturen, pnlSystemtemperaturen, pnlAusdehnung})
-        fitPanelWidth(p);
 }

@@ -34,13 +34,9 @@ public:
     TEingabeZeile systemMax;
     TWertZeile ausdehnung;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
 
     QLabel* lblSystemtemperaturen = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

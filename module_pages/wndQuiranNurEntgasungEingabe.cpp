@@ -83,6 +83,8 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlInhalt, pnlVorhDruckSys, pnlTemperaturen, pnlDruckverhaeltnisse, pnlNachspeisung};
 }
 
 TNurEntgasungEingabe* TfrmNurEntgasungEingabe::modell() const {
@@ -210,11 +212,4 @@ void TfrmNurEntgasungEingabe::showForm() {
     for (const TEingabeZeile* z :
          {&inhalt, &ruecklauf, &frostschutz, &mindestbetrieb, &ansprech, &anlagenend})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmNurEntgasungEingabe::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    for (QWidget* p : {pnlInhalt, pnlVorhDruckSys, pnlTemperaturen, pnlDruckverhaeltnisse, pnlNachspeisung})
-        fitPanelWidth(p);
 }

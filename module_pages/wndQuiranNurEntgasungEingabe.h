@@ -38,14 +38,10 @@ public:
     QRadioButton* rboDS = nullptr;
     QCheckBox* chkTrinkwasser = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
 
     QLabel* lblVorhDruckSys = nullptr;
     QLabel* lblDruckverhaeltnisse = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

@@ -59,6 +59,7 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int sc
     bindeEingaben();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlDruecke, pnlSonstiges};
 }
 
 TSchnellauslegungBerechnung* TfrmSchnellauslegungEingabe::modell() const {
@@ -131,10 +132,4 @@ void TfrmSchnellauslegungEingabe::showForm() {
             setPanelBackground(p, FARBE_RAHMEN, true, false, false);
     for (const TEingabeZeile* z : zeilen())
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmSchnellauslegungEingabe::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlDruecke, pnlSonstiges})
-        fitPanelWidth(p);
 }

@@ -32,9 +32,6 @@ public:
     TEingabeZeile erzeugerleistung;
     TEingabeZeile anlageninhalt;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     QList<const TEingabeZeile*> zeilen() const;

@@ -62,12 +62,12 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
                  {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlMembranschutz, pnlGroesse};
 }
 
 TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getAnforderungen() : nullptr;
 }
 
@@ -96,10 +96,4 @@ void TfrmSolaranlageAnforderungen::showForm() {
     TModellSeite::showForm();
     for (const TEingabeZeile* z : {&hoehe, &durchmesser})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmSolaranlageAnforderungen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlMembranschutz, pnlGroesse})
-        fitPanelWidth(p);
 }

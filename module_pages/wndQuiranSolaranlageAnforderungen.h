@@ -29,11 +29,7 @@ public:
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QLabel* lblMembranschutz = nullptr;
     QLabel* lblGroesse = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

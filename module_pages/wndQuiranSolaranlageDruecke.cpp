@@ -71,19 +71,18 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
     setzeStandardeigenschaften(this);
     initTranslation();
     ordneAn();
+    breitePanels = {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten};
 }
 
 TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getDruecke() : nullptr;
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 
@@ -245,10 +244,4 @@ void TfrmSolaranlageDruecke::showForm() {
         ueberpruefeEinheitPos(z->edt, z->einheit);
     ueberpruefeEinheitPos(verdampfungsdruck.wert, verdampfungsdruck.einheit);
     ordneAn();
-}
-
-void TfrmSolaranlageDruecke::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten})
-        fitPanelWidth(p);
 }

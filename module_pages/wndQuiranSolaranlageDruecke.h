@@ -35,9 +35,6 @@ public:
     TEingabeZeile ansprech;
     TEingabeZeile anlagenend;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     TSolaranlageTemperaturen* temperaturen() const;
     void bindeEingaben();
@@ -45,5 +42,4 @@ private:
     void ordneAn();
 
     QLabel* lblGboVerdampfung = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

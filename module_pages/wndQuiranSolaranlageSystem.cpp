@@ -84,12 +84,12 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
                   {}});
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlAnlagenteile, pnlErgebnis};
 }
 
 TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getSystem() : nullptr;
 }
 
@@ -163,7 +163,5 @@ void TfrmSolaranlageSystem::setzeKnopf() {
 
 void TfrmSolaranlageSystem::resizeEvent(QResizeEvent* event) {
     TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlAnlagenteile, pnlErgebnis})
-        fitPanelWidth(p);
     setzeKnopf();
 }

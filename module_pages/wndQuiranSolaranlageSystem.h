@@ -41,5 +41,4 @@ private:
     void setzeKnopf();
 
     QLabel* lblAnlagenteile = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

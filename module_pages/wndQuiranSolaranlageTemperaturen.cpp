@@ -63,12 +63,12 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
                   {}});
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlTemperaturen, pnlAusdehnung};
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
     const TQuiranTools* tools = getToolsInstance();
-    const auto* m =
-        tools ? tools->getSolaranlage() : nullptr;
+    const auto* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
 
@@ -107,10 +107,4 @@ void TfrmSolaranlageTemperaturen::showForm() {
     for (const TEingabeZeile* z : {&stillstand, &frostschutz, &minSystemtemperatur})
         ueberpruefeEinheitPos(z->edt, z->einheit);
     ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
-}
-
-void TfrmSolaranlageTemperaturen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
-        fitPanelWidth(p);
 }

@@ -27,10 +27,4 @@ public:
     TEingabeZeile frostschutz;
     TEingabeZeile minSystemtemperatur;
     TWertZeile ausdehnung;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    THilfetexte* hilfe = nullptr;
 };

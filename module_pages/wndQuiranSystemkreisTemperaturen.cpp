@@ -59,6 +59,7 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung};
 }
 
 TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
@@ -143,10 +144,4 @@ void TfrmSystemkreisTemperaturen::showForm() {
         ueberpruefeEinheitPos(z->edt, z->einheit);
     for (const TWertZeile* z : {&stb, &ausdehnung})
         ueberpruefeEinheitPos(z->wert, z->einheit);
-}
-
-void TfrmSystemkreisTemperaturen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung})
-        fitPanelWidth(p);
 }

@@ -32,12 +32,7 @@ public:
     TEingabeZeile frostschutz;
     TWertZeile ausdehnung;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

@@ -95,6 +95,7 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    breitePanels = {pnlWaermeleistung, pnlWasserinhalt, pnlVolumenbestimmung};
 }
 
 TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
@@ -204,8 +205,6 @@ void TfrmSystemkreisWasserinhalte::showForm() {
 
 void TfrmSystemkreisWasserinhalte::resizeEvent(QResizeEvent* event) {
     TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlWaermeleistung, pnlWasserinhalt, pnlVolumenbestimmung})
-        fitPanelWidth(p);
     // The parts and the underfloor types take the width of their group.
     for (QWidget* p : {pnlVolBekannt, pnlFBH})
         p->resize(pnlVolumenbestimmung->width() - 10, p->height());

@@ -54,5 +54,4 @@ private:
 
     QLabel* lblVolumenbestimmung = nullptr;
     QLabel* lblFBH = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

@@ -180,6 +180,7 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     setzeStandardeigenschaften(this);
     initTranslation();
     ordneAn();
+    breitePanels = {pnlEingangsdaten, pnlTemperaturen, pnlMedium, pnlDruckverlust, pnlSchaltung};
 }
 
 TWaermeuebertragerEingabe_halvix* TfrmWaermeuebertragerEingabe_Halvix::modell() const {
@@ -414,10 +415,4 @@ void TfrmWaermeuebertragerEingabe_Halvix::ordneAn() {
     // The page ends below its last group, so that it scrolls only when the groups need it.
     const QWidget* letztes = mitDurchfluss ? pnlSchaltung : pnlDruckverlust;
     resize(width(), letztes->y() + letztes->height() + ABSTAND);
-}
-
-void TfrmWaermeuebertragerEingabe_Halvix::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    for (QWidget* p : {pnlEingangsdaten, pnlTemperaturen, pnlMedium, pnlDruckverlust, pnlSchaltung})
-        fitPanelWidth(p);
 }

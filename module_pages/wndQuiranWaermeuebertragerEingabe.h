@@ -75,9 +75,6 @@ public:
     QLabel* lblEingReihe = nullptr;
     TAlignEdit* edtEingReiheVal = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
@@ -89,5 +86,4 @@ private:
     QLabel* lblMedium = nullptr;
     QLabel* lblDruckverlust = nullptr;
     QLabel* lblSchaltung = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

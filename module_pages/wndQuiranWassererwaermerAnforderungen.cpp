@@ -52,6 +52,8 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlFunktion, pnlGroesse};
 }
 
 TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const {
@@ -99,11 +101,4 @@ void TfrmWassererwaermerAnforderungen::showForm() {
     TModellSeite::showForm();
     for (const TEingabeZeile* z : {&hoehe, &durchmesser})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmWassererwaermerAnforderungen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    for (QWidget* p : {pnlFunktion, pnlGroesse})
-        fitPanelWidth(p);
 }

@@ -28,14 +28,10 @@ public:
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
 
     QLabel* lblFunktion = nullptr;
     QLabel* lblGroesse = nullptr;
-    THilfetexte* hilfe = nullptr;
 };

@@ -44,6 +44,8 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlDruecke, pnlVordruck};
 }
 
 TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
@@ -108,11 +110,4 @@ void TfrmWassererwaermerDruecke::showForm() {
     for (const TEingabeZeile* z : {&ruhedruck, &ansprechdruck})
         ueberpruefeEinheitPos(z->edt, z->einheit);
     ueberpruefeEinheitPos(vordruck.wert, vordruck.einheit);
-}
-
-void TfrmWassererwaermerDruecke::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    for (QWidget* p : {pnlDruecke, pnlVordruck})
-        fitPanelWidth(p);
 }

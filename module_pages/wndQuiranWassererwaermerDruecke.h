@@ -25,12 +25,7 @@ public:
     TEingabeZeile ansprechdruck;
     TWertZeile vordruck;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

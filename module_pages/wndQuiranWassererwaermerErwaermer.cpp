@@ -39,6 +39,8 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int 
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlContent};
 }
 
 TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
@@ -99,10 +101,4 @@ void TfrmWassererwaermerErwaermer::showForm() {
         setPanelBackground(pnlContent, FARBE_RAHMEN, true, false, false);
     for (const TEingabeZeile* z : {&leistung, &inhalt, &volumenstrom})
         ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmWassererwaermerErwaermer::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    fitPanelWidth(pnlContent);
 }

@@ -24,12 +24,7 @@ public:
     TEingabeZeile inhalt;
     TEingabeZeile volumenstrom;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

@@ -48,6 +48,8 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
+    // The content area takes a scroll bar's room after the page was first shown.
+    breitePanels = {pnlTemperaturen, pnlAusdehnung};
 }
 
 TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
@@ -116,11 +118,4 @@ void TfrmWassererwaermerTemperaturen::showForm() {
     for (const TEingabeZeile* z : {&wasserMax, &wasserMin})
         ueberpruefeEinheitPos(z->edt, z->einheit);
     ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
-}
-
-void TfrmWassererwaermerTemperaturen::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The content area takes a scroll bar's room after the page was first shown.
-    for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
-        fitPanelWidth(p);
 }

@@ -25,12 +25,7 @@ public:
     TEingabeZeile wasserMin;
     TWertZeile ausdehnung;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindeEingaben();
     void setzeHilfetexte();
-
-    THilfetexte* hilfe = nullptr;
 };

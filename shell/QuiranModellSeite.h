@@ -9,6 +9,7 @@
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranStandardForm.h"
 
+#include <QList>
 #include <QPainter>
 #include <QRect>
 
@@ -39,4 +40,15 @@ public:
                 [m](QPainter& canvas, QRect& rect) { m->drawImage(canvas, 8, STANDARD_SCHRIFT, rect); });
         }
     }
+
+protected:
+    // The panels take the content area's width, also once a scroll bar took its room.
+    void resizeEvent(QResizeEvent* event) override {
+        TQuiranStandardForm::resizeEvent(event);
+        for (QWidget* p : breitePanels)
+            this->fitPanelWidth(p);
+    }
+
+    QList<QWidget*> breitePanels;
+    THilfetexte* hilfe = nullptr;
 };
