@@ -257,8 +257,14 @@ void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
 TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                                    bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+                         {systemDerAnlage,
+                          [](const TAusdehnungSystem& s) { return zeigerListe(&s.getSystemElemente()); },
+                          [](TAusdehnungSystem& s) {
+                              s.addSystemElement();
+                              return s.anzahlElemente();
+                          },
+                          &TAusdehnungSystem::deleteSystemElement}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageSystem"));
     resize(400, 354);
     showStandardImg = false;
@@ -312,13 +318,9 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittN
     for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
         l->setFont(standardSchrift(9, true));
 
-    elementeJeSeite = ELEMENTE_JE_SEITE;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
     // A new consumer opens in the row editor at once.
-    frmRadGridTable->fillFields(
-        pnlRadGrid, {3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
-        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
-        [this] { neuesElement(true); }, true, true);
+    baueListe({3085, QStringLiteral("Verbraucher")}, {3084, QStringLiteral("Verbraucher hinzufügen")},
+              ELEMENTE_JE_SEITE, true);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis};
 
     // Both inputs take every change; their setters clamp.
@@ -412,37 +414,8 @@ void TfrmHeizungsanlageSystem::aktualisiereSeite(bool mitListe) {
     drawPageImage();
 }
 
-bool TfrmHeizungsanlageSystem::hatModell() const {
-    return heizungsanlage() != nullptr;
-}
-
 void TfrmHeizungsanlageSystem::zeichneBild(QPainter& canvas, QRect& clientRect) {
     heizungsanlage()->zeichneEntwurf(&canvas, clientRect);
-}
-
-QList<void*> TfrmHeizungsanlageSystem::listenElemente() const {
-    QList<void*> liste;
-    for (const auto& v : heizungsanlage()->getSystem()->getSystemElemente())
-        liste.append(v.get());
-    return liste;
-}
-
-void TfrmHeizungsanlageSystem::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                           t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmHeizungsanlageSystemElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
-                                                 std::move(hoehe), std::move(loesche), std::move(refresh),
-                                                 frmRadGridTable->aktElemPage(), elementeJeSeite,
-                                                 frmRadGridTable->getGarbageCollector(), false);
-}
-
-int TfrmHeizungsanlageSystem::fuegeElementHinzu() {
-    TAusdehnungSystem* s = heizungsanlage()->getSystem();
-    s->addSystemElement();
-    return s->anzahlElemente();
-}
-
-void TfrmHeizungsanlageSystem::entferneElement(int nr) {
-    heizungsanlage()->getSystem()->deleteSystemElement(nr);
 }
 
 void TfrmHeizungsanlageSystem::btnFernleitungenClick() {
@@ -463,13 +436,4 @@ void TfrmHeizungsanlageSystem::showForm() {
         for (QWidget* p : {pnlHeiz, pnlInput, pnlErgebnis})
             setPanelBackground(p, FARBE_RAHMEN, true, false, false);
     zeigeElemente();
-}
-
-bool TfrmHeizungsanlageSystem::darfSeiteVerlassen() {
-    TAusdehnungSystem* s = systemDerAnlage();
-    if (!s)
-        return darfVerlassenNachFrage(nullptr);
-    return darfVerlassenNachFrage([s](bool& darfVerlassen, bool erlaubnis) {
-        return s->darfBereichVerlassen(darfVerlassen, erlaubnis);
-    });
 }

@@ -5,14 +5,14 @@
 // the plant's water contents; and the list row of one heating circuit.
 
 #include "heating_pages/HeizungsSeitenBasis.h"
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranModellZeile.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TAusdehnungSystem;
 class TAusdehnungSystemElement;
-class TfrmMainRadGridTable;
 
 class TfrmHeizungsanlageSystemElement : public TQuiranZeile {
     Q_OBJECT
@@ -35,7 +35,8 @@ public:
     static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
                             t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
                             t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector, bool asModal);
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
+                            bool asModal = false);
     TAusdehnungSystemElement* getVerbraucher() const {
         return static_cast<TAusdehnungSystemElement*>(element);
     }
@@ -74,7 +75,8 @@ private:
     QLabel* lblEinhRuecklauf = nullptr;
 };
 
-class TfrmHeizungsanlageSystem : public TQuiranListenSeite {
+class TfrmHeizungsanlageSystem
+    : public THalterListenSeite<TfrmHeizungsanlageSystemElement, TAusdehnungSystem> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -83,7 +85,6 @@ public:
 
     void showForm() override;
     void initTranslation() override;
-    bool darfSeiteVerlassen() override;
     // The long-distance pipes per nominal size in their dialog; on OK the lengths and their content become
     // the plant's.
     void btnFernleitungenClick();
@@ -104,14 +105,8 @@ public:
     QLabel* lblGesamtinhaltVal = nullptr;
 
 private:
-    bool hatModell() const override;
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
     void aktualisiereSeite(bool mitListe) override;
-    QList<void*> listenElemente() const override;
-    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
-                     t_MRefreshGesamtansicht refresh) override;
-    int fuegeElementHinzu() override;
-    void entferneElement(int nr) override;
 
     QWidget* pnlHeiz = nullptr;
     QWidget* pnlRestwaerme = nullptr;

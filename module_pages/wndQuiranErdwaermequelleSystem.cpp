@@ -352,8 +352,15 @@ void TfrmErdwaermequelleSystemElement::btnFernleitungClick() {
 TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                      t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                                      bool withExpertenmodus)
-    : TQuiranListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                         withExpertenmodus) {
+    : THalterListenSeite(
+          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+          {systemDerQuelle,
+           [](const TErdwaermequelleSystem& s) { return zeigerListe(&s.getGewinnungssystemListe()); },
+           [](TErdwaermequelleSystem& s) {
+               s.addGewinnungssystem();
+               return s.countGewinnungssysteme();
+           },
+           &TErdwaermequelleSystem::deleteElement}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleSystem"));
     resize(400, 342);
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
@@ -383,13 +390,9 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrit
     for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
         l->setFont(standardSchrift(9, true));
 
-    elementeJeSeite = ELEMENTE_JE_SEITE;
-    frmRadGridTable = new TfrmMainRadGridTable(pnlRadGrid);
     // A new field opens in the row editor at once.
-    frmRadGridTable->fillFields(
-        pnlRadGrid, TEXT_GEWINNUNGSSYSTEM, {3391, QStringLiteral("Gewinnungssystem hinzufügen")},
-        ELEMENTE_JE_SEITE, [this] { aktualisiereSeite(true); }, [this] { zeigeElemente(); },
-        [this] { neuesElement(true); }, true, true);
+    baueListe(TEXT_GEWINNUNGSSYSTEM, {3391, QStringLiteral("Gewinnungssystem hinzufügen")}, ELEMENTE_JE_SEITE,
+              true);
     breitenTeile = {frmRadGridTable, pnlBottom, pnlInput, pnlErgebnis};
     pnlLetztes = pnlErgebnis;
 
@@ -428,35 +431,8 @@ void TfrmErdwaermequelleSystem::aktualisiereSeite(bool mitListe) {
     aenderePanelHoehe();
 }
 
-bool TfrmErdwaermequelleSystem::hatModell() const {
-    return systemDerQuelle() != nullptr;
-}
-
 void TfrmErdwaermequelleSystem::drawPageImage() {
     TQuiranStandardForm::drawPageImage();
-}
-
-QList<void*> TfrmErdwaermequelleSystem::listenElemente() const {
-    const TErdwaermequelleSystem* s = systemDerQuelle();
-    return zeigerListe(s ? &s->getGewinnungssystemListe() : nullptr);
-}
-
-void TfrmErdwaermequelleSystem::setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
-                                            t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) {
-    TfrmErdwaermequelleSystemElement::setElements(frmRadGridTable->getPnlElementlist(), elemente,
-                                                  std::move(hoehe), std::move(loesche), std::move(refresh),
-                                                  frmRadGridTable->aktElemPage(), elementeJeSeite,
-                                                  frmRadGridTable->getGarbageCollector(), false);
-}
-
-int TfrmErdwaermequelleSystem::fuegeElementHinzu() {
-    TErdwaermequelleSystem* s = systemDerQuelle();
-    s->addGewinnungssystem();
-    return s->countGewinnungssysteme();
-}
-
-void TfrmErdwaermequelleSystem::entferneElement(int nr) {
-    systemDerQuelle()->deleteElement(nr);
 }
 
 void TfrmErdwaermequelleSystem::showForm() {
@@ -469,13 +445,4 @@ void TfrmErdwaermequelleSystem::showForm() {
     ueberpruefeEinheitPos(lblErzeugerinhalteVal, lblErzeugerinhalteEinh);
     ueberpruefeEinheitPos(lblGesamtinhaltVal, lblEinhGesamtinhalt);
     zeigeElemente();
-}
-
-bool TfrmErdwaermequelleSystem::darfSeiteVerlassen() {
-    const TErdwaermequelleSystem* s = systemDerQuelle();
-    if (!s)
-        return darfVerlassenNachFrage(nullptr);
-    return darfVerlassenNachFrage([s](bool& darfVerlassen, bool erlaubnis) {
-        return s->darfBereichVerlassen(darfVerlassen, erlaubnis);
-    });
 }

@@ -5,14 +5,14 @@
 // in the embedded probe-length form; the other content of the circuit and its contents below the list;
 // and the list row of one field.
 
-#include "shell/QuiranSeitenBasis.h"
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranModellZeile.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TErdwaermequelleSystem;
 class TErdwaermequelleSystemElement;
 class TfrmErdwaermequelleSystemSondenlaenge;
 
@@ -40,7 +40,8 @@ public:
     static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
                             t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
                             t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector, bool asModal);
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
+                            bool asModal = false);
     TErdwaermequelleSystemElement* getFeld() const {
         return static_cast<TErdwaermequelleSystemElement*>(element);
     }
@@ -96,7 +97,9 @@ private:
     QLabel* lblEinhInhalt = nullptr;
 };
 
-class TfrmErdwaermequelleSystem : public TQuiranListenSeite {
+// A field without content asks before the page is left.
+class TfrmErdwaermequelleSystem
+    : public THalterListenSeite<TfrmErdwaermequelleSystemElement, TErdwaermequelleSystem> {
     Q_OBJECT
 public:
     TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -105,8 +108,6 @@ public:
 
     void showForm() override;
     void initTranslation() override;
-    // A field without content asks before the page is left.
-    bool darfSeiteVerlassen() override;
     // The fields have no picture of their own: the page shows the standard one.
     void drawPageImage() override;
 
@@ -118,13 +119,7 @@ public:
     QLabel* lblGesamtinhaltVal = nullptr;
 
 private:
-    bool hatModell() const override;
     void aktualisiereSeite(bool mitListe) override;
-    QList<void*> listenElemente() const override;
-    void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe, t_MDeleteElement loesche,
-                     t_MRefreshGesamtansicht refresh) override;
-    int fuegeElementHinzu() override;
-    void entferneElement(int nr) override;
 
     QWidget* pnlInput = nullptr;
     QLabel* lblSystSonstInhalt = nullptr;

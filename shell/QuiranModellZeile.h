@@ -156,13 +156,16 @@ protected:
     int fuegeElementHinzu() override { return zugriff.hinzu(*halter()); }
     void entferneElement(int nr) override { zugriff.entferne(*halter(), nr); }
 
-    // The list's table with its title and the caption of its add button, jeSeite rows a page.
-    void baueListe(const t_LocalizedString& titel, const t_LocalizedString& hinzufuegen, int jeSeite) {
+    // The list's table with its title and the caption of its add button, jeSeite rows a page; with
+    // zeileOeffnen a new element's row opens in the row editor at once.
+    void baueListe(const t_LocalizedString& titel, const t_LocalizedString& hinzufuegen, int jeSeite,
+                   bool zeileOeffnen = false) {
         this->elementeJeSeite = jeSeite;
         this->frmRadGridTable = new TfrmMainRadGridTable(this->pnlRadGrid);
         this->frmRadGridTable->fillFields(
             this->pnlRadGrid, titel, hinzufuegen, jeSeite, [this] { this->aktualisiereSeite(true); },
-            [this] { this->zeigeElemente(); }, [this] { this->neuesElement(false); }, true, true);
+            [this] { this->zeigeElemente(); }, [this, zeileOeffnen] { this->neuesElement(zeileOeffnen); },
+            true, true);
     }
     // The totals strip at the top of the bottom panel.
     void baueErgebnis(int hoehe) {
