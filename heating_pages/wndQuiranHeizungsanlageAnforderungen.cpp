@@ -6,6 +6,7 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating_pages/HeizungsSeitenBasis.h"
 #include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,7 +28,6 @@ const t_LocalizedString TEXT_ENTSCHLAMMUNG{2584, QStringLiteral("Entschlammung")
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
 const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 const t_LocalizedString TEXT_GEWAEHLT{481, QStringLiteral("gewählt:")};
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 
 // The degassing variants in the order of their numbers.
 const t_LocalizedString ENTGASUNG_VARIANTEN[] = {

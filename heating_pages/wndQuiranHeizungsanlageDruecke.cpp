@@ -5,6 +5,7 @@
 #include "heating/AusdehnungDruecke.h"
 #include "heating_pages/HeizungsSeitenBasis.h"
 #include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +17,6 @@ const t_LocalizedString TEXT_ZULAUF{2578, QStringLiteral("min. Zulaufdruck für 
 const t_LocalizedString TEXT_MINDESTBETRIEB{1355, QStringLiteral("Mindestbetriebsdruck")};
 const t_LocalizedString TEXT_ANSPRECH{243, QStringLiteral("Ansprechdruck Sicherheitsventil")};
 const t_LocalizedString TEXT_NACHSPEISE{1446, QStringLiteral("Nachspeisenetz")};
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int OBEN = 10;
 constexpr int ZEILE = 35;

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QCheckBox>
@@ -33,9 +34,6 @@ const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
-const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
@@ -15,10 +16,6 @@ const t_LocalizedString TEXT_ABSTAND{205, QStringLiteral("Abstand")};
 const t_LocalizedString TEXT_FLAECHE{448, QStringLiteral("Fläche")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_TITEL{491, QStringLiteral("Heizflächen - Fußbodenheizung")};
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
-const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 } // namespace
 

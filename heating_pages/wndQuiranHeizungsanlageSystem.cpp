@@ -7,6 +7,7 @@
 #include "heating/AusdehnungSystem.h"
 #include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
 #include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QCheckBox>
@@ -38,11 +39,6 @@ const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
 const t_LocalizedString TEXT_VORLAUF{1009, QStringLiteral("Vorlauf")};
 const t_LocalizedString TEXT_RUECKLAUF{896, QStringLiteral("Rücklauf")};
 const t_LocalizedString TEXT_DETAILS{3347, QStringLiteral("Details")};
-const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 
 // The value column and the unit column of the page's bottom panels.
 constexpr int WERT_X = 230;

@@ -6,6 +6,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating_pages/HeizungsSeitenBasis.h"
 #include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,8 +24,6 @@ const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1412, QStringLiteral("Ausdehnung")};
 const t_LocalizedString TEXT_AUSLEGEN_NACH{275, QStringLiteral("Auslegen nach:")};
 const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membrane")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 
 constexpr int ZEILE = 25;
 

@@ -3,6 +3,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
@@ -15,8 +16,6 @@ namespace {
 const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Länge")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
-const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
 } // namespace

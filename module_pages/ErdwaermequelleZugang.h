@@ -5,6 +5,7 @@
 // texts and the lists to choose from.
 
 #include "foundation/QuiranXmlKonstanten.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/QuiranSeitenBasis.h"
 
 #include <QList>
@@ -39,9 +40,3 @@ inline const t_LocalizedString TEXT_KOLLEKTORFLAECHE{580, QStringLiteral("Collec
 inline const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 inline const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
 inline const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};
-inline const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-inline const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-inline const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
-inline const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
-inline const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
-inline const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};

@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -13,7 +14,6 @@ const t_LocalizedString TEXT_MAX_VERSORGUNG{633, QStringLiteral("Max. Druck des 
 const t_LocalizedString TEXT_MAX_FOERDERHOEHE{628, QStringLiteral("Max. Förderhöhe der Pumpen")};
 const t_LocalizedString TEXT_EINSCHALT{404, QStringLiteral("Einschaltdruck")};
 const t_LocalizedString TEXT_AUSSCHALT{282, QStringLiteral("Ausschaltdruck der Pumpen")};
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int ZEILE = 25;
 constexpr int ABSTAND = 33;

@@ -5,6 +5,7 @@
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzSystem.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@ const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};
 const t_LocalizedString TEXT_EINZELABSICHERUNG{1653, QStringLiteral("Einzelabsicherung")};
-const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 TKaltwassernetzBerechnung* kaltwassernetz() {
     return kaltwassernetzDesProjekts(getToolsInstance());

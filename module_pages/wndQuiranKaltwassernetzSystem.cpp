@@ -6,6 +6,7 @@
 #include "heating_pages/wndQuiranSolaranlageSystemFernleitungen.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,6 @@ const t_LocalizedString TEXT_ROHRNETZ{1516, QStringLiteral("Rohrnetz")};
 const t_LocalizedString TEXT_FERNLEITUNGEN{1550, QStringLiteral("Fernleitungen")};
 const t_LocalizedString TEXT_SONSTIGES{1519, QStringLiteral("Sonstiges")};
 const t_LocalizedString TEXT_WASSERVORLAGE{1037, QStringLiteral("Wasservorlage")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

@@ -6,6 +6,7 @@
 #include "module_pages/ErdwaermequelleZugang.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -19,8 +20,6 @@ const t_LocalizedString TEXT_SYSTEMTEMPERATUREN{957, QStringLiteral("Systemtempe
 const t_LocalizedString TEXT_MINIMAL{656, QStringLiteral("minimal")};
 const t_LocalizedString TEXT_MAXIMAL{634, QStringLiteral("maximal")};
 const t_LocalizedString TEXT_AUSDEHNUNG{261, QStringLiteral("Ausdehnung")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 
 constexpr int ZEILE = 25;
 // The freezing point and the 2 K above the flow give temperatures in tenths: the edits show them as they

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,7 +22,6 @@ const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdruck Sicherh
 const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pressure")};
 const t_LocalizedString TEXT_TRINKWASSER{
     324, QStringLiteral("Nachspeisung soll direkt aus Trinkwassernetz erfolgen")};
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "heating/AusdehnungDruecke.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -16,7 +17,6 @@ const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherh
 const t_LocalizedString TEXT_REGLER{9470, QStringLiteral("max. Sollwert Temperaturregler")};
 const t_LocalizedString TEXT_ERZEUGERLEISTUNG{1020, QStringLiteral("Wärmeerzeugerleistung")};
 const t_LocalizedString TEXT_ANLAGENINHALT{1342, QStringLiteral("Anlageninhalt")};
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

@@ -4,6 +4,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -17,7 +18,6 @@ const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pr
 const t_LocalizedString TEXT_VERDAMPFUNG{985, QStringLiteral("Verdampfung verhindern bis")};
 const t_LocalizedString TEXT_TEMPERATUR{964, QStringLiteral("Temperatur")};
 const t_LocalizedString TEXT_VERDAMPFUNGSDRUCK{988, QStringLiteral("Verdampfungsdruck")};
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 constexpr int ZEILE = 25;
 constexpr int ABSTAND = 30;

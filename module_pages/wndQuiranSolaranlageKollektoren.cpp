@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QCheckBox>
@@ -16,9 +17,6 @@ const t_LocalizedString TEXT_KOLLEKTOREN{3000, QStringLiteral("Kollektoren")};
 const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_FLAECHE{580, QStringLiteral("Collector surface")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
-const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
 
 constexpr int DETAIL_X = 150;
 

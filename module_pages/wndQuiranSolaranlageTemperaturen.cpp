@@ -4,6 +4,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -11,8 +12,6 @@ namespace {
 
 const t_LocalizedString TEXT_STILLSTAND{950, QStringLiteral("Stillstandstemperatur")};
 const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEinheiten.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
@@ -14,8 +15,6 @@ const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("diameter")};
 const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Length")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_TITEL{217, QStringLiteral("Anbindeleitungen")};
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -14,8 +15,6 @@ const t_LocalizedString TEXT_PRIMAER{630, QStringLiteral("max. primary  temperat
 const t_LocalizedString TEXT_STB{923, QStringLiteral("Sicherheitstemperaturwächter")};
 const t_LocalizedString TEXT_FROSTSCHUTZ{1334, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

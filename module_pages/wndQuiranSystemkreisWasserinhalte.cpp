@@ -4,6 +4,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "heating_pages/wndQuiranHeizungsanlageHeizflaechenFBH.h"
 #include "module_pages/wndQuiranSystemkreisAnbindeleitungen.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,6 @@ namespace {
 
 const t_LocalizedString TEXT_VOLUMENBESTIMMUNG{1002, QStringLiteral("Volumenbestimmung")};
 const t_LocalizedString TEXT_FBH{978, QStringLiteral("Typ der Fußbodenheizung")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +14,6 @@ const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die G
 const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und Volumen ausgleichen")};
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
 const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 
 constexpr int ZEILE = 25;
 constexpr int BREITE = 400;

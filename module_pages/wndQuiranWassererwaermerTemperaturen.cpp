@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
@@ -11,7 +12,6 @@ namespace {
 const t_LocalizedString TEXT_MAX{632, QStringLiteral("max. Wassertemperatur im Speicher")};
 const t_LocalizedString TEXT_MIN{647, QStringLiteral("min. Wassertemperatur im Speicher")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 
 constexpr int ZEILE = 35;
 constexpr int BREITE = 400;
