@@ -40,6 +40,7 @@ public:
 
     using TAuslegungsteilBerechnung::auslegungsliste;
     using TAuslegungsteilBerechnung::auslegungsplatz;
+    using TAuslegungsteilBerechnung::ersetzeEingabe;
     using TAuslegungsteilBerechnung::ladeErgebnisse;
 
     int gefragt = 0;
@@ -141,6 +142,26 @@ TEST_F(Auslegungsteil, SizingsGoFirstThenTheInputsFromTheLastRegisteredToTheFirs
         t.reset();
     }
     EXPECT_EQ(freigegeben, QStringList({"c", "b", "a"}));
+}
+
+TEST_F(Auslegungsteil, AReplacedInputIsFreedButNeitherAnEmptyOneNorTheSameObjectHandedInAgain) {
+    QStringList freigegeben;
+    const auto protokoll = [&freigegeben](const QString& name) { freigegeben << name; };
+    TProbeteil t(tools, art());
+    t.erste = protokollEingabe(QStringLiteral("alt"), protokoll);
+    TProtokollEingabe* alt = t.erste.get();
+
+    TProbeteil::ersetzeEingabe(t.erste, {});
+    EXPECT_EQ(t.erste.get(), alt);
+    // Handed the object the place holds, the place keeps it alive rather than freeing it.
+    TProbeteil::ersetzeEingabe(t.erste, std::unique_ptr<TProtokollEingabe>(alt));
+    EXPECT_EQ(t.erste.get(), alt);
+    EXPECT_TRUE(freigegeben.isEmpty());
+
+    TProbeteil::ersetzeEingabe(t.erste, protokollEingabe(QStringLiteral("neu"), protokoll));
+    EXPECT_EQ(freigegeben, QStringList({"alt"}));
+    EXPECT_EQ(t.erste->name, QStringLiteral("neu"));
+    EXPECT_EQ(t.createXML().left(12), QStringLiteral("<probe><neu/"));
 }
 
 TEST_F(Auslegungsteil, FixedPlacesKeepTheirPlaceAndTakeTheFirstStoredSizing) {
