@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <tuple>
 
 class TQuiranTools;
 
@@ -22,4 +23,25 @@ bool speichereAngebotssatz(TQuiranTools* tools, t_enumProgrammteil teil, int ang
 template <typename T, std::size_t N> void uebernimmZeilen(std::array<T, N>& zeilen, const QList<T>& liste) {
     for (qsizetype i = 0; i < liste.size() && i < qsizetype(N); ++i)
         zeilen[std::size_t(i)] = liste.at(i);
+}
+
+// One column of an offer-database record taken from a field of a part's output record, converted as an
+// assignment converts it.
+template <class Satz, class Ausgabe, class T, class Q> struct TAngebotsfeld {
+    T Satz::*ziel;
+    Q Ausgabe::*quelle;
+};
+template <class Satz, class Ausgabe, class T, class Q>
+constexpr TAngebotsfeld<Satz, Ausgabe, T, Q> feld(T Satz::*ziel, Q Ausgabe::*quelle) {
+    return {ziel, quelle};
+}
+
+// The record whose fields the table names filled from the output record; the fields the table does not
+// name keep their defaults.
+template <class Satz, class Ausgabe, class... T, class... Q>
+Satz angebotssatzAus(const Ausgabe& ausgabe,
+                     const std::tuple<TAngebotsfeld<Satz, Ausgabe, T, Q>...>& felder) {
+    Satz satz;
+    std::apply([&](const auto&... f) { ((satz.*(f.ziel) = ausgabe.*(f.quelle)), ...); }, felder);
+    return satz;
 }

@@ -23,8 +23,13 @@ void konsole(const TQuiranTools* tools, const QString& was, double wert) {
 } // namespace
 
 TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                             const QString& xmlString) {
-    addObj(toolsObject);
+                                             const QString& xmlString)
+    : TAuslegungsteilBerechnung(
+          toolsObject,
+          {.teil = HEIZUNGSANLAGE, .bereich = XmlBereich::heizungsanlage, .leereAuslegungenSchreiben = true}),
+      inputTemperaturen(eingabe<TAusdehnungTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
+      inputErzeuger(eingabe<TAusdehnungErzeuger>()), inputSystem(eingabe<TAusdehnungSystem>()),
+      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()) {
     inputTemperaturen =
         TAusdehnungTemperaturen::loadXML(toolsObject, this, xmlString, starteAnwendung, HEIZUNGSANLAGE);
     // A new plant proposes its minimum pressure above the vapour pressure at its safety temperature; this
@@ -37,41 +42,7 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
                                              inputTemperaturen.get());
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    // The stored sizings come back as they were chosen, without any query or calculation.
-    auslegungHeizung = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, HEIZUNGSANLAGE);
-}
-
-TAusdehnungBerechnung::~TAusdehnungBerechnung() {
-    // The sizings may reach the inputs through the manager: they go first. The inputs look each other
-    // up through the manager; each goes before the ones it refers to.
-    auslegungHeizung.clear();
-    inputAnforderungen.reset();
-    inputSystem.reset();
-    inputErzeuger.reset();
-    inputDruecke.reset();
-    inputTemperaturen.reset();
-}
-
-QString TAusdehnungBerechnung::createXML() {
-    const QString teile[] = {inputTemperaturen->createXML(),
-                             inputDruecke->createXML(),
-                             inputErzeuger->createXML(),
-                             inputSystem->createXML(),
-                             inputAnforderungen->createXML(),
-                             TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis),
-                             TAusdehnungAuslegung::createXmlFromList(auslegungHeizung)};
-    // Put together in one piece of memory of its final size: the sizings are large.
-    qsizetype laenge = 2 * XmlBereich::heizungsanlage.size() + 5;
-    for (const QString& teil : teile)
-        laenge += teil.size();
-    QString xml;
-    xml.reserve(laenge);
-    TVizuruz::oeffneXML(xml, XmlBereich::heizungsanlage);
-    for (const QString& teil : teile)
-        xml += teil;
-    TVizuruz::schliesseXML(xml, XmlBereich::heizungsanlage);
-    return xml;
+    ladeErgebnisse(xmlString);
 }
 
 void TAusdehnungBerechnung::pruefeGeladeneWerte() {
@@ -84,9 +55,7 @@ void TAusdehnungBerechnung::pruefeGeladeneWerte() {
 }
 
 void TAusdehnungBerechnung::setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    if (!anforderungen || anforderungen.get() == inputAnforderungen.get())
-        return;
-    inputAnforderungen = std::move(anforderungen);
+    ersetzeEingabe(inputAnforderungen, std::move(anforderungen));
 }
 
 double TAusdehnungBerechnung::berEMagNennVolumen(const TQuiranTools* tools, int waermeerzeugerNr,

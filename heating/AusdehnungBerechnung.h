@@ -6,6 +6,7 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QList>
 #include <QRect>
@@ -86,14 +87,11 @@ struct t_Ausgabe_Heizungsanlage {
 
 // The calculation manager of the heating plant: it owns the plant's five inputs and holds the rules
 // on expansion volume and pressures that every plant module reuses.
-class TAusdehnungBerechnung : public TQuiranProgrammteilBerechnung {
+class TAusdehnungBerechnung : public TAuslegungsteilBerechnung {
 public:
     TAusdehnungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TAusdehnungBerechnung() override;
 
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     // What the sizing asks of its part (AusdehnungBerechnung.cpp).
     bool druckFuerDS() const override;
@@ -191,17 +189,18 @@ public:
     // could not be written.
     bool zeichneDXF(const QString& fileName, bool mitLegende);
     void drawImage(QPainter* canvas, int fontSize, const QString& fontName, QRect& clientRect, bool forDS);
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TAusdehnungTemperaturen> inputTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke> inputDruecke;
-    std::unique_ptr<TAusdehnungErzeuger> inputErzeuger;
-    std::unique_ptr<TAusdehnungSystem> inputSystem;
-    std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
+    // In the order of the plant's element: each bound to its place in the constructor.
+    std::unique_ptr<TAusdehnungTemperaturen>& inputTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
+    std::unique_ptr<TAusdehnungErzeuger>& inputErzeuger;
+    std::unique_ptr<TAusdehnungSystem>& inputSystem;
+    std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
     // Item 0 the whole plant, item i + 1 generator i with individual protection.
-    TAuslegungListe auslegungHeizung;
+    TAuslegungListe& auslegungHeizung = auslegungsliste();
     t_arrFuelldruck arrFuelldrucktabelle;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
 };

@@ -418,67 +418,60 @@ void TAusdehnungBerechnung::drawImage(QPainter* canvas, int fontSize, const QStr
 
 // ---- Offer database -------------------------------------------------------------------------------
 
-bool TAusdehnungBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                       bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, HEIZUNGSANLAGE, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_Heizungsanlage R = berechneAusgabedaten(true);
-        t_PelmHeizungsanlage w;
-        uebernimmZeilen(w.waermeerzeuger, R.erzeugerDaten);
-        w.adlKleinGesamt = R.erzeugerGesamt.adlKlein;
-        w.adlGrossGesamt = R.erzeugerGesamt.adlGross;
-        w.vorlauftemperatur = R.vorlauftemperatur;
-        w.ruecklauftemperatur = R.ruecklauftemperatur;
-        w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
-        w.frostschutz = R.frostschutz;
-        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-        w.dorvikenKorrektur = R.dorvikenKorrektur;
-        w.anlagenenddruck = R.anlagenenddruck;
-        w.stb = R.stb;
-        w.statischerDruck = R.statischerDruck;
-        w.ansprechdruckSV = R.ansprechdruckSV;
-        w.druckbegrenzerMin = R.druckbegrenzerMin;
-        w.druckbegrenzerMax = R.druckbegrenzerMax;
-        w.anforderungen = R.anforderungen;
-        w.funktionsanforderungen = R.anforderungenStr;
-        w.durchmesserMax = R.durchmesserMax;
-        w.aufstellhoeheMax = R.aufstellhoeheMax;
-        const auto zeile = [&R](int i) { return R.systemDaten.value(i); };
-        w.radiatorenKW = zeile(0).leistung;
-        w.radiatorenP = zeile(0).anteil;
-        w.radiatorenInh = zeile(0).inhalt;
-        w.plattenKW = zeile(1).leistung;
-        w.plattenP = zeile(1).anteil;
-        w.plattenInh = zeile(1).inhalt;
-        w.lueftungKW = zeile(2).leistung;
-        w.lueftungP = zeile(2).anteil;
-        w.lueftungInh = zeile(2).inhalt;
-        w.konvektorenKW = zeile(3).leistung;
-        w.konvektorenP = zeile(3).anteil;
-        w.konvektorenInh = zeile(3).inhalt;
-        w.fussbodenheizungKW = zeile(4).leistung;
-        w.fussbodenheizungP = zeile(4).anteil;
-        w.fussbodenheizungInh = zeile(4).inhalt;
-        w.rohrnetzKW = 0.0;
-        w.rohrnetzP = 0.0;
-        w.rohrnetzInh = 0.0;
-        w.fernleitung = R.fernleitung;
-        w.sonstiges = R.sonstiges;
-        w.anlageninhalt = R.anlageninhalt;
-        w.waermeerzeugerInhalt = R.erzeugerGesamt.inhalt;
-        w.pufferspeicher = R.pufferspeicher;
-        w.anlageninhaltGS = R.gesamterInhalt;
-        w.ausdehnungsvolumen = R.ausdehnungsvolumen;
-        w.wasservorlageP = R.wasservorlageGew.Prozent;
-        w.wasservorlageL = R.wasservorlageGew.Tatsaechlich;
-        w.wasservorlageEff = R.wasservorlageEff;
-        w.wasservorlageInh = R.wasservorlageInh;
-        w.ds = R.ds;
-        uebernimmZeilen(w.messpunkt, R.messpunkte);
-        w.nachspeisedruck = R.nachspeisedruck;
-        w.haerteIST = R.haerteIST;
-        w.haerteSOLL = R.haerteSOLL;
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TAusdehnungBerechnung::angebotsspalten() {
+    using P = t_PelmHeizungsanlage;
+    using A = t_Ausgabe_Heizungsanlage;
+    static constexpr auto felder = std::tuple{feld(&P::vorlauftemperatur, &A::vorlauftemperatur),
+                                              feld(&P::ruecklauftemperatur, &A::ruecklauftemperatur),
+                                              feld(&P::ausdehnungskoeffizient, &A::ausdehnungskoeffizient),
+                                              feld(&P::frostschutz, &A::frostschutz),
+                                              feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck),
+                                              feld(&P::dorvikenKorrektur, &A::dorvikenKorrektur),
+                                              feld(&P::anlagenenddruck, &A::anlagenenddruck),
+                                              feld(&P::stb, &A::stb),
+                                              feld(&P::statischerDruck, &A::statischerDruck),
+                                              feld(&P::ansprechdruckSV, &A::ansprechdruckSV),
+                                              feld(&P::druckbegrenzerMin, &A::druckbegrenzerMin),
+                                              feld(&P::druckbegrenzerMax, &A::druckbegrenzerMax),
+                                              feld(&P::anforderungen, &A::anforderungen),
+                                              feld(&P::funktionsanforderungen, &A::anforderungenStr),
+                                              feld(&P::durchmesserMax, &A::durchmesserMax),
+                                              feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax),
+                                              feld(&P::fernleitung, &A::fernleitung),
+                                              feld(&P::sonstiges, &A::sonstiges),
+                                              feld(&P::anlageninhalt, &A::anlageninhalt),
+                                              feld(&P::pufferspeicher, &A::pufferspeicher),
+                                              feld(&P::anlageninhaltGS, &A::gesamterInhalt),
+                                              feld(&P::ausdehnungsvolumen, &A::ausdehnungsvolumen),
+                                              feld(&P::wasservorlageEff, &A::wasservorlageEff),
+                                              feld(&P::wasservorlageInh, &A::wasservorlageInh),
+                                              feld(&P::ds, &A::ds),
+                                              feld(&P::nachspeisedruck, &A::nachspeisedruck),
+                                              feld(&P::haerteIST, &A::haerteIST),
+                                              feld(&P::haerteSOLL, &A::haerteSOLL)};
+    const A R = berechneAusgabedaten(true);
+    P w = angebotssatzAus(R, felder);
+    uebernimmZeilen(w.waermeerzeuger, R.erzeugerDaten);
+    w.adlKleinGesamt = R.erzeugerGesamt.adlKlein;
+    w.adlGrossGesamt = R.erzeugerGesamt.adlGross;
+    w.waermeerzeugerInhalt = R.erzeugerGesamt.inhalt;
+    w.wasservorlageP = R.wasservorlageGew.Prozent;
+    w.wasservorlageL = R.wasservorlageGew.Tatsaechlich;
+    uebernimmZeilen(w.messpunkt, R.messpunkte);
+    // The circuit types by their rows: radiators, panels, ventilation, convectors, floor heating; the
+    // pipe network has no row of its own.
+    const std::array<std::array<double*, 3>, 5> kreise{{
+        {&w.radiatorenKW, &w.radiatorenP, &w.radiatorenInh},
+        {&w.plattenKW, &w.plattenP, &w.plattenInh},
+        {&w.lueftungKW, &w.lueftungP, &w.lueftungInh},
+        {&w.konvektorenKW, &w.konvektorenP, &w.konvektorenInh},
+        {&w.fussbodenheizungKW, &w.fussbodenheizungP, &w.fussbodenheizungInh},
+    }};
+    for (int i = 0; i < int(kreise.size()); ++i) {
+        const t_AusgabeSystemdaten zeile = R.systemDaten.value(i);
+        *kreise[size_t(i)][0] = zeile.leistung;
+        *kreise[size_t(i)][1] = zeile.anteil;
+        *kreise[size_t(i)][2] = zeile.inhalt;
+    }
+    return TQuiranPelm::spalten(w);
 }

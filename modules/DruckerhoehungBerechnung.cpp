@@ -33,8 +33,11 @@ std::size_t index(t_enumMagArt seite) {
 } // namespace
 
 TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                     const QString& xmlString) {
-    addObj(toolsObject);
+                                                     const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject,
+                              {.teil = DRUCKERHOEHUNG, .bereich = XmlBereich::druckerhoehung, .feste = 2}),
+      inputEingabe(eingabe<TDruckerhoehungEingabe>()), inputDruecke(eingabe<TDruckerhoehungDruecke>()),
+      inputAnforderungen(eingabe<TDruckerhoehungAnforderungen>()) {
     inputEingabe = TDruckerhoehungEingabe::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke =
         TDruckerhoehungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, inputEingabe.get());
@@ -48,16 +51,8 @@ TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, 
         TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(
             toolsObject, TVizuruz::contentOfXmlTag(tag, xmlString, false), true, DRUCKERHOEHUNG);
         if (!gespeichert.empty())
-            arrAuslegung[index(seite)] = std::move(gespeichert.front());
+            auslegungsplatz(int(index(seite))) = std::move(gespeichert.front());
     }
-}
-
-TDruckerhoehungBerechnung::~TDruckerhoehungBerechnung() {
-    inputAnforderungen.reset();
-    inputDruecke.reset();
-    inputEingabe.reset();
-    for (auto& a : arrAuslegung)
-        a.reset();
 }
 
 void TDruckerhoehungBerechnung::pruefeGeladeneWerte() {
@@ -67,22 +62,21 @@ void TDruckerhoehungBerechnung::pruefeGeladeneWerte() {
     inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
-QString TDruckerhoehungBerechnung::createXML() {
-    QString xml = inputEingabe->createXML() + inputDruecke->createXML() + inputAnforderungen->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
+QString TDruckerhoehungBerechnung::auslegungenXML() const {
+    QString xml;
     const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
                                                              {DRUCKSEITIG, X::druckseitigesErgebnis}};
     for (const auto& [seite, tag] : seiten) {
-        if (const TAusdehnungAuslegung* a = arrAuslegung[index(seite)].get())
+        if (const TAusdehnungAuslegung* a = getAuslegung(seite))
             xml += TVizuruz::xmlTag(tag, TAusdehnungAuslegung::createXml(*a), false);
     }
-    return TVizuruz::xmlTag(XmlBereich::druckerhoehung, xml, false);
+    return xml;
 }
 
 TAusdehnungAuslegung* TDruckerhoehungBerechnung::getAuslegung(t_enumMagArt magArt) const {
     if (magArt != SAUGSEITIG && magArt != DRUCKSEITIG)
         return nullptr;
-    return arrAuslegung[index(magArt)].get();
+    return auslegungsliste()[index(magArt)].get();
 }
 
 qint8 TDruckerhoehungBerechnung::einsatz() const {
@@ -174,7 +168,7 @@ std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enu
 
 void TDruckerhoehungBerechnung::berechneLoesung() {
     for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
-        std::unique_ptr<TAusdehnungAuslegung>& a = arrAuslegung[index(seite)];
+        std::unique_ptr<TAusdehnungAuslegung>& a = auslegungsplatz(int(index(seite)));
         const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite);
         if (!w) {
             a.reset();
@@ -250,31 +244,26 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
     return r;
 }
 
-bool TDruckerhoehungBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                           bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, DRUCKERHOEHUNG, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_Druckerhoehung R = berechneAusgabedaten(true);
-        t_PelmDruckerhoehung w;
-        w.pumpenanzahl = R.pumpenanzahl;
-        w.volumenstrom = R.volumenstrom;
-        w.schaltungen = R.schaltungen;
-        w.pumpenbetrieb = R.pumpenbetrieb;
-        w.anschluss = R.anschluss;
-        w.dreckwasser = R.dreckwasser;
-        w.berechnung = R.berechnung;
-        w.versorgungsdruck = R.versorgungsdruck;
-        w.ruhedruck = R.ruhedruck;
-        // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
-        w.foerderhoehe = R.maxFoerderhoehe;
-        w.einschaltdruck = R.einschaltdruck;
-        w.ausschaltdruck = R.ausschaltdruck;
-        w.volumenvorgabe = R.volumenvorgabe;
-        w.durchmesserMax = R.durchmesserMax;
-        w.aufstellhoeheMax = R.aufstellhoeheMax;
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TDruckerhoehungBerechnung::angebotsspalten() {
+    using P = t_PelmDruckerhoehung;
+    using A = t_Ausgabe_Druckerhoehung;
+    // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
+    static constexpr auto felder = std::tuple{feld(&P::pumpenanzahl, &A::pumpenanzahl),
+                                              feld(&P::volumenstrom, &A::volumenstrom),
+                                              feld(&P::schaltungen, &A::schaltungen),
+                                              feld(&P::pumpenbetrieb, &A::pumpenbetrieb),
+                                              feld(&P::anschluss, &A::anschluss),
+                                              feld(&P::dreckwasser, &A::dreckwasser),
+                                              feld(&P::berechnung, &A::berechnung),
+                                              feld(&P::versorgungsdruck, &A::versorgungsdruck),
+                                              feld(&P::ruhedruck, &A::ruhedruck),
+                                              feld(&P::foerderhoehe, &A::maxFoerderhoehe),
+                                              feld(&P::einschaltdruck, &A::einschaltdruck),
+                                              feld(&P::ausschaltdruck, &A::ausschaltdruck),
+                                              feld(&P::volumenvorgabe, &A::volumenvorgabe),
+                                              feld(&P::durchmesserMax, &A::durchmesserMax),
+                                              feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax)};
+    return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
 }
 
 void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 #include "modules/DruckerhoehungAnforderungen.h"
 #include "modules/DruckerhoehungDruecke.h"
 #include "modules/DruckerhoehungEingabe.h"
@@ -56,17 +56,13 @@ struct t_Ausgabe_Druckerhoehung {
 
 // The calculation manager of the pressure-boosting part: a diaphragm vessel on the suction side of the
 // station, fed by the mains, and one on its pressure side, behind the pumps, each a sizing of its own.
-class TDruckerhoehungBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+class TDruckerhoehungBerechnung : public TErgebnisteilBerechnung {
 public:
     // starteAnwendung: the content came from the new-project template. Stored sizings come back as they
     // were chosen, without any query; of several stored for a side the first counts.
     TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TDruckerhoehungBerechnung() override;
 
-    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     TDruckerhoehungEingabe* getEingabe() const { return inputEingabe.get(); }
     TDruckerhoehungDruecke* getDruecke() const { return inputDruecke.get(); }
@@ -96,17 +92,19 @@ public:
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The record does not depend on forPelm.
     t_Ausgabe_Druckerhoehung berechneAusgabedaten(bool forPelm) const;
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // The shared result pages: the pressure side is the vessel result, the suction side the second tab.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
     TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
 
+protected:
+    // Each side's sizing in the element of its side, the suction side first.
+    QString auslegungenXML() const override;
+    t_PelmSpalten angebotsspalten() override;
+
 private:
-    std::unique_ptr<TDruckerhoehungEingabe> inputEingabe;
-    std::unique_ptr<TDruckerhoehungDruecke> inputDruecke;
-    std::unique_ptr<TDruckerhoehungAnforderungen> inputAnforderungen;
-    std::array<std::unique_ptr<TAusdehnungAuslegung>, 2> arrAuslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TDruckerhoehungEingabe>& inputEingabe;
+    std::unique_ptr<TDruckerhoehungDruecke>& inputDruecke;
+    std::unique_ptr<TDruckerhoehungAnforderungen>& inputAnforderungen;
 };

@@ -159,10 +159,6 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
     return liste;
 }
 
-bool TErdwaermequelleBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                            bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, ERDWAERMEQUELLE, angebotID, positionsID, ueberschreiben,
-                                 [this] { return TQuiranPelm::spalten(berechneAusgabedaten(true)); });
+t_PelmSpalten TErdwaermequelleBerechnung::angebotsspalten() {
+    return TQuiranPelm::spalten(berechneAusgabedaten(true));
 }

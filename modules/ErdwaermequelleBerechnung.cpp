@@ -15,8 +15,14 @@
 #include "modules/KaltwassernetzTemperaturen.h"
 
 TErdwaermequelleBerechnung::TErdwaermequelleBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                       const QString& xmlString) {
-    addObj(toolsObject);
+                                                       const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject, {.teil = ERDWAERMEQUELLE,
+                                            .bereich = XmlBereich::erdwaermequelle,
+                                            .vorgaengerErgebnis = false,
+                                            .feste = 1}),
+      FTemperaturen(eingabe<TKaltwassernetzTemperaturen>()), FDruecke(eingabe<TAusdehnungDruecke>()),
+      FWaermepumpen(eingabe<TErdwaermequelleWaermepumpen>()), FSystem(eingabe<TErdwaermequelleSystem>()),
+      FAnforderungen(eingabe<TAusdehnungAnforderungen>()), FAuslegung(auslegungsplatz(0)) {
     FTemperaturen =
         TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
     FDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
@@ -25,20 +31,7 @@ TErdwaermequelleBerechnung::TErdwaermequelleBerechnung(TQuiranTools* toolsObject
     FSystem = TErdwaermequelleSystem::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
     FAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
-    // The stored sizing comes back as it was chosen, without any query or calculation.
-    TAuslegungListe liste = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, ERDWAERMEQUELLE);
-    if (!liste.empty())
-        FAuslegung = std::move(liste.front());
-}
-
-TErdwaermequelleBerechnung::~TErdwaermequelleBerechnung() {
-    // The sizing may reach the inputs through the manager: it goes first.
-    FAuslegung.reset();
-    FAnforderungen.reset();
-    FSystem.reset();
-    FWaermepumpen.reset();
-    FDruecke.reset();
-    FTemperaturen.reset();
+    ladeErgebnisse(xmlString);
 }
 
 void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
@@ -78,22 +71,9 @@ void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
     FAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 
-QString TErdwaermequelleBerechnung::createXML() {
-    QString xml = FTemperaturen->createXML();
-    xml += FDruecke->createXML();
-    xml += FWaermepumpen->XML();
-    xml += FSystem->XML();
-    xml += FAnforderungen->createXML();
-    if (FAuslegung)
-        xml += TAusdehnungAuslegung::createXml(*FAuslegung);
-    return TVizuruz::xmlTag(XmlBereich::erdwaermequelle, xml, false);
-}
-
 void TErdwaermequelleBerechnung::setNeueAnforderungen(
     std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    if (!anforderungen || anforderungen.get() == FAnforderungen.get())
-        return;
-    FAnforderungen = std::move(anforderungen);
+    ersetzeEingabe(FAnforderungen, std::move(anforderungen));
 }
 
 TWasservorlageSystem* TErdwaermequelleBerechnung::getWasservorlageSystem() const {
@@ -197,11 +177,6 @@ double TErdwaermequelleBerechnung::fuelldruck(bool forDS) const {
 void TErdwaermequelleBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();
-}
-
-TAusdehnungAuslegung* TErdwaermequelleBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return FAuslegung.get();
 }
 
 TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools) {

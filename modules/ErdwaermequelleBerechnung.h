@@ -1,12 +1,12 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
-#include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QList>
 #include <QString>
@@ -21,8 +21,7 @@ class TKaltwassernetzTemperaturen;
 // The calculation manager of the geothermal source: the circuit between the heat pumps and the ground,
 // with its temperatures, pressures, heat pumps, extraction fields and requirements, and the one vessel
 // sizing of the whole circuit.
-class TErdwaermequelleBerechnung : public TQuiranProgrammteilBerechnung,
-                                   public TErgebnisTeil,
+class TErdwaermequelleBerechnung : public TErgebnisteilBerechnung,
                                    public TDrueckeTeil,
                                    public TAnforderungenTeil,
                                    public TWasservorlageTeil {
@@ -31,10 +30,7 @@ public:
     // the extraction fields' approximations are not recomputed (while the manager is built, the services
     // object does not hold it yet), and a stored sizing comes back as it was chosen, without any query.
     TErdwaermequelleBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TErdwaermequelleBerechnung() override;
 
-    // The element "erdwaermequelle".
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
     QString XML() { return createXML(); }
 
@@ -71,20 +67,21 @@ public:
     // The sizing's articles, cap valves, the intermediate vessel below 4 °C return, and per heat pump its
     // safety valve and connection set; empty before the first calculation.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // ---- The shared result pages ----
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TKaltwassernetzTemperaturen> FTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke> FDruecke;
-    std::unique_ptr<TErdwaermequelleWaermepumpen> FWaermepumpen;
-    std::unique_ptr<TErdwaermequelleSystem> FSystem;
-    std::unique_ptr<TAusdehnungAnforderungen> FAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung> FAuslegung;
+    // In the order of the element "erdwaermequelle": each bound to its place in the constructor.
+    std::unique_ptr<TKaltwassernetzTemperaturen>& FTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke>& FDruecke;
+    std::unique_ptr<TErdwaermequelleWaermepumpen>& FWaermepumpen;
+    std::unique_ptr<TErdwaermequelleSystem>& FSystem;
+    std::unique_ptr<TAusdehnungAnforderungen>& FAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung>& FAuslegung;
 };
 
 // The geothermal source of the run's project; nullptr without tools or project part, also while the part

@@ -195,44 +195,41 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
 // ---- Offer database -------------------------------------------------------------------------------
 
 t_PelmKaltwassernetz TKaltwassernetzBerechnung::pelmWerte(const t_Ausgabe_Kaltwassernetz& r) {
-    t_PelmKaltwassernetz w;
+    using P = t_PelmKaltwassernetz;
+    using A = t_Ausgabe_Kaltwassernetz;
+    static constexpr auto felder = std::tuple{feld(&P::kuehlregister, &A::kuehlregister),
+                                              feld(&P::rohrnetz, &A::rohrnetz),
+                                              feld(&P::fernleitungen, &A::fernleitungen),
+                                              feld(&P::pufferspeicher, &A::pufferspeicher),
+                                              feld(&P::sonstiges, &A::sonstiges),
+                                              feld(&P::gesamtinhalt, &A::gesamtinhalt),
+                                              feld(&P::wasservorlageP, &A::wasservorlageGewP),
+                                              feld(&P::vorlauftemperatur, &A::vorlauftemperatur),
+                                              feld(&P::ruecklauftemperatur, &A::ruecklauftemperatur),
+                                              feld(&P::minTemp, &A::minTemp),
+                                              feld(&P::maxtemp, &A::maxTemp),
+                                              feld(&P::ausdehnungskoeffizient, &A::ausdehnungskoeffizient),
+                                              feld(&P::frostschutz, &A::frostschutz),
+                                              feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck),
+                                              feld(&P::anlagenenddruck, &A::anlagenenddruck),
+                                              feld(&P::statischerDruck, &A::statischerDruck),
+                                              feld(&P::zulaufdruck, &A::zulaufdruck),
+                                              feld(&P::ansprechdruckSV, &A::ansprechdruckSV),
+                                              feld(&P::durchmesserMax, &A::durchmesserMax),
+                                              feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax),
+                                              feld(&P::anforderungen, &A::anforderungen),
+                                              feld(&P::wasservorlageEff, &A::wasservorlageEff),
+                                              feld(&P::wasservorlageInh, &A::wasservorlageInh),
+                                              feld(&P::ds, &A::ds),
+                                              feld(&P::dorvikenKorrektur, &A::dorvikenKorrektur)};
+    P w = angebotssatzAus(r, felder);
     uebernimmZeilen(w.kaeltemaschine, r.erzeugerDaten);
     w.adlKleinGesamt = r.erzeugerGesamt.adlKlein;
     w.adlGrossGesamt = r.erzeugerGesamt.adlGross;
-    w.kuehlregister = r.kuehlregister;
-    w.rohrnetz = r.rohrnetz;
-    w.fernleitungen = r.fernleitungen;
-    w.pufferspeicher = r.pufferspeicher;
-    w.sonstiges = r.sonstiges;
-    w.gesamtinhalt = r.gesamtinhalt;
-    w.wasservorlageP = r.wasservorlageGewP;
-    w.vorlauftemperatur = r.vorlauftemperatur;
-    w.ruecklauftemperatur = r.ruecklauftemperatur;
-    w.minTemp = r.minTemp;
-    w.maxtemp = r.maxTemp;
-    w.ausdehnungskoeffizient = r.ausdehnungskoeffizient;
-    w.frostschutz = r.frostschutz;
-    w.mindestbetriebsdruck = r.mindestbetriebsdruck;
-    w.anlagenenddruck = r.anlagenenddruck;
-    w.statischerDruck = r.statischerDruck;
-    w.zulaufdruck = r.zulaufdruck;
-    w.ansprechdruckSV = r.ansprechdruckSV;
-    w.durchmesserMax = r.durchmesserMax;
-    w.aufstellhoeheMax = r.aufstellhoeheMax;
-    w.anforderungen = r.anforderungen;
-    w.wasservorlageEff = r.wasservorlageEff;
-    w.wasservorlageInh = r.wasservorlageInh;
-    w.ds = r.ds;
-    w.dorvikenKorrektur = r.dorvikenKorrektur;
     uebernimmZeilen(w.messpunkt, r.messpunkte);
     return w;
 }
 
-bool TKaltwassernetzBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                           bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, KALTWASSERNETZ, angebotID, positionsID, ueberschreiben, [this] {
-        return TQuiranPelm::spalten(pelmWerte(berechneAusgabedaten(true)));
-    });
+t_PelmSpalten TKaltwassernetzBerechnung::angebotsspalten() {
+    return TQuiranPelm::spalten(pelmWerte(berechneAusgabedaten(true)));
 }

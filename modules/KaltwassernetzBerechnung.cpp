@@ -30,8 +30,11 @@ constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
 } // namespace
 
 TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                     const QString& xmlString) {
-    addObj(toolsObject);
+                                                     const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject, {.teil = KALTWASSERNETZ, .bereich = XmlBereich::kaltwassernetz}),
+      inputTemperaturen(eingabe<TKaltwassernetzTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
+      inputErzeuger(eingabe<TKaltwassernetzErzeuger>()), inputSystem(eingabe<TKaltwassernetzSystem>()),
+      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()) {
     inputTemperaturen =
         TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
@@ -39,32 +42,7 @@ TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, 
     inputSystem = TKaltwassernetzSystem::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    // The stored sizings come back as they were chosen, without any query or calculation.
-    auslegungList = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, KALTWASSERNETZ);
-}
-
-TKaltwassernetzBerechnung::~TKaltwassernetzBerechnung() {
-    // The sizings may reach the inputs through the manager: they go first; the inputs look each other up
-    // through the manager, each goes before the ones it refers to.
-    auslegungList.clear();
-    inputAnforderungen.reset();
-    inputSystem.reset();
-    inputErzeuger.reset();
-    inputDruecke.reset();
-    inputTemperaturen.reset();
-}
-
-QString TKaltwassernetzBerechnung::createXML() {
-    QString xml = inputTemperaturen->createXML();
-    xml += inputDruecke->createXML();
-    xml += inputErzeuger->createXML();
-    xml += inputSystem->createXML();
-    xml += inputAnforderungen->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (!auslegungList.empty())
-        xml += TAusdehnungAuslegung::createXmlFromList(auslegungList);
-    return TVizuruz::xmlTag(XmlBereich::kaltwassernetz, xml, false);
+    ladeErgebnisse(xmlString);
 }
 
 void TKaltwassernetzBerechnung::pruefeGeladeneWerte() {
@@ -100,9 +78,7 @@ void TKaltwassernetzBerechnung::pruefeGeladeneWerte() {
 
 void TKaltwassernetzBerechnung::setNeueAnforderungen(
     std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    if (!anforderungen || anforderungen.get() == inputAnforderungen.get())
-        return;
-    inputAnforderungen = std::move(anforderungen);
+    ersetzeEingabe(inputAnforderungen, std::move(anforderungen));
 }
 
 TAusdehnungAuslegung* TKaltwassernetzBerechnung::getAuslegung(int nr) const {
@@ -357,11 +333,6 @@ void TKaltwassernetzBerechnung::drawImage(QPainter* canvas, int fontSize, const 
 }
 
 // ---- The shared result pages ----------------------------------------------------------------------
-
-TAusdehnungAuslegung* TKaltwassernetzBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return getAuslegung(-1);
-}
 
 bool TKaltwassernetzBerechnung::isEinzelabsicherung() const {
     return inputErzeuger && inputErzeuger->getEinzelabsicherung();

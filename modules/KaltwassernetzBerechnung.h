@@ -1,12 +1,12 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
-#include "foundation/QuiranProgrammteil.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QList>
 #include <QRect>
@@ -71,8 +71,7 @@ struct t_Ausgabe_Kaltwassernetz {
 // The calculation manager of the chilled- or cooling-water network: its temperatures, pressures,
 // generators, contents and requirements, and its sizings: item 0 the whole network, item i + 1 generator
 // i when the generators are protected individually.
-class TKaltwassernetzBerechnung : public TQuiranProgrammteilBerechnung,
-                                  public TErgebnisTeil,
+class TKaltwassernetzBerechnung : public TErgebnisteilBerechnung,
                                   public TDrueckeTeil,
                                   public TAnforderungenTeil,
                                   public TAnforderungenPartner {
@@ -80,12 +79,8 @@ public:
     // starteAnwendung: the content came from the new-project template. The stored sizings come back as
     // they were chosen, without any query.
     TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TKaltwassernetzBerechnung() override;
 
-    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     // What the sizing asks of its part.
     bool druckFuerDS() const override;
@@ -149,12 +144,9 @@ public:
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The offer database's record of an output record made for it.
     static t_PelmKaltwassernetz pelmWerte(const t_Ausgabe_Kaltwassernetz& r);
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // ---- The shared result pages ----
     void berechneErgebnis(bool nurEinzelabsicherung) override { berechneLoesung(nurEinzelabsicherung); }
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
     bool isEinzelabsicherung() const override;
     int anzahlErzeuger() const override;
     TAusdehnungAuslegung* getErzeugerAuslegung(int nr) const override;
@@ -168,18 +160,21 @@ public:
     double anforderungenVorlauf() const override;
     double anforderungenRuecklauf() const override;
 
+protected:
+    t_PelmSpalten angebotsspalten() override;
+
 private:
     void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
                           bool fuerAlternative);
 
-    std::unique_ptr<TKaltwassernetzTemperaturen> inputTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke> inputDruecke;
-    std::unique_ptr<TKaltwassernetzErzeuger> inputErzeuger;
-    std::unique_ptr<TKaltwassernetzSystem> inputSystem;
-    std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
+    // In the order of the network's element: each bound to its place in the constructor.
+    std::unique_ptr<TKaltwassernetzTemperaturen>& inputTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
+    std::unique_ptr<TKaltwassernetzErzeuger>& inputErzeuger;
+    std::unique_ptr<TKaltwassernetzSystem>& inputSystem;
+    std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
     // Item 0 the whole network, item i + 1 generator i with individual protection.
-    TAuslegungListe auslegungList;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    TAuslegungListe& auslegungList = auslegungsliste();
 };
 
 // The network of the run's project; nullptr without one, also while the part is carried unbuilt.

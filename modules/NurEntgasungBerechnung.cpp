@@ -246,18 +246,12 @@ void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QStri
 // ---- Manager ----------------------------------------------------------------------------------------
 
 TNurEntgasungBerechnung::TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                 const QString& xmlString) {
-    addObj(toolsObject);
+                                                 const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject,
+                              {.teil = NUR_ENTGASUNG, .bereich = XmlBereich::nurEntgasung, .feste = 1}),
+      inputEingabe(eingabe<TNurEntgasungEingabe>()), auslegung(auslegungsplatz(0)) {
     inputEingabe = TNurEntgasungEingabe::loadXML(toolsObject, xmlString, starteAnwendung, NUR_ENTGASUNG);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, NUR_ENTGASUNG);
-    if (!gespeichert.empty())
-        auslegung = std::move(gespeichert.front());
-}
-
-TNurEntgasungBerechnung::~TNurEntgasungBerechnung() {
-    auslegung.reset();
-    inputEingabe.reset();
+    ladeErgebnisse(xmlString);
 }
 
 void TNurEntgasungBerechnung::pruefeGeladeneWerte() {
@@ -275,14 +269,6 @@ void TNurEntgasungBerechnung::pruefeGeladeneWerte() {
                       [e](double v) { e->setAnsprech(v, false); }},
                      {X::anlagenend, [e] { return e->getAnlagenend(); }, GRENZEN_ENTGASUNG_ANLAGENEND,
                       [e](double v) { e->setAnlagenend(v, false); }}});
-}
-
-QString TNurEntgasungBerechnung::createXML() {
-    QString xml = inputEingabe->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung)
-        xml += TAusdehnungAuslegung::createXml(*auslegung);
-    return TVizuruz::xmlTag(XmlBereich::nurEntgasung, xml, false);
 }
 
 bool TNurEntgasungBerechnung::druckFuerDS() const {
@@ -347,28 +333,17 @@ t_Ausgabe_NurEntgasung TNurEntgasungBerechnung::berechneAusgabedaten(bool forPel
     return r;
 }
 
-bool TNurEntgasungBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                         bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, NUR_ENTGASUNG, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_NurEntgasung R = berechneAusgabedaten(true);
-        t_PelmNurEntgasung w;
-        w.inhalt = R.inhalt;
-        w.druckhaltesystem = R.druckhaltesystem;
-        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-        w.enddruck = R.enddruck;
-        w.ansprechdruckSV = R.ansprechdruckSV;
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TNurEntgasungBerechnung::angebotsspalten() {
+    using P = t_PelmNurEntgasung;
+    using A = t_Ausgabe_NurEntgasung;
+    static constexpr auto felder =
+        std::tuple{feld(&P::inhalt, &A::inhalt), feld(&P::druckhaltesystem, &A::druckhaltesystem),
+                   feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck), feld(&P::enddruck, &A::enddruck),
+                   feld(&P::ansprechdruckSV, &A::ansprechdruckSV)};
+    return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
 }
 
 void TNurEntgasungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();
-}
-
-TAusdehnungAuslegung* TNurEntgasungBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return auslegung.get();
 }

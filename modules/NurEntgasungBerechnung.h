@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungErgebnisPartner.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QRect>
 #include <QString>
@@ -117,16 +117,13 @@ private:
 
 // The calculation manager of the degassing-only part: a degassing unit and its make-up for a circuit
 // whose pressure maintenance (vessel or station) is already in place.
-class TNurEntgasungBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+class TNurEntgasungBerechnung : public TErgebnisteilBerechnung {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TNurEntgasungBerechnung() override;
 
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     bool druckFuerDS() const override;
 
     TNurEntgasungEingabe* getEingabe() const { return inputEingabe.get(); }
@@ -144,15 +141,15 @@ public:
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The record does not depend on forPelm.
     t_Ausgabe_NurEntgasung berechneAusgabedaten(bool forPelm) const;
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // The shared result pages.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TNurEntgasungEingabe> inputEingabe;
-    std::unique_ptr<TAusdehnungAuslegung> auslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TNurEntgasungEingabe>& inputEingabe;
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

@@ -110,24 +110,18 @@ void TSchnellauslegungSonstigerInput::setAnlageninhalt(double value) {
 // ---- Manager -----------------------------------------------------------------------------------------
 
 TSchnellauslegungBerechnung::TSchnellauslegungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                         const QString& xmlString) {
-    addObj(toolsObject);
+                                                         const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject, {.teil = SCHNELLAUSLEGUNG,
+                                            .bereich = XmlBereich::schnellauslegung,
+                                            .feste = 1,
+                                            .angebotssatz = false}),
+      inputSonstiges(eingabe<TSchnellauslegungSonstigerInput>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
+      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()), auslegung(auslegungsplatz(0)) {
     inputSonstiges = TSchnellauslegungSonstigerInput::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    TAuslegungListe gespeichert =
-        TAusdehnungAuslegung::loadXml(toolsObject, xmlString, false, SCHNELLAUSLEGUNG);
-    if (!gespeichert.empty())
-        auslegung = std::move(gespeichert.front());
-}
-
-TSchnellauslegungBerechnung::~TSchnellauslegungBerechnung() {
-    inputSonstiges.reset();
-    inputAnforderungen.reset();
-    inputDruecke.reset();
-    auslegung.reset();
+    ladeErgebnisse(xmlString);
 }
 
 void TSchnellauslegungBerechnung::pruefeGeladeneWerte() {
@@ -149,14 +143,6 @@ void TSchnellauslegungBerechnung::pruefeGeladeneWerte() {
         bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::anforderungen)));
 }
 
-QString TSchnellauslegungBerechnung::createXML() {
-    QString xml = inputSonstiges->createXML() + inputDruecke->createXML() + inputAnforderungen->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung)
-        xml += TAusdehnungAuslegung::createXml(*auslegung);
-    return TVizuruz::xmlTag(XmlBereich::schnellauslegung, xml, false);
-}
-
 bool TSchnellauslegungBerechnung::druckFuerDS() const {
     return auslegung && auslegung->getDSAusgewaehlt();
 }
@@ -174,8 +160,7 @@ bool TSchnellauslegungBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung
 
 void TSchnellauslegungBerechnung::setNeueAnforderungen(
     std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    if (anforderungen)
-        inputAnforderungen = std::move(anforderungen);
+    ersetzeEingabe(inputAnforderungen, std::move(anforderungen));
 }
 
 int TSchnellauslegungBerechnung::anforderungenLeistung() const {
@@ -261,9 +246,4 @@ void TSchnellauslegungBerechnung::berechneLoesung() {
 void TSchnellauslegungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();
-}
-
-TAusdehnungAuslegung* TSchnellauslegungBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return auslegung.get();
 }

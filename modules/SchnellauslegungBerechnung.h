@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QString>
 
@@ -69,19 +69,15 @@ private:
 // The calculation manager of the quick sizing: the pressure maintenance of a heating plant from its
 // set point, output and content, with the pressures and requirements the heating plant's pages edit.
 // It has no record, article list or offer-database row: its road ends at the result page's product.
-class TSchnellauslegungBerechnung : public TQuiranProgrammteilBerechnung,
-                                    public TErgebnisTeil,
+class TSchnellauslegungBerechnung : public TErgebnisteilBerechnung,
                                     public TAnforderungenTeil,
                                     public TAnforderungenPartner {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TSchnellauslegungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TSchnellauslegungBerechnung() override;
 
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     bool druckFuerDS() const override;
     // The separators protect the whole plant at the set point and the derived return temperature.
     bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
@@ -102,7 +98,6 @@ public:
 
     // The shared result pages.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
 
     // What the requirements read of the part.
     TAusdehnungDruecke* anforderungenDruecke() const override { return inputDruecke.get(); }
@@ -111,9 +106,9 @@ public:
     double anforderungenRuecklauf() const override;
 
 private:
-    std::unique_ptr<TAusdehnungDruecke> inputDruecke;
-    std::unique_ptr<TAusdehnungAnforderungen> inputAnforderungen;
-    std::unique_ptr<TSchnellauslegungSonstigerInput> inputSonstiges;
-    std::unique_ptr<TAusdehnungAuslegung> auslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TSchnellauslegungSonstigerInput>& inputSonstiges;
+    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
+    std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

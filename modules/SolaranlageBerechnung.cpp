@@ -32,47 +32,23 @@ constexpr double VORSCHALTGEFAESS_TEMPERATUR = 70.0;
 
 } // namespace
 
-TSolaranlageBerechnung::TSolaranlageBerechnung(TQuiranTools* toolsObject) {
-    addObj(toolsObject);
-}
-
-TSolaranlageBerechnung::~TSolaranlageBerechnung() {
-    inputTemperaturen.reset();
-    inputDruecke.reset();
-    inputSystem.reset();
-    inputAnforderungen.reset();
-    auslegung.reset();
-}
+TSolaranlageBerechnung::TSolaranlageBerechnung(TQuiranTools* toolsObject)
+    : TErgebnisteilBerechnung(toolsObject,
+                              {.teil = SOLARANLAGE, .bereich = XmlBereich::solaranlage, .feste = 1}),
+      inputTemperaturen(eingabe<TSolaranlageTemperaturen>()), inputDruecke(eingabe<TSolaranlageDruecke>()),
+      inputSystem(eingabe<TSolaranlageSystem>()), inputAnforderungen(eingabe<TSolaranlageAnforderungen>()),
+      auslegung(auslegungsplatz(0)) {}
 
 void TSolaranlageBerechnung::doAfterCreation(bool starteAnwendung, const QString& xmlString) {
     inputTemperaturen = TSolaranlageTemperaturen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
     inputDruecke = TSolaranlageDruecke::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
     inputSystem = TSolaranlageSystem::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
     inputAnforderungen = TSolaranlageAnforderungen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, tools);
-    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(tools, xmlString, true, SOLARANLAGE);
-    if (!gespeichert.empty())
-        auslegung = std::move(gespeichert.front());
+    ladeErgebnisse(xmlString);
 }
 
 void TSolaranlageBerechnung::nachErstellung(bool starteAnwendung, const QString& xmlString) {
     doAfterCreation(starteAnwendung, xmlString);
-}
-
-QString TSolaranlageBerechnung::createXML() {
-    QString xml;
-    if (inputTemperaturen)
-        xml += inputTemperaturen->createXML();
-    if (inputDruecke)
-        xml += inputDruecke->createXML();
-    if (inputSystem)
-        xml += inputSystem->createXML();
-    if (inputAnforderungen)
-        xml += inputAnforderungen->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung)
-        xml += TAusdehnungAuslegung::createXml(*auslegung);
-    return TVizuruz::xmlTag(XmlBereich::solaranlage, xml, false);
 }
 
 void TSolaranlageBerechnung::pruefeGeladeneWerte() {
@@ -335,42 +311,32 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     return r;
 }
 
-bool TSolaranlageBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                        bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, SOLARANLAGE, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_Solaranlage R = berechneAusgabedaten(true);
-        t_PelmSolaranlage w;
-        w.kollektorinhalt = R.kollektorinhalt;
-        w.kollektorflaeche = R.kollektorflaeche;
-        w.rohrleitung = R.rohrleitung;
-        w.wt = R.waermeuebertragerUndPuffer;
-        w.anlagevolumen = R.anlagevolumen;
-        w.stillstand = R.stillstand;
-        w.minTemp = R.minTemp;
-        w.frostschutz = R.frostschutz;
-        w.ausdehnungsfaktor = R.ausdehnungsfaktor;
-        w.statischerDruck = R.statischerDruck;
-        w.verdampfungsdruck = R.verdampfungsdruck;
-        w.verdampfungstemp = R.verdampfungstemp;
-        w.druckdifferenzPumpe = R.druckdifferenzPumpe;
-        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-        w.ansprechdruckSV = R.ansprechdruckSV;
-        w.enddruck = R.enddruck;
-        w.hoehe = R.hoehe;
-        w.durchmesser = R.durchmesser;
-        w.fuelldruck = R.fuelldruck;
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TSolaranlageBerechnung::angebotsspalten() {
+    using P = t_PelmSolaranlage;
+    using A = t_Ausgabe_Solaranlage;
+    static constexpr auto felder = std::tuple{feld(&P::kollektorinhalt, &A::kollektorinhalt),
+                                              feld(&P::kollektorflaeche, &A::kollektorflaeche),
+                                              feld(&P::rohrleitung, &A::rohrleitung),
+                                              feld(&P::wt, &A::waermeuebertragerUndPuffer),
+                                              feld(&P::anlagevolumen, &A::anlagevolumen),
+                                              feld(&P::stillstand, &A::stillstand),
+                                              feld(&P::minTemp, &A::minTemp),
+                                              feld(&P::frostschutz, &A::frostschutz),
+                                              feld(&P::ausdehnungsfaktor, &A::ausdehnungsfaktor),
+                                              feld(&P::statischerDruck, &A::statischerDruck),
+                                              feld(&P::verdampfungsdruck, &A::verdampfungsdruck),
+                                              feld(&P::verdampfungstemp, &A::verdampfungstemp),
+                                              feld(&P::druckdifferenzPumpe, &A::druckdifferenzPumpe),
+                                              feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck),
+                                              feld(&P::ansprechdruckSV, &A::ansprechdruckSV),
+                                              feld(&P::enddruck, &A::enddruck),
+                                              feld(&P::hoehe, &A::hoehe),
+                                              feld(&P::durchmesser, &A::durchmesser),
+                                              feld(&P::fuelldruck, &A::fuelldruck)};
+    return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
 }
 
 void TSolaranlageBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();
-}
-
-TAusdehnungAuslegung* TSolaranlageBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return auslegung.get();
 }

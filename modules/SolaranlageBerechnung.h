@@ -1,9 +1,8 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
-#include "foundation/QuiranProgrammteil.h"
-#include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 #include "modules/SolaranlageAnforderungen.h"
 #include "modules/SolaranlageDruecke.h"
 #include "modules/SolaranlageSystem.h"
@@ -47,12 +46,11 @@ struct t_Ausgabe_Solaranlage {
 // The calculation manager of the solar part: the expansion vessel of a solar circuit whose fluid may
 // evaporate at standstill. Its pressures follow the vapour pressure; a pre-vessel and the steam volume of
 // the collectors protect the membrane.
-class TSolaranlageBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+class TSolaranlageBerechnung : public TErgebnisteilBerechnung {
 public:
     // Only stores the services object: the inputs reach each other through the services object, so they
     // are built once the manager stands in its slot (doAfterCreation).
     explicit TSolaranlageBerechnung(TQuiranTools* toolsObject);
-    ~TSolaranlageBerechnung() override;
 
     // Builds the inputs in the order temperatures, pressures, contents, requirements (the temperatures
     // find no pressures yet), then the predecessor's result and the stored sizing, which comes back as it
@@ -60,9 +58,7 @@ public:
     void doAfterCreation(bool starteAnwendung, const QString& xmlString);
     void nachErstellung(bool starteAnwendung, const QString& xmlString) override;
 
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     TSolaranlageTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
     TSolaranlageDruecke* getDruecke() const { return inputDruecke.get(); }
@@ -103,18 +99,18 @@ public:
     static QList<double> fuelltemperaturen(double tmin, double tst);
     // forPelm: the contents rounded as the offer database stores them.
     t_Ausgabe_Solaranlage berechneAusgabedaten(bool forPelm);
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // The shared result pages.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TSolaranlageTemperaturen> inputTemperaturen;
-    std::unique_ptr<TSolaranlageDruecke> inputDruecke;
-    std::unique_ptr<TSolaranlageSystem> inputSystem;
-    std::unique_ptr<TSolaranlageAnforderungen> inputAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung> auslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TSolaranlageTemperaturen>& inputTemperaturen;
+    std::unique_ptr<TSolaranlageDruecke>& inputDruecke;
+    std::unique_ptr<TSolaranlageSystem>& inputSystem;
+    std::unique_ptr<TSolaranlageAnforderungen>& inputAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

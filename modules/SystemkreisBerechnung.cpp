@@ -393,22 +393,16 @@ TSystemkreisWasserinhalte::berechneInhaltDurchAnbindeleitungen(const t_arrSystem
 // ---- Manager ----------------------------------------------------------------------------------------
 
 TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                               const QString& xmlString) {
-    addObj(toolsObject);
+                                               const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject,
+                              {.teil = SYSTEMKREIS, .bereich = XmlBereich::systemkreis, .feste = 1}),
+      inputWasserinhalte(eingabe<TSystemkreisWasserinhalte>()),
+      inputTemperaturen(eingabe<TSystemkreisTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
+      auslegung(auslegungsplatz(0)) {
     inputWasserinhalte = TSystemkreisWasserinhalte::loadXML(toolsObject, xmlString, starteAnwendung);
     inputTemperaturen = TSystemkreisTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SYSTEMKREIS);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, SYSTEMKREIS);
-    if (!gespeichert.empty())
-        auslegung = std::move(gespeichert.front());
-}
-
-TSystemkreisBerechnung::~TSystemkreisBerechnung() {
-    inputWasserinhalte.reset();
-    inputTemperaturen.reset();
-    inputDruecke.reset();
-    auslegung.reset();
+    ladeErgebnisse(xmlString);
 }
 
 void TSystemkreisBerechnung::pruefeGeladeneWerte() {
@@ -437,15 +431,6 @@ void TSystemkreisBerechnung::pruefeGeladeneWerte() {
          {X::sonstigerInhalt, [w] { return w->getSonstigerInhalt(); }, GRENZEN_SONSTIGER_INHALT,
           [w](double v) { w->setSonstigerInhalt(v); }}});
     inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
-}
-
-QString TSystemkreisBerechnung::createXML() {
-    QString xml =
-        inputWasserinhalte->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung)
-        xml += TAusdehnungAuslegung::createXml(*auslegung);
-    return TVizuruz::xmlTag(XmlBereich::systemkreis, xml, false);
 }
 
 t_VolumenvorlageAusgabe TSystemkreisBerechnung::berVolumenvorlage() const {
@@ -613,41 +598,33 @@ t_Ausgabe_Systemkreis TSystemkreisBerechnung::berechneAusgabedaten(bool forPelm)
     return r;
 }
 
-bool TSystemkreisBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                        bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, SYSTEMKREIS, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_Systemkreis R = berechneAusgabedaten(true);
-        t_PelmSystemkreis w;
-        w.leistung = R.leistung;
-        w.inhalt = R.inhalt;
-        w.vorlauftemperatur = R.vorlauftemperatur;
-        w.ruecklauftemperatur = R.ruecklauftemperatur;
-        w.ausdehnungskoeffizient = R.ausdehnungskoeffizient;
-        w.frostschutz = R.frostschutz;
-        w.mindestbetriebsdruck = R.mindestbetriebsdruck;
-        w.anlagenenddruck = R.anlagenenddruck;
-        w.fuelldruck = R.fuelldruck;
-        w.stw = R.stw;
-        w.statischerDruck = R.statischerDruck;
-        w.ansprechdruckSV = R.ansprechdruckSV;
-        w.durchmesserMax = R.durchmesserMax;
-        w.aufstellhoeheMax = R.aufstellhoeheMax;
-        w.wasservorlageP = R.wasservorlageGew.Prozent;
-        w.wasservorlageEff = R.wasservorlageEff;
-        w.wasservorlageInh = R.wasservorlageInh;
-        uebernimmZeilen(w.messpunkt, R.messpunkte);
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TSystemkreisBerechnung::angebotsspalten() {
+    using P = t_PelmSystemkreis;
+    using A = t_Ausgabe_Systemkreis;
+    static constexpr auto felder = std::tuple{feld(&P::leistung, &A::leistung),
+                                              feld(&P::inhalt, &A::inhalt),
+                                              feld(&P::vorlauftemperatur, &A::vorlauftemperatur),
+                                              feld(&P::ruecklauftemperatur, &A::ruecklauftemperatur),
+                                              feld(&P::ausdehnungskoeffizient, &A::ausdehnungskoeffizient),
+                                              feld(&P::frostschutz, &A::frostschutz),
+                                              feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck),
+                                              feld(&P::anlagenenddruck, &A::anlagenenddruck),
+                                              feld(&P::fuelldruck, &A::fuelldruck),
+                                              feld(&P::stw, &A::stw),
+                                              feld(&P::statischerDruck, &A::statischerDruck),
+                                              feld(&P::ansprechdruckSV, &A::ansprechdruckSV),
+                                              feld(&P::durchmesserMax, &A::durchmesserMax),
+                                              feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax),
+                                              feld(&P::wasservorlageEff, &A::wasservorlageEff),
+                                              feld(&P::wasservorlageInh, &A::wasservorlageInh)};
+    const A R = berechneAusgabedaten(true);
+    P w = angebotssatzAus(R, felder);
+    w.wasservorlageP = R.wasservorlageGew.Prozent;
+    uebernimmZeilen(w.messpunkt, R.messpunkte);
+    return TQuiranPelm::spalten(w);
 }
 
 void TSystemkreisBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();
-}
-
-TAusdehnungAuslegung* TSystemkreisBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return auslegung.get();
 }

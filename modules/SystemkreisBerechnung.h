@@ -1,13 +1,13 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungSystem.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QList>
 #include <QRect>
@@ -177,17 +177,11 @@ private:
 
 // The calculation manager of the separate system circuit: the expansion vessel of a closed circuit behind
 // a heat exchanger, its filling pressures and its safety valves.
-class TSystemkreisBerechnung : public TQuiranProgrammteilBerechnung,
-                               public TErgebnisTeil,
-                               public TDrueckeTeil {
+class TSystemkreisBerechnung : public TErgebnisteilBerechnung, public TDrueckeTeil {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TSystemkreisBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TSystemkreisBerechnung() override;
-
-    QString createXML() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     void pruefeGeladeneWerte() override;
     TSystemkreisWasserinhalte* getWasserinhalte() const { return inputWasserinhalte.get(); }
@@ -219,17 +213,17 @@ public:
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // forPelm: the filling pressures as the offer database's seven measuring points of 10 .. 70 °C.
     t_Ausgabe_Systemkreis berechneAusgabedaten(bool forPelm) const;
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // The shared result pages.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TSystemkreisWasserinhalte> inputWasserinhalte;
-    std::unique_ptr<TSystemkreisTemperaturen> inputTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke> inputDruecke;
-    std::unique_ptr<TAusdehnungAuslegung> auslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TSystemkreisWasserinhalte>& inputWasserinhalte;
+    std::unique_ptr<TSystemkreisTemperaturen>& inputTemperaturen;
+    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

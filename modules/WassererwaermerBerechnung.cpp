@@ -306,25 +306,18 @@ t_DialogueForPermission TWassererwaermerAnforderungen::setDurchmesser(int value)
 // ---- Manager -----------------------------------------------------------------------------------------
 
 TWassererwaermerBerechnung::TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
-                                                       const QString& xmlString) {
-    addObj(toolsObject);
+                                                       const QString& xmlString)
+    : TErgebnisteilBerechnung(toolsObject,
+                              {.teil = WASSERERWAERMER, .bereich = XmlBereich::wassererwaermer, .feste = 1}),
+      inputErwaermer(eingabe<TWassererwaermerErwaermer>()),
+      inputTemperaturen(eingabe<TWassererwaermerTemperaturen>()),
+      inputDruecke(eingabe<TWassererwaermerDruecke>()),
+      inputAnforderungen(eingabe<TWassererwaermerAnforderungen>()), auslegung(auslegungsplatz(0)) {
     inputErwaermer = TWassererwaermerErwaermer::loadXML(toolsObject, xmlString, starteAnwendung);
     inputTemperaturen = TWassererwaermerTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TWassererwaermerDruecke::loadXML(toolsObject, xmlString, starteAnwendung);
     inputAnforderungen = TWassererwaermerAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung);
-    inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    TAuslegungListe gespeichert =
-        TAusdehnungAuslegung::loadXml(toolsObject, xmlString, true, WASSERERWAERMER);
-    if (!gespeichert.empty())
-        auslegung = std::move(gespeichert.front());
-}
-
-TWassererwaermerBerechnung::~TWassererwaermerBerechnung() {
-    inputAnforderungen.reset();
-    inputDruecke.reset();
-    inputTemperaturen.reset();
-    inputErwaermer.reset();
-    auslegung.reset();
+    ladeErgebnisse(xmlString);
 }
 
 void TWassererwaermerBerechnung::pruefeGeladeneWerte() {
@@ -355,15 +348,6 @@ void TWassererwaermerBerechnung::pruefeGeladeneWerte() {
                       [a](double v) { a->setHoehe(doubleToIntSafe(v)); }},
                      {X::durchmesser, [a] { return double(a->getDurchmesser()); }, GRENZEN_ABMESSUNG,
                       [a](double v) { a->setDurchmesser(doubleToIntSafe(v)); }}});
-}
-
-QString TWassererwaermerBerechnung::createXML() {
-    QString xml = inputErwaermer->createXML() + inputTemperaturen->createXML() + inputDruecke->createXML() +
-                  inputAnforderungen->createXML();
-    xml += TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis);
-    if (auslegung)
-        xml += TAusdehnungAuslegung::createXml(*auslegung);
-    return TVizuruz::xmlTag(XmlBereich::wassererwaermer, xml, false);
 }
 
 double TWassererwaermerBerechnung::nennvolumen(double inhalt, double ausdehnung, double psv, double p0) {
@@ -445,37 +429,27 @@ t_Ausgabe_Wassererwaermer TWassererwaermerBerechnung::berechneAusgabedaten(bool 
     return r;
 }
 
-bool TWassererwaermerBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
-                                            bool nurQuiranArtikel, bool ueberschreiben) {
-    Q_UNUSED(projektbezeichnung);
-    Q_UNUSED(nurQuiranArtikel);
-    return speichereAngebotssatz(tools, WASSERERWAERMER, angebotID, positionsID, ueberschreiben, [this] {
-        const t_Ausgabe_Wassererwaermer R = berechneAusgabedaten(true);
-        t_PelmWassererwaermer w;
-        w.leistung = R.leistung;
-        w.volumen = R.volumen;
-        w.temperatur = R.maxTemperatur;
-        w.minTemp = R.minTemperatur;
-        w.ausdehnungsfaktor = R.ausdehnungsfaktor;
-        w.ruhedruck = R.ruhedruck;
-        w.vordruck = R.vordruck;
-        w.ansprechdruckSV = R.ansprechdruckSV;
-        w.durchmesserMax = R.durchmesserMax;
-        w.aufstellhoeheMax = R.aufstellhoeheMax;
-        w.pumpenzulaufdruck = R.pumpenzulaufdruck;
-        w.byPass = R.byPass;
-        w.trinkwasser = R.trinkwasser;
-        w.spitzenvolumenstrom = R.spitzenvolumenstrom;
-        return TQuiranPelm::spalten(w);
-    });
+t_PelmSpalten TWassererwaermerBerechnung::angebotsspalten() {
+    using P = t_PelmWassererwaermer;
+    using A = t_Ausgabe_Wassererwaermer;
+    static constexpr auto felder = std::tuple{feld(&P::leistung, &A::leistung),
+                                              feld(&P::volumen, &A::volumen),
+                                              feld(&P::temperatur, &A::maxTemperatur),
+                                              feld(&P::minTemp, &A::minTemperatur),
+                                              feld(&P::ausdehnungsfaktor, &A::ausdehnungsfaktor),
+                                              feld(&P::ruhedruck, &A::ruhedruck),
+                                              feld(&P::vordruck, &A::vordruck),
+                                              feld(&P::ansprechdruckSV, &A::ansprechdruckSV),
+                                              feld(&P::durchmesserMax, &A::durchmesserMax),
+                                              feld(&P::aufstellhoeheMax, &A::aufstellhoeheMax),
+                                              feld(&P::pumpenzulaufdruck, &A::pumpenzulaufdruck),
+                                              feld(&P::byPass, &A::byPass),
+                                              feld(&P::trinkwasser, &A::trinkwasser),
+                                              feld(&P::spitzenvolumenstrom, &A::spitzenvolumenstrom)};
+    return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
 }
 
 void TWassererwaermerBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung(true);
-}
-
-TAusdehnungAuslegung* TWassererwaermerBerechnung::getErgebnisAuslegung(bool druckseitig) const {
-    Q_UNUSED(druckseitig);
-    return auslegung.get();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsWerte.h"
+#include "heating/AuslegungsteilBerechnung.h"
 
 #include <QRect>
 #include <QString>
@@ -143,17 +143,14 @@ private:
 
 // The calculation manager of the water-heater part: the expansion vessel of a drinking-water heater with
 // its safety valve.
-class TWassererwaermerBerechnung : public TQuiranProgrammteilBerechnung, public TErgebnisTeil {
+class TWassererwaermerBerechnung : public TErgebnisteilBerechnung {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-    ~TWassererwaermerBerechnung() override;
 
     // The predecessor's stored result is written back, so that saving a converted project loses nothing.
-    QString createXML() override;
     void pruefeGeladeneWerte() override;
-    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
 
     TWassererwaermerErwaermer* getErwaermer() const { return inputErwaermer.get(); }
     TWassererwaermerTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
@@ -179,18 +176,18 @@ public:
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The record does not depend on forPelm.
     t_Ausgabe_Wassererwaermer berechneAusgabedaten(bool forPelm) const;
-    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
-                    bool ueberschreiben) override;
 
     // The shared result pages.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
-    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    t_PelmSpalten angebotsspalten() override;
 
 private:
-    std::unique_ptr<TWassererwaermerErwaermer> inputErwaermer;
-    std::unique_ptr<TWassererwaermerTemperaturen> inputTemperaturen;
-    std::unique_ptr<TWassererwaermerDruecke> inputDruecke;
-    std::unique_ptr<TWassererwaermerAnforderungen> inputAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung> auslegung;
-    t_quiran4Ergebnis inputQuiran4Ergebnis;
+    // In the order of the part's element: each bound to its place in the constructor.
+    std::unique_ptr<TWassererwaermerErwaermer>& inputErwaermer;
+    std::unique_ptr<TWassererwaermerTemperaturen>& inputTemperaturen;
+    std::unique_ptr<TWassererwaermerDruecke>& inputDruecke;
+    std::unique_ptr<TWassererwaermerAnforderungen>& inputAnforderungen;
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

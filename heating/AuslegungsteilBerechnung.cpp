@@ -1,0 +1,75 @@
+#include "heating/AuslegungsteilBerechnung.h"
+
+#include "foundation/Vizuruz_Converter.h"
+#include "heating/Angebotssatz.h"
+#include "heating/AusdehnungAuslegungen.h"
+
+#include <algorithm>
+
+TAuslegungsteilBerechnung::TAuslegungsteilBerechnung(TQuiranTools* toolsObject, const TAuslegungsteilArt& art)
+    : art(art) {
+    addObj(toolsObject);
+    if (art.feste > 0)
+        auslegungen.resize(size_t(art.feste));
+}
+
+TAuslegungsteilBerechnung::~TAuslegungsteilBerechnung() {
+    for (auto& auslegung : auslegungen)
+        auslegung.reset();
+    for (auto it = eingaben.rbegin(); it != eingaben.rend(); ++it)
+        (*it)->freigeben();
+}
+
+void TAuslegungsteilBerechnung::ladeErgebnisse(const QString& xmlString) {
+    if (art.vorgaengerErgebnis)
+        inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, tools);
+    TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(tools, xmlString, true, art.teil);
+    if (art.feste == 0)
+        auslegungen = std::move(gespeichert);
+    else if (!gespeichert.empty())
+        auslegungen.front() = std::move(gespeichert.front());
+}
+
+QString TAuslegungsteilBerechnung::auslegungenXML() const {
+    const bool vorhanden =
+        std::any_of(auslegungen.begin(), auslegungen.end(), [](const auto& a) { return a != nullptr; });
+    if (!vorhanden && !art.leereAuslegungenSchreiben)
+        return {};
+    return TAusdehnungAuslegung::createXmlFromList(auslegungen);
+}
+
+QString TAuslegungsteilBerechnung::createXML() {
+    QStringList teile;
+    teile.reserve(qsizetype(eingaben.size()) + 2);
+    for (const auto& eingabe : eingaben)
+        teile.append(eingabe->xml());
+    if (art.vorgaengerErgebnis)
+        teile.append(TAusdehnungAuslegung::createQuiran4ErgebnisXML(inputQuiran4Ergebnis));
+    teile.append(auslegungenXML());
+    // Put together in one piece of memory of its final size: the sizings are large.
+    qsizetype laenge = 2 * art.bereich.size() + 5;
+    for (const QString& teil : std::as_const(teile))
+        laenge += teil.size();
+    QString xml;
+    xml.reserve(laenge);
+    TVizuruz::oeffneXML(xml, art.bereich);
+    for (const QString& teil : std::as_const(teile))
+        xml += teil;
+    TVizuruz::schliesseXML(xml, art.bereich);
+    return xml;
+}
+
+bool TAuslegungsteilBerechnung::saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung,
+                                           bool nurQuiranArtikel, bool ueberschreiben) {
+    Q_UNUSED(projektbezeichnung);
+    Q_UNUSED(nurQuiranArtikel);
+    if (!art.angebotssatz)
+        return false;
+    return speichereAngebotssatz(tools, art.teil, angebotID, positionsID, ueberschreiben,
+                                 [this] { return angebotsspalten(); });
+}
+
+TAusdehnungAuslegung* TErgebnisteilBerechnung::getErgebnisAuslegung(bool druckseitig) const {
+    Q_UNUSED(druckseitig);
+    return auslegungNr(auslegungsliste(), -1);
+}

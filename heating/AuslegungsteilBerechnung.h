@@ -1,0 +1,134 @@
+#pragma once
+
+// The base of the managers whose part sizes an expansion vessel or a pressure-maintenance station: it
+// owns the part's inputs in the order the part's element stores them and the part's stored sizings,
+// writes the element from them, releases them in an order that leaves no one reaching a freed object,
+// and writes the part's offer record from the columns the part gives.
+
+#include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranProgrammteil.h"
+#include "foundation/QuiranXmlKonstanten.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// What a vessel-sizing part is, for its base.
+struct TAuslegungsteilArt {
+    t_enumProgrammteil teil = HEIZUNGSANLAGE;
+    // The part's element.
+    QLatin1String bereich;
+    // Whether the element carries the predecessor program generation's result after the inputs.
+    bool vorgaengerErgebnis = true;
+    // 0: a list of sizings that grows with the generators; n > 0: exactly n places, each empty or holding
+    // one sizing, that the manager reaches through auslegungsplatz.
+    int feste = 0;
+    // Whether the sizings' element is written also while there is no sizing.
+    bool leereAuslegungenSchreiben = false;
+    // Whether the part has a record in the offer database.
+    bool angebotssatz = true;
+};
+
+class TAuslegungsteilBerechnung : public TQuiranProgrammteilBerechnung {
+public:
+    // The sizings go first (they may reach the inputs through the manager), then the inputs from the
+    // last one registered to the first: an input looks up the ones before it, never those after it.
+    ~TAuslegungsteilBerechnung() override;
+
+    // The part's element: each input's element in the order of registration, the predecessor's result
+    // where the part keeps it, then the sizings.
+    QString createXML() override;
+    t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
+    // The record of the offer database from angebotsspalten, through speichereAngebotssatz: false, and
+    // the columns not asked for, outside the offer-database mode and for a part without a record.
+    bool saveInPelm(int angebotID, int positionsID, const QString& projektbezeichnung, bool nurQuiranArtikel,
+                    bool ueberschreiben) override;
+
+    t_enumProgrammteil programmteil() const { return art.teil; }
+    // The number of inputs registered.
+    int anzahlEingaben() const { return int(eingaben.size()); }
+
+protected:
+    TAuslegungsteilBerechnung(TQuiranTools* toolsObject, const TAuslegungsteilArt& art);
+
+    // A new, empty place for the next input, owned by this base; its element is written after the
+    // elements of the inputs registered before. A manager binds its input member to it where the member
+    // is declared, so that the order of declaration is the order of the element.
+    template <class T> std::unique_ptr<T>& eingabe() {
+        auto platz = std::make_unique<TPlatz<T>>();
+        std::unique_ptr<T>& wert = platz->wert;
+        eingaben.push_back(std::move(platz));
+        return wert;
+    }
+
+    // Puts neu in the input's place and frees the former input; an empty neu changes nothing. Handed the
+    // object the place already holds, the place keeps it and it is not freed.
+    template <class T> static void ersetzeEingabe(std::unique_ptr<T>& platz, std::unique_ptr<T> neu) {
+        if (!neu)
+            return;
+        if (neu.get() == platz.get()) {
+            (void)neu.release();
+            return;
+        }
+        platz = std::move(neu);
+    }
+
+    // Reads the predecessor's result (where the part keeps it) and the stored sizings from the part's
+    // element content, as they were chosen, without any query; for fixed places, the first stored sizing
+    // fills the first place. Called after the inputs are read, which report their losses first.
+    void ladeErgebnisse(const QString& xmlString);
+
+    // The whole list of sizings of a part whose list grows.
+    TAuslegungListe& auslegungsliste() { return auslegungen; }
+    const TAuslegungListe& auslegungsliste() const { return auslegungen; }
+    // Fixed place nr of a part with fixed places; the place stays where it is for the manager's life.
+    std::unique_ptr<TAusdehnungAuslegung>& auslegungsplatz(int nr) { return auslegungen.at(size_t(nr)); }
+
+    // The sizings' part of the element. By default the list's element, without its empty places, and
+    // only where a sizing stands (or leereAuslegungenSchreiben).
+    virtual QString auslegungenXML() const;
+
+    // The columns of the part's record in the offer database; asked only of a part that has one.
+    virtual t_PelmSpalten angebotsspalten() { return {}; }
+
+    t_quiran4Ergebnis inputQuiran4Ergebnis;
+
+private:
+    class TPlatzBasis {
+    public:
+        virtual ~TPlatzBasis() = default;
+        virtual QString xml() const = 0;
+        virtual void freigeben() = 0;
+    };
+    template <class T> class TPlatz final : public TPlatzBasis {
+    public:
+        std::unique_ptr<T> wert;
+        QString xml() const override {
+            if (!wert)
+                return {};
+            if constexpr (requires(T & t) { t.createXML(); })
+                return wert->createXML();
+            else
+                return wert->XML();
+        }
+        void freigeben() override { wert.reset(); }
+    };
+
+    TAuslegungsteilArt art;
+    std::vector<std::unique_ptr<TPlatzBasis>> eingaben;
+    TAuslegungListe auslegungen;
+};
+
+// The base of the managers other than the heating plant's, whose results the shared result pages read:
+// the answers most parts give alike.
+class TErgebnisteilBerechnung : public TAuslegungsteilBerechnung, public TErgebnisTeil {
+public:
+    // The sizing of the whole part: the first place or item; nullptr before the first calculation.
+    TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+
+protected:
+    using TAuslegungsteilBerechnung::TAuslegungsteilBerechnung;
+};
