@@ -25,8 +25,6 @@ const t_LocalizedString TEXT_AUSDEHNUNG{1412, QStringLiteral("Ausdehnung")};
 const t_LocalizedString TEXT_AUSLEGEN_NACH{275, QStringLiteral("Auslegen nach:")};
 const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membrane")};
 
-constexpr int ZEILE = 25;
-
 } // namespace
 
 TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, int schrittNr,
@@ -48,7 +46,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
 
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 90, 400, 163));
     const auto zeile = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, 400, ZEILE), etFloat, 0);
+        return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, 400, ZEILE_HOEHE), etFloat, 0);
     };
     TEingabeZeile z =
         zeile({"pnlVorlauf", "lblTempeVorlauf", "lblTv", "edtTempeVorlauf", "lblTempeEinhVorlauf"}, 9);
@@ -81,7 +79,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
     z = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblTempeFrost", nullptr, "edtTempeFrostschutz", "lblTempeEinhFrostschutz"},
-        QRect(0, 8, 400, ZEILE), etFloat, 0);
+        QRect(0, 8, 400, ZEILE_HOEHE), etFloat, 0);
     lblTempeFrost = z.caption;
     edtTempeFrostschutz = z.edt;
     lblTempeEinhFrostschutz = z.einheit;
@@ -92,7 +90,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
         neueWertZeile(pnlAusdehnung,
                       {"pnlAusdehnungZeile", "lblTempeAusdehnung", "lblEinhAusdehnung",
                        "lblTempeAusdehnungVal", "lblTempeEinhAusdehnung"},
-                      QRect(0, 5, 400, ZEILE));
+                      QRect(0, 5, 400, ZEILE_HOEHE));
     lblTempeAusdehnung = ausdehnung.caption;
     lblEinhAusdehnung = ausdehnung.symbol;
     lblTempeAusdehnungVal = ausdehnung.wert;

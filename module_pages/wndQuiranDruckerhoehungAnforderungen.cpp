@@ -24,7 +24,6 @@ const t_LocalizedString TEXT_ABMESSUNGEN{
     2047, QStringLiteral("Geben Sie die maximalen Abmessungen an (z. B. Raumhöhe, Türbreiten), damit die zu "
                          "wählende Anlage ohne Schwierigkeiten eingebracht werden kann.")};
 
-constexpr int BREITE = 400;
 constexpr int BOX_X = 15;
 constexpr int TEXT_X = 38;
 // Two lines of the page's font.
@@ -41,13 +40,13 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
     setObjectName(QStringLiteral("TfrmDruckerhoehungAnforderungen"));
     resize(443, qMax(height(), 443));
 
-    pnlCheckboxen = neuesPanel(this, "pnlCheckboxen", QRect(10, 11, BREITE, 3 * (BOX_ZEILE + 8) + 12));
+    pnlCheckboxen = neuesPanel(this, "pnlCheckboxen", QRect(10, 11, PANEL_BREITE, 3 * (BOX_ZEILE + 8) + 12));
     int y = 8;
     const auto schalter = [this, &y](const char* chk, const char* lbl, QCheckBox*& box, QLabel*& text) {
         box = new QCheckBox(pnlCheckboxen);
         box->setObjectName(QLatin1String(chk));
         box->setGeometry(BOX_X, y + (BOX_ZEILE - 20) / 2, 20, 20);
-        text = neuesLabel(pnlCheckboxen, lbl, TEXT_X, y, BREITE - TEXT_X - 10, BOX_ZEILE);
+        text = neuesLabel(pnlCheckboxen, lbl, TEXT_X, y, PANEL_BREITE - TEXT_X - 10, BOX_ZEILE);
         klickAufLabelKlicktBox(text, box);
         y += BOX_ZEILE + 8;
     };
@@ -58,12 +57,12 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
     schalter("chkAnlageNachDin1988", "lblAnlageNachDin1988", chkAnlageNachDin1988, lblAnlageNachDin1988);
 
     const int groesseY = pnlCheckboxen->geometry().bottom() + 11;
-    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, groesseY, BREITE, 86));
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, groesseY, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
-                             QRect(0, 20, BREITE, 25), etInteger, 0);
+                             QRect(0, 20, PANEL_BREITE, 25), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
-        QRect(0, 52, BREITE, 25), etInteger, 0);
+        QRect(0, 52, PANEL_BREITE, 25), etInteger, 0);
     lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
     bindeEingaben();
     setzeHilfetexte();

@@ -15,9 +15,7 @@ const t_LocalizedString TEXT_MAX_FOERDERHOEHE{628, QStringLiteral("Max. Förderh
 const t_LocalizedString TEXT_EINSCHALT{404, QStringLiteral("Einschaltdruck")};
 const t_LocalizedString TEXT_AUSSCHALT{282, QStringLiteral("Ausschaltdruck der Pumpen")};
 
-constexpr int ZEILE = 25;
 constexpr int ABSTAND = 33;
-constexpr int BREITE = 400;
 constexpr int SYMBOL_VORSPRUNG = 8;
 
 } // namespace
@@ -30,10 +28,11 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, BREITE, 5 * ABSTAND + 16));
+    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 5 * ABSTAND + 16));
     int y = 8;
     const auto zeile = [this, &y](const TEingabeZeilenNamen& namen, TEditType typ, int stellen) {
-        const TEingabeZeile z = neueEingabeZeile(pnlDruecke, namen, QRect(0, y, BREITE, ZEILE), typ, stellen);
+        const TEingabeZeile z =
+            neueEingabeZeile(pnlDruecke, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), typ, stellen);
         y += ABSTAND;
         return z;
     };
@@ -55,7 +54,7 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     // Symbols of up to five letters (PmaxV) take a little of the caption's room.
     for (const TEingabeZeile* z : {&minVersorgung, &maxVersorgung, &einschaltdruck, &ausschaltdruck})
         z->symbol->setGeometry(ZEILE_SYMBOL_X - SYMBOL_VORSPRUNG, 0,
-                               ZEILE_EDIT_X - ZEILE_SYMBOL_X + SYMBOL_VORSPRUNG - 4, ZEILE);
+                               ZEILE_EDIT_X - ZEILE_SYMBOL_X + SYMBOL_VORSPRUNG - 4, ZEILE_HOEHE);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);

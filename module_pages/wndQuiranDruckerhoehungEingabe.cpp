@@ -19,7 +19,6 @@ const t_LocalizedString TEXT_PUMPLEISTUNG{413, QStringLiteral("Elektrische Leist
 const t_LocalizedString TEXT_PUMPENREGELUNG{888, QStringLiteral("Regelung des Pumpenbetriebs")};
 const t_LocalizedString TEXT_BERECHNUNGSART{302, QStringLiteral("Berechnung nach")};
 
-constexpr int BREITE = 400;
 constexpr int ZEILE = 34;
 // Where the radio buttons of the power bands start, right of their band's text.
 constexpr int PUMPLEISTUNG_RBO_X = 190;
@@ -40,19 +39,19 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
     setObjectName(QStringLiteral("TfrmDruckerhoehungEingabe"));
     resize(443, qMax(height(), 455));
 
-    pnlOben = neuesPanel(this, "pnlOben", QRect(10, 11, BREITE, 2 * ZEILE + 16));
+    pnlOben = neuesPanel(this, "pnlOben", QRect(10, 11, PANEL_BREITE, 2 * ZEILE + 16));
     pumpenanzahl = neueEingabeZeile(
         pnlOben, {"pnlPumpenanzahl", "lblPumpenanzahl", nullptr, "edtPumpenanzahlVal", "lblEinhPumpenanzahl"},
-        QRect(0, 8, BREITE, ZEILE), etInteger, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE), etInteger, 0);
     volumenstrom = neueEingabeZeile(
         pnlOben, {"pnlVolumenstrom", "lblVolumenstrom", nullptr, "edtVolumenstromVal", "lblEinhVolumenstrom"},
-        QRect(0, 8 + ZEILE, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 8 + ZEILE, PANEL_BREITE, ZEILE), etFloat, 1);
 
-    pnlPumpleistung = neuesPanel(this, "pnlPumpleistung", QRect(10, 101, BREITE, 88));
+    pnlPumpleistung = neuesPanel(this, "pnlPumpleistung", QRect(10, 101, PANEL_BREITE, 88));
     const auto band = [this](const char* lbl, const char* rbo, int y, QLabel*& label, QRadioButton*& wahl) {
         label = neuesLabel(pnlPumpleistung, lbl, 15, y, PUMPLEISTUNG_RBO_X - 25, 20);
         wahl = neueWahl(pnlPumpleistung, rbo,
-                        QRect(PUMPLEISTUNG_RBO_X, y, BREITE - PUMPLEISTUNG_RBO_X - 15, 20));
+                        QRect(PUMPLEISTUNG_RBO_X, y, PANEL_BREITE - PUMPLEISTUNG_RBO_X - 15, 20));
     };
     band("lblPumpleistungBis4", "rboPumpleistungBis4Val", 16, lblPumpleistungBis4, rboPumpleistungBis4Val);
     band("lblPumpleistungAb4", "rboPumpleistungAb4Val", 39, lblPumpleistungAb4, rboPumpleistungAb4Val);
@@ -64,11 +63,11 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
     rboPumpleistungAb4Val->setText(QStringLiteral("=> s= 15 1/h"));
     rboPumpleistungAb15Val->setText(QStringLiteral("=> s= 10 1/h"));
 
-    pnlPumpenregelung = neuesPanel(this, "pnlPumpenregelung", QRect(10, 195, BREITE, 64));
+    pnlPumpenregelung = neuesPanel(this, "pnlPumpenregelung", QRect(10, 195, PANEL_BREITE, 64));
     rboPumpregelungKaskade = neueWahl(pnlPumpenregelung, "rboPumpregelungKaskade", QRect(15, 16, 370, 20));
     rboPumpregelungDrehzahl = neueWahl(pnlPumpenregelung, "rboPumpregelungDrehzahl", QRect(15, 38, 370, 20));
 
-    pnlAnschluesse = neuesPanel(this, "pnlAnschluesse", QRect(10, 265, BREITE, 62));
+    pnlAnschluesse = neuesPanel(this, "pnlAnschluesse", QRect(10, 265, PANEL_BREITE, 62));
     lblAnschlussleitung = neuesLabel(pnlAnschluesse, "lblAnschlussleitung", 10, 6, ZEILE_SYMBOL_X - 15, 25);
     cboAnschlussleitung = new QComboBox(pnlAnschluesse);
     cboAnschlussleitung->setObjectName(QStringLiteral("cboAnschlussleitung"));
@@ -77,16 +76,16 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
     chkZuleitung->setObjectName(QStringLiteral("chkZuleitung"));
     chkZuleitung->setGeometry(15, 36, 370, 20);
 
-    pnlBerechnungsart = neuesPanel(this, "pnlBerechnungsart", QRect(10, 333, BREITE, 64));
+    pnlBerechnungsart = neuesPanel(this, "pnlBerechnungsart", QRect(10, 333, PANEL_BREITE, 64));
     rboBerechnungsart1988 = neueWahl(pnlBerechnungsart, "rboBerechnungsart1988", QRect(15, 16, 370, 20));
     rboBerechnungsartSpeichervolumen =
         neueWahl(pnlBerechnungsart, "rboBerechnungsartSpeichervolumen", QRect(15, 38, 370, 20));
 
-    pnlBevorratungsmenge = neuesPanel(this, "pnlBevorratungsmenge", QRect(10, 403, BREITE, 41));
+    pnlBevorratungsmenge = neuesPanel(this, "pnlBevorratungsmenge", QRect(10, 403, PANEL_BREITE, 41));
     bevorratungsmenge = neueEingabeZeile(pnlBevorratungsmenge,
                                          {"pnlBevorratungsmengeZeile", "lblBevorratungsmenge", nullptr,
                                           "edtBevorratungsmengeVal", "lblEinhBevorratungsmenge"},
-                                         QRect(0, 8, BREITE, 25), etFloat, 0);
+                                         QRect(0, 8, PANEL_BREITE, 25), etFloat, 0);
 
     lblPumpleistung =
         makeGroupBoxWithPanel(pnlPumpleistung, getLocalizedTextRec(TEXT_PUMPLEISTUNG), FARBE_RAHMEN, true);

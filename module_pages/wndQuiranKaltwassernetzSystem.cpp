@@ -20,9 +20,6 @@ const t_LocalizedString TEXT_FERNLEITUNGEN{1550, QStringLiteral("Fernleitungen")
 const t_LocalizedString TEXT_SONSTIGES{1519, QStringLiteral("Sonstiges")};
 const t_LocalizedString TEXT_WASSERVORLAGE{1037, QStringLiteral("Wasservorlage")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -32,9 +29,9 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     setObjectName(QStringLiteral("TfrmKaltwassernetzSystem"));
     resize(443, qMax(height(), 443));
 
-    pnlInput = neuesPanel(this, "pnlInput", QRect(10, 11, BREITE, 146));
+    pnlInput = neuesPanel(this, "pnlInput", QRect(10, 11, PANEL_BREITE, 146));
     const auto eingabe = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlInput, namen, QRect(0, y, BREITE, ZEILE), etFloat, 0);
+        return neueEingabeZeile(pnlInput, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     };
     verbraucher =
         eingabe({"pnlVerbraucher", "lblVerbraucher", nullptr, "edtVerbraucherVal", "lblEinhVerbraucher"}, 8);
@@ -47,15 +44,15 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     btnFernleitungen = new QPushButton(fernleitungen.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     // Right of the unit, inside the panel's frame once the panel has the page's width.
-    fernleitungen.panel->resize(BREITE + 40, fernleitungen.panel->height());
+    fernleitungen.panel->resize(PANEL_BREITE + 40, fernleitungen.panel->height());
     // Wide enough for the word of every language ("Podrobnosti").
-    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 70, ZEILE - 2);
+    btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 0, 70, ZEILE_HOEHE - 2);
     connect(btnFernleitungen, &QPushButton::clicked, this, &TfrmKaltwassernetzSystem::btnFernleitungenClick);
 
-    pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, BREITE, 110));
+    pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, PANEL_BREITE, 110));
     hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     const auto summe = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueWertZeile(pnlErgebnis, namen, QRect(0, y, BREITE, ZEILE));
+        return neueWertZeile(pnlErgebnis, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE));
     };
     anlageninhalt = summe(
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "lblAnlageninhaltVal", "lblEinhAnlageninhalt"}, 4);
@@ -71,11 +68,11 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     fett.setBold(true);
     gesamtinhalt.panel->setFont(fett);
 
-    pnlWasservorlage = neuesPanel(this, "pnlWasservorlage", QRect(10, 287, BREITE, 41));
+    pnlWasservorlage = neuesPanel(this, "pnlWasservorlage", QRect(10, 287, PANEL_BREITE, 41));
     wasservorlage = neueEingabeZeile(
         pnlWasservorlage,
         {"pnlWasservorlageZeile", "lblWasservorlage", nullptr, "edtWasservorlageVal", "lblEinhWasservorlage"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
     bindeEingaben();
     setzeHilfetexte();

@@ -21,11 +21,9 @@ const t_LocalizedString TEXT_MINIMAL{656, QStringLiteral("minimal")};
 const t_LocalizedString TEXT_MAXIMAL{634, QStringLiteral("maximal")};
 const t_LocalizedString TEXT_AUSDEHNUNG{261, QStringLiteral("Ausdehnung")};
 
-constexpr int ZEILE = 25;
 // The freezing point and the 2 K above the flow give temperatures in tenths: the edits show them as they
 // are stored, so that a value typed as shown is the stored one.
 constexpr int STELLEN_GRAD = 1;
-constexpr int BREITE = 400;
 
 } // namespace
 
@@ -39,37 +37,37 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 11, BREITE, 41));
+    pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 11, PANEL_BREITE, 41));
     frostschutz = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 62, BREITE, 76));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 62, PANEL_BREITE, 76));
     vorlauf = neueEingabeZeile(
         pnlTemperaturen, {"pnlVorlauf", "lblVorlauf", "lblDefVorlauf", "edtVorlaufVal", "lblEinhVorlauf"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, STELLEN_GRAD);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
     ruecklauf = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlRuecklauf", "lblRuecklauf", "lblDefRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf"},
-        QRect(0, 43, BREITE, ZEILE), etFloat, STELLEN_GRAD);
+        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
 
-    pnlSystemtemperaturen = neuesPanel(this, "pnlSystemtemperaturen", QRect(10, 148, BREITE, 88));
+    pnlSystemtemperaturen = neuesPanel(this, "pnlSystemtemperaturen", QRect(10, 148, PANEL_BREITE, 88));
     systemMin =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMin", "lblSystemMin", "lblTsMin", "edtSystemMinVal", "lblEinhSystemMin"},
-                         QRect(0, 20, BREITE, ZEILE), etFloat, STELLEN_GRAD);
+                         QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
     systemMax =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMax", "lblSystemMax", "lblTsMax", "edtSystemMaxVal", "lblEinhSystemMax"},
-                         QRect(0, 53, BREITE, ZEILE), etFloat, STELLEN_GRAD);
+                         QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
 
-    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 246, BREITE, 36));
+    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 246, PANEL_BREITE, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
     ausdehnung = neueWertZeile(
         pnlAusdehnung,
         {"pnlAusdehnungZeile", "lblAusdehnung", "lblDefAusdehnung", "lblAusdehnungVal", "lblEinhAusdehnung"},
-        QRect(0, 5, BREITE, ZEILE));
+        QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
 
     lblSystemtemperaturen = makeGroupBoxWithPanel(
         pnlSystemtemperaturen, getLocalizedTextRec(TEXT_SYSTEMTEMPERATUREN), FARBE_RAHMEN, true);

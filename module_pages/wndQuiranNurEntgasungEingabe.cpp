@@ -23,9 +23,6 @@ const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pr
 const t_LocalizedString TEXT_TRINKWASSER{
     324, QStringLiteral("Nachspeisung soll direkt aus Trinkwassernetz erfolgen")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -36,12 +33,12 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlInhalt = neuesPanel(this, "pnlInhalt", QRect(10, 11, BREITE, 41));
+    pnlInhalt = neuesPanel(this, "pnlInhalt", QRect(10, 11, PANEL_BREITE, 41));
     inhalt = neueEingabeZeile(
         pnlInhalt, {"pnlInhaltZeile", "lblInhalt", "lblEinhSysNetz", "edtInhaltVal", "lblEinhInhalt"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlVorhDruckSys = neuesPanel(this, "pnlVorhDruckSys", QRect(10, 62, BREITE, 68));
+    pnlVorhDruckSys = neuesPanel(this, "pnlVorhDruckSys", QRect(10, 62, PANEL_BREITE, 68));
     rboMAG = new QRadioButton(pnlVorhDruckSys);
     rboMAG->setObjectName(QStringLiteral("rboMAG"));
     rboMAG->setGeometry(15, 18, 370, 20);
@@ -49,18 +46,19 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     rboDS->setObjectName(QStringLiteral("rboDS"));
     rboDS->setGeometry(15, 42, 370, 20);
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 140, BREITE, 76));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 140, PANEL_BREITE, 76));
     ruecklauf = neueEingabeZeile(
         pnlTemperaturen, {"pnlRuecklauf", "lblRuecklauf", nullptr, "edtRuecklaufVal", "lblEinhRuecklauf"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     frostschutz = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlFrostschutz", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 43, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlDruckverhaeltnisse = neuesPanel(this, "pnlDruckverhaeltnisse", QRect(10, 226, BREITE, 120));
+    pnlDruckverhaeltnisse = neuesPanel(this, "pnlDruckverhaeltnisse", QRect(10, 226, PANEL_BREITE, 120));
     const auto druck = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlDruckverhaeltnisse, namen, QRect(0, y, BREITE, ZEILE), etFloat, 1);
+        return neueEingabeZeile(pnlDruckverhaeltnisse, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat,
+                                1);
     };
     mindestbetrieb = druck({"pnlMindestbetrieb", "lblMindestbetrieb", "lblEinhMindest",
                             "edtMindestbetriebVal", "lblEinhMindestbetrieb"},
@@ -70,7 +68,7 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     anlagenend = druck(
         {"pnlAnlagenend", "lblAnlagenend", "lblEinhEnlEnd", "edtAnlagenendVal", "lblEinhAnlagenend"}, 86);
 
-    pnlNachspeisung = neuesPanel(this, "pnlNachspeisung", QRect(10, 356, BREITE, 41));
+    pnlNachspeisung = neuesPanel(this, "pnlNachspeisung", QRect(10, 356, PANEL_BREITE, 41));
     chkTrinkwasser = new QCheckBox(pnlNachspeisung);
     chkTrinkwasser->setObjectName(QStringLiteral("chkTrinkwasser"));
     chkTrinkwasser->setGeometry(15, 10, 370, 20);

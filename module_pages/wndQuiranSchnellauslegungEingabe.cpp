@@ -18,9 +18,6 @@ const t_LocalizedString TEXT_REGLER{9470, QStringLiteral("max. Sollwert Temperat
 const t_LocalizedString TEXT_ERZEUGERLEISTUNG{1020, QStringLiteral("Wärmeerzeugerleistung")};
 const t_LocalizedString TEXT_ANLAGENINHALT{1342, QStringLiteral("Anlageninhalt")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -30,9 +27,9 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int sc
     setObjectName(QStringLiteral("TfrmSchnellauslegungEingabe"));
     resize(443, qMax(height(), 443));
 
-    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, BREITE, 113));
+    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 113));
     const auto druck = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlDruecke, namen, QRect(0, y, BREITE, ZEILE), etFloat, 1);
+        return neueEingabeZeile(pnlDruecke, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
     };
     druckStatisch = druck({"pnlDruckStatisch", "lblDruckStatisch", "lblBezStaDruck", "edtDruckStatisch",
                            "lblDruckEinhStatisch"},
@@ -43,18 +40,18 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int sc
     druckAnsprech = druck(
         {"pnlDruckAnsprech", "lblDruckAnsprech", nullptr, "edtDruckAnsprech", "lblDruckEinhAnsprech"}, 78);
 
-    pnlSonstiges = neuesPanel(this, "pnlSonstiges", QRect(10, 134, BREITE, 113));
+    pnlSonstiges = neuesPanel(this, "pnlSonstiges", QRect(10, 134, PANEL_BREITE, 113));
     tempeRegler = neueEingabeZeile(
         pnlSonstiges, {"pnlTempeRegler", "lblTempeRegler", nullptr, "edtTempeRegler", "lblTempeEinhRegler"},
-        QRect(0, 10, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 10, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     erzeugerleistung = neueEingabeZeile(pnlSonstiges,
                                         {"pnlErzeugerleistung", "lblErzeugerleistung", nullptr,
                                          "edtErzeugerleistungVal", "lblEinhErzeugerleistung"},
-                                        QRect(0, 44, BREITE, ZEILE), etInteger, 0);
+                                        QRect(0, 44, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
     anlageninhalt = neueEingabeZeile(
         pnlSonstiges,
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "edtAnlageninhaltVal", "lblEinhAnlageninhalt"},
-        QRect(0, 78, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 78, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
     bindeEingaben();
     setzeStandardeigenschaften(this);

@@ -15,9 +15,6 @@ const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die G
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
 const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -27,7 +24,7 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
     setObjectName(QStringLiteral("TfrmSolaranlageAnforderungen"));
     resize(443, qMax(height(), 300));
 
-    pnlMembranschutz = neuesPanel(this, "pnlMembranschutz", QRect(10, 11, BREITE, 68));
+    pnlMembranschutz = neuesPanel(this, "pnlMembranschutz", QRect(10, 11, PANEL_BREITE, 68));
     rboMembrVorschaltgefaess = new QRadioButton(pnlMembranschutz);
     rboMembrVorschaltgefaess->setObjectName(QStringLiteral("rboMembrVorschaltgefaess"));
     rboMembrVorschaltgefaess->setGeometry(15, 18, 370, 20);
@@ -35,12 +32,12 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
     rboMembrAnderes->setObjectName(QStringLiteral("rboMembrAnderes"));
     rboMembrAnderes->setGeometry(15, 42, 370, 20);
 
-    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 95, BREITE, 86));
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 95, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
-                             QRect(0, 20, BREITE, ZEILE), etInteger, 0);
+                             QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
-        QRect(0, 53, BREITE, ZEILE), etInteger, 0);
+        QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
 
     lblMembranschutz =
         makeGroupBoxWithPanel(pnlMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ), FARBE_RAHMEN, true);

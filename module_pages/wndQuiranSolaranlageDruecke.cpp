@@ -19,9 +19,7 @@ const t_LocalizedString TEXT_VERDAMPFUNG{985, QStringLiteral("Verdampfung verhin
 const t_LocalizedString TEXT_TEMPERATUR{964, QStringLiteral("Temperatur")};
 const t_LocalizedString TEXT_VERDAMPFUNGSDRUCK{988, QStringLiteral("Verdampfungsdruck")};
 
-constexpr int ZEILE = 25;
 constexpr int ABSTAND = 30;
-constexpr int BREITE = 400;
 
 } // namespace
 
@@ -33,26 +31,26 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
     resize(443, 330);
     showStandardImg = false;
 
-    pnlDrueckeOben = neuesPanel(this, "pnlDrueckeOben", QRect(10, 10, BREITE, 41));
+    pnlDrueckeOben = neuesPanel(this, "pnlDrueckeOben", QRect(10, 10, PANEL_BREITE, 41));
     statisch = neueEingabeZeile(pnlDrueckeOben,
                                 {"pnlStatisch", "lblStatisch", "lblpst", "edtStatischVal", "lblEinhStatisch"},
-                                QRect(0, 8, BREITE, ZEILE), etFloat, 1);
+                                QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
-    pnlVerdampfung = neuesPanel(this, "pnlVerdampfung", QRect(10, 61, BREITE, 110));
+    pnlVerdampfung = neuesPanel(this, "pnlVerdampfung", QRect(10, 61, PANEL_BREITE, 110));
     verdampfungstemp = neueEingabeZeile(pnlVerdampfung,
                                         {"pnlVerdampfungstemp", "lblVerdampfungstemp", "lbltd",
                                          "edtVerdampfungstempVal", "lblEinhVerdampfungstemp"},
-                                        QRect(0, 20, BREITE, ZEILE), etFloat, 1);
+                                        QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
     verdampfungsdruck = neueWertZeile(pnlVerdampfung,
                                       {"pnlVerdampfungsdruck", "lblVerdampfungsdruck", "lblpd",
                                        "lblVerdampfungsdruckVal", "lblEinhVerdampfungsdruck"},
-                                      QRect(0, 50, BREITE, ZEILE));
-    lblVerdampfungsart = neuesLabel(pnlVerdampfung, "lblVerdampfungsart", 10, 80, BREITE - 20, 22);
+                                      QRect(0, 50, PANEL_BREITE, ZEILE_HOEHE));
+    lblVerdampfungsart = neuesLabel(pnlVerdampfung, "lblVerdampfungsart", 10, 80, PANEL_BREITE - 20, 22);
 
-    pnlDrueckeUnten = neuesPanel(this, "pnlDrueckeUnten", QRect(10, 181, BREITE, 130));
+    pnlDrueckeUnten = neuesPanel(this, "pnlDrueckeUnten", QRect(10, 181, PANEL_BREITE, 130));
     const auto unten = [this](const TEingabeZeilenNamen& namen, int nr) {
-        return neueEingabeZeile(pnlDrueckeUnten, namen, QRect(0, 8 + nr * ABSTAND, BREITE, ZEILE), etFloat,
-                                1);
+        return neueEingabeZeile(pnlDrueckeUnten, namen, QRect(0, 8 + nr * ABSTAND, PANEL_BREITE, ZEILE_HOEHE),
+                                etFloat, 1);
     };
     druckDiffUmwaelz = unten({"pnlDruckDiffUmwaelz", "lblDruckDiffUmwaelz", "lbldpp", "edtDruckDiffUmwaelz",
                               "lblEinhDruckDiffUmwaelz"},

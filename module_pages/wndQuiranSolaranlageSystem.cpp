@@ -15,9 +15,6 @@ const t_LocalizedString TEXT_ANLAGENTEILE{236, QStringLiteral("System components
 const t_LocalizedString EINHEIT_L{2305, QStringLiteral("Liter")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -27,11 +24,11 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
     setObjectName(QStringLiteral("TfrmSolaranlageSystem"));
     resize(443, qMax(height(), 320));
 
-    pnlAnlagenteile = neuesPanel(this, "pnlAnlagenteile", QRect(10, 11, BREITE, 120));
+    pnlAnlagenteile = neuesPanel(this, "pnlAnlagenteile", QRect(10, 11, PANEL_BREITE, 120));
     rohrleitung = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlRohrleitung", "lblRohrleitungsinhalte", "lblBezRohr",
                                     "edtRohrleitungsinhalteVal", "lblEinhRohrleitungsinhalte"},
-                                   QRect(0, 20, BREITE, ZEILE), etFloat, 0);
+                                   QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     btnFernleitungen = new QPushButton(rohrleitung.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 1, 70, 23);
@@ -40,15 +37,15 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
     uebertrager = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlUebertrager", "lblUebertragerinhalt", "lblBezuebertrager",
                                     "edtUebertragerinhaltVal", "lblEinhUebertragerinhalt"},
-                                   QRect(0, 53, BREITE, ZEILE), etFloat, 0);
+                                   QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     sonstiges = neueEingabeZeile(
         pnlAnlagenteile,
         {"pnlSonstiges", "lblSonstiges", nullptr, "edtSonstigerInhaltVal", "lblEinhSonstiges"},
-        QRect(0, 86, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 86, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 141, BREITE, 112));
+    pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 141, PANEL_BREITE, 112));
     const auto wert = [this](const TEingabeZeilenNamen& namen, int nr) {
-        return neueWertZeile(pnlErgebnis, namen, QRect(0, 4 + nr * ZEILE, BREITE, ZEILE));
+        return neueWertZeile(pnlErgebnis, namen, QRect(0, 4 + nr * ZEILE_HOEHE, PANEL_BREITE, ZEILE_HOEHE));
     };
     anlageninhalt = wert(
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "lblAnlageninhaltVal", "lblEinhAnlageninhalt"}, 0);

@@ -13,9 +13,6 @@ namespace {
 const t_LocalizedString TEXT_STILLSTAND{950, QStringLiteral("Stillstandstemperatur")};
 const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -26,24 +23,24 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
     resize(443, qMax(height(), 300));
     showStandardImg = false;
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, BREITE, 111));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, PANEL_BREITE, 111));
     stillstand = neueEingabeZeile(
         pnlTemperaturen, {"pnlStillstand", "lblStillstand", nullptr, "edtStillstandVal", "lblEinhStillstand"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
     frostschutz = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlFrostschutz", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 43, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
     minSystemtemperatur = neueEingabeZeile(pnlTemperaturen,
                                            {"pnlMinSystemtemperatur", "lblMinSystemtemperatur", "lbltsmin",
                                             "edtMinSystemtemperaturVal", "lblEinhMinSystemtemperatur"},
-                                           QRect(0, 78, BREITE, ZEILE), etFloat, 1);
+                                           QRect(0, 78, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
-    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 132, BREITE, 41));
+    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 132, PANEL_BREITE, 41));
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblZeichenAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 8, BREITE, ZEILE));
+                               QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
     using T = TSolaranlageTemperaturen;
     bindeZahl(stillstand.edt, &T::getStillstand, &T::setStillstand, TUebernahme::WennGeaendert);

@@ -16,9 +16,6 @@ const t_LocalizedString TEXT_STB{923, QStringLiteral("Sicherheitstemperaturwäch
 const t_LocalizedString TEXT_FROSTSCHUTZ{1334, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -29,9 +26,9 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, BREITE, 148));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, PANEL_BREITE, 148));
     const auto zeile = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, BREITE, ZEILE), etFloat, 0);
+        return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     };
     vorlauf = zeile({"pnlVorlauf", "lblVorlauf", "lblEinhVorTemp", "edtVorlaufVal", "lblEinhVorlauf"}, 9);
     ruecklauf =
@@ -39,20 +36,20 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
     primaer =
         zeile({"pnlPrimaer", "lblPrimaer", "lblEinhPrimTempMax", "edtPrimaerVal", "lblEinhPrimaer"}, 79);
     stb = neueWertZeile(pnlTemperaturen, {"pnlSTB", "lblSTB", "lblEinhAusdehn", "lblSTBVal", "lblEinhSTB"},
-                        QRect(0, 114, BREITE, ZEILE));
+                        QRect(0, 114, PANEL_BREITE, ZEILE_HOEHE));
 
-    pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 169, BREITE, 41));
+    pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 169, PANEL_BREITE, 41));
     frostschutz = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 220, BREITE, 36));
+    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 220, PANEL_BREITE, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblDescrAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 5, BREITE, ZEILE));
+                               QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
 
     bindeEingaben();
     setzeHilfetexte();

@@ -15,8 +15,6 @@ namespace {
 const t_LocalizedString TEXT_VOLUMENBESTIMMUNG{1002, QStringLiteral("Volumenbestimmung")};
 const t_LocalizedString TEXT_FBH{978, QStringLiteral("Typ der Fußbodenheizung")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
 // The rows of the three parts leave room for their details buttons.
 constexpr int TEIL_EDIT_X = 235;
 constexpr int TEIL_BUTTON_X = 345;
@@ -32,18 +30,18 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     setObjectName(QStringLiteral("TfrmSystemkreisWasserinhalte"));
     resize(443, qMax(height(), 443));
 
-    pnlWaermeleistung = neuesPanel(this, "pnlWaermeleistung", QRect(10, 11, BREITE, 41));
+    pnlWaermeleistung = neuesPanel(this, "pnlWaermeleistung", QRect(10, 11, PANEL_BREITE, 41));
     waermeleistung = neueEingabeZeile(pnlWaermeleistung,
                                       {"pnlWaermeleistungZeile", "lblWaermeleistung", nullptr,
                                        "edtWaermeleistungVal", "lblEinhWaermeleistung"},
-                                      QRect(0, 8, BREITE, ZEILE), etInteger, 0);
-    pnlWasserinhalt = neuesPanel(this, "pnlWasserinhalt", QRect(10, 62, BREITE, 41));
+                                      QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+    pnlWasserinhalt = neuesPanel(this, "pnlWasserinhalt", QRect(10, 62, PANEL_BREITE, 41));
     wasserinhalt = neueEingabeZeile(
         pnlWasserinhalt,
         {"pnlWasserinhaltZeile", "lblWasserinhalt", nullptr, "edtWasserinhaltVal", "lblEinhWasserinhalt"},
-        QRect(0, 8, BREITE, ZEILE), etFloat, 0);
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    pnlVolumenbestimmung = neuesPanel(this, "pnlVolumenbestimmung", QRect(10, 113, BREITE, 190));
+    pnlVolumenbestimmung = neuesPanel(this, "pnlVolumenbestimmung", QRect(10, 113, PANEL_BREITE, 190));
     rboVolBestBekannt = new QRadioButton(pnlVolumenbestimmung);
     rboVolBestBekannt->setObjectName(QStringLiteral("rboVolBestBekannt"));
     rboVolBestBekannt->setGeometry(15, 18, 370, 20);
@@ -52,11 +50,12 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     rboVolBestNaeherung->setGeometry(15, 42, 370, 20);
 
     pnlVolBekannt =
-        neuesPanel(pnlVolumenbestimmung, "pnlVolBekannt", QRect(5, GRUPPE_INHALT_Y, BREITE - 10, 110));
+        neuesPanel(pnlVolumenbestimmung, "pnlVolBekannt", QRect(5, GRUPPE_INHALT_Y, PANEL_BREITE - 10, 110));
     const auto teil = [this](const TEingabeZeilenNamen& namen, int y) {
         // As wide as the button reaches; the parts panel shows what its group's width leaves of it.
-        TEingabeZeile z = neueEingabeZeile(
-            pnlVolBekannt, namen, QRect(0, y, TEIL_BUTTON_X + TEIL_BUTTON_BREITE + 5, ZEILE), etFloat, 0);
+        TEingabeZeile z =
+            neueEingabeZeile(pnlVolBekannt, namen,
+                             QRect(0, y, TEIL_BUTTON_X + TEIL_BUTTON_BREITE + 5, ZEILE_HOEHE), etFloat, 0);
         z.caption->resize(TEIL_EDIT_X - 15, z.caption->height());
         z.edt->move(TEIL_EDIT_X, z.edt->y());
         return z;
@@ -68,7 +67,7 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     const auto details = [](TEingabeZeile& z, const char* name) {
         auto* b = new QPushButton(z.panel);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TEIL_BUTTON_X, (ZEILE - 23) / 2, TEIL_BUTTON_BREITE, 23);
+        b->setGeometry(TEIL_BUTTON_X, (ZEILE_HOEHE - 23) / 2, TEIL_BUTTON_BREITE, 23);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
@@ -77,7 +76,7 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     connect(btnHeizflaechen, &QPushButton::clicked, this, [this] { btnHeizflaechenClick(); });
     connect(btnAnbindeleitungen, &QPushButton::clicked, this, [this] { btnAnbindeleitungenClick(); });
 
-    pnlFBH = neuesPanel(pnlVolumenbestimmung, "pnlFBH", QRect(5, GRUPPE_INHALT_Y, BREITE - 10, 110));
+    pnlFBH = neuesPanel(pnlVolumenbestimmung, "pnlFBH", QRect(5, GRUPPE_INHALT_Y, PANEL_BREITE - 10, 110));
     const auto typ = [this](const char* name, int y) {
         auto* r = new QRadioButton(pnlFBH);
         r->setObjectName(QString::fromLatin1(name));

@@ -31,7 +31,6 @@ const t_LocalizedString TEXT_TEMPERATUREN{966, QStringLiteral("Temperaturen")};
 const t_LocalizedString TEXT_SCHALTUNG{910, QStringLiteral("Schaltung")};
 const t_LocalizedString TEXT_TEMPERATUR_HILFE{2086, QStringLiteral("Please enter the temperature in °C")};
 
-constexpr int BREITE = 400;
 constexpr int ZEILE = 30;
 // The columns of the primary and the secondary side; the unit stands right of the second.
 constexpr int SPALTE_S1 = 122;
@@ -123,7 +122,7 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     }
 
     pnlEingangsdaten =
-        neuesPanel(this, "pnlEingangsdaten", QRect(10, KOPF_HOEHE + 4, BREITE, EINGANG_MIT_DURCHFLUSS));
+        neuesPanel(this, "pnlEingangsdaten", QRect(10, KOPF_HOEHE + 4, PANEL_BREITE, EINGANG_MIT_DURCHFLUSS));
     lblEingLeistung = beschriftung(pnlEingangsdaten, "lblEingLeistung", 14);
     edtEingLeistungVal = feld(pnlEingangsdaten, "edtEingLeistungVal", SPALTE_S1, 14, etFloat, 0);
     lblEinhLeistung = einheit(pnlEingangsdaten, "lblEinhLeistung", SPALTE_S1 + SPALTE_BREITE + 5, 14);
@@ -132,12 +131,12 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     edtDurchEingS3 = feld(pnlEingangsdaten, "edtDurchEingS3", SPALTE_S3, 14 + ZEILE, etFloat, 3);
     lblEinhDurchS3 = einheit(pnlEingangsdaten, "lblEinhDurchS3", EINHEIT_X, 14 + ZEILE);
     lblBerechnungsgrundlage =
-        neuesLabel(pnlEingangsdaten, "lblBerechnungsgrundlage", 10, 14 + 2 * ZEILE, BREITE - 20, 32);
+        neuesLabel(pnlEingangsdaten, "lblBerechnungsgrundlage", 10, 14 + 2 * ZEILE, PANEL_BREITE - 20, 32);
     // Duty and flows are left empty while they are 0: nothing was typed or computed yet.
     for (TAlignEdit* e : {edtEingLeistungVal, edtDurchEingS1, edtDurchEingS3})
         e->SetEmptyIfZero(true);
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 0, BREITE, 3 * ZEILE + 14));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 0, PANEL_BREITE, 3 * ZEILE + 14));
     lblSystem = beschriftung(pnlTemperaturen, "lblSystem", 10);
     cboSystem = auswahl(pnlTemperaturen, "cboSystem", SPALTE_S1, 10, SPALTE_S3 + SPALTE_BREITE - SPALTE_S1);
     lblEingEintrittstemperatur = beschriftung(pnlTemperaturen, "lblEingEintrittstemperatur", 10 + ZEILE);
@@ -149,7 +148,7 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     edtAustrittEingS3 = feld(pnlTemperaturen, "edtAustrittEingS3", SPALTE_S3, 10 + 2 * ZEILE, etFloat, 1);
     lblEinhAustrittS3 = einheit(pnlTemperaturen, "lblEinhAustrittS3", EINHEIT_X, 10 + 2 * ZEILE);
 
-    pnlMedium = neuesPanel(this, "pnlMedium", QRect(10, 0, BREITE, 2 * ZEILE + 14));
+    pnlMedium = neuesPanel(this, "pnlMedium", QRect(10, 0, PANEL_BREITE, 2 * ZEILE + 14));
     cboEingMediumS1Val = auswahl(pnlMedium, "cboEingMediumS1Val", SPALTE_S1, 10);
     cboEingmediumS3Val = auswahl(pnlMedium, "cboEingmediumS3Val", SPALTE_S3, 10);
     lblEingKonzentration = beschriftung(pnlMedium, "lblEingKonzentration", 10 + ZEILE);
@@ -157,12 +156,12 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     cboKonzentrationS3 = auswahl(pnlMedium, "cboKonzentrationS3", SPALTE_S3, 10 + ZEILE);
     lblEinhKonzentration = einheit(pnlMedium, "lblEinhKonzentration", EINHEIT_X, 10 + ZEILE);
 
-    pnlDruckverlust = neuesPanel(this, "pnlDruckverlust", QRect(10, 0, BREITE, ZEILE + 14));
+    pnlDruckverlust = neuesPanel(this, "pnlDruckverlust", QRect(10, 0, PANEL_BREITE, ZEILE + 14));
     edtDruckEingS1 = feld(pnlDruckverlust, "edtDruckEingS1", SPALTE_S1, 10, etFloat, 1);
     edtDruckEingS3 = feld(pnlDruckverlust, "edtDruckEingS3", SPALTE_S3, 10, etFloat, 1);
     lblEinhDruckS3 = einheit(pnlDruckverlust, "lblEinhDruckS3", EINHEIT_X, 10);
 
-    pnlSchaltung = neuesPanel(this, "pnlSchaltung", QRect(10, 0, BREITE, 2 * ZEILE + 14));
+    pnlSchaltung = neuesPanel(this, "pnlSchaltung", QRect(10, 0, PANEL_BREITE, 2 * ZEILE + 14));
     lblEingParallel = beschriftung(pnlSchaltung, "lblEingParallel", 10);
     edtEingParallelVal = feld(pnlSchaltung, "edtEingParallelVal", SPALTE_S1, 10, etInteger, 0);
     lblEingReihe = beschriftung(pnlSchaltung, "lblEingReihe", 10 + ZEILE);

@@ -15,9 +15,6 @@ const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und 
 const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
 const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwner, int schrittNr,
@@ -29,7 +26,7 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
     setObjectName(QStringLiteral("TfrmWassererwaermerAnforderungen"));
     resize(443, qMax(height(), 443));
 
-    pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 11, BREITE, 48));
+    pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 11, PANEL_BREITE, 48));
     chkDruckHalten = new QCheckBox(pnlFunktion);
     chkDruckHalten->setObjectName(QStringLiteral("chkDruckHalten"));
     chkDruckHalten->setGeometry(15, 20, 370, 20);
@@ -37,14 +34,14 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
     chkDruckHalten->setChecked(true);
     chkDruckHalten->setEnabled(false);
 
-    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 69, BREITE, 86));
+    pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 69, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse,
                              {"pnlAnfHoehe", "lblAnfHoehe", nullptr, "edtAnfHoehe", "lblAnfEinhHoehe"},
-                             QRect(0, 20, BREITE, ZEILE), etInteger, 0);
+                             QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse,
         {"pnlAnfDurchmesser", "lblAnfDurchmesser", nullptr, "edtAnfDurchmesser", "lblAnfEinhDurchmesser"},
-        QRect(0, 53, BREITE, ZEILE), etInteger, 0);
+        QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
 
     lblFunktion = makeGroupBoxWithPanel(pnlFunktion, getLocalizedTextRec(TEXT_FUNKTION), FARBE_RAHMEN, true);
     lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);

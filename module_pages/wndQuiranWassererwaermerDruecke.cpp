@@ -13,9 +13,6 @@ const t_LocalizedString TEXT_ANSPRECHDRUCK{1709, QStringLiteral("Ansprechdruck")
 const t_LocalizedString TEXT_VORDRUCK{623, QStringLiteral("MAG - W Vordruck")};
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -26,19 +23,19 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, BREITE, 76));
+    pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 76));
     ruhedruck = neueEingabeZeile(
         pnlDruecke, {"pnlRuhedruck", "lblRuhedruck", "lblbezRuhe", "edtRuhedruckVal", "lblEinhRuhedruck"},
-        QRect(0, 9, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 9, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
     ansprechdruck = neueEingabeZeile(pnlDruecke,
                                      {"pnlAnsprechdruck", "lblAnsprechdruck", "lblBezAnsrpech",
                                       "edtAnsprechdruckVal", "lblEinhAnsprechdruck"},
-                                     QRect(0, 42, BREITE, ZEILE), etFloat, 1);
+                                     QRect(0, 42, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
-    pnlVordruck = neuesPanel(this, "pnlVordruck", QRect(10, 97, BREITE, 41));
+    pnlVordruck = neuesPanel(this, "pnlVordruck", QRect(10, 97, PANEL_BREITE, 41));
     vordruck = neueWertZeile(
         pnlVordruck, {"pnlVordruckZeile", "lblVordruck", "lblbezMAG", "lblVordruckVal", "lblEinhVordruck"},
-        QRect(0, 8, BREITE, ZEILE));
+        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
     bindeEingaben();
     setzeHilfetexte();

@@ -11,9 +11,6 @@ const t_LocalizedString TEXT_LEISTUNG{1306, QStringLiteral("Leistung")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_VOLUMENSTROM{942, QStringLiteral("Spitzenvolumenstrom")};
 
-constexpr int ZEILE = 25;
-constexpr int BREITE = 400;
-
 } // namespace
 
 TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -23,17 +20,17 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int 
     setObjectName(QStringLiteral("TfrmWassererwaermerErwaermer"));
     resize(443, qMax(height(), 443));
 
-    pnlContent = neuesPanel(this, "pnlContent", QRect(10, 11, BREITE, 114));
+    pnlContent = neuesPanel(this, "pnlContent", QRect(10, 11, PANEL_BREITE, 114));
     leistung = neueEingabeZeile(
         pnlContent, {"pnlLeistung", "lblLeistung", "lblEinheitleistung", "edtLeistungVal", "lblEinhLeistung"},
-        QRect(0, 9, BREITE, ZEILE), etInteger, 0);
+        QRect(0, 9, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
     inhalt = neueEingabeZeile(pnlContent,
                               {"pnlInhalt", "lblInhalt", "lblEinheitInhalt", "edtInhaltVal", "lblEinhInhalt"},
-                              QRect(0, 44, BREITE, ZEILE), etFloat, 0);
+                              QRect(0, 44, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
     volumenstrom = neueEingabeZeile(
         pnlContent,
         {"pnlVolumenstrom", "lblVolumenstrom", "lblBezSpitze", "edtVolumenstromVal", "lblEinhVolumenstrom"},
-        QRect(0, 79, BREITE, ZEILE), etFloat, 1);
+        QRect(0, 79, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
     bindeEingaben();
     setzeHilfetexte();

@@ -14,7 +14,6 @@ const t_LocalizedString TEXT_MIN{647, QStringLiteral("min. Wassertemperatur im S
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 constexpr int ZEILE = 35;
-constexpr int BREITE = 400;
 
 } // namespace
 
@@ -28,21 +27,21 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
-    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, BREITE, 96));
+    pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, PANEL_BREITE, 96));
     wasserMax = neueEingabeZeile(pnlTemperaturen,
                                  {"pnlWasserMaxTemperatur", "lblWasserMaxTemperatur", "lblBezMaxWasser",
                                   "edtWasserMaxTemperaturVal", "lblEinhWasserMaxTemperatur"},
-                                 QRect(0, 9, BREITE, ZEILE), etFloat, 1);
+                                 QRect(0, 9, PANEL_BREITE, ZEILE), etFloat, 1);
     wasserMin = neueEingabeZeile(pnlTemperaturen,
                                  {"pnlWasserMinTemperatur", "lblWasserMinTemperatur", "lblBezMinWasser",
                                   "edtWasserMinTemperaturVal", "lblEinhWasserMinTemperatur"},
-                                 QRect(0, 52, BREITE, ZEILE), etFloat, 1);
+                                 QRect(0, 52, PANEL_BREITE, ZEILE), etFloat, 1);
 
-    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 117, BREITE, 41));
+    pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 117, PANEL_BREITE, 41));
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblZeichenAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 8, BREITE, 25));
+                               QRect(0, 8, PANEL_BREITE, 25));
 
     bindeEingaben();
     setzeHilfetexte();

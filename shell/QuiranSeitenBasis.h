@@ -93,6 +93,9 @@ struct TWertZeile {
     QLabel* einheit = nullptr;
 };
 TWertZeile neueWertZeile(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie);
+// The height of an input row and the width of a page's panels, at the design size.
+inline constexpr int ZEILE_HOEHE = 25;
+inline constexpr int PANEL_BREITE = 400;
 // Where the columns of such a row start.
 inline constexpr int ZEILE_SYMBOL_X = 222;
 inline constexpr int ZEILE_EDIT_X = 262;

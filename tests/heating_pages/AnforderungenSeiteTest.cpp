@@ -16,8 +16,6 @@ const QStringList TEILE = {QStringLiteral("pnlFunktion"),    QStringLiteral("chk
                            QStringLiteral("pnlEnthaertung"), QStringLiteral("pnlEntschlammung"),
                            QStringLiteral("pnlGroesse"),     QStringLiteral("pnlVv")};
 
-enum class Manager { Heizung, Partner, Keiner };
-
 TEST_F(AnforderungenSeite, TheControlsFollowThePartItsManagerAndTheExpertMode) {
     const struct {
         t_enumProgrammteil teil;
@@ -42,13 +40,7 @@ TEST_F(AnforderungenSeite, TheControlsFollowThePartItsManagerAndTheExpertMode) {
         {SCHNELLAUSLEGUNG, Manager::Keiner, false, {}},
     };
     for (const auto& f : faelle) {
-        if (f.manager == Manager::Partner)
-            fremderTeil(f.teil);
-        else if (f.manager == Manager::Keiner)
-            teilOhneManager(f.teil);
-        auto s = seite<TfrmHeizungsanlageAnforderungen>(f.teil, true);
-        s->imgExpertModeClick(f.experte);
-        s->aktualisiere();
+        auto s = seiteMit<TfrmHeizungsanlageAnforderungen>(f.teil, f.manager, f.experte);
         EXPECT_EQ(sichtbar(s.get(), TEILE), f.zeilen) << f.teil << " " << int(f.manager) << " " << f.experte;
         if (f.manager == Manager::Keiner) {
             klicke(s->chkAnfTrinkwasser);

@@ -13,8 +13,6 @@ const QStringList ZEILEN = {QStringLiteral("pnlDruck"),         QStringLiteral("
                             QStringLiteral("pnlNachspeise"),    QStringLiteral("edtDruckNachspeise"),
                             QStringLiteral("pnlStrangschema")};
 
-enum class Manager { Heizung, Partner, Keiner };
-
 TEST_F(DrueckeSeite, TheRowsFollowThePartItsManagerAndTheExpertMode) {
     const QStringList alle = {"pnlDruck",         "pnlZulaufdruck",     "pnlMindestbetriebsdruck",
                               "pnlAnsprechdruck", "pnlAnlagenenddruck", "pnlNachspeise"};
@@ -37,13 +35,7 @@ TEST_F(DrueckeSeite, TheRowsFollowThePartItsManagerAndTheExpertMode) {
         {SYSTEMKREIS, Manager::Keiner, false, {}},
     };
     for (const auto& f : faelle) {
-        if (f.manager == Manager::Partner)
-            fremderTeil(f.teil);
-        else if (f.manager == Manager::Keiner)
-            teilOhneManager(f.teil);
-        auto s = seite<TfrmHeizungsanlageDruecke>(f.teil, true);
-        s->imgExpertModeClick(f.experte);
-        s->aktualisiere();
+        auto s = seiteMit<TfrmHeizungsanlageDruecke>(f.teil, f.manager, f.experte);
         EXPECT_EQ(sichtbar(s.get(), ZEILEN), f.zeilen) << f.teil << " " << int(f.manager) << " " << f.experte;
         if (f.teil != HEIZUNGSANLAGE)
             *tools->managerFeld(f.teil) = nullptr;

@@ -68,6 +68,20 @@ protected:
     // as stored text.
     TFremderTeil* fremderTeil(t_enumProgrammteil teil);
     void teilOhneManager(t_enumProgrammteil teil);
+    // Who holds the part's values: the heating plant itself, a manager of another part, or no manager.
+    enum class Manager { Heizung, Partner, Keiner };
+    // The page of the part in the expert mode or not, with the part's manager as given, refreshed.
+    template <class Seite>
+    std::unique_ptr<Seite> seiteMit(t_enumProgrammteil teil, Manager manager, bool experte) {
+        if (manager == Manager::Partner)
+            fremderTeil(teil);
+        else if (manager == Manager::Keiner)
+            teilOhneManager(teil);
+        auto s = seite<Seite>(teil, true);
+        s->imgExpertModeClick(experte);
+        s->aktualisiere();
+        return s;
+    }
 
     // Types text into the edit as a user does and leaves the field.
     static void tippe(TAlignEdit* e, const QString& text);
