@@ -55,8 +55,9 @@ protected:
     TAuslegungsteilBerechnung(TQuiranTools* toolsObject, const TAuslegungsteilArt& art);
 
     // A new, empty place for the next input, owned by this base; its element is written after the
-    // elements of the inputs registered before. A manager binds its input member to it where the member
-    // is declared, so that the order of declaration is the order of the element.
+    // elements of the inputs registered before. A manager binds its input members (references) to their
+    // places in its constructor's initializer list, so that the order the members are declared in is the
+    // order of the element; the types need be complete only there.
     template <class T> std::unique_ptr<T>& eingabe() {
         auto platz = std::make_unique<TPlatz<T>>();
         std::unique_ptr<T>& wert = platz->wert;
