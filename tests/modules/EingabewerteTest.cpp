@@ -9,6 +9,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 
 #include <QFile>
@@ -84,6 +85,9 @@ const QList<t_Klasse>& klassen() {
                                    [](TQuiranTools* t) { return solar(t)->getSystem(); }),
         klasse<TSolaranlageAnforderungen>("solar requirements", SOLARANLAGE, X::anforderungen,
                                           [](TQuiranTools* t) { return solar(t)->getAnforderungen(); }),
+        klasse<TDruckerhoehungAnforderungen>(
+            "booster requirements", DRUCKERHOEHUNG, XmlDruckerhoehung::anforderungen,
+            [](TQuiranTools* t) { return t->getDruckerhoehung()->getAnforderungen(); }),
     };
     return alle;
 }
@@ -112,6 +116,11 @@ const struct {
     {"solar requirements", "membranschutzGewaehlt", 1.0},
     {"solar requirements", "hoehe", 1800.0},
     {"solar requirements", "durchmesser", 700.0},
+    {"booster requirements", "wasserspeicherDruckseite", 0.0},
+    {"booster requirements", "wasserspeicherSaugseite", 0.0},
+    {"booster requirements", "anlageNachDin1988", 0.0},
+    {"booster requirements", "hoehe", 2000.0},
+    {"booster requirements", "durchmesser", 800.0},
 };
 
 class Eingabewerte : public ModulTest {
