@@ -71,8 +71,7 @@ t_DialogueForPermission TQuiranBLL::checkGrenzen(const TQuiranTools* tools, cons
     return result;
 }
 
-void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich,
-                                 std::initializer_list<t_GrenzWert> werte) const {
+void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich, const QList<t_GrenzWert>& werte) const {
     for (const t_GrenzWert& w : werte) {
         const double wert = w.lesen();
         double gebracht = wert;

@@ -55,10 +55,6 @@ public:
     // The TQuiranTools instance; never owned.
     TQuiranTools* tools = nullptr;
 
-protected:
-    t_DialogueForPermission checkGrenzen(const t_Wertgrenzen& grenzen, double& value, quint8 WithDecimals,
-                                         const t_LocalizedString& localizedStringOfValue,
-                                         const t_LocalizedString& localizedStringOfUnit) const;
     // A stored value of an object read from a project file: its element (for the console), how to read
     // it, the limits its setter keeps and the setter.
     struct t_GrenzWert {
@@ -67,12 +63,17 @@ protected:
         t_Wertgrenzen grenzen;
         std::function<void(double)> setzen;
     };
+
+protected:
+    t_DialogueForPermission checkGrenzen(const t_Wertgrenzen& grenzen, double& value, quint8 WithDecimals,
+                                         const t_LocalizedString& localizedStringOfValue,
+                                         const t_LocalizedString& localizedStringOfUnit) const;
     // Each value in turn, read afresh (a setter before may have moved it): one outside its limits as
     // checkGrenzen finds it (NaN included) is reported as damage of the part being loaded, under bereich
     // (meldeLadeverlust), and handed to its setter, which brings it within them as it does with a typed
     // one. A value within its limits is left alone, so that the setters' follow-ups never touch a sound
     // project.
-    void bringeInGrenzen(const t_LocalizedString& bereich, std::initializer_list<t_GrenzWert> werte) const;
+    void bringeInGrenzen(const t_LocalizedString& bereich, const QList<t_GrenzWert>& werte) const;
     int scale(int value) const;
 };
 

@@ -137,6 +137,18 @@ bool TQuiranXmlLeser::wahr(QLatin1String tag, bool vorgabe) const {
     return vorgabe;
 }
 
+void TQuiranXmlLeser::meldeUnbekannte(const QList<QLatin1String>& bekannt) const {
+    if (e < 0)
+        return;
+    for (int k = index->element(e).erstesKind; k >= 0; k = index->element(k).naechstes) {
+        const bool gekannt = std::any_of(bekannt.begin(), bekannt.end(),
+                                         [&](QLatin1String tag) { return index->heisst(k, tag); });
+        if (!gekannt)
+            meldeLadeverlust(tools, *bereich,
+                             QStringLiteral("Unbekanntes Element <%1>").arg(index->name(k).left(40)));
+    }
+}
+
 QList<TQuiranXmlLeser> TQuiranXmlLeser::eintraege(QLatin1String liste, QLatin1String eintrag) const {
     return eintraege(liste, eintrag, *bereich);
 }

@@ -55,6 +55,10 @@ public:
     // The element's own content as an integer, as ganzzahl reads one: the entries of a list of numbers.
     int alsGanzzahl(int vorgabe = 0) const;
 
+    // Reports every child element whose name bekannt does not hold, as damage under the reader's area: a
+    // misspelt element would otherwise read as its default without a word.
+    void meldeUnbekannte(const QList<QLatin1String>& bekannt) const;
+
     // The entries eintrag of the child list liste, in order. A list that is damaged, or holds an
     // element of another kind, is reported and read as empty, so that it costs the load nothing else.
     QList<TQuiranXmlLeser> eintraege(QLatin1String liste, QLatin1String eintrag) const;

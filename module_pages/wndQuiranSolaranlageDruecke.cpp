@@ -10,10 +10,6 @@
 
 namespace {
 
-const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("statischer Druck")};
-const t_LocalizedString TEXT_DRUCKDIFF{1637, QStringLiteral("Differenzdruck der Umwälzpumpe")};
-const t_LocalizedString TEXT_MINDESTBETRIEB{1707, QStringLiteral("Mindestbetriebsdruck")};
-const t_LocalizedString TEXT_ANSPRECH{1709, QStringLiteral("Ansprechdruck SV")};
 const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pressure")};
 const t_LocalizedString TEXT_VERDAMPFUNG{985, QStringLiteral("Verdampfung verhindern bis")};
 const t_LocalizedString TEXT_TEMPERATUR{964, QStringLiteral("Temperatur")};
@@ -64,6 +60,7 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
 
     lblGboVerdampfung =
         makeGroupBoxWithPanel(pnlVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG), FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -86,16 +83,15 @@ TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
 
 void TfrmSolaranlageDruecke::bindeEingaben() {
     using D = TSolaranlageDruecke;
+    namespace X = XmlSolaranlage;
     // A value left as it stands calls no setter, so that leaving a field keeps a derived pressure derived.
-    bindeZahl(statisch.edt, &D::getStatisch, &D::setStatisch, TUebernahme::WennGeaendert);
-    bindeZahl(druckDiffUmwaelz.edt, &D::getDruckDiffUmwaelz, &D::setDruckDiffUmwaelz,
-              TUebernahme::WennGeaendert);
-    bindeZahl(
-        mindestbetrieb.edt, &D::getMindestbetrieb,
-        [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }, TUebernahme::WennGeaendert);
-    bindeZahl(
-        ansprech.edt, &D::getAnsprech, [](D& d, double v) { return d.setAnsprech(v, false); },
-        TUebernahme::WennGeaendert);
+    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
+        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    };
+    zeile(statisch, X::statisch);
+    zeile(druckDiffUmwaelz, X::druckdiffUmwaelz);
+    zeile(mindestbetrieb, X::mindestbetrieb);
+    zeile(ansprech, X::ansprech);
     // The one question of the page: repeated with the user's consent.
     bindeZahl(
         anlagenend.edt, &D::getAnlagenend,
@@ -116,26 +112,12 @@ void TfrmSolaranlageDruecke::bindeEingaben() {
 }
 
 void TfrmSolaranlageDruecke::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     const auto manuell = [this](bool (TSolaranlageDruecke::*frage)() const) {
         return [this, frage] {
             const TSolaranlageDruecke* d = modell();
             return d && (d->*frage)();
         };
     };
-    hilfe->setze({statisch.caption, statisch.symbol, statisch.edt, statisch.einheit},
-                 {TEXT_STATISCH, {2850, QStringLiteral("Hilfetext Ruhedruck")}, {}});
-    hilfe->setze(
-        {druckDiffUmwaelz.caption, druckDiffUmwaelz.symbol, druckDiffUmwaelz.edt, druckDiffUmwaelz.einheit},
-        {TEXT_DRUCKDIFF, {2042, QStringLiteral("Hilfetext Differenzdruck")}, {}});
-    hilfe->setze({mindestbetrieb.caption, mindestbetrieb.symbol, mindestbetrieb.edt, mindestbetrieb.einheit},
-                 {TEXT_MINDESTBETRIEB,
-                  {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
-                  manuell(&TSolaranlageDruecke::isManualMindestbetrieb)});
-    hilfe->setze({ansprech.caption, ansprech.symbol, ansprech.edt, ansprech.einheit},
-                 {TEXT_ANSPRECH,
-                  {3227, QStringLiteral("Hilfetext Ansprechdruck")},
-                  manuell(&TSolaranlageDruecke::isManualAnsprech)});
     hilfe->setze({anlagenend.caption, anlagenend.symbol, anlagenend.edt, anlagenend.einheit},
                  {TEXT_ANLAGENEND,
                   {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
@@ -177,13 +159,10 @@ void TfrmSolaranlageDruecke::initTranslation() {
     setWindowTitle(titel);
     setSchrittHeadline(titel);
     changeGroupBoxText(pnlVerdampfung, lblGboVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG));
-    statisch.caption->setText(getLocalizedTextRec(TEXT_STATISCH));
+    uebersetzeZeilen();
     statisch.symbol->setText(getLocalizedText(2969, QStringLiteral("pst")));
-    druckDiffUmwaelz.caption->setText(getLocalizedTextRec(TEXT_DRUCKDIFF));
     druckDiffUmwaelz.symbol->setText(getLocalizedText(2987, QStringLiteral("dpp")));
-    mindestbetrieb.caption->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
     mindestbetrieb.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
-    ansprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
     ansprech.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
     anlagenend.caption->setText(getLocalizedTextRec(TEXT_ANLAGENEND));
     anlagenend.symbol->setText(getLocalizedText(793, QStringLiteral("pe")));
@@ -193,8 +172,7 @@ void TfrmSolaranlageDruecke::initTranslation() {
     verdampfungsdruck.caption->setText(getLocalizedTextRec(TEXT_VERDAMPFUNGSDRUCK));
     verdampfungsdruck.symbol->setText(getLocalizedText(792, QStringLiteral("pd")));
     lblVerdampfungsart->setText(getLocalizedText(575, QStringLiteral("keine Verdampfung")));
-    for (QLabel* l : {statisch.einheit, druckDiffUmwaelz.einheit, mindestbetrieb.einheit, ansprech.einheit,
-                      anlagenend.einheit, verdampfungsdruck.einheit})
+    for (QLabel* l : {anlagenend.einheit, verdampfungsdruck.einheit})
         l->setText(getLocalizedTextRec(EINHEIT_BAR));
 }
 

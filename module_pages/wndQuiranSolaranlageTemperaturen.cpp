@@ -8,13 +8,6 @@
 
 #include <QLabel>
 
-namespace {
-
-const t_LocalizedString TEXT_STILLSTAND{950, QStringLiteral("Stillstandstemperatur")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
-
-} // namespace
-
 TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                          t_enumProgrammteil programmteil,
                                                          bool formularIsErgebnis, bool withExpertenmodus)
@@ -43,16 +36,13 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
                                QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
     using T = TSolaranlageTemperaturen;
-    bindeZahl(stillstand.edt, &T::getStillstand, &T::setStillstand, TUebernahme::WennGeaendert);
-    bindeZahl(frostschutz.edt, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::WennGeaendert);
+    namespace X = XmlSolaranlage;
+    hilfe = new THilfetexte(this, true);
+    bindeZeile(stillstand, T::eingabewerte().feld(X::stillstand), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(frostschutz, T::eingabewerte().feld(X::frostschutz), TUebernahme::WennGeaendert, hilfe);
     bindeZahl(minSystemtemperatur.edt, &T::getMinSystemtemperatur, &T::setMinSystemtemperatur,
               TUebernahme::WennGeaendert);
 
-    hilfe = new THilfetexte(this, true);
-    hilfe->setze({stillstand.caption, stillstand.edt, stillstand.einheit},
-                 {TEXT_STILLSTAND, {2038, QStringLiteral("Hilfetext Stillstandstemp.")}, {}});
-    hilfe->setze({frostschutz.caption, frostschutz.edt, frostschutz.einheit},
-                 {TEXT_FROSTSCHUTZ, {2083, QStringLiteral("Hilfetext Frostschutz")}, {}});
     hilfe->setze({minSystemtemperatur.caption, minSystemtemperatur.edt, minSystemtemperatur.einheit},
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},
@@ -81,16 +71,13 @@ void TfrmSolaranlageTemperaturen::initTranslation() {
     const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    stillstand.caption->setText(getLocalizedTextRec(TEXT_STILLSTAND));
-    frostschutz.caption->setText(getLocalizedTextRec(TEXT_FROSTSCHUTZ));
+    uebersetzeZeilen();
     minSystemtemperatur.caption->setText(getLocalizedText(646, QStringLiteral("min. Systemtemp.")));
     minSystemtemperatur.symbol->setText(getLocalizedText(2974, QStringLiteral("tsmin")));
     ausdehnung.caption->setText(getLocalizedText(1338, QStringLiteral("Ausdehnung")));
     ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
-    for (QLabel* l : {stillstand.einheit, minSystemtemperatur.einheit})
-        l->setText(getLocalizedTextRec(EINHEIT_GRAD));
-    for (QLabel* l : {frostschutz.einheit, ausdehnung.einheit})
-        l->setText(getLocalizedTextRec(EINHEIT_PROZENT));
+    minSystemtemperatur.einheit->setText(getLocalizedTextRec(EINHEIT_GRAD));
+    ausdehnung.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));
 }
 
 void TfrmSolaranlageTemperaturen::showForm() {

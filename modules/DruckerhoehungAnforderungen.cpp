@@ -17,12 +17,36 @@ const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 
 } // namespace
 
+const TDruckerhoehungAnforderungen::Eingabewerte& TDruckerhoehungAnforderungen::eingabewerte() {
+    using A = TDruckerhoehungAnforderungen;
+    using W = t_DruckerhoehungAnforderungsWerte;
+    using E = Eingabewerte;
+    const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, {}, GRENZEN_ABMESSUNG).angezeigt(0);
+    };
+    static const E tabelle{
+        E::schalter(&W::wasserspeicherDruckseite, X::wasserspeicherDruckseite,
+                    [](A& a, double v) { return a.setWasserspeicherDruckseite(v != 0.0); }),
+        // The stored wish, so that it comes back once the station allows a suction-side vessel again.
+        E::schalter(&W::wasserspeicherSaugseite, X::wasserspeicherSaugseite,
+                    [](A& a, double v) { return a.setWasserspeicherSaugseite(v != 0.0); }),
+        E::schalter(&W::anlageNachDin1988, X::anlageNachDin1988,
+                    [](A& a, double v) { return a.setAnlageNachDin1988(v != 0.0); }),
+        E::ganzzahl(&W::hoehe, abmessung(X::hoehe, {521, QStringLiteral("Höhe")}),
+                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        E::ganzzahl(&W::durchmesser, abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
+                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+    };
+    return tabelle;
+}
+
 TDruckerhoehungAnforderungen::TDruckerhoehungAnforderungen(
     TQuiranTools* toolsObject, bool wasserspeicherDruckseite, bool wasserspeicherSaugseite,
     bool anlageNachDin1988, int hoehe, int durchmesser, bool ersterAufruf, TDruckerhoehungEingabe* objEingabe,
     TDruckerhoehungDruecke* objDruecke)
-    : wasserspeicherDruckseite(wasserspeicherDruckseite), anlageNachDin1988(anlageNachDin1988),
-      objEingabe(objEingabe), objDruecke(objDruecke) {
+    : objEingabe(objEingabe), objDruecke(objDruecke) {
+    this->wasserspeicherDruckseite = wasserspeicherDruckseite;
+    this->anlageNachDin1988 = anlageNachDin1988;
     addObj(toolsObject);
     if (ersterAufruf) {
         setWasserspeicherSaugseite(wasserspeicherSaugseite);
@@ -43,21 +67,14 @@ TDruckerhoehungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& 
     Q_UNUSED(einsatzbereich);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::anforderungen);
+    const t_DruckerhoehungAnforderungsWerte w = eingabewerte().lade(c);
     return std::make_unique<TDruckerhoehungAnforderungen>(
-        toolsObject, c.wahr(X::wasserspeicherDruckseite), c.wahr(X::wasserspeicherSaugseite),
-        c.wahr(X::anlageNachDin1988), c.ganzzahl(X::hoehe), c.ganzzahl(X::durchmesser), starteAnwendung,
-        objEingabe, objDruecke);
+        toolsObject, w.wasserspeicherDruckseite, w.wasserspeicherSaugseite, w.anlageNachDin1988, w.hoehe,
+        w.durchmesser, starteAnwendung, objEingabe, objDruecke);
 }
 
 QString TDruckerhoehungAnforderungen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::wasserspeicherDruckseite, wasserspeicherDruckseite);
-    // The stored wish, so that it comes back once the station allows a suction-side vessel again.
-    TVizuruz::addXML(xml, X::wasserspeicherSaugseite, wasserspeicherSaugseite);
-    TVizuruz::addXML(xml, X::anlageNachDin1988, anlageNachDin1988);
-    TVizuruz::addXML(xml, X::hoehe, hoehe);
-    TVizuruz::addXML(xml, X::durchmesser, durchmesser);
-    return TVizuruz::xmlTag(X::anforderungen, xml, false);
+    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
 }
 
 bool TDruckerhoehungAnforderungen::getWasserspeicherSaugseite(bool forSaving) const {
@@ -87,24 +104,19 @@ t_DialogueForPermission TDruckerhoehungAnforderungen::setAnlageNachDin1988(bool 
 }
 
 void TDruckerhoehungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, {{X::hoehe, [this] { return double(hoehe); }, GRENZEN_ABMESSUNG,
-                               [this](double v) { setHoehe(doubleToIntSafe(v)); }},
-                              {X::durchmesser, [this] { return double(durchmesser); }, GRENZEN_ABMESSUNG,
-                               [this](double v) { setDurchmesser(doubleToIntSafe(v)); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TDruckerhoehungAnforderungen::setHoehe(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {521, QStringLiteral("Höhe")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
     hoehe = rundeZuInteger(v);
     return D;
 }
 
 t_DialogueForPermission TDruckerhoehungAnforderungen::setDurchmesser(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {391, QStringLiteral("Durchmesser")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
     durchmesser = rundeZuInteger(v);
     return D;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
@@ -10,12 +11,23 @@
 class TDruckerhoehungEingabe;
 class TDruckerhoehungDruecke;
 
+struct t_DruckerhoehungAnforderungsWerte {
+    bool wasserspeicherDruckseite = false;
+    bool wasserspeicherSaugseite = false;
+    bool anlageNachDin1988 = false;
+    int hoehe = 0;
+    int durchmesser = 0;
+};
+
 // What the booster station asks for: a vessel on the pressure side (fewer switchings), one on the
 // suction side (smaller pressure swings in the house connection), whether the plant follows DIN 1988, and
 // the largest vessel height and diameter in mm. A suction-side vessel needs a station fed straight from
 // the supply line and a mains' minimum above 1 bar.
-class TDruckerhoehungAnforderungen : public TQuiranBLL {
+class TDruckerhoehungAnforderungen : public TQuiranBLL, private t_DruckerhoehungAnforderungsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TDruckerhoehungAnforderungen, t_DruckerhoehungAnforderungsWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // objEingabe, objDruecke: the part's station and pressures, not owned, may be nullptr.
     TDruckerhoehungAnforderungen(TQuiranTools* toolsObject, bool wasserspeicherDruckseite,
                                  bool wasserspeicherSaugseite, bool anlageNachDin1988, int hoehe,
@@ -47,11 +59,7 @@ public:
     t_DialogueForPermission setDurchmesser(int value);
 
 private:
-    bool wasserspeicherDruckseite = false;
-    bool wasserspeicherSaugseite = false;
-    bool anlageNachDin1988 = false;
-    int hoehe = 0;
-    int durchmesser = 0;
+    friend Eingabewerte;
     TDruckerhoehungEingabe* objEingabe = nullptr;
     TDruckerhoehungDruecke* objDruecke = nullptr;
 };

@@ -11,6 +11,32 @@ const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 
 } // namespace
 
+const TSolaranlageAnforderungen::Eingabewerte& TSolaranlageAnforderungen::eingabewerte() {
+    using A = TSolaranlageAnforderungen;
+    using W = t_SolaranlageAnforderungsWerte;
+    using E = Eingabewerte;
+    const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
+        t_Eingabewert w{tag, std::move(name), EINHEIT_MM, {}, GRENZEN_ABMESSUNG};
+        w.anzeige = 0;
+        return w;
+    };
+    static const E tabelle{
+        // The stored ordinal is a byte: its low byte names the kind.
+        E::auswahl(
+            &W::membranschutzGewaehlt, X::membranschutzGewaehlt,
+            [](int ordinal) { return membranschutzAus(ordinal & 0xFF); },
+            [](A& a, double v) {
+                a.setMembranschutzGewaehlt(membranschutzAus(int(v)));
+                return keinDialog;
+            }),
+        E::ganzzahl(&W::hoehe, abmessung(X::hoehe, {521, QStringLiteral("Höhe")}),
+                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        E::ganzzahl(&W::durchmesser, abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
+                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+    };
+    return tabelle;
+}
+
 TSolaranlageAnforderungen::TSolaranlageAnforderungen(TQuiranTools* toolsObject,
                                                      t_enumMembranschutz membranschutzGewaehlt, int hoehe,
                                                      int durchmesser, bool ersterAufruf) {
@@ -35,19 +61,17 @@ TSolaranlageAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xml
                                    t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::anforderungen);
-    // The stored ordinal is a byte: its low byte names the kind.
-    const int ordinal = c.ganzzahl(X::membranschutzGewaehlt) & 0xFF;
-    const int hoehe = c.ganzzahl(X::hoehe);
-    return std::make_unique<TSolaranlageAnforderungen>(toolsObject, membranschutzAus(ordinal), hoehe,
-                                                       c.ganzzahl(X::durchmesser), starteAnwendung);
+    const t_SolaranlageAnforderungsWerte w = eingabewerte().lade(c);
+    return std::make_unique<TSolaranlageAnforderungen>(toolsObject, w.membranschutzGewaehlt, w.hoehe,
+                                                       w.durchmesser, starteAnwendung);
 }
 
 QString TSolaranlageAnforderungen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::membranschutzGewaehlt, int(membranschutzGewaehlt));
-    TVizuruz::addXML(xml, X::hoehe, hoehe);
-    TVizuruz::addXML(xml, X::durchmesser, durchmesser);
-    return TVizuruz::xmlTag(X::anforderungen, xml, false);
+    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
+}
+
+void TSolaranlageAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 void TSolaranlageAnforderungen::setMembranschutzGewaehlt(t_enumMembranschutz value) {
@@ -56,16 +80,14 @@ void TSolaranlageAnforderungen::setMembranschutzGewaehlt(t_enumMembranschutz val
 
 t_DialogueForPermission TSolaranlageAnforderungen::setHoehe(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {521, QStringLiteral("Höhe")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
     hoehe = rundeZuInteger(v);
     return D;
 }
 
 t_DialogueForPermission TSolaranlageAnforderungen::setDurchmesser(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {391, QStringLiteral("Durchmesser")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
     durchmesser = rundeZuInteger(v);
     return D;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungTemperaturen.h"
 
@@ -8,10 +9,18 @@
 
 #include <memory>
 
+struct t_SolaranlageAnforderungsWerte {
+    t_enumMembranschutz membranschutzGewaehlt = VORSCHALTGEFAESS;
+    int hoehe = 0;
+    int durchmesser = 0;
+};
+
 // What the solar plant asks of its vessel: how the membrane is kept from the hot fluid (a pre-vessel, or
 // other measures), and the largest height and diameter in mm that fit the plant room.
-class TSolaranlageAnforderungen : public TQuiranBLL {
+class TSolaranlageAnforderungen : public TQuiranBLL, private t_SolaranlageAnforderungsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSolaranlageAnforderungen, t_SolaranlageAnforderungsWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
 
     // From the template (ersterAufruf) the values pass through the setters; from a stored project they
@@ -35,8 +44,9 @@ public:
     // The kind of protection of a stored ordinal: the pre-vessel for any number but the two kinds.
     static t_enumMembranschutz membranschutzAus(int ordinal);
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    t_enumMembranschutz membranschutzGewaehlt = VORSCHALTGEFAESS;
-    int hoehe = 0;
-    int durchmesser = 0;
+    friend Eingabewerte;
 };

@@ -54,38 +54,10 @@ void TSolaranlageBerechnung::nachErstellung(bool starteAnwendung, const QString&
 void TSolaranlageBerechnung::pruefeGeladeneWerte() {
     namespace X = XmlSolaranlage;
     const auto bereich = [](QLatin1String tag) { return bereichDesElements(SOLARANLAGE, QString(tag)); };
-    using T = TSolaranlageTemperaturen;
-    T* t = inputTemperaturen.get();
-    bringeInGrenzen(bereich(X::temperaturen),
-                    {{X::stillstand, [t] { return t->getStillstand(); }, T::GRENZEN_STILLSTAND,
-                      [t](double v) { t->setStillstand(v); }},
-                     {X::verdampfung, [t] { return t->getVerdampfungstemperatur(); }, T::GRENZEN_VERDAMPFUNG,
-                      [t](double v) { t->setVerdampfungstemperatur(v); }},
-                     {X::frostschutz, [t] { return t->getFrostschutz(); }, T::GRENZEN_FROSTSCHUTZ,
-                      [t](double v) { t->setFrostschutz(v); }}});
-    using D = TSolaranlageDruecke;
-    D* d = inputDruecke.get();
-    bringeInGrenzen(bereich(X::druecke),
-                    {{X::statisch, [d] { return d->getStatisch(); }, D::GRENZEN_STATISCH,
-                      [d](double v) { d->setStatisch(v); }},
-                     {X::druckdiffUmwaelz, [d] { return d->getDruckDiffUmwaelz(); }, D::GRENZEN_DRUCKDIFF,
-                      [d](double v) { d->setDruckDiffUmwaelz(v); }},
-                     {X::mindestbetrieb, [d] { return d->getMindestbetrieb(); }, D::GRENZEN_MINDESTBETRIEB,
-                      [d](double v) { d->setMindestbetrieb(v, false, 1); }},
-                     {X::ansprech, [d] { return d->getAnsprech(); }, D::GRENZEN_ANSPRECH,
-                      [d](double v) { d->setAnsprech(v, false); }},
-                     {X::anlagenend, [d] { return d->getAnlagenend(); }, D::GRENZEN_ANLAGENEND,
-                      [d](double v) { d->setAnlagenend(v, true, false); }}});
-    using S = TSolaranlageSystem;
-    S* s = inputSystem.get();
-    bringeInGrenzen(bereich(X::system), {{X::rohrleitungsinhalt, [s] { return s->getRohrleitungsinhalt(); },
-                                          S::GRENZEN_INHALT, [s](double v) { s->setRohrleitungsinhalt(v); }},
-                                         {X::uebertragerinhalt, [s] { return s->getUebertragerinhalt(); },
-                                          S::GRENZEN_INHALT, [s](double v) { s->setUebertragerinhalt(v); }},
-                                         {X::pufferspeicher, [s] { return s->getPufferspeicher(); },
-                                          S::GRENZEN_INHALT, [s](double v) { s->setPufferspeicher(v); }},
-                                         {X::sonstigerInhalt, [s] { return s->getSonstigerinhalt(); },
-                                          S::GRENZEN_INHALT, [s](double v) { s->setSonstigerInhalt(v); }}});
+    inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
+    inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
+    TSolaranlageSystem* s = inputSystem.get();
+    s->pruefeGeladeneWerte(bereich(X::system));
     using K = TSolaranlageKollektorElement;
     for (int i = 0; i < s->anzahlKollektorElemente(); ++i) {
         K* k = s->getKollektorElement(i);
@@ -94,13 +66,7 @@ void TSolaranlageBerechnung::pruefeGeladeneWerte() {
                                                   {X::inhalt, [k] { return k->getInhalt(); },
                                                    K::GRENZEN_INHALT, [k](double v) { k->setInhalt(v); }}});
     }
-    using A = TSolaranlageAnforderungen;
-    A* a = inputAnforderungen.get();
-    bringeInGrenzen(bereich(X::anforderungen),
-                    {{X::hoehe, [a] { return double(a->getHoehe()); }, A::GRENZEN_ABMESSUNG,
-                      [a](double v) { a->setHoehe(doubleToIntSafe(v)); }},
-                     {X::durchmesser, [a] { return double(a->getDurchmesser()); }, A::GRENZEN_ABMESSUNG,
-                      [a](double v) { a->setDurchmesser(doubleToIntSafe(v)); }}});
+    inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
 void TSolaranlageBerechnung::setNeuesSystem(std::unique_ptr<TSolaranlageSystem> systemNeu) {

@@ -18,6 +18,7 @@ namespace {
 namespace X = XmlSolaranlage;
 
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
+constexpr double MAX_STATISCH_MIT_PUMPE = 6.8;
 // The lowest evaporation temperature: the lowering ends there.
 constexpr double TIEFSTE_VERDAMPFUNG = 100.0;
 // The least pressure ratio (pe + 1) / (p0 + 1) of a vessel.
@@ -25,8 +26,51 @@ constexpr double DRUCKVERHAELTNIS = 1.25;
 
 } // namespace
 
+const TSolaranlageDruecke::Eingabewerte& TSolaranlageDruecke::eingabewerte() {
+    using D = TSolaranlageDruecke;
+    using W = t_SolaranlageDruckWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::statisch,
+                t_Eingabewert(X::statisch, {948, QStringLiteral("statischer Druck")}, EINHEIT_BAR,
+                              {2850, QStringLiteral("Hilfetext Ruhedruck")}, GRENZEN_STATISCH),
+                &D::setStatisch),
+        E::zahl(&W::druckDiffUmwaelz,
+                t_Eingabewert(X::druckdiffUmwaelz,
+                              {364, QStringLiteral("Pressure differential of the circulation pump")},
+                              EINHEIT_BAR, {2042, QStringLiteral("Hilfetext Differenzdruck")},
+                              GRENZEN_DRUCKDIFF)
+                    .beschriftet({1637, QStringLiteral("Differenzdruck der Umwälzpumpe")}),
+                &D::setDruckDiffUmwaelz),
+        E::vorschlag(&W::mindestbetrieb,
+                     t_Eingabewert(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                                   EINHEIT_BAR, {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
+                                   GRENZEN_MINDESTBETRIEB)
+                         .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
+                     [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }),
+        E::vorschlag(&W::ansprech,
+                     t_Eingabewert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                                   EINHEIT_BAR, {3227, QStringLiteral("Hilfetext Ansprechdruck")},
+                                   GRENZEN_ANSPRECH)
+                         .beschriftet({1709, QStringLiteral("Ansprechdruck SV")}),
+                     [](D& d, double v) { return d.setAnsprech(v, false); }),
+        // The page asks the user's consent for pe; after a load it is taken as it stands.
+        E::vorschlag(&W::anlagenend,
+                     t_Eingabewert(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
+                                   EINHEIT_BAR, {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
+                                   GRENZEN_ANLAGENEND),
+                     [](D& d, double v) { return d.setAnlagenend(v, true, false); }),
+        E::schalter(&W::expertenmodus, X::expertenmodus,
+                    [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
+        E::vonHand(&W::mindestbetrieb, X::mindestbetriebManuell),
+        E::vonHand(&W::ansprech, X::ansprechManuell),
+        E::vonHand(&W::anlagenend, X::anlagenendManuell),
+    };
+    return tabelle;
+}
+
 bool istStatischMitPumpeErlaubt(double statisch, double pumpe) {
-    return statisch + pumpe - 0.0001 <= 6.8;
+    return statisch + pumpe - 0.0001 <= MAX_STATISCH_MIT_PUMPE;
 }
 
 double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0) {
@@ -43,9 +87,11 @@ double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0) {
 
 TSolaranlageDruecke::TSolaranlageDruecke(TQuiranTools* toolsObject, const t_Werte& werte,
                                          t_enumProgrammteil auslegenFuer, bool ersterAufruf)
-    : manualMindestbetrieb(werte.manualMindestbetrieb), manualAnsprech(werte.manualAnsprech),
-      manualAnlagenend(werte.manualAnlagenend), expertenmodus(werte.expertenmodus),
-      auslegenFuer(auslegenFuer) {
+    : auslegenFuer(auslegenFuer) {
+    mindestbetrieb.manuell = werte.mindestbetrieb.manuell;
+    ansprech.manuell = werte.ansprech.manuell;
+    anlagenend.manuell = werte.anlagenend.manuell;
+    expertenmodus = werte.expertenmodus;
     addObj(toolsObject);
     if (ersterAufruf) {
         setStatisch(werte.statisch);
@@ -56,9 +102,9 @@ TSolaranlageDruecke::TSolaranlageDruecke(TQuiranTools* toolsObject, const t_Wert
             werte.mindestbetrieb > 0.0 ? werte.mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
         setAnsprech(werte.ansprech, false);
         setAnlagenend(TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer), true, true);
-        manualMindestbetrieb = false;
-        manualAnsprech = false;
-        manualAnlagenend = false;
+        mindestbetrieb.manuell = false;
+        ansprech.manuell = false;
+        anlagenend.manuell = false;
         return;
     }
     const auto null = [](double v) { return istGleich(v, 0.0, QUIRAN_EPS); };
@@ -82,9 +128,9 @@ TSolaranlageDruecke::TSolaranlageDruecke(TQuiranTools* toolsObject, const t_Wert
         setAnlagenend(TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer), true, true);
     else
         anlagenend = werte.anlagenend;
-    manualMindestbetrieb = werte.manualMindestbetrieb;
-    manualAnsprech = werte.manualAnsprech;
-    manualAnlagenend = werte.manualAnlagenend;
+    mindestbetrieb.manuell = werte.mindestbetrieb.manuell;
+    ansprech.manuell = werte.ansprech.manuell;
+    anlagenend.manuell = werte.anlagenend.manuell;
 }
 
 std::unique_ptr<TSolaranlageDruecke> TSolaranlageDruecke::loadXML(TQuiranTools* toolsObject,
@@ -93,31 +139,16 @@ std::unique_ptr<TSolaranlageDruecke> TSolaranlageDruecke::loadXML(TQuiranTools* 
                                                                   t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::druecke);
-    t_Werte w;
-    w.statisch = c.zahl(X::statisch);
-    w.druckDiffUmwaelz = c.zahl(X::druckdiffUmwaelz);
-    w.mindestbetrieb = c.zahl(X::mindestbetrieb);
-    w.ansprech = c.zahl(X::ansprech);
-    w.anlagenend = c.zahl(X::anlagenend);
-    w.expertenmodus = c.wahr(X::expertenmodus);
-    w.manualMindestbetrieb = c.wahr(X::mindestbetriebManuell);
-    w.manualAnsprech = c.wahr(X::ansprechManuell);
-    w.manualAnlagenend = c.wahr(X::anlagenendManuell);
-    return std::make_unique<TSolaranlageDruecke>(toolsObject, w, einsatzbereich, starteAnwendung);
+    return std::make_unique<TSolaranlageDruecke>(toolsObject, eingabewerte().lade(c), einsatzbereich,
+                                                 starteAnwendung);
 }
 
 QString TSolaranlageDruecke::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::statisch, statisch, 9);
-    TVizuruz::addXML(xml, X::druckdiffUmwaelz, druckDiffUmwaelz, 9);
-    TVizuruz::addXML(xml, X::mindestbetrieb, mindestbetrieb, 9);
-    TVizuruz::addXML(xml, X::ansprech, ansprech, 9);
-    TVizuruz::addXML(xml, X::anlagenend, anlagenend, 9);
-    TVizuruz::addXML(xml, X::expertenmodus, expertenmodus);
-    TVizuruz::addXML(xml, X::mindestbetriebManuell, manualMindestbetrieb);
-    TVizuruz::addXML(xml, X::ansprechManuell, manualAnsprech);
-    TVizuruz::addXML(xml, X::anlagenendManuell, manualAnlagenend);
-    return TVizuruz::xmlTag(X::druecke, xml, false);
+    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
+}
+
+void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 TSolaranlageTemperaturen* TSolaranlageDruecke::temperaturen() const {
@@ -185,47 +216,48 @@ t_DialogueForPermission TSolaranlageDruecke::ungueltigerWert() const {
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {
-    setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : eSolarMindestbetriebsdruck(false), false, 1);
+    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), false, 1);
 }
 
 void TSolaranlageDruecke::wendeAnsprechAn() {
-    if (manualAnsprech)
+    if (ansprech.manuell)
         setAnsprech(ansprech, false);
     else
         setAnsprech(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), true);
 }
 
 void TSolaranlageDruecke::wendeAnlagenendAn() {
-    setAnlagenend(manualAnlagenend ? anlagenend
-                                   : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
+    setAnlagenend(anlagenend.manuell ? anlagenend
+                                     : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
                   true, true);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_STATISCH, value, 1, {948, QStringLiteral("statischer Druck")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::statisch), value);
     if (!istStatischMitPumpeErlaubt(value, druckDiffUmwaelz))
         return ungueltigerWert();
     if (!istGleich(value, statisch, QUIRAN_EPS)) {
         statisch = value;
-        setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
+        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
+                          1);
     }
     return D;
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_DRUCKDIFF, value, 1,
-                     {364, QStringLiteral("Pressure differential of the circulation pump")}, EINHEIT_BAR);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::druckdiffUmwaelz), value);
     if (istStatischMitPumpeErlaubt(statisch, value))
         druckDiffUmwaelz = value;
-    setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
+    else if (!istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz))
+        // A stored differential the static pressure never allowed (a damaged file) would stay beyond every
+        // limit: it becomes the largest the static pressure allows.
+        druckDiffUmwaelz = std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0);
+    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
     return D;
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, bool intern, int decimals) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_MINDESTBETRIEB, value, 1,
-                                             {1355, QStringLiteral("Mindestbetriebsdruck")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
     const double m = eSolarMindestbetriebsdruck(!intern);
     if (istKleiner(value, m)) {
         const bool gesehen = decimals >= 0 && std::abs(value - m) < std::pow(10.0, -decimals) / 2.0;
@@ -236,7 +268,7 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
     bool gespeichert = false;
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
         mindestbetrieb = value;
-        manualMindestbetrieb = !istGleich(value, eSolarMindestbetriebsdruck(false), QUIRAN_EPS);
+        mindestbetrieb.manuell = !istGleich(value, eSolarMindestbetriebsdruck(false), QUIRAN_EPS);
         gespeichert = true;
     }
     if (gespeichert || intern)
@@ -245,8 +277,7 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool internCalculate) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_ANSPRECH, value, 1, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value);
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
     } else {
@@ -260,7 +291,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
     }
     if (!istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
-        manualAnsprech = !istGleich(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), QUIRAN_EPS);
+        ansprech.manuell = !istGleich(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), QUIRAN_EPS);
     }
     wendeAnlagenendAn();
     return D;
@@ -268,8 +299,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
 
 t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool permissionIfNecessary,
                                                            bool internCalculate) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_ANLAGENEND, value, 1,
-                                             {231, QStringLiteral("Installation end pressure")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
@@ -297,7 +327,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
     }
     if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
         anlagenend = value;
-        manualAnlagenend = !istGleich(e, value, QUIRAN_EPS);
+        anlagenend.manuell = !istGleich(e, value, QUIRAN_EPS);
     }
     return D;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -10,6 +11,17 @@
 
 class QPainter;
 class TSolaranlageTemperaturen;
+
+// The stored values of the pressures: p0, psv and pe are proposed from the one before them until typed
+// by hand.
+struct t_SolaranlageDruckWerte {
+    double statisch = 0.0;
+    double druckDiffUmwaelz = 0.0;
+    TVorschlagswert mindestbetrieb;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
+    bool expertenmodus = false;
+};
 
 // The surcharge on the minimum operating pressure, in bar.
 inline constexpr double mindestbetriebZuschlag = 0.2;
@@ -26,8 +38,10 @@ double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0);
 // stays at most 7 bar: where the sum would exceed it, the evaporation temperature is lowered in steps of
 // 10 K (steam is then accepted in the collectors), never below its lowest 100 °C. p0, psv and pe are each
 // derived from the one before it or entered by hand; a value entered by hand is only checked again.
-class TSolaranlageDruecke : public TQuiranBLL {
+class TSolaranlageDruecke : public TQuiranBLL, private t_SolaranlageDruckWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSolaranlageDruecke, t_SolaranlageDruckWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 6.0};
     static constexpr t_Wertgrenzen GRENZEN_DRUCKDIFF{0.0, 10.0};
     static constexpr t_Wertgrenzen GRENZEN_MINDESTBETRIEB{0.2, 7.0};
@@ -35,17 +49,7 @@ public:
     static constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.5, 9.0};
     static constexpr double MAX_MINDESTBETRIEB = 7.0;
 
-    struct t_Werte {
-        double statisch = 0.0;
-        double druckDiffUmwaelz = 0.0;
-        double mindestbetrieb = 0.0;
-        double ansprech = 0.0;
-        double anlagenend = 0.0;
-        bool manualMindestbetrieb = false;
-        bool manualAnsprech = false;
-        bool manualAnlagenend = false;
-        bool expertenmodus = false;
-    };
+    using t_Werte = t_SolaranlageDruckWerte;
 
     // ersterAufruf (the template): the pressures are derived through the setters, p0 from the vapour
     // pressure of the temperatures already built; otherwise a value of 0 goes through its setter and the
@@ -63,9 +67,9 @@ public:
     double getAnsprech() const { return ansprech; }
     double getAnlagenend() const { return anlagenend; }
     bool getExpertenmodus() const { return expertenmodus; }
-    bool isManualMindestbetrieb() const { return manualMindestbetrieb; }
-    bool isManualAnsprech() const { return manualAnsprech; }
-    bool isManualAnlagenend() const { return manualAnlagenend; }
+    bool isManualMindestbetrieb() const { return mindestbetrieb.manuell; }
+    bool isManualAnsprech() const { return ansprech.manuell; }
+    bool isManualAnlagenend() const { return anlagenend.manuell; }
 
     // The fluid's vapour pressure at the evaporation temperature, in bar gauge; 0 without temperatures.
     double verdampfungsdruck() const;
@@ -90,7 +94,11 @@ public:
     // The level bars pst, p0, pe and psv.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
+    friend Eingabewerte;
     TSolaranlageTemperaturen* temperaturen() const;
     bool pruefeAnsprechdruck(double& psv, double& pe);
     void senkeVerdampfungstemperatur(double um);
@@ -98,15 +106,6 @@ private:
     void wendeAnlagenendAn();
     t_DialogueForPermission ungueltigerWert() const;
 
-    double statisch = 0.0;
-    double druckDiffUmwaelz = 0.0;
-    double mindestbetrieb = 0.0;
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    bool manualMindestbetrieb = false;
-    bool manualAnsprech = false;
-    bool manualAnlagenend = false;
-    bool expertenmodus = false;
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
     // A lowering of the evaporation temperature is under way: the p0 it makes the temperatures apply
     // again must not start another one.

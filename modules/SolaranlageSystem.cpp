@@ -120,6 +120,36 @@ t_DialogueForPermission TSolaranlageKollektorElement::setInhalt(double value) {
 
 // ---- Contents ----------------------------------------------------------------------------------------
 
+const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
+    using S = TSolaranlageSystem;
+    using W = t_SolaranlageInhaltsWerte;
+    using E = Eingabewerte;
+    const auto inhalt = [](QLatin1String tag, t_LocalizedString name) {
+        t_Eingabewert w{tag, std::move(name), EINHEIT_LITER, {}, GRENZEN_INHALT};
+        w.anzeige = 0;
+        return w;
+    };
+    static const E tabelle{
+        {
+            // The collectors' sums, for other readers: the fields are read from their list.
+            E::abgeleitet(X::kollektorinhalt, [](const S& s) { return s.getKollektorinhalt(-1); }),
+            E::abgeleitet(X::kollektorflaeche, [](const S& s) { return s.getKollektorflaeche(-1); }),
+            E::zahl(&W::rohrleitungsinhalt,
+                    inhalt(X::rohrleitungsinhalt, {1630, QStringLiteral("Rohrleitungsinhalt")}),
+                    &S::setRohrleitungsinhalt),
+            E::zahl(&W::pufferspeicher, inhalt(X::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
+                    &S::setPufferspeicher),
+            E::zahl(&W::sonstigerInhalt, inhalt(X::sonstigerInhalt, {937, QStringLiteral("Sonstiges")}),
+                    &S::setSonstigerInhalt),
+            // Its limit message names the heat exchanger's content, not the pipes'.
+            E::zahl(&W::uebertragerinhalt,
+                    inhalt(X::uebertragerinhalt, {2988, QStringLiteral("Wärmeübertragerinhalt")}),
+                    &S::setUebertragerinhalt),
+        },
+        {XmlSystem::dnListe, X::kollektoren}};
+    return tabelle;
+}
+
 TSolaranlageSystem::TSolaranlageSystem(TQuiranTools* toolsObject, double rohrleitungsinhalt,
                                        const t_arrDNLaengen& arrLaengenBeiDNs, double uebertragerinhalt,
                                        double pufferspeicher, double sonstigerInhalt,
@@ -147,13 +177,10 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
                                                                 t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::system);
-    const double rohrleitungsinhalt = c.zahl(X::rohrleitungsinhalt);
-    const t_arrDNLaengen laengen = loadDnListe(c);
-    const double uebertragerinhalt = c.zahl(X::uebertragerinhalt);
-    const double pufferspeicher = c.zahl(X::pufferspeicher);
-    auto system = std::make_unique<TSolaranlageSystem>(
-        toolsObject, rohrleitungsinhalt, laengen, uebertragerinhalt, pufferspeicher,
-        c.zahl(X::sonstigerInhalt), einsatzbereich, starteAnwendung);
+    const t_SolaranlageInhaltsWerte w = eingabewerte().lade(c);
+    auto system = std::make_unique<TSolaranlageSystem>(toolsObject, w.rohrleitungsinhalt, loadDnListe(c),
+                                                       w.uebertragerinhalt, w.pufferspeicher,
+                                                       w.sonstigerInhalt, einsatzbereich, starteAnwendung);
     // An unreadable list loads as empty; the load tells the user before the loss can be saved.
     for (const TQuiranXmlLeser& feld : c.eintraege(X::kollektoren, X::kollektorElement, KOLLEKTOREN))
         system->lstKollektoren.push_back(
@@ -162,13 +189,7 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
 }
 
 QString TSolaranlageSystem::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::kollektorinhalt, getKollektorinhalt(-1), 9);
-    TVizuruz::addXML(xml, X::kollektorflaeche, getKollektorflaeche(-1), 9);
-    TVizuruz::addXML(xml, X::rohrleitungsinhalt, rohrleitungsinhalt, 9);
-    TVizuruz::addXML(xml, X::pufferspeicher, pufferspeicher, 9);
-    TVizuruz::addXML(xml, X::sonstigerInhalt, sonstigerInhalt, 9);
-    TVizuruz::addXML(xml, X::uebertragerinhalt, uebertragerinhalt, 9);
+    QString xml = eingabewerte().schreibe(*this);
     xml += createDnListeXML(arrLaengenBeiDNs);
     QString felder;
     for (const auto& k : lstKollektoren)
@@ -224,32 +245,34 @@ double TSolaranlageSystem::gesamtinhalt(int rundeAufDecimals) const {
     return anlageninhalt(rundeAufDecimals, false) + getKollektorinhalt(rundeAufDecimals);
 }
 
-t_DialogueForPermission TSolaranlageSystem::setzeInhalt(double& feld, double value,
-                                                        const t_LocalizedString& name) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, name, EINHEIT_LITER);
+void TSolaranlageSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
+}
+
+t_DialogueForPermission TSolaranlageSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
     if (!istGleich(value, feld, QUIRAN_EPS))
         feld = value;
     return D;
 }
 
 t_DialogueForPermission TSolaranlageSystem::setSonstigerInhalt(double value) {
-    return setzeInhalt(sonstigerInhalt, value, {937, QStringLiteral("Sonstiges")});
+    return setzeInhalt(sonstigerInhalt, value, X::sonstigerInhalt);
 }
 
 t_DialogueForPermission TSolaranlageSystem::setPufferspeicher(double value) {
-    return setzeInhalt(pufferspeicher, value, {857, QStringLiteral("Pufferspeicher")});
+    return setzeInhalt(pufferspeicher, value, X::pufferspeicher);
 }
 
 t_DialogueForPermission TSolaranlageSystem::setUebertragerinhalt(double value) {
-    // Its limit message names the heat exchanger's content, not the pipes'.
-    return setzeInhalt(uebertragerinhalt, value, {2988, QStringLiteral("Wärmeübertragerinhalt")});
+    return setzeInhalt(uebertragerinhalt, value, X::uebertragerinhalt);
 }
 
 t_DialogueForPermission TSolaranlageSystem::setRohrleitungsinhalt(double value) {
     const double ausLaengen = dnGesamtInhalt(arrLaengenBeiDNs);
     if (istGleich(value, ausLaengen, QUIRAN_EPS) && ausLaengen > GRENZEN_INHALT.Max)
         return keinDialog;
-    return setzeInhalt(rohrleitungsinhalt, value, {1630, QStringLiteral("Rohrleitungsinhalt")});
+    return setzeInhalt(rohrleitungsinhalt, value, X::rohrleitungsinhalt);
 }
 
 void TSolaranlageSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {

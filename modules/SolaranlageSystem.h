@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
 
@@ -70,11 +71,22 @@ private:
     double inhalt = 0.0;
 };
 
+struct t_SolaranlageInhaltsWerte {
+    double sonstigerInhalt = 0.0;
+    double rohrleitungsinhalt = 0.0;
+    double uebertragerinhalt = 0.0;
+    double pufferspeicher = 0.0;
+};
+
 // The water contents of a solar plant: the collector fields, the pipes (typed, or from lengths per nominal
 // width), the heat exchanger, the buffer storage and anything else, in litres. Each sum rounds its terms
 // to the decimals asked for before adding them (a negative count: unrounded).
-class TSolaranlageSystem : public TQuiranBLL, public TSolaranlageRohrleitungen {
+class TSolaranlageSystem : public TQuiranBLL,
+                           public TSolaranlageRohrleitungen,
+                           private t_SolaranlageInhaltsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSolaranlageSystem, t_SolaranlageInhaltsWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
     // With ersterAufruf the four contents are clamped through their setters; otherwise stored as given.
@@ -119,13 +131,13 @@ public:
     // The pipe-list dialog's lengths and their content, unchecked.
     void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
 
-private:
-    t_DialogueForPermission setzeInhalt(double& feld, double value, const t_LocalizedString& name);
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
-    double sonstigerInhalt = 0.0;
-    double rohrleitungsinhalt = 0.0;
-    double uebertragerinhalt = 0.0;
-    double pufferspeicher = 0.0;
+private:
+    friend Eingabewerte;
+    t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
+
     t_arrDNLaengen arrLaengenBeiDNs{};
     std::vector<std::unique_ptr<TSolaranlageKollektorElement>> lstKollektoren;
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;

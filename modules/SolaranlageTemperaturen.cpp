@@ -34,11 +34,48 @@ QString fuelleZahlen(QString text, std::initializer_list<double> zahlen) {
 
 } // namespace
 
+const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabewerte() {
+    using T = TSolaranlageTemperaturen;
+    using W = t_SolaranlageTemperaturWerte;
+    static const Eingabewerte tabelle{
+        Eingabewerte::zahl(&W::stillstand,
+                           t_Eingabewert(X::stillstand,
+                                         {950, QStringLiteral("Max. collector temp. at system standstill")},
+                                         EINHEIT_GRAD, {2038, QStringLiteral("Hilfetext Stillstandstemp.")},
+                                         GRENZEN_STILLSTAND)
+                               .beschriftet({950, QStringLiteral("Stillstandstemperatur")}),
+                           &T::setStillstand),
+        Eingabewerte::zahl(&W::frostschutz,
+                           {X::frostschutz,
+                            {463, QStringLiteral("Frostschutz")},
+                            EINHEIT_PROZENT,
+                            {2083, QStringLiteral("Hilfetext Frostschutz")},
+                            GRENZEN_FROSTSCHUTZ},
+                           &T::setFrostschutz),
+        // Its lower limit is the mixture's freezing point: the setter checks it.
+        Eingabewerte::zahl(&W::minSystemtemperatur,
+                           {X::minSystemtemp,
+                            {646, QStringLiteral("min. system temp")},
+                            EINHEIT_GRAD,
+                            {2050, QStringLiteral("Minimum temperature of the system medium.")}},
+                           &T::setMinSystemtemperatur),
+        Eingabewerte::vorschlag(&W::verdampfungstemperatur,
+                                {X::verdampfung,
+                                 {864, QStringLiteral("Evaporation temperature")},
+                                 EINHEIT_GRAD,
+                                 {},
+                                 GRENZEN_VERDAMPFUNG},
+                                &T::setVerdampfungstemperatur),
+        Eingabewerte::vonHand(&W::verdampfungstemperatur, X::verdampfungManuell),
+    };
+    return tabelle;
+}
+
 TSolaranlageTemperaturen::TSolaranlageTemperaturen(TQuiranTools* toolsObject, double stillstand,
                                                    double frostschutz, double minSystemtemperatur,
                                                    double verdampfungstemperatur, bool manualVerdampfung,
-                                                   bool ersterAufruf)
-    : manualVerdampfung(manualVerdampfung) {
+                                                   bool ersterAufruf) {
+    this->verdampfungstemperatur.manuell = manualVerdampfung;
     addObj(toolsObject);
     if (ersterAufruf) {
         setStillstand(stillstand);
@@ -58,22 +95,21 @@ TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlC
                                   t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::temperaturen);
-    const double stillstand = c.zahl(X::stillstand);
-    const double frostschutz = c.zahl(X::frostschutz);
-    const double minSystemtemperatur = c.zahl(X::minSystemtemp);
-    return std::make_unique<TSolaranlageTemperaturen>(toolsObject, stillstand, frostschutz,
-                                                      minSystemtemperatur, c.zahl(X::verdampfung),
-                                                      c.wahr(X::verdampfungManuell), starteAnwendung);
+    const t_SolaranlageTemperaturWerte w = eingabewerte().lade(c);
+    return std::make_unique<TSolaranlageTemperaturen>(toolsObject, w.stillstand, w.frostschutz,
+                                                      w.minSystemtemperatur, w.verdampfungstemperatur,
+                                                      w.verdampfungstemperatur.manuell, starteAnwendung);
 }
 
 QString TSolaranlageTemperaturen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::stillstand, stillstand, 9);
-    TVizuruz::addXML(xml, X::frostschutz, frostschutz, 9);
-    TVizuruz::addXML(xml, X::minSystemtemp, minSystemtemperatur, 9);
-    TVizuruz::addXML(xml, X::verdampfung, verdampfungstemperatur, 9);
-    TVizuruz::addXML(xml, X::verdampfungManuell, manualVerdampfung);
-    return TVizuruz::xmlTag(X::temperaturen, xml, false);
+    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
+}
+
+void TSolaranlageTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    // The evaporation temperature is sound before the antifreeze share's setter clamps the lowest system
+    // temperature below it.
+    bringeInGrenzen(bereich,
+                    eingabewerte().grenzWerte(*this, {X::stillstand, X::verdampfung, X::frostschutz}));
 }
 
 QString TSolaranlageTemperaturen::getVerdampfungsart() const {
@@ -91,19 +127,16 @@ double TSolaranlageTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_STILLSTAND, value, 1,
-                     {950, QStringLiteral("Max. collector temp. at system standstill")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::stillstand), value);
     if (!istGleich(value, stillstand, QUIRAN_EPS)) {
         stillstand = value;
-        setVerdampfungstemperatur(manualVerdampfung ? verdampfungstemperatur : value);
+        setVerdampfungstemperatur(verdampfungstemperatur.manuell ? verdampfungstemperatur.wert : value);
     }
     return D;
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(double value) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_VERDAMPFUNG, value, 1,
-                                             {864, QStringLiteral("Evaporation temperature")}, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::verdampfung), value);
     if (istGroesser(value, stillstand)) {
         value = stillstand;
         D = setzeDialog(
@@ -113,7 +146,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
     }
     if (!istGleich(value, verdampfungstemperatur, QUIRAN_EPS)) {
         verdampfungstemperatur = value;
-        manualVerdampfung = !istGleich(stillstand, value, QUIRAN_EPS);
+        verdampfungstemperatur.manuell = !istGleich(stillstand, value, QUIRAN_EPS);
         const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
         if (TSolaranlageDruecke* druecke = m ? m->getDruecke() : nullptr)
             druecke->wendeMindestbetriebAn();
@@ -122,8 +155,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_FROSTSCHUTZ, value, 1, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
     if (value > 0.0 && value < MIN_FROSTSCHUTZ) {
         value = MIN_FROSTSCHUTZ;
         D = setzeDialog(
@@ -142,9 +174,10 @@ t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double value) {
-    t_DialogueForPermission D = checkGrenzen({gefrierpunkt(frostschutz / 100.0), MAX_SYSTEMTEMPERATUR}, value,
-                                             1, {646, QStringLiteral("min. system temp")}, EINHEIT_GRAD);
-    const double m = std::min(stillstand, verdampfungstemperatur);
+    t_Eingabewert grenzen = eingabewerte().wert(X::minSystemtemp);
+    grenzen.grenzen = {gefrierpunkt(frostschutz / 100.0), MAX_SYSTEMTEMPERATUR};
+    t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
+    const double m = std::min(stillstand, verdampfungstemperatur.wert);
     if (istGroesser(value, m)) {
         value = m;
         D = setzeDialog(

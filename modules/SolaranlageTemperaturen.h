@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranFluiddichte.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -11,13 +12,24 @@
 
 class QPainter;
 
+// The stored values of the temperatures; the evaporation temperature follows the standstill temperature
+// until it is typed by hand.
+struct t_SolaranlageTemperaturWerte {
+    double stillstand = 0.0;
+    double frostschutz = 0.0;
+    double minSystemtemperatur = 0.0;
+    TVorschlagswert verdampfungstemperatur;
+};
+
 // The temperatures of a solar plant in °C and its glycol share in percent: the highest collector
 // temperature at standstill, the lowest system temperature, and the evaporation temperature up to which
 // the pressures keep the fluid from boiling. An evaporation temperature below the standstill temperature
 // accepts steam in the collectors between the two. A change of the evaporation temperature applies the
 // minimum operating pressure of the part's pressures again, whose vapour pressure depends on it.
-class TSolaranlageTemperaturen : public TQuiranBLL {
+class TSolaranlageTemperaturen : public TQuiranBLL, private t_SolaranlageTemperaturWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSolaranlageTemperaturen, t_SolaranlageTemperaturWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_STILLSTAND{100.0, 220.0};
     static constexpr t_Wertgrenzen GRENZEN_VERDAMPFUNG{100.0, 220.0};
     static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
@@ -40,7 +52,7 @@ public:
     double getFrostschutz() const { return frostschutz; }
     double getMinSystemtemperatur() const { return minSystemtemperatur; }
     double getVerdampfungstemperatur() const { return verdampfungstemperatur; }
-    bool isManualVerdampfungstemperatur() const { return manualVerdampfung; }
+    bool isManualVerdampfungstemperatur() const { return verdampfungstemperatur.manuell; }
 
     // Steam is accepted in the collectors.
     bool hasVerdampfung() const { return stillstand > verdampfungstemperatur; }
@@ -62,10 +74,9 @@ public:
     // The level bars of the lowest system temperature and of the standstill temperature above it.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    double stillstand = 0.0;
-    double frostschutz = 0.0;
-    double minSystemtemperatur = 0.0;
-    double verdampfungstemperatur = 0.0;
-    bool manualVerdampfung = false;
+    friend Eingabewerte;
 };

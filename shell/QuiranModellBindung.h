@@ -5,10 +5,14 @@
 // no object a getter gives the type's empty value and a setter is not called, so no binding needs a null
 // check of its own.
 
+#include "foundation/QuiranTools.h"
 #include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranSeitenBasis.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QList>
 
 #include <functional>
 #include <type_traits>
@@ -121,4 +125,42 @@ protected:
     void bindeWahl(QAbstractButton* rbo, Getter get, Setter set, W wert) {
         modellBindung().bindeWahl(rbo, get, set, wert);
     }
+    // A row bound to a declared value (an entry of the model's TEingabewerte table): its getter and
+    // setter, its shown decimals, its caption and unit (set again by uebersetzeZeilen) and, with hilfe,
+    // its help text, which warns while a proposed value is typed by hand.
+    template <class Feld>
+    void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, TUebernahme art,
+                    THilfetexte* hilfe = nullptr) {
+        zeile.edt->SetDecimals(feld.wert.anzeige);
+        if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
+            bindeGanzzahl(zeile.edt, feld.lesen, feld.setzen, art);
+        else
+            bindeZahl(zeile.edt, feld.lesen, feld.setzen, art);
+        zeilenTexte.append({zeile.caption, feld.wert.zeilenText()});
+        if (zeile.einheit && feld.wert.einheit.translationID)
+            zeilenTexte.append({zeile.einheit, feld.wert.einheit});
+        if (!hilfe)
+            return;
+        std::function<bool()> warnung;
+        if (feld.vonHand) {
+            Eigner* eigner = static_cast<Eigner*>(this);
+            warnung = [eigner, vonHand = feld.vonHand] {
+                const T* m = eigner->modell();
+                return m && vonHand(*m);
+            };
+        }
+        THilfeEintrag eintrag{feld.wert.zeilenText(), feld.wert.hilfe, std::move(warnung)};
+        if (zeile.symbol)
+            hilfe->setze({zeile.caption, zeile.symbol, zeile.edt, zeile.einheit}, eintrag);
+        else
+            hilfe->setze({zeile.caption, zeile.edt, zeile.einheit}, eintrag);
+    }
+    // The captions and units of the rows bound to declared values, in the program's language.
+    void uebersetzeZeilen() {
+        for (const auto& [label, text] : zeilenTexte)
+            label->setText(getLocalizedTextRec(text));
+    }
+
+private:
+    QList<std::pair<QLabel*, t_LocalizedString>> zeilenTexte;
 };

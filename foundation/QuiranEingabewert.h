@@ -1,0 +1,256 @@
+#pragma once
+
+// The input values of a part, each declared once: its element in the project file, its default, its
+// limits, its decimals (as written and as shown) and the texts the user sees of it. Load, save, the limit
+// check of the setters, the limit pass after a load and the page rows all come from the declaration, so a
+// new value is one row of its class's table and cannot be forgotten in one of those places.
+//
+// An input class keeps its stored values in a plain record W and derives from it, so that its code reads
+// the values by name; the table binds W's members. The load reads a W, which the class's constructor
+// takes as it took the single values before: a setter's side rules (a proposal that follows another
+// value, a chain of pressures) stay in the class.
+
+#include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlLeser.h"
+#include "foundation/Vizuruz_Converter.h"
+
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <type_traits>
+
+// What the file holds and the user sees of one input value.
+struct t_Eingabewert {
+    static constexpr t_Wertgrenzen KEINE_GRENZEN{-std::numeric_limits<double>::max(),
+                                                 std::numeric_limits<double>::max()};
+
+    t_Eingabewert(QLatin1String tag, t_LocalizedString name = {}, t_LocalizedString einheit = {},
+                  t_LocalizedString hilfe = {}, t_Wertgrenzen grenzen = KEINE_GRENZEN)
+        : tag(tag), name(std::move(name)), einheit(std::move(einheit)), hilfe(std::move(hilfe)),
+          grenzen(grenzen) {}
+    // The row's caption where it is not the name.
+    t_Eingabewert& beschriftet(t_LocalizedString text) {
+        beschriftung = std::move(text);
+        return *this;
+    }
+    t_Eingabewert& angezeigt(quint8 stellen) {
+        anzeige = stellen;
+        return *this;
+    }
+
+    QLatin1String tag;
+    // The caption, and what a limit message calls the value.
+    t_LocalizedString name;
+    t_LocalizedString einheit;
+    // The help text of its page row.
+    t_LocalizedString hilfe;
+    t_Wertgrenzen grenzen;
+    // Decimals written to the file, and shown on the page and in a limit message.
+    quint8 stellen = 9;
+    quint8 anzeige = 1;
+    double vorgabe = 0.0;
+    // The caption of its page row where it is not the name.
+    t_LocalizedString beschriftung;
+
+    const t_LocalizedString& zeilenText() const { return beschriftung.translationID ? beschriftung : name; }
+    bool hatGrenzen() const { return grenzen.Max < KEINE_GRENZEN.Max; }
+};
+
+// The value's limit check as the setters make it: value clamped into the declared limits, the message
+// naming the value and its unit with the shown decimals.
+t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value);
+
+// A value the part proposes until the user types one: the proposal follows what it is derived from,
+// a value typed by hand stays. The file holds the value and the flag in two elements of their own.
+struct TVorschlagswert {
+    double wert = 0.0;
+    bool manuell = false;
+
+    operator double() const { return wert; }
+    // The value as it stands, the flag unchanged.
+    TVorschlagswert& operator=(double v) {
+        wert = v;
+        return *this;
+    }
+    // Taken unless the value was typed by hand.
+    void schlageVor(double v) {
+        if (!manuell)
+            wert = v;
+    }
+    void setzeVonHand(double v) {
+        wert = v;
+        manuell = true;
+    }
+};
+
+// The table of the input values of class K, whose stored values are the record W it derives from. K
+// names TEingabewerte<K, W> its friend, so that the table reaches the record of a K.
+template <class K, class W> class TEingabewerte {
+public:
+    enum class t_Art { ZAHL, GANZZAHL, SCHALTER };
+    using Leser = std::function<double(const K&)>;
+    using Schreiber = std::function<void(W&, double)>;
+    using Setter = std::function<t_DialogueForPermission(K&, double)>;
+
+    struct Feld {
+        explicit Feld(t_Eingabewert wert) : wert(std::move(wert)) {}
+        t_Eingabewert wert;
+        t_Art art = t_Art::ZAHL;
+        // The value as it is saved; a value written for other readers only has no schreiben.
+        Leser lesen;
+        Schreiber schreiben;
+        // The public setter with the value's rules: the limit pass and the page rows go through it. A
+        // value without limits of its own needs none.
+        Setter setzen;
+        // A proposed value: whether it was typed by hand (its help then warns of the deviation).
+        std::function<bool(const K&)> vonHand;
+    };
+
+    // The values in the order they are written; weitere are the other elements of the class's element
+    // (lists, sub-elements, values of older files that are still read), so that an element no one
+    // knows is told on load.
+    TEingabewerte(std::initializer_list<Feld> felder, std::initializer_list<QLatin1String> weitere = {})
+        : liste(felder), weitereElemente(weitere) {}
+
+    // ---- Rows of the table ----
+    static Feld zahl(double W::*m, t_Eingabewert wert, Setter setzen = {}) {
+        return feld(
+            std::move(wert), t_Art::ZAHL, [m](const K& k) { return auf(k).*m; },
+            [m](W& w, double v) { w.*m = v; }, std::move(setzen));
+    }
+    static Feld ganzzahl(int W::*m, t_Eingabewert wert, Setter setzen = {}) {
+        return feld(
+            std::move(wert), t_Art::GANZZAHL, [m](const K& k) { return double(auf(k).*m); },
+            [m](W& w, double v) { w.*m = int(v); }, std::move(setzen));
+    }
+    static Feld schalter(bool W::*m, QLatin1String tag, Setter setzen = {}) {
+        return feld(
+            t_Eingabewert(tag), t_Art::SCHALTER, [m](const K& k) { return auf(k).*m ? 1.0 : 0.0; },
+            [m](W& w, double v) { w.*m = v != 0.0; }, std::move(setzen));
+    }
+    // An enumeration stored as its ordinal; aus turns the stored integer into a value of it.
+    template <class E>
+    static Feld auswahl(E W::*m, QLatin1String tag, std::type_identity_t<E> (*aus)(int), Setter setzen = {}) {
+        return feld(
+            t_Eingabewert(tag), t_Art::GANZZAHL, [m](const K& k) { return double(int(auf(k).*m)); },
+            [m, aus](W& w, double v) { w.*m = aus(int(v)); }, std::move(setzen));
+    }
+    // The value of a proposed value, and its flag "typed by hand", each where it is written.
+    static Feld vorschlag(TVorschlagswert W::*m, t_Eingabewert wert, Setter setzen = {}) {
+        Feld f = feld(
+            std::move(wert), t_Art::ZAHL, [m](const K& k) { return (auf(k).*m).wert; },
+            [m](W& w, double v) { (w.*m).wert = v; }, std::move(setzen));
+        f.vonHand = [m](const K& k) { return (auf(k).*m).manuell; };
+        return f;
+    }
+    static Feld vonHand(TVorschlagswert W::*m, QLatin1String tag) {
+        return feld(
+            t_Eingabewert(tag), t_Art::SCHALTER, [m](const K& k) { return (auf(k).*m).manuell ? 1.0 : 0.0; },
+            [m](W& w, double v) { (w.*m).manuell = v != 0.0; }, {});
+    }
+    // A value the class derives and writes for other readers; the load does not read it.
+    static Feld abgeleitet(QLatin1String tag, Leser lesen, quint8 stellen = 9) {
+        t_Eingabewert w(tag);
+        w.stellen = stellen;
+        return feld(std::move(w), t_Art::ZAHL, std::move(lesen), {}, {});
+    }
+
+    // ---- Generated ----
+    const QList<Feld>& felder() const { return liste; }
+    // The declaration of the value written as tag; the table must hold it.
+    const t_Eingabewert& wert(QLatin1String tag) const { return feld(tag).wert; }
+    const Feld& feld(QLatin1String tag) const {
+        for (const Feld& f : liste)
+            if (f.wert.tag == tag)
+                return f;
+        Q_ASSERT_X(false, "TEingabewerte::feld", "undeclared value");
+        return liste.first();
+    }
+
+    // Every declared value from the element c reads, damage reported by the reader; then every element
+    // of c that neither a value nor weitere names.
+    W lade(const TQuiranXmlLeser& c) const {
+        W w{};
+        for (const Feld& f : liste) {
+            if (!f.schreiben)
+                continue;
+            switch (f.art) {
+            case t_Art::ZAHL:
+                f.schreiben(w, c.zahl(f.wert.tag, f.wert.vorgabe));
+                break;
+            case t_Art::GANZZAHL:
+                f.schreiben(w, c.ganzzahl(f.wert.tag, int(f.wert.vorgabe)));
+                break;
+            case t_Art::SCHALTER:
+                f.schreiben(w, c.wahr(f.wert.tag, f.wert.vorgabe != 0.0));
+                break;
+            }
+        }
+        c.meldeUnbekannte(bekannt());
+        return w;
+    }
+
+    // The declared values in their order, as the elements of the class's element.
+    QString schreibe(const K& k) const {
+        QString xml;
+        for (const Feld& f : liste) {
+            const double v = f.lesen(k);
+            switch (f.art) {
+            case t_Art::ZAHL:
+                TVizuruz::addXML(xml, f.wert.tag, v, f.wert.stellen);
+                break;
+            case t_Art::GANZZAHL:
+                TVizuruz::addXML(xml, f.wert.tag, int(v));
+                break;
+            case t_Art::SCHALTER:
+                TVizuruz::addXML(xml, f.wert.tag, v != 0.0);
+                break;
+            }
+        }
+        return xml;
+    }
+
+    // The limit pass after a load: every value with limits and a setter, in declared order, or in the
+    // order reihenfolge names them where one setter's follow-ups depend on another value being sound.
+    QList<TQuiranBLL::t_GrenzWert> grenzWerte(K& k,
+                                              std::initializer_list<QLatin1String> reihenfolge = {}) const {
+        QList<const Feld*> felder;
+        for (const QLatin1String tag : reihenfolge)
+            felder.append(&feld(tag));
+        if (reihenfolge.size() == 0)
+            for (const Feld& f : liste)
+                felder.append(&f);
+        QList<TQuiranBLL::t_GrenzWert> res;
+        for (const Feld* f : felder)
+            if (f->wert.hatGrenzen() && f->setzen)
+                res.append({f->wert.tag, [&k, f] { return f->lesen(k); }, f->wert.grenzen,
+                            [&k, f](double v) { f->setzen(k, v); }});
+        return res;
+    }
+
+    // The element names the class's element may hold.
+    QList<QLatin1String> bekannt() const {
+        QList<QLatin1String> res = weitereElemente;
+        for (const Feld& f : liste)
+            res.append(f.wert.tag);
+        return res;
+    }
+
+private:
+    static const W& auf(const K& k) { return k; }
+    static Feld feld(t_Eingabewert wert, t_Art art, Leser lesen, Schreiber schreiben, Setter setzen) {
+        Feld f{std::move(wert)};
+        f.art = art;
+        f.lesen = std::move(lesen);
+        f.schreiben = std::move(schreiben);
+        f.setzen = std::move(setzen);
+        return f;
+    }
+
+    QList<Feld> liste;
+    QList<QLatin1String> weitereElemente;
+};

@@ -1,0 +1,129 @@
+// The table of a class's input values: what it writes, what it reads back, what it tells of elements no
+// one declared, and the value with a proposal that a typed one replaces.
+
+#include "foundation/QuiranEingabewert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct t_Werte {
+    double druck = 0.0;
+    TVorschlagswert ansprech;
+    int anzahl = 0;
+    bool experte = false;
+};
+
+// A part's input class in small: a limited pressure, a proposed response pressure whose flag is written
+// apart from it, a count and a flag.
+class TProbe : public TQuiranBLL, private t_Werte {
+public:
+    using Eingabewerte = TEingabewerte<TProbe, t_Werte>;
+    static const Eingabewerte& eingabewerte() {
+        using E = Eingabewerte;
+        static const E tabelle{
+            {
+                E::zahl(&t_Werte::druck,
+                        {QLatin1String("druck"),
+                         {948, QStringLiteral("Druck")},
+                         {291, QStringLiteral("bar")},
+                         {},
+                         {0.5, 6.0}},
+                        [](TProbe& p, double v) { return p.setDruck(v); }),
+                E::vorschlag(&t_Werte::ansprech, {QLatin1String("ansprech"), {}, {}, {}}),
+                E::ganzzahl(&t_Werte::anzahl, {QLatin1String("anzahl"), {}, {}, {}}),
+                E::schalter(&t_Werte::experte, QLatin1String("experte")),
+                E::vonHand(&t_Werte::ansprech, QLatin1String("ansprechManuell")),
+                E::abgeleitet(
+                    QLatin1String("doppelt"), [](const TProbe& p) { return 2.0 * p.druck; }, 1),
+            },
+            {QLatin1String("liste")}};
+        return tabelle;
+    }
+    explicit TProbe(const t_Werte& w) : t_Werte(w) {}
+    const t_Werte& werte() const { return *this; }
+    t_DialogueForPermission setDruck(double v) {
+        const t_DialogueForPermission d =
+            pruefeGrenzen(tools, eingabewerte().wert(QLatin1String("druck")), v);
+        druck = v;
+        return d;
+    }
+
+private:
+    friend Eingabewerte;
+};
+
+TEST(Eingabewert, TheTableWritesEachValueInItsOrderAndReadsItBack) {
+    t_Werte w;
+    w.druck = 2.5;
+    w.ansprech.setzeVonHand(4.25);
+    w.anzahl = 3;
+    w.experte = true;
+    const TProbe p(w);
+    const QString xml = TProbe::eingabewerte().schreibe(p);
+    EXPECT_EQ(xml,
+              QStringLiteral("<druck>2.500000000</druck><ansprech>4.250000000</ansprech><anzahl>3</anzahl>"
+                             "<experte>1</experte><ansprechManuell>1</ansprechManuell>"
+                             "<doppelt>5.0</doppelt>"));
+    const t_Werte gelesen = TProbe::eingabewerte().lade(TQuiranXmlLeser(nullptr, {}, xml));
+    EXPECT_EQ(gelesen.druck, 2.5);
+    EXPECT_EQ(gelesen.ansprech.wert, 4.25);
+    EXPECT_TRUE(gelesen.ansprech.manuell);
+    EXPECT_EQ(gelesen.anzahl, 3);
+    EXPECT_TRUE(gelesen.experte);
+    // What a file lacks reads as its declared default.
+    const t_Werte leer = TProbe::eingabewerte().lade(TQuiranXmlLeser(nullptr, {}, QString()));
+    EXPECT_EQ(leer.druck, 0.0);
+    EXPECT_FALSE(leer.ansprech.manuell);
+}
+
+TEST(Eingabewert, EveryDeclaredElementAndNoOtherIsKnown) {
+    const QList<QLatin1String> bekannt = TProbe::eingabewerte().bekannt();
+    for (const char* tag : {"druck", "ansprech", "anzahl", "experte", "ansprechManuell", "doppelt", "liste"})
+        EXPECT_TRUE(bekannt.contains(QLatin1String(tag))) << tag;
+    EXPECT_FALSE(bekannt.contains(QLatin1String("drück")));
+    EXPECT_EQ(bekannt.size(), 7);
+}
+
+TEST(Eingabewert, TheLimitCheckUsesTheDeclaredLimitsAndNames) {
+    const struct {
+        double eingabe;
+        double gespeichert;
+        bool meldung;
+    } faelle[] = {{3.0, 3.0, false}, {0.1, 0.5, true}, {9.0, 6.0, true}, {std::nan(""), 0.5, true}};
+    for (const auto& f : faelle) {
+        TProbe p({});
+        const t_DialogueForPermission d = p.setDruck(f.eingabe);
+        EXPECT_EQ(p.werte().druck, f.gespeichert) << f.eingabe;
+        EXPECT_EQ(d.haveToShow, f.meldung) << f.eingabe;
+        if (f.meldung) {
+            EXPECT_TRUE(d.translation.contains(QStringLiteral("Druck"))) << d.translation.toStdString();
+        }
+    }
+    // Only values with limits and a setter take part in the pass after a load.
+    TProbe p({});
+    const QList<TQuiranBLL::t_GrenzWert> pass = TProbe::eingabewerte().grenzWerte(p);
+    ASSERT_EQ(pass.size(), 1);
+    EXPECT_EQ(pass.first().tag, QLatin1String("druck"));
+    pass.first().setzen(7.0);
+    EXPECT_EQ(pass.first().lesen(), 6.0);
+}
+
+TEST(Vorschlagswert, AProposalIsFollowedUntilAValueIsTypedByHand) {
+    TVorschlagswert v;
+    v.schlageVor(3.0);
+    EXPECT_EQ(double(v), 3.0);
+    EXPECT_FALSE(v.manuell);
+    v.setzeVonHand(4.5);
+    v.schlageVor(5.0);
+    EXPECT_EQ(double(v), 4.5);
+    EXPECT_TRUE(v.manuell);
+    // Storing a value keeps the flag as it stands.
+    v = 6.0;
+    EXPECT_TRUE(v.manuell);
+    v.manuell = false;
+    v.schlageVor(7.0);
+    EXPECT_EQ(double(v), 7.0);
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// Every declared input value of the parts that declare theirs, through the whole project file: a value
+// typed within its limits comes back as it was typed, one stored beyond them comes back within them and
+// told, and an element that no declaration knows is told on load instead of reading as 0.
+
+#include "ModulTestSupport.h"
+
+#include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranProjekt.h"
+#include "foundation/VizuruzIndex.h"
+#include "foundation/Vizuruz_Converter.h"
+#include "modules/DruckerhoehungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <functional>
+
+namespace {
+
+const QString NUMMER = QStringLiteral("Werte");
+const QString TEXT_UNVOLLSTAENDIG =
+    QStringLiteral("Das Projekt Werte konnte nicht vollständig gelesen werden. Nicht gelesen wurde:");
+const QString TEXT_GESPEICHERT = QStringLiteral("Das Projekt wurde erfolgreich gespeichert.");
+
+// The declared values of one input class, reached through the open project.
+struct t_Klasse {
+    QString name;
+    t_enumProgrammteil teil;
+    // The element of the class in the part's element.
+    QLatin1String element;
+    // The values the user sets (those with a setter), each value read and set by its element's name.
+    std::function<QList<QLatin1String>()> eingaben;
+    std::function<QList<QLatin1String>()> alle;
+    std::function<double(TQuiranTools*, QLatin1String)> lies;
+    std::function<void(TQuiranTools*, QLatin1String, double)> setze;
+    std::function<t_Eingabewert(QLatin1String)> deklaration;
+};
+
+template <class K>
+t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element,
+                K* (*objekt)(TQuiranTools*)) {
+    const auto& tabelle = K::eingabewerte();
+    t_Klasse k;
+    k.name = QString::fromLatin1(name);
+    k.teil = teil;
+    k.element = element;
+    k.eingaben = [&tabelle] {
+        QList<QLatin1String> res;
+        for (const auto& f : tabelle.felder())
+            if (f.setzen && f.schreiben)
+                res.append(f.wert.tag);
+        return res;
+    };
+    k.alle = [&tabelle] {
+        QList<QLatin1String> res;
+        for (const auto& f : tabelle.felder())
+            res.append(f.wert.tag);
+        return res;
+    };
+    k.lies = [&tabelle, objekt](TQuiranTools* t, QLatin1String tag) {
+        return tabelle.feld(tag).lesen(*objekt(t));
+    };
+    k.setze = [&tabelle, objekt](TQuiranTools* t, QLatin1String tag, double v) {
+        tabelle.feld(tag).setzen(*objekt(t), v);
+    };
+    k.deklaration = [&tabelle](QLatin1String tag) { return tabelle.wert(tag); };
+    return k;
+}
+
+TSolaranlageBerechnung* solar(TQuiranTools* t) {
+    return t->getSolaranlage();
+}
+
+const QList<t_Klasse>& klassen() {
+    namespace X = XmlSolaranlage;
+    static const QList<t_Klasse> alle = {
+        klasse<TSolaranlageTemperaturen>("solar temperatures", SOLARANLAGE, X::temperaturen,
+                                         [](TQuiranTools* t) { return solar(t)->getTemperaturen(); }),
+        klasse<TSolaranlageDruecke>("solar pressures", SOLARANLAGE, X::druecke,
+                                    [](TQuiranTools* t) { return solar(t)->getDruecke(); }),
+        klasse<TSolaranlageSystem>("solar contents", SOLARANLAGE, X::system,
+                                   [](TQuiranTools* t) { return solar(t)->getSystem(); }),
+        klasse<TSolaranlageAnforderungen>("solar requirements", SOLARANLAGE, X::anforderungen,
+                                          [](TQuiranTools* t) { return solar(t)->getAnforderungen(); }),
+        klasse<TDruckerhoehungAnforderungen>(
+            "booster requirements", DRUCKERHOEHUNG, XmlDruckerhoehung::anforderungen,
+            [](TQuiranTools* t) { return t->getDruckerhoehung()->getAnforderungen(); }),
+    };
+    return alle;
+}
+
+// A value within its limits other than the template's, per class and element, set in this order (a
+// pressure after the temperatures it depends on).
+const struct {
+    const char* klasse;
+    const char* tag;
+    double wert;
+} EINGABEN[] = {
+    {"solar temperatures", "stillstand", 180.0},
+    {"solar temperatures", "frostschutz", 35.0},
+    {"solar temperatures", "verdampfung", 140.0},
+    {"solar temperatures", "minSystemtemp", -10.0},
+    {"solar pressures", "statisch", 1.0},
+    {"solar pressures", "druckdiffUmwaelz", 0.25},
+    {"solar pressures", "mindestbetrieb", 4.5},
+    {"solar pressures", "ansprech", 8.0},
+    {"solar pressures", "anlagenend", 6.5},
+    {"solar pressures", "expertenmodus", 1.0},
+    {"solar contents", "rohrleitungsinhalt", 33.0},
+    {"solar contents", "pufferspeicher", 500.0},
+    {"solar contents", "sonstigerInhalt", 12.0},
+    {"solar contents", "uebertragerinhalt", 7.0},
+    {"solar requirements", "membranschutzGewaehlt", 1.0},
+    {"solar requirements", "hoehe", 1800.0},
+    {"solar requirements", "durchmesser", 700.0},
+    {"booster requirements", "wasserspeicherDruckseite", 0.0},
+    {"booster requirements", "wasserspeicherSaugseite", 0.0},
+    {"booster requirements", "anlageNachDin1988", 0.0},
+    {"booster requirements", "hoehe", 2000.0},
+    {"booster requirements", "durchmesser", 800.0},
+};
+
+class Eingabewerte : public ModulTest {
+protected:
+    void SetUp() override {
+        ModulTest::SetUp();
+        tools->beendeStartVorgang();
+    }
+    QString datei() const { return tools->getPathToSaveFolder() + NUMMER + u'/' + NUMMER + u'.' + EXT_TEILE; }
+    QStringList warnungen() const {
+        QStringList res;
+        for (const auto& a : umgebung.dialoge->aufrufe)
+            if (a.first == QLatin1String("warnung"))
+                res.append(a.second);
+        return res;
+    }
+    // A new project of every part that declares its values, from the template.
+    void neu() {
+        tools->neuesProjekt();
+        tools->getProjektverwaltung()->setProjektnummer(NUMMER);
+        QList<t_enumProgrammteil> teile;
+        for (const t_Klasse& k : klassen())
+            if (!teile.contains(k.teil))
+                teile.append(k.teil);
+        for (const t_enumProgrammteil teil : teile) {
+            bool regionGleich = true;
+            ASSERT_TRUE(tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false));
+        }
+    }
+    void speichere() {
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    }
+    QString text() const {
+        QString t;
+        EXPECT_TRUE(TVizuruz::load(datei(), true, t, false));
+        return t;
+    }
+    void schreibe(const QString& t) {
+        bool fehler = true;
+        TVizuruz::saveFile(t, fehler, datei(), true, false);
+        ASSERT_FALSE(fehler);
+    }
+    // Loads the project with the question answered antwort; the warnings shown.
+    QStringList lade(int antwort, bool& geladen) {
+        umgebung.dialoge->aufrufe.clear();
+        umgebung.dialoge->antworten({antwort});
+        geladen = tools->ladeProjekt(NUMMER, QString());
+        return warnungen();
+    }
+    // Every declared value of every class, by class and element.
+    QMap<QString, double> alleWerte() const {
+        QMap<QString, double> res;
+        for (const t_Klasse& k : klassen())
+            for (const QLatin1String tag : k.alle())
+                res.insert(k.name + u'/' + tag, k.lies(tools, tag));
+        return res;
+    }
+    // Where the element tag of the class k starts and ends in the parts file's text t.
+    static TVizuruzIndex::Element element(const TVizuruzIndex& index, const t_Klasse& k, QLatin1String tag) {
+        const int teil =
+            index.nachfahre(TVizuruzIndex::WURZEL, QLatin1String(programmteilInfo(k.teil)->key.toLatin1()));
+        const int e = index.kind(index.kind(teil, k.element), tag);
+        EXPECT_GE(e, 0) << tag.data();
+        return e >= 0 ? index.element(e) : TVizuruzIndex::Element{};
+    }
+};
+
+TEST_F(Eingabewerte, EveryDeclaredValueComesBackAsTyped) {
+    // Every value the user sets has its case: a new declaration without one fails here.
+    for (const t_Klasse& k : klassen())
+        for (const QLatin1String tag : k.eingaben()) {
+            const bool hatFall = std::any_of(std::begin(EINGABEN), std::end(EINGABEN), [&](const auto& e) {
+                return k.name == QLatin1String(e.klasse) && tag == QLatin1String(e.tag);
+            });
+            EXPECT_TRUE(hatFall) << k.name.toStdString() << '/' << tag.data();
+        }
+    neu();
+    const QMap<QString, double> vorlage = alleWerte();
+    for (const auto& e : EINGABEN) {
+        const t_Klasse& k = *std::find_if(klassen().begin(), klassen().end(), [&](const t_Klasse& c) {
+            return c.name == QLatin1String(e.klasse);
+        });
+        k.setze(tools, QLatin1String(e.tag), e.wert);
+        EXPECT_EQ(k.lies(tools, QLatin1String(e.tag)), e.wert) << e.klasse << '/' << e.tag;
+        EXPECT_NE(vorlage.value(k.name + u'/' + QLatin1String(e.tag)), e.wert) << e.klasse << '/' << e.tag;
+    }
+    const QMap<QString, double> gesetzt = alleWerte();
+    speichere();
+    bool geladen = false;
+    EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    const QMap<QString, double> gelesen = alleWerte();
+    for (auto it = gesetzt.cbegin(); it != gesetzt.cend(); ++it)
+        EXPECT_EQ(gelesen.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
+    neu();
+    speichere();
+    const QString gut = text();
+    for (const t_Klasse& k : klassen())
+        for (const QLatin1String tag : k.eingaben()) {
+            const t_Eingabewert w = k.deklaration(tag);
+            if (!w.hatGrenzen())
+                continue;
+            SCOPED_TRACE(k.name.toStdString() + '/' + tag.data());
+            const TVizuruzIndex index(gut);
+            const TVizuruzIndex::Element el = element(index, k, tag);
+            for (const double jenseits : {w.grenzen.Max + 1000.0, w.grenzen.Min - 1000.0}) {
+                schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::number(jenseits, 'f', 0)));
+                bool geladen = false;
+                const QStringList frage = lade(mrYes, geladen);
+                ASSERT_EQ(frage.size(), 1);
+                EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+                const double v = k.lies(tools, tag);
+                EXPECT_GE(v, w.grenzen.Min - 1e-9) << jenseits;
+                EXPECT_LE(v, w.grenzen.Max + 1e-9) << jenseits;
+            }
+        }
+}
+
+TEST_F(Eingabewerte, AnUnknownElementIsToldAndTheFileKept) {
+    neu();
+    speichere();
+    bool geladen = false;
+    // The template's project, saved, opens without a word.
+    ASSERT_TRUE(lade(mrNo, geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    const QString offen = tools->createXML();
+    QString t = text();
+    ASSERT_EQ(t.count(QStringLiteral("stillstand>")), 2);
+    t.replace(QStringLiteral("<stillstand>"), QStringLiteral("<stillstant>"));
+    t.replace(QStringLiteral("</stillstand>"), QStringLiteral("</stillstant>"));
+    schreibe(t);
+    QFile f(datei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kaputt = f.readAll();
+    f.close();
+    const QStringList frage = lade(mrNo, geladen);
+    ASSERT_EQ(frage.size(), 1);
+    EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+    EXPECT_TRUE(frage.first().contains(programmteilName(SOLARANLAGE).translationDescription))
+        << frage.first().toStdString();
+    const QString kopie = datei() + QStringLiteral(".beschaedigt");
+    EXPECT_TRUE(frage.first().contains(QFileInfo(kopie).fileName())) << frage.first().toStdString();
+    QFile k(kopie);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(k.readAll() == kaputt);
+    EXPECT_FALSE(geladen);
+    EXPECT_TRUE(tools->createXML() == offen);
+}
+
+} // namespace
