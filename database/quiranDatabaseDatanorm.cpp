@@ -373,47 +373,15 @@ t_DatanormTeilBezeichnung TQuiranDatabaseAccess::getDatanormteilBezeichnung(t_en
         }
         return text;
     };
-    switch (programmteil) {
-    case HEIZUNGSANLAGE:
-    case SCHNELLAUSLEGUNG:
-        res.bezeichnung = system ? mitAlternative(203, "Absicherung System/Netz")
-                                 : mitNummer(201, "Absicherung des Wärmeerzeugers");
-        break;
-    case NUR_ENTGASUNG:
-        if (system)
-            res.bezeichnung = getLocalizedString(415, QStringLiteral("Deaeration and make-up"));
-        break;
-    case WASSERERWAERMER:
-        if (system)
-            res.bezeichnung = getLocalizedString(199, QStringLiteral("Protection for the hot water heater"));
-        break;
-    case SYSTEMKREIS:
-        if (system)
-            res.bezeichnung =
-                getLocalizedString(200, QStringLiteral("Protection for the isolated system circuit"));
-        break;
-    case KALTWASSERNETZ:
-        res.bezeichnung = system ? mitAlternative(202, "Absicherung Kalt-/Kühlwasseranlage")
-                                 : mitNummer(197, "Absicherung der Kältemaschine");
-        break;
-    case SOLARANLAGE:
-        res.bezeichnung = getLocalizedString(198, QStringLiteral("Absicherung der Solaranlage"));
-        break;
-    case DRUCKERHOEHUNG:
-        res.bezeichnung =
-            system ? getLocalizedString(908, QStringLiteral("Expansion vessel on pump suction side"))
-                   : getLocalizedString(381, QStringLiteral("Expansion vessel on pressure side"));
-        break;
-    case WAERMEUEBERTRAGER:
-        if (system)
-            res.bezeichnung = getLocalizedString(618, QStringLiteral("brendalux-Wärmeübertrager"));
-        break;
-    case ERDWAERMEQUELLE:
-        res.bezeichnung = system ? mitAlternative(3354, "Absicherung der Wärmequellenanlage")
-                                 : mitNummer(3355, "Absicherung der Wärmepumpe");
-        break;
-    default:
-        break;
-    }
+    const t_ProgrammteilZeile* z = programmteilZeile(programmteil);
+    if (!z)
+        return res;
+    const t_Textvorgabe& text = system ? z->absicherungSystem : z->absicherungErzeuger;
+    if (text.id == 0)
+        return res;
+    if (!z->nummeriert)
+        res.bezeichnung = getLocalizedString(text.id, QString::fromUtf8(text.vorgabe));
+    else
+        res.bezeichnung = system ? mitAlternative(text.id, text.vorgabe) : mitNummer(text.id, text.vorgabe);
     return res;
 }

@@ -35,82 +35,12 @@ bool TQuiranLadeverluste::betrifft(t_Ladedatei datei) const {
 }
 
 t_LocalizedString programmteilName(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return {497, QStringLiteral("Heizungsanlage")};
-    case SCHNELLAUSLEGUNG:
-        return {914, QStringLiteral("Schnell-Auslegung")};
-    case NUR_ENTGASUNG:
-        return {717, QStringLiteral("Nur Entgasung")};
-    case WASSERERWAERMER:
-        return {2217, QStringLiteral("Wassererwärmer")};
-    case SYSTEMKREIS:
-        return {2216, QStringLiteral("getr. Systemkreis")};
-    case KALTWASSERNETZ:
-        return {2231, QStringLiteral("Kühlwassernetz")};
-    case SOLARANLAGE:
-        return {2268, QStringLiteral("Solaranlage")};
-    case DRUCKERHOEHUNG:
-        return {369, QStringLiteral("Druckerhöhung")};
-    case WAERMEUEBERTRAGER:
-        return {1024, QStringLiteral("Wärmeübertrager")};
-    case ERDWAERMEQUELLE:
-        return {3353, QStringLiteral("Erdwärmequelle")};
-    case AUSWAHL:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
+    if (const t_ProgrammteilZeile* z = programmteilZeile(teil))
+        return lokalisiert(z->name);
     return {};
 }
 
 namespace {
-
-const t_LocalizedString GESPEICHERTE_AUSLEGUNGEN{9324, QStringLiteral("gespeicherte Auslegungen")};
-const t_LocalizedString EINGABE{401, QStringLiteral("Eingabe")};
-
-// The pages and lists of the parts by the elements that hold them; AUSWAHL stands for every part. A
-// part's own row comes before the common one.
-struct t_Bereichszeile {
-    t_enumProgrammteil teil;
-    QLatin1String tag;
-    t_LocalizedString bereich;
-};
-
-const std::vector<t_Bereichszeile>& bereichszeilen() {
-    static const std::vector<t_Bereichszeile> zeilen = {
-        {HEIZUNGSANLAGE, XmlHeizung::erzeuger, {1018, QStringLiteral("Wärmeerzeuger")}},
-        {HEIZUNGSANLAGE, XmlErzeuger::erzeugerListe, {1018, QStringLiteral("Wärmeerzeuger")}},
-        {HEIZUNGSANLAGE, XmlHeizung::system, {956, QStringLiteral("System/Netz")}},
-        {HEIZUNGSANLAGE, XmlSystem::verbraucherListe, {3085, QStringLiteral("Verbraucher")}},
-        {KALTWASSERNETZ, XmlHeizung::erzeuger, {2858, QStringLiteral("Kälteerzeuger")}},
-        {KALTWASSERNETZ, XmlErzeuger::erzeugerListe, {2858, QStringLiteral("Kälteerzeuger")}},
-        {KALTWASSERNETZ, XmlHeizung::system, {955, QStringLiteral("System")}},
-        {SOLARANLAGE, XmlSolaranlage::druecke, {2224, QStringLiteral("Drücke")}},
-        {SOLARANLAGE, XmlSolaranlage::system, {955, QStringLiteral("System")}},
-        {SOLARANLAGE, XmlSolaranlage::kollektoren, {3000, QStringLiteral("Kollektoren")}},
-        {ERDWAERMEQUELLE, XmlErdwaermequelle::waermepumpen, {3358, QStringLiteral("Wärmepumpen")}},
-        {ERDWAERMEQUELLE, XmlErzeuger::erzeugerListe, {3358, QStringLiteral("Wärmepumpen")}},
-        {ERDWAERMEQUELLE, XmlHeizung::system, {3390, QStringLiteral("Wärmequellenanlage")}},
-        {ERDWAERMEQUELLE, XmlSystem::verbraucherListe, {3360, QStringLiteral("Gewinnungssysteme")}},
-        {SCHNELLAUSLEGUNG, QLatin1String("sonstigerInput"), EINGABE},
-        {SYSTEMKREIS, XmlSystemkreis::wasserinhalte, {1035, QStringLiteral("Wasserinhalte")}},
-        {SYSTEMKREIS, XmlSystemkreis::anbindeleitungen, {217, QStringLiteral("Anbindeleitungen")}},
-        {WASSERERWAERMER, XmlWassererwaermer::erwaermer, {1030, QStringLiteral("Wassererwärmer")}},
-        {WAERMEUEBERTRAGER, XmlWaermeuebertrager::platten, EINGABE},
-        {WAERMEUEBERTRAGER, XmlWaermeuebertrager::gewaehltArtNr, {424, QStringLiteral("Ergebnis")}},
-        {AUSWAHL, XmlHeizung::temperaturen, {966, QStringLiteral("Temperaturen")}},
-        {AUSWAHL, XmlHeizung::druecke, {365, QStringLiteral("Drücke")}},
-        {AUSWAHL, XmlHeizung::anforderungen, {2238, QStringLiteral("Anforderungen")}},
-        {AUSWAHL, XmlNurEntgasung::eingabe, EINGABE},
-        {AUSWAHL, XmlSystem::dnListe, {1550, QStringLiteral("Rohrleitungen")}},
-        {AUSWAHL, XmlHeizung::ergebnisAuslegung, GESPEICHERTE_AUSLEGUNGEN},
-        {AUSWAHL, XmlAuslegung::auslegungsListe, GESPEICHERTE_AUSLEGUNGEN},
-        {AUSWAHL, XmlDruckerhoehung::saugseitigesErgebnis, GESPEICHERTE_AUSLEGUNGEN},
-        {AUSWAHL, XmlDruckerhoehung::druckseitigesErgebnis, GESPEICHERTE_AUSLEGUNGEN},
-        {AUSWAHL, XmlQuiran4::quiran4Ergebnis, GESPEICHERTE_AUSLEGUNGEN},
-    };
-    return zeilen;
-}
 
 // The name of the element that the damage s lies in, or for a closing tag without its opening tag,
 // the element it would close.
@@ -131,9 +61,9 @@ QString schadensText(const TVizuruzIndex& index, const TVizuruzIndex::Schaden& s
 } // namespace
 
 t_LocalizedString bereichDesElements(t_enumProgrammteil teil, QStringView tag) {
-    for (const t_Bereichszeile& z : bereichszeilen())
+    for (const t_ProgrammteilElement& z : PROGRAMMTEIL_ELEMENTE)
         if ((z.teil == teil || z.teil == AUSWAHL) && tag == z.tag)
-            return z.bereich;
+            return lokalisiert(z.bereich);
     return {};
 }
 

@@ -133,35 +133,6 @@ void TQuiranTools::doAfterCreate() {
         database = fabrik(this);
 }
 
-std::unique_ptr<TQuiranProgrammteilBerechnung>* TQuiranTools::managerFeld(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return &inputHeizungsanlage;
-    case SCHNELLAUSLEGUNG:
-        return &inputSchnellauslegung;
-    case NUR_ENTGASUNG:
-        return &inputNurEntgasung;
-    case WASSERERWAERMER:
-        return &inputWassererwaermer;
-    case SYSTEMKREIS:
-        return &inputSystemkreis;
-    case KALTWASSERNETZ:
-        return &inputKaltwassernetz;
-    case SOLARANLAGE:
-        return &inputSolaranlage;
-    case DRUCKERHOEHUNG:
-        return &inputDruckerhoehung;
-    case ERDWAERMEQUELLE:
-        return &inputErdwaermequelle;
-    case WAERMEUEBERTRAGER:
-        return &inputWaermeuebertrager;
-    case AUSWAHL:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
-    return nullptr;
-}
-
 TQuiranProgrammteilBerechnung* TQuiranTools::getProgrammteil(t_enumProgrammteil teil) const {
     auto* feld = const_cast<TQuiranTools*>(this)->managerFeld(teil);
     return feld ? feld->get() : nullptr;
@@ -169,16 +140,8 @@ TQuiranProgrammteilBerechnung* TQuiranTools::getProgrammteil(t_enumProgrammteil 
 
 void TQuiranTools::freeProgrammteile() {
     aktuellesProjekt.clear();
-    inputHeizungsanlage.reset();
-    inputSchnellauslegung.reset();
-    inputNurEntgasung.reset();
-    inputWassererwaermer.reset();
-    inputSystemkreis.reset();
-    inputKaltwassernetz.reset();
-    inputSolaranlage.reset();
-    inputDruckerhoehung.reset();
-    inputErdwaermequelle.reset();
-    inputWaermeuebertrager.reset();
+    for (const auto& z : PROGRAMMTEILE)
+        managerFeld(z.teil)->reset();
     projektverwaltung.reset();
 }
 
@@ -224,8 +187,8 @@ bool TQuiranTools::isProjectFirstLoad() {
 
 int TQuiranTools::countAktiveProgrammteile() const {
     int n = 0;
-    for (int t = HEIZUNGSANLAGE; t <= ERDWAERMEQUELLE; ++t)
-        if (getProgrammteil(static_cast<t_enumProgrammteil>(t)))
+    for (const auto& z : PROGRAMMTEILE)
+        if (getProgrammteil(z.teil))
             ++n;
     return n;
 }
@@ -317,23 +280,14 @@ void TQuiranTools::writelnQuiran(const QString& text, bool rechterBereich) const
 
 namespace {
 
-struct Bereich {
-    QLatin1String key;
-    t_enumProgrammteil teil;
-};
+using Bereich = t_ProgrammteilZeile;
 
 // The parts in their fixed order of writing, creating and visiting.
-const Bereich bereiche[] = {
-    {XmlBereich::heizungsanlage, HEIZUNGSANLAGE},   {XmlBereich::schnellauslegung, SCHNELLAUSLEGUNG},
-    {XmlBereich::nurEntgasung, NUR_ENTGASUNG},      {XmlBereich::wassererwaermer, WASSERERWAERMER},
-    {XmlBereich::systemkreis, SYSTEMKREIS},         {XmlBereich::kaltwassernetz, KALTWASSERNETZ},
-    {XmlBereich::solaranlage, SOLARANLAGE},         {XmlBereich::druckerhoehung, DRUCKERHOEHUNG},
-    {XmlBereich::erdwaermequelle, ERDWAERMEQUELLE}, {XmlBereich::waermeuebertrager, WAERMEUEBERTRAGER},
-};
+constexpr const auto& bereiche = PROGRAMMTEILE;
 
 const Bereich* findeBereich(const QString& bereich) {
     for (const auto& b : bereiche)
-        if (bereich.compare(b.key, Qt::CaseInsensitive) == 0)
+        if (bereich.compare(b.bereich, Qt::CaseInsensitive) == 0)
             return &b;
     return nullptr;
 }
@@ -531,7 +485,7 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
         if (fabrik)
             *feld = fabrik(this, false, element);
         else
-            *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, element);
+            *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->bereich, element);
         text = (*feld)->createXML();
     } catch (...) {
         feld->reset();
@@ -558,7 +512,7 @@ bool TQuiranTools::hatUngesicherteAenderungen() {
         if (gesichert.geladen) {
             // A part that writes just what the file holds has nothing to save; otherwise the load may
             // have corrected the element, and only the element loaded once more tells.
-            if (jetzt == ohneAnsicht(xmlTag(b.key, gesichert.text, false)))
+            if (jetzt == ohneAnsicht(xmlTag(b.bereich, gesichert.text, false)))
                 continue;
             gesichert.text = geladenerText(b.teil, gesichert.text);
             gesichert.geladen = false;
@@ -617,12 +571,12 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
             if (const Bereich* b = findeBereich(index->tagName(s.pos).toString())) {
                 ladeverluste.beginneTeil(programmteilName(b->teil));
                 meldeLadeverlust(this, {9327, QStringLiteral("alle Eingaben und Ergebnisse")},
-                                 QStringLiteral("XML-Fehler: </%1> ohne <%1>").arg(b->key));
+                                 QStringLiteral("XML-Fehler: </%1> ohne <%1>").arg(b->bereich));
             }
         }
     }
     for (const auto& b : bereiche)
-        erstelleGeladenenTeil(b.key, b.teil, index, teileElement);
+        erstelleGeladenenTeil(b.bereich, b.teil, index, teileElement);
     return true;
 }
 
@@ -632,14 +586,14 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     if (!b)
         return;
     if (oeffneAusGespeicherterDatei) {
-        erstelleGeladenenTeil(b->key, b->teil, std::make_shared<const TVizuruzIndex>(teile),
+        erstelleGeladenenTeil(b->bereich, b->teil, std::make_shared<const TVizuruzIndex>(teile),
                               TVizuruzIndex::WURZEL);
         return;
     }
-    QString teil = contentOfXmlTag(b->key, teile, false);
+    QString teil = contentOfXmlTag(b->bereich, teile, false);
     bool starteAnwendung = false;
     if (teil.isEmpty()) {
-        teil = contentOfXmlTag(b->key, alternativeTeile, false);
+        teil = contentOfXmlTag(b->bereich, alternativeTeile, false);
         starteAnwendung = true;
     }
     const auto& fabrik = quiranFabriken().programmteile[b->teil];
@@ -651,8 +605,8 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
         if (*feld)
             (*feld)->nachErstellung(starteAnwendung, teil);
     } else
-        *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->key, teil);
-    writelnQuiran(QString(b->key) + QStringLiteral(" geladen"));
+        *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->bereich, teil);
+    writelnQuiran(QString(b->bereich) + QStringLiteral(" geladen"));
 }
 
 void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil teilNr,
@@ -1007,10 +961,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
 
 void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
     bool forDS = false;
-    if (gewaehlt == HEIZUNGSANLAGE || gewaehlt == SCHNELLAUSLEGUNG || gewaehlt == KALTWASSERNETZ ||
-        gewaehlt == NUR_ENTGASUNG)
-        if (const auto* m = getProgrammteil(gewaehlt))
-            forDS = m->druckFuerDS();
+    if (const auto* m = getProgrammteil(gewaehlt))
+        forDS = m->druckFuerDS();
     if (druck)
         druck->druckeProjekt(gewaehlt, forDS, optionen);
 }

@@ -271,8 +271,26 @@ public:
     QString pwtLogDir;
     bool startVorgang = true;
 
-    // The manager fields in their fixed order of writing, creating and visiting.
-    std::unique_ptr<TQuiranProgrammteilBerechnung>* managerFeld(t_enumProgrammteil teil);
+    // The manager slot of a part, also holding a part this build carries unchanged; none for AUSWAHL
+    // and PROJEKTVERWALTUNG.
+    std::unique_ptr<TQuiranProgrammteilBerechnung>* managerFeld(t_enumProgrammteil teil) {
+        using Feld = std::unique_ptr<TQuiranProgrammteilBerechnung> TQuiranTools::*;
+        // By t_enumProgrammteil.
+        static constexpr Feld felder[] = {nullptr,
+                                          &TQuiranTools::inputHeizungsanlage,
+                                          &TQuiranTools::inputSchnellauslegung,
+                                          &TQuiranTools::inputNurEntgasung,
+                                          &TQuiranTools::inputWassererwaermer,
+                                          &TQuiranTools::inputSystemkreis,
+                                          &TQuiranTools::inputKaltwassernetz,
+                                          &TQuiranTools::inputSolaranlage,
+                                          &TQuiranTools::inputDruckerhoehung,
+                                          &TQuiranTools::inputWaermeuebertrager,
+                                          nullptr,
+                                          &TQuiranTools::inputErdwaermequelle};
+        const auto i = static_cast<std::size_t>(teil);
+        return i < std::size(felder) && felder[i] ? &(this->*felder[i]) : nullptr;
+    }
 
 private:
     enum class t_Laden { GELADEN, FEHLER, VERWORFEN };

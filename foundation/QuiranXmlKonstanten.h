@@ -647,3 +647,213 @@ QUIRAN_XML(typ, "typ");
 QUIRAN_XML(volumen, "volumen");
 QUIRAN_XML(anzahl, "anzahl");
 } // namespace XmlQuiran4
+
+// ---- The parts at a glance --------------------------------------------------------------------------
+
+// A text id with the text shown when the language tables lack it (UTF-8); id 0 stands for no text.
+struct t_Textvorgabe {
+    int id = 0;
+    const char* vorgabe = "";
+};
+
+inline t_LocalizedString lokalisiert(const t_Textvorgabe& t) {
+    return {t.id, QString::fromUtf8(t.vorgabe)};
+}
+
+// What the shared code (loading, output, offer articles) asks of a part without naming it: one row per
+// part, in the parts' fixed order of writing, creating, visiting and release.
+struct t_ProgrammteilZeile {
+    t_enumProgrammteil teil;
+    // The area key of the part's element in a project file.
+    QLatin1String bereich;
+    // The part's name in load messages and in the short overview's headline.
+    t_Textvorgabe name;
+    t_Textvorgabe ueberschrift;
+    // Whether the printout, the text report and GAEB list the part's articles.
+    bool artikelliste;
+    // The headings of the article groups that protect the system (or the net) and a generator. A
+    // numbered part adds the generator's running number, and marks a system group after the first as
+    // the alternative; a part with no generator heading has no generator groups.
+    t_Textvorgabe absicherungSystem;
+    t_Textvorgabe absicherungErzeuger;
+    bool nummeriert;
+    // The part's usage key (UTF-8) and its number in the offer database; empty for a part that keeps
+    // no offer record.
+    const char* angebotEinsatz;
+    int angebotEinsatzbereich;
+    // Whether the output page offers the data-list layout and the drawing as DXF.
+    bool datenliste;
+    bool dxf;
+};
+
+inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
+    {HEIZUNGSANLAGE,
+     XmlBereich::heizungsanlage,
+     {497, "Heizungsanlage"},
+     {497, "Heizungsanlage"},
+     true,
+     {203, "Absicherung System/Netz"},
+     {201, "Absicherung des Wärmeerzeugers"},
+     true,
+     "A_HEIZ",
+     1,
+     true,
+     true},
+    {SCHNELLAUSLEGUNG,
+     XmlBereich::schnellauslegung,
+     {914, "Schnell-Auslegung"},
+     {914, "Schnellauslegung"},
+     false,
+     {203, "Absicherung System/Netz"},
+     {201, "Absicherung des Wärmeerzeugers"},
+     true,
+     "",
+     0,
+     true,
+     false},
+    {NUR_ENTGASUNG,
+     XmlBereich::nurEntgasung,
+     {717, "Nur Entgasung"},
+     {717, "Nur Entgasung"},
+     true,
+     {415, "Deaeration and make-up"},
+     {},
+     false,
+     "A_ENTG",
+     99,
+     true,
+     false},
+    {WASSERERWAERMER,
+     XmlBereich::wassererwaermer,
+     {2217, "Wassererwärmer"},
+     {2217, "Wassererwaermer"},
+     true,
+     {199, "Protection for the hot water heater"},
+     {},
+     false,
+     "A_TWW",
+     3,
+     true,
+     false},
+    {SYSTEMKREIS,
+     XmlBereich::systemkreis,
+     {2216, "getr. Systemkreis"},
+     {2216, "Systemkreis"},
+     true,
+     {200, "Protection for the isolated system circuit"},
+     {},
+     false,
+     "A_ZSK",
+     7,
+     true,
+     false},
+    {KALTWASSERNETZ,
+     XmlBereich::kaltwassernetz,
+     {2231, "Kühlwassernetz"},
+     {2231, "Kaltwassernetz"},
+     true,
+     {202, "Absicherung Kalt-/Kühlwasseranlage"},
+     {197, "Absicherung der Kältemaschine"},
+     true,
+     "A_KÄLTE",
+     1,
+     true,
+     false},
+    {SOLARANLAGE,
+     XmlBereich::solaranlage,
+     {2268, "Solaranlage"},
+     {2268, "Solaranlage"},
+     true,
+     {198, "Absicherung der Solaranlage"},
+     {198, "Absicherung der Solaranlage"},
+     false,
+     "A_SOLAR",
+     26,
+     true,
+     false},
+    {DRUCKERHOEHUNG,
+     XmlBereich::druckerhoehung,
+     {369, "Druckerhöhung"},
+     {369, "Druckerhöhung"},
+     true,
+     {908, "Expansion vessel on pump suction side"},
+     {381, "Expansion vessel on pressure side"},
+     false,
+     "A_DEA",
+     6,
+     true,
+     false},
+    {ERDWAERMEQUELLE,
+     XmlBereich::erdwaermequelle,
+     {3353, "Erdwärmequelle"},
+     {3353, "Erdwärmequelle"},
+     true,
+     {3354, "Absicherung der Wärmequellenanlage"},
+     {3355, "Absicherung der Wärmepumpe"},
+     true,
+     "A_EWQ",
+     47,
+     true,
+     false},
+    {WAERMEUEBERTRAGER,
+     XmlBereich::waermeuebertrager,
+     {1024, "Wärmeübertrager"},
+     {1024, "Wärmeübertrager"},
+     true,
+     {618, "brendalux-Wärmeübertrager"},
+     {},
+     false,
+     "A_WÜ",
+     256,
+     false,
+     false},
+};
+
+// The row of a part; none for AUSWAHL and PROJEKTVERWALTUNG.
+constexpr const t_ProgrammteilZeile* programmteilZeile(t_enumProgrammteil teil) {
+    for (const auto& z : PROGRAMMTEILE)
+        if (z.teil == teil)
+            return &z;
+    return nullptr;
+}
+
+// The pages and lists of the parts by the elements that hold them, for load messages; AUSWAHL stands
+// for every part. A part's own row comes before the common one.
+struct t_ProgrammteilElement {
+    t_enumProgrammteil teil;
+    QLatin1String tag;
+    t_Textvorgabe bereich;
+};
+
+inline constexpr t_ProgrammteilElement PROGRAMMTEIL_ELEMENTE[] = {
+    {HEIZUNGSANLAGE, XmlHeizung::erzeuger, {1018, "Wärmeerzeuger"}},
+    {HEIZUNGSANLAGE, XmlErzeuger::erzeugerListe, {1018, "Wärmeerzeuger"}},
+    {HEIZUNGSANLAGE, XmlHeizung::system, {956, "System/Netz"}},
+    {HEIZUNGSANLAGE, XmlSystem::verbraucherListe, {3085, "Verbraucher"}},
+    {KALTWASSERNETZ, XmlHeizung::erzeuger, {2858, "Kälteerzeuger"}},
+    {KALTWASSERNETZ, XmlErzeuger::erzeugerListe, {2858, "Kälteerzeuger"}},
+    {KALTWASSERNETZ, XmlHeizung::system, {955, "System"}},
+    {SOLARANLAGE, XmlSolaranlage::druecke, {2224, "Drücke"}},
+    {SOLARANLAGE, XmlSolaranlage::system, {955, "System"}},
+    {SOLARANLAGE, XmlSolaranlage::kollektoren, {3000, "Kollektoren"}},
+    {ERDWAERMEQUELLE, XmlErdwaermequelle::waermepumpen, {3358, "Wärmepumpen"}},
+    {ERDWAERMEQUELLE, XmlErzeuger::erzeugerListe, {3358, "Wärmepumpen"}},
+    {ERDWAERMEQUELLE, XmlHeizung::system, {3390, "Wärmequellenanlage"}},
+    {ERDWAERMEQUELLE, XmlSystem::verbraucherListe, {3360, "Gewinnungssysteme"}},
+    {SCHNELLAUSLEGUNG, QLatin1String("sonstigerInput"), {401, "Eingabe"}},
+    {SYSTEMKREIS, XmlSystemkreis::wasserinhalte, {1035, "Wasserinhalte"}},
+    {SYSTEMKREIS, XmlSystemkreis::anbindeleitungen, {217, "Anbindeleitungen"}},
+    {WASSERERWAERMER, XmlWassererwaermer::erwaermer, {1030, "Wassererwärmer"}},
+    {WAERMEUEBERTRAGER, XmlWaermeuebertrager::platten, {401, "Eingabe"}},
+    {WAERMEUEBERTRAGER, XmlWaermeuebertrager::gewaehltArtNr, {424, "Ergebnis"}},
+    {AUSWAHL, XmlHeizung::temperaturen, {966, "Temperaturen"}},
+    {AUSWAHL, XmlHeizung::druecke, {365, "Drücke"}},
+    {AUSWAHL, XmlHeizung::anforderungen, {2238, "Anforderungen"}},
+    {AUSWAHL, XmlNurEntgasung::eingabe, {401, "Eingabe"}},
+    {AUSWAHL, XmlSystem::dnListe, {1550, "Rohrleitungen"}},
+    {AUSWAHL, XmlHeizung::ergebnisAuslegung, {9324, "gespeicherte Auslegungen"}},
+    {AUSWAHL, XmlAuslegung::auslegungsListe, {9324, "gespeicherte Auslegungen"}},
+    {AUSWAHL, XmlDruckerhoehung::saugseitigesErgebnis, {9324, "gespeicherte Auslegungen"}},
+    {AUSWAHL, XmlDruckerhoehung::druckseitigesErgebnis, {9324, "gespeicherte Auslegungen"}},
+    {AUSWAHL, XmlQuiran4::quiran4Ergebnis, {9324, "gespeicherte Auslegungen"}},
+};

@@ -56,22 +56,12 @@ QString TQuiranTools::kundenzeichnungenBasisadresse() {
 
 t_ArrQuiranInputDatanormArtikel TQuiranTools::zeichnungsuebersichtArtikel(t_enumProgrammteil programmteil,
                                                                           bool nurQuiranArtikel) const {
-    switch (programmteil) {
-    case HEIZUNGSANLAGE:
-    case NUR_ENTGASUNG:
-    case WASSERERWAERMER:
-    case SYSTEMKREIS:
-    case KALTWASSERNETZ:
-    case SOLARANLAGE:
-    case DRUCKERHOEHUNG:
-    case WAERMEUEBERTRAGER:
-    case ERDWAERMEQUELLE:
-        if (TQuiranProgrammteilBerechnung* m = getProgrammteil(programmteil))
-            return m->aktuelleArtikelliste(nurQuiranArtikel);
+    const t_ProgrammteilZeile* z = programmteilZeile(programmteil);
+    if (!z || !z->artikelliste)
         return {};
-    default:
-        return {};
-    }
+    if (TQuiranProgrammteilBerechnung* m = getProgrammteil(programmteil))
+        return m->aktuelleArtikelliste(nurQuiranArtikel);
+    return {};
 }
 
 QString TQuiranTools::zeichnungsuebersichtHtml(const t_AusdruckOptionen& optionen,

@@ -82,87 +82,36 @@ void TQuiranAusdruckDaten::erstelleSeiten() {
     const TRecPrint& c = FXmlData->Content();
     const bool alt = optionen.ausdruckAlt;
     // A part the project does not hold prints its header and footer only.
-    if (tools && tools->getProgrammteil(gewaehlt)) {
-        switch (gewaehlt) {
-        case HEIZUNGSANLAGE:
-        case ERDWAERMEQUELLE: {
-            if (!alt) {
-                const TRecHeizungsanlage1& r = gewaehlt == HEIZUNGSANLAGE ? c.heizungsanlage1 : c.erdwaerme1;
-                druckeElemente(r.content1, true, y);
-                druckeErzeuger(r.erzeuger, y);
-                druckeErzeuger(r.system, y);
-                druckeElemente(r.content2, false, y);
-                druckeFuelldruck(r.fuelldruck, y);
+    if (tools && tools->getProgrammteil(gewaehlt))
+        if (const auto g = gedruckterTeil(c, gewaehlt)) {
+            if (g->eigenesBlatt) {
+                druckeWaermeuebertrager(*g->eigenesBlatt, y);
+            } else if (!alt) {
+                druckeElemente(*g->inhalt1, g->inhalt1MitBild, y);
+                if (g->erzeuger)
+                    druckeErzeuger(*g->erzeuger, y);
+                if (g->system)
+                    druckeErzeuger(*g->system, y);
+                if (g->inhalt2)
+                    druckeElemente(*g->inhalt2, false, y);
+                if (g->fuelldruck)
+                    druckeFuelldruck(*g->fuelldruck, y);
             } else {
-                const TRecHeizungsanlage2& r = gewaehlt == HEIZUNGSANLAGE ? c.heizungsanlage2 : c.erdwaerme2;
-                druckeTitel(r.headline, y);
-                druckeErzeugerTabelle(r.erzeuger, y);
-                druckeZeilen4(r.content1, y);
-                y += 50;
-                druckeSystemTabelle(r.system, y);
-                druckeZeilen4(r.content2, y);
-                druckeFuelldruckTabelle(r.fuelldruck.table, y);
+                druckeTitel(*g->titel, y);
+                if (g->erzeugerTabelle)
+                    druckeErzeugerTabelle(*g->erzeugerTabelle, y);
+                druckeZeilen4(*g->zeilen1, y);
+                if (g->systemTabelle) {
+                    y += 50;
+                    druckeSystemTabelle(*g->systemTabelle, y);
+                }
+                if (g->zeilen2)
+                    druckeZeilen4(*g->zeilen2, y);
+                if (g->fuelldruckTabelle)
+                    druckeFuelldruckTabelle(g->fuelldruckTabelle->table, y);
             }
             druckeArtikelliste(y);
-            break;
         }
-        case KALTWASSERNETZ:
-            if (!alt) {
-                druckeElemente(c.kaltwasser1.content1, false, y);
-                druckeErzeuger(c.kaltwasser1.erzeuger, y);
-                druckeElemente(c.kaltwasser1.content2, false, y);
-                druckeFuelldruck(c.kaltwasser1.fuelldruck, y);
-            } else {
-                druckeTitel(c.kaltwasser2.headline, y);
-                druckeErzeugerTabelle(c.kaltwasser2.erzeuger, y);
-                druckeZeilen4(c.kaltwasser2.content1, y);
-                druckeFuelldruckTabelle(c.kaltwasser2.fuelldruck.table, y);
-            }
-            druckeArtikelliste(y);
-            break;
-        case SOLARANLAGE:
-        case SYSTEMKREIS: {
-            if (!alt) {
-                const TRecSolaranlage1& r = gewaehlt == SOLARANLAGE ? c.solaranlage1 : c.systemkreis1;
-                druckeElemente(r.content1, true, y);
-                druckeFuelldruck(r.fuelldruck, y);
-            } else {
-                const TRecSolaranlage2& r = gewaehlt == SOLARANLAGE ? c.solaranlage2 : c.systemkreis2;
-                druckeTitel(r.headline, y);
-                druckeZeilen4(r.content1, y);
-                druckeFuelldruckTabelle(r.fuelldruck.table, y);
-            }
-            druckeArtikelliste(y);
-            break;
-        }
-        case NUR_ENTGASUNG:
-        case WASSERERWAERMER:
-        case DRUCKERHOEHUNG: {
-            const TRecWassererwaermer1& r1 = gewaehlt == NUR_ENTGASUNG     ? c.entgasung1
-                                             : gewaehlt == WASSERERWAERMER ? c.wassererwaermer1
-                                                                           : c.druckerhoehung1;
-            const TRecWassererwaermer2& r2 = gewaehlt == NUR_ENTGASUNG     ? c.entgasung2
-                                             : gewaehlt == WASSERERWAERMER ? c.wassererwaermer2
-                                                                           : c.druckerhoehung2;
-            if (!alt) {
-                druckeElemente(r1.content1, true, y);
-            } else {
-                druckeTitel(r2.headline, y);
-                druckeZeilen4(r2.content1, y);
-            }
-            druckeArtikelliste(y);
-            break;
-        }
-        case WAERMEUEBERTRAGER:
-            druckeWaermeuebertrager(c.waermeuebertrager, y);
-            druckeArtikelliste(y);
-            break;
-        case AUSWAHL:
-        case SCHNELLAUSLEGUNG:
-        case PROJEKTVERWALTUNG:
-            break;
-        }
-    }
     schliesseSeite();
 }
 

@@ -50,6 +50,89 @@ std::array<TRecString, N> zellen(const QStringList& texte, const QList<TEnumAlig
 
 TAusdruckQuelle::~TAusdruckQuelle() = default;
 
+namespace {
+
+TGedruckterTeil mitErzeugern(const TRecHeizungsanlage1& r1, const TRecHeizungsanlage2& r2) {
+    TGedruckterTeil g;
+    g.inhalt1 = &r1.content1;
+    g.erzeuger = &r1.erzeuger;
+    g.system = &r1.system;
+    g.inhalt2 = &r1.content2;
+    g.fuelldruck = &r1.fuelldruck;
+    g.titel = &r2.headline;
+    g.erzeugerTabelle = &r2.erzeuger;
+    g.zeilen1 = &r2.content1;
+    g.systemTabelle = &r2.system;
+    g.zeilen2 = &r2.content2;
+    g.fuelldruckTabelle = &r2.fuelldruck;
+    return g;
+}
+
+TGedruckterTeil mitFuelldruck(const TRecSolaranlage1& r1, const TRecSolaranlage2& r2) {
+    TGedruckterTeil g;
+    g.inhalt1 = &r1.content1;
+    g.fuelldruck = &r1.fuelldruck;
+    g.titel = &r2.headline;
+    g.zeilen1 = &r2.content1;
+    g.fuelldruckTabelle = &r2.fuelldruck;
+    return g;
+}
+
+TGedruckterTeil nurInhalt(const TRecWassererwaermer1& r1, const TRecWassererwaermer2& r2) {
+    TGedruckterTeil g;
+    g.inhalt1 = &r1.content1;
+    g.titel = &r2.headline;
+    g.zeilen1 = &r2.content1;
+    return g;
+}
+
+} // namespace
+
+std::optional<TGedruckterTeil> gedruckterTeil(const TRecPrint& c, t_enumProgrammteil teil) {
+    switch (teil) {
+    case HEIZUNGSANLAGE:
+        return mitErzeugern(c.heizungsanlage1, c.heizungsanlage2);
+    case ERDWAERMEQUELLE: {
+        TGedruckterTeil g = mitErzeugern(c.erdwaerme1, c.erdwaerme2);
+        g.fuelldruckImXml = false;
+        return g;
+    }
+    case KALTWASSERNETZ: {
+        TGedruckterTeil g;
+        g.inhalt1 = &c.kaltwasser1.content1;
+        g.inhalt1MitBild = false;
+        g.erzeuger = &c.kaltwasser1.erzeuger;
+        g.inhalt2 = &c.kaltwasser1.content2;
+        g.fuelldruck = &c.kaltwasser1.fuelldruck;
+        g.titel = &c.kaltwasser2.headline;
+        g.erzeugerTabelle = &c.kaltwasser2.erzeuger;
+        g.zeilen1 = &c.kaltwasser2.content1;
+        g.fuelldruckTabelle = &c.kaltwasser2.fuelldruck;
+        return g;
+    }
+    case SOLARANLAGE:
+        return mitFuelldruck(c.solaranlage1, c.solaranlage2);
+    case SYSTEMKREIS:
+        return mitFuelldruck(c.systemkreis1, c.systemkreis2);
+    case NUR_ENTGASUNG:
+        return nurInhalt(c.entgasung1, c.entgasung2);
+    case WASSERERWAERMER:
+        return nurInhalt(c.wassererwaermer1, c.wassererwaermer2);
+    case DRUCKERHOEHUNG:
+        return nurInhalt(c.druckerhoehung1, c.druckerhoehung2);
+    case WAERMEUEBERTRAGER: {
+        TGedruckterTeil g;
+        g.eigenesBlatt = &c.waermeuebertrager;
+        return g;
+    }
+    case AUSWAHL:
+    case SCHNELLAUSLEGUNG:
+    case PROJEKTVERWALTUNG:
+        break;
+    }
+    return std::nullopt;
+}
+
 t_Behaelternutzung behaelternutzung(TAusdehnungAuslegung& auslegung, bool forDS) {
     t_Behaelternutzung res;
     res.bild = QImage(NUTZUNGSBILD_BREITE, NUTZUNGSBILD_HOEHE, QImage::Format_RGB32);

@@ -320,6 +320,33 @@ struct TRecPrint {
     bool operator==(const TRecPrint&) const = default;
 };
 
+// The printed part's sections in the order both layouts lay them out, pointing into a TRecPrint; a
+// section the part's record lacks stays null. Several parts share a record's shape, so the layouts
+// follow the shape, not the part.
+struct TGedruckterTeil {
+    // The data-list layout; inhalt1MitBild tells whether its sections carry the usage picture.
+    const TArrElements1* inhalt1 = nullptr;
+    bool inhalt1MitBild = true;
+    const TRecErzeuger1* erzeuger = nullptr;
+    const TRecErzeuger1* system = nullptr;
+    const TArrElements1* inhalt2 = nullptr;
+    const TRecFuelldruckElem* fuelldruck = nullptr;
+    // The datasheet layout.
+    const TRecHeadline* titel = nullptr;
+    const TArrErzeugerParts2* erzeugerTabelle = nullptr;
+    const TArrContent2* zeilen1 = nullptr;
+    const TArrSystemParts2* systemTabelle = nullptr;
+    const TArrContent2* zeilen2 = nullptr;
+    const TRecFuelldruckElem* fuelldruckTabelle = nullptr;
+    // A part with a sheet of its own prints only that, in both layouts.
+    const TRecWaermeuebertrager* eigenesBlatt = nullptr;
+    // The compact print XML leaves the filling pressure out for some parts.
+    bool fuelldruckImXml = true;
+};
+
+// The sections of teil's record in c (which must outlive the answer); none for a part without printout.
+std::optional<TGedruckterTeil> gedruckterTeil(const TRecPrint& c, t_enumProgrammteil teil);
+
 // ---- Where the content comes from -----------------------------------------------------------------
 
 // The usage picture of a sizing's chosen vessel solution or station, and its three volumes (litres).

@@ -230,86 +230,35 @@ QString TAusdruckXML::XML() const {
     x.auf(QStringLiteral("content"));
     const QString erzeuger = QStringLiteral("erzeuger");
     const QString system = QStringLiteral("system");
-    switch (FGewaehlt) {
-    case HEIZUNGSANLAGE:
-    case ERDWAERMEQUELLE: {
-        // The geothermal source prints no filling-pressure section.
-        const bool heizung = FGewaehlt == HEIZUNGSANLAGE;
-        const TRecHeizungsanlage1& h1 = heizung ? c.heizungsanlage1 : c.erdwaerme1;
-        const TRecHeizungsanlage2& h2 = heizung ? c.heizungsanlage2 : c.erdwaerme2;
-        if (!FAlternativ) {
-            x.abschnitte(0, h1.content1);
-            x.tabelle(0, h1.erzeuger);
-            x.tabelle(1, h1.system);
-            x.abschnitte(1, h1.content2);
-            if (heizung)
-                x.fuelldruck(h1.fuelldruck);
+    if (const auto g = gedruckterTeil(c, FGewaehlt)) {
+        if (const auto* blatt = g->eigenesBlatt) {
+            x.headline(blatt->headline);
+            x.teil(0, blatt->content1);
+            x.headline(blatt->headline2);
+            x.teil(1, blatt->content2);
+            x.teil(2, blatt->content3);
+        } else if (!FAlternativ) {
+            x.abschnitte(0, *g->inhalt1);
+            if (g->erzeuger)
+                x.tabelle(0, *g->erzeuger);
+            if (g->system)
+                x.tabelle(1, *g->system);
+            if (g->inhalt2)
+                x.abschnitte(1, *g->inhalt2);
+            if (g->fuelldruck && g->fuelldruckImXml)
+                x.fuelldruck(*g->fuelldruck);
         } else {
-            x.headline(h2.headline);
-            x.spaltenTabelle(erzeuger, h2.erzeuger);
-            x.teil(0, h2.content1);
-            x.spaltenTabelle(system, h2.system);
-            x.teil(1, h2.content2);
-            if (heizung)
-                x.fuelldruck(h2.fuelldruck);
+            x.headline(*g->titel);
+            if (g->erzeugerTabelle)
+                x.spaltenTabelle(erzeuger, *g->erzeugerTabelle);
+            x.teil(0, *g->zeilen1);
+            if (g->systemTabelle)
+                x.spaltenTabelle(system, *g->systemTabelle);
+            if (g->zeilen2)
+                x.teil(1, *g->zeilen2);
+            if (g->fuelldruckTabelle && g->fuelldruckImXml)
+                x.fuelldruck(*g->fuelldruckTabelle);
         }
-        break;
-    }
-    case KALTWASSERNETZ:
-        if (!FAlternativ) {
-            x.abschnitte(0, c.kaltwasser1.content1);
-            x.tabelle(0, c.kaltwasser1.erzeuger);
-            x.abschnitte(1, c.kaltwasser1.content2);
-            x.fuelldruck(c.kaltwasser1.fuelldruck);
-        } else {
-            x.headline(c.kaltwasser2.headline);
-            x.spaltenTabelle(erzeuger, c.kaltwasser2.erzeuger);
-            x.teil(0, c.kaltwasser2.content1);
-            x.fuelldruck(c.kaltwasser2.fuelldruck);
-        }
-        break;
-    case WASSERERWAERMER:
-    case DRUCKERHOEHUNG:
-    case NUR_ENTGASUNG: {
-        const TRecWassererwaermer1& r1 = FGewaehlt == WASSERERWAERMER  ? c.wassererwaermer1
-                                         : FGewaehlt == DRUCKERHOEHUNG ? c.druckerhoehung1
-                                                                       : c.entgasung1;
-        const TRecWassererwaermer2& r2 = FGewaehlt == WASSERERWAERMER  ? c.wassererwaermer2
-                                         : FGewaehlt == DRUCKERHOEHUNG ? c.druckerhoehung2
-                                                                       : c.entgasung2;
-        if (!FAlternativ) {
-            x.abschnitte(0, r1.content1);
-        } else {
-            x.headline(r2.headline);
-            x.teil(0, r2.content1);
-        }
-        break;
-    }
-    case SOLARANLAGE:
-    case SYSTEMKREIS: {
-        const TRecSolaranlage1& r1 = FGewaehlt == SOLARANLAGE ? c.solaranlage1 : c.systemkreis1;
-        const TRecSolaranlage2& r2 = FGewaehlt == SOLARANLAGE ? c.solaranlage2 : c.systemkreis2;
-        if (!FAlternativ) {
-            x.abschnitte(0, r1.content1);
-            x.fuelldruck(r1.fuelldruck);
-        } else {
-            x.headline(r2.headline);
-            x.teil(0, r2.content1);
-            x.fuelldruck(r2.fuelldruck);
-        }
-        break;
-    }
-    case WAERMEUEBERTRAGER:
-        x.headline(c.waermeuebertrager.headline);
-        x.teil(0, c.waermeuebertrager.content1);
-        x.headline(c.waermeuebertrager.headline2);
-        x.teil(1, c.waermeuebertrager.content2);
-        x.teil(2, c.waermeuebertrager.content3);
-        break;
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        break;
     }
     x.zu();
 

@@ -24,23 +24,8 @@ QString mitDoppelpunkt(const QString& label) {
 }
 
 bool teilHatArtikelliste(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-    case NUR_ENTGASUNG:
-    case WASSERERWAERMER:
-    case SYSTEMKREIS:
-    case KALTWASSERNETZ:
-    case SOLARANLAGE:
-    case DRUCKERHOEHUNG:
-    case WAERMEUEBERTRAGER:
-    case ERDWAERMEQUELLE:
-        return true;
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
-    return false;
+    const t_ProgrammteilZeile* z = programmteilZeile(teil);
+    return z && z->artikelliste;
 }
 
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte) {

@@ -64,66 +64,24 @@ QString datumFuerDokument(const QString& anzeige, const QLocale& sprache) {
 } // namespace
 
 QList<t_Ausgabeart> ausgabearten(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT,
-                t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE,
-                t_Ausgabeart::KURZUEBERSICHT,
-                t_Ausgabeart::TEXTFORMAT,
-                t_Ausgabeart::GAEB,
-                t_Ausgabeart::ZEICHNUNGSUEBERSICHT,
-                t_Ausgabeart::DXF};
-    case WAERMEUEBERTRAGER:
-        // One layout only, and no schematic.
-        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT, t_Ausgabeart::KURZUEBERSICHT,
-                t_Ausgabeart::TEXTFORMAT, t_Ausgabeart::GAEB, t_Ausgabeart::ZEICHNUNGSUEBERSICHT};
-    case NUR_ENTGASUNG:
-    case WASSERERWAERMER:
-    case SYSTEMKREIS:
-    case KALTWASSERNETZ:
-    case SOLARANLAGE:
-    case DRUCKERHOEHUNG:
-    case ERDWAERMEQUELLE:
-    case SCHNELLAUSLEGUNG:
-        return {t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT,
-                t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE,
-                t_Ausgabeart::KURZUEBERSICHT,
-                t_Ausgabeart::TEXTFORMAT,
-                t_Ausgabeart::GAEB,
-                t_Ausgabeart::ZEICHNUNGSUEBERSICHT};
-    case AUSWAHL:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
-    return {};
+    const t_ProgrammteilZeile* z = programmteilZeile(teil);
+    if (!z)
+        return {};
+    QList<t_Ausgabeart> arten{t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT};
+    if (z->datenliste)
+        arten.append(t_Ausgabeart::DRUCKVORSCHAU_DATENLISTE);
+    arten.append({t_Ausgabeart::KURZUEBERSICHT, t_Ausgabeart::TEXTFORMAT, t_Ausgabeart::GAEB,
+                  t_Ausgabeart::ZEICHNUNGSUEBERSICHT});
+    if (z->dxf)
+        arten.append(t_Ausgabeart::DXF);
+    return arten;
 }
 
 t_PelmEinsatz pelmEinsatz(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return {QStringLiteral("A_HEIZ"), 1};
-    case KALTWASSERNETZ:
-        return {QStringLiteral("A_KÄLTE"), 1};
-    case SOLARANLAGE:
-        return {QStringLiteral("A_SOLAR"), 26};
-    case WASSERERWAERMER:
-        return {QStringLiteral("A_TWW"), 3};
-    case SYSTEMKREIS:
-        return {QStringLiteral("A_ZSK"), 7};
-    case DRUCKERHOEHUNG:
-        return {QStringLiteral("A_DEA"), 6};
-    case NUR_ENTGASUNG:
-        return {QStringLiteral("A_ENTG"), 99};
-    case WAERMEUEBERTRAGER:
-        return {QStringLiteral("A_WÜ"), 256};
-    case ERDWAERMEQUELLE:
-        return {QStringLiteral("A_EWQ"), 47};
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
-    return {};
+    const t_ProgrammteilZeile* z = programmteilZeile(teil);
+    if (!z || !*z->angebotEinsatz)
+        return {};
+    return {QString::fromUtf8(z->angebotEinsatz), z->angebotEinsatzbereich};
 }
 
 TfrmMainAusgabe::TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,

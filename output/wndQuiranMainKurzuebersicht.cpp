@@ -13,31 +13,8 @@ namespace {
 
 // The name of a part in the window's headline; none for the parts without an overview.
 t_LocalizedString teilName(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return {497, QStringLiteral("Heizungsanlage")};
-    case SCHNELLAUSLEGUNG:
-        return {914, QStringLiteral("Schnellauslegung")};
-    case NUR_ENTGASUNG:
-        return {717, QStringLiteral("Nur Entgasung")};
-    case WASSERERWAERMER:
-        return {2217, QStringLiteral("Wassererwaermer")};
-    case SYSTEMKREIS:
-        return {2216, QStringLiteral("Systemkreis")};
-    case KALTWASSERNETZ:
-        return {2231, QStringLiteral("Kaltwassernetz")};
-    case SOLARANLAGE:
-        return {2268, QStringLiteral("Solaranlage")};
-    case DRUCKERHOEHUNG:
-        return {369, QStringLiteral("Druckerhöhung")};
-    case WAERMEUEBERTRAGER:
-        return {1024, QStringLiteral("Wärmeübertrager")};
-    case ERDWAERMEQUELLE:
-        return {3353, QStringLiteral("Erdwärmequelle")};
-    case AUSWAHL:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
+    if (const t_ProgrammteilZeile* z = programmteilZeile(teil))
+        return lokalisiert(z->ueberschrift);
     return {-999, QString()};
 }
 

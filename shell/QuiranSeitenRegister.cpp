@@ -89,7 +89,9 @@ QList<TProgrammteilInfo> baueTabelle() {
               false,
               {z("TfrmWaermeuebertragerEingabe_Halvix", 401, "Eingabe", true),
                z("TfrmWaermeuebertragerErgebnis", 424, "Ergebnis", false, true),
-               z("TfrmMainAusgabe", 262, "Ausgabe", false, true)}});
+               z("TfrmMainAusgabe", 262, "Ausgabe", false, true)},
+              {3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht geladen werden. Der "
+                                    "Programmteil kann nicht fortgeführt werden.")}});
     return t;
 }
 

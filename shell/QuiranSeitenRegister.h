@@ -28,6 +28,9 @@ struct TProgrammteilInfo {
     QString key; // XML area key; empty for the project pages
     bool versteckt = false;
     QList<TSeitenZeile> seiten;
+    // Shown when the part's preparation fails, after which the user goes back to the selection; a
+    // part without its own message gets the general one and stays.
+    t_LocalizedString nichtVorbereitet{};
 };
 
 // The selection list in its order (index 0 the project pages, 6 the quick sizing; both hidden).

@@ -52,10 +52,20 @@ TProjektSichernDialog& projektDialog() {
     return d;
 }
 
-// The page lists in their fixed order of searching.
-constexpr std::array<t_enumProgrammteil, 11> LISTEN_REIHENFOLGE{
-    HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,     WASSERERWAERMER, SYSTEMKREIS,      KALTWASSERNETZ,
-    SOLARANLAGE,    DRUCKERHOEHUNG,   WAERMEUEBERTRAGER, ERDWAERMEQUELLE, PROJEKTVERWALTUNG};
+// The page lists in their fixed order of searching: the parts by their number, then the project pages.
+constexpr std::array<t_enumProgrammteil, 11> listenReihenfolge() {
+    std::array<t_enumProgrammteil, 11> r{};
+    std::size_t n = 0;
+    for (const auto& z : PROGRAMMTEILE) {
+        std::size_t i = n++;
+        for (; i > 0 && r[i - 1] > z.teil; --i)
+            r[i] = r[i - 1];
+        r[i] = z.teil;
+    }
+    r[n] = PROJEKTVERWALTUNG;
+    return r;
+}
+constexpr std::array<t_enumProgrammteil, 11> LISTEN_REIHENFOLGE = listenReihenfolge();
 
 int listenIndex(t_enumProgrammteil teil) {
     for (int i = 0; i < int(LISTEN_REIHENFOLGE.size()); ++i)
@@ -1028,11 +1038,10 @@ void TfrmQuiran::meldeVorbereitungsfehler(bool melden) {
     const auto mitGrund = [&grund](const QString& text) {
         return grund.isEmpty() ? text : text + QStringLiteral("\n\n") + grund;
     };
-    if (fehler == WAERMEUEBERTRAGER) {
-        zeigeFehler(
-            mitGrund(getLocalizedText(3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte "
-                                                           "nicht geladen werden. Der Programmteil "
-                                                           "kann nicht fortgeführt werden."))));
+    const TProgrammteilInfo* info = programmteilInfo(fehler);
+    if (info && info->nichtVorbereitet.translationID != 0) {
+        zeigeFehler(mitGrund(getLocalizedText(info->nichtVorbereitet.translationID,
+                                              info->nichtVorbereitet.translationDescription)));
         navHandleOnClick(nullptr);
         aendereProjektnummer();
     } else {
@@ -1183,15 +1192,10 @@ void TfrmQuiran::aendereProjektnummer() {
 }
 
 namespace {
-// The part items in the menu's order; the quick sizing is offered nowhere.
-const QList<QPair<t_enumProgrammteil, const char*>>& menueTeile() {
-    static const QList<QPair<t_enumProgrammteil, const char*>> teile{
-        {HEIZUNGSANLAGE, "menItemHeizungsanlage"},   {KALTWASSERNETZ, "menItemKaltwassernetz"},
-        {WASSERERWAERMER, "menItemWassererwaermer"}, {SOLARANLAGE, "menItemSolaranlage"},
-        {ERDWAERMEQUELLE, "menItemErdwaermequelle"}, {SCHNELLAUSLEGUNG, "menItemSchnellauslegung"},
-        {SYSTEMKREIS, "menItemSystemkreis"},         {DRUCKERHOEHUNG, "menItemDruckerhoehung"},
-        {NUR_ENTGASUNG, "menItemNurEntgasung"},      {WAERMEUEBERTRAGER, "menItemWaermeuebertrager"}};
-    return teile;
+// The part items in the selection list's order, named after the parts' area keys; a hidden part is
+// offered nowhere.
+QString menueName(const TProgrammteilInfo& info) {
+    return QStringLiteral("menItem") + info.key.left(1).toUpper() + info.key.mid(1);
 }
 
 bool inhouse() {
@@ -1239,11 +1243,13 @@ void TfrmQuiran::baueMenue() {
     QAction* teile = pumMenuBtn->addMenu(menProgrammteile);
     teile->setObjectName(QStringLiteral("menItemProgrammteile"));
     menueEintraege.insert(teile->objectName(), teile);
-    for (const auto& [teil, name] : menueTeile()) {
-        const t_enumProgrammteil t = teil;
+    for (const TProgrammteilInfo& info : programmteilTabelle()) {
+        if (info.key.isEmpty())
+            continue;
+        const t_enumProgrammteil t = info.teil;
         QAction* a =
-            neuerEintrag(menProgrammteile, QLatin1String(name), [this, t] { menItemAuswahlKomponenten(t); });
-        a->setVisible(t != SCHNELLAUSLEGUNG);
+            neuerEintrag(menProgrammteile, menueName(info), [this, t] { menItemAuswahlKomponenten(t); });
+        a->setVisible(!info.versteckt);
     }
     menProjekte = new QMenu(pumMenuBtn);
     menProjekte->setObjectName(QStringLiteral("menProjekte"));
@@ -1470,8 +1476,10 @@ void TfrmQuiran::uebersetzeMenue() {
     text("menItemUeberQuiran", getLocalizedText(3256, QStringLiteral("Über Quiran")));
     text("menItemProgrammteile", getLocalizedText(824, QStringLiteral("Programmteile")));
     menProgrammteile->setTitle(menItem(QStringLiteral("menItemProgrammteile"))->text());
-    for (const auto& [teil, name] : menueTeile())
-        text(name, programmteilText(teil));
+    for (const TProgrammteilInfo& info : programmteilTabelle())
+        if (!info.key.isEmpty())
+            if (QAction* a = menItem(menueName(info)))
+                a->setText(programmteilText(info.teil));
     text("menItemProjektverwaltung", getLocalizedText(3090, QStringLiteral("Projektverwaltung")));
     text("menItemProjektordner", getLocalizedText(3255, QStringLiteral("öffne Projektordner")));
     text("menItemProduktinfo", getLocalizedText(817, QStringLiteral("Produktinfo")));

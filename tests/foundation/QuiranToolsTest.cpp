@@ -1,6 +1,7 @@
 #include "foundation/QuiranTools.h"
 #include "common/TestSupport.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -250,6 +252,32 @@ TEST_F(QuiranTools_, PartManagersAreCountedAndAsked) {
     tools->neuesProjekt();
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
     EXPECT_FALSE(tools->isProjectFirstLoad());
+}
+
+// Each part has one row in the parts' table, its own area key and its own manager slot; the
+// selection and the project pages have neither.
+TEST_F(QuiranTools_, EveryPartHasOneRowAndItsOwnSlot) {
+    TQuiranTools* tools = umgebung.starteDienste();
+    QSet<QString> bereiche;
+    QSet<const void*> felder;
+    for (int t = AUSWAHL; t <= ERDWAERMEQUELLE; ++t) {
+        const auto teil = static_cast<t_enumProgrammteil>(t);
+        const bool istTeil = teil != AUSWAHL && teil != PROJEKTVERWALTUNG;
+        const t_ProgrammteilZeile* z = programmteilZeile(teil);
+        EXPECT_EQ(z != nullptr, istTeil) << t;
+        EXPECT_EQ(tools->managerFeld(teil) != nullptr, istTeil) << t;
+        EXPECT_EQ(programmteilName(teil).translationID != 0, istTeil) << t;
+        if (!z)
+            continue;
+        EXPECT_EQ(std::count_if(std::begin(PROGRAMMTEILE), std::end(PROGRAMMTEILE),
+                                [teil](const t_ProgrammteilZeile& r) { return r.teil == teil; }),
+                  1)
+            << t;
+        bereiche.insert(QString(z->bereich));
+        felder.insert(tools->managerFeld(teil));
+    }
+    EXPECT_EQ(bereiche.size(), int(std::size(PROGRAMMTEILE)));
+    EXPECT_EQ(felder.size(), int(std::size(PROGRAMMTEILE)));
 }
 
 TEST_F(QuiranTools_, VersionAndParentFolder) {

@@ -1,0 +1,77 @@
+// The printout content of the pressure-boosting plant.
+
+#include "output/QuiranAusdruckXML.h"
+
+void TAusdruckXML::baueDruckerhoehung1(const t_Ausgabe_Druckerhoehung& r) {
+    TArrElements1& c = FContent.druckerhoehung1.content1;
+    const QString druckseite = t(381, "Druckseitiges MAG");
+    const QString saugseite = t(908, "Saugseitiges MAG");
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(t(2267, "Druckerhöhungsanlage"));
+    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
+    const auto seite = [&](const QString& text, const QString& bezeichnung, const QString& artikelNr) {
+        addLeerzeile(ergebnis.line);
+        addUnterueberschrift(ergebnis.line, text);
+        addUnterueberschrift(ergebnis.line, bezeichnung);
+        artikelnummerZeile(ergebnis.line, artikelNr);
+    };
+    if (r.ergebnisDruckseitig)
+        seite(druckseite, r.ergebnisBezeichnungDruck, r.ergebnisArtNrDruck);
+    if (r.ergebnisSaugseitig)
+        seite(saugseite, r.ergebnisBezeichnungSaug, r.ergebnisArtNrSaug);
+    c.append(ergebnis);
+
+    const QString barUe = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    const QString ohne = QStringLiteral(" ");
+    TRecElements1 daten;
+    daten.headline = abschnitt(t(850, "Data of the pressure booster"));
+    TArrContent1& z = daten.line;
+    addContent1(z, {t(803, "Pump number (incl. stand by pump)"), d(r.pumpenanzahl), ohne});
+    addContent1(z, {t(636, "Maximum volume flow of PBS"), n(r.foerderhoehe, 1), t(2307, "m³/h")});
+    // Switchings per hour; the text of the heat exchanger's arrangement is another.
+    addContent1(z, {t(9600, "Schalthäufigkeit"), d(r.schaltungen), t(726, "1/h")});
+    addContent1(z, {t(1608, "Pump operation"), r.pumpenbetrieb, ohne});
+    addContent1(z, {t(237, "Connector pipe nominal diameter"), r.anschluss, ohne});
+    addContent1(z, {t(1054, "Supply pipe as direct connection"), r.dreckwasser, ohne});
+    addContent1(z, {t(302, "Calculation according to"), r.berechnung}, {alUndefined, alLeft});
+    addContent1(z, {t(312, "Buffer volume"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+    addContent1(z, {t(650, "Min. pressure water mains"), n(r.versorgungsdruck, 1), barUe});
+    addContent1(z, {t(633, "Max. pressure water mains"), n(r.ruhedruck, 1), barUe});
+    addContent1(z, {t(779, "Maximum pump head PBSs"), d(r.maxFoerderhoehe), t(784, "mWS")});
+    addContent1(z, {t(404, "Cut-in pressure"), n(r.einschaltdruck, 1), barUe});
+    addContent1(z, {t(282, "Pumps cut off pressure"), n(r.ausschaltdruck, 1), barUe});
+    addContent1(z, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
+    addContent1(z, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    c.append(daten);
+
+    if (r.ergebnisDruckseitig)
+        c.append(behaelternutzungAbschnitt(DRUCKSEITIG, druckseite));
+    if (r.ergebnisSaugseitig)
+        c.append(behaelternutzungAbschnitt(SAUGSEITIG, saugseite));
+}
+
+void TAusdruckXML::baueDruckerhoehung2(const t_Ausgabe_Druckerhoehung& r) {
+    TRecDruckerhoehung2& p = FContent.druckerhoehung2;
+    const QString barUe = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    const QString ohne = QStringLiteral(" ");
+    p.headline = abschnitt(t(850, "Data of the pressure booster"));
+    TArrContent2& c = p.content1;
+    addContent2(c, {t(803, "Pump number (incl. stand by pump)"), QString(), d(r.pumpenanzahl), ohne});
+    addContent2(
+        c, {t(636, "Maximum volume flow of PBS"), t(868, "Vmax"), n(r.foerderhoehe, 1), t(2307, "m³/h")});
+    addContent2(c, {t(9600, "Schalthäufigkeit"), t(832, "s"), d(r.schaltungen), t(726, "1/h")});
+    addContent2(c, {t(1608, "Pump operation"), QString(), r.pumpenbetrieb, ohne});
+    addContent2(c, {t(237, "Connector pipe nominal diameter"), QString(), r.anschluss, ohne});
+    addContent2(c, {t(1054, "Supply pipe as direct connection"), QString(), r.dreckwasser, ohne});
+    addContent2(c, {t(302, "Calculation according to"), QString(), r.berechnung, QString()});
+    addContent2(c, {t(312, "Buffer volume"), t(873, "Vs"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+    addContent2(c, {t(650, "Min. pressure water mains"), t(783, "PminV"), n(r.versorgungsdruck, 1), barUe});
+    addContent2(c, {t(633, "Max. pressure water mains"), t(780, "PmaxV"), n(r.ruhedruck, 1), barUe});
+    addContent2(c, {t(779, "Maximum pump head PBSs"), QString(), d(r.maxFoerderhoehe), t(784, "mWS")});
+    addContent2(c, {t(404, "Cut-in pressure"), t(794, "pE"), n(r.einschaltdruck, 1), barUe});
+    addContent2(c, {t(282, "Pumps cut off pressure"), t(791, "pA"), n(r.ausschaltdruck, 1), barUe});
+    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
+    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+}

@@ -1,0 +1,45 @@
+// The printout content of degassing only.
+
+#include "output/QuiranAusdruckXML.h"
+
+void TAusdruckXML::baueEntgasung1(const t_Ausgabe_NurEntgasung& r) {
+    TArrElements1& c = FContent.entgasung1.content1;
+    const QString barUe = t(291, "bar(ü)");
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(t(717, "Nur Entgasung"));
+    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
+    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
+    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    c.append(ergebnis);
+
+    TRecElements1 daten;
+    daten.headline = abschnitt(t(851, "Data of the system to be deaerated"));
+    addContent1(daten.line, {t(767, "Content hot water-heating system"), n(r.inhalt, 0), t(615, "Liter")});
+    addContent1(daten.line, {t(1705, "Pressurization system"), r.druckhaltesystem}, {alUndefined, alLeft});
+    addContent1(daten.line, {t(1707, "Minimum operating pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
+    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.enddruck, 1), barUe});
+    addLeerzeile(daten.line);
+    addEinzelzeile(
+        daten.line,
+        QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungen),
+        alUndefined);
+    c.append(daten);
+}
+
+void TAusdruckXML::baueEntgasung2(const t_Ausgabe_NurEntgasung& r) {
+    TRecEntgasung2& e = FContent.entgasung2;
+    const QString barUe = t(291, "bar(ü)");
+    e.headline = abschnitt(t(851, "Daten des zu entgasenden Systems"));
+    TArrContent2& c = e.content1;
+    addContent2(c,
+                {t(767, "Content hot water-heating system"), t(860, "Va"), n(r.inhalt, 0), t(615, "Liter")});
+    addContent2(c, {t(1705, "Pressurization system"), QString(), r.druckhaltesystem, QString()});
+    addContent2(c,
+                {t(1707, "Minimum operating pressure"), t(798, "po"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(2966, "pe"), n(r.enddruck, 1), barUe});
+    addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
+    addContent2(
+        c, {QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungen)});
+}

@@ -1,0 +1,83 @@
+// The printout content of the solar plant.
+
+#include "output/QuiranAusdruckXML.h"
+
+void TAusdruckXML::baueSolaranlage1(const t_Ausgabe_Solaranlage& r) {
+    TRecSolaranlage1& s = FContent.solaranlage1;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString liter = t(615, "Liter");
+    const QString mm = t(2309, "mm");
+
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(t(929, "Solaranlage"));
+    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
+    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
+    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    s.content1.append(ergebnis);
+
+    TRecElements1 daten;
+    daten.headline = abschnitt(t(854, "Data of the solar system"));
+    addContent1(daten.line, {t(581, "Collector content"), n(r.kollektorinhalt, 0), liter});
+    addContent1(daten.line,
+                {t(1644, "collector surface"), n(r.kollektorflaeche, 0) + QLatin1Char(' '), t(777, "m²")});
+    addContent1(daten.line, {t(893, "Content of pipelines"), n(r.rohrleitung, 0), liter});
+    addContent1(daten.line, {t(883, "Content of the heat exchanger or buffer tank"),
+                             n(r.waermeuebertragerUndPuffer, 0), liter});
+    addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 0), liter});
+    addContent1(daten.line, {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0), grad});
+    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
+    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), prozent});
+    addContent1(daten.line, {t(1628, "Expansion"), n(r.ausdehnungsfaktor, 1), prozent});
+    addContent1(daten.line, {t(1635, "Static pressure"), n(r.statischerDruck, 1), barUe});
+    addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, 0), grad});
+    // The row shows the vapour pressure: its label is that of the pressure, not of the temperature.
+    addContent1(daten.line, {t(1636, "Verdampfungsdruck"), n(r.verdampfungsdruck, 1), barUe});
+    addContent1(daten.line,
+                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(243, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
+    addContent1(daten.line, {t(231, "Installation end pressure"), n(r.enddruck, 1), barUe});
+    addContent1(daten.line, {t(747, "Maximum vessel diameter"), n(r.durchmesser, 0), mm});
+    addContent1(daten.line, {t(764, "Maximum vessel height"), n(r.hoehe, 0), mm});
+    s.content1.append(daten);
+    s.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
+
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
+}
+
+void TAusdruckXML::baueSolaranlage2(const t_Ausgabe_Solaranlage& r) {
+    TRecSolaranlage2& s = FContent.solaranlage2;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString liter = t(615, "Liter");
+    const QString mm = t(2309, "mm");
+    s.headline = abschnitt(t(854, "Data of the solar system"));
+    TArrContent2& c = s.content1;
+    addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 0), liter});
+    addContent2(c, {t(1644, "collector surface"), t(728, "Ak"), n(r.kollektorflaeche, 1), t(777, "m²")});
+    addContent2(c, {t(893, "Content of pipelines"), t(872, "Vr"), n(r.rohrleitung, 0), liter});
+    addContent2(c, {t(883, "Content of the heat exchanger or buffer tank"), t(880, "Vwt"),
+                    n(r.waermeuebertragerUndPuffer, 0), liter});
+    addContent2(c, {t(233, "Installation contents"), t(860, "Va"), n(r.anlagevolumen, 0), liter});
+    addContent2(c,
+                {t(950, "Max. collector temp. at system standstill"), QString(), n(r.stillstand, 0), grad});
+    addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
+    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
+    addContent2(c, {t(1628, "Expansion"), t(785, "n"), n(r.ausdehnungsfaktor, 1), prozent});
+    addContent2(c, {t(1635, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
+    addContent2(c, {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, 0), grad});
+    addContent2(c, {t(1636, "Verdampfungsdruck"), t(792, "pd"), n(r.verdampfungsdruck, 1), barUe});
+    addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(2968, "po"),
+                    n(r.mindestbetriebsdruck, 1), barUe});
+    addContent2(c, {t(243, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
+    addContent2(c, {t(231, "Installation end pressure"), t(793, "pe"), n(r.enddruck, 1), barUe});
+    addContent2(
+        c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
+    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesser, 0), mm});
+    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.hoehe, 0), mm});
+    addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
+    addContent2(c, {r.verdampfungsart}, {alCenter});
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
+}

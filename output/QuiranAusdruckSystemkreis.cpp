@@ -1,0 +1,90 @@
+// The printout content of the separate system circuit.
+
+#include "output/QuiranAusdruckXML.h"
+
+void TAusdruckXML::baueSystemkreis1(const t_Ausgabe_Systemkreis& r) {
+    TRecSystemkreis1& s = FContent.systemkreis1;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString mm = t(2309, "mm");
+
+    TRecElements1 ergebnis;
+    ergebnis.headline = titel(t(2216, "getr. Systemkreis"));
+    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
+    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
+    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
+    s.content1.append(ergebnis);
+    s.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
+
+    TRecElements1 daten;
+    daten.headline = abschnitt(t(856, "Data of the isolated circuit"));
+    addContent1(daten.line, {t(1306, "Output"), n(r.leistung, 0), t(2304, "kW")});
+    addContent1(daten.line, {t(1350, "Water content"), n(r.inhalt, 0) + QLatin1Char(' '), t(615, "Liter")});
+    addUnterueberschrift(daten.line, t(966, "Temperaturen"));
+    addContent1(daten.line, {t(1395, "Flow temperature"), n(r.vorlauftemperatur, 0), grad});
+    addContent1(daten.line, {t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0), grad});
+    // The row shows the expansion: its label is the expansion's text, not the plant content's.
+    addContent1(daten.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), prozent});
+    addContent1(daten.line, {t(838, "Setpoint safety thermostat"), n(r.stw, 1), grad});
+    addUnterueberschrift(daten.line, t(2224, "Drücke"));
+    addContent1(daten.line, {t(948, "Static pressure"), n(r.statischerDruck, 1), barUe});
+    addContent1(daten.line,
+                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
+    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), barUe});
+    addContent1(daten.line,
+                {t(759, "System filling pressure (10°C filling temp.)"), n(r.fuelldruck, 1), barUe});
+    s.content1.append(daten);
+
+    TRecElements1 anforderungen;
+    anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
+    const QString oder = t(789, "oder");
+    const QString liter = t(2305, "Liter");
+    addContent1(anforderungen.line, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
+    addContent1(anforderungen.line, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    addLeerzeile(anforderungen.line);
+    addContent1(anforderungen.line, {t(870, "Water reserve"), n(r.wasservorlageGew.Prozent, 1), prozent});
+    addContent1(anforderungen.line, {oder, n(r.wasservorlageGew.Tatsaechlich, 0), liter});
+    addContent1(anforderungen.line, {t(878, "Real water reserve"), n(r.wasservorlageEff, 1), prozent});
+    addContent1(anforderungen.line, {oder, n(r.wasservorlageInh, 0), liter});
+    s.content1.append(anforderungen);
+
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
+}
+
+void TAusdruckXML::baueSystemkreis2(const t_Ausgabe_Systemkreis& r) {
+    TRecSystemkreis2& s = FContent.systemkreis2;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString mm = t(2309, "mm");
+    const QStringList leer{QStringLiteral(" "), QString(), QString(), QString()};
+    s.headline = abschnitt(t(856, "Isolated system circuit"));
+    TArrContent2& c = s.content1;
+    addContent2(c, {t(1306, "Output"), t(805, "Q"), n(r.leistung, 0), t(2304, "kW")});
+    addContent2(c, {t(1350, "Water content"), t(860, "Va"), n(r.inhalt, 0), t(615, "Liter")});
+    addContent2(c, leer);
+    addContent2(c, {t(1395, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
+    addContent2(c, {t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
+    addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 1), prozent});
+    addContent2(c, {t(838, "Setpoint safety thermostat"), QString(), n(r.stw, 1), grad});
+    addContent2(c, {t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
+    addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(798, "po"),
+                    n(r.mindestbetriebsdruck, 1), barUe});
+    addContent2(c, {t(242, "Safety valve opening pressure"), t(802, "psv"), n(r.ansprechdruckSV, 1), barUe});
+    addContent2(c, {t(1359, "Maximum system pressure"), t(793, "pe"), n(r.anlagenenddruck, 1), barUe});
+    addContent2(
+        c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
+    addContent2(c, leer);
+    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
+    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    addContent2(c, leer);
+    addContent2(c, {t(870, "Water reserve"), QString(), n(r.wasservorlageGew.Prozent, 1), prozent});
+    wasservorlageZeilen(c, false,
+                        {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
+                         r.wasservorlageInh});
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
+}
