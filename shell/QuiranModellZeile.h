@@ -134,14 +134,15 @@ public:
                        bool formularIsErgebnis, bool withExpertenmodus, TZugriff zugriff)
         : TModellListenSeite<Zeile>(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                                     withExpertenmodus),
-          zugriff(std::move(zugriff)) {}
-
-    bool darfSeiteVerlassen() override {
+          zugriff(std::move(zugriff)) {
+        // Whether the holder has a question is decided here, where the page that builds the list knows the
+        // holder's whole class; a file that only names the holder must not decide it otherwise.
+        static_assert(sizeof(L) > 0);
         if constexpr (requires(const L& l, bool& b) { l.darfBereichVerlassen(b, b); })
-            return this->darfVerlassenNach(halter());
-        else
-            return this->darfVerlassenNachFrage(nullptr);
+            frage = [this] { return this->darfVerlassenNach(halter()); };
     }
+
+    bool darfSeiteVerlassen() override { return frage ? frage() : this->darfVerlassenNachFrage(nullptr); }
 
     // The buffer storage below the list, where the page has one.
     TAlignEdit* edtPufferspeicherVal = nullptr;
@@ -190,4 +191,6 @@ protected:
 
 private:
     TZugriff zugriff;
+    // The holder's question before the page is left; none where it has none.
+    std::function<bool()> frage;
 };
