@@ -52,37 +52,31 @@ TAusdruckQuelle::~TAusdruckQuelle() = default;
 
 namespace {
 
-TGedruckterTeil mitErzeugern(const TRecHeizungsanlage1& r1, const TRecHeizungsanlage2& r2) {
+// Every printed part has its content rows; some add a filling-pressure table, the heating plant and the
+// geothermal source their generators and system besides.
+template <class R1, class R2> TGedruckterTeil nurInhalt(const R1& r1, const R2& r2) {
     TGedruckterTeil g;
     g.inhalt1 = &r1.content1;
+    g.titel = &r2.headline;
+    g.zeilen1 = &r2.content1;
+    return g;
+}
+
+template <class R1, class R2> TGedruckterTeil mitFuelldruck(const R1& r1, const R2& r2) {
+    TGedruckterTeil g = nurInhalt(r1, r2);
+    g.fuelldruck = &r1.fuelldruck;
+    g.fuelldruckTabelle = &r2.fuelldruck;
+    return g;
+}
+
+TGedruckterTeil mitErzeugern(const TRecHeizungsanlage1& r1, const TRecHeizungsanlage2& r2) {
+    TGedruckterTeil g = mitFuelldruck(r1, r2);
     g.erzeuger = &r1.erzeuger;
     g.system = &r1.system;
     g.inhalt2 = &r1.content2;
-    g.fuelldruck = &r1.fuelldruck;
-    g.titel = &r2.headline;
     g.erzeugerTabelle = &r2.erzeuger;
-    g.zeilen1 = &r2.content1;
     g.systemTabelle = &r2.system;
     g.zeilen2 = &r2.content2;
-    g.fuelldruckTabelle = &r2.fuelldruck;
-    return g;
-}
-
-TGedruckterTeil mitFuelldruck(const TRecSolaranlage1& r1, const TRecSolaranlage2& r2) {
-    TGedruckterTeil g;
-    g.inhalt1 = &r1.content1;
-    g.fuelldruck = &r1.fuelldruck;
-    g.titel = &r2.headline;
-    g.zeilen1 = &r2.content1;
-    g.fuelldruckTabelle = &r2.fuelldruck;
-    return g;
-}
-
-TGedruckterTeil nurInhalt(const TRecWassererwaermer1& r1, const TRecWassererwaermer2& r2) {
-    TGedruckterTeil g;
-    g.inhalt1 = &r1.content1;
-    g.titel = &r2.headline;
-    g.zeilen1 = &r2.content1;
     return g;
 }
 
