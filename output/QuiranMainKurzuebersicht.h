@@ -3,16 +3,9 @@
 // The short overview of a program part: a flat list of rows (label, formula symbol, formatted value,
 // unit) with the part's key figures, built once from the part's output record.
 
+#include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
-#include "heating/AusdehnungBerechnung.h"
-#include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
-#include "modules/NurEntgasungBerechnung.h"
-#include "modules/SolaranlageBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
-#include "modules/WaermeuebertragerBerechnung.h"
-#include "modules/WassererwaermerBerechnung.h"
 
 #include <QList>
 #include <QLocale>
@@ -52,10 +45,22 @@ public:
     static QStringList brecheTextUm(const QString& text, int maxLaenge);
 
     static constexpr int WERT_MAX = 45;
-    // The indentation of a sub-row's label.
-    static inline const QString EINRUECKUNG = QStringLiteral("   ");
 
 private:
+    friend class TKurzuebersichtZeilen;
+
+    t_enumProgrammteil programmteil = AUSWAHL;
+    t_ArrKurzuebersichtElement arrTabelle;
+    QLocale locale;
+};
+
+// The building blocks of a part's rows: the part's overview class derives from it and adds its rows
+// to the overview it was made for.
+class TKurzuebersichtZeilen {
+public:
+    explicit TKurzuebersichtZeilen(TMainKurzuebersicht& uebersicht);
+
+protected:
     // A row, and a row per further piece of a long value with only the value filled.
     void fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
                          const QString& symbol, bool ueberschrift = false);
@@ -80,20 +85,38 @@ private:
     // The filling pressure of the table's first row; nothing for an empty table.
     void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
 
-    void erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
-    void erstelleKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r);
-    void erstelleErdwaermequelle(const TRecAusgabeErdwaermequelle& r);
-    void erstelleNurEntgasung(const t_Ausgabe_NurEntgasung& r);
-    void erstelleSolaranlage(const t_Ausgabe_Solaranlage& r);
-    void erstelleSystemkreis(const t_Ausgabe_Systemkreis& r);
-    void erstelleDruckerhoehung(const t_Ausgabe_Druckerhoehung& r);
-    void erstelleWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r);
-    void erstelleWassererwaermer(const t_Ausgabe_Wassererwaermer& r);
-
     QString n(double x, int stellen) const;
     QString t(int id, const char* vorgabe) const;
 
-    t_enumProgrammteil programmteil = AUSWAHL;
-    t_ArrKurzuebersichtElement arrTabelle;
-    QLocale locale;
+    // The indentation of a sub-row's label.
+    static inline const QString EINRUECKUNG = QStringLiteral("   ");
+
+private:
+    TMainKurzuebersicht& uebersicht;
 };
+
+// The rows a cooling circuit and a ground heat source share, from flow temperature to the
+// vessel's size; R is either part's result, which name these values alike.
+template <class R> void TKurzuebersichtZeilen::fuegeKaeltekreisHinzu(const R& r) {
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString bar = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
+    fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
+    fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
+    fuegeZeileHinzu(t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad, t(845, "tsmax"));
+    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
+    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
+    fuegeZeileHinzu(t(1507, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
+    fuegeZeileHinzu(t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), bar,
+                    t(804, "pz"));
+    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
+                    t(2968, "po"));
+    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
+    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
+    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
+    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
+    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
+    fuegeLeerzeileHinzu();
+}

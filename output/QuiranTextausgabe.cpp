@@ -1,5 +1,6 @@
 // The text report's frame: line and paragraph rules, header, article list, closing lines, the file and
-// the export with its dialogs. The data sections of the parts live in QuiranTextausgabeAbschnitte.cpp.
+// the export with its dialogs. The parts' data sections live in their output files, found through
+// ausgabeTeil.
 
 #include "output/QuiranTextausgabe.h"
 
@@ -11,6 +12,7 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranAusgabeTeile.h"
 #include "shell/QuiranModalForm.h"
 
 #include <cmath>
@@ -45,7 +47,8 @@ TQuiranTextausgabe::TQuiranTextausgabe(TQuiranTools* toolsObject, int lineLength
         {mitDoppelpunkt(t(2870, "Remarks:")), zeilenVon(optionen.bemerkungen)},
         {mitDoppelpunkt(t(2867, "Date:")), zeilenVon(optionen.datum)},
     });
-    schreibeDaten();
+    if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil))
+        teil->textausgabe(*this, *this->quelle);
     schreibeArtikelliste();
     schreibeAbsatz(QString(), false);
     schreibeLinie(QLatin1Char('='));
@@ -156,13 +159,6 @@ void TQuiranTextausgabe::schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, boo
         zeile += z.right.rightJustified(qMax(mindestens, lineLength - zeile.size()));
         schreibeAbsatz(zeile, true);
     }
-}
-
-void TQuiranTextausgabe::schreibeAbschnitt(const QString& titel) {
-    schreibeAbsatz(QString(), true);
-    schreibeAbsatz(titel, true);
-    schreibeLinie(QLatin1Char('='));
-    schreibeAbsatz(QString(), true);
 }
 
 // ---- Article list ---------------------------------------------------------------------------------

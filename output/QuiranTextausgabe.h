@@ -5,17 +5,10 @@
 // list and the program version. The report is built completely in memory by the constructor and
 // written by a separate atomic write, so that its content is tested without files.
 
+#include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "heating/AusdehnungBerechnung.h"
-#include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
-#include "modules/NurEntgasungBerechnung.h"
-#include "modules/SolaranlageBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
-#include "modules/WaermeuebertragerBerechnung.h"
-#include "modules/WassererwaermerBerechnung.h"
 
 #include <QList>
 #include <QLocale>
@@ -100,24 +93,49 @@ public:
     // The widths of the label column of data rows and of the value pieces.
     static constexpr int LABEL_MAX = 55;
 
+    // Numbers of the report ("%0.Nn", with the unit behind a blank when there is one) in the locale of
+    // the report's language; "%0.Nf" without grouping.
+    QString n(double x, int stellen) const;
+    QString n(double x, int stellen, const QString& einheit) const;
+    QString f(double x, int stellen) const;
+    QString t(int id, const char* vorgabe) const;
+    int breite() const { return lineLength; }
+
 private:
     void schreibeKopf(const t_ArrQuiranTxtKopf& kopf);
     void schreibeArtikelliste();
+
+    QStringList lines;
+    int lineLength = 72;
+    int leftMargin = 8;
+    t_AusdruckOptionen optionen;
+    t_enumProgrammteil programmteil = AUSWAHL;
+    QLocale locale;
+    std::unique_ptr<TAusdruckQuelle> eigeneQuelle;
+    TAusdruckQuelle* quelle = nullptr;
+};
+
+// The building blocks of a part's data section: the part's section class derives from it and writes
+// its title, collects its rows (tables enter them as label-only rows) and writes them in one pass.
+// The shared tables live in QuiranTextausgabeAbschnitte.cpp.
+class TTextabschnitt {
+public:
+    explicit TTextabschnitt(TQuiranTextausgabe& bericht);
+
+protected:
+    // A blank line, the title, a rule of '=' and a blank line.
     void schreibeAbschnitt(const QString& titel);
+    void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts) {
+        bericht.schreibeZeilen(zeilen, symbolRechts);
+    }
+    static void fuegeZeileHinzu(t_ArrQuiranTxtContent& zeilen, const QString& label, const QString& wert,
+                                const QString& symbol) {
+        TQuiranTextausgabe::fuegeZeileHinzu(zeilen, label, wert, symbol);
+    }
+    static QString zentriere(const QString& text, int breite) {
+        return TQuiranTextausgabe::zentriere(text, breite);
+    }
 
-    // The sections of the parts (QuiranTextausgabeAbschnitte.cpp).
-    void schreibeDaten();
-    void schreibeHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
-    void schreibeKaltwassernetz(const t_Ausgabe_Kaltwassernetz& r);
-    void schreibeWassererwaermer(const t_Ausgabe_Wassererwaermer& r);
-    void schreibeSolaranlage(const t_Ausgabe_Solaranlage& r);
-    void schreibeSystemkreis(const t_Ausgabe_Systemkreis& r);
-    void schreibeDruckerhoehung(const t_Ausgabe_Druckerhoehung& r);
-    void schreibeErdwaermequelle(const TRecAusgabeErdwaermequelle& r);
-    void schreibeNurEntgasung(const t_Ausgabe_NurEntgasung& r);
-    void schreibeWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r);
-
-    // The shared tables; each enters the row list as rows that hold only a label.
     void schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
                                  const t_AusgabeErzeugerdaten& gesamt,
                                  const t_ArrAusgabeErzeugerdaten& erzeuger) const;
@@ -137,6 +155,16 @@ private:
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
     template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
+
+    QString n(double x, int stellen) const { return bericht.n(x, stellen); }
+    QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }
+    QString f(double x, int stellen) const { return bericht.f(x, stellen); }
+    QString t(int id, const char* vorgabe) const { return bericht.t(id, vorgabe); }
+
+    TQuiranTextausgabe& bericht;
+    const int lineLength;
+
+private:
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.
@@ -145,20 +173,32 @@ private:
     // and a blank row.
     void schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QList<QStringList>& tabelle,
                                 const QList<int>& breiten) const;
-
-    // Numbers of the report ("%0.Nn", with the unit behind a blank when there is one) in the locale of
-    // the report's language; "%0.Nf" without grouping.
-    QString n(double x, int stellen) const;
-    QString n(double x, int stellen, const QString& einheit) const;
-    QString f(double x, int stellen) const;
-    QString t(int id, const char* vorgabe) const;
-
-    QStringList lines;
-    int lineLength = 72;
-    int leftMargin = 8;
-    t_AusdruckOptionen optionen;
-    t_enumProgrammteil programmteil = AUSWAHL;
-    QLocale locale;
-    std::unique_ptr<TAusdruckQuelle> eigeneQuelle;
-    TAusdruckQuelle* quelle = nullptr;
 };
+
+// The rows a cooling circuit and a ground heat source share, from flow temperature to the vessel's
+// size and a blank row; R is either part's result, which name these values alike.
+template <class R> void TTextabschnitt::schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const {
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString bar = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
+    fuegeZeileHinzu(z, t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
+    fuegeZeileHinzu(z, t(782, "Minimum system temperature"), n(r.minTemp, 0, grad), t(846, "tsmin"));
+    fuegeZeileHinzu(z, t(841, "Maximum system temperature"), n(r.maxTemp, 0, grad), t(845, "tsmax"));
+    fuegeZeileHinzu(z, t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1, prozent), t(785, "n"));
+    fuegeZeileHinzu(z, t(1334, "Antifreeze"), n(r.frostschutz, 1, prozent), QString());
+    fuegeZeileHinzu(z, t(1507, "Static pressure"), n(r.statischerDruck, 1, bar), t(801, "pst"));
+    fuegeZeileHinzu(z, t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1, bar),
+                    t(804, "pz"));
+    fuegeZeileHinzu(z, t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1, bar),
+                    t(2968, "po"));
+    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
+    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(2966, "pe"));
+    fuegeZeileHinzu(
+        z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
+        QString(), QString());
+    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
+    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
+    fuegeZeileHinzu(z, QString(), QString(), QString());
+}

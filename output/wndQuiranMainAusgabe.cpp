@@ -9,11 +9,10 @@
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
-#include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
-#include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranAusgabeTeile.h"
 #include "output/QuiranGaeb.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
@@ -76,6 +75,15 @@ QList<t_Ausgabeart> ausgabearten(t_enumProgrammteil teil) {
         arten.append(t_Ausgabeart::DXF);
     return arten;
 }
+
+namespace {
+
+bool nurDatenblatt(t_enumProgrammteil teil) {
+    const t_AusgabeTeil* eintrag = ausgabeTeil(teil);
+    return eintrag && eintrag->nurDatenblatt;
+}
+
+} // namespace
 
 t_PelmEinsatz pelmEinsatz(t_enumProgrammteil teil) {
     const t_ProgrammteilZeile* z = programmteilZeile(teil);
@@ -160,10 +168,10 @@ TfrmMainAusgabe::TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzah
     btnAusgeben->setEnabled(false);
     bbnPelm->setEnabled(false);
 
-    zeichneDXF = [](const QString& dateiname, bool mitLegende) {
+    zeichneDXF = [teil = programmteil](const QString& dateiname, bool mitLegende) {
         TQuiranTools* t = getToolsInstance();
-        TAusdehnungBerechnung* heizung = t ? t->getHeizungsanlage() : nullptr;
-        return heizung && heizung->zeichneDXF(dateiname, mitLegende);
+        const t_AusgabeTeil* eintrag = ausgabeTeil(teil);
+        return t && eintrag && eintrag->zeichneDXF && eintrag->zeichneDXF(*t, dateiname, mitLegende);
     };
 
     setzeStandardeigenschaften(this);
@@ -295,32 +303,13 @@ bool TfrmMainAusgabe::berechneTeil() {
     TQuiranTools* tools = getToolsInstance();
     if (!tools)
         return false;
-    if (programmteil == HEIZUNGSANLAGE) {
-        TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        if (!m)
-            return false;
-        m->berechneLoesung(true, false);
-        TAusdehnungAuslegung* auslegung = m->getHeizungAuslegung(-1);
-        if (!auslegung)
-            return false;
-        bool mussNeuBerechnen = false;
-        bool erlaubnis = false;
-        auslegung->showDSBereich(mussNeuBerechnen, erlaubnis, false);
-        return auslegung->isErgebnisVorhanden();
-    }
-    // The quick sizing has no outputs, though its result page shows a sizing.
-    if (programmteil == SCHNELLAUSLEGUNG)
+    // A part without outputs of its own (the quick sizing, though its result page shows a sizing) has
+    // none to offer.
+    const t_AusgabeTeil* eintrag = ausgabeTeil(programmteil);
+    if (!eintrag)
         return false;
-    // The engine calculates the heat exchanger only while there is no result: the product the user
-    // browsed to on the result page stays the one put out.
-    if (programmteil == WAERMEUEBERTRAGER) {
-        auto* m = tools->getWaermeuebertrager();
-        if (!m)
-            return false;
-        if (!m->isErgebnisVorhanden())
-            m->berechneLoesung();
-        return m->isErgebnisVorhanden();
-    }
+    if (eintrag->ergebnis)
+        return eintrag->ergebnis(*tools);
     auto* teil = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(programmteil));
     if (!teil)
         return false;
@@ -352,7 +341,7 @@ void TfrmMainAusgabe::fuelleAusgabearten() {
             switch (art) {
             case t_Ausgabeart::DRUCKVORSCHAU_DATENBLATT:
                 cboAusgabe->addItem(
-                    programmteil == WAERMEUEBERTRAGER
+                    nurDatenblatt(programmteil)
                         ? vorschau
                         : QStringLiteral("%1 %2").arg(
                               vorschau, getLocalizedText(3341, QStringLiteral("Datenblatt u. LV"))));
@@ -490,7 +479,8 @@ void TfrmMainAusgabe::btnDXFFormatClick() {
                                                   "verzichten.\r\nWollen Sie auf die Legende "
                                                   "verzichten?")),
             false) == mrYes;
-    if (programmteil != HEIZUNGSANLAGE || !zeichneDXF) {
+    const t_ProgrammteilZeile* zeile = programmteilZeile(programmteil);
+    if (!zeile || !zeile->dxf || !zeichneDXF) {
         zeigeFehler(getLocalizedText(3121, QStringLiteral("Datei konnte nicht gespeichert werden.")));
         return;
     }
@@ -556,8 +546,9 @@ void TfrmMainAusgabe::speichereInAngebot(const QString& strProjectID, bool ueber
     // The area of use is the one the part's sizing was made for; a booster plant's suction side counts
     // first.
     const TAusdehnungAuslegung* auslegung = nullptr;
-    if (programmteil == HEIZUNGSANLAGE) {
-        auslegung = tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+    const t_AusgabeTeil* eintrag = ausgabeTeil(programmteil);
+    if (eintrag && eintrag->angebotsauslegung) {
+        auslegung = eintrag->angebotsauslegung(*tools);
     } else if (const auto* teil = dynamic_cast<const TErgebnisTeil*>(manager)) {
         auslegung = teil->getErgebnisAuslegung(false);
         if (!auslegung)
