@@ -5,53 +5,28 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class TErdwaermequelleText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeErdwaermequelle(const TRecAusgabeErdwaermequelle& r);
-};
-
-class TErdwaermequelleUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleErdwaermequelle(const TRecAusgabeErdwaermequelle& r);
-};
-
-void TErdwaermequelleText::schreibeErdwaermequelle(const TRecAusgabeErdwaermequelle& r) {
-    schreibeAbschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
+void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle& r) {
+    a.schreibeAbschnitt(a.t(3357, "Daten der Erdwärmequellenanlage"));
     t_ArrQuiranTxtContent z;
-    schreibeWaermepumpentabelle(z, t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
-    schreibeKaeltekreis(z, r);
-    schreibeWasservorlage(
+    a.schreibeWaermepumpentabelle(z, a.t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
+    a.schreibeKaeltekreis(z, r);
+    a.schreibeWasservorlage(
         z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
-    schreibeZeilen(z, false);
+    a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeZeilen(z, false);
 }
 
-void TErdwaermequelleUebersicht::erstelleErdwaermequelle(const TRecAusgabeErdwaermequelle& r) {
-    const QString litre = t(615, "Litre");
-    fuegeWaermepumpenHinzu(t(3358, "Wärmepumpen"), r.erzeugerDaten, r.erzeugerGesamt);
-    fuegeKaeltekreisHinzu(r);
-    fuegeGewinnsystemeHinzu(t(3360, "Gewinnungssysteme"), r.verbraucherDaten, r.verbraucherGesamt);
-    fuegeZeileHinzu(t(937, "Other"), n(r.sonstiges, 0), litre, QString());
-    fuegeZeileHinzu(t(233, "Installation contents"), n(r.anlageninhalt, 0), litre, QString(), true);
-    fuegeZeileHinzu(t(3361, "Wärmepumpeninhalte"), n(r.erzeugerGesamt.inhalt, 0), litre, QString(), true);
-    fuegeZeileHinzu(t(475, "Total content"), n(r.gesamtinhalt, 0), litre, QString(), true);
-    fuegeWasservorlageHinzu(
+void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaermequelle& r) {
+    const QString litre = a.t(615, "Litre");
+    a.fuegeWaermepumpenHinzu(a.t(3358, "Wärmepumpen"), r.erzeugerDaten, r.erzeugerGesamt);
+    a.fuegeKaeltekreisHinzu(r);
+    a.fuegeGewinnsystemeHinzu(a.t(3360, "Gewinnungssysteme"), r.verbraucherDaten, r.verbraucherGesamt);
+    a.fuegeZeileHinzu(a.t(937, "Other"), a.n(r.sonstiges, 0), litre, QString());
+    a.fuegeZeileHinzu(a.t(233, "Installation contents"), a.n(r.anlageninhalt, 0), litre, QString(), true);
+    a.fuegeZeileHinzu(a.t(3361, "Wärmepumpeninhalte"), a.n(r.erzeugerGesamt.inhalt, 0), litre, QString(),
+                      true);
+    a.fuegeZeileHinzu(a.t(475, "Total content"), a.n(r.gesamtinhalt, 0), litre, QString(), true);
+    a.fuegeWasservorlageHinzu(
         {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
-}
-
-} // namespace
-
-void textausgabeErdwaermequelle(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.erdwaermequelle())
-        TErdwaermequelleText(bericht).schreibeErdwaermequelle(*r);
-}
-
-void kurzuebersichtErdwaermequelle(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.erdwaermequelle())
-        TErdwaermequelleUebersicht(uebersicht).erstelleErdwaermequelle(*r);
+    a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
 }

@@ -8,135 +8,121 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class THeizungsanlageText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
-};
-
-class THeizungsanlageUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage& r);
-};
-
-void THeizungsanlageText::schreibeHeizungsanlage(const t_Ausgabe_Heizungsanlage& r) {
-    schreibeAbschnitt(t(852, "Data of the heating system"));
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
+void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r) {
+    a.schreibeAbschnitt(a.t(852, "Data of the heating system"));
+    const QString grad = a.t(743, "°C");
+    const QString prozent = a.t(2846, "%");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
-    schreibeErzeugertabelle(z, t(1475, "Heat generator"), r.erzeugerGesamt, r.erzeugerDaten);
-    fuegeZeileHinzu(z, t(275, "Auslegen nach"), r.strBerechnungsart, QString());
-    fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
-    fuegeZeileHinzu(z, t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
-    fuegeZeileHinzu(z, t(1338, "Expansion"), n(r.ausdehnungskoeffizient, 1, prozent), t(785, "n"));
-    fuegeZeileHinzu(z, t(1334, "Antifreeze"), n(r.frostschutz, 1, prozent), QString());
-    fuegeZeileHinzu(z, t(837, "Setpoint safety temperature limiter (-controller)"), n(r.stb, 0, grad),
-                    QString());
-    fuegeZeileHinzu(z, t(948, "Static pressure"), n(r.statischerDruck, 1, bar), t(801, "pst"));
-    fuegeZeileHinzu(z, t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1, bar),
-                    t(2968, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(2966, "pe"));
+    a.schreibeErzeugertabelle(z, a.t(1475, "Heat generator"), r.erzeugerGesamt, r.erzeugerDaten);
+    a.fuegeZeileHinzu(z, a.t(275, "Auslegen nach"), r.strBerechnungsart, QString());
+    a.fuegeZeileHinzu(z, a.t(1503, "Flow temperature"), a.n(r.vorlauftemperatur, 0, grad), a.t(847, "tv"));
+    a.fuegeZeileHinzu(z, a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0, grad),
+                      a.t(844, "tr"));
+    a.fuegeZeileHinzu(z, a.t(1338, "Expansion"), a.n(r.ausdehnungskoeffizient, 1, prozent), a.t(785, "n"));
+    a.fuegeZeileHinzu(z, a.t(1334, "Antifreeze"), a.n(r.frostschutz, 1, prozent), QString());
+    a.fuegeZeileHinzu(z, a.t(837, "Setpoint safety temperature limiter (-controller)"), a.n(r.stb, 0, grad),
+                      QString());
+    a.fuegeZeileHinzu(z, a.t(948, "Static pressure"), a.n(r.statischerDruck, 1, bar), a.t(801, "pst"));
+    a.fuegeZeileHinzu(z, a.t(869, "Minimum operation-/precharge pressure"),
+                      a.n(r.mindestbetriebsdruck, 1, bar), a.t(2968, "po"));
+    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(z, a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1, bar),
+                      a.t(2966, "pe"));
     // A limiter that the solution does not need has no setting to show.
     const auto begrenzer = [&](double einstellung) {
-        return istGleich(einstellung, 0.0, QUIRAN_EPS) ? OHNE_EINSTELLUNG : n(einstellung, 1, bar);
+        return istGleich(einstellung, 0.0, QUIRAN_EPS) ? OHNE_EINSTELLUNG : a.n(einstellung, 1, bar);
     };
-    fuegeZeileHinzu(z, t(781, "Setpoint value minimum pressure limiter"), begrenzer(r.druckbegrenzerMin),
-                    QString());
-    fuegeZeileHinzu(z, t(835, "Setpoint safety pressure limiter"), begrenzer(r.druckbegrenzerMax), QString());
-    fuegeZeileHinzu(
-        z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
+    a.fuegeZeileHinzu(z, a.t(781, "Setpoint value minimum pressure limiter"), begrenzer(r.druckbegrenzerMin),
+                      QString());
+    a.fuegeZeileHinzu(z, a.t(835, "Setpoint safety pressure limiter"), begrenzer(r.druckbegrenzerMax),
+                      QString());
+    a.fuegeZeileHinzu(
+        z, QStringLiteral("%1: %2").arg(a.t(221, "Requirements regarding functioning"), r.anforderungenStr),
         QString(), QString());
-    fuegeZeileHinzu(z, t(786, "Water make-up supply pressure"), n(r.nachspeisedruck, 1, bar), t(797, "pn"));
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
-    fuegeZeileHinzu(z, QString(), QString(), QString());
-    schreibeHeizflaechentabelle(z, r.systemDaten);
-    fuegeZeileHinzu(z, t(865, "Content of the long distance pipelines"), n(r.fernleitung, 0), QString());
-    fuegeZeileHinzu(z, t(874, "Content of other equipment"), n(r.sonstiges, 0), QString());
-    fuegeZeileHinzu(z, t(876, "System/circuit content"), n(r.anlageninhalt, 0), QString());
-    fuegeZeileHinzu(z, t(879, "Content heat generator Vk"), n(r.erzeugerGesamt.inhalt, 0), QString());
-    fuegeZeileHinzu(z, t(1520, "Buffer tank"), n(r.pufferspeicher, 0), QString());
-    fuegeZeileHinzu(z, t(866, "Total system content Va"), n(r.gesamterInhalt, 0), QString());
-    fuegeZeileHinzu(z, QString(), QString(), QString());
-    const QString dh = t(180, "°dH");
-    fuegeZeileHinzu(z, t(765, "Härte des Füll- bzw. Ergänzungswassers"),
-                    QStringLiteral("%1: %2").arg(t(547, "Ist"), n(r.haerteIST, 0, dh)), QString());
-    fuegeZeileHinzu(z, QString(), QStringLiteral("%1: %2").arg(t(934, "Soll"), n(r.haerteSOLL, 0, dh)),
-                    QString());
-    schreibeWasservorlage(z, {r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                              r.wasservorlageEff, r.wasservorlageInh});
+    a.fuegeZeileHinzu(z, a.t(786, "Water make-up supply pressure"), a.n(r.nachspeisedruck, 1, bar),
+                      a.t(797, "pn"));
+    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
+    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.fuegeZeileHinzu(z, QString(), QString(), QString());
+    a.schreibeHeizflaechentabelle(z, r.systemDaten);
+    a.fuegeZeileHinzu(z, a.t(865, "Content of the long distance pipelines"), a.n(r.fernleitung, 0),
+                      QString());
+    a.fuegeZeileHinzu(z, a.t(874, "Content of other equipment"), a.n(r.sonstiges, 0), QString());
+    a.fuegeZeileHinzu(z, a.t(876, "System/circuit content"), a.n(r.anlageninhalt, 0), QString());
+    a.fuegeZeileHinzu(z, a.t(879, "Content heat generator Vk"), a.n(r.erzeugerGesamt.inhalt, 0), QString());
+    a.fuegeZeileHinzu(z, a.t(1520, "Buffer tank"), a.n(r.pufferspeicher, 0), QString());
+    a.fuegeZeileHinzu(z, a.t(866, "Total system content Va"), a.n(r.gesamterInhalt, 0), QString());
+    a.fuegeZeileHinzu(z, QString(), QString(), QString());
+    const QString dh = a.t(180, "°dH");
+    a.fuegeZeileHinzu(z, a.t(765, "Härte des Füll- bzw. Ergänzungswassers"),
+                      QStringLiteral("%1: %2").arg(a.t(547, "Ist"), a.n(r.haerteIST, 0, dh)), QString());
+    a.fuegeZeileHinzu(z, QString(), QStringLiteral("%1: %2").arg(a.t(934, "Soll"), a.n(r.haerteSOLL, 0, dh)),
+                      QString());
+    a.schreibeWasservorlage(z, {r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                                r.wasservorlageEff, r.wasservorlageInh});
     if (r.ds)
-        schreibeStationshinweis(z, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+        a.schreibeStationshinweis(z, r.dsFuelldruckP0, r.dsFuelldruckPAus);
     else
-        schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
-    schreibeZeilen(z, false);
+        a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeZeilen(z, false);
 }
 
-void THeizungsanlageUebersicht::erstelleHeizungsanlage(const t_Ausgabe_Heizungsanlage& r) {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
-    const QString litre = t(615, "Litre");
-    fuegeErzeugerHinzu(t(1475, "Heat generator"), r.erzeugerDaten, r.erzeugerGesamt);
-    fuegeZeileHinzu(t(275, "Auslegen nach"), r.strBerechnungsart, QString(), QString());
-    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
-    fuegeZeileHinzu(t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
-    fuegeZeileHinzu(t(1338, "Expansion"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
-    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
-    fuegeZeileHinzu(t(837, "Setpoint safety temperature limiter (-controller)"), n(r.stb, 0), grad,
-                    t(2883, "tSTB"));
-    fuegeZeileHinzu(t(948, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
-    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
-                    t(2968, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
+void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsanlage& r) {
+    const QString grad = a.t(743, "°C");
+    const QString prozent = a.t(2846, "%");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
+    const QString litre = a.t(615, "Litre");
+    a.fuegeErzeugerHinzu(a.t(1475, "Heat generator"), r.erzeugerDaten, r.erzeugerGesamt);
+    a.fuegeZeileHinzu(a.t(275, "Auslegen nach"), r.strBerechnungsart, QString(), QString());
+    a.fuegeZeileHinzu(a.t(1503, "Flow temperature"), a.n(r.vorlauftemperatur, 0), grad, a.t(847, "tv"));
+    a.fuegeZeileHinzu(a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0), grad, a.t(844, "tr"));
+    a.fuegeZeileHinzu(a.t(1338, "Expansion"), a.n(r.ausdehnungskoeffizient, 1), prozent, a.t(785, "n"));
+    a.fuegeZeileHinzu(a.t(1334, "Antifreeze"), a.n(r.frostschutz, 1), prozent, QString());
+    a.fuegeZeileHinzu(a.t(837, "Setpoint safety temperature limiter (-controller)"), a.n(r.stb, 0), grad,
+                      a.t(2883, "tSTB"));
+    a.fuegeZeileHinzu(a.t(948, "Static pressure"), a.n(r.statischerDruck, 1), bar, a.t(801, "pst"));
+    a.fuegeZeileHinzu(a.t(869, "Minimum operation-/precharge pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
+                      a.t(2968, "po"));
+    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1), bar, a.t(2966, "pe"));
     // A limiter that the solution does not need has no setting to show.
     const auto begrenzer = [&](const QString& label, double einstellung) {
         if (istGleich(einstellung, 0.0, QUIRAN_EPS))
-            fuegeZeileHinzu(label, OHNE_EINSTELLUNG, QString(), QString());
+            a.fuegeZeileHinzu(label, OHNE_EINSTELLUNG, QString(), QString());
         else
-            fuegeZeileHinzu(label, n(einstellung, 1), bar, QString());
+            a.fuegeZeileHinzu(label, a.n(einstellung, 1), bar, QString());
     };
-    begrenzer(t(781, "Setpoint value minimum pressure limiter"), r.druckbegrenzerMin);
-    begrenzer(t(835, "Setpoint safety pressure limiter"), r.druckbegrenzerMax);
-    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
-    fuegeZeileHinzu(t(786, "Water make-up supply pressure"), n(r.nachspeisedruck, 1), bar, t(797, "pn"));
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
-    fuegeLeerzeileHinzu();
-    fuegeSystemeHinzu(t(3085, "Verbraucher"), r.systemDaten, r.systemGesamt);
-    fuegeZeileHinzu(t(865, "Content of the long distance pipelines"), n(r.fernleitung, 0), litre, QString());
-    fuegeZeileHinzu(t(874, "Content of other equipment"), n(r.sonstiges, 0), litre, QString());
-    fuegeZeileHinzu(t(876, "System/circuit content"), n(r.anlageninhalt, 0), litre, QString());
-    fuegeZeileHinzu(t(879, "Content heat generator Vk"), n(r.erzeugerGesamt.inhalt, 0), litre, QString());
-    fuegeZeileHinzu(t(1520, "Buffer tank"), n(r.pufferspeicher, 0), litre, QString());
-    fuegeZeileHinzu(t(866, "Total system content Va"), n(r.gesamterInhalt, 0), litre, QString());
-    fuegeLeerzeileHinzu();
-    const QString dh = t(180, "°dH");
-    fuegeZeileHinzu(t(765, "Härte des Füll- bzw. Ergänzungswassers"), n(r.haerteIST, 0), dh, t(547, "Ist"));
-    fuegeZeileHinzu(QString(), n(r.haerteSOLL, 0), dh, t(934, "Soll"));
-    fuegeWasservorlageHinzu({r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                             r.wasservorlageEff, r.wasservorlageInh});
-    fuegeZeileHinzu(t(3067, "Fülldruck"), n(r.fuelldruck, 1), bar, QString());
-}
-
-} // namespace
-
-void textausgabeHeizungsanlage(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.heizungsanlage())
-        THeizungsanlageText(bericht).schreibeHeizungsanlage(*r);
-}
-
-void kurzuebersichtHeizungsanlage(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.heizungsanlage())
-        THeizungsanlageUebersicht(uebersicht).erstelleHeizungsanlage(*r);
+    begrenzer(a.t(781, "Setpoint value minimum pressure limiter"), r.druckbegrenzerMin);
+    begrenzer(a.t(835, "Setpoint safety pressure limiter"), r.druckbegrenzerMax);
+    a.fuegeZeileHinzu(a.t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(),
+                      QString());
+    a.fuegeZeileHinzu(a.t(786, "Water make-up supply pressure"), a.n(r.nachspeisedruck, 1), bar,
+                      a.t(797, "pn"));
+    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
+    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeLeerzeileHinzu();
+    a.fuegeSystemeHinzu(a.t(3085, "Verbraucher"), r.systemDaten, r.systemGesamt);
+    a.fuegeZeileHinzu(a.t(865, "Content of the long distance pipelines"), a.n(r.fernleitung, 0), litre,
+                      QString());
+    a.fuegeZeileHinzu(a.t(874, "Content of other equipment"), a.n(r.sonstiges, 0), litre, QString());
+    a.fuegeZeileHinzu(a.t(876, "System/circuit content"), a.n(r.anlageninhalt, 0), litre, QString());
+    a.fuegeZeileHinzu(a.t(879, "Content heat generator Vk"), a.n(r.erzeugerGesamt.inhalt, 0), litre,
+                      QString());
+    a.fuegeZeileHinzu(a.t(1520, "Buffer tank"), a.n(r.pufferspeicher, 0), litre, QString());
+    a.fuegeZeileHinzu(a.t(866, "Total system content Va"), a.n(r.gesamterInhalt, 0), litre, QString());
+    a.fuegeLeerzeileHinzu();
+    const QString dh = a.t(180, "°dH");
+    a.fuegeZeileHinzu(a.t(765, "Härte des Füll- bzw. Ergänzungswassers"), a.n(r.haerteIST, 0), dh,
+                      a.t(547, "Ist"));
+    a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 0), dh, a.t(934, "Soll"));
+    a.fuegeWasservorlageHinzu({r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                               r.wasservorlageEff, r.wasservorlageInh});
+    a.fuegeZeileHinzu(a.t(3067, "Fülldruck"), a.n(r.fuelldruck, 1), bar, QString());
 }
 
 bool ergebnisHeizungsanlage(TQuiranTools& tools) {

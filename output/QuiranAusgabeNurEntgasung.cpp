@@ -5,56 +5,33 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class TNurEntgasungText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeNurEntgasung(const t_Ausgabe_NurEntgasung& r);
-};
-
-class TNurEntgasungUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleNurEntgasung(const t_Ausgabe_NurEntgasung& r);
-};
-
-void TNurEntgasungText::schreibeNurEntgasung(const t_Ausgabe_NurEntgasung& r) {
-    schreibeAbschnitt(t(851, "Daten des zu entgasenden Systems"));
-    const QString bar = t(291, "bar(ü)");
+void schreibeNurEntgasung(TTextabschnitt& a, const t_Ausgabe_NurEntgasung& r) {
+    a.schreibeAbschnitt(a.t(851, "Daten des zu entgasenden Systems"));
+    const QString bar = a.t(291, "bar(ü)");
     t_ArrQuiranTxtContent z;
-    fuegeZeileHinzu(z, t(767, "Content hot water-heating system"), n(r.inhalt, 0, t(615, "Liter")),
-                    t(860, "Va"));
-    fuegeZeileHinzu(z, t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString());
-    fuegeZeileHinzu(z, t(1707, "Minimum operating pressure"), n(r.mindestbetriebsdruck, 1, bar),
-                    t(798, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.enddruck, 1, bar), t(2966, "pe"));
-    fuegeZeileHinzu(z, QString(), QString(), QString());
-    fuegeZeileHinzu(z, t(1710, "Anforderung:"), r.anforderungen, QString());
-    schreibeZeilen(z, false);
+    a.fuegeZeileHinzu(z, a.t(767, "Content hot water-heating system"), a.n(r.inhalt, 0, a.t(615, "Liter")),
+                      a.t(860, "Va"));
+    a.fuegeZeileHinzu(z, a.t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString());
+    a.fuegeZeileHinzu(z, a.t(1707, "Minimum operating pressure"), a.n(r.mindestbetriebsdruck, 1, bar),
+                      a.t(798, "po"));
+    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(z, a.t(1359, "Maximum system pressure"), a.n(r.enddruck, 1, bar), a.t(2966, "pe"));
+    a.fuegeZeileHinzu(z, QString(), QString(), QString());
+    a.fuegeZeileHinzu(z, a.t(1710, "Anforderung:"), r.anforderungen, QString());
+    a.schreibeZeilen(z, false);
 }
 
-void TNurEntgasungUebersicht::erstelleNurEntgasung(const t_Ausgabe_NurEntgasung& r) {
-    const QString bar = t(291, "bar(ü)");
-    fuegeZeileHinzu(t(767, "Content hot water-heating system"), n(r.inhalt, 0), t(615, "Liter"),
-                    t(860, "Va"));
-    fuegeZeileHinzu(t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString(), QString());
-    fuegeZeileHinzu(t(1707, "Minimum operating pressure"), n(r.mindestbetriebsdruck, 1), bar, t(798, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.enddruck, 1), bar, t(2966, "pe"));
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(1710, "Anforderung:"), r.anforderungen, QString(), QString());
-}
-
-} // namespace
-
-void textausgabeNurEntgasung(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.nurEntgasung())
-        TNurEntgasungText(bericht).schreibeNurEntgasung(*r);
-}
-
-void kurzuebersichtNurEntgasung(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.nurEntgasung())
-        TNurEntgasungUebersicht(uebersicht).erstelleNurEntgasung(*r);
+void erstelleNurEntgasung(TKurzuebersichtZeilen& a, const t_Ausgabe_NurEntgasung& r) {
+    const QString bar = a.t(291, "bar(ü)");
+    a.fuegeZeileHinzu(a.t(767, "Content hot water-heating system"), a.n(r.inhalt, 0), a.t(615, "Liter"),
+                      a.t(860, "Va"));
+    a.fuegeZeileHinzu(a.t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString(), QString());
+    a.fuegeZeileHinzu(a.t(1707, "Minimum operating pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
+                      a.t(798, "po"));
+    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(a.t(1359, "Maximum system pressure"), a.n(r.enddruck, 1), bar, a.t(2966, "pe"));
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(1710, "Anforderung:"), r.anforderungen, QString(), QString());
 }

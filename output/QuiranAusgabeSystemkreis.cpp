@@ -5,85 +5,65 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class TSystemkreisText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeSystemkreis(const t_Ausgabe_Systemkreis& r);
-};
-
-class TSystemkreisUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleSystemkreis(const t_Ausgabe_Systemkreis& r);
-};
-
-void TSystemkreisText::schreibeSystemkreis(const t_Ausgabe_Systemkreis& r) {
-    schreibeAbschnitt(t(856, "Daten des getrennten Systemkreises"));
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
+void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
+    a.schreibeAbschnitt(a.t(856, "Daten des getrennten Systemkreises"));
+    const QString grad = a.t(743, "°C");
+    const QString prozent = a.t(2846, "%");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
-    fuegeZeileHinzu(z, t(1306, "Output"), n(r.leistung, 0, t(2304, "kW")), t(805, "Q"));
-    fuegeZeileHinzu(z, t(1350, "Water content"), n(r.inhalt, 0, t(615, "Liter")), t(860, "Va"));
-    fuegeZeileHinzu(z, t(1395, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
-    fuegeZeileHinzu(z, t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
-    fuegeZeileHinzu(z, t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1, prozent), t(785, "n"));
-    fuegeZeileHinzu(z, t(463, "Antifreeze"), n(r.frostschutz, 1, prozent), QString());
-    fuegeZeileHinzu(z, t(838, "Setpoint safety thermostat"), n(r.stw, 1, grad), QString());
-    fuegeZeileHinzu(z, t(948, "Static pressure"), n(r.statischerDruck, 1, bar), t(801, "pst"));
-    fuegeZeileHinzu(z, t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1, bar),
-                    t(798, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(793, "pe"));
-    fuegeZeileHinzu(z, t(759, "System filling pressure (10°C filling temp.)"), n(r.fuelldruck, 1, bar),
-                    t(795, "pF"));
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
-    schreibeWasservorlage(z, {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                              r.wasservorlageEff, r.wasservorlageInh});
-    schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
-    schreibeZeilen(z, false);
+    a.fuegeZeileHinzu(z, a.t(1306, "Output"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(805, "Q"));
+    a.fuegeZeileHinzu(z, a.t(1350, "Water content"), a.n(r.inhalt, 0, a.t(615, "Liter")), a.t(860, "Va"));
+    a.fuegeZeileHinzu(z, a.t(1395, "Flow temperature"), a.n(r.vorlauftemperatur, 0, grad), a.t(847, "tv"));
+    a.fuegeZeileHinzu(z, a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0, grad),
+                      a.t(844, "tr"));
+    a.fuegeZeileHinzu(z, a.t(739, "Expansion coefficient"), a.n(r.ausdehnungskoeffizient, 1, prozent),
+                      a.t(785, "n"));
+    a.fuegeZeileHinzu(z, a.t(463, "Antifreeze"), a.n(r.frostschutz, 1, prozent), QString());
+    a.fuegeZeileHinzu(z, a.t(838, "Setpoint safety thermostat"), a.n(r.stw, 1, grad), QString());
+    a.fuegeZeileHinzu(z, a.t(948, "Static pressure"), a.n(r.statischerDruck, 1, bar), a.t(801, "pst"));
+    a.fuegeZeileHinzu(z, a.t(869, "Minimum operation-/precharge pressure"),
+                      a.n(r.mindestbetriebsdruck, 1, bar), a.t(798, "po"));
+    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(z, a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1, bar),
+                      a.t(793, "pe"));
+    a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
+                      a.t(795, "pF"));
+    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
+    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.schreibeWasservorlage(z, {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                                r.wasservorlageEff, r.wasservorlageInh});
+    a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeZeilen(z, false);
 }
 
-void TSystemkreisUebersicht::erstelleSystemkreis(const t_Ausgabe_Systemkreis& r) {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
-    fuegeZeileHinzu(t(1306, "Output"), n(r.leistung, 0), t(2304, "kW"), t(805, "Q"));
-    fuegeZeileHinzu(t(1350, "Water content"), n(r.inhalt, 0), t(615, "Liter"), t(860, "Va"));
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(1395, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
-    fuegeZeileHinzu(t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
-    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
-    fuegeZeileHinzu(t(463, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
-    fuegeZeileHinzu(t(838, "Setpoint safety thermostat"), n(r.stw, 1), grad, QString());
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(948, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
-    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
-                    t(798, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(793, "pe"));
-    fuegeZeileHinzu(t(759, "System filling pressure (10°C filling temp.)"), n(r.fuelldruck, 1), bar,
-                    t(795, "pF"));
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
-    fuegeWasservorlageHinzu({false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                             r.wasservorlageEff, r.wasservorlageInh});
-}
-
-} // namespace
-
-void textausgabeSystemkreis(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.systemkreis())
-        TSystemkreisText(bericht).schreibeSystemkreis(*r);
-}
-
-void kurzuebersichtSystemkreis(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.systemkreis())
-        TSystemkreisUebersicht(uebersicht).erstelleSystemkreis(*r);
+void erstelleSystemkreis(TKurzuebersichtZeilen& a, const t_Ausgabe_Systemkreis& r) {
+    const QString grad = a.t(743, "°C");
+    const QString prozent = a.t(2846, "%");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
+    a.fuegeZeileHinzu(a.t(1306, "Output"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(805, "Q"));
+    a.fuegeZeileHinzu(a.t(1350, "Water content"), a.n(r.inhalt, 0), a.t(615, "Liter"), a.t(860, "Va"));
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(1395, "Flow temperature"), a.n(r.vorlauftemperatur, 0), grad, a.t(847, "tv"));
+    a.fuegeZeileHinzu(a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0), grad, a.t(844, "tr"));
+    a.fuegeZeileHinzu(a.t(739, "Expansion coefficient"), a.n(r.ausdehnungskoeffizient, 1), prozent,
+                      a.t(785, "n"));
+    a.fuegeZeileHinzu(a.t(463, "Antifreeze"), a.n(r.frostschutz, 1), prozent, QString());
+    a.fuegeZeileHinzu(a.t(838, "Setpoint safety thermostat"), a.n(r.stw, 1), grad, QString());
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(948, "Static pressure"), a.n(r.statischerDruck, 1), bar, a.t(801, "pst"));
+    a.fuegeZeileHinzu(a.t(869, "Minimum operation-/precharge pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
+                      a.t(798, "po"));
+    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1), bar, a.t(793, "pe"));
+    a.fuegeZeileHinzu(a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1), bar,
+                      a.t(795, "pF"));
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
+    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeWasservorlageHinzu({false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                               r.wasservorlageEff, r.wasservorlageInh});
 }

@@ -10,16 +10,16 @@
 
 class TAusdehnungAuslegung;
 class TAusdruckQuelle;
-class TMainKurzuebersicht;
-class TQuiranTextausgabe;
+class TKurzuebersichtZeilen;
 class TQuiranTools;
+class TTextabschnitt;
 
 struct t_AusgabeTeil {
     t_enumProgrammteil teil = AUSWAHL;
     // Writes the part's data section into the text report; nothing when the source has no record.
-    void (*textausgabe)(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) = nullptr;
+    void (*textausgabe)(TTextabschnitt& abschnitt, TAusdruckQuelle& quelle) = nullptr;
     // Adds the part's rows to the short overview; none when the source has no record.
-    void (*kurzuebersicht)(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) = nullptr;
+    void (*kurzuebersicht)(TKurzuebersichtZeilen& zeilen, TAusdruckQuelle& quelle) = nullptr;
     // Calculates the part's result for the output page and tells whether there is one; nullptr where the
     // part's result partner does it.
     bool (*ergebnis)(TQuiranTools& tools) = nullptr;

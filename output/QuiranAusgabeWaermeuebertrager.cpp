@@ -7,74 +7,61 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class TWaermeuebertragerText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r);
-};
-
-class TWaermeuebertragerUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r);
-};
-
-void TWaermeuebertragerText::schreibeWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
-    schreibeAbschnitt(t(849, "Technische Daten für brendalux Wärmeübertrager"));
+void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertrager& r) {
+    a.schreibeAbschnitt(a.t(849, "Technische Daten für brendalux Wärmeübertrager"));
     const auto mitEinheit = [](const QString& text, const QString& einheit) {
         return QStringLiteral("%1 (%2)").arg(text, einheit);
     };
     const auto eingerueckt = [](const QString& text, const QString& einheit) {
         return QStringLiteral("   %1 (%2)").arg(text, einheit);
     };
-    const QString soll = t(934, "SOLL");
-    const QString ist = t(547, "IST");
-    const QString grad = t(743, "°C");
+    const QString soll = a.t(934, "SOLL");
+    const QString ist = a.t(547, "IST");
+    const QString grad = a.t(743, "°C");
     t_ArrQuiranTxtContent z;
     // The symbol column holds the primary side, the value column the secondary side.
-    fuegeZeileHinzu(z, t(910, "Schaltung"), r.schaltung, QString());
-    fuegeZeileHinzu(z, mitEinheit(t(607, "Leistung"), t(2304, "kW")), n(r.leistungIst, 1), QString());
-    fuegeZeileHinzu(z, QString(), t(919, "sekundäre Seite"), t(813, "primäre Seite"));
-    fuegeZeileHinzu(z, t(638, "Medium"), r.sekMedium, r.priMedium);
-    fuegeZeileHinzu(z, mitEinheit(t(588, "Konzentration"), t(2846, "%")), n(100.0 * r.sekKonzentration, 0),
-                    n(100.0 * r.priKonzentration, 0));
-    fuegeZeileHinzu(z, mitEinheit(t(1606, "Volumenstrom"), t(2307, "m³/h")), n(r.sekVolumenstrom, 1),
-                    n(r.priVolumenstrom, 1));
-    fuegeZeileHinzu(z, t(407, "Eintritt"), QString(), QString());
-    fuegeZeileHinzu(z, eingerueckt(soll, grad), n(r.sekEintritt, 1), n(r.priEintritt, 1));
-    fuegeZeileHinzu(z, t(286, "Austritt"), QString(), QString());
-    fuegeZeileHinzu(z, eingerueckt(soll, grad), n(r.sekAustritt, 1), n(r.priAustritt, 1));
-    fuegeZeileHinzu(z, t(383, "Druckverlust"), QString(), QString());
-    fuegeZeileHinzu(z, eingerueckt(ist, t(769, "kPa")), n(r.sekDruckverlustIst, 2),
-                    n(r.priDruckverlustIst, 2));
-    fuegeZeileHinzu(z, mitEinheit(t(836, "Spezifische Wärmekapazität"), t(751, "J/kg*K")),
-                    n(r.sekSpezWaermekap, 0), n(r.priSpezWaermekap, 0));
-    fuegeZeileHinzu(z, mitEinheit(t(1737, "Dichte"), t(749, "kg/m³")), n(r.sekDichte, 1), n(r.priDichte, 1));
-    fuegeZeileHinzu(z, mitEinheit(t(882, "Wärmeleitfähigkeit"), t(753, "kJ/m*K*h")), n(r.sekWaermeleit, 2),
-                    n(r.priWaermeleit, 2));
-    fuegeZeileHinzu(z, mitEinheit(t(995, "Viskosität"), t(752, "mPa*s")), n(r.sekViskositaet, 2),
-                    n(r.priViskositaet, 2));
-    fuegeZeileHinzu(z, mitEinheit(t(744, "Delta tm ln"), t(768, "K")), n(r.deltaTmLn, 1), QString());
-    fuegeZeileHinzu(z, mitEinheit(t(771, "K-Wert"), t(750, "W/m²*K")), n(r.kWert, 2), QString());
-    fuegeZeileHinzu(z, t(3279, "Wärmeübertrag.-fläche"), QString(), QString());
-    fuegeZeileHinzu(z, eingerueckt(ist, t(777, "m²")), n(r.waermeflaecheIst, 2), QString());
-    fuegeZeileHinzu(z, mitEinheit(t(3280, "Plattenanzahl"), t(2319, "Stück")), n(r.plattenzahl, 0),
-                    QString());
-    fuegeZeileHinzu(z, t(2235, "Platten"), r.matPlatten, QString());
-    fuegeZeileHinzu(z, t(776, "Lot"), r.matLot, QString());
-    fuegeZeileHinzu(z, t(734, "Anschlüsse"), r.matAnschluesse, QString());
-    schreibeZeilen(z, true);
+    a.fuegeZeileHinzu(z, a.t(910, "Schaltung"), r.schaltung, QString());
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(607, "Leistung"), a.t(2304, "kW")), a.n(r.leistungIst, 1), QString());
+    a.fuegeZeileHinzu(z, QString(), a.t(919, "sekundäre Seite"), a.t(813, "primäre Seite"));
+    a.fuegeZeileHinzu(z, a.t(638, "Medium"), r.sekMedium, r.priMedium);
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(2846, "%")),
+                      a.n(100.0 * r.sekKonzentration, 0), a.n(100.0 * r.priKonzentration, 0));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(1606, "Volumenstrom"), a.t(2307, "m³/h")), a.n(r.sekVolumenstrom, 1),
+                      a.n(r.priVolumenstrom, 1));
+    a.fuegeZeileHinzu(z, a.t(407, "Eintritt"), QString(), QString());
+    a.fuegeZeileHinzu(z, eingerueckt(soll, grad), a.n(r.sekEintritt, 1), a.n(r.priEintritt, 1));
+    a.fuegeZeileHinzu(z, a.t(286, "Austritt"), QString(), QString());
+    a.fuegeZeileHinzu(z, eingerueckt(soll, grad), a.n(r.sekAustritt, 1), a.n(r.priAustritt, 1));
+    a.fuegeZeileHinzu(z, a.t(383, "Druckverlust"), QString(), QString());
+    a.fuegeZeileHinzu(z, eingerueckt(ist, a.t(769, "kPa")), a.n(r.sekDruckverlustIst, 2),
+                      a.n(r.priDruckverlustIst, 2));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(836, "Spezifische Wärmekapazität"), a.t(751, "J/kg*K")),
+                      a.n(r.sekSpezWaermekap, 0), a.n(r.priSpezWaermekap, 0));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(1737, "Dichte"), a.t(749, "kg/m³")), a.n(r.sekDichte, 1),
+                      a.n(r.priDichte, 1));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(882, "Wärmeleitfähigkeit"), a.t(753, "kJ/m*K*h")),
+                      a.n(r.sekWaermeleit, 2), a.n(r.priWaermeleit, 2));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(995, "Viskosität"), a.t(752, "mPa*s")), a.n(r.sekViskositaet, 2),
+                      a.n(r.priViskositaet, 2));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(744, "Delta tm ln"), a.t(768, "K")), a.n(r.deltaTmLn, 1), QString());
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(771, "K-Wert"), a.t(750, "W/m²*K")), a.n(r.kWert, 2), QString());
+    a.fuegeZeileHinzu(z, a.t(3279, "Wärmeübertrag.-fläche"), QString(), QString());
+    a.fuegeZeileHinzu(z, eingerueckt(ist, a.t(777, "m²")), a.n(r.waermeflaecheIst, 2), QString());
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(3280, "Plattenanzahl"), a.t(2319, "Stück")), a.n(r.plattenzahl, 0),
+                      QString());
+    a.fuegeZeileHinzu(z, a.t(2235, "Platten"), r.matPlatten, QString());
+    a.fuegeZeileHinzu(z, a.t(776, "Lot"), r.matLot, QString());
+    a.fuegeZeileHinzu(z, a.t(734, "Anschlüsse"), r.matAnschluesse, QString());
+    a.schreibeZeilen(z, true);
 }
 
-void TWaermeuebertragerUebersicht::erstelleWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
-    const QString grad = t(743, "°C");
-    const QString soll = t(934, "SOLL");
-    const QString ist = t(547, "IST");
-    fuegeZeileHinzu(t(910, "Schaltung"), r.schaltung, QString(), QString());
-    fuegeZeileHinzu(t(607, "Leistung"), n(r.leistungIst, 1), t(2304, "kW"), QString());
-    fuegeLeerzeileHinzu();
+void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeuebertrager& r) {
+    const QString grad = a.t(743, "°C");
+    const QString soll = a.t(934, "SOLL");
+    const QString ist = a.t(547, "IST");
+    a.fuegeZeileHinzu(a.t(910, "Schaltung"), r.schaltung, QString(), QString());
+    a.fuegeZeileHinzu(a.t(607, "Leistung"), a.n(r.leistungIst, 1), a.t(2304, "kW"), QString());
+    a.fuegeLeerzeileHinzu();
     struct t_Seite {
         int ueberschrift;
         const char* vorgabe;
@@ -91,40 +78,31 @@ void TWaermeuebertragerUebersicht::erstelleWaermeuebertrager(const t_Ausgabe_Wae
          r.sekViskositaet},
     };
     for (const t_Seite& s : seiten) {
-        fuegeZeileHinzu(t(s.ueberschrift, s.vorgabe), QString(), QString(), QString(), true);
-        fuegeZeileHinzu(t(638, "Medium"), s.medium, QString(), QString());
-        fuegeZeileHinzu(t(588, "Konzentration"), n(s.konzentration * 100.0, 0), t(2846, "%"), QString());
-        fuegeZeileHinzu(t(1606, "Volumenstrom"), n(s.volumenstrom, 1), t(2307, "m³/h"), QString());
-        fuegeZeileHinzu(t(407, "Eintritt"), n(s.eintritt, 1), grad, soll);
-        fuegeZeileHinzu(t(286, "Austritt"), n(s.austritt, 1), grad, soll);
-        fuegeZeileHinzu(t(383, "Druckverlust"), n(s.druckverlust, 2), t(769, "kPa"), ist);
-        fuegeZeileHinzu(t(836, "Spezifische Wärmekapazität"), n(s.waermekap, 0), t(751, "J/kg*K"), QString());
-        fuegeZeileHinzu(t(1737, "Dichte"), n(s.dichte, 1), t(749, "kg/m³"), QString());
-        fuegeZeileHinzu(t(882, "Wärmeleitfähigkeit"), n(s.waermeleit, 2), t(753, "kJ/m*K*h"), QString());
-        fuegeZeileHinzu(t(995, "Viskosität"), n(s.viskositaet, 2), t(752, "mPa*s"), QString());
-        fuegeLeerzeileHinzu();
+        a.fuegeZeileHinzu(a.t(s.ueberschrift, s.vorgabe), QString(), QString(), QString(), true);
+        a.fuegeZeileHinzu(a.t(638, "Medium"), s.medium, QString(), QString());
+        a.fuegeZeileHinzu(a.t(588, "Konzentration"), a.n(s.konzentration * 100.0, 0), a.t(2846, "%"),
+                          QString());
+        a.fuegeZeileHinzu(a.t(1606, "Volumenstrom"), a.n(s.volumenstrom, 1), a.t(2307, "m³/h"), QString());
+        a.fuegeZeileHinzu(a.t(407, "Eintritt"), a.n(s.eintritt, 1), grad, soll);
+        a.fuegeZeileHinzu(a.t(286, "Austritt"), a.n(s.austritt, 1), grad, soll);
+        a.fuegeZeileHinzu(a.t(383, "Druckverlust"), a.n(s.druckverlust, 2), a.t(769, "kPa"), ist);
+        a.fuegeZeileHinzu(a.t(836, "Spezifische Wärmekapazität"), a.n(s.waermekap, 0), a.t(751, "J/kg*K"),
+                          QString());
+        a.fuegeZeileHinzu(a.t(1737, "Dichte"), a.n(s.dichte, 1), a.t(749, "kg/m³"), QString());
+        a.fuegeZeileHinzu(a.t(882, "Wärmeleitfähigkeit"), a.n(s.waermeleit, 2), a.t(753, "kJ/m*K*h"),
+                          QString());
+        a.fuegeZeileHinzu(a.t(995, "Viskosität"), a.n(s.viskositaet, 2), a.t(752, "mPa*s"), QString());
+        a.fuegeLeerzeileHinzu();
     }
-    fuegeZeileHinzu(t(744, "Delta tm ln"), n(r.deltaTmLn, 1), t(768, "K"), QString());
-    fuegeZeileHinzu(t(771, "K-Wert"), n(r.kWert, 2), t(750, "W/m²*K"), QString());
-    fuegeZeileHinzu(t(3279, "Wärmeübertrag.-fläche"), n(r.waermeflaecheIst, 2), t(777, "m²"), ist);
-    fuegeZeileHinzu(t(3280, "Plattenanzahl"), n(r.plattenzahl, 0), t(2319, "Stück"), QString());
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(778, "Material"), QString(), QString(), QString(), true);
-    fuegeZeileHinzu(t(2235, "Platten"), r.matPlatten, QString(), QString());
-    fuegeZeileHinzu(t(776, "Lot"), r.matLot, QString(), QString());
-    fuegeZeileHinzu(t(734, "Anschlüsse"), r.matAnschluesse, QString(), QString());
-}
-
-} // namespace
-
-void textausgabeWaermeuebertrager(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.waermeuebertrager())
-        TWaermeuebertragerText(bericht).schreibeWaermeuebertrager(*r);
-}
-
-void kurzuebersichtWaermeuebertrager(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.waermeuebertrager())
-        TWaermeuebertragerUebersicht(uebersicht).erstelleWaermeuebertrager(*r);
+    a.fuegeZeileHinzu(a.t(744, "Delta tm ln"), a.n(r.deltaTmLn, 1), a.t(768, "K"), QString());
+    a.fuegeZeileHinzu(a.t(771, "K-Wert"), a.n(r.kWert, 2), a.t(750, "W/m²*K"), QString());
+    a.fuegeZeileHinzu(a.t(3279, "Wärmeübertrag.-fläche"), a.n(r.waermeflaecheIst, 2), a.t(777, "m²"), ist);
+    a.fuegeZeileHinzu(a.t(3280, "Plattenanzahl"), a.n(r.plattenzahl, 0), a.t(2319, "Stück"), QString());
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(778, "Material"), QString(), QString(), QString(), true);
+    a.fuegeZeileHinzu(a.t(2235, "Platten"), r.matPlatten, QString(), QString());
+    a.fuegeZeileHinzu(a.t(776, "Lot"), r.matLot, QString(), QString());
+    a.fuegeZeileHinzu(a.t(734, "Anschlüsse"), r.matAnschluesse, QString(), QString());
 }
 
 // The engine calculates the heat exchanger only while there is no result: the product the user browsed

@@ -5,73 +5,53 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
-namespace {
-
-class TWassererwaermerText : public TTextabschnitt {
-public:
-    using TTextabschnitt::TTextabschnitt;
-    void schreibeWassererwaermer(const t_Ausgabe_Wassererwaermer& r);
-};
-
-class TWassererwaermerUebersicht : public TKurzuebersichtZeilen {
-public:
-    using TKurzuebersichtZeilen::TKurzuebersichtZeilen;
-    void erstelleWassererwaermer(const t_Ausgabe_Wassererwaermer& r);
-};
-
-void TWassererwaermerText::schreibeWassererwaermer(const t_Ausgabe_Wassererwaermer& r) {
-    schreibeAbschnitt(t(855, "Daten der Wassererwärmungsanlage"));
-    const QString grad = t(743, "°C");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
+void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer& r) {
+    a.schreibeAbschnitt(a.t(855, "Daten der Wassererwärmungsanlage"));
+    const QString grad = a.t(743, "°C");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
-    fuegeZeileHinzu(z, t(496, "Heat capacity"), n(r.leistung, 0, t(2304, "kW")), t(806, "Qsp"));
-    fuegeZeileHinzu(z, t(767, "Content hot water-heating system"), n(r.volumen, 0, t(615, "Liter")),
-                    t(875, "Vsp"));
-    fuegeZeileHinzu(z, t(632, "Max. water temperature buffer"), n(r.maxTemperatur, 0, grad), t(848, "tww"));
-    fuegeZeileHinzu(z, t(647, "min. water temperature in buffer tank"), n(r.minTemperatur, 0, grad),
-                    t(843, "tkw"));
-    fuegeZeileHinzu(z, t(1338, "Expansion"), n(r.ausdehnungsfaktor, 1, t(2846, "%")), t(785, "n"));
-    fuegeZeileHinzu(z, t(831, "Pressure at rest (e.g. after the pressure reducer)"), n(r.ruhedruck, 1, bar),
-                    t(790, "pa"));
-    fuegeZeileHinzu(z, t(623, "DEV - W precharge pressure"), n(r.vordruck, 1, bar), t(798, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(942, "Peak flow"), n(r.spitzenvolumenstrom, 1, t(2307, "m³/h")), t(873, "Vs"));
-    fuegeZeileHinzu(z, QString(), QString(), QString());
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
-    schreibeZeilen(z, false);
+    a.fuegeZeileHinzu(z, a.t(496, "Heat capacity"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(806, "Qsp"));
+    a.fuegeZeileHinzu(z, a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0, a.t(615, "Liter")),
+                      a.t(875, "Vsp"));
+    a.fuegeZeileHinzu(z, a.t(632, "Max. water temperature buffer"), a.n(r.maxTemperatur, 0, grad),
+                      a.t(848, "tww"));
+    a.fuegeZeileHinzu(z, a.t(647, "min. water temperature in buffer tank"), a.n(r.minTemperatur, 0, grad),
+                      a.t(843, "tkw"));
+    a.fuegeZeileHinzu(z, a.t(1338, "Expansion"), a.n(r.ausdehnungsfaktor, 1, a.t(2846, "%")), a.t(785, "n"));
+    a.fuegeZeileHinzu(z, a.t(831, "Pressure at rest (e.g. after the pressure reducer)"),
+                      a.n(r.ruhedruck, 1, bar), a.t(790, "pa"));
+    a.fuegeZeileHinzu(z, a.t(623, "DEV - W precharge pressure"), a.n(r.vordruck, 1, bar), a.t(798, "po"));
+    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(z, a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1, a.t(2307, "m³/h")),
+                      a.t(873, "Vs"));
+    a.fuegeZeileHinzu(z, QString(), QString(), QString());
+    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
+    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.schreibeZeilen(z, false);
 }
 
-void TWassererwaermerUebersicht::erstelleWassererwaermer(const t_Ausgabe_Wassererwaermer& r) {
-    const QString grad = t(743, "°C");
-    const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
-    fuegeZeileHinzu(t(496, "Heat capacity"), n(r.leistung, 0), t(2304, "kW"), t(806, "Qsp"));
-    fuegeZeileHinzu(t(767, "Content hot water-heating system"), n(r.volumen, 0), t(615, "Liter"),
-                    t(875, "Vsp"));
-    fuegeZeileHinzu(t(632, "Max. water temperature buffer"), n(r.maxTemperatur, 0), grad, t(848, "tww"));
-    fuegeZeileHinzu(t(647, "min. water temperature in buffer tank"), n(r.minTemperatur, 0), grad,
-                    t(843, "tkw"));
-    fuegeZeileHinzu(t(1338, "Expansion"), n(r.ausdehnungsfaktor, 1), t(2846, "%"), t(785, "n"));
-    fuegeZeileHinzu(t(831, "Pressure at rest (e.g. after the pressure reducer)"), n(r.ruhedruck, 1), bar,
-                    t(790, "pa"));
-    fuegeZeileHinzu(t(623, "DEV - W precharge pressure"), n(r.vordruck, 1), bar, t(798, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(942, "Peak flow"), n(r.spitzenvolumenstrom, 1), t(2307, "m³/h"), t(873, "Vs"));
-    fuegeLeerzeileHinzu();
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
-}
-
-} // namespace
-
-void textausgabeWassererwaermer(TQuiranTextausgabe& bericht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.wassererwaermer())
-        TWassererwaermerText(bericht).schreibeWassererwaermer(*r);
-}
-
-void kurzuebersichtWassererwaermer(TMainKurzuebersicht& uebersicht, TAusdruckQuelle& quelle) {
-    if (const auto r = quelle.wassererwaermer())
-        TWassererwaermerUebersicht(uebersicht).erstelleWassererwaermer(*r);
+void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererwaermer& r) {
+    const QString grad = a.t(743, "°C");
+    const QString bar = a.t(291, "bar(ü)");
+    const QString mm = a.t(2309, "mm");
+    a.fuegeZeileHinzu(a.t(496, "Heat capacity"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(806, "Qsp"));
+    a.fuegeZeileHinzu(a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0), a.t(615, "Liter"),
+                      a.t(875, "Vsp"));
+    a.fuegeZeileHinzu(a.t(632, "Max. water temperature buffer"), a.n(r.maxTemperatur, 0), grad,
+                      a.t(848, "tww"));
+    a.fuegeZeileHinzu(a.t(647, "min. water temperature in buffer tank"), a.n(r.minTemperatur, 0), grad,
+                      a.t(843, "tkw"));
+    a.fuegeZeileHinzu(a.t(1338, "Expansion"), a.n(r.ausdehnungsfaktor, 1), a.t(2846, "%"), a.t(785, "n"));
+    a.fuegeZeileHinzu(a.t(831, "Pressure at rest (e.g. after the pressure reducer)"), a.n(r.ruhedruck, 1),
+                      bar, a.t(790, "pa"));
+    a.fuegeZeileHinzu(a.t(623, "DEV - W precharge pressure"), a.n(r.vordruck, 1), bar, a.t(798, "po"));
+    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
+                      a.t(802, "psv"));
+    a.fuegeZeileHinzu(a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1), a.t(2307, "m³/h"),
+                      a.t(873, "Vs"));
+    a.fuegeLeerzeileHinzu();
+    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
+    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
 }

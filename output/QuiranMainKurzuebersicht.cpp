@@ -21,8 +21,10 @@ TMainKurzuebersicht::TMainKurzuebersicht(TQuiranTools* toolsObject, t_enumProgra
         eigene = std::make_unique<TAusdruckTeilQuelle>(tools);
         quelle = eigene.get();
     }
-    if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil))
-        teil->kurzuebersicht(*this, *quelle);
+    if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil)) {
+        TKurzuebersichtZeilen zeilen(*this);
+        teil->kurzuebersicht(zeilen, *quelle);
+    }
 }
 
 TMainKurzuebersicht::~TMainKurzuebersicht() {

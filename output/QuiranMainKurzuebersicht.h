@@ -54,13 +54,11 @@ private:
     QLocale locale;
 };
 
-// The building blocks of a part's rows: the part's overview class derives from it and adds its rows
-// to the overview it was made for.
+// The building blocks of a part's rows: they add to the overview they were made for.
 class TKurzuebersichtZeilen {
 public:
     explicit TKurzuebersichtZeilen(TMainKurzuebersicht& uebersicht);
 
-protected:
     // A row, and a row per further piece of a long value with only the value filled.
     void fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
                          const QString& symbol, bool ueberschrift = false);

@@ -47,8 +47,10 @@ TQuiranTextausgabe::TQuiranTextausgabe(TQuiranTools* toolsObject, int lineLength
         {mitDoppelpunkt(t(2870, "Remarks:")), zeilenVon(optionen.bemerkungen)},
         {mitDoppelpunkt(t(2867, "Date:")), zeilenVon(optionen.datum)},
     });
-    if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil))
-        teil->textausgabe(*this, *this->quelle);
+    if (const t_AusgabeTeil* teil = ausgabeTeil(programmteil)) {
+        TTextabschnitt abschnitt(*this);
+        teil->textausgabe(abschnitt, *this->quelle);
+    }
     schreibeArtikelliste();
     schreibeAbsatz(QString(), false);
     schreibeLinie(QLatin1Char('='));

@@ -115,14 +115,13 @@ private:
     TAusdruckQuelle* quelle = nullptr;
 };
 
-// The building blocks of a part's data section: the part's section class derives from it and writes
-// its title, collects its rows (tables enter them as label-only rows) and writes them in one pass.
-// The shared tables live in QuiranTextausgabeAbschnitte.cpp.
+// The building blocks of a part's data section in the text report: the part's section writes its title,
+// collects its rows (tables enter them as label-only rows) and writes them in one pass. The shared
+// tables live in QuiranTextausgabeAbschnitte.cpp.
 class TTextabschnitt {
 public:
     explicit TTextabschnitt(TQuiranTextausgabe& bericht);
 
-protected:
     // A blank line, the title, a rule of '=' and a blank line.
     void schreibeAbschnitt(const QString& titel);
     void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts) {
