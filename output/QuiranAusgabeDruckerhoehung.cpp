@@ -8,7 +8,6 @@
 void schreibeDruckerhoehung(TTextabschnitt& a, const t_Ausgabe_Druckerhoehung& r) {
     a.schreibeAbschnitt(a.t(850, "Daten der Druckerhöhungsanlage"));
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
     a.fuegeZeileHinzu(z, a.t(803, "Pump number (incl. stand by pump)"), QString::number(r.pumpenanzahl),
                       QString());
@@ -31,14 +30,12 @@ void schreibeDruckerhoehung(TTextabschnitt& a, const t_Ausgabe_Druckerhoehung& r
     a.fuegeZeileHinzu(z, a.t(404, "Cut-in pressure"), a.n(r.einschaltdruck, 1, bar), a.t(794, "pE"));
     a.fuegeZeileHinzu(z, a.t(282, "Pumps cut off pressure"), a.n(r.ausschaltdruck, 1, bar), a.t(791, "pA"));
     a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
-    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
     a.schreibeZeilen(z, false);
 }
 
 void erstelleDruckerhoehung(TKurzuebersichtZeilen& a, const t_Ausgabe_Druckerhoehung& r) {
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     a.fuegeZeileHinzu(a.t(803, "Pump number (incl. stand by pump)"), QString::number(r.pumpenanzahl),
                       QString(), QString());
     a.fuegeZeileHinzu(a.t(636, "Maximum volume flow of PBS"), a.n(r.foerderhoehe, 1), a.t(2307, "m³/h"),
@@ -59,6 +56,5 @@ void erstelleDruckerhoehung(TKurzuebersichtZeilen& a, const t_Ausgabe_Druckerhoe
     a.fuegeZeileHinzu(a.t(404, "Cut-in pressure"), a.n(r.einschaltdruck, 1), bar, a.t(794, "pE"));
     a.fuegeZeileHinzu(a.t(282, "Pumps cut off pressure"), a.n(r.ausschaltdruck, 1), bar, a.t(791, "pA"));
     a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
-    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
 }

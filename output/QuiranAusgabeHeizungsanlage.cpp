@@ -13,7 +13,6 @@ void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
     a.schreibeErzeugertabelle(z, a.t(1475, "Heat generator"), r.erzeugerGesamt, r.erzeugerDaten);
     a.fuegeZeileHinzu(z, a.t(275, "Auslegen nach"), r.strBerechnungsart, QString());
@@ -44,8 +43,7 @@ void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r
         QString(), QString());
     a.fuegeZeileHinzu(z, a.t(786, "Water make-up supply pressure"), a.n(r.nachspeisedruck, 1, bar),
                       a.t(797, "pn"));
-    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
-    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
     a.fuegeZeileHinzu(z, QString(), QString(), QString());
     a.schreibeHeizflaechentabelle(z, r.systemDaten);
     a.fuegeZeileHinzu(z, a.t(865, "Content of the long distance pipelines"), a.n(r.fernleitung, 0),
@@ -74,7 +72,6 @@ void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsan
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     const QString litre = a.t(615, "Litre");
     a.fuegeErzeugerHinzu(a.t(1475, "Heat generator"), r.erzeugerDaten, r.erzeugerGesamt);
     a.fuegeZeileHinzu(a.t(275, "Auslegen nach"), r.strBerechnungsart, QString(), QString());
@@ -103,8 +100,7 @@ void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsan
                       QString());
     a.fuegeZeileHinzu(a.t(786, "Water make-up supply pressure"), a.n(r.nachspeisedruck, 1), bar,
                       a.t(797, "pn"));
-    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
-    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
     a.fuegeLeerzeileHinzu();
     a.fuegeSystemeHinzu(a.t(3085, "Verbraucher"), r.systemDaten, r.systemGesamt);
     a.fuegeZeileHinzu(a.t(865, "Content of the long distance pipelines"), a.n(r.fernleitung, 0), litre,

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the text report, the GAEB export and the short overview share: how texts of the project and the
-// product database are cut into lines, which parts have an article list, when an article shows its
-// number, and the message of a failed write.
+// product database are cut into lines, the water reserve's values, which parts have an article list, when an
+// article shows its number, and the message of a failed write.
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranXmlKonstanten.h"
@@ -24,6 +24,15 @@ QString mitDoppelpunkt(const QString& label);
 // The value of a setting that the solution does not have (a limiter it does not need): a dash and no unit,
 // so that nobody sets a device to 0.
 inline const QString OHNE_EINSTELLUNG = QStringLiteral("\u2013");
+// The water reserve of a part's data: the one chosen and, unless only that is shown (a station has no
+// real reserve of its own), the real one, each in percent and in litres.
+struct t_AusgabeWasservorlage {
+    bool nurGewaehlte = false;
+    double gewProzent = 0.0;
+    double gewLiter = 0.0;
+    double effProzent = 0.0;
+    double effLiter = 0.0;
+};
 // The parts whose managers list articles for the outputs.
 bool teilHatArtikelliste(t_enumProgrammteil teil);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue

@@ -10,7 +10,6 @@ void schreibeSolaranlage(TTextabschnitt& a, const t_Ausgabe_Solaranlage& r) {
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     const QString liter = a.t(615, "Liter");
     t_ArrQuiranTxtContent z;
     a.fuegeZeileHinzu(z, a.t(581, "Collector content"), a.n(r.kollektorinhalt, 0, liter), a.t(997, "Vk"));
@@ -37,8 +36,7 @@ void schreibeSolaranlage(TTextabschnitt& a, const t_Ausgabe_Solaranlage& r) {
     a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
                       a.t(795, "pF"));
     a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesser, 0, mm), QString());
-    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.hoehe, 0, mm), QString());
+    a.fuegeBehaelterHinzu(z, r.durchmesser, r.hoehe);
     // Centred with the blank behind while the length is odd, as the article list centres.
     a.fuegeZeileHinzu(z, a.zentriere(r.verdampfungsart, a.lineLength), QString(), QString());
     a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
@@ -49,7 +47,6 @@ void erstelleSolaranlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Solaranlage& 
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     const QString liter = a.t(615, "Liter");
     a.fuegeZeileHinzu(a.t(581, "Collector content"), a.n(r.kollektorinhalt, 0), liter, a.t(997, "Vk"));
     a.fuegeZeileHinzu(a.t(1644, "collector surface"), a.n(r.kollektorflaeche, 1), a.t(777, "m²"),
@@ -74,8 +71,7 @@ void erstelleSolaranlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Solaranlage& 
     a.fuegeZeileHinzu(a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1), bar,
                       a.t(795, "pF"));
     a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesser, 0), mm, QString());
-    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.hoehe, 0), mm, QString());
+    a.fuegeBehaelterHinzu(r.durchmesser, r.hoehe);
     a.fuegeLeerzeileHinzu();
     a.fuegeZeileHinzu(QString(), r.verdampfungsart, QString(), QString());
 }

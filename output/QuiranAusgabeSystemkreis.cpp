@@ -10,7 +10,6 @@ void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
     a.fuegeZeileHinzu(z, a.t(1306, "Output"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(805, "Q"));
     a.fuegeZeileHinzu(z, a.t(1350, "Water content"), a.n(r.inhalt, 0, a.t(615, "Liter")), a.t(860, "Va"));
@@ -30,8 +29,7 @@ void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
                       a.t(793, "pe"));
     a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
                       a.t(795, "pF"));
-    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
-    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
     a.schreibeWasservorlage(z, {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
                                 r.wasservorlageEff, r.wasservorlageInh});
     a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
@@ -42,7 +40,6 @@ void erstelleSystemkreis(TKurzuebersichtZeilen& a, const t_Ausgabe_Systemkreis& 
     const QString grad = a.t(743, "°C");
     const QString prozent = a.t(2846, "%");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     a.fuegeZeileHinzu(a.t(1306, "Output"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(805, "Q"));
     a.fuegeZeileHinzu(a.t(1350, "Water content"), a.n(r.inhalt, 0), a.t(615, "Liter"), a.t(860, "Va"));
     a.fuegeLeerzeileHinzu();
@@ -62,8 +59,7 @@ void erstelleSystemkreis(TKurzuebersichtZeilen& a, const t_Ausgabe_Systemkreis& 
     a.fuegeZeileHinzu(a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1), bar,
                       a.t(795, "pF"));
     a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
-    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
     a.fuegeWasservorlageHinzu({false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
                                r.wasservorlageEff, r.wasservorlageInh});
 }

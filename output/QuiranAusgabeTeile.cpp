@@ -47,39 +47,46 @@ void kurzuebersicht(TKurzuebersichtZeilen& zeilen, TAusdruckQuelle& quelle) {
         erstelle(zeilen, *r);
 }
 
+// A part's entry with its two sections, made from the source's getter of its record.
+template <auto holen, auto schreibe, auto erstelle>
+constexpr t_AusgabeTeil abschnitte(t_enumProgrammteil teil) {
+    return {.teil = teil,
+            .textausgabe = textausgabe<holen, schreibe>,
+            .kurzuebersicht = kurzuebersicht<holen, erstelle>};
+}
+
+constexpr t_AusgabeTeil heizungsanlage() {
+    auto e = abschnitte<&TAusdruckQuelle::heizungsanlage, schreibeHeizungsanlage, erstelleHeizungsanlage>(
+        HEIZUNGSANLAGE);
+    e.ergebnis = ergebnisHeizungsanlage;
+    e.angebotsauslegung = angebotsauslegungHeizungsanlage;
+    e.zeichneDXF = zeichneDXFHeizungsanlage;
+    return e;
+}
+
+constexpr t_AusgabeTeil waermeuebertrager() {
+    auto e =
+        abschnitte<&TAusdruckQuelle::waermeuebertrager, schreibeWaermeuebertrager, erstelleWaermeuebertrager>(
+            WAERMEUEBERTRAGER);
+    e.ergebnis = ergebnisWaermeuebertrager;
+    e.nurDatenblatt = true;
+    return e;
+}
+
 constexpr t_AusgabeTeil AUSGABETEILE[] = {
-    {.teil = HEIZUNGSANLAGE,
-     .textausgabe = textausgabe<&TAusdruckQuelle::heizungsanlage, schreibeHeizungsanlage>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::heizungsanlage, erstelleHeizungsanlage>,
-     .ergebnis = ergebnisHeizungsanlage,
-     .angebotsauslegung = angebotsauslegungHeizungsanlage,
-     .zeichneDXF = zeichneDXFHeizungsanlage},
-    {.teil = KALTWASSERNETZ,
-     .textausgabe = textausgabe<&TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::kaltwassernetz, erstelleKaltwassernetz>},
-    {.teil = WASSERERWAERMER,
-     .textausgabe = textausgabe<&TAusdruckQuelle::wassererwaermer, schreibeWassererwaermer>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::wassererwaermer, erstelleWassererwaermer>},
-    {.teil = SOLARANLAGE,
-     .textausgabe = textausgabe<&TAusdruckQuelle::solaranlage, schreibeSolaranlage>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::solaranlage, erstelleSolaranlage>},
-    {.teil = SYSTEMKREIS,
-     .textausgabe = textausgabe<&TAusdruckQuelle::systemkreis, schreibeSystemkreis>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::systemkreis, erstelleSystemkreis>},
-    {.teil = DRUCKERHOEHUNG,
-     .textausgabe = textausgabe<&TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::druckerhoehung, erstelleDruckerhoehung>},
-    {.teil = ERDWAERMEQUELLE,
-     .textausgabe = textausgabe<&TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::erdwaermequelle, erstelleErdwaermequelle>},
-    {.teil = NUR_ENTGASUNG,
-     .textausgabe = textausgabe<&TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::nurEntgasung, erstelleNurEntgasung>},
-    {.teil = WAERMEUEBERTRAGER,
-     .textausgabe = textausgabe<&TAusdruckQuelle::waermeuebertrager, schreibeWaermeuebertrager>,
-     .kurzuebersicht = kurzuebersicht<&TAusdruckQuelle::waermeuebertrager, erstelleWaermeuebertrager>,
-     .ergebnis = ergebnisWaermeuebertrager,
-     .nurDatenblatt = true},
+    heizungsanlage(),
+    abschnitte<&TAusdruckQuelle::kaltwassernetz, schreibeKaltwassernetz, erstelleKaltwassernetz>(
+        KALTWASSERNETZ),
+    abschnitte<&TAusdruckQuelle::wassererwaermer, schreibeWassererwaermer, erstelleWassererwaermer>(
+        WASSERERWAERMER),
+    abschnitte<&TAusdruckQuelle::solaranlage, schreibeSolaranlage, erstelleSolaranlage>(SOLARANLAGE),
+    abschnitte<&TAusdruckQuelle::systemkreis, schreibeSystemkreis, erstelleSystemkreis>(SYSTEMKREIS),
+    abschnitte<&TAusdruckQuelle::druckerhoehung, schreibeDruckerhoehung, erstelleDruckerhoehung>(
+        DRUCKERHOEHUNG),
+    abschnitte<&TAusdruckQuelle::erdwaermequelle, schreibeErdwaermequelle, erstelleErdwaermequelle>(
+        ERDWAERMEQUELLE),
+    abschnitte<&TAusdruckQuelle::nurEntgasung, schreibeNurEntgasung, erstelleNurEntgasung>(NUR_ENTGASUNG),
+    waermeuebertrager(),
 };
 
 } // namespace

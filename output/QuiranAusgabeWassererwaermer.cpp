@@ -9,7 +9,6 @@ void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer&
     a.schreibeAbschnitt(a.t(855, "Daten der Wassererwärmungsanlage"));
     const QString grad = a.t(743, "°C");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     t_ArrQuiranTxtContent z;
     a.fuegeZeileHinzu(z, a.t(496, "Heat capacity"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(806, "Qsp"));
     a.fuegeZeileHinzu(z, a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0, a.t(615, "Liter")),
@@ -27,15 +26,13 @@ void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer&
     a.fuegeZeileHinzu(z, a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1, a.t(2307, "m³/h")),
                       a.t(873, "Vs"));
     a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeZeileHinzu(z, a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0, mm), QString());
-    a.fuegeZeileHinzu(z, a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0, mm), QString());
+    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
     a.schreibeZeilen(z, false);
 }
 
 void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererwaermer& r) {
     const QString grad = a.t(743, "°C");
     const QString bar = a.t(291, "bar(ü)");
-    const QString mm = a.t(2309, "mm");
     a.fuegeZeileHinzu(a.t(496, "Heat capacity"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(806, "Qsp"));
     a.fuegeZeileHinzu(a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0), a.t(615, "Liter"),
                       a.t(875, "Vsp"));
@@ -52,6 +49,5 @@ void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererw
     a.fuegeZeileHinzu(a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1), a.t(2307, "m³/h"),
                       a.t(873, "Vs"));
     a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(747, "Maximum vessel diameter"), a.n(r.durchmesserMax, 0), mm, QString());
-    a.fuegeZeileHinzu(a.t(764, "Maximum vessel height"), a.n(r.aufstellhoeheMax, 0), mm, QString());
+    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
 }

@@ -74,81 +74,69 @@ void TKurzuebersichtZeilen::fuegeLeerzeileHinzu() {
     uebersicht.arrTabelle.append(t_KurzuebersichtElement{});
 }
 
+template <class E, class W>
+void TKurzuebersichtZeilen::fuegeBloeckeHinzu(const QString& gruppe, const QList<E>& eintraege,
+                                              const E& gesamt, const QString& typ, W werte) {
+    const auto block = [&](const QString& kopf, const E& e, bool mitTyp) {
+        fuegeZeileHinzu(gruppe, kopf, QString(), QString(), true);
+        if (mitTyp)
+            fuegeZeileHinzu(EINRUECKUNG + typ, e.typ, QString(), QString());
+        werte(e);
+        fuegeLeerzeileHinzu();
+    };
+    for (int i = 0; i < eintraege.size(); ++i)
+        block(QString::number(i + 1), eintraege.at(i), true);
+    block(t(954, "Total"), gesamt, false);
+}
+
 void TKurzuebersichtZeilen::fuegeErzeugerHinzu(const QString& gruppe,
                                                const t_ArrAusgabeErzeugerdaten& erzeuger,
                                                const t_AusgabeErzeugerdaten& gesamt) {
-    const auto block = [&](const QString& kopf, const t_AusgabeErzeugerdaten& e, bool mitTyp) {
-        fuegeZeileHinzu(gruppe, kopf, QString(), QString(), true);
-        if (mitTyp)
-            fuegeZeileHinzu(EINRUECKUNG + t(1774, "Type"), e.typ, QString(), QString());
+    fuegeBloeckeHinzu(gruppe, erzeuger, gesamt, t(1774, "Type"), [&](const t_AusgabeErzeugerdaten& e) {
         fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(e.leistung, 0), t(2304, "kW"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(1409, "Water content"), n(e.inhalt, 0), t(615, "Litre"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(740, "Expansion pipe"), QString(), QString(), QString());
-        fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3148, "L <= 10m"), e.adlKlein, QString(), QString());
-        fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3099, "10 < L <= 30m"), e.adlGross, QString(),
-                        QString());
-        fuegeLeerzeileHinzu();
-    };
-    for (int i = 0; i < erzeuger.size(); ++i)
-        block(QString::number(i + 1), erzeuger.at(i), true);
-    block(t(954, "Total"), gesamt, false);
+        fuegeRohrHinzu(e.adlKlein, e.adlGross);
+    });
 }
 
 void TKurzuebersichtZeilen::fuegeWaermepumpenHinzu(const QString& gruppe,
                                                    const TArrAusgabeWaermepumpen& pumpen,
                                                    const TRecAusgabeWaermepumpen& gesamt) {
-    const auto block = [&](const QString& kopf, const TRecAusgabeWaermepumpen& p, bool mitTyp) {
-        fuegeZeileHinzu(gruppe, kopf, QString(), QString(), true);
-        if (mitTyp)
-            fuegeZeileHinzu(EINRUECKUNG + t(1774, "Type"), p.typ, QString(), QString());
+    fuegeBloeckeHinzu(gruppe, pumpen, gesamt, t(1774, "Type"), [&](const TRecAusgabeWaermepumpen& p) {
         fuegeZeileHinzu(EINRUECKUNG + t(1448, "Output"), n(p.leistung, 1), t(2304, "kW"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(3356, "Verdampferleistung"), n(p.verdampferleistung, 1),
                         t(2304, "kW"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(1409, "Water content"), n(p.inhalt, 0), t(615, "Litre"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(740, "Expansion pipe"), QString(), QString(), QString());
-        fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3148, "L <= 10m"), p.adlKlein, QString(), QString());
-        fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3099, "10 < L <= 30m"), p.adlGross, QString(),
-                        QString());
-        fuegeLeerzeileHinzu();
-    };
-    for (int i = 0; i < pumpen.size(); ++i)
-        block(QString::number(i + 1), pumpen.at(i), true);
-    block(t(954, "Total"), gesamt, false);
+        fuegeRohrHinzu(p.adlKlein, p.adlGross);
+    });
+}
+
+void TKurzuebersichtZeilen::fuegeRohrHinzu(const QString& klein, const QString& gross) {
+    fuegeZeileHinzu(EINRUECKUNG + t(740, "Expansion pipe"), QString(), QString(), QString());
+    fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3148, "L <= 10m"), klein, QString(), QString());
+    fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + t(3099, "10 < L <= 30m"), gross, QString(), QString());
 }
 
 void TKurzuebersichtZeilen::fuegeSystemeHinzu(const QString& gruppe, const t_ArrAusgabeSystemdaten& systeme,
                                               const t_AusgabeSystemdaten& gesamt) {
-    const auto block = [&](const QString& kopf, const t_AusgabeSystemdaten& s, bool mitTyp) {
-        fuegeZeileHinzu(gruppe, kopf, QString(), QString(), true);
-        if (mitTyp)
-            fuegeZeileHinzu(EINRUECKUNG + t(492, "Type of heating surface"), s.typ, QString(), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(246, "Anteil"), n(s.anteil, 0), t(2846, "%"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(607, "Leistung"), n(s.leistung, 0), t(2304, "kW"), QString());
-        fuegeZeileHinzu(EINRUECKUNG + t(1449, "Inhalt"), n(s.inhalt, 0), t(615, "Litre"), QString());
-        fuegeLeerzeileHinzu();
-    };
-    for (int i = 0; i < systeme.size(); ++i)
-        block(QString::number(i + 1), systeme.at(i), true);
-    block(t(954, "Total"), gesamt, false);
+    fuegeBloeckeHinzu(
+        gruppe, systeme, gesamt, t(492, "Type of heating surface"), [&](const t_AusgabeSystemdaten& s) {
+            fuegeZeileHinzu(EINRUECKUNG + t(246, "Anteil"), n(s.anteil, 0), t(2846, "%"), QString());
+            fuegeZeileHinzu(EINRUECKUNG + t(607, "Leistung"), n(s.leistung, 0), t(2304, "kW"), QString());
+            fuegeZeileHinzu(EINRUECKUNG + t(1449, "Inhalt"), n(s.inhalt, 0), t(615, "Litre"), QString());
+        });
 }
 
 void TKurzuebersichtZeilen::fuegeGewinnsystemeHinzu(const QString& gruppe,
                                                     const TArrAusgabeGewinnsystem& systeme,
                                                     const TRecAusgabeGewinnsystem& gesamt) {
-    const auto block = [&](const QString& kopf, const TRecAusgabeGewinnsystem& s, bool mitTyp) {
-        fuegeZeileHinzu(gruppe, kopf, QString(), QString(), true);
-        if (mitTyp)
-            fuegeZeileHinzu(EINRUECKUNG + t(1774, "Type"), s.typ, QString(), QString());
+    fuegeBloeckeHinzu(gruppe, systeme, gesamt, t(1774, "Type"), [&](const TRecAusgabeGewinnsystem& s) {
         fuegeZeileHinzu(EINRUECKUNG + t(3359, "Rohrlänge"), n(s.rohrlaenge, 0), t(2777, "m"), QString());
         fuegeZeileHinzu(EINRUECKUNG + t(1409, "Water content"), n(s.inhalt, 0), t(615, "Litre"), QString());
-        fuegeLeerzeileHinzu();
-    };
-    for (int i = 0; i < systeme.size(); ++i)
-        block(QString::number(i + 1), systeme.at(i), true);
-    block(t(954, "Total"), gesamt, false);
+    });
 }
 
-void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_Wasservorlage& w) {
+void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_AusgabeWasservorlage& w) {
     const QString prozent = t(2846, "%");
     const QString liter = t(615, "Liter");
     const QString oder = t(789, "oder");
@@ -160,6 +148,12 @@ void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_Wasservorlage& w) {
     fuegeZeileHinzu(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter"), QString(), QString(), QString());
     fuegeZeileHinzu(EINRUECKUNG + t(878, "Real water reserve"), n(w.effProzent, 1), prozent, QString());
     fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + oder, n(w.effLiter, 0), liter, QString());
+}
+
+void TKurzuebersichtZeilen::fuegeBehaelterHinzu(double durchmesser, double hoehe) {
+    const QString mm = t(2309, "mm");
+    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(durchmesser, 0), mm, QString());
+    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(hoehe, 0), mm, QString());
 }
 
 void TKurzuebersichtZeilen::fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle) {

@@ -6,6 +6,7 @@
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 #include <QList>
 #include <QLocale>
@@ -71,15 +72,10 @@ public:
                            const t_AusgabeSystemdaten& gesamt);
     void fuegeGewinnsystemeHinzu(const QString& gruppe, const TArrAusgabeGewinnsystem& systeme,
                                  const TRecAusgabeGewinnsystem& gesamt);
-    struct t_Wasservorlage {
-        bool nurGewaehlte = false;
-        double gewProzent = 0.0;
-        double gewLiter = 0.0;
-        double effProzent = 0.0;
-        double effLiter = 0.0;
-    };
-    void fuegeWasservorlageHinzu(const t_Wasservorlage& w);
+    void fuegeWasservorlageHinzu(const t_AusgabeWasservorlage& w);
     template <class R> void fuegeKaeltekreisHinzu(const R& r);
+    // The rows of the largest vessel diameter and height the site allows, in mm.
+    void fuegeBehaelterHinzu(double durchmesser, double hoehe);
     // The filling pressure of the table's first row; nothing for an empty table.
     void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
 
@@ -90,6 +86,14 @@ public:
     static inline const QString EINRUECKUNG = QStringLiteral("   ");
 
 private:
+    // A heading row of the group per entry (its number) and for the total, each with its type below
+    // it (not the total's), the entry's rows from werte and a blank row.
+    // The expansion pipe's heading and its two sizes by length.
+    void fuegeRohrHinzu(const QString& klein, const QString& gross);
+    template <class E, class W>
+    void fuegeBloeckeHinzu(const QString& gruppe, const QList<E>& eintraege, const E& gesamt,
+                           const QString& typ, W werte);
+
     TMainKurzuebersicht& uebersicht;
 };
 
@@ -99,7 +103,6 @@ template <class R> void TKurzuebersichtZeilen::fuegeKaeltekreisHinzu(const R& r)
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
     fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
     fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
     fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
@@ -114,7 +117,6 @@ template <class R> void TKurzuebersichtZeilen::fuegeKaeltekreisHinzu(const R& r)
     fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
     fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
     fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm, QString());
+    fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
     fuegeLeerzeileHinzu();
 }

@@ -22,6 +22,18 @@ namespace {
 // Gaps in front of the article list's columns 2 to 5.
 constexpr int LUECKE[] = {0, 3, 3, 2, 2};
 
+// Pads text with blanks to breite, in front while the length's remainder by two is vorn, else behind.
+QString zentriertAuf(const QString& text, qsizetype breite, int vorn) {
+    QString res = text;
+    while (res.size() < breite) {
+        if (res.size() % 2 == vorn)
+            res.prepend(QLatin1Char(' '));
+        else
+            res.append(QLatin1Char(' '));
+    }
+    return res;
+}
+
 } // namespace
 
 // ---- Life cycle -----------------------------------------------------------------------------------
@@ -86,14 +98,11 @@ QStringList TQuiranTextausgabe::umbrechen(const QString& text, int lineLength) {
 }
 
 QString TQuiranTextausgabe::zentriere(const QString& text, int breite) {
-    QString res = text;
-    while (res.size() < breite) {
-        if (res.size() % 2 == 0)
-            res.prepend(QLatin1Char(' '));
-        else
-            res.append(QLatin1Char(' '));
-    }
-    return res;
+    return zentriertAuf(text, breite, 0);
+}
+
+QString TQuiranTextausgabe::zentriereUngeradeVorn(const QString& text, qsizetype breite) {
+    return zentriertAuf(text, breite, 1);
 }
 
 void TQuiranTextausgabe::schreibeAbsatz(const QString& text, bool umbrechen) {

@@ -9,6 +9,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 #include <QList>
 #include <QLocale>
@@ -89,6 +90,8 @@ public:
     // Pads text with blanks to breite, alternately in front (even length) and behind (odd length);
     // a longer text stays as it is.
     static QString zentriere(const QString& text, int breite);
+    // The same with the blank in front while the length is odd.
+    static QString zentriereUngeradeVorn(const QString& text, qsizetype breite);
 
     // The widths of the label column of data rows and of the value pieces.
     static constexpr int LABEL_MAX = 55;
@@ -143,17 +146,12 @@ public:
                                      const TArrAusgabeWaermepumpen& pumpen) const;
     void schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
                                      const t_ArrAusgabeSystemdaten& flaechen) const;
-    struct t_Wasservorlage {
-        bool ds = false;
-        double gewProzent = 0.0;
-        double gewLiter = 0.0;
-        double effProzent = 0.0;
-        double effLiter = 0.0;
-    };
-    void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_Wasservorlage& w) const;
+    void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
     template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
+    // The rows of the largest vessel diameter and height the site allows, in mm.
+    void fuegeBehaelterHinzu(t_ArrQuiranTxtContent& z, double durchmesser, double hoehe) const;
 
     QString n(double x, int stellen) const { return bericht.n(x, stellen); }
     QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }
@@ -168,10 +166,18 @@ private:
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.
     static QString tabellenzeile(const QStringList& zellen, const QList<int>& breiten);
-    // A generator table's rows: two heading rows, a rule, one row per generator, a rule, the total row
-    // and a blank row.
-    void schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QList<QStringList>& tabelle,
-                                const QList<int>& breiten) const;
+    // A row of a generator table: the type and the cells between it and the expansion pipe's sizes.
+    struct t_Erzeugerzeile {
+        QString typ;
+        QStringList werte;
+        QString adlKlein;
+        QString adlGross;
+    };
+    // A generator table: two heading rows (the columns' titles and units between the type and the
+    // expansion pipe), a rule, one numbered row per generator, a rule, the total row and a blank row.
+    void schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QString& titel,
+                                const QStringList& koepfe, const QStringList& einheiten,
+                                const QList<t_Erzeugerzeile>& erzeuger, const t_Erzeugerzeile& gesamt) const;
 };
 
 // The rows a cooling circuit and a ground heat source share, from flow temperature to the vessel's
@@ -180,7 +186,6 @@ template <class R> void TTextabschnitt::schreibeKaeltekreis(t_ArrQuiranTxtConten
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString bar = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
     fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
     fuegeZeileHinzu(z, t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
     fuegeZeileHinzu(z, t(782, "Minimum system temperature"), n(r.minTemp, 0, grad), t(846, "tsmin"));
@@ -197,7 +202,6 @@ template <class R> void TTextabschnitt::schreibeKaeltekreis(t_ArrQuiranTxtConten
     fuegeZeileHinzu(
         z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
         QString(), QString());
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0, mm), QString());
+    fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
     fuegeZeileHinzu(z, QString(), QString(), QString());
 }

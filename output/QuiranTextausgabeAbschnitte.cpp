@@ -10,19 +10,6 @@
 
 namespace {
 
-// Centred in breite: a blank in front while the length is odd, behind while it is even; a longer
-// text stays as it is.
-QString zentriereUngeradeVorn(const QString& text, qsizetype breite) {
-    QString res = text;
-    while (res.size() < breite) {
-        if (res.size() % 2 == 1)
-            res.prepend(QLatin1Char(' '));
-        else
-            res.append(QLatin1Char(' '));
-    }
-    return res;
-}
-
 // How many entries of the filling-pressure table share one block.
 constexpr int FUELLDRUCK_JE_BLOCK = 11;
 
@@ -41,8 +28,8 @@ void TTextabschnitt::schreibeAbschnitt(const QString& titel) {
 // ---- Shared tables --------------------------------------------------------------------------------
 
 QString TTextabschnitt::rohrzelle(const QString& klein, const QString& gross, int breite) {
-    const QString links = zentriereUngeradeVorn(klein, breite / 2);
-    const QString rechts = zentriereUngeradeVorn(gross, breite / 2);
+    const QString links = TQuiranTextausgabe::zentriereUngeradeVorn(klein, breite / 2);
+    const QString rechts = TQuiranTextausgabe::zentriereUngeradeVorn(gross, breite / 2);
     // The two sizes stay apart also where they fill the column; the table cuts what is too long.
     const qsizetype luecke = qMax<qsizetype>(1, breite - links.size() - rechts.size());
     return links + QString(luecke, QLatin1Char(' ')) + rechts;
@@ -75,32 +62,64 @@ QList<int> spaltenbreiten(const QList<QStringList>& zeilen, int spalten) {
 void TTextabschnitt::schreibeErzeugertabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
                                              const t_AusgabeErzeugerdaten& gesamt,
                                              const t_ArrAusgabeErzeugerdaten& erzeuger) const {
+    const auto zeile = [&](const t_AusgabeErzeugerdaten& e) {
+        return t_Erzeugerzeile{e.typ, {n(e.leistung, 0), n(e.inhalt, 0)}, e.adlKlein, e.adlGross};
+    };
+    QList<t_Erzeugerzeile> eintraege;
+    for (const t_AusgabeErzeugerdaten& e : erzeuger)
+        eintraege.append(zeile(e));
+    schreibeErzeugerzeilen(zeilen, titel, {t(1448, "Output"), t(1409, "Water content")},
+                           {t(3097, "(in kW)"), t(3098, "(in Liter)")}, eintraege, zeile(gesamt));
+}
+
+void TTextabschnitt::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
+                                                 const TRecAusgabeWaermepumpen& gesamt,
+                                                 const TArrAusgabeWaermepumpen& pumpen) const {
+    const auto zeile = [&](const TRecAusgabeWaermepumpen& p) {
+        return t_Erzeugerzeile{
+            p.typ, {n(p.leistung, 1), n(p.verdampferleistung, 1), n(p.inhalt, 0)}, p.adlKlein, p.adlGross};
+    };
+    QList<t_Erzeugerzeile> eintraege;
+    for (const TRecAusgabeWaermepumpen& p : pumpen)
+        eintraege.append(zeile(p));
+    const QString kw = t(3097, "(in kW)");
+    schreibeErzeugerzeilen(zeilen, titel,
+                           {t(1448, "Output"), t(3356, "Verdampferleistung"), t(1409, "Water content")},
+                           {kw, kw, t(3098, "(in Liter)")}, eintraege, zeile(gesamt));
+}
+
+void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QString& titel,
+                                            const QStringList& koepfe, const QStringList& einheiten,
+                                            const QList<t_Erzeugerzeile>& erzeuger,
+                                            const t_Erzeugerzeile& gesamt) const {
     const QString nr = t(2779, "No.");
     const qsizetype nrBreite = qMax(nr.size(), QString::number(erzeuger.size()).size()) + 1;
     const QString leitung = t(740, "Expansion pipe");
-    const QString leitung2 = zentriereUngeradeVorn(t(3149, "l<=10m 10<l<=30m"), leitung.size());
+    const QString leitung2 =
+        TQuiranTextausgabe::zentriereUngeradeVorn(t(3149, "l<=10m 10<l<=30m"), leitung.size());
     const int w = int(qMax(leitung.size(), leitung2.size()));
 
     QList<QStringList> tabelle;
-    tabelle.append({titel, t(1448, "Output"), t(1409, "Water content"), leitung});
-    tabelle.append(
-        {nr.leftJustified(nrBreite) + t(1774, "Type"), t(3097, "(in kW)"), t(3098, "(in Liter)"), leitung2});
+    tabelle.append(QStringList{titel} + koepfe + QStringList{leitung});
+    tabelle.append(QStringList{nr.leftJustified(nrBreite) + t(1774, "Type")} + einheiten +
+                   QStringList{leitung2});
     for (int i = 0; i < erzeuger.size(); ++i) {
-        const t_AusgabeErzeugerdaten& e = erzeuger.at(i);
-        tabelle.append({QString::number(i + 1).leftJustified(nrBreite) + e.typ, n(e.leistung, 0),
-                        n(e.inhalt, 0), rohrzelle(e.adlKlein, e.adlGross, w)});
+        const t_Erzeugerzeile& e = erzeuger.at(i);
+        tabelle.append(QStringList{QString::number(i + 1).leftJustified(nrBreite) + e.typ} + e.werte +
+                       QStringList{rohrzelle(e.adlKlein, e.adlGross, w)});
     }
-    tabelle.append({QStringLiteral("%1:").arg(t(954, "Total")), n(gesamt.leistung, 0), n(gesamt.inhalt, 0),
-                    rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
+    tabelle.append(QStringList{QStringLiteral("%1:").arg(t(954, "Total"))} + gesamt.werte +
+                   QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
 
-    QList<int> breiten = spaltenbreiten(tabelle, 3);
+    // The type column takes what the others leave of the line, one blank between columns.
+    const int spalten = int(koepfe.size()) + 1;
+    QList<int> breiten = spaltenbreiten(tabelle, spalten);
     breiten.append(w);
-    breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - w - 3);
-    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
-}
+    int rest = lineLength - w - spalten;
+    for (int i = 1; i < spalten; ++i)
+        rest -= breiten.at(i);
+    breiten[0] = qMax(7, rest);
 
-void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const QList<QStringList>& tabelle,
-                                            const QList<int>& breiten) const {
     const QString regel(lineLength, QLatin1Char('-'));
     const auto zeile = [&](const QStringList& z) {
         fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
@@ -113,35 +132,6 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     fuegeZeileHinzu(zeilen, regel, {}, {});
     zeile(tabelle.constLast());
     fuegeZeileHinzu(zeilen, QString(), {}, {});
-}
-
-void TTextabschnitt::schreibeWaermepumpentabelle(t_ArrQuiranTxtContent& zeilen, const QString& titel,
-                                                 const TRecAusgabeWaermepumpen& gesamt,
-                                                 const TArrAusgabeWaermepumpen& pumpen) const {
-    const QString nr = t(2779, "No.");
-    const qsizetype nrBreite = qMax(nr.size(), QString::number(pumpen.size()).size()) + 1;
-    const QString leitung = t(740, "Expansion pipe");
-    const QString leitung2 = zentriereUngeradeVorn(t(3149, "l<=10m 10<l<=30m"), leitung.size());
-    const int w = int(qMax(leitung.size(), leitung2.size()));
-    const QString kw = t(3097, "(in kW)");
-
-    QList<QStringList> tabelle;
-    tabelle.append(
-        {titel, t(1448, "Output"), t(3356, "Verdampferleistung"), t(1409, "Water content"), leitung});
-    tabelle.append({nr.leftJustified(nrBreite) + t(1774, "Type"), kw, kw, t(3098, "(in Liter)"), leitung2});
-    for (int i = 0; i < pumpen.size(); ++i) {
-        const TRecAusgabeWaermepumpen& p = pumpen.at(i);
-        tabelle.append({QString::number(i + 1).leftJustified(nrBreite) + p.typ, n(p.leistung, 1),
-                        n(p.verdampferleistung, 1), n(p.inhalt, 0), rohrzelle(p.adlKlein, p.adlGross, w)});
-    }
-    tabelle.append({QStringLiteral("%1:").arg(t(954, "Total")), n(gesamt.leistung, 1),
-                    n(gesamt.verdampferleistung, 1), n(gesamt.inhalt, 0),
-                    rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
-
-    QList<int> breiten = spaltenbreiten(tabelle, 4);
-    breiten.append(w);
-    breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - breiten[3] - w - 4);
-    schreibeErzeugerzeilen(zeilen, tabelle, breiten);
 }
 
 void TTextabschnitt::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
@@ -160,19 +150,26 @@ void TTextabschnitt::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
         fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
 }
 
-void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_Wasservorlage& w) const {
+void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,
+                                           const t_AusgabeWasservorlage& w) const {
     const QString prozent = t(2846, "%");
     const QString liter = t(615, "Liter");
     const QString oder = t(789, "oder");
     fuegeZeileHinzu(zeilen, QString(), {}, {});
     fuegeZeileHinzu(zeilen, t(877, "Selected water reserve"), n(w.gewProzent, 1, prozent), t(3188, "Vv"));
     fuegeZeileHinzu(zeilen, QString(), n(w.gewLiter, 0, liter), oder);
-    if (w.ds)
+    if (w.nurGewaehlte)
         return;
     fuegeZeileHinzu(zeilen, QStringLiteral("    %1").arg(t(746, "DIN 4807: mind. 0,5 % oder 3 Liter")), {},
                     {});
     fuegeZeileHinzu(zeilen, t(878, "Real water reserve"), n(w.effProzent, 1, prozent), QString());
     fuegeZeileHinzu(zeilen, QString(), n(w.effLiter, 0, liter), oder);
+}
+
+void TTextabschnitt::fuegeBehaelterHinzu(t_ArrQuiranTxtContent& z, double durchmesser, double hoehe) const {
+    const QString mm = t(2309, "mm");
+    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(durchmesser, 0, mm), QString());
+    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(hoehe, 0, mm), QString());
 }
 
 void TTextabschnitt::schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster,
