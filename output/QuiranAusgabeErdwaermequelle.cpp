@@ -10,9 +10,9 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
     t_ArrQuiranTxtContent z;
     a.schreibeWaermepumpentabelle(z, a.t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
     a.schreibeKaeltekreis(z, r);
-    a.schreibeWasservorlage(
-        z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeDruckhaltung(
+        z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
+        r.fuelldrucktabelle);
     a.schreibeZeilen(z, false);
 }
 

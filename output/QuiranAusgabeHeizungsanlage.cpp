@@ -59,12 +59,10 @@ void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r
                       QStringLiteral("%1: %2").arg(a.t(547, "Ist"), a.n(r.haerteIST, 0, dh)), QString());
     a.fuegeZeileHinzu(z, QString(), QStringLiteral("%1: %2").arg(a.t(934, "Soll"), a.n(r.haerteSOLL, 0, dh)),
                       QString());
-    a.schreibeWasservorlage(z, {r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                                r.wasservorlageEff, r.wasservorlageInh});
-    if (r.ds)
-        a.schreibeStationshinweis(z, r.dsFuelldruckP0, r.dsFuelldruckPAus);
-    else
-        a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeDruckhaltung(z,
+                           {r.ds, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                            r.wasservorlageEff, r.wasservorlageInh},
+                           r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
     a.schreibeZeilen(z, false);
 }
 

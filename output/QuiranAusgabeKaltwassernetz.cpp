@@ -21,12 +21,9 @@ void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r
     a.fuegeZeileHinzu(z, a.t(733, "System water content (incl. cooling machines)"),
                       a.n(r.gesamtinhalt, 0, liter), QString());
     a.fuegeZeileHinzu(z, a.t(741, "Expansion volume"), a.n(r.ausdehnungsvolumen, 0, liter), QString());
-    a.schreibeWasservorlage(
-        z, {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
-    if (r.ds)
-        a.schreibeStationshinweis(z, r.dsFuelldruck, r.anlagenenddruck);
-    else
-        a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeDruckhaltung(
+        z, {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
+        r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
     a.schreibeZeilen(z, false);
 }
 

@@ -30,9 +30,10 @@ void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
     a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
                       a.t(795, "pF"));
     a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
-    a.schreibeWasservorlage(z, {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                                r.wasservorlageEff, r.wasservorlageInh});
-    a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
+    a.schreibeDruckhaltung(z,
+                           {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
+                            r.wasservorlageEff, r.wasservorlageInh},
+                           r.fuelldrucktabelle);
     a.schreibeZeilen(z, false);
 }
 

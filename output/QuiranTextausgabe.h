@@ -146,8 +146,11 @@ public:
                                      const TArrAusgabeWaermepumpen& pumpen) const;
     void schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
                                      const t_ArrAusgabeSystemdaten& flaechen) const;
-    void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
-    void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
+    // The water reserve, then for a station (only the chosen reserve) its note on the supply pressure
+    // (erster) and the cut-off pressure (zweiter), else the filling-pressure table.
+    void schreibeDruckhaltung(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w,
+                              const t_arrFuelldruck& tabelle, double erster = 0.0,
+                              double zweiter = 0.0) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
     template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
     // The rows of the largest vessel diameter and height the site allows, in mm.
@@ -162,6 +165,8 @@ public:
     const int lineLength;
 
 private:
+    void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
+    void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.

@@ -172,6 +172,16 @@ void TTextabschnitt::fuegeBehaelterHinzu(t_ArrQuiranTxtContent& z, double durchm
     fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(hoehe, 0, mm), QString());
 }
 
+void TTextabschnitt::schreibeDruckhaltung(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w,
+                                          const t_arrFuelldruck& tabelle, double erster,
+                                          double zweiter) const {
+    schreibeWasservorlage(zeilen, w);
+    if (w.nurGewaehlte)
+        schreibeStationshinweis(zeilen, erster, zweiter);
+    else
+        schreibeFuelldrucktabelle(zeilen, tabelle);
+}
+
 void TTextabschnitt::schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster,
                                              double zweiter) const {
     fuegeZeileHinzu(zeilen, QString(), {}, {});
