@@ -4,6 +4,7 @@
 #include "AusdruckTestSupport.h"
 #include "AusgabeTestQuelle.h"
 
+#include "output/QuiranAusgabeTeile.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
@@ -15,6 +16,26 @@
 #include <QTest>
 
 namespace {
+
+// The one table of the parts' output code: a part of the program that it misses would get an empty
+// report section and overview without a word, and the output page offers DXF only where it can draw.
+TEST(AusgabeTeile, EveryPartButTheQuickSizingHasItsSectionsAndADrawingWhereThePageOffersOne) {
+    for (const t_ProgrammteilZeile& z : PROGRAMMTEILE) {
+        SCOPED_TRACE(int(z.teil));
+        const t_AusgabeTeil* eintrag = ausgabeTeil(z.teil);
+        if (z.teil == SCHNELLAUSLEGUNG) {
+            EXPECT_EQ(eintrag, nullptr);
+            continue;
+        }
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_EQ(eintrag->teil, z.teil);
+        EXPECT_NE(eintrag->textausgabe, nullptr);
+        EXPECT_NE(eintrag->kurzuebersicht, nullptr);
+        EXPECT_EQ(eintrag->zeichneDXF != nullptr, z.dxf);
+    }
+    for (const t_enumProgrammteil ohne : {AUSWAHL, PROJEKTVERWALTUNG})
+        EXPECT_EQ(ausgabeTeil(ohne), nullptr);
+}
 
 TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersCutAtBlanks) {
     struct Fall {
