@@ -38,7 +38,7 @@ void schreibeSolaranlage(TTextabschnitt& a, const t_Ausgabe_Solaranlage& r) {
     a.fuegeZeileHinzu(z, QString(), QString(), QString());
     a.fuegeBehaelterHinzu(z, r.durchmesser, r.hoehe);
     // Centred with the blank behind while the length is odd, as the article list centres.
-    a.fuegeZeileHinzu(z, a.zentriere(r.verdampfungsart, a.lineLength), QString(), QString());
+    a.fuegeZeileHinzu(z, a.zentriere(r.verdampfungsart, a.breite()), QString(), QString());
     a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
     a.schreibeZeilen(z, false);
 }

@@ -160,11 +160,13 @@ public:
     QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }
     QString f(double x, int stellen) const { return bericht.f(x, stellen); }
     QString t(int id, const char* vorgabe) const { return bericht.t(id, vorgabe); }
+    // The report's line width.
+    int breite() const { return lineLength; }
 
+private:
     TQuiranTextausgabe& bericht;
     const int lineLength;
 
-private:
     void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
