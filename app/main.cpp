@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     InstallHintHidePause(6000);
     setDialogService(std::make_unique<TQuiranStandardDialogService>());
     installiereQuiranFabriken();
+    // The pages register themselves with the rows of the page lists that name them.
+    registriereSeitenlisten();
     registriereProjektverwaltung();
     registriereHeizungsanlageSeiten();
     registriereModulSeiten();

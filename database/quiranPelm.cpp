@@ -17,21 +17,11 @@
 
 namespace {
 
-const TArrPelmTbls PELM_TABELLEN = {
-    QStringLiteral("AG_Angebote"),
-    QStringLiteral("AG_Angebotspositionen"),
-    QStringLiteral("AG_Artikelstamm"),
-    QStringLiteral("AG_Positionswerte"),
-    QStringLiteral("Quiran_Kopfdaten"),
-    QStringLiteral("Quiran_Heizungsanlage"),
-    QStringLiteral("Quiran_Kaltwassernetz"),
-    QStringLiteral("Quiran_Wassererwaermer"),
-    QStringLiteral("Quiran_Solaranlage"),
-    QStringLiteral("Quiran_Systemkreis"),
-    QStringLiteral("Quiran_Druckerhoehung"),
-    QStringLiteral("Quiran_NurEntgasung"),
-    QStringLiteral("Quiran_Waermeuebertrager"),
-    QStringLiteral("Quiran_Erdwaermequelle"),
+// The tables every offer uses; the parts' record tables follow them.
+const std::array<QLatin1String, 5> PELM_TABELLEN = {
+    QLatin1String("AG_Angebote"),      QLatin1String("AG_Angebotspositionen"),
+    QLatin1String("AG_Artikelstamm"),  QLatin1String("AG_Positionswerte"),
+    QLatin1String("Quiran_Kopfdaten"),
 };
 
 enum : int {
@@ -75,34 +65,6 @@ int lfdNummerVon(const QString& lvPosition) {
     return TQuiranDatabaseAccess::IsNumeric(nummer) ? StrToIntTolerant(nummer) : 0;
 }
 
-// Builds the columns of a part record in insert order with the values as stored.
-class Spalten {
-public:
-    Spalten& i(const QString& name, int wert) {
-        s.append({name, QVariant(wert)});
-        return *this;
-    }
-    Spalten& n(const QString& name, double wert, int stellen = 2) {
-        s.append({name, floatToSql(stellen, wert)});
-        return *this;
-    }
-    Spalten& t(const QString& name, QString wert, int laenge, bool keepEmpty = false) {
-        textToSql(wert, keepEmpty, laenge);
-        s.append({name, QVariant(wert.isNull() ? QLatin1String("") : wert)});
-        return *this;
-    }
-    // Written as the manager passes it.
-    Spalten& roh(const QString& name, const QString& wert) {
-        s.append({name, QVariant(wert.isNull() ? QLatin1String("") : wert)});
-        return *this;
-    }
-    Spalten& b(const QString& name, bool wert) {
-        s.append({name, QVariant(wert ? 1 : 0)});
-        return *this;
-    }
-    t_PelmSpalten s;
-};
-
 QString sqlTyp(const QVariant& wert, bool postgres) {
     switch (wert.typeId()) {
     case QMetaType::Int:
@@ -140,9 +102,12 @@ QVariant floatToSql(int decimals, double value) {
 }
 
 QString DB_PELM_TABELLE(int index) {
-    if (index < 0 || index >= int(PELM_TABELLEN.size()))
-        return QString();
-    return PELM_TABELLEN[std::size_t(index)];
+    if (index >= 0 && index < int(PELM_TABELLEN.size()))
+        return PELM_TABELLEN[std::size_t(index)];
+    for (const t_PelmTeil& teil : pelmTeile())
+        if (teil.tabelle == index)
+            return teil.tabellenName;
+    return QString();
 }
 
 t_PelmVerbindung pelmVerbindungAusText(const QString& text, bool lokal, const QString& standardDatei) {
@@ -340,29 +305,18 @@ void TQuiranPelm::erzeugeSchema(QSqlDatabase& db) {
                     q(QStringLiteral("Berechnungsart")), q(QStringLiteral("FirmenKopf")),
                     q(QStringLiteral("Währungssymbol")), q(QStringLiteral("Flags")));
 
-    const std::array<std::pair<t_enumProgrammteil, t_PelmSpalten>, 9> teile = {{
-        {HEIZUNGSANLAGE, spalten(t_PelmHeizungsanlage{})},
-        {KALTWASSERNETZ, spalten(t_PelmKaltwassernetz{})},
-        {WASSERERWAERMER, spalten(t_PelmWassererwaermer{})},
-        {SOLARANLAGE, spalten(t_PelmSolaranlage{})},
-        {SYSTEMKREIS, spalten(t_PelmSystemkreis{})},
-        {DRUCKERHOEHUNG, spalten(t_PelmDruckerhoehung{})},
-        {NUR_ENTGASUNG, spalten(t_PelmNurEntgasung{})},
-        {WAERMEUEBERTRAGER, spalten(t_PelmWaermeuebertrager{})},
-        {ERDWAERMEQUELLE, spalten(TRecAusgabeErdwaermequelle{})},
-    }};
-    for (const auto& [programmteil, spaltenListe] : teile) {
-        const t_Teil* teil = teilZu(programmteil);
+    for (const t_PelmTeil& teil : pelmTeile()) {
+        const t_PelmSpalten spaltenListe = teil.leereSpalten();
         QStringList defs;
-        defs << idSpalte(teil->idSpalte, pg)
+        defs << idSpalte(teil.idSpalte, pg)
              << q(QStringLiteral("Angebot_ID")) + QLatin1String(" INTEGER NOT NULL")
              << q(QStringLiteral("Positions_ID")) + QLatin1String(" INTEGER NOT NULL");
         for (const auto& [name, wert] : spaltenListe)
             defs << q(name) + QLatin1Char(' ') + sqlTyp(wert, pg);
         anweisungen
-            << QStringLiteral("CREATE TABLE %1 (%2)").arg(tab(teil->tabelle), defs.join(QLatin1String(", ")))
+            << QStringLiteral("CREATE TABLE %1 (%2)").arg(tab(teil.tabelle), defs.join(QLatin1String(", ")))
             << QStringLiteral("CREATE INDEX %1 ON %2 (%3, %4)")
-                   .arg(q(DB_PELM_TABELLE(teil->tabelle) + QLatin1String("_Position")), tab(teil->tabelle),
+                   .arg(q(DB_PELM_TABELLE(teil.tabelle) + QLatin1String("_Position")), tab(teil.tabelle),
                         q(QStringLiteral("Angebot_ID")), q(QStringLiteral("Positions_ID")));
     }
     anweisungen << QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL)")
@@ -670,7 +624,7 @@ void TQuiranPelm::pelmAngebotPositionen(int angebotID, const QString& projektbez
             QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?")
                 .arg(tab(T_KOPFDATEN), q(QStringLiteral("Positions_ID")), q(QStringLiteral("Angebot_ID"))),
             {positionsID, angebotID, alteHauptzeile});
-        if (const t_Teil* teil = teilZu(programmteil))
+        if (const t_PelmTeil* teil = teilZu(programmteil))
             fuehreAus(teil->schreibName,
                       QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?")
                           .arg(tab(teil->tabelle), q(QStringLiteral("Positions_ID")),
@@ -827,56 +781,14 @@ void TQuiranPelm::pelmAngebotePositionsWert(int positionID, int position, const 
 
 // ---- Part records -------------------------------------------------------------------------------------
 
-const TQuiranPelm::t_Teil* TQuiranPelm::teilZu(t_enumProgrammteil programmteil) {
-    static const t_Teil heizung{5, QLatin1String("Heizungsanlage_ID"),
-                                QLatin1String("ADOQueryPelmAbfrageHeizungsanlage"),
-                                QLatin1String("ADOQueryPelmHeizungsanlage")};
-    static const t_Teil kaltwasser{6, QLatin1String("KK_ID"), QLatin1String("ADOQueryPelmAbfrageKaltwasser"),
-                                   QLatin1String("ADOQueryPelmKaltwassernetz")};
-    static const t_Teil trinkwasser{7, QLatin1String("TW_ID"),
-                                    QLatin1String("ADOQueryPelmAbfrageTrinkwasser"),
-                                    QLatin1String("ADOQueryPelmTrinkwasser")};
-    static const t_Teil solar{8, QLatin1String("Solar_ID"), QLatin1String("ADOQueryPelmAbfrageSolaranlage"),
-                              QLatin1String("ADOQueryPelmSolaranlage")};
-    static const t_Teil systemkreis{9, QLatin1String("ZK_ID"),
-                                    QLatin1String("ADOQueryPelmAbfrageSystemkreis"),
-                                    QLatin1String("ADOQueryPelmSystemkreis")};
-    static const t_Teil druckerhoehung{10, QLatin1String("Ausgabe_ID"),
-                                       QLatin1String("ADOQueryPelmAbfrageDruckerhoehung"),
-                                       QLatin1String("ADOQueryPelmDruckerhoehung")};
-    static const t_Teil entgasung{11, QLatin1String("Entgasung_ID"),
-                                  QLatin1String("ADOQueryPelmAbfrageNurEntgasung"),
-                                  QLatin1String("ADOQueryPelmNurEntgasung")};
-    static const t_Teil waermeuebertrager{12, QLatin1String("Brendalux_ID"),
-                                          QLatin1String("ADOQueryPelmAbfrageWaermeuebertrager"),
-                                          QLatin1String("ADOQueryPelmWaermeuebertrager")};
-    static const t_Teil ewq{13, QLatin1String("Ewq_ID"), QLatin1String("ADOQueryPelmAbfrageEwq"),
-                            QLatin1String("ADOQueryPelmEwq")};
-    switch (programmteil) {
-    case HEIZUNGSANLAGE:
-        return &heizung;
-    case KALTWASSERNETZ:
-        return &kaltwasser;
-    case WASSERERWAERMER:
-        return &trinkwasser;
-    case SOLARANLAGE:
-        return &solar;
-    case SYSTEMKREIS:
-        return &systemkreis;
-    case DRUCKERHOEHUNG:
-        return &druckerhoehung;
-    case NUR_ENTGASUNG:
-        return &entgasung;
-    case WAERMEUEBERTRAGER:
-        return &waermeuebertrager;
-    case ERDWAERMEQUELLE:
-        return &ewq;
-    default:
-        return nullptr;
-    }
+const t_PelmTeil* TQuiranPelm::teilZu(t_enumProgrammteil programmteil) {
+    for (const t_PelmTeil& teil : pelmTeile())
+        if (teil.teil == programmteil)
+            return &teil;
+    return nullptr;
 }
 
-bool TQuiranPelm::schreibeTeilsatz(const t_Teil& teil, int angebotID, int positionsID,
+bool TQuiranPelm::schreibeTeilsatz(const t_PelmTeil& teil, int angebotID, int positionsID,
                                    const t_PelmSpalten& spaltenListe, bool ueberschreiben) {
     const QString tabelle = tab(teil.tabelle);
     bool vorhanden = false;
@@ -930,368 +842,6 @@ bool TQuiranPelm::schreibeTeilsatz(const t_Teil& teil, int angebotID, int positi
 
 bool TQuiranPelm::pelmTeilsatz(t_enumProgrammteil programmteil, int angebotID, int positionsID,
                                const t_PelmSpalten& spaltenListe, bool ueberschreiben) {
-    const t_Teil* teil = teilZu(programmteil);
+    const t_PelmTeil* teil = teilZu(programmteil);
     return teil && schreibeTeilsatz(*teil, angebotID, positionsID, spaltenListe, ueberschreiben);
-}
-
-bool TQuiranPelm::pelmHeizungsanlage(int angebotID, int positionsID, const t_PelmHeizungsanlage& w,
-                                     bool ueberschreiben) {
-    return pelmTeilsatz(HEIZUNGSANLAGE, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmKaltwassernetz(int angebotID, int positionsID, const t_PelmKaltwassernetz& w,
-                                     bool ueberschreiben) {
-    return pelmTeilsatz(KALTWASSERNETZ, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmWassererwaermer(int angebotID, int positionsID, const t_PelmWassererwaermer& w,
-                                      bool ueberschreiben) {
-    return pelmTeilsatz(WASSERERWAERMER, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmSolaranlage(int angebotID, int positionsID, const t_PelmSolaranlage& w,
-                                  bool ueberschreiben) {
-    return pelmTeilsatz(SOLARANLAGE, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmSystemkreis(int angebotID, int positionsID, const t_PelmSystemkreis& w,
-                                  bool ueberschreiben) {
-    return pelmTeilsatz(SYSTEMKREIS, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmDruckerhoehung(int angebotID, int positionsID, const t_PelmDruckerhoehung& w,
-                                     bool ueberschreiben) {
-    return pelmTeilsatz(DRUCKERHOEHUNG, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmNurEntgasung(int angebotID, int positionsID, const t_PelmNurEntgasung& w,
-                                   bool ueberschreiben) {
-    return pelmTeilsatz(NUR_ENTGASUNG, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmWaermeuebertrager(int angebotID, int positionsID, const t_PelmWaermeuebertrager& w,
-                                        bool ueberschreiben) {
-    return pelmTeilsatz(WAERMEUEBERTRAGER, angebotID, positionsID, spalten(w), ueberschreiben);
-}
-
-bool TQuiranPelm::pelmErdwaermequelle(int angebotID, int positionsID, const TRecAusgabeErdwaermequelle& AData,
-                                      bool ueberschreiben) {
-    return pelmTeilsatz(ERDWAERMEQUELLE, angebotID, positionsID, spalten(AData), ueberschreiben);
-}
-
-// ---- Columns of the part records ---------------------------------------------------------------------
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmHeizungsanlage& w) {
-    Spalten s;
-    for (std::size_t k = 0; k < w.waermeerzeuger.size(); ++k) {
-        const t_AusgabeErzeugerdaten& e = w.waermeerzeuger[k];
-        const QString n = QString::number(k + 1);
-        s.t(QLatin1String("TypWE") + n, e.typ, 40, true)
-            .n(QLatin1String("LeistungWE") + n, e.leistung)
-            .n(QLatin1String("InhaltWE") + n, e.inhalt)
-            .t(QLatin1String("ADLklein") + n, e.adlKlein, 6)
-            .t(QStringLiteral("ADLgroß") + n, e.adlGross, 6);
-    }
-    s.t(QStringLiteral("ADLkleinGesamt"), w.adlKleinGesamt, 6)
-        .t(QStringLiteral("ADLgroßGesamt"), w.adlGrossGesamt, 6)
-        .n(QStringLiteral("Vorlauftemperatur"), w.vorlauftemperatur)
-        .n(QStringLiteral("Rücklauftemperatur"), w.ruecklauftemperatur)
-        .n(QStringLiteral("Ausdehnungskoeffizient"), w.ausdehnungskoeffizient)
-        .n(QStringLiteral("Frostschutz"), w.frostschutz)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .i(QStringLiteral("OrbiquenKorrektur"), w.dorvikenKorrektur)
-        .n(QStringLiteral("Anlagenenddruck"), w.anlagenenddruck)
-        .n(QStringLiteral("STB"), w.stb)
-        .n(QStringLiteral("Statischer Druck"), w.statischerDruck)
-        .n(QStringLiteral("AnsprechdruckSV"), w.ansprechdruckSV)
-        .n(QStringLiteral("DruckbegrenzerMin"), w.druckbegrenzerMin)
-        .n(QStringLiteral("DruckbegrenzerMax"), w.druckbegrenzerMax)
-        .i(QStringLiteral("Anforderungen"), w.anforderungen)
-        .roh(QStringLiteral("Funktionsanforderungen"), w.funktionsanforderungen)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhöheMax"), w.aufstellhoeheMax)
-        .n(QStringLiteral("RadiatorenKW"), w.radiatorenKW)
-        .n(QStringLiteral("RadiatorenP"), w.radiatorenP)
-        .n(QStringLiteral("RadiatorenInh"), w.radiatorenInh)
-        .n(QStringLiteral("PlattenKW"), w.plattenKW)
-        .n(QStringLiteral("PlattenP"), w.plattenP)
-        .n(QStringLiteral("PlattenInh"), w.plattenInh)
-        .n(QStringLiteral("LüftungKW"), w.lueftungKW)
-        .n(QStringLiteral("LüftungP"), w.lueftungP)
-        .n(QStringLiteral("LüftungInh"), w.lueftungInh)
-        .n(QStringLiteral("KonvektorenKW"), w.konvektorenKW)
-        .n(QStringLiteral("KonvektorenP"), w.konvektorenP)
-        .n(QStringLiteral("KonvektorenInh"), w.konvektorenInh)
-        .n(QStringLiteral("FußbodenheizungKW"), w.fussbodenheizungKW)
-        .n(QStringLiteral("FußbodenheizungP"), w.fussbodenheizungP)
-        .n(QStringLiteral("FußbodenheizungInh"), w.fussbodenheizungInh)
-        .n(QStringLiteral("RohrnetzKW"), w.rohrnetzKW)
-        .n(QStringLiteral("RohrnetzP"), w.rohrnetzP)
-        .n(QStringLiteral("RohrnetzInh"), w.rohrnetzInh)
-        .n(QStringLiteral("Fernleitung"), w.fernleitung)
-        .n(QStringLiteral("Sonstiges"), w.sonstiges)
-        .n(QStringLiteral("Anlageninhalt"), w.anlageninhalt)
-        .n(QStringLiteral("Waremeerzeugerinhalt"), w.waermeerzeugerInhalt)
-        .n(QStringLiteral("Pufferspeicher"), w.pufferspeicher)
-        .n(QStringLiteral("Anlageninhalt_GS"), w.anlageninhaltGS)
-        .n(QStringLiteral("Ausdehnungsvolumen"), w.ausdehnungsvolumen)
-        .n(QStringLiteral("WasservorlageP"), w.wasservorlageP)
-        .n(QStringLiteral("WasservorlageL"), w.wasservorlageL)
-        .n(QStringLiteral("WasservorlageEff"), w.wasservorlageEff)
-        .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh)
-        .b(QStringLiteral("DS"), w.ds);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
-    s.n(QStringLiteral("Nachspeisedruck"), w.nachspeisedruck)
-        .n(QStringLiteral("HaerteIST"), w.haerteIST)
-        .n(QStringLiteral("HaerteSOLL"), w.haerteSOLL);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmKaltwassernetz& w) {
-    Spalten s;
-    for (std::size_t k = 0; k < w.kaeltemaschine.size(); ++k) {
-        const t_AusgabeErzeugerdaten& e = w.kaeltemaschine[k];
-        const QString n = QString::number(k + 1);
-        s.n(QLatin1String("Leistung") + n, e.leistung)
-            .n(QLatin1String("Inhalt") + n, e.inhalt)
-            .t(QLatin1String("ADLklein") + n, e.adlKlein, 6)
-            .t(QStringLiteral("ADLgroß") + n, e.adlGross, 6);
-    }
-    s.t(QStringLiteral("ADLkleinGesamt"), w.adlKleinGesamt, 6)
-        .t(QStringLiteral("ADLgroßGesamt"), w.adlGrossGesamt, 6)
-        .n(QStringLiteral("Kühlregister"), w.kuehlregister)
-        .n(QStringLiteral("Rohrnetz"), w.rohrnetz)
-        .n(QStringLiteral("Fernleitungen"), w.fernleitungen)
-        .n(QStringLiteral("Pufferspeicher"), w.pufferspeicher)
-        .n(QStringLiteral("Sonstiges"), w.sonstiges)
-        .n(QStringLiteral("Gesamtinhalt"), w.gesamtinhalt)
-        .n(QStringLiteral("WasservorlageP"), w.wasservorlageP)
-        .n(QStringLiteral("Vorlauftemperatur"), w.vorlauftemperatur)
-        .n(QStringLiteral("Rücklauftemperatur"), w.ruecklauftemperatur)
-        .n(QStringLiteral("MinTemp"), w.minTemp)
-        .n(QStringLiteral("MaxTemp"), w.maxtemp)
-        .n(QStringLiteral("Ausdehnungskoeffizient"), w.ausdehnungskoeffizient)
-        .n(QStringLiteral("Frostschutz"), w.frostschutz)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .n(QStringLiteral("Anlagenenddruck"), w.anlagenenddruck)
-        .n(QStringLiteral("Statischer Druck"), w.statischerDruck)
-        .n(QStringLiteral("Zulaufdruck"), w.zulaufdruck)
-        .n(QStringLiteral("AnsprechdruckSV"), w.ansprechdruckSV)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhöheMax"), w.aufstellhoeheMax)
-        .i(QStringLiteral("Anforderungen"), w.anforderungen)
-        .n(QStringLiteral("WasservorlageEff"), w.wasservorlageEff)
-        .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh)
-        .b(QStringLiteral("DS"), w.ds)
-        .i(QStringLiteral("OrbiquenKorrektur"), w.dorvikenKorrektur);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmWassererwaermer& w) {
-    Spalten s;
-    s.n(QStringLiteral("Leistung"), w.leistung)
-        .n(QStringLiteral("Volumen"), w.volumen)
-        .n(QStringLiteral("Temperatur"), w.temperatur)
-        .n(QStringLiteral("MinTemp"), w.minTemp)
-        .n(QStringLiteral("Ausdehnungsfaktor"), w.ausdehnungsfaktor)
-        .n(QStringLiteral("Ruhedruck"), w.ruhedruck)
-        .n(QStringLiteral("Vordruck"), w.vordruck)
-        .n(QStringLiteral("AnsprechdruckSV"), w.ansprechdruckSV)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhöheMax"), w.aufstellhoeheMax)
-        .n(QStringLiteral("Pumpenzulaufdruck"), w.pumpenzulaufdruck)
-        .i(QStringLiteral("ByPass"), w.byPass)
-        .b(QStringLiteral("Trinkwasser"), w.trinkwasser)
-        .n(QStringLiteral("Spitzenvolumenstrom"), w.spitzenvolumenstrom);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmSolaranlage& w) {
-    Spalten s;
-    s.n(QStringLiteral("Kollektorinhalt"), w.kollektorinhalt)
-        .n(QStringLiteral("Kollektorfläche"), w.kollektorflaeche)
-        .n(QStringLiteral("Rohrleitung"), w.rohrleitung)
-        .n(QStringLiteral("WT"), w.wt)
-        .n(QStringLiteral("Anlagevolumen"), w.anlagevolumen)
-        .n(QStringLiteral("Stillstand"), w.stillstand)
-        .n(QStringLiteral("MinTemp"), w.minTemp)
-        .n(QStringLiteral("Frostschutz"), w.frostschutz)
-        .n(QStringLiteral("Ausdehnungsfaktor"), w.ausdehnungsfaktor)
-        .n(QStringLiteral("statischer Druck"), w.statischerDruck)
-        .n(QStringLiteral("Verdampfungsdruck"), w.verdampfungsdruck)
-        .n(QStringLiteral("Verdampfungstemp"), w.verdampfungstemp)
-        .n(QStringLiteral("Druckdifferenz Pumpe"), w.druckdifferenzPumpe)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .n(QStringLiteral("Ansprechdruck SV"), w.ansprechdruckSV)
-        .n(QStringLiteral("Enddruck"), w.enddruck)
-        .n(QStringLiteral("Höhe"), w.hoehe)
-        .n(QStringLiteral("Durchmesser"), w.durchmesser)
-        .n(QStringLiteral("Fülldruck"), w.fuelldruck);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmSystemkreis& w) {
-    Spalten s;
-    s.n(QStringLiteral("Leistung"), w.leistung)
-        .n(QStringLiteral("Inhalt"), w.inhalt)
-        .n(QStringLiteral("Vorlauftemperatur"), w.vorlauftemperatur)
-        .n(QStringLiteral("Rücklauftemperatur"), w.ruecklauftemperatur)
-        .n(QStringLiteral("Ausdehnungskoeffizient"), w.ausdehnungskoeffizient)
-        .n(QStringLiteral("Frostschutz"), w.frostschutz)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .n(QStringLiteral("Anlagenenddruck"), w.anlagenenddruck)
-        .n(QStringLiteral("Fülldruck"), w.fuelldruck)
-        .n(QStringLiteral("STW"), w.stw)
-        .n(QStringLiteral("Statischer Druck"), w.statischerDruck)
-        .n(QStringLiteral("AnsprechdruckSV"), w.ansprechdruckSV)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhöheMax"), w.aufstellhoeheMax)
-        .n(QStringLiteral("WasservorlageP"), w.wasservorlageP)
-        .n(QStringLiteral("WasservorlageEff"), w.wasservorlageEff)
-        .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmDruckerhoehung& w) {
-    Spalten s;
-    s.i(QStringLiteral("Pumpenanzahl"), w.pumpenanzahl)
-        .n(QStringLiteral("Volumenstrom"), w.volumenstrom)
-        .i(QStringLiteral("Schaltungen"), w.schaltungen)
-        .t(QStringLiteral("Pumpenbetrieb"), w.pumpenbetrieb, 50)
-        .t(QStringLiteral("Anschluß"), w.anschluss, 10)
-        .t(QStringLiteral("Dreckwasser"), w.dreckwasser, 4)
-        .t(QStringLiteral("Berechnung"), w.berechnung, 50)
-        .n(QStringLiteral("Versorgungsdruck"), w.versorgungsdruck)
-        .n(QStringLiteral("Ruhedruck"), w.ruhedruck)
-        .n(QStringLiteral("Förderhöhe"), w.foerderhoehe)
-        .n(QStringLiteral("Einschaltdruck"), w.einschaltdruck)
-        .n(QStringLiteral("Ausschaltdruck"), w.ausschaltdruck)
-        .n(QStringLiteral("Volumenvorgabe"), w.volumenvorgabe)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhöheMax"), w.aufstellhoeheMax);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmNurEntgasung& w) {
-    Spalten s;
-    s.n(QStringLiteral("Inhalt"), w.inhalt)
-        .t(QStringLiteral("Druckhaltesystem"), w.druckhaltesystem, 50)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .n(QStringLiteral("Enddruck"), w.enddruck)
-        .n(QStringLiteral("Ansprechdruck SV"), w.ansprechdruckSV);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const t_PelmWaermeuebertrager& w) {
-    Spalten s;
-    s.t(QStringLiteral("Typ"), w.Typ, 20)
-        .t(QStringLiteral("ArtikelNr"), w.ArtikelNr, 7)
-        .n(QStringLiteral("Leistung"), w.Leistung, 1)
-        .t(QStringLiteral("MediumP"), w.MediumP, 20)
-        .i(QStringLiteral("KonzP"), w.KonzP)
-        .t(QStringLiteral("ZustandP"), w.ZustandP, 10)
-        .n(QStringLiteral("FlowP"), w.FlowP, 1)
-        .n(QStringLiteral("TeP"), w.TeP, 1)
-        .n(QStringLiteral("TaSP"), w.TaSP, 1)
-        .n(QStringLiteral("TaIP"), w.TaIP, 1)
-        .n(QStringLiteral("DepSP"), w.DepSP, 1)
-        .n(QStringLiteral("DepIP"), w.DepIP, 1)
-        .n(QStringLiteral("CpP"), w.CpP, 1)
-        .n(QStringLiteral("RhoP"), w.RhoP, 1)
-        .n(QStringLiteral("LamP"), w.LamP, 4)
-        .n(QStringLiteral("EtaP"), w.EtaP, 4)
-        .t(QStringLiteral("MediumS"), w.MediumS, 20)
-        .i(QStringLiteral("KonzS"), w.KonzS)
-        .t(QStringLiteral("ZustandS"), w.ZustandS, 10)
-        .n(QStringLiteral("FlowS"), w.FlowS, 1)
-        .n(QStringLiteral("TeS"), w.TeS, 1)
-        .n(QStringLiteral("TaSs"), w.TaSs, 1)
-        .n(QStringLiteral("TaIS"), w.TaIS, 1)
-        .n(QStringLiteral("DepSS"), w.DepSS, 1)
-        .n(QStringLiteral("DepIS"), w.DepIS, 1)
-        .n(QStringLiteral("CpS"), w.CpS, 1)
-        .n(QStringLiteral("RhoS"), w.RhoS, 1)
-        .n(QStringLiteral("LamS"), w.LamS, 4)
-        .n(QStringLiteral("EtaS"), w.EtaS, 4)
-        .n(QStringLiteral("Delta_tm"), w.Delta_tm, 1)
-        .n(QStringLiteral("Fist"), w.Fist)
-        .n(QStringLiteral("Fsoll"), w.Fsoll)
-        .n(QStringLiteral("LeistungI"), w.LeistungI, 1)
-        .n(QStringLiteral("LeistungS"), w.LeistungS, 1)
-        .n(QStringLiteral("kWert"), w.kWert)
-        .n(QStringLiteral("VFaktor"), w.VFaktor)
-        .n(QStringLiteral("Flächenüberschuß"), w.Flaechenueberschuss, 1)
-        .t(QStringLiteral("SchaltungP"), w.SchaltungP, 10)
-        .t(QStringLiteral("SchaltungS"), w.SchaltungS, 10)
-        .i(QStringLiteral("Platten"), w.Platten)
-        .n(QStringLiteral("Betriebsdruck"), w.Betriebsdruck, 1)
-        .n(QStringLiteral("Prüfdruck"), w.Pruefdruck, 1)
-        .n(QStringLiteral("Betriebstemperatur"), w.Betriebstemperatur, 1)
-        .n(QStringLiteral("Länge"), w.Laenge)
-        .n(QStringLiteral("Breite"), w.Breite)
-        .n(QStringLiteral("Abstand_b"), w.Abstand_b)
-        .n(QStringLiteral("Höhe"), w.Hoehe)
-        .n(QStringLiteral("Abstand_h"), w.Abstand_h)
-        .n(QStringLiteral("Gewicht"), w.Gewicht)
-        .t(QStringLiteral("Anschlüsse"), w.Anschluesse, 50)
-        .n(QStringLiteral("InhaltS3S4"), w.InhaltS3S4)
-        .n(QStringLiteral("InhaltS1S2"), w.InhaltS1S2)
-        .n(QStringLiteral("vAnschlP"), w.vAnschlP)
-        .n(QStringLiteral("vAnschlS"), w.vAnschlS)
-        .n(QStringLiteral("vPlatteP"), w.vPlatteP)
-        .n(QStringLiteral("vPlatteS"), w.vPlatteS)
-        .n(QStringLiteral("ReyP"), w.ReyP)
-        .n(QStringLiteral("ReyS"), w.ReyS)
-        .t(QStringLiteral("Zeichnung"), w.Zeichnung, 50);
-    return s.s;
-}
-
-t_PelmSpalten TQuiranPelm::spalten(const TRecAusgabeErdwaermequelle& w) {
-    Spalten s;
-    for (int k = 0; k < 9; ++k) {
-        const TRecAusgabeWaermepumpen e =
-            k < w.erzeugerDaten.size() ? w.erzeugerDaten.at(k) : TRecAusgabeWaermepumpen{};
-        const QString n = QString::number(k + 1);
-        s.t(QLatin1String("TypWE") + n, e.typ, 40)
-            .n(QLatin1String("LeistungWE") + n, e.leistung)
-            .n(QLatin1String("VLeistungWE") + n, e.verdampferleistung)
-            .n(QLatin1String("InhaltWE") + n, e.inhalt)
-            .t(QLatin1String("ADLklein") + n, e.adlKlein, 6)
-            .t(QLatin1String("ADLgross") + n, e.adlGross, 6);
-    }
-    s.t(QStringLiteral("ADLkleinGesamt"), w.erzeugerGesamt.adlKlein, 6)
-        .t(QStringLiteral("ADLgrossGesamt"), w.erzeugerGesamt.adlGross, 6)
-        .n(QStringLiteral("Vorlauftemperatur"), w.vorlauftemperatur)
-        .n(QStringLiteral("Ruecklauftemperatur"), w.ruecklauftemperatur)
-        .n(QStringLiteral("MinSystemperatur"), w.minTemp)
-        .n(QStringLiteral("MaxSystemperatur"), w.maxTemp)
-        .n(QStringLiteral("Ausdehnungsfaktor"), w.ausdehnungskoeffizient)
-        .n(QStringLiteral("Frostschutz"), w.frostschutz)
-        .n(QStringLiteral("StatischerDruck"), w.statischerDruck)
-        .n(QStringLiteral("MinZulaufdruck"), w.zulaufdruck)
-        .n(QStringLiteral("Mindestbetriebsdruck"), w.mindestbetriebsdruck)
-        .n(QStringLiteral("AnsprechdruckSv"), w.ansprechdruckSV)
-        .n(QStringLiteral("Anlagenenddruck"), w.anlagenenddruck)
-        .t(QStringLiteral("Anforderungen"), w.anforderungenStr, 255)
-        .n(QStringLiteral("DurchmesserMax"), w.durchmesserMax)
-        .n(QStringLiteral("AufstellhoeheMax"), w.aufstellhoeheMax);
-    for (int k = 0; k < 9; ++k) {
-        const TRecAusgabeGewinnsystem v =
-            k < w.verbraucherDaten.size() ? w.verbraucherDaten.at(k) : TRecAusgabeGewinnsystem{};
-        const QString n = QString::number(k + 1);
-        s.t(QLatin1String("TypVB") + n, v.typ, 40)
-            .n(QLatin1String("LaengeVB") + n, v.rohrlaenge)
-            .n(QLatin1String("InhaltVB") + n, v.inhalt);
-    }
-    s.n(QStringLiteral("SonstigerInhalt"), w.sonstiges)
-        .n(QStringLiteral("WasservorlageGewP"), w.wasservorlageGewP)
-        .n(QStringLiteral("WasservorlageGewL"), w.wasservorlageGewL)
-        .n(QStringLiteral("WasservorlageEffP"), w.wasservorlageEff)
-        .n(QStringLiteral("WasservorlageEffL"), w.wasservorlageInh);
-    return s.s;
 }

@@ -195,6 +195,21 @@ struct t_PelmWaermeuebertrager {
     QString Zeichnung;
 };
 
+// ---- Where the parts' records go --------------------------------------------------------------------
+
+// How the offer database keeps a part's record: its table by the index of its role and by name, the
+// table's key column and the names its statements are reported by. leereSpalten gives the columns of
+// an empty record, which lay the table out.
+struct t_PelmTeil {
+    t_enumProgrammteil teil = AUSWAHL;
+    int tabelle = 0;
+    QLatin1String tabellenName;
+    QLatin1String idSpalte;
+    QLatin1String abfrageName;
+    QLatin1String schreibName;
+    t_PelmSpalten (*leereSpalten)() = nullptr;
+};
+
 // ---- The offer database ----------------------------------------------------------------------------
 
 // Stores parts' results into offers that exist in the offer database. One connection for the life
@@ -260,13 +275,6 @@ private:
         QString artikelNr;
         QString lvPosition;
     };
-    struct t_Teil {
-        int tabelle;
-        QLatin1String idSpalte;
-        QLatin1String abfrageName;
-        QLatin1String schreibName;
-    };
-
     QSqlQuery fuehreAus(const QString& abfrage, const QString& sql, const QVariantList& werte);
     void meldeFehler(const QString& abfrage);
     bool istPostgres() const;
@@ -291,9 +299,9 @@ private:
                                    const t_StringArray& vorgaben, const QString& vorgabe,
                                    bool charakteristisch);
 
-    static const t_Teil* teilZu(t_enumProgrammteil programmteil);
-    bool schreibeTeilsatz(const t_Teil& teil, int angebotID, int positionsID, const t_PelmSpalten& spalten,
-                          bool ueberschreiben);
+    static const t_PelmTeil* teilZu(t_enumProgrammteil programmteil);
+    bool schreibeTeilsatz(const t_PelmTeil& teil, int angebotID, int positionsID,
+                          const t_PelmSpalten& spalten, bool ueberschreiben);
 
     t_PelmVerbindung verbindungsdaten;
     TPelmProduktdaten& produkt;
@@ -301,3 +309,37 @@ private:
     QString verbindungsName;
     QString fehlerAbfrage;
 };
+
+// The columns of an empty record of W, which lay out its table.
+template <class W> t_PelmSpalten leereSpalten() {
+    return TQuiranPelm::spalten(W{});
+}
+
+// The parts that keep a record, in the order of their tables.
+inline const std::array<t_PelmTeil, 9>& pelmTeile() {
+    using L = QLatin1String;
+    static const std::array<t_PelmTeil, 9> teile = {{
+        {HEIZUNGSANLAGE, 5, L("Quiran_Heizungsanlage"), L("Heizungsanlage_ID"),
+         L("ADOQueryPelmAbfrageHeizungsanlage"), L("ADOQueryPelmHeizungsanlage"),
+         &leereSpalten<t_PelmHeizungsanlage>},
+        {KALTWASSERNETZ, 6, L("Quiran_Kaltwassernetz"), L("KK_ID"), L("ADOQueryPelmAbfrageKaltwasser"),
+         L("ADOQueryPelmKaltwassernetz"), &leereSpalten<t_PelmKaltwassernetz>},
+        {WASSERERWAERMER, 7, L("Quiran_Wassererwaermer"), L("TW_ID"), L("ADOQueryPelmAbfrageTrinkwasser"),
+         L("ADOQueryPelmTrinkwasser"), &leereSpalten<t_PelmWassererwaermer>},
+        {SOLARANLAGE, 8, L("Quiran_Solaranlage"), L("Solar_ID"), L("ADOQueryPelmAbfrageSolaranlage"),
+         L("ADOQueryPelmSolaranlage"), &leereSpalten<t_PelmSolaranlage>},
+        {SYSTEMKREIS, 9, L("Quiran_Systemkreis"), L("ZK_ID"), L("ADOQueryPelmAbfrageSystemkreis"),
+         L("ADOQueryPelmSystemkreis"), &leereSpalten<t_PelmSystemkreis>},
+        {DRUCKERHOEHUNG, 10, L("Quiran_Druckerhoehung"), L("Ausgabe_ID"),
+         L("ADOQueryPelmAbfrageDruckerhoehung"), L("ADOQueryPelmDruckerhoehung"),
+         &leereSpalten<t_PelmDruckerhoehung>},
+        {NUR_ENTGASUNG, 11, L("Quiran_NurEntgasung"), L("Entgasung_ID"), L("ADOQueryPelmAbfrageNurEntgasung"),
+         L("ADOQueryPelmNurEntgasung"), &leereSpalten<t_PelmNurEntgasung>},
+        {WAERMEUEBERTRAGER, 12, L("Quiran_Waermeuebertrager"), L("Brendalux_ID"),
+         L("ADOQueryPelmAbfrageWaermeuebertrager"), L("ADOQueryPelmWaermeuebertrager"),
+         &leereSpalten<t_PelmWaermeuebertrager>},
+        {ERDWAERMEQUELLE, 13, L("Quiran_Erdwaermequelle"), L("Ewq_ID"), L("ADOQueryPelmAbfrageEwq"),
+         L("ADOQueryPelmEwq"), &leereSpalten<TRecAusgabeErdwaermequelle>},
+    }};
+    return teile;
+}

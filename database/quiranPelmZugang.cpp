@@ -33,15 +33,9 @@ public:
 
     bool istAlternative(const t_InnerArrQuiranInputDatanorm& gruppe,
                         t_enumProgrammteil programmteil) override {
-        switch (programmteil) {
-        case HEIZUNGSANLAGE:
-        case SCHNELLAUSLEGUNG:
-        case KALTWASSERNETZ:
-        case ERDWAERMEQUELLE:
-            return gruppe.Bereich == ABSICHERUNG_SYSTEM_NETZ && gruppe.NrIfNeeded > 0;
-        default:
-            return false;
-        }
+        // A numbered part marks a system group after the first as the alternative.
+        const t_ProgrammteilZeile* teil = programmteilZeile(programmteil);
+        return teil && teil->nummeriert && gruppe.Bereich == ABSICHERUNG_SYSTEM_NETZ && gruppe.NrIfNeeded > 0;
     }
 
     bool werteEinheiten(const QString& artikelNr, QList<t_PelmWertEinheit>& zeilen) override {

@@ -5,6 +5,7 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "heating/AuslegungsteilBerechnung.h"
 
@@ -87,7 +88,9 @@ struct t_Ausgabe_Heizungsanlage {
 
 // The calculation manager of the heating plant: it owns the plant's five inputs and holds the rules
 // on expansion volume and pressures that every plant module reuses.
-class TAusdehnungBerechnung : public TAuslegungsteilBerechnung {
+class TAusdehnungBerechnung : public TAuslegungsteilBerechnung,
+                              public TDrueckeTeil,
+                              public TAnforderungenTeil {
 public:
     TAusdehnungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
 
@@ -101,12 +104,12 @@ public:
     void setzeEinzelabsicherung() override;
 
     TAusdehnungTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
-    TAusdehnungDruecke* getDruecke() const { return inputDruecke.get(); }
+    TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }
     TAusdehnungErzeuger* getErzeuger() const { return inputErzeuger.get(); }
     TAusdehnungSystem* getSystem() const { return inputSystem.get(); }
-    TAusdehnungAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
+    TAusdehnungAnforderungen* getAnforderungen() const override { return inputAnforderungen.get(); }
     // Takes over the given requirements (the dirt-separation dialog's copy) and frees the former ones.
-    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen);
+    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
 
     // The sizing of the whole plant (nr -1) or of generator nr with individual protection; nullptr when
     // there is none (before the first calculation, or nr outside the list).

@@ -1,11 +1,11 @@
 #pragma once
 
-// What the pressures and requirements pages, which several program parts share, edit of the manager of a
-// part other than the heating plant. The managers of the separate system circuit, the chilled-water network
-// and the geothermal source offer their pressures, those of the quick sizing, the chilled-water network and
-// the geothermal source their requirements, and the geothermal source its water reserve, by implementing
-// these interfaces; the pages find them on the part's manager and show nothing for a part whose manager
-// does not.
+// What the pressures and requirements pages, which several program parts share, edit of a part's manager.
+// The managers of the heating plant, the separate system circuit, the chilled-water network and the
+// geothermal source offer their pressures, those of the heating plant, the quick sizing, the chilled-water
+// network and the geothermal source their requirements, and the geothermal source its water reserve, by
+// implementing these interfaces; the pages find them on the part's manager and show nothing for a part
+// whose manager does not.
 
 #include "foundation/QuiranXmlKonstanten.h"
 

@@ -29,66 +29,28 @@ template <class T> T* partnerDesTeils(t_enumProgrammteil teil) {
 }
 } // namespace
 
+// The managers that offer the shared pages' values say so by their interfaces; any other part has none.
 TAusdehnungDruecke* drueckeDesTeils(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE: {
-        const TAusdehnungBerechnung* h = heizungsanlage();
-        return h ? h->getDruecke() : nullptr;
-    }
-    case SYSTEMKREIS:
-    case KALTWASSERNETZ:
-    case ERDWAERMEQUELLE: {
-        const TDrueckeTeil* p = partnerDesTeils<TDrueckeTeil>(teil);
-        return p ? p->getDruecke() : nullptr;
-    }
-    default:
-        return nullptr;
-    }
+    const TDrueckeTeil* p = partnerDesTeils<TDrueckeTeil>(teil);
+    return p ? p->getDruecke() : nullptr;
 }
 
 TAusdehnungAnforderungen* anforderungenDesTeils(t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE: {
-        const TAusdehnungBerechnung* h = heizungsanlage();
-        return h ? h->getAnforderungen() : nullptr;
-    }
-    case SCHNELLAUSLEGUNG:
-    case KALTWASSERNETZ:
-    case ERDWAERMEQUELLE: {
-        const TAnforderungenTeil* p = partnerDesTeils<TAnforderungenTeil>(teil);
-        return p ? p->getAnforderungen() : nullptr;
-    }
-    default:
-        return nullptr;
-    }
+    const TAnforderungenTeil* p = partnerDesTeils<TAnforderungenTeil>(teil);
+    return p ? p->getAnforderungen() : nullptr;
 }
 
 bool setzeNeueAnforderungen(t_enumProgrammteil teil, std::unique_ptr<TAusdehnungAnforderungen> neue) {
     if (!neue)
         return false;
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        if (TAusdehnungBerechnung* h = heizungsanlage()) {
-            h->setNeueAnforderungen(std::move(neue));
-            return true;
-        }
+    TAnforderungenTeil* p = partnerDesTeils<TAnforderungenTeil>(teil);
+    if (!p)
         return false;
-    case SCHNELLAUSLEGUNG:
-    case KALTWASSERNETZ:
-    case ERDWAERMEQUELLE:
-        if (TAnforderungenTeil* p = partnerDesTeils<TAnforderungenTeil>(teil)) {
-            p->setNeueAnforderungen(std::move(neue));
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    p->setNeueAnforderungen(std::move(neue));
+    return true;
 }
 
 TWasservorlageSystem* wasservorlageDesTeils(t_enumProgrammteil teil) {
-    if (teil != ERDWAERMEQUELLE)
-        return nullptr;
     const TWasservorlageTeil* p = partnerDesTeils<TWasservorlageTeil>(teil);
     return p ? p->getWasservorlageSystem() : nullptr;
 }

@@ -26,7 +26,79 @@
 #include "shell/QuiranSeitenRegister.h"
 
 #include "foundation/QuiranTools.h"
+#include "heating_pages/HeizungsSeiten.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+
+void registriereSeitenlisten() {
+    registriereHeizungsanlageSeitenliste();
+    // The chilled-water network and the geothermal source share the heating plant's pressures and
+    // requirements pages, the quick sizing its requirements and result pages.
+    const TSeitenZeile kt = seitenZeile("TfrmKaltwassernetzTemperaturen", 966, "Temperaturen");
+    const TSeitenZeile dr = seitenZeile("TfrmHeizungsanlageDruecke", 365, "Drücke", true);
+    const TSeitenZeile an = seitenZeile("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen", true);
+    const QList<TSeitenZeile> ergebnis = ergebnisSeitenzeilen();
+    registriereProgrammteil(
+        2,
+        {KALTWASSERNETZ, 559, QStringLiteral("Kalt-/Kühlwassernetz"), QStringLiteral("kaltwassernetz"), false,
+         QList<TSeitenZeile>{kt, dr, seitenZeile("TfrmKaltwassernetzErzeuger", 2858, "Cold generator"),
+                             seitenZeile("TfrmKaltwassernetzSystem", 955, "System"), an} +
+             ergebnis});
+    registriereProgrammteil(
+        3, {WASSERERWAERMER, 1030, QStringLiteral("Wassererwärmer"), QStringLiteral("wassererwaermer"), false,
+            QList<TSeitenZeile>{seitenZeile("TfrmWassererwaermerErwaermer", 1030, "Wassererwärmer"),
+                                seitenZeile("TfrmWassererwaermerTemperaturen", 966, "Temperaturen"),
+                                seitenZeile("TfrmWassererwaermerDruecke", 365, "Drücke"),
+                                seitenZeile("TfrmWassererwaermerAnforderungen", 2238, "Anforderungen")} +
+                ergebnis});
+    registriereProgrammteil(
+        4, {SOLARANLAGE, 929, QStringLiteral("Solaranlage"), QStringLiteral("solaranlage"), false,
+            QList<TSeitenZeile>{seitenZeile("TfrmSolaranlageTemperaturen", 966, "Temperaturen"),
+                                seitenZeile("TfrmSolaranlageDruecke", 2224, "Drücke", true),
+                                seitenZeile("TfrmSolaranlageKollektoren", 3000, "Kollektoren"),
+                                seitenZeile("TfrmSolaranlageSystem", 955, "System"),
+                                seitenZeile("TfrmSolaranlageAnforderungen", 2238, "Anforderungen")} +
+                ergebnis});
+    registriereProgrammteil(
+        5, {ERDWAERMEQUELLE, 3353, QStringLiteral("Erdwärmequelle"), QStringLiteral("erdwaermequelle"), false,
+            QList<TSeitenZeile>{kt, dr, seitenZeile("TfrmErdwaermequelleWaermepumpen", 3358, "Wärmepumpen"),
+                                seitenZeile("TfrmErdwaermequelleSystem", 3390, "Wärmequellenanlage"), an} +
+                ergebnis});
+    registriereProgrammteil(6, {SCHNELLAUSLEGUNG,
+                                914,
+                                QStringLiteral("Schnell-Auslegung"),
+                                QStringLiteral("schnellauslegung"),
+                                true,
+                                {seitenZeile("TfrmSchnellauslegungEingabe", 401, "Eingabe"),
+                                 seitenZeile("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen"),
+                                 seitenZeile("TfrmHeizungsanlageErgebnis", 424, "Ergebnis", false, true),
+                                 seitenZeile("TfrmMainAusgabe", 262, "Ausgabe", false, true)}});
+    registriereProgrammteil(
+        7, {SYSTEMKREIS, 479, QStringLiteral("getr. Systemkreis"), QStringLiteral("systemkreis"), false,
+            QList<TSeitenZeile>{seitenZeile("TfrmSystemkreisTemperaturen", 966, "Temperaturen"), dr,
+                                seitenZeile("TfrmSystemkreisWasserinhalte", 1035, "Wasserinhalte")} +
+                ergebnis});
+    registriereProgrammteil(
+        8,
+        {DRUCKERHOEHUNG, 370, QStringLiteral("Druckerhöhungsanlage"), QStringLiteral("druckerhoehung"), false,
+         QList<TSeitenZeile>{seitenZeile("TfrmDruckerhoehungEingabe", 401, "Eingabe"),
+                             seitenZeile("TfrmDruckerhoehungDruecke", 365, "Drücke"),
+                             seitenZeile("TfrmDruckerhoehungAnforderungen", 2238, "Anforderungen")} +
+             ergebnis});
+    registriereProgrammteil(
+        9, {NUR_ENTGASUNG, 717, QStringLiteral("Nur Entgasung"), QStringLiteral("nurEntgasung"), false,
+            QList<TSeitenZeile>{seitenZeile("TfrmNurEntgasungEingabe", 401, "Eingabe")} + ergebnis});
+    registriereProgrammteil(
+        10, {WAERMEUEBERTRAGER,
+             2132,
+             QStringLiteral("Heat exchanger"),
+             QStringLiteral("waermeuebertrager"),
+             false,
+             {seitenZeile("TfrmWaermeuebertragerEingabe_Halvix", 401, "Eingabe", true),
+              seitenZeile("TfrmWaermeuebertragerErgebnis", 424, "Ergebnis", false, true),
+              seitenZeile("TfrmMainAusgabe", 262, "Ausgabe", false, true)},
+             {3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht geladen werden. Der "
+                                   "Programmteil kann nicht fortgeführt werden.")}});
+}
 
 void registriereModulSeiten() {
     registriereSeitenKlasse<TfrmNurEntgasungEingabe>("TfrmNurEntgasungEingabe");

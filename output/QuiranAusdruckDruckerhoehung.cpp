@@ -2,7 +2,9 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueDruckerhoehung1(const t_Ausgabe_Druckerhoehung& r) {
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     TArrElements1& c = FContent.druckerhoehung1.content1;
     const QString druckseite = t(381, "Druckseitiges MAG");
     const QString saugseite = t(908, "Saugseitiges MAG");
@@ -51,7 +53,7 @@ void TAusdruckXML::baueDruckerhoehung1(const t_Ausgabe_Druckerhoehung& r) {
         c.append(behaelternutzungAbschnitt(SAUGSEITIG, saugseite));
 }
 
-void TAusdruckXML::baueDruckerhoehung2(const t_Ausgabe_Druckerhoehung& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
     TRecDruckerhoehung2& p = FContent.druckerhoehung2;
     const QString barUe = t(291, "bar(ü)");
     const QString mm = t(2309, "mm");
@@ -74,4 +76,13 @@ void TAusdruckXML::baueDruckerhoehung2(const t_Ausgabe_Druckerhoehung& r) {
     addContent2(c, {t(282, "Pumps cut off pressure"), t(791, "pA"), n(r.ausschaltdruck, 1), barUe});
     addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
     addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+}
+
+std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
+    return ausgabeVon(tools ? tools->getDruckerhoehung() : nullptr);
+}
+
+TAusdruckTeil ausdruckDruckerhoehung() {
+    return {DRUCKERHOEHUNG, &baueAusQuelle<&TAusdruckQuelle::druckerhoehung>,
+            [](const TRecPrint& c) { return nurInhalt(c.druckerhoehung1, c.druckerhoehung2); }};
 }

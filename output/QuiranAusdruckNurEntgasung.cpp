@@ -2,7 +2,9 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueEntgasung1(const t_Ausgabe_NurEntgasung& r) {
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_NurEntgasung& r) {
     TArrElements1& c = FContent.entgasung1.content1;
     const QString barUe = t(291, "bar(ü)");
     TRecElements1 ergebnis;
@@ -27,7 +29,7 @@ void TAusdruckXML::baueEntgasung1(const t_Ausgabe_NurEntgasung& r) {
     c.append(daten);
 }
 
-void TAusdruckXML::baueEntgasung2(const t_Ausgabe_NurEntgasung& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_NurEntgasung& r) {
     TRecEntgasung2& e = FContent.entgasung2;
     const QString barUe = t(291, "bar(ü)");
     e.headline = abschnitt(t(851, "Daten des zu entgasenden Systems"));
@@ -42,4 +44,14 @@ void TAusdruckXML::baueEntgasung2(const t_Ausgabe_NurEntgasung& r) {
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(
         c, {QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungen)});
+}
+
+std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
+    // A project of a build without the part's manager carries the part as it was stored.
+    return ausgabeVon(tools ? tools->getNurEntgasung() : nullptr);
+}
+
+TAusdruckTeil ausdruckNurEntgasung() {
+    return {NUR_ENTGASUNG, &baueAusQuelle<&TAusdruckQuelle::nurEntgasung>,
+            [](const TRecPrint& c) { return nurInhalt(c.entgasung1, c.entgasung2); }};
 }

@@ -2,7 +2,9 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueSolaranlage1(const t_Ausgabe_Solaranlage& r) {
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage1& s = FContent.solaranlage1;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -46,7 +48,7 @@ void TAusdruckXML::baueSolaranlage1(const t_Ausgabe_Solaranlage& r) {
     s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
 }
 
-void TAusdruckXML::baueSolaranlage2(const t_Ausgabe_Solaranlage& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage2& s = FContent.solaranlage2;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -80,4 +82,13 @@ void TAusdruckXML::baueSolaranlage2(const t_Ausgabe_Solaranlage& r) {
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(c, {r.verdampfungsart}, {alCenter});
     s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
+}
+
+std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
+    return ausgabeVon(tools ? tools->getSolaranlage() : nullptr);
+}
+
+TAusdruckTeil ausdruckSolaranlage() {
+    return {SOLARANLAGE, &baueAusQuelle<&TAusdruckQuelle::solaranlage>,
+            [](const TRecPrint& c) { return mitFuelldruck(c.solaranlage1, c.solaranlage2); }};
 }

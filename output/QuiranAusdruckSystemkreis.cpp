@@ -2,7 +2,9 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueSystemkreis1(const t_Ausgabe_Systemkreis& r) {
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     TRecSystemkreis1& s = FContent.systemkreis1;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -54,7 +56,7 @@ void TAusdruckXML::baueSystemkreis1(const t_Ausgabe_Systemkreis& r) {
     s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
 }
 
-void TAusdruckXML::baueSystemkreis2(const t_Ausgabe_Systemkreis& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     TRecSystemkreis2& s = FContent.systemkreis2;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -87,4 +89,13 @@ void TAusdruckXML::baueSystemkreis2(const t_Ausgabe_Systemkreis& r) {
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
                          r.wasservorlageInh});
     s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
+}
+
+std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
+    return ausgabeVon(tools ? tools->getSystemkreis() : nullptr);
+}
+
+TAusdruckTeil ausdruckSystemkreis() {
+    return {SYSTEMKREIS, &baueAusQuelle<&TAusdruckQuelle::systemkreis>,
+            [](const TRecPrint& c) { return mitFuelldruck(c.systemkreis1, c.systemkreis2); }};
 }

@@ -4,7 +4,7 @@
 
 #include "foundation/QuiranTools.h"
 
-void TAusdruckXML::baueWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     TRecWaermeuebertrager& w = FContent.waermeuebertrager;
     w.headline = abschnitt(
         QStringLiteral("%1 %2").arg(t(849, "Technische Daten für brendalux Wärmeübertrager"), r.bezeichnung));
@@ -63,4 +63,25 @@ void TAusdruckXML::baueWaermeuebertrager(const t_Ausgabe_Waermeuebertrager& r) {
         {alUndefined, alCenter, alCenter});
 
     w.cadImg = tools->getPathToImageFolder() + QStringLiteral("StrichZeichnungen/") + r.skizzeName;
+}
+
+// One layout for both settings.
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Waermeuebertrager& r) {
+    baueListe(r);
+}
+
+std::optional<t_Ausgabe_Waermeuebertrager> TAusdruckTeilQuelle::waermeuebertrager() {
+    return ausgabeVon(tools ? tools->getWaermeuebertrager() : nullptr);
+}
+
+TAusdruckTeil ausdruckWaermeuebertrager() {
+    TAusdruckTeil a;
+    a.teil = WAERMEUEBERTRAGER;
+    a.baue = &baueAusQuelle<&TAusdruckQuelle::waermeuebertrager>;
+    a.abschnitte = [](const TRecPrint& c) {
+        TGedruckterTeil g;
+        g.eigenesBlatt = &c.waermeuebertrager;
+        return g;
+    };
+    return a;
 }

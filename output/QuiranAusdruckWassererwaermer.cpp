@@ -2,7 +2,9 @@
 
 #include "output/QuiranAusdruckXML.h"
 
-void TAusdruckXML::baueWassererwaermer1(const t_Ausgabe_Wassererwaermer& r) {
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     TArrElements1& c = FContent.wassererwaermer1.content1;
     TRecElements1 ergebnis;
     ergebnis.headline = titel(t(1030, "Wassererwärmer"));
@@ -33,7 +35,7 @@ void TAusdruckXML::baueWassererwaermer1(const t_Ausgabe_Wassererwaermer& r) {
     c.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 }
 
-void TAusdruckXML::baueWassererwaermer2(const t_Ausgabe_Wassererwaermer& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Wassererwaermer& r) {
     TRecWassererwaermer2& w = FContent.wassererwaermer2;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -55,4 +57,13 @@ void TAusdruckXML::baueWassererwaermer2(const t_Ausgabe_Wassererwaermer& r) {
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
     addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+}
+
+std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
+    return ausgabeVon(tools ? tools->getWassererwaermer() : nullptr);
+}
+
+TAusdruckTeil ausdruckWassererwaermer() {
+    return {WASSERERWAERMER, &baueAusQuelle<&TAusdruckQuelle::wassererwaermer>,
+            [](const TRecPrint& c) { return nurInhalt(c.wassererwaermer1, c.wassererwaermer2); }};
 }

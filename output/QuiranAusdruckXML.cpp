@@ -9,13 +9,6 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
-#include "modules/DruckerhoehungBerechnung.h"
-#include "modules/ErdwaermequelleBerechnung.h"
-#include "modules/NurEntgasungBerechnung.h"
-#include "modules/SolaranlageBerechnung.h"
-#include "modules/SystemkreisBerechnung.h"
-#include "modules/WaermeuebertragerBerechnung.h"
-#include "modules/WassererwaermerBerechnung.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -52,78 +45,18 @@ TAusdruckQuelle::~TAusdruckQuelle() = default;
 
 namespace {
 
-// Every printed part has its content rows; some add a filling-pressure table, the heating plant and the
-// geothermal source their generators and system besides.
-template <class R1, class R2> TGedruckterTeil nurInhalt(const R1& r1, const R2& r2) {
-    TGedruckterTeil g;
-    g.inhalt1 = &r1.content1;
-    g.titel = &r2.headline;
-    g.zeilen1 = &r2.content1;
-    return g;
-}
-
-template <class R1, class R2> TGedruckterTeil mitFuelldruck(const R1& r1, const R2& r2) {
-    TGedruckterTeil g = nurInhalt(r1, r2);
-    g.fuelldruck = &r1.fuelldruck;
-    g.fuelldruckTabelle = &r2.fuelldruck;
-    return g;
-}
-
-TGedruckterTeil mitErzeugern(const TRecHeizungsanlage1& r1, const TRecHeizungsanlage2& r2) {
-    TGedruckterTeil g = mitFuelldruck(r1, r2);
-    g.erzeuger = &r1.erzeuger;
-    g.system = &r1.system;
-    g.inhalt2 = &r1.content2;
-    g.erzeugerTabelle = &r2.erzeuger;
-    g.systemTabelle = &r2.system;
-    g.zeilen2 = &r2.content2;
-    return g;
+const TAusdruckTeil* ausdruckTeil(t_enumProgrammteil teil) {
+    for (const TAusdruckTeil& a : ausdruckTeile())
+        if (a.teil == teil)
+            return &a;
+    return nullptr;
 }
 
 } // namespace
 
 std::optional<TGedruckterTeil> gedruckterTeil(const TRecPrint& c, t_enumProgrammteil teil) {
-    switch (teil) {
-    case HEIZUNGSANLAGE:
-        return mitErzeugern(c.heizungsanlage1, c.heizungsanlage2);
-    case ERDWAERMEQUELLE: {
-        TGedruckterTeil g = mitErzeugern(c.erdwaerme1, c.erdwaerme2);
-        g.fuelldruckImXml = false;
-        return g;
-    }
-    case KALTWASSERNETZ: {
-        TGedruckterTeil g;
-        g.inhalt1 = &c.kaltwasser1.content1;
-        g.inhalt1MitBild = false;
-        g.erzeuger = &c.kaltwasser1.erzeuger;
-        g.inhalt2 = &c.kaltwasser1.content2;
-        g.fuelldruck = &c.kaltwasser1.fuelldruck;
-        g.titel = &c.kaltwasser2.headline;
-        g.erzeugerTabelle = &c.kaltwasser2.erzeuger;
-        g.zeilen1 = &c.kaltwasser2.content1;
-        g.fuelldruckTabelle = &c.kaltwasser2.fuelldruck;
-        return g;
-    }
-    case SOLARANLAGE:
-        return mitFuelldruck(c.solaranlage1, c.solaranlage2);
-    case SYSTEMKREIS:
-        return mitFuelldruck(c.systemkreis1, c.systemkreis2);
-    case NUR_ENTGASUNG:
-        return nurInhalt(c.entgasung1, c.entgasung2);
-    case WASSERERWAERMER:
-        return nurInhalt(c.wassererwaermer1, c.wassererwaermer2);
-    case DRUCKERHOEHUNG:
-        return nurInhalt(c.druckerhoehung1, c.druckerhoehung2);
-    case WAERMEUEBERTRAGER: {
-        TGedruckterTeil g;
-        g.eigenesBlatt = &c.waermeuebertrager;
-        return g;
-    }
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        break;
-    }
+    if (const TAusdruckTeil* a = ausdruckTeil(teil))
+        return a->abschnitte(c);
     return std::nullopt;
 }
 
@@ -148,70 +81,14 @@ t_Behaelternutzung behaelternutzung(TAusdehnungAuslegung& auslegung, bool forDS)
 
 TAusdruckTeilQuelle::TAusdruckTeilQuelle(TQuiranTools* tools) : tools(tools) {}
 
-std::optional<t_Ausgabe_Heizungsanlage> TAusdruckTeilQuelle::heizungsanlage() {
-    if (TAusdehnungBerechnung* m = tools ? tools->getHeizungsanlage() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_NurEntgasung> TAusdruckTeilQuelle::nurEntgasung() {
-    // A project of a build without the part's manager carries the part as it was stored.
-    if (auto* m = tools ? tools->getNurEntgasung() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Wassererwaermer> TAusdruckTeilQuelle::wassererwaermer() {
-    if (auto* m = tools ? tools->getWassererwaermer() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {
-    if (auto* m = tools ? tools->getSystemkreis() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
-    if (auto* m = tools ? tools->getKaltwassernetz() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<TRecAusgabeErdwaermequelle> TAusdruckTeilQuelle::erdwaermequelle() {
-    if (const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools))
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {
-    if (auto* m = tools ? tools->getDruckerhoehung() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {
-    if (auto* m = tools ? tools->getSolaranlage() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
-std::optional<t_Ausgabe_Waermeuebertrager> TAusdruckTeilQuelle::waermeuebertrager() {
-    if (auto* m = tools ? tools->getWaermeuebertrager() : nullptr)
-        return m->berechneAusgabedaten(false);
-    return std::nullopt;
-}
-
 std::optional<t_Behaelternutzung> TAusdruckTeilQuelle::behaelternutzung(t_enumProgrammteil teil,
                                                                         t_enumMagArt seite, bool forDS) {
     TAusdehnungAuslegung* auslegung = nullptr;
-    if (teil == HEIZUNGSANLAGE) {
-        if (TAusdehnungBerechnung* m = tools ? tools->getHeizungsanlage() : nullptr)
-            auslegung = m->getHeizungAuslegung(-1);
-    } else if (auto* m = dynamic_cast<TErgebnisTeil*>(tools ? tools->getProgrammteil(teil) : nullptr)) {
+    const TAusdruckTeil* a = ausdruckTeil(teil);
+    if (a && a->auslegung)
+        auslegung = a->auslegung(tools);
+    else if (auto* m = dynamic_cast<TErgebnisTeil*>(tools ? tools->getProgrammteil(teil) : nullptr))
         auslegung = m->getErgebnisAuslegung(seite == DRUCKSEITIG);
-    }
     if (!auslegung)
         return std::nullopt;
     return ::behaelternutzung(*auslegung, forDS);
@@ -462,48 +339,7 @@ void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wass
 // ---- The part's builder ---------------------------------------------------------------------------
 
 void TAusdruckXML::baueInhalt() {
-    switch (FGewaehlt) {
-    case HEIZUNGSANLAGE:
-        if (const auto r = quelle->heizungsanlage())
-            FAlternativ ? baueHeizungsanlage2(*r) : baueHeizungsanlage1(*r);
-        break;
-    case NUR_ENTGASUNG:
-        if (const auto r = quelle->nurEntgasung())
-            FAlternativ ? baueEntgasung2(*r) : baueEntgasung1(*r);
-        break;
-    case WASSERERWAERMER:
-        if (const auto r = quelle->wassererwaermer())
-            FAlternativ ? baueWassererwaermer2(*r) : baueWassererwaermer1(*r);
-        break;
-    case SYSTEMKREIS:
-        if (const auto r = quelle->systemkreis())
-            FAlternativ ? baueSystemkreis2(*r) : baueSystemkreis1(*r);
-        break;
-    case KALTWASSERNETZ:
-        if (const auto r = quelle->kaltwassernetz())
-            FAlternativ ? baueKaltwasser2(*r) : baueKaltwasser1(*r);
-        break;
-    case SOLARANLAGE:
-        if (const auto r = quelle->solaranlage())
-            FAlternativ ? baueSolaranlage2(*r) : baueSolaranlage1(*r);
-        break;
-    case DRUCKERHOEHUNG:
-        if (const auto r = quelle->druckerhoehung())
-            FAlternativ ? baueDruckerhoehung2(*r) : baueDruckerhoehung1(*r);
-        break;
-    case WAERMEUEBERTRAGER:
-        // One layout for both settings.
-        if (const auto r = quelle->waermeuebertrager())
-            baueWaermeuebertrager(*r);
-        break;
-    case ERDWAERMEQUELLE:
-        if (const auto r = quelle->erdwaermequelle())
-            FAlternativ ? baueErdwaerme2(*r) : baueErdwaerme1(*r);
-        break;
-    case AUSWAHL:
-    case SCHNELLAUSLEGUNG:
-    case PROJEKTVERWALTUNG:
-        // Header and footer only.
-        break;
-    }
+    // A selection without a printed part gets header and footer only.
+    if (const TAusdruckTeil* a = ausdruckTeil(FGewaehlt))
+        a->baue(*this, *quelle);
 }

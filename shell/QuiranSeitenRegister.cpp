@@ -10,88 +10,22 @@
 
 namespace {
 
-TSeitenZeile z(const char* klasse, int textId, const char* titel, bool experte = false,
-               bool ergebnis = false) {
-    return {QString::fromLatin1(klasse), {textId, QString::fromUtf8(titel)}, experte, ergebnis};
+// The selection list by position; the project pages, the shell's own, stand first.
+QMap<int, TProgrammteilInfo>& teileNachPosition() {
+    static QMap<int, TProgrammteilInfo> t = {
+        {0,
+         {PROJEKTVERWALTUNG,
+          3090,
+          QStringLiteral("Projektverwaltung"),
+          QString(),
+          true,
+          {seitenZeile("TfrmProjektverwaltungProjekt", 2229, "Project"),
+           seitenZeile("TfrmProjektverwaltungOrdner", 3169, "Projektordner")}}}};
+    return t;
 }
 
-QList<TSeitenZeile> heizungsErgebnis() {
-    return {z("TfrmHeizungsanlageErgebnisMain", 424, "Ergebnis", false, true),
-            z("TfrmMainAusgabe", 262, "Ausgabe", false, true)};
-}
-
-QList<TProgrammteilInfo> baueTabelle() {
-    const auto te = z("TfrmHeizungsanlageTemperaturen", 966, "Temperaturen", true);
-    const auto dr = z("TfrmHeizungsanlageDruecke", 365, "Drücke", true);
-    const auto an = z("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen", true);
-    const auto kt = z("TfrmKaltwassernetzTemperaturen", 966, "Temperaturen");
-    QList<TProgrammteilInfo> t;
-    t.append({PROJEKTVERWALTUNG,
-              3090,
-              QStringLiteral("Projektverwaltung"),
-              QString(),
-              true,
-              {z("TfrmProjektverwaltungProjekt", 2229, "Project"),
-               z("TfrmProjektverwaltungOrdner", 3169, "Projektordner")}});
-    t.append({HEIZUNGSANLAGE, 497, QStringLiteral("Heizungsanlage"), QStringLiteral("heizungsanlage"), false,
-              QList<TSeitenZeile>{te, dr, z("TfrmHeizungsanlageErzeuger", 1018, "Wärmeerzeuger"),
-                                  z("TfrmHeizungsanlageSystem", 956, "System/Netz"), an} +
-                  heizungsErgebnis()});
-    t.append({KALTWASSERNETZ, 559, QStringLiteral("Kalt-/Kühlwassernetz"), QStringLiteral("kaltwassernetz"),
-              false,
-              QList<TSeitenZeile>{kt, dr, z("TfrmKaltwassernetzErzeuger", 2858, "Cold generator"),
-                                  z("TfrmKaltwassernetzSystem", 955, "System"), an} +
-                  heizungsErgebnis()});
-    t.append({WASSERERWAERMER, 1030, QStringLiteral("Wassererwärmer"), QStringLiteral("wassererwaermer"),
-              false,
-              QList<TSeitenZeile>{z("TfrmWassererwaermerErwaermer", 1030, "Wassererwärmer"),
-                                  z("TfrmWassererwaermerTemperaturen", 966, "Temperaturen"),
-                                  z("TfrmWassererwaermerDruecke", 365, "Drücke"),
-                                  z("TfrmWassererwaermerAnforderungen", 2238, "Anforderungen")} +
-                  heizungsErgebnis()});
-    t.append({SOLARANLAGE, 929, QStringLiteral("Solaranlage"), QStringLiteral("solaranlage"), false,
-              QList<TSeitenZeile>{z("TfrmSolaranlageTemperaturen", 966, "Temperaturen"),
-                                  z("TfrmSolaranlageDruecke", 2224, "Drücke", true),
-                                  z("TfrmSolaranlageKollektoren", 3000, "Kollektoren"),
-                                  z("TfrmSolaranlageSystem", 955, "System"),
-                                  z("TfrmSolaranlageAnforderungen", 2238, "Anforderungen")} +
-                  heizungsErgebnis()});
-    t.append({ERDWAERMEQUELLE, 3353, QStringLiteral("Erdwärmequelle"), QStringLiteral("erdwaermequelle"),
-              false,
-              QList<TSeitenZeile>{kt, dr, z("TfrmErdwaermequelleWaermepumpen", 3358, "Wärmepumpen"),
-                                  z("TfrmErdwaermequelleSystem", 3390, "Wärmequellenanlage"), an} +
-                  heizungsErgebnis()});
-    t.append({SCHNELLAUSLEGUNG,
-              914,
-              QStringLiteral("Schnell-Auslegung"),
-              QStringLiteral("schnellauslegung"),
-              true,
-              {z("TfrmSchnellauslegungEingabe", 401, "Eingabe"),
-               z("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen"),
-               z("TfrmHeizungsanlageErgebnis", 424, "Ergebnis", false, true),
-               z("TfrmMainAusgabe", 262, "Ausgabe", false, true)}});
-    t.append({SYSTEMKREIS, 479, QStringLiteral("getr. Systemkreis"), QStringLiteral("systemkreis"), false,
-              QList<TSeitenZeile>{z("TfrmSystemkreisTemperaturen", 966, "Temperaturen"), dr,
-                                  z("TfrmSystemkreisWasserinhalte", 1035, "Wasserinhalte")} +
-                  heizungsErgebnis()});
-    t.append({DRUCKERHOEHUNG, 370, QStringLiteral("Druckerhöhungsanlage"), QStringLiteral("druckerhoehung"),
-              false,
-              QList<TSeitenZeile>{z("TfrmDruckerhoehungEingabe", 401, "Eingabe"),
-                                  z("TfrmDruckerhoehungDruecke", 365, "Drücke"),
-                                  z("TfrmDruckerhoehungAnforderungen", 2238, "Anforderungen")} +
-                  heizungsErgebnis()});
-    t.append({NUR_ENTGASUNG, 717, QStringLiteral("Nur Entgasung"), QStringLiteral("nurEntgasung"), false,
-              QList<TSeitenZeile>{z("TfrmNurEntgasungEingabe", 401, "Eingabe")} + heizungsErgebnis()});
-    t.append({WAERMEUEBERTRAGER,
-              2132,
-              QStringLiteral("Heat exchanger"),
-              QStringLiteral("waermeuebertrager"),
-              false,
-              {z("TfrmWaermeuebertragerEingabe_Halvix", 401, "Eingabe", true),
-               z("TfrmWaermeuebertragerErgebnis", 424, "Ergebnis", false, true),
-               z("TfrmMainAusgabe", 262, "Ausgabe", false, true)},
-              {3251, QStringLiteral("Die Berechnung der Wärmeübertrager konnte nicht geladen werden. Der "
-                                    "Programmteil kann nicht fortgeführt werden.")}});
+QList<TProgrammteilInfo>& tabelle() {
+    static QList<TProgrammteilInfo> t = teileNachPosition().values();
     return t;
 }
 
@@ -112,9 +46,16 @@ QList<TSprachfolge>& sprachfolgen() {
 
 } // namespace
 
+void registriereProgrammteil(int position, TProgrammteilInfo info) {
+    QMap<int, TProgrammteilInfo>& teile = teileNachPosition();
+    for (auto it = teile.begin(); it != teile.end();)
+        it = it->teil == info.teil ? teile.erase(it) : std::next(it);
+    teile.insert(position, std::move(info));
+    tabelle() = teile.values();
+}
+
 const QList<TProgrammteilInfo>& programmteilTabelle() {
-    static const QList<TProgrammteilInfo> t = baueTabelle();
-    return t;
+    return tabelle();
 }
 
 const TProgrammteilInfo* programmteilInfo(t_enumProgrammteil teil) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program parts, their page lists and the factories that build the pages. Page libraries register
-// a factory for their row; a row without one gets a placeholder page, so that the navigation never
-// names a page class of a later library.
+// The program parts, their page lists and the factories that build the pages. The page libraries put
+// their parts with their page lists into the selection list and register a factory for their rows; a
+// row without one gets a placeholder page, so that the navigation never names a part or a page class of
+// a later library.
 
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -33,6 +34,16 @@ struct TProgrammteilInfo {
     t_LocalizedString nichtVorbereitet{};
 };
 
+// A row of a page list.
+inline TSeitenZeile seitenZeile(const char* klasse, int textId, const char* titel, bool experte = false,
+                                bool ergebnis = false) {
+    return {QString::fromLatin1(klasse), {textId, QString::fromUtf8(titel)}, experte, ergebnis};
+}
+
+// Puts the part's row, with its page list, at position of the selection list (0 holds the project pages);
+// a part registered again takes its new row. The libraries that hold a part's pages register it before
+// their pages; the rows stay for the program's life.
+void registriereProgrammteil(int position, TProgrammteilInfo info);
 // The selection list in its order (index 0 the project pages, 6 the quick sizing; both hidden).
 const QList<TProgrammteilInfo>& programmteilTabelle();
 const TProgrammteilInfo* programmteilInfo(t_enumProgrammteil teil);

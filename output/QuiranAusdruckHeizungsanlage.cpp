@@ -1,9 +1,11 @@
 // The heating plant's printout content in the data-list and the datasheet layout.
 
 #include "output/QuiranAusdruckXML.h"
+
+#include "foundation/QuiranTools.h"
 #include "output/QuiranAusgabeHilfen.h"
 
-void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
     const QString bar = t(291, "bar");
     const QString grad = t(743, "°C");
@@ -72,7 +74,7 @@ void TAusdruckXML::baueHeizungsanlage1(const t_Ausgabe_Heizungsanlage& r) {
     h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
 }
 
-void TAusdruckXML::baueHeizungsanlage2(const t_Ausgabe_Heizungsanlage& r) {
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage2& h = FContent.heizungsanlage2;
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
@@ -168,4 +170,21 @@ void TAusdruckXML::baueHeizungsanlage2(const t_Ausgabe_Heizungsanlage& r) {
                          r.wasservorlageInh});
 
     h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+}
+
+std::optional<t_Ausgabe_Heizungsanlage> TAusdruckTeilQuelle::heizungsanlage() {
+    return ausgabeVon(tools ? tools->getHeizungsanlage() : nullptr);
+}
+
+TAusdruckTeil ausdruckHeizungsanlage() {
+    TAusdruckTeil a;
+    a.teil = HEIZUNGSANLAGE;
+    a.baue = &baueAusQuelle<&TAusdruckQuelle::heizungsanlage>;
+    a.abschnitte = [](const TRecPrint& c) { return mitErzeugern(c.heizungsanlage1, c.heizungsanlage2); };
+    // The heating plant shows the usage of its chosen sizing, whatever the side.
+    a.auslegung = [](TQuiranTools* tools) -> TAusdehnungAuslegung* {
+        TAusdehnungBerechnung* m = tools ? tools->getHeizungsanlage() : nullptr;
+        return m ? m->getHeizungAuslegung(-1) : nullptr;
+    };
+    return a;
 }

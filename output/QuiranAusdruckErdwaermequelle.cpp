@@ -1,0 +1,143 @@
+// The printout content of the geothermal source: built like the heating plant, with heat pumps as
+// generators.
+
+#include "output/QuiranAusdruckKaeltekreis.h"
+
+#include "modules/ErdwaermequelleBerechnung.h"
+
+template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
+    TRecErdwaerme1& e = FContent.erdwaerme1;
+    const QString barUe = t(291, "bar(ü)");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString kw = t(2304, "kW");
+    const QString l = t(2305, "l");
+    const QString mm = t(2309, "mm");
+
+    e.content1.append(empfehlungAbschnitt(t(3353, "Erdwärmequelle"), r.ergebnisBezeichnung, r.ergebnisArtNr));
+    e.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
+
+    // The data list has three cells per row: label, value and unit of each value; the formula symbols
+    // of the datasheet have no place in it.
+    TRecElements1 daten;
+    daten.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
+    addUnterueberschrift(daten.line, t(966, "Temperaturen"));
+    addContent1(daten.line, {t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad});
+    addContent1(daten.line, {t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad});
+    addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
+    addContent1(daten.line, {t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad});
+    addContent1(daten.line, {t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addContent1(daten.line, {t(1334, "Antifreeze"), n(r.frostschutz, 0), prozent});
+    addLeerzeile(daten.line);
+    addUnterueberschrift(daten.line, t(2224, "Drücke"));
+    addContent1(daten.line, {t(1507, "Static pressure"), n(r.statischerDruck, 1), barUe});
+    addContent1(daten.line,
+                {t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), barUe});
+    addContent1(daten.line,
+                {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
+    addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
+    addContent1(daten.line, {t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), barUe});
+    e.content1.append(daten);
+
+    e.erzeuger.headline = abschnitt(t(3358, "Wärmepumpen"));
+    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
+        const TRecAusgabeWaermepumpen& p = r.erzeugerDaten.at(i);
+        e.erzeuger.elements.append(
+            {{d(i + 1), p.typ, QString(), QString()},
+             {{QString(), t(1448, "Output"), n(p.leistung, 0), kw},
+              {QString(), t(3356, "Verdampferleistung"), n(p.verdampferleistung, 0), kw},
+              {QString(), t(1409, "Water content"), n(p.inhalt, 0), l}}});
+    }
+    addUnterueberschrift(e.erzeuger.sub, t(3064, "Gesamt"));
+    addContent1(e.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
+    addContent1(e.erzeuger.sub,
+                {t(3356, "Verdampferleistung"), n(r.erzeugerGesamt.verdampferleistung, 0), kw}, {}, FETT);
+    addContent1(e.erzeuger.sub, {t(1449, "Inhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
+
+    e.system.headline = abschnitt(t(3360, "Gewinnungssysteme"));
+    for (int i = 0; i < r.verbraucherDaten.size(); ++i) {
+        const TRecAusgabeGewinnsystem& s = r.verbraucherDaten.at(i);
+        e.system.elements.append({{d(i + 1), s.typ, QString(), QString()},
+                                  {{QString(), t(3359, "Rohrlänge"), n(s.rohrlaenge, 0), t(2777, "m")},
+                                   {QString(), t(1409, "Water content"), n(s.inhalt, 0), l}}});
+    }
+    addContent1(e.system.sub, {t(954, "Total"), n(r.verbraucherGesamt.inhalt, 0), l});
+    addContent1(e.system.sub, {t(937, "Other"), n(r.sonstiges, 0), l});
+    addContent1(e.system.sub, {t(233, "Installation contents"), n(r.anlageninhalt, 0), l});
+    addContent1(e.system.sub, {t(3361, "Wärmepumpeninhalte"), n(r.erzeugerGesamt.inhalt, 0), l});
+    addContent1(e.system.sub, {t(475, "Total content"), n(r.gesamtinhalt, 0), l});
+
+    TRecElements1 anforderungen;
+    anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
+    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
+    addContent1(anforderungen.line, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
+    addContent1(anforderungen.line, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    e.content2.append(anforderungen);
+
+    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+}
+
+template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
+    TRecErdwaerme2& e = FContent.erdwaerme2;
+    const QString prozent = t(2846, "%");
+
+    e.headline = abschnitt(t(3357, "Daten der Erdwärmequellenanlage"));
+    TArrErzeugerElement2 pumpen;
+    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
+        const TRecAusgabeWaermepumpen& p = r.erzeugerDaten.at(i);
+        pumpen.append({{d(i + 1), p.typ, n(p.leistung, 1), n(p.verdampferleistung, 1), n(p.inhalt, 0),
+                        p.adlKlein, p.adlGross},
+                       false});
+    }
+    const TRecAusgabeWaermepumpen& g = r.erzeugerGesamt;
+    e.erzeuger = {
+        erzeugerKopf({QString(), t(3358, "Wärmepumpen"), t(1448, "Output"), t(3356, "Verdampferleistung"),
+                      t(1409, "Water content"), t(740, "Expansion pipe"), QString()},
+                     {t(2779, "No."), t(1774, "Type"), t(2780, "[in kW]"), t(2780, "[in kW]"),
+                      t(2781, "[in litre]"), t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")}),
+        pumpen,
+        {{{QString(), t(954, "Total"), n(g.leistung, 1), n(g.verdampferleistung, 1), n(g.inhalt, 0),
+           g.adlKlein, g.adlGross},
+          true}}};
+
+    TArrContent2& c = e.content1;
+    kaeltekreisZeilen2(c, r);
+
+    const TRecAusgabeGewinnsystem& v = r.verbraucherGesamt;
+    TArrSystemElement2 kreise;
+    for (int i = 0; i < r.verbraucherDaten.size(); ++i) {
+        const TRecAusgabeGewinnsystem& s = r.verbraucherDaten.at(i);
+        kreise.append(
+            {{QStringLiteral("%1. %2").arg(d(i + 1), s.typ), n(s.rohrlaenge, 0), n(s.inhalt, 0)}, false});
+    }
+    e.system = {{{{t(3360, "Gewinnungssysteme"), t(3359, "Rohrlänge"), t(1409, "Water content")}, true},
+                 {{t(1774, "Type"), t(3363, "[in m]"), t(2781, "[in litre]")}, true}},
+                kreise,
+                {{{t(954, "Total"), n(v.rohrlaenge, 0), n(v.inhalt, 0)}, true}},
+                {{{t(937, "Other"), QString(), n(r.sonstiges, 0)}, false}},
+                {{{t(233, "Installation contents"), QString(), n(r.anlageninhalt, 0)}, true},
+                 {{t(3361, "Wärmepumpeninhalte"), QString(), n(r.erzeugerGesamt.inhalt, 0)}, false}},
+                {{{t(475, "Total content"), QString(), n(r.gesamtinhalt, 0)}, true}}};
+
+    addContent2(e.content2, {t(870, "Water reserve"), QString(), n(r.wasservorlageGewP, 1), prozent});
+    wasservorlageZeilen(e.content2, false,
+                        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+
+    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+}
+
+std::optional<TRecAusgabeErdwaermequelle> TAusdruckTeilQuelle::erdwaermequelle() {
+    return ausgabeVon(erdwaermequelleDesProjekts(tools));
+}
+
+TAusdruckTeil ausdruckErdwaermequelle() {
+    TAusdruckTeil a;
+    a.teil = ERDWAERMEQUELLE;
+    a.baue = &baueAusQuelle<&TAusdruckQuelle::erdwaermequelle>;
+    a.abschnitte = [](const TRecPrint& c) {
+        TGedruckterTeil g = mitErzeugern(c.erdwaerme1, c.erdwaerme2);
+        g.fuelldruckImXml = false;
+        return g;
+    };
+    return a;
+}

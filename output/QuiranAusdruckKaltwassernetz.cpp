@@ -1,0 +1,118 @@
+// The printout content of the chilled- or cooling-water network: built like the heating plant, with
+// chillers as generators.
+
+#include "output/QuiranAusdruckKaeltekreis.h"
+
+#include "foundation/QuiranTools.h"
+
+template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
+    TRecKaltwasser1& k = FContent.kaltwasser1;
+    const QString bar = t(291, "bar");
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    const QString mm = t(2309, "mm");
+
+    TRecElements1 ergebnis =
+        empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
+    if (FForDS) {
+        addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
+        addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
+    } else {
+        addContent1(ergebnis.line, {t(1415, "Vordruck"), n(r.mindestbetriebsdruck, 1), bar});
+        addContent1(ergebnis.line, {t(1510, "Enddruck"), n(r.anlagenenddruck, 1), bar});
+    }
+    k.content1.append(ergebnis);
+    k.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
+
+    TRecElements1 vorgaben;
+    vorgaben.headline = abschnitt(t(3063, "Vorgaben"));
+    addUnterueberschrift(vorgaben.line, t(966, "Temperaturen"));
+    addUnterueberschrift(vorgaben.line,
+                         QStringLiteral("%1 %2").arg(t(1326, "Auslegung nach"), t(3042, "DIN EN")));
+    addContent1(vorgaben.line, {t(1010, "Vorlauftemperatur"), n(r.vorlauftemperatur, 1), grad});
+    addContent1(vorgaben.line, {t(1318, "Rücklauftemperatur"), n(r.ruecklauftemperatur, 1), grad});
+    addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
+    addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
+    addLeerzeile(vorgaben.line);
+    druckvorgabenZeilen(vorgaben.line, {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck,
+                                        r.ansprechdruckSV, r.anlagenenddruck});
+    k.content1.append(vorgaben);
+
+    k.erzeuger = erzeugerAbschnitt1(t(2742, "Kältemaschine"), t(1033, "Wasserinhalt"), r.erzeugerDaten,
+                                    r.erzeugerGesamt, r.einzelabsicherungStr);
+
+    TRecElements1 anforderungen;
+    anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
+    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
+    addContent1(anforderungen.line, {t(629, "max Höhe"), n(r.aufstellhoeheMax, 0), mm});
+    addContent1(anforderungen.line, {t(627, "max Durchmesser"), n(r.durchmesserMax, 0), mm});
+    k.content2.append(anforderungen);
+
+    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
+}
+
+template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
+    TRecKaltwasser2& k = FContent.kaltwasser2;
+    const QString prozent = t(2846, "%");
+    const QString liter = t(2305, "Liter");
+
+    k.headline = abschnitt(t(853, "Data of the chilled/cooling water system"));
+    TArrErzeugerElement2 kaeltemaschinen;
+    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
+        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
+        kaeltemaschinen.append(
+            {{d(i + 1), e.typ, QString(), n(e.leistung, 0), n(e.inhalt, 0), e.adlKlein, e.adlGross}, false});
+    }
+    const t_AusgabeErzeugerdaten& g = r.erzeugerGesamt;
+    k.erzeuger = {
+        erzeugerKopf({QString(), t(565, "Cooling machine/Cooling tower no."), QString(), t(1448, "Output"),
+                      t(1409, "Water content"), t(740, "Expansion pipe"), QString()},
+                     {t(2779, "No."), t(1774, "Type"), QString(), t(2780, "[in kW]"), t(2781, "[in litre]"),
+                      t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")}),
+        kaeltemaschinen,
+        {{{QString(), t(954, "Total"), QString(), n(g.leistung, 0), n(g.inhalt, 0), g.adlKlein, g.adlGross},
+          true}}};
+
+    TArrContent2& c = k.content1;
+    kaeltekreisZeilen2(c, r);
+    addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
+    addContent2(c, {t(1035, "Water contents"), QString(), QString(), QString()}, {}, UNTERSTRICHEN);
+    addContent2(c, {t(589, "Fan coil/ Consumer"), QString(), n(r.kuehlregister, 0), liter});
+    addContent2(c, {t(894, "Pipe circuit"), QString(), n(r.rohrnetz, 0), liter});
+    addContent2(c, {t(1550, "Pipelines"), QString(), n(r.fernleitungen, 0), liter});
+    addContent2(c, {t(1520, "Buffer tank"), QString(), n(r.pufferspeicher, 0), liter});
+    addContent2(c, {t(1519, "Other"), QString(), n(r.sonstiges, 0), liter});
+    addContent2(
+        c, {t(733, "System water content (incl. cooling machines)"), QString(), n(r.gesamtinhalt, 0), liter});
+    addContent2(c, {t(741, "Expansion volume"), QString(), n(r.ausdehnungsvolumen, 0), liter});
+    addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
+    addContent2(c, {t(870, "Water reserve"), QString(), n(r.wasservorlageGewP, 1), prozent});
+    wasservorlageZeilen(c, r.ds,
+                        {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
+
+    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
+}
+
+std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {
+    return ausgabeVon(tools ? tools->getKaltwassernetz() : nullptr);
+}
+
+TAusdruckTeil ausdruckKaltwassernetz() {
+    TAusdruckTeil a;
+    a.teil = KALTWASSERNETZ;
+    a.baue = &baueAusQuelle<&TAusdruckQuelle::kaltwassernetz>;
+    a.abschnitte = [](const TRecPrint& c) {
+        TGedruckterTeil g;
+        g.inhalt1 = &c.kaltwasser1.content1;
+        g.inhalt1MitBild = false;
+        g.erzeuger = &c.kaltwasser1.erzeuger;
+        g.inhalt2 = &c.kaltwasser1.content2;
+        g.fuelldruck = &c.kaltwasser1.fuelldruck;
+        g.titel = &c.kaltwasser2.headline;
+        g.erzeugerTabelle = &c.kaltwasser2.erzeuger;
+        g.zeilen1 = &c.kaltwasser2.content1;
+        g.fuelldruckTabelle = &c.kaltwasser2.fuelldruck;
+        return g;
+    };
+    return a;
+}
