@@ -3,9 +3,6 @@
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating_pages/HeizungsErgebnisBasis.h"
-#include "shell/QuiranKnopf.h"
-#include "shell/QuiranStandardForm.h"
-#include "shell/wndQuiranMainProduktinfos.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -187,7 +184,7 @@ bool TMainDsAlternativen::setzeKennlinienWMF(QPainter* canvas, const QColor& col
 // ---------------------------------------------------------------------------------------------------
 // Dialog
 
-TfrmMainDSAlternative::TfrmMainDSAlternative(QWidget* AOwner) : TQuiranModalForm(AOwner, true) {
+TfrmMainDSAlternative::TfrmMainDSAlternative(QWidget* AOwner) : TAlternativenDialog(AOwner) {
     setObjectName(QStringLiteral("TfrmMainDSAlternative"));
 }
 
@@ -235,13 +232,6 @@ void TfrmMainDSAlternative::initFormularGroesse() {
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 345, 500, 135);
-    const auto knopf = [](QWidget* parent, const char* name, const QRect& r) {
-        auto* b = new TQuiranKnopf(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        b->setAutoDefault(false);
-        return b;
-    };
     btnMagKleiner = knopf(Panel1, "btnMagKleiner", QRect(0, 0, 150, 25));
     btnMagGroesser = knopf(Panel1, "btnMagGroesser", QRect(160, 0, 150, 25));
     btnWeniger = knopf(Panel1, "btnWeniger", QRect(0, 32, 150, 25));
@@ -252,11 +242,15 @@ void TfrmMainDSAlternative::initFormularGroesse() {
     btnProduktinfo = knopf(Panel1, "btnProduktinfo", QRect(330, 40, 150, 32));
     btnQuiran4Ergebnis = knopf(this, "btnQuiran4Ergebnis", QRect(693, 345, 176, 50));
 
-    for (QPushButton* b : {btnMagKleiner, btnMagGroesser, btnWeniger, btnMehr, btnZusaetzlich,
-                           btnMagAlternativgroesse, btnGrundauswahl})
-        connect(b, &QPushButton::clicked, this, [this, b] { actionGefaesseDSs(b, false); });
-    connect(btnProduktinfo, &QPushButton::clicked, this, [this] { btnProduktinfoClick(); });
-    connect(btnQuiran4Ergebnis, &QPushButton::clicked, this, [this] { btnQuiran4ErgebnisClick(); });
+    using M = TMainDsAlternativen;
+    gefaessKnopf(btnMagKleiner, &M::setGefaessKleiner);
+    gefaessKnopf(btnMagGroesser, &M::setGefaessGroesser);
+    gefaessKnopf(btnWeniger, &M::setGefaessWeniger);
+    gefaessKnopf(btnMehr, &M::setGefaessMehr);
+    gefaessKnopf(btnZusaetzlich, &M::setGefaessZusaetzlich);
+    gefaessKnopf(btnMagAlternativgroesse, &M::setGefeassAlternativeGroesse);
+    gefaessKnopf(btnGrundauswahl, [](M& m, bool) { return m.setGefaessGrundauswahl(); });
+    verbindeKnoepfe();
 }
 
 void TfrmMainDSAlternative::initTranslation() {
@@ -265,16 +259,9 @@ void TfrmMainDSAlternative::initTranslation() {
     setWindowTitle(titel);
     setHeadline(titel);
     gboDSTypen->setTitle(getLocalizedText(1774, QStringLiteral("Typ")));
-    btnGrundauswahl->setText(getLocalizedText(484, QStringLiteral("Grundauswahl")));
-    btnProduktinfo->setText(getLocalizedText(817, QStringLiteral("Produktinfo")));
-    btnMagKleiner->setText(getLocalizedText(470, QStringLiteral("Gefäß kleiner")));
-    btnMehr->setText(getLocalizedText(639, QStringLiteral("mehr Gefäße")));
-    btnMagGroesser->setText(getLocalizedText(469, QStringLiteral("Gefäß größer")));
-    btnWeniger->setText(getLocalizedText(1040, QStringLiteral("weniger Gefäße")));
-    btnZusaetzlich->setText(getLocalizedText(1056, QStringLiteral("zusätzliches Gefäß")));
+    uebersetzeKnoepfe();
     gboGefaesse->setTitle(getLocalizedText(3214, QStringLiteral("Gefäße")));
-    btnQuiran4Ergebnis->setText(getLocalizedText(3215, QStringLiteral("Quiran4-Ergebnis wiederherstellen")));
-    if (dsAlternativen) {
+    if (modell) {
         baueStationsliste();
         aktualisiereAnzeige(false);
     }
@@ -283,9 +270,9 @@ void TfrmMainDSAlternative::initTranslation() {
 void TfrmMainDSAlternative::fillInhalt(t_enumProgrammteil programmteil, TAusdehnungAuslegung* auslegung,
                                        const t_quiran4Ergebnis& q4) {
     FormCreate();
-    dsAlternativen = std::make_unique<TMainDsAlternativen>(programmteil, auslegung, q4, getToolsInstance());
+    modell = std::make_unique<TMainDsAlternativen>(programmteil, auslegung, q4, getToolsInstance());
     addWheelControl(scxDsListe);
-    btnQuiran4Ergebnis->setVisible(dsAlternativen->canQuiran4Ergebnis());
+    btnQuiran4Ergebnis->setVisible(modell->canQuiran4Ergebnis());
     nichtsVeraendern = true;
     baueStationsliste();
     waehleStationAusModell();
@@ -300,7 +287,7 @@ void TfrmMainDSAlternative::baueStationsliste() {
     lstRboDssPumpe.clear();
     lstRboDssKompressor.clear();
     lstLblDss.clear();
-    if (!dsAlternativen)
+    if (!modell)
         return;
     const bool vorher = nichtsVeraendern;
     nichtsVeraendern = true;
@@ -329,15 +316,15 @@ void TfrmMainDSAlternative::baueStationsliste() {
         liste.append(r);
         y = r->geometry().bottom() + 5;
     };
-    if (dsAlternativen->isDSPumpenVisible()) {
+    if (modell->isDSPumpenVisible()) {
         ueberschrift(getLocalizedText(3092, QStringLiteral("Pumpendruckhaltung")));
-        for (int i = 0; i < dsAlternativen->countDSPumpen(); ++i)
-            station(dsAlternativen->getDSPumpeBezeichnung(i), lstRboDssPumpe);
+        for (int i = 0; i < modell->countDSPumpen(); ++i)
+            station(modell->getDSPumpeBezeichnung(i), lstRboDssPumpe);
     }
-    if (dsAlternativen->isDSKompressorenVisible()) {
+    if (modell->isDSKompressorenVisible()) {
         ueberschrift(getLocalizedText(583, QStringLiteral("Kompressordruckhaltung")));
-        for (int i = 0; i < dsAlternativen->countDSKompressoren(); ++i)
-            station(dsAlternativen->getDSKompressorBezeichnung(i), lstRboDssKompressor);
+        for (int i = 0; i < modell->countDSKompressoren(); ++i)
+            station(modell->getDSKompressorBezeichnung(i), lstRboDssKompressor);
     }
     pnlListe->resize(scxDsListe->width() - 20, y);
     waehleStationAusModell();
@@ -345,41 +332,40 @@ void TfrmMainDSAlternative::baueStationsliste() {
 }
 
 void TfrmMainDSAlternative::waehleStationAusModell() {
-    if (!dsAlternativen)
+    if (!modell)
         return;
     const bool vorher = nichtsVeraendern;
     nichtsVeraendern = true;
-    const QList<QRadioButton*>& liste =
-        dsAlternativen->getCheckedPumpe() ? lstRboDssPumpe : lstRboDssKompressor;
-    const int i = dsAlternativen->getCheckedIndex();
+    const QList<QRadioButton*>& liste = modell->getCheckedPumpe() ? lstRboDssPumpe : lstRboDssKompressor;
+    const int i = modell->getCheckedIndex();
     if (i >= 0 && i < liste.size())
         liste.at(i)->setChecked(true);
     nichtsVeraendern = vorher;
 }
 
 void TfrmMainDSAlternative::aktualisiereAnzeige(bool mitBild) {
-    if (!dsAlternativen)
+    if (!modell)
         return;
-    lblGrundgefaess->setText(dsAlternativen->getGrundgefaessBezeichnung());
-    lblFolgegefaess->setText(dsAlternativen->getFolgegefaessBezeichnung());
+    lblGrundgefaess->setText(modell->getGrundgefaessBezeichnung());
+    lblFolgegefaess->setText(modell->getFolgegefaessBezeichnung());
     if (mitBild) {
         QPixmap bild(imgKennfeld->size());
         bild.fill(Qt::white);
         QPainter p(&bild);
-        dsAlternativen->setzeKennlinienWMF(&p, Qt::white, bild.width(), bild.height(),
-                                           QString(STANDARD_SCHRIFT), Qt::black);
+        modell->setzeKennlinienWMF(&p, Qt::white, bild.width(), bild.height(), QString(STANDARD_SCHRIFT),
+                                   Qt::black);
         p.end();
         imgKennfeld->setPixmap(bild);
     }
     const QString text = getLocalizedText(3266, QStringLiteral("alternative Gefäßgröße"));
-    const bool alternative = dsAlternativen->isGefaessAlternative();
+    const bool alternative = modell->isGefaessAlternative();
     btnMagAlternativgroesse->setEnabled(alternative);
     btnMagAlternativgroesse->setText(
-        alternative ? QStringLiteral("%1 (%2)").arg(text, dsAlternativen->getGefaessAlternative()) : text);
+        alternative ? QStringLiteral("%1 (%2)").arg(text, modell->getGefaessAlternative()) : text);
 }
 
 void TfrmMainDSAlternative::actionAuswahlDS(bool permissionIfNecessary) {
-    if (nichtsVeraendern || !dsAlternativen)
+    if (nichtsVeraendern || !modell)
         return;
     int index = -1;
     bool pumpe = true;
@@ -392,7 +378,7 @@ void TfrmMainDSAlternative::actionAuswahlDS(bool permissionIfNecessary) {
             if (lstRboDssKompressor.at(i)->isChecked())
                 index = i;
     }
-    t_DialogueForPermission d = dsAlternativen->setCheckedIndex(index, pumpe, permissionIfNecessary);
+    t_DialogueForPermission d = modell->setCheckedIndex(index, pumpe, permissionIfNecessary);
     if (d.haveToShow && !d.isItJustAMessage) {
         // Asked before the station is taken: with the answer, taken or left as the sizing holds it.
         if (!suppressDialogues && TQuiranStandardForm::attrRequiresAuthorization(d)) {
@@ -404,60 +390,6 @@ void TfrmMainDSAlternative::actionAuswahlDS(bool permissionIfNecessary) {
     // The sizing may keep its kind of station; the list shows what it holds.
     waehleStationAusModell();
     aktualisiereAnzeige(true);
-    if (!suppressDialogues)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
-}
-
-void TfrmMainDSAlternative::actionGefaesseDSs(QObject* Sender, bool permissionIfNecessary) {
-    if (!dsAlternativen)
-        return;
-    TMainDsAlternativen& m = *dsAlternativen;
-    t_DialogueForPermission d = keinDialog;
-    {
-        TSanduhr sanduhr;
-        if (Sender == btnMagKleiner)
-            d = m.setGefaessKleiner(permissionIfNecessary);
-        else if (Sender == btnMagGroesser)
-            d = m.setGefaessGroesser(permissionIfNecessary);
-        else if (Sender == btnZusaetzlich)
-            d = m.setGefaessZusaetzlich(permissionIfNecessary);
-        else if (Sender == btnWeniger)
-            d = m.setGefaessWeniger(permissionIfNecessary);
-        else if (Sender == btnMehr)
-            d = m.setGefaessMehr(permissionIfNecessary);
-        else if (Sender == btnGrundauswahl)
-            d = m.setGefaessGrundauswahl();
-        else if (Sender == btnMagAlternativgroesse)
-            d = m.setGefeassAlternativeGroesse(permissionIfNecessary);
-    }
-    if (suppressDialogues)
-        return;
-    if (!permissionIfNecessary && TQuiranStandardForm::attrRequiresAuthorization(d)) {
-        actionGefaesseDSs(Sender, true);
-        return;
-    }
-    if (permissionIfNecessary && d.haveToShow)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
-    TQuiranStandardForm::setFocusOnObject(Sender);
-    aktualisiereAnzeige(false);
-}
-
-void TfrmMainDSAlternative::btnProduktinfoClick() {
-    if (dsAlternativen)
-        TfrmMainProduktinfos::openProduktinfos(dsAlternativen->makeProduktinfoList(), this);
-}
-
-void TfrmMainDSAlternative::btnQuiran4ErgebnisClick() {
-    if (!dsAlternativen)
-        return;
-    dsAlternativen->setQuiran4Ergebnis(true);
-    btnOKClick();
-}
-
-void TfrmMainDSAlternative::uebernehmeEingaben() {
-    if (!dsAlternativen)
-        return;
-    t_DialogueForPermission d = dsAlternativen->closeWithOK();
     if (!suppressDialogues)
         TQuiranStandardForm::attrRequiresAuthorization(d);
 }

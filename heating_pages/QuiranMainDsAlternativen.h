@@ -9,14 +9,11 @@
 #include "foundation/QuiranArtikelliste.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranProgrammteil.h"
-#include "shell/QuiranModalForm.h"
-
-#include <memory>
+#include "heating_pages/AlternativenDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QPainter;
-class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TAusdehnungAuslegung;
@@ -77,7 +74,7 @@ private:
     bool quiran4Auslegen = false;
 };
 
-class TfrmMainDSAlternative : public TQuiranModalForm {
+class TfrmMainDSAlternative : public TAlternativenDialog<TMainDsAlternativen> {
     Q_OBJECT
 public:
     explicit TfrmMainDSAlternative(QWidget* AOwner);
@@ -92,10 +89,9 @@ public:
     void fillInhalt(t_enumProgrammteil programmteil, TAusdehnungAuslegung* auslegung,
                     const t_quiran4Ergebnis& quiran4Ergebnis);
     void actionAuswahlDS(bool permissionIfNecessary = false);
-    void actionGefaesseDSs(QObject* Sender, bool permissionIfNecessary);
-    void btnProduktinfoClick();
-    void btnQuiran4ErgebnisClick();
-    TMainDsAlternativen* getModell() const { return dsAlternativen.get(); }
+    void actionGefaesseDSs(QObject* Sender, bool permissionIfNecessary) {
+        aendereGefaesse(Sender, permissionIfNecessary);
+    }
     const QList<QRadioButton*>& getPumpen() const { return lstRboDssPumpe; }
     const QList<QRadioButton*>& getKompressoren() const { return lstRboDssKompressor; }
 
@@ -105,27 +101,18 @@ public:
     QLabel* lblGrundgefaess = nullptr;
     QLabel* lblFolgegefaess = nullptr;
     QLabel* imgKennfeld = nullptr;
-    QPushButton* btnMagKleiner = nullptr;
-    QPushButton* btnWeniger = nullptr;
-    QPushButton* btnMagGroesser = nullptr;
-    QPushButton* btnMehr = nullptr;
-    QPushButton* btnZusaetzlich = nullptr;
     QPushButton* btnMagAlternativgroesse = nullptr;
-    QPushButton* btnGrundauswahl = nullptr;
-    QPushButton* btnProduktinfo = nullptr;
-    QPushButton* btnQuiran4Ergebnis = nullptr;
 
 protected:
     void initFormularGroesse() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override;
+    void zeigeGeaenderteGefaesse() override { aktualisiereAnzeige(false); }
 
 private:
     void baueStationsliste();
     void waehleStationAusModell();
     void aktualisiereAnzeige(bool mitBild);
 
-    std::unique_ptr<TMainDsAlternativen> dsAlternativen;
     QList<QRadioButton*> lstRboDssPumpe;
     QList<QRadioButton*> lstRboDssKompressor;
     QList<QLabel*> lstLblDss;

@@ -3,9 +3,6 @@
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating_pages/HeizungsErgebnisBasis.h"
-#include "shell/QuiranKnopf.h"
-#include "shell/QuiranStandardForm.h"
-#include "shell/wndQuiranMainProduktinfos.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -146,7 +143,7 @@ t_DialogueForPermission TMainMagAlternativen::closeWithOK() {
 // ---------------------------------------------------------------------------------------------------
 // Dialog
 
-TfrmMainMAGAlternative::TfrmMainMAGAlternative(QWidget* AOwner) : TQuiranModalForm(AOwner, true) {
+TfrmMainMAGAlternative::TfrmMainMAGAlternative(QWidget* AOwner) : TAlternativenDialog(AOwner) {
     setObjectName(QStringLiteral("TfrmMainMAGAlternative"));
 }
 
@@ -170,13 +167,6 @@ void TfrmMainMAGAlternative::initFormularGroesse() {
     lviMAGs->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     lviMAGs->setAlternatingRowColors(true);
 
-    const auto knopf = [](QWidget* parent, const char* name, const QRect& r) {
-        auto* b = new TQuiranKnopf(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        b->setAutoDefault(false);
-        return b;
-    };
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(10, 232, 330, 114);
@@ -189,11 +179,14 @@ void TfrmMainMAGAlternative::initFormularGroesse() {
     btnProduktinfo = knopf(this, "btnProduktinfo", QRect(356, 280, 150, 32));
     btnQuiran4Ergebnis = knopf(this, "btnQuiran4Ergebnis", QRect(770, 240, 200, 50));
 
-    for (QPushButton* b :
-         {btnMagKleiner, btnMagGroesser, btnWeniger, btnMehr, btnZusaetzlich, btnGrundauswahl})
-        connect(b, &QPushButton::clicked, this, [this, b] { actionMAGs(b, false); });
-    connect(btnProduktinfo, &QPushButton::clicked, this, [this] { btnProduktinfoClick(); });
-    connect(btnQuiran4Ergebnis, &QPushButton::clicked, this, [this] { btnQuiran4ErgebnisClick(); });
+    using M = TMainMagAlternativen;
+    gefaessKnopf(btnMagKleiner, &M::setGefaessKleiner);
+    gefaessKnopf(btnMagGroesser, &M::setGefaessGroesser);
+    gefaessKnopf(btnWeniger, &M::setGefaessWeniger);
+    gefaessKnopf(btnMehr, &M::setGefaessMehr);
+    gefaessKnopf(btnZusaetzlich, [](M& m, bool) { return m.setGefaessZuesaetzlich(); });
+    gefaessKnopf(btnGrundauswahl, [](M& m, bool) { return m.setGefaessGrundauswahl(); });
+    verbindeKnoepfe();
     connect(lviMAGs, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int spalte) {
         if (spalte == 0)
             lviMAGsChange(item);
@@ -216,27 +209,20 @@ void TfrmMainMAGAlternative::initTranslation() {
                               getLocalizedText(521, QStringLiteral("Höhe")),
                               getLocalizedText(391, QStringLiteral("Durchmesser")),
                               getLocalizedText(1609, QStringLiteral("Anschluß"))});
-    btnGrundauswahl->setText(getLocalizedText(484, QStringLiteral("Grundauswahl")));
-    btnProduktinfo->setText(getLocalizedText(817, QStringLiteral("Produktinfo")));
-    btnMagKleiner->setText(getLocalizedText(470, QStringLiteral("Gefäß kleiner")));
-    btnMehr->setText(getLocalizedText(639, QStringLiteral("mehr Gefäße")));
-    btnMagGroesser->setText(getLocalizedText(469, QStringLiteral("Gefäß größer")));
-    btnWeniger->setText(getLocalizedText(1040, QStringLiteral("weniger Gefäße")));
-    btnZusaetzlich->setText(getLocalizedText(1056, QStringLiteral("zusätzliches Gefäß")));
+    uebersetzeKnoepfe();
     GroupBox1->setTitle(getLocalizedText(207, QStringLiteral("Markierte Lösung ändern")));
-    btnQuiran4Ergebnis->setText(getLocalizedText(3215, QStringLiteral("Quiran4-Ergebnis wiederherstellen")));
-    if (magAlternativen)
+    if (modell)
         fuelleListe();
 }
 
 void TfrmMainMAGAlternative::fillInhalt(TAusdehnungAuslegung* auslegung, const t_quiran4Ergebnis& q4) {
     FormCreate();
-    magAlternativen = std::make_unique<TMainMagAlternativen>(getToolsInstance(), auslegung, q4);
-    btnQuiran4Ergebnis->setVisible(magAlternativen->canQuiran4Ergebnis());
+    modell = std::make_unique<TMainMagAlternativen>(getToolsInstance(), auslegung, q4);
+    btnQuiran4Ergebnis->setVisible(modell->canQuiran4Ergebnis());
     changeHaken = true;
     nichtsVeraendern = true;
     fuelleListe();
-    if (QTreeWidgetItem* z = lviMAGs->topLevelItem(magAlternativen->getGewaehltIndex())) {
+    if (QTreeWidgetItem* z = lviMAGs->topLevelItem(modell->getGewaehltIndex())) {
         lviMAGs->setCurrentItem(z);
         z->setSelected(true);
     }
@@ -249,7 +235,7 @@ void TfrmMainMAGAlternative::fuelleListe() {
     nichtsVeraendern = true;
     const int gewaehlt = lviMAGs->currentItem() ? lviMAGs->indexOfTopLevelItem(lviMAGs->currentItem()) : -1;
     lviMAGs->clear();
-    for (int i = 0; i < magAlternativen->countMAGs(); ++i) {
+    for (int i = 0; i < modell->countMAGs(); ++i) {
         auto* z = new QTreeWidgetItem(lviMAGs);
         z->setFlags(z->flags() | Qt::ItemIsUserCheckable);
         schreibeZeile(i);
@@ -263,11 +249,11 @@ void TfrmMainMAGAlternative::fuelleListe() {
 
 void TfrmMainMAGAlternative::schreibeZeile(int i) {
     QTreeWidgetItem* z = lviMAGs->topLevelItem(i);
-    if (!z || !magAlternativen)
+    if (!z || !modell)
         return;
     const bool vorher = nichtsVeraendern;
     nichtsVeraendern = true;
-    const t_QuiranMagDetails d = magAlternativen->getMagElement(i);
+    const t_QuiranMagDetails d = modell->getMagElement(i);
     const QString liter = getLocalizedText(2305, QStringLiteral("l"));
     const QString mm = getLocalizedText(2309, QStringLiteral("mm"));
     z->setCheckState(0, d.Gewaehlt ? Qt::Checked : Qt::Unchecked);
@@ -286,19 +272,19 @@ void TfrmMainMAGAlternative::schreibeZeile(int i) {
 }
 
 void TfrmMainMAGAlternative::lviMAGsSelectItem() {
-    if (nichtsVeraendern || !magAlternativen)
+    if (nichtsVeraendern || !modell)
         return;
     const QList<QTreeWidgetItem*> gewaehlt = lviMAGs->selectedItems();
     if (gewaehlt.isEmpty())
         return;
     const int index = lviMAGs->indexOfTopLevelItem(gewaehlt.first());
-    magAlternativen->setGewaehltIndex(index, true);
+    modell->setGewaehltIndex(index, true);
     if (!changeHaken && gewaehlt.first()->checkState(0) != Qt::Checked)
         gewaehlt.first()->setCheckState(0, Qt::Checked);
 }
 
 void TfrmMainMAGAlternative::lviMAGsChange(QTreeWidgetItem* item) {
-    if (nichtsVeraendern || !magAlternativen || !item)
+    if (nichtsVeraendern || !modell || !item)
         return;
     nichtsVeraendern = true;
     if (item->checkState(0) == Qt::Checked) {
@@ -308,7 +294,7 @@ void TfrmMainMAGAlternative::lviMAGsChange(QTreeWidgetItem* item) {
         if (changeHaken) {
             lviMAGs->setCurrentItem(item);
             item->setSelected(true);
-            magAlternativen->setGewaehltIndex(lviMAGs->indexOfTopLevelItem(item), true);
+            modell->setGewaehltIndex(lviMAGs->indexOfTopLevelItem(item), true);
         }
     } else {
         // One line is always the chosen one.
@@ -322,66 +308,17 @@ void TfrmMainMAGAlternative::lviMAGsChange(QTreeWidgetItem* item) {
     for (int i = 0; i < lviMAGs->topLevelItemCount() && erster < 0; ++i)
         if (lviMAGs->topLevelItem(i)->checkState(0) == Qt::Checked)
             erster = i;
-    t_DialogueForPermission d = magAlternativen->setCheckedIndex(erster, true);
+    t_DialogueForPermission d = modell->setCheckedIndex(erster, true);
     nichtsVeraendern = false;
     if (!suppressDialogues)
         TQuiranStandardForm::attrRequiresAuthorization(d);
 }
 
-void TfrmMainMAGAlternative::actionMAGs(QObject* Sender, bool permissionIfNecessary) {
-    if (!magAlternativen)
-        return;
-    TMainMagAlternativen& m = *magAlternativen;
-    t_DialogueForPermission d = keinDialog;
-    {
-        TSanduhr sanduhr;
-        if (Sender == btnMagKleiner)
-            d = m.setGefaessKleiner(permissionIfNecessary);
-        else if (Sender == btnMagGroesser)
-            d = m.setGefaessGroesser(permissionIfNecessary);
-        else if (Sender == btnWeniger)
-            d = m.setGefaessWeniger(permissionIfNecessary);
-        else if (Sender == btnMehr)
-            d = m.setGefaessMehr(permissionIfNecessary);
-        else if (Sender == btnZusaetzlich)
-            d = m.setGefaessZuesaetzlich();
-        else if (Sender == btnGrundauswahl)
-            d = m.setGefaessGrundauswahl();
-    }
-    if (suppressDialogues)
-        return;
-    if (!permissionIfNecessary && TQuiranStandardForm::attrRequiresAuthorization(d)) {
-        actionMAGs(Sender, true);
-        return;
-    }
-    if (permissionIfNecessary && d.haveToShow)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
-    TQuiranStandardForm::setFocusOnObject(Sender);
-    // The solution's vessels changed; the list shows them again.
+void TfrmMainMAGAlternative::zeigeGeaenderteGefaesse() {
     for (int i = 0; i < lviMAGs->topLevelItemCount(); ++i)
         schreibeZeile(i);
     if (lviMAGs->isEnabled() && lviMAGs->isVisible())
         lviMAGs->setFocus();
-}
-
-void TfrmMainMAGAlternative::btnProduktinfoClick() {
-    if (magAlternativen)
-        TfrmMainProduktinfos::openProduktinfos(magAlternativen->makeProduktinfoList(), this);
-}
-
-void TfrmMainMAGAlternative::btnQuiran4ErgebnisClick() {
-    if (!magAlternativen)
-        return;
-    magAlternativen->setQuiran4Ergebnis(true);
-    btnOKClick();
-}
-
-void TfrmMainMAGAlternative::uebernehmeEingaben() {
-    if (!magAlternativen)
-        return;
-    t_DialogueForPermission d = magAlternativen->closeWithOK();
-    if (!suppressDialogues)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
 }
 
 bool TfrmMainMAGAlternative::openMagAlternativen(TAusdehnungAuslegung* auslegung,

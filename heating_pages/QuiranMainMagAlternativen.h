@@ -8,12 +8,9 @@
 #include "foundation/QuiranArtikelliste.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranProgrammteil.h"
-#include "shell/QuiranModalForm.h"
-
-#include <memory>
+#include "heating_pages/AlternativenDialog.h"
 
 class QGroupBox;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TAusdehnungAuslegung;
@@ -71,7 +68,7 @@ private:
     int aktGewaehlt = 0;
 };
 
-class TfrmMainMAGAlternative : public TQuiranModalForm {
+class TfrmMainMAGAlternative : public TAlternativenDialog<TMainMagAlternativen> {
     Q_OBJECT
 public:
     explicit TfrmMainMAGAlternative(QWidget* AOwner);
@@ -82,26 +79,18 @@ public:
                                     QWidget* AOwner);
 
     void fillInhalt(TAusdehnungAuslegung* auslegung, const t_quiran4Ergebnis& quiran4Ergebnis);
-    void actionMAGs(QObject* Sender, bool permissionIfNecessary);
-    void btnProduktinfoClick();
-    void btnQuiran4ErgebnisClick();
-    TMainMagAlternativen* getModell() const { return magAlternativen.get(); }
+    void actionMAGs(QObject* Sender, bool permissionIfNecessary) {
+        aendereGefaesse(Sender, permissionIfNecessary);
+    }
 
     QTreeWidget* lviMAGs = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QPushButton* btnMagKleiner = nullptr;
-    QPushButton* btnWeniger = nullptr;
-    QPushButton* btnMagGroesser = nullptr;
-    QPushButton* btnMehr = nullptr;
-    QPushButton* btnZusaetzlich = nullptr;
-    QPushButton* btnGrundauswahl = nullptr;
-    QPushButton* btnProduktinfo = nullptr;
-    QPushButton* btnQuiran4Ergebnis = nullptr;
 
 protected:
     void initFormularGroesse() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override;
+    // The solution's vessels changed; the list shows them again.
+    void zeigeGeaenderteGefaesse() override;
 
 private:
     void fuelleListe();
@@ -109,6 +98,5 @@ private:
     void lviMAGsChange(QTreeWidgetItem* item);
     void lviMAGsSelectItem();
 
-    std::unique_ptr<TMainMagAlternativen> magAlternativen;
     bool changeHaken = true;
 };

@@ -23,15 +23,7 @@ void TRohrlistenDialog::initFormularGroesse() {
     lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 6, 230, 21);
     edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(250, 6, 121, 21), etFloat, 0);
     lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 376, 6, 80, 21);
-    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
-        t_DialogueForPermission d;
-        if (eingaben->uebernimm(control, false, d)) {
-            TQuiranStandardForm::attrRequiresAuthorization(d);
-            if (d.isItJustAMessage)
-                TQuiranStandardForm::setFocusOnObject(control);
-        }
-        zeigeGesamtinhalt();
-    });
+    eingaben = dialogBindungen(this, [this] { zeigeGesamtinhalt(); });
     // A typed total stands for the computed one until a pipe changes.
     eingaben->bindeZahl(
         edtGesamtinhalt, [this] { return gesamtInhalt; },

@@ -30,9 +30,7 @@ const t_LocalizedString ERZEUGER_TYPEN[] = {
 };
 
 const t_LocalizedString TEXT_ERZEUGER{1018, QStringLiteral("Wärmeerzeuger")};
-const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
-const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
 
 } // namespace
@@ -43,22 +41,21 @@ const t_LocalizedString TEXT_BEKANNT{297, QStringLiteral("bekannt")};
 TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AOwner)
     : TInhaltsZeile(AOwner, 435, 122, {2779, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeugerElement"));
-    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    kopfTyp(50, 185);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
-    for (QLabel* l : {lblLeistungVal, lblInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLeistungVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kopfInhalt(330, 85);
 
     baueTyp(DETAIL_EDIT_X, 16, 270);
-    lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
-    edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
-    lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
+    std::tie(lblLeistung, edtLeistungVal, lblEinhLeistung) =
+        zahlZeile({"lblLeistung", "edtLeistungVal", "lblEinhLeistung"}, DETAIL_EDIT_X, 44, etInteger, 0)
+            .teile();
     baueInhalt(DETAIL_EDIT_X, 70);
-    baueInhaltBekannt(QRect(DETAIL_EDIT_X + 130, 70, 140, 21));
-    lblPrimaertemperatur = neuesLabel(pnlDetails, "lblPrimaertemperatur", 10, 96, DETAIL_EDIT_X - 15, 21);
-    edtPrimaertemperaturVal =
-        neueZahl(pnlDetails, "edtPrimaertemperaturVal", QRect(DETAIL_EDIT_X, 96, 70, 21), etFloat, 0);
-    lblEinhPrimaertemperatur = neuesLabel(pnlDetails, "lblEinhPrimaertemperatur", DETAIL_EDIT_X + 75, 99);
+    baueInhaltBekannt(QRect(DETAIL_EDIT_X + 130, 70, 140, 21), TEXT_BEKANNT);
+    std::tie(lblPrimaertemperatur, edtPrimaertemperaturVal, lblEinhPrimaertemperatur) =
+        zahlZeile({"lblPrimaertemperatur", "edtPrimaertemperaturVal", "lblEinhPrimaertemperatur"},
+                  DETAIL_EDIT_X, 96, etFloat, 0)
+            .teile();
     detailHoeheGanz = pnlDetails->height();
 
     fokusBeiKlick({{lblTypVal, cboTyp}, {lblLeistungVal, edtLeistungVal}, {lblInhaltVal, edtInhaltVal}});
@@ -93,12 +90,9 @@ TfrmHeizungsanlageErzeugerElement::TfrmHeizungsanlageErzeugerElement(QWidget* AO
 void TfrmHeizungsanlageErzeugerElement::initTranslation() {
     // Refilled without a change handler and with the element's type shown again at once.
     fuelleAuswahl(cboTyp, QList<t_LocalizedString>(std::begin(ERZEUGER_TYPEN), std::end(ERZEUGER_TYPEN)));
-    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    uebersetzeInhalt();
     lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
     lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
-    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
     lblPrimaertemperatur->setText(getLocalizedText(812, QStringLiteral("Primärtemperatur")));
     lblEinhPrimaertemperatur->setText(getLocalizedText(743, QStringLiteral("°C")));
     for (QLabel* l : {lblEinhLeistung, lblEinhInhalt, lblEinhPrimaertemperatur})
@@ -144,23 +138,24 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
                           },
                           &TAusdehnungErzeuger::deleteErzeugerElement}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErzeuger"));
-    resize(400, 342);
     showStandardImg = false;
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
-    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 215));
+    baueSeite(215);
 
-    baueErgebnis(50);
-    std::tie(lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtLeistung", "lblErzGesamtLeistungVal",
-                        "lblErzEinhGesamtLeistung", 4)
-            .teile();
-    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
-                        25)
-            .teile();
-    bauePufferspeicher(58);
+    baueSummen(50,
+               {{{"lblErzGesamtLeistung", "lblErzGesamtLeistungVal", "lblErzEinhGesamtLeistung"},
+                 {1310, QStringLiteral("Gesamtleistung")},
+                 EINHEIT_KW,
+                 [](const TAusdehnungErzeuger& e) { return zahlAnzeige(e.gesamtLeistung(), 0); }},
+                {{"lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt"},
+                 {1346, QStringLiteral("Gesamtinhalt")},
+                 EINHEIT_LITER,
+                 [](const TAusdehnungErzeuger& e) { return zahlAnzeige(e.gesamtInhalt(0, true), 0); }}},
+               false);
+    lblErzGesamtLeistungVal = summe(0).wert;
+    lblErzGesamtInhaltVal = summe(1).wert;
+    bauePufferspeicher(58, {1520, QStringLiteral("Pufferspeicher")});
 
-    pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 100));
+    baueZusatz(100);
     chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
     chkErzEinzelabsicherung->setObjectName(QStringLiteral("chkErzEinzelabsicherung"));
     chkErzEinzelabsicherung->setGeometry(10, 8, 350, 20);
@@ -200,11 +195,13 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
                    &TAusdehnungSystem::setPufferspeicher, TUebernahme::Immer);
 
     hilfe = new THilfetexte(this, false);
-    hilfe->setze({lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung},
+    const TSummenZeile& leistung = summe(0);
+    const TSummenZeile& inhalt = summe(1);
+    hilfe->setze({leistung.caption, leistung.wert, leistung.einheit},
                  {{1672, QStringLiteral("Gesamtleistung")},
                   {1083, QStringLiteral("Summe der Wärmeerzeugereinzelleistungen")},
                   {}});
-    hilfe->setze({lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt},
+    hilfe->setze({inhalt.caption, inhalt.wert, inhalt.einheit},
                  {{475, QStringLiteral("Gesamtinhalt")},
                   {1082, QStringLiteral("Summe der Wärmeerzeugerwasserinhalte")},
                   {}});
@@ -219,57 +216,25 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schr
 }
 
 void TfrmHeizungsanlageErzeuger::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_ERZEUGER);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    lblErzGesamtLeistung->setText(getLocalizedText(1310, QStringLiteral("Gesamtleistung")));
-    lblErzEinhGesamtLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
-    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    lblPufferspeicher->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
-    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+    uebersetzeListe();
     chkErzEinzelabsicherung->setText(getLocalizedText(1653, QStringLiteral("Einzelabsicherung")));
     chkP70Loesung->setText(getLocalizedText(1484, QStringLiteral("70%-Lösung")));
     lblEntspannungstoepfeVermeiden->setText(getLocalizedText(
         434, QStringLiteral("Entspannungstöpfe am Sicherheitsventil der Wärmeerzeuger vermeiden "
                             "wenn dies möglich ist.")));
-    frmRadGridTable->initTranslation();
 }
 
-void TfrmHeizungsanlageErzeuger::aktualisiereSeite(bool mitListe) {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    if (!h)
-        return;
-    if (mitListe)
-        zeigeElemente();
-    const TAusdehnungErzeuger* e = h->getErzeuger();
-    zeigeGebundeneWerte();
-    lblErzGesamtLeistungVal->setText(zahlAnzeige(e->gesamtLeistung(), 0));
-    lblErzGesamtInhaltVal->setText(zahlAnzeige(e->gesamtInhalt(0, true), 0));
-    const bool entspannung = e->isEntspannungstopfVisible();
+void TfrmHeizungsanlageErzeuger::zeigeZusatz(const TAusdehnungErzeuger& e) {
+    const bool entspannung = e.isEntspannungstopfVisible();
     chkEntspannungstoepfeVermeiden->setEnabled(entspannung);
     pnlEntspannungstoepfeVermeiden->setVisible(entspannung);
     const QWidget* letzte =
         entspannung ? pnlEntspannungstoepfeVermeiden : static_cast<QWidget*>(chkP70Loesung);
     pnlZusatz->resize(pnlZusatz->width(), letzte->y() + letzte->height() + 5 + (isFirstShow() ? 0 : 1));
-    chkP70Loesung->setEnabled(e->isP70LoesungMoeglich());
-    aenderePanelHoehe();
+    chkP70Loesung->setEnabled(e.isP70LoesungMoeglich());
     drawPageImage();
 }
 
 void TfrmHeizungsanlageErzeuger::zeichneBild(QPainter& canvas, QRect& clientRect) {
     heizungsanlage()->zeichneEntwurf(&canvas, clientRect);
-}
-
-void TfrmHeizungsanlageErzeuger::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow()) {
-        for (QWidget* p : {pnlErgebnis, pnlZusatz, pnlPufferspeicher})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-        pnlZusatz->resize(pnlBottom->width(), pnlZusatz->height());
-    }
-    ueberpruefeEinheitPos(lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung);
-    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
-    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
-    zeigeElemente();
 }

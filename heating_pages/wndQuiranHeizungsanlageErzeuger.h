@@ -44,7 +44,6 @@ public:
                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                bool withExpertenmodus);
 
-    void showForm() override;
     void initTranslation() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 4;
@@ -58,12 +57,7 @@ public:
 
 private:
     void zeichneBild(QPainter& canvas, QRect& clientRect) override;
-    void aktualisiereSeite(bool mitListe) override;
+    void zeigeZusatz(const TAusdehnungErzeuger& e) override;
 
-    QWidget* pnlZusatz = nullptr;
-    QLabel* lblErzGesamtLeistung = nullptr;
-    QLabel* lblErzEinhGesamtLeistung = nullptr;
-    QLabel* lblErzGesamtInhalt = nullptr;
-    QLabel* lblErzEinhGesamtInhalt = nullptr;
     QLabel* lblEntspannungstoepfeVermeiden = nullptr;
 };

@@ -148,15 +148,7 @@ void TfrmSolaranlageSystemFernleitungen::initFormularGroesse() {
     lblGesamt = neuesLabel(pnlGesamt, "lblGesamt", 10, 4, 170, 21);
     edtGesamtinhalt = neueZahl(pnlGesamt, "edtGesamtinhalt", QRect(190, 4, 110, 21), etFloat, 0);
     lblEinhGesamt = neuesLabel(pnlGesamt, "lblEinhGesamt", 305, 4, 70, 21);
-    eingaben = new TQuiranEingabeBindungen(this, [this](QObject* control) {
-        t_DialogueForPermission d;
-        if (eingaben->uebernimm(control, false, d)) {
-            TQuiranStandardForm::attrRequiresAuthorization(d);
-            if (d.isItJustAMessage)
-                TQuiranStandardForm::setFocusOnObject(control);
-        }
-        aktualisiereDialog(false);
-    });
+    eingaben = dialogBindungen(this, [this] { aktualisiereDialog(false); });
     eingaben->bindeZahl(
         edtGesamtinhalt, [this] { return rohrleitungsInhalt; },
         [this](double wert, bool) { return setzeGesamtinhalt(wert); }, TUebernahme::Immer);

@@ -30,9 +30,9 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpenElement"));
     lblHeizleistungVal = kopfLabel("lblHeizleistungVal", 50, 105, TEXT_HEIZLEISTUNG);
     lblVerdampferleistungVal = kopfLabel("lblVerdampferleistungVal", 160, 140, TEXT_VERDAMPFERLEISTUNG);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 305, 100, TEXT_INHALT);
-    for (QLabel* l : {lblHeizleistungVal, lblVerdampferleistungVal, lblInhaltVal})
+    for (QLabel* l : {lblHeizleistungVal, lblVerdampferleistungVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kopfInhalt(305, 100);
 
     const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y, int stellen,
                               QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
@@ -51,7 +51,7 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
     zeile("lblVerdampferleistung", "edtVerdampferleistung", "lblEinhVerdampferleistung", 70, 1,
           lblVerdampferleistung, edtVerdampferleistung, lblEinhVerdampferleistung);
     zeile("lblInhalt", "edtInhaltVal", "lblEinhInhalt", 96, 0, lblInhalt, edtInhaltVal, lblEinhInhalt);
-    baueInhaltBekannt(QRect(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21));
+    baueInhaltBekannt(QRect(DETAIL_EDIT_X + EDIT_BREITE + 50, 96, 100, 21), TEXT_BEKANNT);
 
     fokusBeiKlick({{lblHeizleistungVal, edtHeizleistungVal},
                    {lblVerdampferleistungVal, edtVerdampferleistung},
@@ -83,11 +83,9 @@ void TfrmErdwaermequelleWaermepumpenElement::initTranslation() {
     lblHeizleistung->setText(getLocalizedTextRec(TEXT_HEIZLEISTUNG));
     lblVerdampferleistung->setText(getLocalizedTextRec(TEXT_VERDAMPFERLEISTUNG));
     lblLeistungskennzahl->setText(getLocalizedTextRec(TEXT_LEISTUNGSKENNZAHL));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
     lblEinhHeizleistung->setText(getLocalizedTextRec(EINHEIT_KW));
     lblEinhVerdampferleistung->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    chkInhaltBekannt->setText(getLocalizedTextRec(TEXT_BEKANNT));
+    uebersetzeInhalt();
     // Only the width follows the text: the height keeps the unit on the line of its edit.
     for (QLabel* l : {lblEinhHeizleistung, lblEinhVerdampferleistung, lblEinhInhalt})
         l->resize(l->sizeHint().width(), l->height());
@@ -140,24 +138,26 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
            },
            &TErdwaermequelleWaermepumpen::deletePumpe}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpen"));
-    resize(400, 342);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
-    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 74));
+    baueSeite(74);
 
-    baueErgebnis(72);
-    std::tie(lblGesamtHeizKw, lblGesamtHeizKwVal, lblEinhGesamtHeizKw) =
-        neueSummenZeile(pnlErgebnis, "lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw", 4)
-            .teile();
-    std::tie(lblGesamtVerdampferKw, lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw) =
-        neueSummenZeile(pnlErgebnis, "lblGesamtVerdampferKw", "lblGesamtVerdampferKwVal",
-                        "lblEinhGesamtVerdampferKw", 25)
-            .teile();
-    std::tie(lblGesamtInhalt, lblGesamtInhaltVal, lblEinhGesamtInhalt) =
-        neueSummenZeile(pnlErgebnis, "lblGesamtInhalt", "lblGesamtInhaltVal", "lblEinhGesamtInhalt", 46)
-            .teile();
-    QFont fett = pnlErgebnis->font();
-    fett.setBold(true);
-    pnlErgebnis->setFont(fett);
+    using W = TErdwaermequelleWaermepumpen;
+    baueSummen(72,
+               {{{"lblGesamtHeizKw", "lblGesamtHeizKwVal", "lblEinhGesamtHeizKw"},
+                 {3365, QStringLiteral("Gesamtheizleistung")},
+                 EINHEIT_KW,
+                 [](const W& w) { return zahlAnzeige(w.gesamtHeizleistung(-1), 1); }},
+                {{"lblGesamtVerdampferKw", "lblGesamtVerdampferKwVal", "lblEinhGesamtVerdampferKw"},
+                 {3366, QStringLiteral("Gesamtverdampferleistung")},
+                 EINHEIT_KW,
+                 [](const W& w) { return zahlAnzeige(w.gesamtVerdampferleistung(-1), 1); }},
+                {{"lblGesamtInhalt", "lblGesamtInhaltVal", "lblEinhGesamtInhalt"},
+                 {1346, QStringLiteral("Gesamtinhalt")},
+                 EINHEIT_LITER,
+                 [](const W& w) { return zahlAnzeige(w.gesamtInhalt(0), 0); }}},
+               true);
+    lblGesamtHeizKwVal = summe(0).wert;
+    lblGesamtVerdampferKwVal = summe(1).wert;
+    lblGesamtInhaltVal = summe(2).wert;
 
     // The source keeps at least one heat pump.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
@@ -169,36 +169,5 @@ TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner
 }
 
 void TfrmErdwaermequelleWaermepumpen::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_WAERMEPUMPEN);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    lblGesamtHeizKw->setText(getLocalizedText(3365, QStringLiteral("Gesamtheizleistung")));
-    lblGesamtVerdampferKw->setText(getLocalizedText(3366, QStringLiteral("Gesamtverdampferleistung")));
-    lblGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
-    lblEinhGesamtHeizKw->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblEinhGesamtVerdampferKw->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    frmRadGridTable->initTranslation();
-}
-
-void TfrmErdwaermequelleWaermepumpen::aktualisiereSeite(bool mitListe) {
-    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    if (!w)
-        return;
-    if (mitListe)
-        zeigeElemente();
-    lblGesamtHeizKwVal->setText(zahlAnzeige(w->gesamtHeizleistung(-1), 1));
-    lblGesamtVerdampferKwVal->setText(zahlAnzeige(w->gesamtVerdampferleistung(-1), 1));
-    lblGesamtInhaltVal->setText(zahlAnzeige(w->gesamtInhalt(0), 0));
-    aenderePanelHoehe();
-}
-
-void TfrmErdwaermequelleWaermepumpen::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlErgebnis, FARBE_RAHMEN, true, false, false);
-    ueberpruefeEinheitPos(lblGesamtHeizKwVal, lblEinhGesamtHeizKw);
-    ueberpruefeEinheitPos(lblGesamtVerdampferKwVal, lblEinhGesamtVerdampferKw);
-    ueberpruefeEinheitPos(lblGesamtInhaltVal, lblEinhGesamtInhalt);
-    zeigeElemente();
+    uebersetzeListe();
 }

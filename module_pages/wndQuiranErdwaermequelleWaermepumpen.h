@@ -46,7 +46,6 @@ public:
                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                     bool withExpertenmodus);
 
-    void showForm() override;
     void initTranslation() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 9;
@@ -54,14 +53,4 @@ public:
     QLabel* lblGesamtHeizKwVal = nullptr;
     QLabel* lblGesamtVerdampferKwVal = nullptr;
     QLabel* lblGesamtInhaltVal = nullptr;
-
-private:
-    void aktualisiereSeite(bool mitListe) override;
-
-    QLabel* lblGesamtHeizKw = nullptr;
-    QLabel* lblEinhGesamtHeizKw = nullptr;
-    QLabel* lblGesamtVerdampferKw = nullptr;
-    QLabel* lblEinhGesamtVerdampferKw = nullptr;
-    QLabel* lblGesamtInhalt = nullptr;
-    QLabel* lblEinhGesamtInhalt = nullptr;
 };

@@ -16,9 +16,7 @@
 namespace {
 
 const t_LocalizedString TEXT_KAELTEERZEUGER{2858, QStringLiteral("Kälteerzeuger")};
-const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
-const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_NR{2884, QStringLiteral("Nr")};
 const t_LocalizedString TEXT_EINZELABSICHERUNG{1653, QStringLiteral("Einzelabsicherung")};
 
@@ -44,16 +42,15 @@ TKaltwassernetzSystem* systemDesNetzes() {
 TfrmKaltwassernetzErzeugerElement::TfrmKaltwassernetzErzeugerElement(QWidget* AOwner)
     : TInhaltsZeile(AOwner, 435, 100, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeugerElement"));
-    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    kopfTyp(50, 185);
     lblLeistungVal = kopfLabel("lblLeistungVal", 240, 85, TEXT_LEISTUNG);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 330, 85, TEXT_INHALT);
-    for (QLabel* l : {lblLeistungVal, lblInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLeistungVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kopfInhalt(330, 85);
 
     baueTyp(DETAIL_EDIT_X, 16, 270);
-    lblLeistung = neuesLabel(pnlDetails, "lblLeistung", 10, 44, DETAIL_EDIT_X - 15, 21);
-    edtLeistungVal = neueZahl(pnlDetails, "edtLeistungVal", QRect(DETAIL_EDIT_X, 44, 70, 21), etInteger, 0);
-    lblEinhLeistung = neuesLabel(pnlDetails, "lblEinhLeistung", DETAIL_EDIT_X + 75, 47);
+    std::tie(lblLeistung, edtLeistungVal, lblEinhLeistung) =
+        zahlZeile({"lblLeistung", "edtLeistungVal", "lblEinhLeistung"}, DETAIL_EDIT_X, 44, etInteger, 0)
+            .teile();
     baueInhalt(DETAIL_EDIT_X, 70);
     fokusBeiKlick({{lblTypVal, cboTyp}, {lblLeistungVal, edtLeistungVal}, {lblInhaltVal, edtInhaltVal}});
 
@@ -83,11 +80,9 @@ void TfrmKaltwassernetzErzeugerElement::initTranslation() {
     cboTyp->clear();
     for (int typ = 0; typ < ANZAHL_KALTWASSER_ERZEUGERTYPEN; ++typ)
         cboTyp->addItem(getLocalizedTextRec(kaltwasserErzeugertypText(typ)));
-    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    uebersetzeInhalt();
     lblLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
     lblEinhLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
-    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
     for (QLabel* l : {lblEinhLeistung, lblEinhInhalt})
         l->adjustSize();
     bindungen().zeigeWert(cboTyp);
@@ -123,26 +118,23 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
            },
            &TKaltwassernetzErzeuger::deleteErzeugerElement}) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzErzeuger"));
-    resize(400, 342);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
-    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 140));
+    baueSeite(140);
 
-    baueErgebnis(50);
-    std::tie(lblErzGesamtLeistung, lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtLeistung", "lblErzGesamtLeistungVal",
-                        "lblErzEinhGesamtLeistung", 4)
-            .teile();
-    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
-                        25)
-            .teile();
-    QFont fett = pnlErgebnis->font();
-    fett.setBold(true);
-    pnlErgebnis->setFont(fett);
+    baueSummen(50,
+               {{{"lblErzGesamtLeistung", "lblErzGesamtLeistungVal", "lblErzEinhGesamtLeistung"},
+                 {1310, QStringLiteral("Gesamtleistung")},
+                 EINHEIT_KW,
+                 [](const TKaltwassernetzErzeuger& e) { return zahlAnzeige(e.gesamtLeistung(), 0); }},
+                {{"lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt"},
+                 {1346, QStringLiteral("Gesamtinhalt")},
+                 EINHEIT_LITER,
+                 [](const TKaltwassernetzErzeuger& e) { return zahlAnzeige(e.gesamtInhalt(0), 0); }}},
+               true);
+    lblErzGesamtLeistungVal = summe(0).wert;
+    lblErzGesamtInhaltVal = summe(1).wert;
+    bauePufferspeicher(58, {857, QStringLiteral("Pufferspeicher")});
 
-    bauePufferspeicher(58);
-
-    pnlZusatz = neuesPanel(pnlBottom, "pnlZusatz", QRect(0, 101, 380, 36));
+    baueZusatz(36);
     chkErzEinzelabsicherung = new QCheckBox(pnlZusatz);
     chkErzEinzelabsicherung->setObjectName(QStringLiteral("chkErzEinzelabsicherung"));
     chkErzEinzelabsicherung->setGeometry(10, 8, 350, 20);
@@ -175,44 +167,10 @@ TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schr
 }
 
 void TfrmKaltwassernetzErzeuger::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_KAELTEERZEUGER);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    lblErzGesamtLeistung->setText(getLocalizedText(1310, QStringLiteral("Gesamtleistung")));
-    lblErzEinhGesamtLeistung->setText(getLocalizedTextRec(EINHEIT_KW));
-    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
-    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    lblPufferspeicher->setText(getLocalizedText(857, QStringLiteral("Pufferspeicher")));
-    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+    uebersetzeListe();
     chkErzEinzelabsicherung->setText(getLocalizedTextRec(TEXT_EINZELABSICHERUNG));
-    frmRadGridTable->initTranslation();
-}
-
-void TfrmKaltwassernetzErzeuger::aktualisiereSeite(bool mitListe) {
-    const TKaltwassernetzErzeuger* e = erzeuger();
-    if (!e)
-        return;
-    if (mitListe)
-        zeigeElemente();
-    zeigeGebundeneWerte();
-    lblErzGesamtLeistungVal->setText(zahlAnzeige(e->gesamtLeistung(), 0));
-    lblErzGesamtInhaltVal->setText(zahlAnzeige(e->gesamtInhalt(0), 0));
-    aenderePanelHoehe();
 }
 
 bool TfrmKaltwassernetzErzeuger::hatModell() const {
     return erzeuger() != nullptr && systemDesNetzes() != nullptr;
-}
-
-void TfrmKaltwassernetzErzeuger::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow()) {
-        for (QWidget* p : {pnlErgebnis, pnlZusatz, pnlPufferspeicher})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-        pnlZusatz->resize(pnlBottom->width(), pnlZusatz->height());
-    }
-    ueberpruefeEinheitPos(lblErzGesamtLeistungVal, lblErzEinhGesamtLeistung);
-    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
-    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
-    zeigeElemente();
 }

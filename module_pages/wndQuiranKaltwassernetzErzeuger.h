@@ -38,7 +38,6 @@ public:
                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                bool withExpertenmodus);
 
-    void showForm() override;
     void initTranslation() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 8;
@@ -49,11 +48,4 @@ public:
 
 private:
     bool hatModell() const override;
-    void aktualisiereSeite(bool mitListe) override;
-
-    QWidget* pnlZusatz = nullptr;
-    QLabel* lblErzGesamtLeistung = nullptr;
-    QLabel* lblErzEinhGesamtLeistung = nullptr;
-    QLabel* lblErzGesamtInhalt = nullptr;
-    QLabel* lblErzEinhGesamtInhalt = nullptr;
 };

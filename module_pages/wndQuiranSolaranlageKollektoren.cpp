@@ -14,9 +14,7 @@
 namespace {
 
 const t_LocalizedString TEXT_KOLLEKTOREN{3000, QStringLiteral("Kollektoren")};
-const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_FLAECHE{580, QStringLiteral("Collector surface")};
-const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 
 constexpr int DETAIL_X = 150;
 
@@ -28,19 +26,18 @@ constexpr int DETAIL_X = 150;
 TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AOwner)
     : TInhaltsZeile(AOwner, 435, 100, {2884, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektorenElement"));
-    lblTypVal = kopfLabel("lblTypVal", 50, 185, TEXT_TYP);
+    kopfTyp(50, 185);
     lblKollektorflaecheVal = kopfLabel("lblKollektorflaecheVal", 240, 95, TEXT_FLAECHE);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 340, 70, TEXT_INHALT);
-    for (QLabel* l : {lblKollektorflaecheVal, lblInhaltVal})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblKollektorflaecheVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kopfInhalt(340, 70);
 
     baueTyp(DETAIL_X, 18, 250);
-    lblKollektorflaeche = neuesLabel(pnlDetails, "lblKollektorflaeche", 10, 46, DETAIL_X - 15, 21);
-    edtKollektorflaecheVal =
-        neueZahl(pnlDetails, "edtKollektorflaecheVal", QRect(DETAIL_X, 46, 70, 21), etFloat, 1);
-    lblEinhKollektorflaeche = neuesLabel(pnlDetails, "lblEinhKollektorflaeche", DETAIL_X + 75, 49);
+    std::tie(lblKollektorflaeche, edtKollektorflaecheVal, lblEinhKollektorflaeche) =
+        zahlZeile({"lblKollektorflaeche", "edtKollektorflaecheVal", "lblEinhKollektorflaeche"}, DETAIL_X, 46,
+                  etFloat, 1)
+            .teile();
     baueInhalt(DETAIL_X, 72);
-    baueInhaltBekannt(QRect(DETAIL_X + 130, 72, 120, 21));
+    baueInhaltBekannt(QRect(DETAIL_X + 130, 72, 120, 21), {2925, QStringLiteral("bekannt")});
     fokusBeiKlick({{lblTypVal, cboTyp},
                    {lblKollektorflaecheVal, edtKollektorflaecheVal},
                    {lblInhaltVal, edtInhaltVal}});
@@ -70,12 +67,9 @@ void TfrmSolaranlageKollektorenElement::initTranslation() {
     if (!isElementAHeader())
         for (const t_LocalizedString& typ : kollektorTypen())
             cboTyp->addItem(getLocalizedTextRec(typ));
-    lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+    uebersetzeInhalt();
     lblKollektorflaeche->setText(getLocalizedTextRec(TEXT_FLAECHE));
     lblEinhKollektorflaeche->setText(getLocalizedTextRec(EINHEIT_M2));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
-    lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    chkInhaltBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
     for (QLabel* l : {lblEinhKollektorflaeche, lblEinhInhalt})
         l->adjustSize();
     bindungen().zeigeWert(cboTyp);
@@ -117,20 +111,21 @@ TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schr
                           },
                           &TSolaranlageSystem::deleteKollektorElement}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektoren"));
-    resize(400, 342);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
-    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 101));
+    baueSeite(101);
 
-    baueErgebnis(50);
-    std::tie(lblErzGesamtFlaeche, lblErzGesamtFlaecheVal, lblErzEinhGesamtFlaeche) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtFlaeche", "lblErzGesamtFlaecheVal",
-                        "lblErzEinhGesamtFlaeche", 4)
-            .teile();
-    std::tie(lblErzGesamtInhalt, lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt) =
-        neueSummenZeile(pnlErgebnis, "lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt",
-                        25)
-            .teile();
-    bauePufferspeicher(58);
+    baueSummen(50,
+               {{{"lblErzGesamtFlaeche", "lblErzGesamtFlaecheVal", "lblErzEinhGesamtFlaeche"},
+                 {3143, QStringLiteral("Gesamtfläche")},
+                 EINHEIT_M2,
+                 [](const TSolaranlageSystem& s) { return zahlAnzeige(s.getKollektorflaeche(1), 1); }},
+                {{"lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt"},
+                 {1346, QStringLiteral("Gesamtinhalt")},
+                 EINHEIT_LITER,
+                 [](const TSolaranlageSystem& s) { return zahlAnzeige(s.getKollektorinhalt(0), 0); }}},
+               false);
+    lblErzGesamtFlaecheVal = summe(0).wert;
+    lblErzGesamtInhaltVal = summe(1).wert;
+    bauePufferspeicher(58, {857, QStringLiteral("Buffer tank")});
 
     // The page deletes a field only while another one stays.
     loeschSchutz = TLoeschSchutz::LetztesBleibt;
@@ -152,38 +147,5 @@ TSolaranlageSystem* TfrmSolaranlageKollektoren::system() {
 }
 
 void TfrmSolaranlageKollektoren::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_KOLLEKTOREN);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    lblPufferspeicher->setText(getLocalizedText(857, QStringLiteral("Buffer tank")));
-    lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
-    lblErzGesamtFlaeche->setText(getLocalizedText(3143, QStringLiteral("Gesamtfläche")));
-    lblErzEinhGesamtFlaeche->setText(getLocalizedTextRec(EINHEIT_M2));
-    lblErzGesamtInhalt->setText(getLocalizedText(1346, QStringLiteral("Gesamtinhalt")));
-    lblErzEinhGesamtInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
-    frmRadGridTable->initTranslation();
-}
-
-void TfrmSolaranlageKollektoren::aktualisiereSeite(bool mitListe) {
-    const TSolaranlageSystem* s = system();
-    if (!s)
-        return;
-    if (mitListe)
-        zeigeElemente();
-    zeigeGebundeneWerte();
-    lblErzGesamtFlaecheVal->setText(zahlAnzeige(s->getKollektorflaeche(1), 1));
-    lblErzGesamtInhaltVal->setText(zahlAnzeige(s->getKollektorinhalt(0), 0));
-    aenderePanelHoehe();
-    drawPageImage();
-}
-
-void TfrmSolaranlageKollektoren::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlErgebnis, pnlPufferspeicher})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    ueberpruefeEinheitPos(lblErzGesamtFlaecheVal, lblErzEinhGesamtFlaeche);
-    ueberpruefeEinheitPos(lblErzGesamtInhaltVal, lblErzEinhGesamtInhalt);
-    ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
-    zeigeElemente();
+    uebersetzeListe();
 }

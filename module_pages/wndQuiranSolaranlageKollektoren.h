@@ -38,7 +38,6 @@ public:
                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                bool withExpertenmodus);
 
-    void showForm() override;
     void initTranslation() override;
 
     static constexpr int ELEMENTE_JE_SEITE = 8;
@@ -48,10 +47,5 @@ public:
 
 private:
     static TSolaranlageSystem* system();
-    void aktualisiereSeite(bool mitListe) override;
-
-    QLabel* lblErzGesamtFlaeche = nullptr;
-    QLabel* lblErzEinhGesamtFlaeche = nullptr;
-    QLabel* lblErzGesamtInhalt = nullptr;
-    QLabel* lblErzEinhGesamtInhalt = nullptr;
+    void zeigeZusatz(const TSolaranlageSystem&) override { drawPageImage(); }
 };

@@ -46,6 +46,10 @@ public:
     void bindeSchalter(QAbstractButton* btn, Getter get, Setter set) const {
         eingaben.bindeSchalter(btn, leser<bool>(get), schreiber<bool>(set));
     }
+    // A text field (a line or a text of several lines); without the object it is empty.
+    template <class Getter, class Setter> void bindeText(QWidget* edt, Getter get, Setter set) const {
+        eingaben.bindeText(edt, leser<QString>(get), schreiber<QString>(set));
+    }
     // One radio button of a choice: checked while the getter gives wert; a click that checks it hands wert
     // to the setter, one that clears it (the group's other button was clicked) nothing.
     template <class Getter, class Setter, class W>

@@ -5,12 +5,14 @@
 // element row (the header row shows the titles); the list builder of the row class and the page's rows go
 // through the row class.
 
+#include "shell/QuiranEinheiten.h"
 #include "shell/QuiranModellBindung.h"
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -78,6 +80,15 @@ public:
     QCheckBox* chkInhaltBekannt = nullptr;
 
 protected:
+    inline static const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
+    inline static const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+
+    // The head bar's kind and content, the content right-aligned.
+    void kopfTyp(int x, int breite) { lblTypVal = this->kopfLabel("lblTypVal", x, breite, TEXT_TYP); }
+    void kopfInhalt(int x, int breite) {
+        lblInhaltVal = this->kopfLabel("lblInhaltVal", x, breite, TEXT_INHALT);
+        lblInhaltVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     // The kind's caption and list on the details' line at y, the list at x and breite wide.
     void baueTyp(int x, int y, int breite) {
         lblTyp = neuesLabel(this->pnlDetails, "lblTyp", 10, y, x - 15, 22);
@@ -85,21 +96,46 @@ protected:
         cboTyp->setObjectName(QStringLiteral("cboTyp"));
         cboTyp->setGeometry(x, y, breite, 22);
     }
+    // A number line of the details at y: the caption up to the edit, the edit at x (70 wide) and its unit
+    // right of it.
+    TDetailZeile zahlZeile(const TDetailZeilenNamen& namen, int x, int y, TEditType typ, int stellen) {
+        TDetailZeile z;
+        z.caption = neuesLabel(this->pnlDetails, namen.caption, 10, y, x - 15, 21);
+        z.edt = neueZahl(this->pnlDetails, namen.edt, QRect(x, y, 70, 21), typ, stellen);
+        z.einheit = neuesLabel(this->pnlDetails, namen.einheit, x + 75, y + 3);
+        return z;
+    }
     // The content's caption, edit (no decimals) and unit on the details' line at y, the edit at x.
     void baueInhalt(int x, int y) {
-        lblInhalt = neuesLabel(this->pnlDetails, "lblInhalt", 10, y, x - 15, 21);
-        edtInhaltVal = neueZahl(this->pnlDetails, "edtInhaltVal", QRect(x, y, 70, 21), etFloat, 0);
-        lblEinhInhalt = neuesLabel(this->pnlDetails, "lblEinhInhalt", x + 75, y + 3);
+        const TDetailZeile z = zahlZeile({"lblInhalt", "edtInhaltVal", "lblEinhInhalt"}, x, y, etFloat, 0);
+        lblInhalt = z.caption;
+        edtInhaltVal = z.edt;
+        lblEinhInhalt = z.einheit;
     }
-    void baueInhaltBekannt(const QRect& geometrie) {
+    // The box that marks a content as the user's own, with its caption.
+    void baueInhaltBekannt(const QRect& geometrie, const t_LocalizedString& text) {
         chkInhaltBekannt = new QCheckBox(this->pnlDetails);
         chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
         chkInhaltBekannt->setGeometry(geometrie);
+        textBekannt = text;
+    }
+    // The captions of the kind and the content, the content's unit and the box's text, where the row has
+    // them.
+    void uebersetzeInhalt() {
+        if (lblTyp)
+            lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
+        lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+        lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
+        if (chkInhaltBekannt)
+            chkInhaltBekannt->setText(getLocalizedTextRec(textBekannt));
     }
 
     QLabel* lblTyp = nullptr;
     QLabel* lblInhalt = nullptr;
     QLabel* lblEinhInhalt = nullptr;
+
+private:
+    t_LocalizedString textBekannt;
 };
 
 // A list page whose rows are of one row class.
@@ -144,10 +180,37 @@ public:
 
     bool darfSeiteVerlassen() override { return frage ? frage() : this->darfVerlassenNachFrage(nullptr); }
 
+    // The panels below the list in the frame's colour at the first show, the units beside their values and
+    // the rows of the current page.
+    void showForm() override {
+        TQuiranStandardForm::showForm();
+        if (this->isFirstShow()) {
+            for (QWidget* p : {this->pnlErgebnis, pnlPufferspeicher, pnlZusatz})
+                if (p)
+                    TQuiranStandardForm::setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+            if (pnlZusatz)
+                pnlZusatz->resize(this->pnlBottom->width(), pnlZusatz->height());
+        }
+        for (const TSummenZeile& z : summenZeilen)
+            TQuiranStandardForm::ueberpruefeEinheitPos(z.wert, z.einheit);
+        if (edtPufferspeicherVal)
+            TQuiranStandardForm::ueberpruefeEinheitPos(edtPufferspeicherVal, lblEinhPufferspeicher);
+        this->zeigeElemente();
+    }
+
     // The buffer storage below the list, where the page has one.
     TAlignEdit* edtPufferspeicherVal = nullptr;
 
 protected:
+    // A line of the totals: the names of its caption, value and unit, its caption's and unit's texts and
+    // its value as shown, from the holder.
+    struct TSumme {
+        TDetailZeilenNamen namen;
+        t_LocalizedString titel;
+        t_LocalizedString einheit;
+        std::function<QString(const L&)> wert;
+    };
+
     L* halter() const { return zugriff.halter(); }
     bool hatModell() const override { return halter() != nullptr; }
     QList<void*> listenElemente() const override {
@@ -157,10 +220,18 @@ protected:
     int fuegeElementHinzu() override { return zugriff.hinzu(*halter()); }
     void entferneElement(int nr) override { zugriff.entferne(*halter(), nr); }
 
+    // The page at its design size with the list panel at the top and the bottom panel below it, untenHoehe
+    // high.
+    void baueSeite(int untenHoehe) {
+        this->resize(400, 342);
+        this->pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
+        this->pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, untenHoehe));
+    }
     // The list's table with its title and the caption of its add button, jeSeite rows a page; with
-    // zeileOeffnen a new element's row opens in the row editor at once.
+    // zeileOeffnen a new element's row opens in the row editor at once. The title is the page's too.
     void baueListe(const t_LocalizedString& titel, const t_LocalizedString& hinzufuegen, int jeSeite,
                    bool zeileOeffnen = false) {
+        listenTitel = titel;
         this->elementeJeSeite = jeSeite;
         this->frmRadGridTable = new TfrmMainRadGridTable(this->pnlRadGrid);
         this->frmRadGridTable->fillFields(
@@ -173,8 +244,23 @@ protected:
         this->pnlErgebnis = neuesPanel(this->pnlBottom, "pnlErgebnis", QRect(0, 0, 380, hoehe));
         hintergrundBild(this->pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     }
-    // The buffer storage's field in the bottom panel at y.
-    void bauePufferspeicher(int y) {
+    // The totals strip with its lines 21 pixels apart, in bold with fett.
+    void baueSummen(int hoehe, const QList<TSumme>& zeilen, bool fett) {
+        baueErgebnis(hoehe);
+        for (const TSumme& s : zeilen)
+            summenZeilen.append(neueSummenZeile(this->pnlErgebnis, s.namen.caption, s.namen.edt,
+                                                s.namen.einheit, 4 + 21 * int(summenZeilen.size())));
+        summen = zeilen;
+        if (fett) {
+            QFont f = this->pnlErgebnis->font();
+            f.setBold(true);
+            this->pnlErgebnis->setFont(f);
+        }
+    }
+    // The labels of total nr.
+    const TSummenZeile& summe(int nr) const { return summenZeilen.at(nr); }
+    // The buffer storage's field in the bottom panel at y, with its caption.
+    void bauePufferspeicher(int y, const t_LocalizedString& titel) {
         const TEingabeZeile z = neuesSummenFeld(this->pnlBottom,
                                                 {"pnlPufferspeicher", "lblPufferspeicher", nullptr,
                                                  "edtPufferspeicherVal", "lblEinhPufferspeicher"},
@@ -183,14 +269,55 @@ protected:
         lblPufferspeicher = z.caption;
         edtPufferspeicherVal = z.edt;
         lblEinhPufferspeicher = z.einheit;
+        pufferTitel = titel;
     }
+    // The panel of the options below the buffer storage.
+    void baueZusatz(int hoehe) {
+        pnlZusatz = neuesPanel(this->pnlBottom, "pnlZusatz", QRect(0, 101, 380, hoehe));
+    }
+    // The page's title, the captions and units of the totals and the buffer storage, and the table's texts.
+    void uebersetzeListe() {
+        const QString titel = getLocalizedTextRec(listenTitel);
+        this->setWindowTitle(titel);
+        this->setSchrittHeadline(titel);
+        for (qsizetype i = 0; i < summen.size(); ++i) {
+            summenZeilen[i].caption->setText(getLocalizedTextRec(summen[i].titel));
+            summenZeilen[i].einheit->setText(getLocalizedTextRec(summen[i].einheit));
+        }
+        if (lblPufferspeicher) {
+            lblPufferspeicher->setText(getLocalizedTextRec(pufferTitel));
+            lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
+        }
+        this->frmRadGridTable->initTranslation();
+    }
+    // The rows anew with mitListe, the bound values, the totals and what zeigeZusatz shows; nothing while
+    // the project holds no holder.
+    void aktualisiereSeite(bool mitListe) override {
+        const L* l = halter();
+        if (!l)
+            return;
+        if (mitListe)
+            this->zeigeElemente();
+        this->zeigeGebundeneWerte();
+        for (qsizetype i = 0; i < summen.size(); ++i)
+            summenZeilen[i].wert->setText(summen[i].wert(*l));
+        zeigeZusatz(*l);
+        this->aenderePanelHoehe();
+    }
+    // What the page shows besides the totals once they are set; nothing by default.
+    virtual void zeigeZusatz(const L&) {}
 
     QWidget* pnlPufferspeicher = nullptr;
     QLabel* lblPufferspeicher = nullptr;
     QLabel* lblEinhPufferspeicher = nullptr;
+    QWidget* pnlZusatz = nullptr;
 
 private:
     TZugriff zugriff;
+    t_LocalizedString listenTitel;
+    t_LocalizedString pufferTitel;
+    QList<TSumme> summen;
+    QList<TSummenZeile> summenZeilen;
     // The holder's question before the page is left; none where it has none.
     std::function<bool()> frage;
 };

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <memory>
+
 // ---------------------------------------------------------------------------------------------------
 // Help texts
 
@@ -264,6 +266,21 @@ TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* we
     z.wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     z.einheit = neuesLabel(panel, einheit, 310, y, 60, 20);
     return z;
+}
+
+TQuiranEingabeBindungen* dialogBindungen(QObject* dialog, std::function<void()> danach) {
+    // The handler reaches the bindings it belongs to, which exist only once it is made.
+    auto eingaben = std::make_shared<TQuiranEingabeBindungen*>(nullptr);
+    *eingaben = new TQuiranEingabeBindungen(dialog, [eingaben, danach = std::move(danach)](QObject* control) {
+        t_DialogueForPermission d;
+        if ((*eingaben)->uebernimm(control, false, d)) {
+            TQuiranStandardForm::attrRequiresAuthorization(d);
+            if (d.isItJustAMessage)
+                TQuiranStandardForm::setFocusOnObject(control);
+        }
+        danach();
+    });
+    return *eingaben;
 }
 
 TEingabeZeile neuesSummenFeld(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,

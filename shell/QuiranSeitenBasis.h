@@ -111,6 +111,9 @@ struct TDetailZeile {
     QLabel* caption = nullptr;
     TAlignEdit* edt = nullptr;
     QLabel* einheit = nullptr;
+
+    // For std::tie into the members of a row.
+    std::tuple<QLabel*, TAlignEdit*, QLabel*> teile() const { return {caption, edt, einheit}; }
 };
 struct TDetailZeilenNamen {
     const char* caption;
@@ -154,6 +157,9 @@ TSummenZeile neueSummenZeile(QWidget* panel, const char* caption, const char* we
                              int y);
 // Empties the list and fills it with the texts in the current language, without handing a choice on.
 void fuelleAuswahl(QComboBox* cbo, const QList<t_LocalizedString>& texte);
+// The bindings of a dialog's inputs: the answer of a taken input is shown, after a message with the focus
+// back on its control; then danach shows the dialog's values anew.
+TQuiranEingabeBindungen* dialogBindungen(QObject* dialog, std::function<void()> danach);
 // A number field below a list, in the columns of the totals and in a panel of its own at geometrie.
 TEingabeZeile neuesSummenFeld(QWidget* parent, const TEingabeZeilenNamen& namen, const QRect& geometrie,
                               TEditType typ, int stellen);

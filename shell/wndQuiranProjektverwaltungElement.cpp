@@ -5,6 +5,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
+#include "shell/QuiranModellBindung.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QLabel>
@@ -60,25 +61,12 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     btnUmbenennen->setGeometry(236, 186, 118, 25);
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
-    const auto feld = [this](QWidget* eingabe, QString (TQuiranProjekt::*getter)() const,
-                             void (TQuiranProjekt::*setter)(const QString&)) {
-        bindungen().bindeText(
-            eingabe,
-            [this, getter] {
-                const TQuiranProjekt* p = getProjekt();
-                return p ? (p->*getter)() : QString();
-            },
-            [this, setter](const QString& text, bool) {
-                if (TQuiranProjekt* p = getProjekt())
-                    (p->*setter)(text);
-                return keinDialog;
-            });
-    };
-    feld(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
-    feld(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
-    feld(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
-    feld(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
-    feld(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
+    const TModellBindung<TQuiranProjekt> feld(bindungen(), [this] { return getProjekt(); });
+    feld.bindeText(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
+    feld.bindeText(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
+    feld.bindeText(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
+    feld.bindeText(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
+    feld.bindeText(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
     knopfAktionen.insert(btnLaden, {[this](bool) { return MLoad ? MLoad(nr) : keinDialog; }, {}});
     knopfAktionen.insert(
         btnUmbenennen,

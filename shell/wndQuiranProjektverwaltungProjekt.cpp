@@ -5,6 +5,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
+#include "shell/QuiranModellBindung.h"
 #include "shell/wndQuiranGUI.h"
 
 #include <QEvent>
@@ -75,26 +76,13 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     btnSpeichern->setGeometry(128, 289, 145, 25);
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
     // Every field is written to the project header when it is left.
-    const auto feld = [this](QWidget* eingabe, QString (TQuiranProjekt::*getter)() const,
-                             void (TQuiranProjekt::*setter)(const QString&)) {
-        bindungen().bindeText(
-            eingabe,
-            [getter] {
-                const TQuiranProjekt* p = projekt();
-                return p ? (p->*getter)() : QString();
-            },
-            [setter](const QString& text, bool) {
-                if (TQuiranProjekt* p = projekt())
-                    (p->*setter)(text);
-                return keinDialog;
-            });
-    };
-    feld(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
-    feld(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
-    feld(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
-    feld(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
-    feld(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
-    feld(memAdresse, &TQuiranProjekt::getAdresse, &TQuiranProjekt::setAdresse);
+    const TModellBindung<TQuiranProjekt> feld(bindungen(), projekt);
+    feld.bindeText(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
+    feld.bindeText(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
+    feld.bindeText(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
+    feld.bindeText(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
+    feld.bindeText(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
+    feld.bindeText(memAdresse, &TQuiranProjekt::getAdresse, &TQuiranProjekt::setAdresse);
     setzeStandardeigenschaften(this);
     initTranslation();
     aktualisiere();

@@ -8,11 +8,16 @@
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "shell/QuiranSeitenRegister.h"
+#include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -35,3 +40,27 @@ inline std::unique_ptr<TfrmQuiran> zeigeHauptfenster() {
     QCoreApplication::processEvents();
     return nav;
 }
+
+// A test of the main window over the services on the sample product database. starte installs the
+// factories f, registers the pages through registriere and shows the window; TearDown closes it and
+// resets the pages, the factories, the locale and what the window's dialogs may have set.
+template <class Basis = ::testing::Test> class HauptfensterTest : public Basis {
+protected:
+    void starte(TQuiranFabriken f, const std::function<void()>& registriere) {
+        tools = starteMitDatenbank(env, std::move(f));
+        registriere();
+        nav = zeigeHauptfenster();
+    }
+    void TearDown() override {
+        nav.reset();
+        entferneSeitenFabriken();
+        setProjektSichernDialog({});
+        setQuiranFabriken({});
+        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+        suppressDialogues = false;
+    }
+
+    TQuiranTestUmgebung env;
+    TQuiranTools* tools = nullptr;
+    std::unique_ptr<TfrmQuiran> nav;
+};

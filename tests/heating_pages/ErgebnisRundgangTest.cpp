@@ -62,23 +62,18 @@ std::vector<TFall> alleFaelle() {
     return f;
 }
 
-class ErgebnisRundgang : public ::testing::TestWithParam<TFall> {
+class ErgebnisRundgang : public HauptfensterTest<::testing::TestWithParam<TFall>> {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TQuiranFabriken f;
         installiereModulFabriken(f);
-        tools = starteMitDatenbank(env, std::move(f));
-        registriereHeizungsanlageSeiten();
-        nav = zeigeHauptfenster();
+        starte(std::move(f), registriereHeizungsanlageSeiten);
         tools->getSpracheinstellungen()->aendereRegion(
             TQuiranSpracheinstellungen::sucheRegion(GetParam().region));
     }
     void TearDown() override {
-        nav.reset();
-        entferneSeitenFabriken();
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+        HauptfensterTest::TearDown();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -178,10 +173,6 @@ protected:
             << seite->getTabDS()->lblArtikelnrValue->text().toStdString();
         EXPECT_EQ(seite->getTabDS()->chkGewaehlt->isChecked(), auslegung()->getDSAusgewaehlt());
     }
-
-    TQuiranTestUmgebung env;
-    TQuiranTools* tools = nullptr;
-    std::unique_ptr<TfrmQuiran> nav;
 };
 
 TEST_P(ErgebnisRundgang, ResultAlternativesRecalculationAndReopenedChoice) {

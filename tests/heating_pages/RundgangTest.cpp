@@ -32,22 +32,17 @@ namespace {
 
 // The program with its heating pages: the user enters the heating plant from the selection list and
 // walks its input pages with the navigation's buttons.
-class Rundgang : public ::testing::Test {
+class Rundgang : public HauptfensterTest<> {
 protected:
     void SetUp() override {
         // The number fields write the user's decimal comma.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TQuiranFabriken f;
         installiereModulFabriken(f);
-        tools = starteMitDatenbank(env, std::move(f));
-        registriereHeizungsanlageSeiten();
-        nav = zeigeHauptfenster();
+        starte(std::move(f), registriereHeizungsanlageSeiten);
     }
     void TearDown() override {
-        nav.reset();
-        entferneSeitenFabriken();
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
+        HauptfensterTest::TearDown();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -71,10 +66,6 @@ protected:
         QTest::keyClicks(e, text);
     }
     TAusdehnungBerechnung* heizung() const { return tools->getHeizungsanlage(); }
-
-    TQuiranTestUmgebung env;
-    TQuiranTools* tools = nullptr;
-    std::unique_ptr<TfrmQuiran> nav;
 };
 
 TEST_F(Rundgang, EveryInputPageIsWalkedAndItsValuesSurviveASaveAndAReload) {

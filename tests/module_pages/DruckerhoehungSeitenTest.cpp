@@ -2,6 +2,7 @@
 // the coupled rules show at once, unchanged values call no setter, and the pressures picture is drawn.
 
 #include "../heating_pages/SeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "heating_pages/HeizungsSeiten.h"
 #include "module_pages/ModulSeiten.h"
@@ -11,7 +12,6 @@
 #include "modules/DruckerhoehungBerechnung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,18 +40,8 @@ protected:
 };
 
 TEST_F(DruckerhoehungSeiten, EveryInputStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(DRUCKERHOEHUNG);
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->seiten.size(), 5);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(DRUCKERHOEHUNG, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-    }
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(DRUCKERHOEHUNG, 5));
     const auto klasse = [](int zeile) {
         std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(DRUCKERHOEHUNG, zeile, nullptr));
         return QString::fromLatin1(s->metaObject()->className());
@@ -59,7 +49,6 @@ TEST_F(DruckerhoehungSeiten, EveryInputStepOfThePartHasItsPage) {
     EXPECT_EQ(klasse(0), QStringLiteral("TfrmDruckerhoehungEingabe"));
     EXPECT_EQ(klasse(1), QStringLiteral("TfrmDruckerhoehungDruecke"));
     EXPECT_EQ(klasse(2), QStringLiteral("TfrmDruckerhoehungAnforderungen"));
-    entferneSeitenFabriken();
 }
 
 TEST_F(DruckerhoehungSeiten, TheStationPageTakesEveryControl) {

@@ -1,4 +1,5 @@
 #include "../heating_pages/SeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -7,7 +8,6 @@
 #include "modules/NurEntgasungBerechnung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,21 +39,10 @@ protected:
 };
 
 TEST_F(NurEntgasungSeite, EveryStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(NUR_ENTGASUNG);
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->seiten.size(), 3);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(NUR_ENTGASUNG, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-    }
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(NUR_ENTGASUNG, 3));
     std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(NUR_ENTGASUNG, 0, nullptr));
     EXPECT_TRUE(dynamic_cast<TfrmNurEntgasungEingabe*>(s.get()));
-    entferneSeitenFabriken();
 }
 
 TEST_F(NurEntgasungSeite, ShowsTheInputAndTakesEveryControl) {

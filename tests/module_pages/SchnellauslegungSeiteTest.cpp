@@ -3,6 +3,7 @@
 // that offers nothing.
 
 #include "ModulSeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/whandle.h"
@@ -18,7 +19,6 @@
 #include "modules/SchnellauslegungBerechnung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,21 +71,10 @@ protected:
 };
 
 TEST_F(SchnellauslegungSeite, EveryStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(SCHNELLAUSLEGUNG);
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->seiten.size(), 4);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(SCHNELLAUSLEGUNG, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-    }
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(SCHNELLAUSLEGUNG, 4));
     std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(SCHNELLAUSLEGUNG, 0, nullptr));
     EXPECT_TRUE(dynamic_cast<TfrmSchnellauslegungEingabe*>(s.get()));
-    entferneSeitenFabriken();
 }
 
 TEST_F(SchnellauslegungSeite, ShowsThePressuresAndTheFiguresInTheLanguageChosen) {

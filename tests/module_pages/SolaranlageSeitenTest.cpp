@@ -3,6 +3,7 @@
 // without expert mode and asks its one question, and the collectors page pages, adds and deletes fields.
 
 #include "../heating_pages/SeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -16,7 +17,6 @@
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranMainRadGridTable.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,19 +71,8 @@ protected:
 };
 
 TEST_F(SolaranlageSeiten, EveryStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(SOLARANLAGE);
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->seiten.size(), 7);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(SOLARANLAGE, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-    }
-    entferneSeitenFabriken();
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(SOLARANLAGE, 7));
 }
 
 TEST_F(SolaranlageSeiten, TheTemperaturesPageRaisesTooLittleGlycolAndShowsTheExpansion) {

@@ -2,6 +2,7 @@
 // two modes and details dialogs, and the connecting-pipe dialog.
 
 #include "../heating_pages/SeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -14,7 +15,6 @@
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranMainRadGridTable.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,22 +53,12 @@ protected:
 };
 
 TEST_F(SystemkreisSeiten, EveryStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(SYSTEMKREIS);
-    ASSERT_TRUE(info);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(SYSTEMKREIS, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-    }
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(SYSTEMKREIS, -1));
     std::unique_ptr<TQuiranStandardForm> t(erzeugeSeite(SYSTEMKREIS, 0, nullptr));
     EXPECT_TRUE(dynamic_cast<TfrmSystemkreisTemperaturen*>(t.get()));
     std::unique_ptr<TQuiranStandardForm> w(erzeugeSeite(SYSTEMKREIS, 2, nullptr));
     EXPECT_TRUE(dynamic_cast<TfrmSystemkreisWasserinhalte*>(w.get()));
-    entferneSeitenFabriken();
 }
 
 TEST_F(SystemkreisSeiten, TheTemperaturesPageShowsWhatTheSettersMadeOfTheInput) {

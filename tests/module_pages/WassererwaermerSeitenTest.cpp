@@ -4,6 +4,7 @@
 // that a water heater's vessel always meets stays shown and untouchable.
 
 #include "../heating_pages/SeitenTestSupport.h"
+#include "SchrittSeitenSupport.h"
 
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -15,7 +16,6 @@
 #include "modules/WassererwaermerBerechnung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
-#include "shell/wndQuiranPlatzhalter.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,22 +68,14 @@ protected:
 };
 
 TEST_F(WassererwaermerSeiten, EveryStepOfThePartHasItsPage) {
-    entferneSeitenFabriken();
-    registriereHeizungsanlageSeiten();
-    registriereModulSeiten();
-    registriereAusgabe();
-    const TProgrammteilInfo* info = programmteilInfo(WASSERERWAERMER);
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->seiten.size(), 6);
-    for (int zeile = 0; zeile < info->seiten.size(); ++zeile) {
-        std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(WASSERERWAERMER, zeile, nullptr));
-        ASSERT_TRUE(s) << zeile;
-        EXPECT_EQ(dynamic_cast<TfrmPlatzhalterSeite*>(s.get()), nullptr) << zeile;
-        if (zeile < 4) {
-            EXPECT_EQ(s->objectName(), info->seiten.at(zeile).klasse) << zeile;
-        }
-    }
-    entferneSeitenFabriken();
+    const TRegistrierteSeiten seiten;
+    ASSERT_NO_FATAL_FAILURE(
+        pruefeJedenSchritt(WASSERERWAERMER, 6, [](int zeile, const TQuiranStandardForm& s) {
+            if (zeile < 4) {
+                EXPECT_EQ(s.objectName(), programmteilInfo(WASSERERWAERMER)->seiten.at(zeile).klasse)
+                    << zeile;
+            }
+        }));
 }
 
 TEST_F(WassererwaermerSeiten, EachPageShowsItsValuesAndTakesEveryEdit) {

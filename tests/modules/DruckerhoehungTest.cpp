@@ -36,7 +36,7 @@ namespace {
 
 const QString UNGUELTIG = QStringLiteral("Ungültiger Wert");
 
-class Druckerhoehung : public ModulTest {
+class Druckerhoehung : public TeilTest<TDruckerhoehungBerechnung, DRUCKERHOEHUNG> {
 protected:
     void SetUp() override {
         ModulTest::SetUp();
@@ -50,16 +50,8 @@ protected:
             return true;
         });
     }
-    TDruckerhoehungBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(DRUCKERHOEHUNG);
-        return tools->getDruckerhoehung();
-    }
-    // The part's manager built from the content of its element; stored (false) or from a template.
     TDruckerhoehungBerechnung* manager(const QString& inhalt, bool starteAnwendung) {
-        tools->inputDruckerhoehung.reset();
-        tools->inputDruckerhoehung =
-            std::make_unique<TDruckerhoehungBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getDruckerhoehung();
+        return ausInhalt(inhalt, starteAnwendung);
     }
     // The template's part with the mains' minimum lowered, so that a cut-in of 3 bar is allowed, and the
     // cut-in at 3 bar with the cut-out at its default.

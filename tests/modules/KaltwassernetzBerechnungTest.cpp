@@ -27,17 +27,10 @@
 
 namespace {
 
-class Kaltwassernetz : public ModulTest {
+class Kaltwassernetz : public TeilTest<TKaltwassernetzBerechnung, KALTWASSERNETZ> {
 protected:
-    TKaltwassernetzBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(KALTWASSERNETZ);
-        return tools->getKaltwassernetz();
-    }
     TKaltwassernetzBerechnung* netz(const QString& inhalt, bool starteAnwendung) {
-        tools->inputKaltwassernetz.reset();
-        tools->inputKaltwassernetz =
-            std::make_unique<TKaltwassernetzBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getKaltwassernetz();
+        return ausInhalt(inhalt, starteAnwendung);
     }
     // The template's network with n equal chillers.
     TKaltwassernetzBerechnung* mitErzeugern(int n, int leistung, double inhalt, bool einzeln) {

@@ -17,14 +17,11 @@
 
 namespace {
 
-class KaltwassernetzEingabe : public ModulTest {
+class KaltwassernetzEingabe : public TeilTest<TKaltwassernetzBerechnung, KALTWASSERNETZ> {
 protected:
     // A network built from the content of its element, as a stored project (false) or the template.
     TKaltwassernetzBerechnung* netz(const QString& inhalt, bool starteAnwendung = false) {
-        tools->inputKaltwassernetz.reset();
-        tools->inputKaltwassernetz =
-            std::make_unique<TKaltwassernetzBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getKaltwassernetz();
+        return ausInhalt(inhalt, starteAnwendung);
     }
     static QString erzeugerXml(const QString& liste, bool einzeln = false) {
         return QStringLiteral("<erzeuger><einzelabsicherung>%1</einzelabsicherung><erzeugerListe>%2"

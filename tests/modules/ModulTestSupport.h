@@ -35,15 +35,33 @@ protected:
         tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false);
         return tools->getProgrammteil(teil);
     }
-    TNurEntgasungBerechnung* entgasungAusVorlage() {
-        ausVorlage(NUR_ENTGASUNG);
-        return tools->getNurEntgasung();
+    // The manager M of part teil from the new-project template.
+    template <class M> M* teilAusVorlage(t_enumProgrammteil teil) {
+        return dynamic_cast<M*>(ausVorlage(teil));
     }
-    // The part's manager built from the content of its element; stored (false) or from a template.
+    // The manager M of part teil built from the content of its element, stored (false) or from a template
+    // (true), in the part's slot, which is empty while the manager is built.
+    template <class M>
+    M* teilAusInhalt(t_enumProgrammteil teil, const QString& inhalt, bool starteAnwendung) {
+        std::unique_ptr<TQuiranProgrammteilBerechnung>& feld = *tools->managerFeld(teil);
+        feld.reset();
+        feld = std::make_unique<M>(tools, starteAnwendung, inhalt);
+        return dynamic_cast<M*>(feld.get());
+    }
+    TNurEntgasungBerechnung* entgasungAusVorlage() {
+        return teilAusVorlage<TNurEntgasungBerechnung>(NUR_ENTGASUNG);
+    }
     TNurEntgasungBerechnung* entgasung(const QString& inhalt, bool starteAnwendung) {
-        tools->inputNurEntgasung.reset();
-        tools->inputNurEntgasung = std::make_unique<TNurEntgasungBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getNurEntgasung();
+        return teilAusInhalt<TNurEntgasungBerechnung>(NUR_ENTGASUNG, inhalt, starteAnwendung);
+    }
+};
+
+// The tests of the manager M of part TEIL.
+template <class M, t_enumProgrammteil TEIL> class TeilTest : public ModulTest {
+protected:
+    M* ausVorlage() { return teilAusVorlage<M>(TEIL); }
+    M* ausInhalt(const QString& inhalt, bool starteAnwendung) {
+        return teilAusInhalt<M>(TEIL, inhalt, starteAnwendung);
     }
 };
 

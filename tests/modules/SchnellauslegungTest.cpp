@@ -13,18 +13,10 @@
 
 namespace {
 
-class Schnellauslegung : public ModulTest {
+class Schnellauslegung : public TeilTest<TSchnellauslegungBerechnung, SCHNELLAUSLEGUNG> {
 protected:
-    TSchnellauslegungBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(SCHNELLAUSLEGUNG);
-        return tools->getSchnellauslegung();
-    }
-    // The part's manager built from its element: stored (false) or from a template (true).
     TSchnellauslegungBerechnung* teil(const QString& xml, bool starteAnwendung) {
-        tools->inputSchnellauslegung.reset();
-        tools->inputSchnellauslegung =
-            std::make_unique<TSchnellauslegungBerechnung>(tools, starteAnwendung, xml);
-        return tools->getSchnellauslegung();
+        return ausInhalt(xml, starteAnwendung);
     }
     std::unique_ptr<TSchnellauslegungSonstigerInput> eingabe(double regler, int leistung, double inhalt) {
         return std::make_unique<TSchnellauslegungSonstigerInput>(tools, regler, leistung, inhalt, true);

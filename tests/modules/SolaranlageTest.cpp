@@ -21,12 +21,8 @@
 
 namespace {
 
-class Solaranlage : public ModulTest {
+class Solaranlage : public TeilTest<TSolaranlageBerechnung, SOLARANLAGE> {
 protected:
-    TSolaranlageBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(SOLARANLAGE);
-        return tools->getSolaranlage();
-    }
     // The manager built from the content of its element as the services object builds it: stored in its
     // slot first, then its inputs.
     TSolaranlageBerechnung* solar(const QString& inhalt, bool starteAnwendung) {

@@ -22,17 +22,10 @@
 
 namespace {
 
-class Systemkreis : public ModulTest {
+class Systemkreis : public TeilTest<TSystemkreisBerechnung, SYSTEMKREIS> {
 protected:
-    TSystemkreisBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(SYSTEMKREIS);
-        return tools->getSystemkreis();
-    }
-    // The part's manager built from the content of its element; stored (false) or from a template.
     TSystemkreisBerechnung* kreis(const QString& inhalt, bool starteAnwendung) {
-        tools->inputSystemkreis.reset();
-        tools->inputSystemkreis = std::make_unique<TSystemkreisBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getSystemkreis();
+        return ausInhalt(inhalt, starteAnwendung);
     }
 };
 

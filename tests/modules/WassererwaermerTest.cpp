@@ -54,18 +54,10 @@ int balkenOben(const QImage& bild, const QColor& farbe) {
     return -1;
 }
 
-class Wassererwaermer : public ModulTest {
+class Wassererwaermer : public TeilTest<TWassererwaermerBerechnung, WASSERERWAERMER> {
 protected:
-    TWassererwaermerBerechnung* ausVorlage() {
-        ModulTest::ausVorlage(WASSERERWAERMER);
-        return tools->getWassererwaermer();
-    }
-    // The part's manager built from the content of its element; stored (false) or from a template.
     TWassererwaermerBerechnung* erwaermer(const QString& inhalt, bool starteAnwendung) {
-        tools->inputWassererwaermer.reset();
-        tools->inputWassererwaermer =
-            std::make_unique<TWassererwaermerBerechnung>(tools, starteAnwendung, inhalt);
-        return tools->getWassererwaermer();
+        return ausInhalt(inhalt, starteAnwendung);
     }
 };
 

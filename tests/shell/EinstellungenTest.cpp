@@ -33,12 +33,10 @@
 
 namespace {
 
-class Einstellungen : public ::testing::Test {
+class Einstellungen : public HauptfensterTest<> {
 protected:
     void SetUp() override {
-        tools = starteMitDatenbank(env);
-        registriereProjektverwaltung();
-        nav = zeigeHauptfenster();
+        starte({}, registriereProjektverwaltung);
         setOrdnerAuswahl([this](QWidget*, const QString& titel, const QString& start) {
             ordnerTitel = titel;
             ordnerStart = start;
@@ -47,12 +45,7 @@ protected:
     }
     void TearDown() override {
         setOrdnerAuswahl({});
-        nav.reset();
-        entferneSeitenFabriken();
-        setProjektSichernDialog({});
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-        suppressDialogues = false;
+        HauptfensterTest::TearDown();
     }
 
     TQuiranSpracheinstellungen* s() const { return tools->getSpracheinstellungen(); }
@@ -78,9 +71,6 @@ protected:
         return r;
     }
 
-    TQuiranTestUmgebung env;
-    TQuiranTools* tools = nullptr;
-    std::unique_ptr<TfrmQuiran> nav;
     QString ordnerAntwort;
     QString ordnerTitel;
     QString ordnerStart;

@@ -33,21 +33,9 @@
 
 namespace {
 
-class Projektseiten : public ::testing::Test {
+class Projektseiten : public HauptfensterTest<> {
 protected:
-    void SetUp() override {
-        tools = starteMitDatenbank(env);
-        registriereProjektverwaltung();
-        nav = zeigeHauptfenster();
-    }
-    void TearDown() override {
-        nav.reset();
-        entferneSeitenFabriken();
-        setProjektSichernDialog({});
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-        suppressDialogues = false;
-    }
+    void SetUp() override { starte({}, registriereProjektverwaltung); }
 
     void lege(const QString& nummer, const QString& bearbeiter) {
         tools->neuesProjekt();
@@ -105,10 +93,6 @@ protected:
         return nullptr;
     }
     QString aktuelleNummer() const { return tools->getProjektverwaltung()->getProjektnummer(); }
-
-    TQuiranTestUmgebung env;
-    TQuiranTools* tools = nullptr;
-    std::unique_ptr<TfrmQuiran> nav;
 };
 
 TEST_F(Projektseiten, SearchNeedsEveryWordAndResetListsAll) {
