@@ -15,12 +15,6 @@ namespace {
 
 namespace X = XmlDruckerhoehung;
 
-constexpr t_Wertgrenzen GRENZEN_MIN_VERSORGUNG{0.5, 14.5};
-constexpr t_Wertgrenzen GRENZEN_MAX_VERSORGUNG{0.5, 16.0};
-constexpr t_Wertgrenzen GRENZEN_FOERDERHOEHE{0.0, 160.0};
-constexpr t_Wertgrenzen GRENZEN_EINSCHALT{1.0, 15.5};
-constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
-
 // The pumps must start at least this far above the mains' minimum.
 constexpr double EINSCHALT_UEBER_VERSORGUNG = 1.0;
 // The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
@@ -53,13 +47,13 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                 druck(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
                       {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
-                      GRENZEN_MIN_VERSORGUNG),
+                      t_Wertgrenzen{0.5, 14.5}),
                 &D::setMinVersorgungsdruck),
         E::zahl(&W::maxVersorgungsdruck,
                 druck(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
                       {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
-                      GRENZEN_MAX_VERSORGUNG),
+                      t_Wertgrenzen{0.5, 16.0}),
                 &D::setMaxVersorgungsdruck),
         E::ganzzahl(&W::maxFoerderhoehe,
                     t_Eingabewert(
@@ -67,7 +61,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                         {784, QStringLiteral("mWS")},
                         {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
                                               "Druckerhöhungsanlage in mWS an.")},
-                        GRENZEN_FOERDERHOEHE)
+                        t_Wertgrenzen{0.0, 160.0})
                         .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
                         .angezeigt(0),
                     [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
@@ -76,7 +70,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                       {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
                                             "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
                                             "entspricht er dem Solldruck.")},
-                      GRENZEN_EINSCHALT),
+                      t_Wertgrenzen{1.0, 15.5}),
                 &D::setEinschaltdruck),
         // A typed cut-out is checked against the control's band, never only raised to the default.
         E::vorschlag(&W::ausschaltdruck,
@@ -85,7 +79,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                                  "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
                                                  "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
                                                  "darüber.")},
-                           GRENZEN_AUSSCHALT),
+                           t_Wertgrenzen{1.1, 16.0}),
                      [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
         E::vonHand(&W::ausschaltdruck, X::ausschaltManuell),
     };

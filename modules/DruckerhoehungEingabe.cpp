@@ -10,10 +10,6 @@ namespace {
 
 namespace X = XmlDruckerhoehung;
 
-constexpr t_Wertgrenzen GRENZEN_PUMPENANZAHL{2.0, 9.0};
-constexpr t_Wertgrenzen GRENZEN_VOLUMENSTROM{0.5, 1000.0};
-constexpr t_Wertgrenzen GRENZEN_BEVORRATUNGSMENGE{1.0, 10000.0};
-
 // The stored ordinal of a choice, taken as it stands.
 template <class E> E ordinal(int wert) {
     return static_cast<E>(wert);
@@ -31,7 +27,7 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
             t_Eingabewert(X::pumpenanzahl, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")}, keinText,
                           {2011, QStringLiteral("Geben Sie die Anzahl der Pumpen (inkl. Reservepumpe) "
                                                 "der Druckerhöhungsanlage an.")},
-                          GRENZEN_PUMPENANZAHL)
+                          t_Wertgrenzen{2.0, 9.0})
                 .angezeigt(0),
             [](D& d, double v) { return d.setPumpenanzahl(doubleToIntSafe(v)); }),
         E::zahl(&W::volumenstrom,
@@ -40,7 +36,7 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
                     {2012, QStringLiteral("Geben Sie den maximalen bzw. den Nennvolumenstrom (ohne eine "
                                           "eventuelle Reservepumpe) der Druckerhöhungsanlage in m³/h "
                                           "an.")},
-                    GRENZEN_VOLUMENSTROM)
+                    t_Wertgrenzen{0.5, 1000.0})
                     .beschriftet({636, QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")}),
                 &D::setVolumenstrom),
         E::auswahl(&W::pumpenleistung, X::pumpenleistung, ordinal<t_enumDruckerhoehungPumpenleistung>,
@@ -62,7 +58,7 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
         // Kept also while it is not the basis, so that switching back finds it again.
         E::zahl(&W::bevorratungsmenge,
                 t_Eingabewert(X::bevorratungsmenge, {312, QStringLiteral("Puffervolumen")},
-                              {615, QStringLiteral("Liter")}, {}, GRENZEN_BEVORRATUNGSMENGE)
+                              {615, QStringLiteral("Liter")}, {}, t_Wertgrenzen{1.0, 10000.0})
                     .angezeigt(0),
                 [](D& d, double v) { return d.setBevorratungsmenge(v, true); }),
     };

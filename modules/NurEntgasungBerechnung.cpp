@@ -17,12 +17,6 @@ namespace {
 
 namespace X = XmlNurEntgasung;
 
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_INHALT{0.0, 2000000.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_RUECKLAUF{25.0, 90.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_FROSTSCHUTZ{0.0, 50.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_MINDESTBETRIEB{1.0, 8.2};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANSPRECH{1.5, 10.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANLAGENEND{1.0, 9.0};
 // Less glycol than this does not keep the circuit from corroding.
 constexpr double MINDESTKONZENTRATION = 25.0;
 // The final pressure stays at least this far below the safety valve's response pressure.
@@ -52,7 +46,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                     X::inhalt, {542, QStringLiteral("Inhalt System/Kreis")}, {615, QStringLiteral("Liter")},
                     {2076, QStringLiteral("Enter the volume of the net/system to be degassed including "
                                           "the volumes of the heat generators in litres.")},
-                    GRENZEN_ENTGASUNG_INHALT)
+                    t_Wertgrenzen{0.0, 2000000.0})
                     .beschriftet({542, QStringLiteral("Inhalt System/Netz")})
                     .angezeigt(0),
                 &N::setInhalt),
@@ -65,7 +59,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                     X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, {743, QStringLiteral("°C")},
                     {2078, QStringLiteral("Dimensioning return temperature of the heating system. E.g. "
                                           "at 90/70°C, tr=70°C. Input values can be 25<=tr<=90 °C.")},
-                    GRENZEN_ENTGASUNG_RUECKLAUF)
+                    t_Wertgrenzen{25.0, 90.0})
                     .beschriftet({1706, QStringLiteral("Rücklauftemperatur")})
                     .angezeigt(0),
                 &N::setRuecklauf),
@@ -75,7 +69,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                               {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
                                                     "glycol/water mixtures. Admissible values between 0 and "
                                                     "50 %.")},
-                              GRENZEN_ENTGASUNG_FROSTSCHUTZ)
+                              t_Wertgrenzen{0.0, 50.0})
                     .beschriftet({1501, QStringLiteral("Frostschutz")})
                     .angezeigt(0),
                 &N::setFrostschutz),
@@ -85,7 +79,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                   {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
                                         "net/system? (Generally it is po=pst+pd+0.2, but check individual "
                                         "cases.)")},
-                  GRENZEN_ENTGASUNG_MINDESTBETRIEB)
+                  t_Wertgrenzen{1.0, 8.2})
                 .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
             &N::setMindestbetrieb),
         // Typed pressures are the user's, never the proposal's.
@@ -94,7 +88,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
             druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
                   {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an "
                                         "den Wärmerzeugern")},
-                  GRENZEN_ENTGASUNG_ANSPRECH)
+                  t_Wertgrenzen{1.5, 10.0})
                 .beschriftet({242, QStringLiteral("Ansprechdruck Sicherheitsventil:")}),
             [](N& n, double v) { return n.setAnsprech(v, false); }),
         E::vorschlag(
@@ -104,7 +98,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                                         "pressurization system. Mounting location of the "
                                         "pressurization or degassing system within the system serves "
                                         "as point of reference.")},
-                  GRENZEN_ENTGASUNG_ANLAGENEND)
+                  t_Wertgrenzen{1.0, 9.0})
                 .beschriftet({231, QStringLiteral("Installation end pressure")}),
             [](N& n, double v) { return n.setAnlagenend(v, false); }),
         E::schalter(&W::trinkwassernetz, X::trinkwasser,
