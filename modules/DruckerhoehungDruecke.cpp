@@ -30,31 +30,27 @@ constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
 
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
-
 } // namespace
 
 const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte() {
     using D = TDruckerhoehungDruecke;
     using W = t_DruckerhoehungDruckWerte;
     using E = Eingabewerte;
-    const auto druck = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
-                          t_Wertgrenzen grenzen) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
-    };
     static const E tabelle{
-        E::zahl(&W::minVersorgungsdruck,
-                druck(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
+        E::zahl(
+            &W::minVersorgungsdruck,
+            druckwert(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
                       {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
                       t_Wertgrenzen{0.5, 14.5}),
-                &D::setMinVersorgungsdruck),
-        E::zahl(&W::maxVersorgungsdruck,
-                druck(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
+            &D::setMinVersorgungsdruck),
+        E::zahl(
+            &W::maxVersorgungsdruck,
+            druckwert(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
                       {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
                       t_Wertgrenzen{0.5, 16.0}),
-                &D::setMaxVersorgungsdruck),
+            &D::setMaxVersorgungsdruck),
         E::ganzzahl(&W::maxFoerderhoehe,
                     t_Eingabewert(
                         X::maxFoerderhoehe, {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
@@ -66,21 +62,22 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                         .angezeigt(0),
                     [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
         E::zahl(&W::einschaltdruck,
-                druck(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
-                      {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
-                                            "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
-                                            "entspricht er dem Solldruck.")},
-                      t_Wertgrenzen{1.0, 15.5}),
+                druckwert(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
+                          {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
+                                                "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
+                                                "entspricht er dem Solldruck.")},
+                          t_Wertgrenzen{1.0, 15.5}),
                 &D::setEinschaltdruck),
         // A typed cut-out is checked against the control's band, never only raised to the default.
-        E::vorschlag(&W::ausschaltdruck,
-                     druck(X::ausschalt, {282, QStringLiteral("Ausschaltdruck der Pumpen")},
-                           {2022, QStringLiteral("Geben Sie den Ausschaltdruck in bar bei kaskadengeregelten "
-                                                 "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
-                                                 "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
-                                                 "darüber.")},
-                           t_Wertgrenzen{1.1, 16.0}),
-                     [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
+        E::vorschlag(
+            &W::ausschaltdruck,
+            druckwert(X::ausschalt, {282, QStringLiteral("Ausschaltdruck der Pumpen")},
+                      {2022, QStringLiteral("Geben Sie den Ausschaltdruck in bar bei kaskadengeregelten "
+                                            "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
+                                            "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
+                                            "darüber.")},
+                      t_Wertgrenzen{1.1, 16.0}),
+            [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
         E::vonHand(&W::ausschaltdruck, X::ausschaltManuell),
     };
     return tabelle;

@@ -22,8 +22,6 @@ constexpr double MINDESTKONZENTRATION = 25.0;
 // The final pressure stays at least this far below the safety valve's response pressure.
 constexpr double ABSTAND_ANSPRECH = 0.5;
 
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
-
 qint8 druckhaltungAus(int wert) {
     return wert == DRUCKHALTUNG_STATION ? DRUCKHALTUNG_STATION : DRUCKHALTUNG_MAG;
 }
@@ -36,10 +34,6 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
     using N = TNurEntgasungEingabe;
     using W = t_NurEntgasungWerte;
     using E = Eingabewerte;
-    const auto druck = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
-                          t_Wertgrenzen grenzen) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
-    };
     static const E tabelle{
         E::zahl(&W::inhalt,
                 t_Eingabewert(
@@ -73,32 +67,32 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                     .beschriftet({1501, QStringLiteral("Frostschutz")})
                     .angezeigt(0),
                 &N::setFrostschutz),
-        E::zahl(
-            &W::mindestbetrieb,
-            druck(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
-                  {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
-                                        "net/system? (Generally it is po=pst+pd+0.2, but check individual "
-                                        "cases.)")},
-                  t_Wertgrenzen{1.0, 8.2})
-                .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
-            &N::setMindestbetrieb),
+        E::zahl(&W::mindestbetrieb,
+                druckwert(
+                    X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                    {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
+                                          "net/system? (Generally it is po=pst+pd+0.2, but check individual "
+                                          "cases.)")},
+                    t_Wertgrenzen{1.0, 8.2})
+                    .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
+                &N::setMindestbetrieb),
         // Typed pressures are the user's, never the proposal's.
         E::vorschlag(
             &W::ansprech,
-            druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
-                  {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an "
-                                        "den Wärmerzeugern")},
-                  t_Wertgrenzen{1.5, 10.0})
+            druckwert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                      {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an "
+                                            "den Wärmerzeugern")},
+                      t_Wertgrenzen{1.5, 10.0})
                 .beschriftet({242, QStringLiteral("Ansprechdruck Sicherheitsventil:")}),
             [](N& n, double v) { return n.setAnsprech(v, false); }),
         E::vorschlag(
             &W::anlagenend,
-            druck(X::anlagenend, {231, QStringLiteral("Anlagenenddruck")},
-                  {2045, QStringLiteral("Maximum system pressure within the rated working area of the "
-                                        "pressurization system. Mounting location of the "
-                                        "pressurization or degassing system within the system serves "
-                                        "as point of reference.")},
-                  t_Wertgrenzen{1.0, 9.0})
+            druckwert(X::anlagenend, {231, QStringLiteral("Anlagenenddruck")},
+                      {2045, QStringLiteral("Maximum system pressure within the rated working area of the "
+                                            "pressurization system. Mounting location of the "
+                                            "pressurization or degassing system within the system serves "
+                                            "as point of reference.")},
+                      t_Wertgrenzen{1.0, 9.0})
                 .beschriftet({231, QStringLiteral("Installation end pressure")}),
             [](N& n, double v) { return n.setAnlagenend(v, false); }),
         E::schalter(&W::trinkwassernetz, X::trinkwasser,
