@@ -60,6 +60,12 @@ struct t_Eingabewert {
     bool hatGrenzen() const { return grenzen.Max < KEINE_GRENZEN.Max; }
 };
 
+// A pressure in bar gauge.
+inline t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                               t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), {291, QStringLiteral("bar(ü)")}, std::move(hilfe), grenzen);
+}
+
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value);

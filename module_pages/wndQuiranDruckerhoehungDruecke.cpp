@@ -3,17 +3,10 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "modules/DruckerhoehungBerechnung.h"
-#include "shell/QuiranEinheiten.h"
 
 #include <QLabel>
 
 namespace {
-
-const t_LocalizedString TEXT_MIN_VERSORGUNG{650, QStringLiteral("Min. Druck des Wassernetzes")};
-const t_LocalizedString TEXT_MAX_VERSORGUNG{633, QStringLiteral("Max. Druck des Wassernetzes")};
-const t_LocalizedString TEXT_MAX_FOERDERHOEHE{628, QStringLiteral("Max. Förderhöhe der Pumpen")};
-const t_LocalizedString TEXT_EINSCHALT{404, QStringLiteral("Einschaltdruck")};
-const t_LocalizedString TEXT_AUSSCHALT{282, QStringLiteral("Ausschaltdruck der Pumpen")};
 
 constexpr int ABSTAND = 33;
 constexpr int SYMBOL_VORSPRUNG = 8;
@@ -55,8 +48,8 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     for (const TEingabeZeile* z : {&minVersorgung, &maxVersorgung, &einschaltdruck, &ausschaltdruck})
         z->symbol->setGeometry(ZEILE_SYMBOL_X - SYMBOL_VORSPRUNG, 0,
                                ZEILE_EDIT_X - ZEILE_SYMBOL_X + SYMBOL_VORSPRUNG - 4, ZEILE_HOEHE);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     breitePanels = {pnlDruecke};
@@ -70,55 +63,15 @@ TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
 
 void TfrmDruckerhoehungDruecke::bindeEingaben() {
     using D = TDruckerhoehungDruecke;
-    bindeZahl(minVersorgung.edt, &D::getMinVersorgungsdruck, &D::setMinVersorgungsdruck,
-              TUebernahme::WennGeaendert);
-    bindeZahl(maxVersorgung.edt, &D::getMaxVersorgungsdruck, &D::setMaxVersorgungsdruck,
-              TUebernahme::WennGeaendert);
-    bindeGanzzahl(maxFoerderhoehe.edt, &D::getMaxFoerderhoehe, &D::setMaxFoerderhoehe,
-                  TUebernahme::WennGeaendert);
-    bindeZahl(einschaltdruck.edt, &D::getEinschaltdruck, &D::setEinschaltdruck, TUebernahme::WennGeaendert);
-    // A typed cut-out is checked against the control's band, never only raised to the default.
-    bindeZahl(
-        ausschaltdruck.edt, &D::getAusschaltdruck,
-        [](D& d, double v) { return d.setAusschaltdruck(v, false); }, TUebernahme::WennGeaendert);
-}
-
-void TfrmDruckerhoehungDruecke::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    hilfe->setze(
-        {ausschaltdruck.caption, ausschaltdruck.edt, ausschaltdruck.einheit},
-        {TEXT_AUSSCHALT,
-         {2022, QStringLiteral("Geben Sie den Ausschaltdruck in bar bei kaskadengeregelten "
-                               "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen ergibt er sich "
-                               "aus dem Solldruck und liegt 0,2 bis 0,8 bar darüber.")},
-         [this] {
-             const TDruckerhoehungDruecke* d = modell();
-             return d && d->isManualAusschaltdruck();
-         }});
-    hilfe->setze(
-        {minVersorgung.caption, minVersorgung.edt, minVersorgung.einheit},
-        {TEXT_MIN_VERSORGUNG,
-         {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der Saugseite "
-                               "der Druckerhöhungsanlage in bar an.")},
-         {}});
-    hilfe->setze(
-        {maxVersorgung.caption, maxVersorgung.edt, maxVersorgung.einheit},
-        {TEXT_MAX_VERSORGUNG,
-         {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der Saugseite "
-                               "der Druckerhöhungsanlage in bar an.")},
-         {}});
-    hilfe->setze({maxFoerderhoehe.caption, maxFoerderhoehe.edt, maxFoerderhoehe.einheit},
-                 {TEXT_MAX_FOERDERHOEHE,
-                  {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
-                                        "Druckerhöhungsanlage in mWS an.")},
-                  {}});
-    hilfe->setze(
-        {einschaltdruck.caption, einschaltdruck.edt, einschaltdruck.einheit},
-        {TEXT_EINSCHALT,
-         {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
-                               "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen entspricht er "
-                               "dem Solldruck.")},
-         {}});
+    namespace X = XmlDruckerhoehung;
+    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
+        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    };
+    zeile(minVersorgung, X::minVersorgung);
+    zeile(maxVersorgung, X::maxVersorgung);
+    zeile(maxFoerderhoehe, X::maxFoerderhoehe);
+    zeile(einschaltdruck, X::einschalt);
+    zeile(ausschaltdruck, X::ausschalt);
 }
 
 void TfrmDruckerhoehungDruecke::aktualisiere() {
@@ -134,18 +87,11 @@ void TfrmDruckerhoehungDruecke::initTranslation() {
     const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    minVersorgung.caption->setText(getLocalizedTextRec(TEXT_MIN_VERSORGUNG));
+    uebersetzeZeilen();
     minVersorgung.symbol->setText(getLocalizedText(783, QStringLiteral("PminV")));
-    maxVersorgung.caption->setText(getLocalizedTextRec(TEXT_MAX_VERSORGUNG));
     maxVersorgung.symbol->setText(getLocalizedText(780, QStringLiteral("PmaxV")));
-    maxFoerderhoehe.caption->setText(getLocalizedTextRec(TEXT_MAX_FOERDERHOEHE));
-    maxFoerderhoehe.einheit->setText(getLocalizedText(784, QStringLiteral("mWS")));
-    einschaltdruck.caption->setText(getLocalizedTextRec(TEXT_EINSCHALT));
     einschaltdruck.symbol->setText(getLocalizedText(794, QStringLiteral("pE")));
-    ausschaltdruck.caption->setText(getLocalizedTextRec(TEXT_AUSSCHALT));
     ausschaltdruck.symbol->setText(getLocalizedText(791, QStringLiteral("pA")));
-    for (const TEingabeZeile* z : {&minVersorgung, &maxVersorgung, &einschaltdruck, &ausschaltdruck})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
 }
 
 void TfrmDruckerhoehungDruecke::showForm() {

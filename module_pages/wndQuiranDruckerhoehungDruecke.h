@@ -29,5 +29,4 @@ public:
 
 private:
     void bindeEingaben();
-    void setzeHilfetexte();
 };

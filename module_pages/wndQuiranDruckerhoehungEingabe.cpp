@@ -12,9 +12,6 @@
 
 namespace {
 
-const t_LocalizedString TEXT_PUMPENANZAHL{859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")};
-const t_LocalizedString TEXT_VOLUMENSTROM{636,
-                                          QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")};
 const t_LocalizedString TEXT_PUMPLEISTUNG{413, QStringLiteral("Elektrische Leistung der stärksten Pumpe")};
 const t_LocalizedString TEXT_PUMPENREGELUNG{888, QStringLiteral("Regelung des Pumpenbetriebs")};
 const t_LocalizedString TEXT_BERECHNUNGSART{302, QStringLiteral("Berechnung nach")};
@@ -93,6 +90,7 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
                                               FARBE_RAHMEN, true);
     lblBerechnungsart = makeGroupBoxWithPanel(pnlBerechnungsart, getLocalizedTextRec(TEXT_BERECHNUNGSART),
                                               FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -109,11 +107,14 @@ TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
 
 void TfrmDruckerhoehungEingabe::bindeEingaben() {
     using E = TDruckerhoehungEingabe;
-    bindeGanzzahl(pumpenanzahl.edt, &E::getPumpenanzahl, &E::setPumpenanzahl, TUebernahme::WennGeaendert);
-    bindeZahl(volumenstrom.edt, &E::getVolumenstrom, &E::setVolumenstrom, TUebernahme::WennGeaendert);
-    bindeZahl(
-        bevorratungsmenge.edt, [](const E& e) { return e.getBevorratungsmenge(false); },
-        [](E& e, double v) { return e.setBevorratungsmenge(v, false); }, TUebernahme::WennGeaendert);
+    namespace X = XmlDruckerhoehung;
+    bindeZeile(pumpenanzahl, E::eingabewerte().feld(X::pumpenanzahl), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(volumenstrom, E::eingabewerte().feld(X::volumenstrom), TUebernahme::WennGeaendert, hilfe);
+    // The page edits the storage volume only while it is the basis of the sizing.
+    E::Eingabewerte::Feld bevorratung = E::eingabewerte().feld(X::bevorratungsmenge);
+    bevorratung.lesen = [](const E& e) { return e.getBevorratungsmenge(false); };
+    bevorratung.setzen = [](E& e, double v) { return e.setBevorratungsmenge(v, false); };
+    bindeZeile(bevorratungsmenge, bevorratung, TUebernahme::WennGeaendert);
     bindeWahl(rboPumpleistungBis4Val, &E::getPumpenleistung, &E::setPumpenleistung, BIS4KW);
     bindeWahl(rboPumpleistungAb4Val, &E::getPumpenleistung, &E::setPumpenleistung, AB4KW);
     bindeWahl(rboPumpleistungAb15Val, &E::getPumpenleistung, &E::setPumpenleistung, AB15KW);
@@ -127,18 +128,6 @@ void TfrmDruckerhoehungEingabe::bindeEingaben() {
 }
 
 void TfrmDruckerhoehungEingabe::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    hilfe->setze({pumpenanzahl.caption, pumpenanzahl.edt},
-                 {TEXT_PUMPENANZAHL,
-                  {2011, QStringLiteral("Geben Sie die Anzahl der Pumpen (inkl. Reservepumpe) der "
-                                        "Druckerhöhungsanlage an.")},
-                  {}});
-    hilfe->setze(
-        {volumenstrom.caption, volumenstrom.edt, volumenstrom.einheit},
-        {TEXT_VOLUMENSTROM,
-         {2012, QStringLiteral("Geben Sie den maximalen bzw. den Nennvolumenstrom (ohne eine eventuelle "
-                               "Reservepumpe) der Druckerhöhungsanlage in m³/h an.")},
-         {}});
     hilfe->setze(
         {lblPumpleistungBis4, lblPumpleistungAb4, lblPumpleistungAb15, rboPumpleistungBis4Val,
          rboPumpleistungAb4Val, rboPumpleistungAb15Val},
@@ -189,13 +178,9 @@ void TfrmDruckerhoehungEingabe::initTranslation() {
     changeGroupBoxText(pnlPumpleistung, lblPumpleistung, getLocalizedTextRec(TEXT_PUMPLEISTUNG));
     changeGroupBoxText(pnlPumpenregelung, lblPumpenregelung, getLocalizedTextRec(TEXT_PUMPENREGELUNG));
     changeGroupBoxText(pnlBerechnungsart, lblBerechnungsart, getLocalizedTextRec(TEXT_BERECHNUNGSART));
-    pumpenanzahl.caption->setText(getLocalizedTextRec(TEXT_PUMPENANZAHL));
-    volumenstrom.caption->setText(getLocalizedTextRec(TEXT_VOLUMENSTROM));
-    volumenstrom.einheit->setText(getLocalizedText(2307, QStringLiteral("m³/h")));
+    uebersetzeZeilen();
     lblAnschlussleitung->setText(getLocalizedText(237, QStringLiteral("Nennweite der Anschlussleitung")));
     chkZuleitung->setText(getLocalizedText(1054, QStringLiteral("Zuleitung als unmittelbarer Anschluss")));
-    bevorratungsmenge.caption->setText(getLocalizedText(312, QStringLiteral("Puffervolumen")));
-    bevorratungsmenge.einheit->setText(getLocalizedText(615, QStringLiteral("Liter")));
     lblPumpleistungBis4->setText(getLocalizedText(178, QStringLiteral("> 0 und <= 4 kW")));
     lblPumpleistungAb4->setText(getLocalizedText(179, QStringLiteral("> 4 und <= 15 kW")));
     rboPumpregelungKaskade->setText(getLocalizedText(567, QStringLiteral("Kaskade")));

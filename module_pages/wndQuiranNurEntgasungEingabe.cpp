@@ -2,7 +2,6 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
-#include "shell/QuiranEinheiten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,16 +9,10 @@
 
 namespace {
 
-const t_LocalizedString TEXT_INHALT{542, QStringLiteral("Inhalt System/Netz")};
 const t_LocalizedString TEXT_VORH_DRUCKSYS{1008, QStringLiteral("Vorhandenes Druckhaltesystem")};
 const t_LocalizedString TEXT_MAG{2769, QStringLiteral("Membranausdehnungsgefäß (MAG)")};
 const t_LocalizedString TEXT_DS{376, QStringLiteral("Druckhaltestation (Pumpen- /Kompressordruckhaltung)")};
-const t_LocalizedString TEXT_RUECKLAUF{1706, QStringLiteral("Rücklauftemperatur")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{1501, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_DRUCKVERHAELTNISSE{382, QStringLiteral("Druckverhältnisse System/Druckhaltung")};
-const t_LocalizedString TEXT_MINDESTBETRIEB{1707, QStringLiteral("Mindestbetriebsdruck")};
-const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdruck Sicherheitsventil:")};
-const t_LocalizedString TEXT_ANLAGENEND{231, QStringLiteral("Installation end pressure")};
 const t_LocalizedString TEXT_TRINKWASSER{
     324, QStringLiteral("Nachspeisung soll direkt aus Trinkwassernetz erfolgen")};
 
@@ -77,6 +70,7 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
         makeGroupBoxWithPanel(pnlVorhDruckSys, getLocalizedTextRec(TEXT_VORH_DRUCKSYS), FARBE_RAHMEN, true);
     lblDruckverhaeltnisse = makeGroupBoxWithPanel(
         pnlDruckverhaeltnisse, getLocalizedTextRec(TEXT_DRUCKVERHAELTNISSE), FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -93,70 +87,27 @@ TNurEntgasungEingabe* TfrmNurEntgasungEingabe::modell() const {
 
 void TfrmNurEntgasungEingabe::bindeEingaben() {
     using E = TNurEntgasungEingabe;
+    namespace X = XmlNurEntgasung;
     // A value left as it stands calls no setter, so that leaving a field keeps a proposed pressure proposed.
-    bindeZahl(inhalt.edt, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
-    bindeZahl(ruecklauf.edt, &E::getRuecklauf, &E::setRuecklauf, TUebernahme::WennGeaendert);
-    bindeZahl(frostschutz.edt, &E::getFrostschutz, &E::setFrostschutz, TUebernahme::WennGeaendert);
-    bindeZahl(mindestbetrieb.edt, &E::getMindestbetrieb, &E::setMindestbetrieb, TUebernahme::WennGeaendert);
-    // Typed pressures are the user's, never the proposal's.
-    bindeZahl(
-        ansprech.edt, &E::getAnsprech, [](E& e, double v) { return e.setAnsprech(v, false); },
-        TUebernahme::WennGeaendert);
-    bindeZahl(
-        anlagenend.edt, &E::getAnlagenend, [](E& e, double v) { return e.setAnlagenend(v, false); },
-        TUebernahme::WennGeaendert);
+    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
+        bindeZeile(z, E::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    };
+    zeile(inhalt, X::inhalt);
+    zeile(ruecklauf, X::ruecklauf);
+    zeile(frostschutz, X::frostschutz);
+    zeile(mindestbetrieb, X::mindestbetrieb);
+    zeile(ansprech, X::ansprech);
+    zeile(anlagenend, X::anlagenend);
     bindeWahl(rboMAG, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_MAG);
     bindeWahl(rboDS, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_STATION);
     bindeSchalter(chkTrinkwasser, &E::getTrinkwassernetz, &E::setTrinkwassernetz);
 }
 
 void TfrmNurEntgasungEingabe::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    const auto manuell = [this](bool (TNurEntgasungEingabe::*frage)() const) {
-        return [this, frage] {
-            const TNurEntgasungEingabe* e = modell();
-            return e && (e->*frage)();
-        };
-    };
-    hilfe->setze({ansprech.caption, ansprech.edt, ansprech.einheit},
-                 {TEXT_ANSPRECH,
-                  {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an den "
-                                        "Wärmerzeugern")},
-                  manuell(&TNurEntgasungEingabe::isManualAnsprech)});
-    hilfe->setze({anlagenend.caption, anlagenend.edt, anlagenend.einheit},
-                 {TEXT_ANLAGENEND,
-                  {2045, QStringLiteral("Maximum system pressure within the rated working area of the "
-                                        "pressurization system. Mounting location of the pressurization or "
-                                        "degassing system within the system serves as point of reference.")},
-                  manuell(&TNurEntgasungEingabe::isManualAnlagenend)});
-    hilfe->setze(
-        {inhalt.caption, inhalt.edt, inhalt.einheit},
-        {TEXT_INHALT,
-         {2076, QStringLiteral("Enter the volume of the net/system to be degassed including the volumes "
-                               "of the heat generators in litres.")},
-         {}});
-    hilfe->setze({mindestbetrieb.caption, mindestbetrieb.edt, mindestbetrieb.einheit},
-                 {TEXT_MINDESTBETRIEB,
-                  {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
-                                        "net/system? (Generally it is po=pst+pd+0.2, but check individual "
-                                        "cases.)")},
-                  {}});
     const t_LocalizedString welcheDruckhaltung{
         2077, QStringLiteral("What pressurization equipment is installed in the net/system to be degassed?")};
     hilfe->setze({rboMAG}, {TEXT_MAG, welcheDruckhaltung, {}});
     hilfe->setze({rboDS}, {TEXT_DS, welcheDruckhaltung, {}});
-    hilfe->setze(
-        {ruecklauf.caption, ruecklauf.edt, ruecklauf.einheit},
-        {TEXT_RUECKLAUF,
-         {2078, QStringLiteral("Dimensioning return temperature of the heating system. E.g. at 90/70°C, "
-                               "tr=70°C. Input values can be 25<=tr<=90 °C.")},
-         {}});
-    hilfe->setze(
-        {frostschutz.caption, frostschutz.edt, frostschutz.einheit},
-        {TEXT_FROSTSCHUTZ,
-         {2083, QStringLiteral("Mixing ratio in percent for systems filled with glycol/water mixtures. "
-                               "Admissible values between 0 and 50 %.")},
-         {}});
     hilfe->setze(
         {chkTrinkwasser},
         {TEXT_TRINKWASSER,
@@ -182,23 +133,13 @@ void TfrmNurEntgasungEingabe::initTranslation() {
     changeGroupBoxText(pnlVorhDruckSys, lblVorhDruckSys, getLocalizedTextRec(TEXT_VORH_DRUCKSYS));
     changeGroupBoxText(pnlDruckverhaeltnisse, lblDruckverhaeltnisse,
                        getLocalizedTextRec(TEXT_DRUCKVERHAELTNISSE));
-    inhalt.caption->setText(getLocalizedTextRec(TEXT_INHALT));
-    inhalt.einheit->setText(getLocalizedText(615, QStringLiteral("Liter")));
+    uebersetzeZeilen();
     inhalt.symbol->setText(getLocalizedText(860, QStringLiteral("Va")));
     rboMAG->setText(getLocalizedTextRec(TEXT_MAG));
     rboDS->setText(getLocalizedTextRec(TEXT_DS));
-    ruecklauf.caption->setText(getLocalizedTextRec(TEXT_RUECKLAUF));
-    ruecklauf.einheit->setText(getLocalizedText(743, QStringLiteral("°C")));
-    frostschutz.caption->setText(getLocalizedTextRec(TEXT_FROSTSCHUTZ));
-    frostschutz.einheit->setText(getLocalizedText(2846, QStringLiteral("%")));
-    mindestbetrieb.caption->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
     mindestbetrieb.symbol->setText(getLocalizedText(798, QStringLiteral("po")));
-    ansprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
     ansprech.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
-    anlagenend.caption->setText(getLocalizedTextRec(TEXT_ANLAGENEND));
     anlagenend.symbol->setText(getLocalizedText(793, QStringLiteral("pe")));
-    for (const TEingabeZeile* z : {&mindestbetrieb, &ansprech, &anlagenend})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
     chkTrinkwasser->setText(getLocalizedTextRec(TEXT_TRINKWASSER));
 }
 

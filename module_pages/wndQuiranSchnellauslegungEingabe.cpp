@@ -14,9 +14,6 @@ using M = TSchnellauslegungBerechnung;
 const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("Statischer druck")};
 const t_LocalizedString TEXT_MINDESTBETRIEB{1355, QStringLiteral("Mindestbetriebsdruck")};
 const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherheitsvenil")};
-const t_LocalizedString TEXT_REGLER{9470, QStringLiteral("max. Sollwert Temperaturregler")};
-const t_LocalizedString TEXT_ERZEUGERLEISTUNG{1020, QStringLiteral("Wärmeerzeugerleistung")};
-const t_LocalizedString TEXT_ANLAGENINHALT{1342, QStringLiteral("Anlageninhalt")};
 
 } // namespace
 
@@ -76,17 +73,23 @@ void TfrmSchnellauslegungEingabe::bindeEingaben() {
     bindeZahl(
         druckAnsprech.edt, [](const M& m) { return m.getDruecke()->getAnsprech(); },
         [](M& m, double v) { m.getDruecke()->setAnsprech(v, false); }, TUebernahme::Immer);
-    bindeZahl(
-        tempeRegler.edt, [](const M& m) { return m.getSonstigerInput()->getRegler(); },
-        [](M& m, double v) { m.getSonstigerInput()->setRegler(v); }, TUebernahme::Immer);
+    using S = TSchnellauslegungSonstigerInput;
+    namespace X = XmlSchnellauslegung;
+    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag, TUebernahme art) {
+        S::Eingabewerte::Feld feld = S::eingabewerte().feld(tag);
+        feld.setzen = [setzen = feld.setzen](S& s, double v) {
+            setzen(s, v);
+            return keinDialog;
+        };
+        // The figures are shown whole.
+        feld.wert.anzeige = 0;
+        bindeZeile(z, feld, art, nullptr, [](auto& m) { return m.getSonstigerInput(); });
+    };
+    zeile(tempeRegler, X::regler, TUebernahme::Immer);
     // Every output the setter takes resets the content to that output's smallest one: an output given
     // again as it stands must leave the user's content alone.
-    bindeGanzzahl(
-        erzeugerleistung.edt, [](const M& m) { return m.getSonstigerInput()->getErzeugerleistung(); },
-        [](M& m, int v) { m.getSonstigerInput()->setErzeugerleistung(v); }, TUebernahme::WennGeaendert);
-    bindeZahl(
-        anlageninhalt.edt, [](const M& m) { return m.getSonstigerInput()->getAnlageninhalt(); },
-        [](M& m, double v) { m.getSonstigerInput()->setAnlageninhalt(v); }, TUebernahme::Immer);
+    zeile(erzeugerleistung, X::erzeugerleistung, TUebernahme::WennGeaendert);
+    zeile(anlageninhalt, X::anlageninhalt, TUebernahme::Immer);
 }
 
 QList<const TEingabeZeile*> TfrmSchnellauslegungEingabe::zeilen() const {
@@ -114,12 +117,7 @@ void TfrmSchnellauslegungEingabe::initTranslation() {
     druckAnsprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
     for (const TEingabeZeile* z : {&druckStatisch, &druckMindestbetrieb, &druckAnsprech})
         z->einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
-    tempeRegler.caption->setText(getLocalizedTextRec(TEXT_REGLER));
-    tempeRegler.einheit->setText(getLocalizedText(743, QStringLiteral("°C")));
-    erzeugerleistung.caption->setText(getLocalizedTextRec(TEXT_ERZEUGERLEISTUNG));
-    erzeugerleistung.einheit->setText(getLocalizedText(2304, QStringLiteral("kW")));
-    anlageninhalt.caption->setText(getLocalizedTextRec(TEXT_ANLAGENINHALT));
-    anlageninhalt.einheit->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    uebersetzeZeilen();
 }
 
 void TfrmSchnellauslegungEingabe::showForm() {

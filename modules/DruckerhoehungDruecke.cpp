@@ -15,12 +15,6 @@ namespace {
 
 namespace X = XmlDruckerhoehung;
 
-constexpr t_Wertgrenzen GRENZEN_MIN_VERSORGUNG{0.5, 14.5};
-constexpr t_Wertgrenzen GRENZEN_MAX_VERSORGUNG{0.5, 16.0};
-constexpr t_Wertgrenzen GRENZEN_FOERDERHOEHE{0.0, 160.0};
-constexpr t_Wertgrenzen GRENZEN_EINSCHALT{1.0, 15.5};
-constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
-
 // The pumps must start at least this far above the mains' minimum.
 constexpr double EINSCHALT_UEBER_VERSORGUNG = 1.0;
 // The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
@@ -36,16 +30,66 @@ constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
 
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
-
 } // namespace
+
+const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte() {
+    using D = TDruckerhoehungDruecke;
+    using W = t_DruckerhoehungDruckWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(
+            &W::minVersorgungsdruck,
+            druckwert(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
+                      {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
+                                            "Saugseite der Druckerhöhungsanlage in bar an.")},
+                      t_Wertgrenzen{0.5, 14.5}),
+            &D::setMinVersorgungsdruck),
+        E::zahl(
+            &W::maxVersorgungsdruck,
+            druckwert(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
+                      {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
+                                            "Saugseite der Druckerhöhungsanlage in bar an.")},
+                      t_Wertgrenzen{0.5, 16.0}),
+            &D::setMaxVersorgungsdruck),
+        E::ganzzahl(&W::maxFoerderhoehe,
+                    t_Eingabewert(
+                        X::maxFoerderhoehe, {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
+                        {784, QStringLiteral("mWS")},
+                        {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
+                                              "Druckerhöhungsanlage in mWS an.")},
+                        t_Wertgrenzen{0.0, 160.0})
+                        .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
+                        .angezeigt(0),
+                    [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
+        E::zahl(&W::einschaltdruck,
+                druckwert(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
+                          {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
+                                                "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
+                                                "entspricht er dem Solldruck.")},
+                          t_Wertgrenzen{1.0, 15.5}),
+                &D::setEinschaltdruck),
+        // A typed cut-out is checked against the control's band, never only raised to the default.
+        E::vorschlag(
+            &W::ausschaltdruck,
+            druckwert(X::ausschalt, {282, QStringLiteral("Ausschaltdruck der Pumpen")},
+                      {2022, QStringLiteral("Geben Sie den Ausschaltdruck in bar bei kaskadengeregelten "
+                                            "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
+                                            "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
+                                            "darüber.")},
+                      t_Wertgrenzen{1.1, 16.0}),
+            [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
+        E::vonHand(&W::ausschaltdruck, X::ausschaltManuell),
+    };
+    return tabelle;
+}
 
 TDruckerhoehungDruecke::TDruckerhoehungDruecke(TQuiranTools* toolsObject, double minVersorgungsdruck,
                                                double maxVersorgungsdruck, int maxFoerderhoehe,
                                                double einschaltdruck, double ausschaltdruck,
                                                bool manualAusschaltdruck, bool ersterAufruf,
                                                TDruckerhoehungEingabe* objEingabe)
-    : manualAusschaltdruck(manualAusschaltdruck), objEingabe(objEingabe) {
+    : objEingabe(objEingabe) {
+    this->ausschaltdruck.manuell = manualAusschaltdruck;
     addObj(toolsObject);
     if (ersterAufruf) {
         setMaxFoerderhoehe(maxFoerderhoehe);
@@ -71,20 +115,14 @@ TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlCon
     Q_UNUSED(einsatzbereich);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::druecke);
-    return std::make_unique<TDruckerhoehungDruecke>(
-        toolsObject, c.zahl(X::minVersorgung), c.zahl(X::maxVersorgung), c.ganzzahl(X::maxFoerderhoehe),
-        c.zahl(X::einschalt), c.zahl(X::ausschalt), c.wahr(X::ausschaltManuell), starteAnwendung, objEingabe);
+    const t_DruckerhoehungDruckWerte w = eingabewerte().lade(c);
+    return std::make_unique<TDruckerhoehungDruecke>(toolsObject, w.minVersorgungsdruck, w.maxVersorgungsdruck,
+                                                    w.maxFoerderhoehe, w.einschaltdruck, w.ausschaltdruck,
+                                                    w.ausschaltdruck.manuell, starteAnwendung, objEingabe);
 }
 
 QString TDruckerhoehungDruecke::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::minVersorgung, minVersorgungsdruck, 9);
-    TVizuruz::addXML(xml, X::maxVersorgung, maxVersorgungsdruck, 9);
-    TVizuruz::addXML(xml, X::maxFoerderhoehe, maxFoerderhoehe);
-    TVizuruz::addXML(xml, X::einschalt, einschaltdruck, 9);
-    TVizuruz::addXML(xml, X::ausschalt, getAusschaltdruck(), 9);
-    TVizuruz::addXML(xml, X::ausschaltManuell, manualAusschaltdruck);
-    return TVizuruz::xmlTag(X::druecke, xml, false);
+    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
 }
 
 t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
@@ -113,22 +151,11 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
 }
 
 void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich,
-                    {{X::minVersorgung, [this] { return minVersorgungsdruck; }, GRENZEN_MIN_VERSORGUNG,
-                      [this](double v) { setMinVersorgungsdruck(v); }},
-                     {X::maxVersorgung, [this] { return maxVersorgungsdruck; }, GRENZEN_MAX_VERSORGUNG,
-                      [this](double v) { setMaxVersorgungsdruck(v); }},
-                     {X::maxFoerderhoehe, [this] { return double(maxFoerderhoehe); }, GRENZEN_FOERDERHOEHE,
-                      [this](double v) { setMaxFoerderhoehe(doubleToIntSafe(v)); }},
-                     {X::einschalt, [this] { return einschaltdruck; }, GRENZEN_EINSCHALT,
-                      [this](double v) { setEinschaltdruck(v); }},
-                     {X::ausschalt, [this] { return ausschaltdruck; }, GRENZEN_AUSSCHALT,
-                      [this](double v) { setAusschaltdruck(v, false); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_MIN_VERSORGUNG, value, 1, {650, QStringLiteral("Min. Druck des Wassernetzes")}, EINHEIT_BAR);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::minVersorgung), value);
     if (!istGleich(value, minVersorgungsdruck, QUIRAN_EPS)) {
         minVersorgungsdruck = value;
         setMaxVersorgungsdruck(maxVersorgungsdruck);
@@ -138,8 +165,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double va
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_MAX_VERSORGUNG, value, 1, {633, QStringLiteral("Max. Druck des Wassernetzes")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::maxVersorgung), value);
     if (istKleiner(value, minVersorgungsdruck)) {
         value = minVersorgungsdruck;
         D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
@@ -153,9 +179,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double va
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     double v = value;
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_FOERDERHOEHE, v, 0, {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
-        {784, QStringLiteral("mWS")});
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::maxFoerderhoehe), v);
     int hoehe = rundeZuInteger(v);
     const int grenze = rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR);
     if (istGroesser(hoehe, grenze)) {
@@ -170,8 +194,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_EINSCHALT, value, 1, {404, QStringLiteral("Einschaltdruck")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::einschalt), value);
     const double mindestens = minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG;
     if (istKleiner(value, mindestens)) {
         value = mindestens;
@@ -179,14 +202,13 @@ t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) 
     }
     if (!istGleich(value, einschaltdruck, QUIRAN_EPS)) {
         einschaltdruck = value;
-        setAusschaltdruck(manualAusschaltdruck ? ausschaltdruck : einschaltdruck, true);
+        setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
     }
     return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_AUSSCHALT, value, 1,
-                                             {282, QStringLiteral("Ausschaltdruck der Pumpen")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ausschalt), value);
     const auto ungueltig = [this] {
         return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
     };
@@ -217,7 +239,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
     if (!istGleich(value, ausschaltdruck, QUIRAN_EPS))
         ausschaltdruck = value;
     if (objEingabe)
-        manualAusschaltdruck = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
+        ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;
 }
 
@@ -225,7 +247,7 @@ void TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehungPumpenregelung al
     if (istGleich(ausschaltdruck, standardAusschaltdruck(alt), QUIRAN_EPS))
         setAusschaltdruck(standardAusschaltdruck(regelung()), false);
     else if (objEingabe)
-        manualAusschaltdruck = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
+        ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
 }
 
 QList<TDruckerhoehungDruecke::t_Druckwert> TDruckerhoehungDruecke::bildBalken() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "modules/DruckerhoehungEingabe.h"
 
@@ -13,13 +14,25 @@
 
 class QPainter;
 
+// The stored pressures: the cut-out is proposed from the cut-in and the control until typed by hand.
+struct t_DruckerhoehungDruckWerte {
+    double minVersorgungsdruck = 0.0;
+    double maxVersorgungsdruck = 0.0;
+    int maxFoerderhoehe = 0;
+    double einschaltdruck = 0.0;
+    TVorschlagswert ausschaltdruck;
+};
+
 // The pressures of a booster station in bar gauge: the water mains' minimum (flow) and maximum (static)
 // pressure, the station's cut-in and cut-out pressure, and the pumps' maximum head in mWS (10 mWS count
 // as 1 bar). The cut-in stays at least 1 bar above the mains' minimum; the cut-out follows the control
 // of the station (objEingabe): speed-controlled 0.2 to 0.8 bar above the cut-in, cascade at least 0.5 bar
 // above it, and never above the mains' maximum plus the pumps' head.
-class TDruckerhoehungDruecke : public TQuiranBLL {
+class TDruckerhoehungDruecke : public TQuiranBLL, private t_DruckerhoehungDruckWerte {
 public:
+    using Eingabewerte = TEingabewerte<TDruckerhoehungDruecke, t_DruckerhoehungDruckWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // objEingabe: the station of the same part, not owned, may be nullptr. From the template
     // (ersterAufruf) the values pass through the setters, from a stored project they stand as stored.
     TDruckerhoehungDruecke(TQuiranTools* toolsObject, double minVersorgungsdruck, double maxVersorgungsdruck,
@@ -37,7 +50,7 @@ public:
     double getEinschaltdruck() const { return einschaltdruck; }
     double getAusschaltdruck() const { return ausschaltdruck; }
     // The cut-out differs from the default of the current control.
-    bool isManualAusschaltdruck() const { return manualAusschaltdruck; }
+    bool isManualAusschaltdruck() const { return ausschaltdruck.manuell; }
     // The default cut-out for a control: cut-in + 0.5 bar speed-controlled, cut-in + 2 bar in cascade.
     double standardAusschaltdruck(t_enumDruckerhoehungPumpenregelung regelung) const;
     // The response pressure of the pressure-side vessel's safety valve: 90 % of the mains' maximum plus
@@ -83,11 +96,6 @@ private:
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
 
-    double minVersorgungsdruck = 0.0;
-    double maxVersorgungsdruck = 0.0;
-    double einschaltdruck = 0.0;
-    double ausschaltdruck = 0.0;
-    int maxFoerderhoehe = 0;
-    bool manualAusschaltdruck = false;
+    friend Eingabewerte;
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

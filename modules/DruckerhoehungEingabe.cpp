@@ -10,11 +10,60 @@ namespace {
 
 namespace X = XmlDruckerhoehung;
 
-constexpr t_Wertgrenzen GRENZEN_PUMPENANZAHL{2.0, 9.0};
-constexpr t_Wertgrenzen GRENZEN_VOLUMENSTROM{0.5, 1000.0};
-constexpr t_Wertgrenzen GRENZEN_BEVORRATUNGSMENGE{1.0, 10000.0};
+// The stored ordinal of a choice, taken as it stands.
+template <class E> E ordinal(int wert) {
+    return static_cast<E>(wert);
+}
 
 } // namespace
+
+const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte() {
+    using D = TDruckerhoehungEingabe;
+    using W = t_DruckerhoehungEingabeWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::ganzzahl(
+            &W::pumpenanzahl,
+            t_Eingabewert(X::pumpenanzahl, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")}, keinText,
+                          {2011, QStringLiteral("Geben Sie die Anzahl der Pumpen (inkl. Reservepumpe) "
+                                                "der Druckerhöhungsanlage an.")},
+                          t_Wertgrenzen{2.0, 9.0})
+                .angezeigt(0),
+            [](D& d, double v) { return d.setPumpenanzahl(doubleToIntSafe(v)); }),
+        E::zahl(&W::volumenstrom,
+                t_Eingabewert(
+                    X::volumenstrom, {1606, QStringLiteral("Volumenstrom")}, {2307, QStringLiteral("m³/h")},
+                    {2012, QStringLiteral("Geben Sie den maximalen bzw. den Nennvolumenstrom (ohne eine "
+                                          "eventuelle Reservepumpe) der Druckerhöhungsanlage in m³/h "
+                                          "an.")},
+                    t_Wertgrenzen{0.5, 1000.0})
+                    .beschriftet({636, QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")}),
+                &D::setVolumenstrom),
+        E::auswahl(&W::pumpenleistung, X::pumpenleistung, ordinal<t_enumDruckerhoehungPumpenleistung>,
+                   [](D& d, double v) {
+                       return d.setPumpenleistung(ordinal<t_enumDruckerhoehungPumpenleistung>(int(v)));
+                   }),
+        E::auswahl(&W::pumpenregelung, X::pumpenregelung, ordinal<t_enumDruckerhoehungPumpenregelung>,
+                   [](D& d, double v) {
+                       return d.setPumpenregelung(ordinal<t_enumDruckerhoehungPumpenregelung>(int(v)));
+                   }),
+        E::ganzzahl(&W::anschlussleitungGewaehlt, t_Eingabewert(X::anschlussleitungGewaehlt),
+                    [](D& d, double v) { return d.setAnschlussleitungGewaehlt(int(v)); }),
+        E::schalter(&W::zuleitungUnmittelbar, X::zuleitungUnmittelbar,
+                    [](D& d, double v) { return d.setZuleitungUnmittelbar(v != 0.0); }),
+        E::auswahl(&W::berechnungsart, X::berechnungsart, ordinal<t_enumDruckerhoehungBerechnungsart>,
+                   [](D& d, double v) {
+                       return d.setBerechnungsart(ordinal<t_enumDruckerhoehungBerechnungsart>(int(v)));
+                   }),
+        // Kept also while it is not the basis, so that switching back finds it again.
+        E::zahl(&W::bevorratungsmenge,
+                t_Eingabewert(X::bevorratungsmenge, {312, QStringLiteral("Puffervolumen")},
+                              {615, QStringLiteral("Liter")}, {}, t_Wertgrenzen{1.0, 10000.0})
+                    .angezeigt(0),
+                [](D& d, double v) { return d.setBevorratungsmenge(v, true); }),
+    };
+    return tabelle;
+}
 
 const std::array<t_rohrDNs, ANZAHL_ROHR_DNS> rohrDNs = {{
     {QLatin1String("DN 25"), {1886, QStringLiteral("DN 25")}},
@@ -36,9 +85,11 @@ TDruckerhoehungEingabe::TDruckerhoehungEingabe(TQuiranTools* toolsObject, int pu
                                                t_enumDruckerhoehungPumpenregelung pumpenregelung,
                                                int anschlussleitungGewaehlt, bool zuleitungUnmittelbar,
                                                t_enumDruckerhoehungBerechnungsart berechnungsart,
-                                               double bevorratungsmenge, bool ersterAufruf)
-    : pumpenanzahl(pumpenanzahl), volumenstrom(volumenstrom), pumpenleistung(pumpenleistung),
-      zuleitungUnmittelbar(zuleitungUnmittelbar) {
+                                               double bevorratungsmenge, bool ersterAufruf) {
+    this->pumpenanzahl = pumpenanzahl;
+    this->volumenstrom = volumenstrom;
+    this->pumpenleistung = pumpenleistung;
+    this->zuleitungUnmittelbar = zuleitungUnmittelbar;
     addObj(toolsObject);
     if (ersterAufruf) {
         setAnschlussleitungGewaehlt(anschlussleitungGewaehlt);
@@ -60,27 +111,15 @@ std::unique_ptr<TDruckerhoehungEingabe> TDruckerhoehungEingabe::loadXML(TQuiranT
     Q_UNUSED(einsatzbereich);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::eingabe);
-    return std::make_unique<TDruckerhoehungEingabe>(
-        toolsObject, c.ganzzahl(X::pumpenanzahl), c.zahl(X::volumenstrom),
-        static_cast<t_enumDruckerhoehungPumpenleistung>(c.ganzzahl(X::pumpenleistung)),
-        static_cast<t_enumDruckerhoehungPumpenregelung>(c.ganzzahl(X::pumpenregelung)),
-        c.ganzzahl(X::anschlussleitungGewaehlt), c.wahr(X::zuleitungUnmittelbar),
-        static_cast<t_enumDruckerhoehungBerechnungsart>(c.ganzzahl(X::berechnungsart)),
-        c.zahl(X::bevorratungsmenge), starteAnwendung);
+    const t_DruckerhoehungEingabeWerte w = eingabewerte().lade(c);
+    return std::make_unique<TDruckerhoehungEingabe>(toolsObject, w.pumpenanzahl, w.volumenstrom,
+                                                    w.pumpenleistung, w.pumpenregelung,
+                                                    w.anschlussleitungGewaehlt, w.zuleitungUnmittelbar,
+                                                    w.berechnungsart, w.bevorratungsmenge, starteAnwendung);
 }
 
 QString TDruckerhoehungEingabe::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::pumpenanzahl, pumpenanzahl);
-    TVizuruz::addXML(xml, X::volumenstrom, volumenstrom, 9);
-    TVizuruz::addXML(xml, X::pumpenleistung, int(pumpenleistung));
-    TVizuruz::addXML(xml, X::pumpenregelung, int(pumpenregelung));
-    TVizuruz::addXML(xml, X::anschlussleitungGewaehlt, anschlussleitungGewaehlt);
-    TVizuruz::addXML(xml, X::zuleitungUnmittelbar, zuleitungUnmittelbar);
-    TVizuruz::addXML(xml, X::berechnungsart, int(berechnungsart));
-    // Kept also while it is not the basis, so that switching back finds it again.
-    TVizuruz::addXML(xml, X::bevorratungsmenge, bevorratungsmenge, 9);
-    return TVizuruz::xmlTag(X::eingabe, xml, false);
+    return TVizuruz::xmlTag(X::eingabe, eingabewerte().schreibe(*this), false);
 }
 
 double TDruckerhoehungEingabe::getBevorratungsmenge(bool forSaving) const {
@@ -88,27 +127,18 @@ double TDruckerhoehungEingabe::getBevorratungsmenge(bool forSaving) const {
 }
 
 void TDruckerhoehungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich,
-                    {{X::pumpenanzahl, [this] { return double(pumpenanzahl); }, GRENZEN_PUMPENANZAHL,
-                      [this](double v) { setPumpenanzahl(doubleToIntSafe(v)); }},
-                     {X::volumenstrom, [this] { return volumenstrom; }, GRENZEN_VOLUMENSTROM,
-                      [this](double v) { setVolumenstrom(v); }},
-                     {X::bevorratungsmenge, [this] { return bevorratungsmenge; }, GRENZEN_BEVORRATUNGSMENGE,
-                      [this](double v) { setBevorratungsmenge(v, true); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setPumpenanzahl(int value) {
     double v = value;
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_PUMPENANZAHL, v, 0, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")}, keinText);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::pumpenanzahl), v);
     pumpenanzahl = rundeZuInteger(v);
     return D;
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setVolumenstrom(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_VOLUMENSTROM, value, 1, {1606, QStringLiteral("Volumenstrom")},
-                     {2307, QStringLiteral("m³/h")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::volumenstrom), value);
     if (!istGleich(value, volumenstrom, QUIRAN_EPS))
         volumenstrom = value;
     return D;
@@ -117,9 +147,7 @@ t_DialogueForPermission TDruckerhoehungEingabe::setVolumenstrom(double value) {
 t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double value, bool forSaving) {
     if (!forSaving && !isBevorratungsmengeRelevant())
         return keinDialog;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_BEVORRATUNGSMENGE, value, 0, {312, QStringLiteral("Puffervolumen")},
-                     {615, QStringLiteral("Liter")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::bevorratungsmenge), value);
     if (!istGleich(value, bevorratungsmenge, QUIRAN_EPS))
         bevorratungsmenge = value;
     return D;

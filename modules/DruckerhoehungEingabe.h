@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
@@ -23,11 +24,25 @@ struct t_rohrDNs {
 inline constexpr int ANZAHL_ROHR_DNS = 11;
 extern const std::array<t_rohrDNs, ANZAHL_ROHR_DNS> rohrDNs;
 
+struct t_DruckerhoehungEingabeWerte {
+    int pumpenanzahl = 0;
+    double volumenstrom = 0.0;
+    t_enumDruckerhoehungPumpenleistung pumpenleistung = BIS4KW;
+    t_enumDruckerhoehungPumpenregelung pumpenregelung = KASKADE;
+    int anschlussleitungGewaehlt = 0;
+    bool zuleitungUnmittelbar = false;
+    t_enumDruckerhoehungBerechnungsart berechnungsart = DIN1988;
+    double bevorratungsmenge = 0.0;
+};
+
 // The booster station: pump count (with the reserve pump), maximum flow in m³/h, the power band and
 // control of the pumps, the connection line, whether it is fed straight from the supply line, and how
 // the pressure-side vessel is sized (after DIN 1988, or from a storage volume in litres).
-class TDruckerhoehungEingabe : public TQuiranBLL {
+class TDruckerhoehungEingabe : public TQuiranBLL, private t_DruckerhoehungEingabeWerte {
 public:
+    using Eingabewerte = TEingabewerte<TDruckerhoehungEingabe, t_DruckerhoehungEingabeWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // From the template (ersterAufruf) the connection line, control, basis and storage volume pass through
     // their setters; from a stored project every value is taken as it stands.
     TDruckerhoehungEingabe(TQuiranTools* toolsObject, int pumpenanzahl, double volumenstrom,
@@ -78,13 +93,6 @@ public:
     static QString translateRohrDN(const TQuiranTools* tools, int index);
 
 private:
-    int pumpenanzahl = 0;
-    double volumenstrom = 0.0;
-    double bevorratungsmenge = 0.0;
-    t_enumDruckerhoehungPumpenleistung pumpenleistung = BIS4KW;
-    t_enumDruckerhoehungPumpenregelung pumpenregelung = KASKADE;
-    int anschlussleitungGewaehlt = 0;
-    bool zuleitungUnmittelbar = false;
-    t_enumDruckerhoehungBerechnungsart berechnungsart = DIN1988;
+    friend Eingabewerte;
     TDruckerhoehungDruecke* objDruecke = nullptr;
 };

@@ -17,18 +17,10 @@ namespace {
 
 namespace X = XmlNurEntgasung;
 
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_INHALT{0.0, 2000000.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_RUECKLAUF{25.0, 90.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_FROSTSCHUTZ{0.0, 50.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_MINDESTBETRIEB{1.0, 8.2};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANSPRECH{1.5, 10.0};
-constexpr t_Wertgrenzen GRENZEN_ENTGASUNG_ANLAGENEND{1.0, 9.0};
 // Less glycol than this does not keep the circuit from corroding.
 constexpr double MINDESTKONZENTRATION = 25.0;
 // The final pressure stays at least this far below the safety valve's response pressure.
 constexpr double ABSTAND_ANSPRECH = 0.5;
-
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 qint8 druckhaltungAus(int wert) {
     return wert == DRUCKHALTUNG_STATION ? DRUCKHALTUNG_STATION : DRUCKHALTUNG_MAG;
@@ -38,13 +30,86 @@ qint8 druckhaltungAus(int wert) {
 
 // ---- Input ------------------------------------------------------------------------------------------
 
+const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
+    using N = TNurEntgasungEingabe;
+    using W = t_NurEntgasungWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::inhalt,
+                t_Eingabewert(
+                    X::inhalt, {542, QStringLiteral("Inhalt System/Kreis")}, {615, QStringLiteral("Liter")},
+                    {2076, QStringLiteral("Enter the volume of the net/system to be degassed including "
+                                          "the volumes of the heat generators in litres.")},
+                    t_Wertgrenzen{0.0, 2000000.0})
+                    .beschriftet({542, QStringLiteral("Inhalt System/Netz")})
+                    .angezeigt(0),
+                &N::setInhalt),
+        // Read whole, so that a stray number is not cut into a valid kind.
+        E::auswahl(
+            &W::druckhaltungGewaehlt, X::drucksystemGewaehlt, druckhaltungAus,
+            [](N& n, double v) { return n.setDruckhaltungGewaehlt(druckhaltungAus(doubleToIntSafe(v))); }),
+        E::zahl(&W::ruecklauf,
+                t_Eingabewert(
+                    X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, {743, QStringLiteral("°C")},
+                    {2078, QStringLiteral("Dimensioning return temperature of the heating system. E.g. "
+                                          "at 90/70°C, tr=70°C. Input values can be 25<=tr<=90 °C.")},
+                    t_Wertgrenzen{25.0, 90.0})
+                    .beschriftet({1706, QStringLiteral("Rücklauftemperatur")})
+                    .angezeigt(0),
+                &N::setRuecklauf),
+        E::zahl(&W::frostschutz,
+                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")},
+                              {2846, QStringLiteral("%")},
+                              {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
+                                                    "glycol/water mixtures. Admissible values between 0 and "
+                                                    "50 %.")},
+                              t_Wertgrenzen{0.0, 50.0})
+                    .beschriftet({1501, QStringLiteral("Frostschutz")})
+                    .angezeigt(0),
+                &N::setFrostschutz),
+        E::zahl(&W::mindestbetrieb,
+                druckwert(
+                    X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                    {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
+                                          "net/system? (Generally it is po=pst+pd+0.2, but check individual "
+                                          "cases.)")},
+                    t_Wertgrenzen{1.0, 8.2})
+                    .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
+                &N::setMindestbetrieb),
+        // Typed pressures are the user's, never the proposal's.
+        E::vorschlag(
+            &W::ansprech,
+            druckwert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                      {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an "
+                                            "den Wärmerzeugern")},
+                      t_Wertgrenzen{1.5, 10.0})
+                .beschriftet({242, QStringLiteral("Ansprechdruck Sicherheitsventil:")}),
+            [](N& n, double v) { return n.setAnsprech(v, false); }),
+        E::vorschlag(
+            &W::anlagenend,
+            druckwert(X::anlagenend, {231, QStringLiteral("Anlagenenddruck")},
+                      {2045, QStringLiteral("Maximum system pressure within the rated working area of the "
+                                            "pressurization system. Mounting location of the "
+                                            "pressurization or degassing system within the system serves "
+                                            "as point of reference.")},
+                      t_Wertgrenzen{1.0, 9.0})
+                .beschriftet({231, QStringLiteral("Installation end pressure")}),
+            [](N& n, double v) { return n.setAnlagenend(v, false); }),
+        E::schalter(&W::trinkwassernetz, X::trinkwasser,
+                    [](N& n, double v) { return n.setTrinkwassernetz(v != 0.0); }),
+        E::vonHand(&W::ansprech, X::ansprechManuell),
+        E::vonHand(&W::anlagenend, X::anlagenendManuell),
+    };
+    return tabelle;
+}
+
 TNurEntgasungEingabe::TNurEntgasungEingabe(TQuiranTools* toolsObject, const t_NurEntgasungWerte& werte,
                                            bool starteAnwendung, t_enumProgrammteil auslegenFuer)
     : auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
-    manualAnsprech = werte.manualAnsprech;
-    manualAnlagenend = werte.manualAnlagenend;
     if (starteAnwendung) {
+        ansprech.manuell = werte.ansprech.manuell;
+        anlagenend.manuell = werte.anlagenend.manuell;
         // The fields start at 0, so that each setter sees a change and applies its dependent values.
         setInhalt(werte.inhalt);
         setDruckhaltungGewaehlt(werte.druckhaltungGewaehlt);
@@ -58,15 +123,9 @@ TNurEntgasungEingabe::TNurEntgasungEingabe(TQuiranTools* toolsObject, const t_Nu
         setTrinkwassernetz(werte.trinkwassernetz);
         return;
     }
-    inhalt = werte.inhalt;
+    static_cast<t_NurEntgasungWerte&>(*this) = werte;
     // Any other stored number would size for one kind and report the other.
     druckhaltungGewaehlt = druckhaltungAus(werte.druckhaltungGewaehlt);
-    ruecklauf = werte.ruecklauf;
-    frostschutz = werte.frostschutz;
-    mindestbetrieb = werte.mindestbetrieb;
-    ansprech = werte.ansprech;
-    anlagenend = werte.anlagenend;
-    trinkwassernetz = werte.trinkwassernetz;
 }
 
 TNurEntgasungEingabe::~TNurEntgasungEingabe() = default;
@@ -77,56 +136,20 @@ std::unique_ptr<TNurEntgasungEingabe> TNurEntgasungEingabe::loadXML(TQuiranTools
                                                                     t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, NUR_ENTGASUNG, xmlContent, X::eingabe);
-    t_NurEntgasungWerte w;
-    w.inhalt = c.zahl(X::inhalt);
-    // Read whole, so that a stray number is not cut into a valid kind.
-    const int druckhaltung = c.ganzzahl(X::drucksystemGewaehlt);
-    w.druckhaltungGewaehlt = druckhaltungAus(druckhaltung);
-    w.ruecklauf = c.zahl(X::ruecklauf);
-    w.frostschutz = c.zahl(X::frostschutz);
-    w.mindestbetrieb = c.zahl(X::mindestbetrieb);
-    w.ansprech = c.zahl(X::ansprech);
-    w.anlagenend = c.zahl(X::anlagenend);
-    w.trinkwassernetz = c.wahr(X::trinkwasser);
-    w.manualAnsprech = c.wahr(X::ansprechManuell);
-    w.manualAnlagenend = c.wahr(X::anlagenendManuell);
-    return std::make_unique<TNurEntgasungEingabe>(toolsObject, w, starteAnwendung, einsatzbereich);
+    return std::make_unique<TNurEntgasungEingabe>(toolsObject, eingabewerte().lade(c), starteAnwendung,
+                                                  einsatzbereich);
 }
 
 QString TNurEntgasungEingabe::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::inhalt, inhalt, 9);
-    TVizuruz::addXML(xml, X::drucksystemGewaehlt, int(druckhaltungGewaehlt));
-    TVizuruz::addXML(xml, X::ruecklauf, ruecklauf, 9);
-    TVizuruz::addXML(xml, X::frostschutz, frostschutz, 9);
-    TVizuruz::addXML(xml, X::mindestbetrieb, mindestbetrieb, 9);
-    TVizuruz::addXML(xml, X::ansprech, ansprech, 9);
-    TVizuruz::addXML(xml, X::anlagenend, anlagenend, 9);
-    TVizuruz::addXML(xml, X::trinkwasser, trinkwassernetz);
-    TVizuruz::addXML(xml, X::ansprechManuell, manualAnsprech);
-    TVizuruz::addXML(xml, X::anlagenendManuell, manualAnlagenend);
-    return TVizuruz::xmlTag(X::eingabe, xml, false);
+    return TVizuruz::xmlTag(X::eingabe, eingabewerte().schreibe(*this), false);
 }
 
-t_NurEntgasungWerte TNurEntgasungEingabe::werte() const {
-    t_NurEntgasungWerte w;
-    w.inhalt = inhalt;
-    w.druckhaltungGewaehlt = druckhaltungGewaehlt;
-    w.ruecklauf = ruecklauf;
-    w.frostschutz = frostschutz;
-    w.mindestbetrieb = mindestbetrieb;
-    w.ansprech = ansprech;
-    w.anlagenend = anlagenend;
-    w.trinkwassernetz = trinkwassernetz;
-    w.manualAnsprech = manualAnsprech;
-    w.manualAnlagenend = manualAnlagenend;
-    return w;
+void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ENTGASUNG_INHALT, value, 0, {542, QStringLiteral("Inhalt System/Kreis")},
-                     {615, QStringLiteral("Liter")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::inhalt), value);
     inhalt = value;
     return D;
 }
@@ -137,17 +160,13 @@ t_DialogueForPermission TNurEntgasungEingabe::setDruckhaltungGewaehlt(qint8 valu
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setRuecklauf(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ENTGASUNG_RUECKLAUF, value, 0, {1318, QStringLiteral("Rücklauftemperatur")},
-                     {743, QStringLiteral("°C")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
     ruecklauf = value;
     return D;
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setFrostschutz(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ENTGASUNG_FROSTSCHUTZ, value, 0, {463, QStringLiteral("Frostschutz")},
-                     {2846, QStringLiteral("%")});
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
     if (value > 0.0 && value < MINDESTKONZENTRATION) {
         value = MINDESTKONZENTRATION;
         D = setzeDialog(
@@ -173,12 +192,10 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ENTGASUNG_MINDESTBETRIEB, value, 1,
-                     {1355, QStringLiteral("Mindestbetriebsdruck")}, EINHEIT_BAR);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
         mindestbetrieb = value;
-        if (manualAnsprech)
+        if (ansprech.manuell)
             setAnsprech(ansprech, false);
         else
             setAnsprech(vorschlagAnsprech(), true);
@@ -187,9 +204,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool internCalculate) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ENTGASUNG_ANSPRECH, value, 1,
-                     {243, QStringLiteral("Ansprechdruck Sicherheitsventil")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
         if (value < vorschlag)
@@ -202,8 +217,8 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     }
     if (!istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
-        manualAnsprech = !istGleich(value, vorschlag, QUIRAN_EPS);
-        const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !manualAnlagenend);
+        ansprech.manuell = !istGleich(value, vorschlag, QUIRAN_EPS);
+        const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !anlagenend.manuell);
         if (!D.haveToShow && dEnd.haveToShow)
             D = dEnd;
     }
@@ -211,8 +226,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_ENTGASUNG_ANLAGENEND, value, 1,
-                                             {231, QStringLiteral("Anlagenenddruck")}, EINHEIT_BAR);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
     const double e = vorschlagAnlagenend();
     if (internCalculate || value < e) {
         value = e;
@@ -224,7 +238,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool i
     }
     if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
         anlagenend = value;
-        manualAnlagenend = !istGleich(value, e, QUIRAN_EPS);
+        anlagenend.manuell = !istGleich(value, e, QUIRAN_EPS);
     }
     return D;
 }
@@ -255,20 +269,7 @@ TNurEntgasungBerechnung::TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool
 }
 
 void TNurEntgasungBerechnung::pruefeGeladeneWerte() {
-    TNurEntgasungEingabe* e = inputEingabe.get();
-    bringeInGrenzen(bereichDesElements(NUR_ENTGASUNG, QString(X::eingabe)),
-                    {{X::inhalt, [e] { return e->getInhalt(); }, GRENZEN_ENTGASUNG_INHALT,
-                      [e](double v) { e->setInhalt(v); }},
-                     {X::ruecklauf, [e] { return e->getRuecklauf(); }, GRENZEN_ENTGASUNG_RUECKLAUF,
-                      [e](double v) { e->setRuecklauf(v); }},
-                     {X::frostschutz, [e] { return e->getFrostschutz(); }, GRENZEN_ENTGASUNG_FROSTSCHUTZ,
-                      [e](double v) { e->setFrostschutz(v); }},
-                     {X::mindestbetrieb, [e] { return e->getMindestbetrieb(); },
-                      GRENZEN_ENTGASUNG_MINDESTBETRIEB, [e](double v) { e->setMindestbetrieb(v); }},
-                     {X::ansprech, [e] { return e->getAnsprech(); }, GRENZEN_ENTGASUNG_ANSPRECH,
-                      [e](double v) { e->setAnsprech(v, false); }},
-                     {X::anlagenend, [e] { return e->getAnlagenend(); }, GRENZEN_ENTGASUNG_ANLAGENEND,
-                      [e](double v) { e->setAnlagenend(v, false); }}});
+    inputEingabe->pruefeGeladeneWerte(bereichDesElements(NUR_ENTGASUNG, QString(X::eingabe)));
 }
 
 bool TNurEntgasungBerechnung::druckFuerDS() const {

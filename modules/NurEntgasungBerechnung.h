@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsteilBerechnung.h"
@@ -32,26 +33,28 @@ struct t_Ausgabe_NurEntgasung {
 inline constexpr qint8 DRUCKHALTUNG_MAG = 0;
 inline constexpr qint8 DRUCKHALTUNG_STATION = 1;
 
-// The values of the degassing input as they are stored, in bar gauge, litres, °C and percent.
+// The values of the degassing input as they are stored, in bar gauge, litres, °C and percent. psv and pe
+// are proposed from the pressure before them until typed by hand.
 struct t_NurEntgasungWerte {
     double inhalt = 0.0;
     qint8 druckhaltungGewaehlt = DRUCKHALTUNG_MAG;
     double ruecklauf = 0.0;
     double frostschutz = 0.0;
     double mindestbetrieb = 0.0;
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
     bool trinkwassernetz = false;
-    bool manualAnsprech = false;
-    bool manualAnlagenend = false;
 };
 
 // The one input of the degassing-only part: the circuit to be degassed and the pressures of the
 // pressure maintenance already in place. The pressures form the chain po -> psv -> pe: a change of po
 // proposes psv again (or checks the typed one), a change of psv derives pe again (or checks the typed
 // one). Every setter clamps its value and reports a correction; none throws.
-class TNurEntgasungEingabe : public TQuiranBLL {
+class TNurEntgasungEingabe : public TQuiranBLL, private t_NurEntgasungWerte {
 public:
+    using Eingabewerte = TEingabewerte<TNurEntgasungEingabe, t_NurEntgasungWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // From a stored project (starteAnwendung false) the values are taken as they stand, only the kind of
     // pressure maintenance is made 0 or 1; from the new-project template they pass through the setters.
     TNurEntgasungEingabe(TQuiranTools* toolsObject, const t_NurEntgasungWerte& werte, bool starteAnwendung,
@@ -72,12 +75,12 @@ public:
     double getAnsprech() const { return ansprech; }
     double getAnlagenend() const { return anlagenend; }
     bool getTrinkwassernetz() const { return trinkwassernetz; }
-    bool isManualAnsprech() const { return manualAnsprech; }
-    bool isManualAnlagenend() const { return manualAnlagenend; }
+    bool isManualAnsprech() const { return ansprech.manuell; }
+    bool isManualAnlagenend() const { return anlagenend.manuell; }
     t_enumProgrammteil getAuslegenFuer() const { return auslegenFuer; }
     // The degassing unit is sized for a vessel system (else for a station).
     bool isUndrolisFuerMag() const { return druckhaltungGewaehlt == DRUCKHALTUNG_MAG; }
-    t_NurEntgasungWerte werte() const;
+    t_NurEntgasungWerte werte() const { return *this; }
 
     t_DialogueForPermission setInhalt(double value);
     // Anything but a station counts as a vessel system.
@@ -93,6 +96,9 @@ public:
     // internCalculate, or a value below the final pressure derived from psv, gives the derived one.
     t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
     t_DialogueForPermission setTrinkwassernetz(bool value);
+    // For values read from a project file: those outside their setters' limits are reported as damage
+    // of bereich and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     // The proposed response pressure for the stored po, and the final pressure derived from psv.
     double vorschlagAnsprech() const;
@@ -102,17 +108,8 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    double inhalt = 0.0;
-    qint8 druckhaltungGewaehlt = DRUCKHALTUNG_MAG;
-    double ruecklauf = 0.0;
-    double frostschutz = 0.0;
-    double mindestbetrieb = 0.0;
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    bool manualAnsprech = false;
-    bool manualAnlagenend = false;
+    friend Eingabewerte;
     t_enumProgrammteil auslegenFuer = NUR_ENTGASUNG;
-    bool trinkwassernetz = false;
 };
 
 // The calculation manager of the degassing-only part: a degassing unit and its make-up for a circuit

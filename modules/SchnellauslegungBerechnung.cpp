@@ -16,13 +16,7 @@
 
 namespace {
 
-// The quick sizing's own input element and what it holds; no other reader or writer knows them.
-namespace X {
-QUIRAN_XML(sonstigerInput, "sonstigerInput");
-QUIRAN_XML(regler, "regler");
-QUIRAN_XML(erzeugerleistung, "erzeugerleistung");
-QUIRAN_XML(anlageninhalt, "anlageninhalt");
-} // namespace X
+namespace X = XmlSchnellauslegung;
 
 // The return temperature and the safety temperature limiter the quick sizing derives from the set point.
 constexpr double RUECKLAUF_ABSTAND = 20.0;
@@ -31,6 +25,37 @@ constexpr double STB_ABSTAND = 5.0;
 } // namespace
 
 // ---- The three figures -------------------------------------------------------------------------------
+
+const TSchnellauslegungSonstigerInput::Eingabewerte& TSchnellauslegungSonstigerInput::eingabewerte() {
+    using S = TSchnellauslegungSonstigerInput;
+    using W = t_SchnellauslegungWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::regler,
+                t_Eingabewert(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
+                              {743, QStringLiteral("°C")}, {}, GRENZEN_REGLER)
+                    .beschriftet({9470, QStringLiteral("max. Sollwert Temperaturregler")}),
+                &S::setRegler),
+        // Output and content are clamped without a message.
+        E::ganzzahl(&W::erzeugerleistung,
+                    t_Eingabewert(X::erzeugerleistung, {1020, QStringLiteral("Wärmeerzeugerleistung")},
+                                  {2304, QStringLiteral("kW")}, {}, {0.0, double(MAX_ERZEUGERLEISTUNG)})
+                        .angezeigt(0),
+                    [](S& s, double v) {
+                        s.setErzeugerleistung(doubleToIntSafe(v));
+                        return keinDialog;
+                    }),
+        E::zahl(&W::anlageninhalt,
+                t_Eingabewert(X::anlageninhalt, {1342, QStringLiteral("Anlageninhalt")},
+                              {2305, QStringLiteral("Liter")}, {}, {0.0, MAX_ANLAGENINHALT})
+                    .angezeigt(0),
+                [](S& s, double v) {
+                    s.setAnlageninhalt(v);
+                    return keinDialog;
+                }),
+    };
+    return tabelle;
+}
 
 TSchnellauslegungSonstigerInput::TSchnellauslegungSonstigerInput(TQuiranTools* toolsObject, double regler,
                                                                  int erzeugerleistung, double anlageninhalt,
@@ -55,17 +80,17 @@ TSchnellauslegungSonstigerInput::loadXML(TQuiranTools* toolsObject, const QStrin
     Q_UNUSED(einsatzbereich);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, SCHNELLAUSLEGUNG, xmlContent, X::sonstigerInput);
-    return std::make_unique<TSchnellauslegungSonstigerInput>(toolsObject, c.zahl(X::regler),
-                                                             c.ganzzahl(X::erzeugerleistung),
-                                                             c.zahl(X::anlageninhalt), starteAnwendung);
+    const t_SchnellauslegungWerte w = eingabewerte().lade(c);
+    return std::make_unique<TSchnellauslegungSonstigerInput>(toolsObject, w.regler, w.erzeugerleistung,
+                                                             w.anlageninhalt, starteAnwendung);
 }
 
 QString TSchnellauslegungSonstigerInput::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::regler, regler, 9);
-    TVizuruz::addXML(xml, X::erzeugerleistung, erzeugerleistung);
-    TVizuruz::addXML(xml, X::anlageninhalt, anlageninhalt, 9);
-    return TVizuruz::xmlTag(X::sonstigerInput, xml, false);
+    return TVizuruz::xmlTag(X::sonstigerInput, eingabewerte().schreibe(*this), false);
+}
+
+void TSchnellauslegungSonstigerInput::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSchnellauslegungSonstigerInput::getRuecklauf() const {
@@ -84,9 +109,7 @@ double TSchnellauslegungSonstigerInput::mindestinhalt(int erzeugerleistung) {
 }
 
 t_DialogueForPermission TSchnellauslegungSonstigerInput::setRegler(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_REGLER, value, 1, {3044, QStringLiteral("max. Sollwert Regler")},
-                     {743, QStringLiteral("°C")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::regler), value);
     if (!istGleich(value, regler, QUIRAN_EPS))
         regler = value;
     return D;
@@ -125,19 +148,7 @@ TSchnellauslegungBerechnung::TSchnellauslegungBerechnung(TQuiranTools* toolsObje
 }
 
 void TSchnellauslegungBerechnung::pruefeGeladeneWerte() {
-    using S = TSchnellauslegungSonstigerInput;
-    S* s = inputSonstiges.get();
-    bringeInGrenzen(
-        bereichDesElements(SCHNELLAUSLEGUNG, QString(X::sonstigerInput)),
-        {{X::regler, [s] { return s->getRegler(); }, S::GRENZEN_REGLER, [s](double v) { s->setRegler(v); }},
-         {X::erzeugerleistung,
-          [s] { return double(s->getErzeugerleistung()); },
-          {0.0, double(S::MAX_ERZEUGERLEISTUNG)},
-          [s](double v) { s->setErzeugerleistung(doubleToIntSafe(v)); }},
-         {X::anlageninhalt,
-          [s] { return s->getAnlageninhalt(); },
-          {0.0, S::MAX_ANLAGENINHALT},
-          [s](double v) { s->setAnlageninhalt(v); }}});
+    inputSonstiges->pruefeGeladeneWerte(bereichDesElements(SCHNELLAUSLEGUNG, QString(X::sonstigerInput)));
     inputDruecke->pruefeGeladeneWerte(bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::druecke)));
     inputAnforderungen->pruefeGeladeneWerte(
         bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::anforderungen)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungErgebnisPartner.h"
@@ -14,13 +15,29 @@
 class TAusdehnungAuslegung;
 class TAusdehnungDruecke;
 
+// The quick sizing's own input element and what it holds.
+namespace XmlSchnellauslegung {
+QUIRAN_XML(sonstigerInput, "sonstigerInput");
+QUIRAN_XML(regler, "regler");
+QUIRAN_XML(erzeugerleistung, "erzeugerleistung");
+QUIRAN_XML(anlageninhalt, "anlageninhalt");
+} // namespace XmlSchnellauslegung
+
+struct t_SchnellauslegungWerte {
+    double regler = 0.0;
+    int erzeugerleistung = 0;
+    double anlageninhalt = 0.0;
+};
+
 // The three figures a quick sizing starts from: the highest set point of the temperature controller (°C,
 // taken as the highest flow temperature), the heat-generator output (kW) and the plant's water content
 // (litres). The return temperature lies 20 K below the set point, the safety temperature limiter 5 K
 // above it; the content is never below that of a steel boiler with fan burner of the given output plus
 // 1150 litres of plant.
-class TSchnellauslegungSonstigerInput : public TQuiranBLL {
+class TSchnellauslegungSonstigerInput : public TQuiranBLL, private t_SchnellauslegungWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSchnellauslegungSonstigerInput, t_SchnellauslegungWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_REGLER{30.0, 105.0};
     static constexpr int MAX_ERZEUGERLEISTUNG = 2000000;
     static constexpr double MAX_ANLAGENINHALT = 2000000.0;
@@ -59,11 +76,12 @@ public:
     // Raised to the smallest content of the output and clamped into 0 .. 2000000 litres, without a
     // message; the upper limit holds even where the output would ask for more. Not a number counts as 0.
     void setAnlageninhalt(double value);
+    // For values read from a project file: those outside their limits are reported as damage of bereich
+    // and brought within them by their setters.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:
-    double regler = 0.0;
-    double anlageninhalt = 0.0;
-    int erzeugerleistung = 0;
+    friend Eingabewerte;
 };
 
 // The calculation manager of the quick sizing: the pressure maintenance of a heating plant from its

@@ -135,11 +135,25 @@ protected:
     template <class Feld>
     void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, TUebernahme art,
                     THilfetexte* hilfe = nullptr) {
+        bindeZeile(zeile, feld, art, hilfe, [](auto& m) { return &m; });
+    }
+    // The same for a declared value of a part of the model: teil gives the part of a model, or nullptr.
+    template <class Feld, class Teil>
+    void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, TUebernahme art, THilfetexte* hilfe,
+                    Teil teil) {
+        const auto lesen = [teil, wert = feld.lesen](const T& m) {
+            const auto* k = teil(m);
+            return k ? wert(*k) : 0.0;
+        };
+        const auto setzen = [teil, setze = feld.setzen](T& m, double v) {
+            auto* k = teil(m);
+            return k ? setze(*k, v) : keinDialog;
+        };
         zeile.edt->SetDecimals(feld.wert.anzeige);
         if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
-            bindeGanzzahl(zeile.edt, feld.lesen, feld.setzen, art);
+            bindeGanzzahl(zeile.edt, lesen, setzen, art);
         else
-            bindeZahl(zeile.edt, feld.lesen, feld.setzen, art);
+            bindeZahl(zeile.edt, lesen, setzen, art);
         zeilenTexte.append({zeile.caption, feld.wert.zeilenText()});
         if (zeile.einheit && feld.wert.einheit.translationID)
             zeilenTexte.append({zeile.einheit, feld.wert.einheit});
@@ -148,9 +162,10 @@ protected:
         std::function<bool()> warnung;
         if (feld.vonHand) {
             Eigner* eigner = static_cast<Eigner*>(this);
-            warnung = [eigner, vonHand = feld.vonHand] {
+            warnung = [eigner, teil, vonHand = feld.vonHand] {
                 const T* m = eigner->modell();
-                return m && vonHand(*m);
+                const auto* k = m ? teil(*m) : nullptr;
+                return k && vonHand(*k);
             };
         }
         THilfeEintrag eintrag{feld.wert.zeilenText(), feld.wert.hilfe, std::move(warnung)};

@@ -10,6 +10,8 @@
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 
 #include <QFile>
@@ -88,6 +90,15 @@ const QList<t_Klasse>& klassen() {
         klasse<TDruckerhoehungAnforderungen>(
             "booster requirements", DRUCKERHOEHUNG, XmlDruckerhoehung::anforderungen,
             [](TQuiranTools* t) { return t->getDruckerhoehung()->getAnforderungen(); }),
+        klasse<TNurEntgasungEingabe>("degassing input", NUR_ENTGASUNG, XmlNurEntgasung::eingabe,
+                                     [](TQuiranTools* t) { return t->getNurEntgasung()->getEingabe(); }),
+        klasse<TDruckerhoehungEingabe>("booster station", DRUCKERHOEHUNG, XmlDruckerhoehung::eingabe,
+                                       [](TQuiranTools* t) { return t->getDruckerhoehung()->getEingabe(); }),
+        klasse<TDruckerhoehungDruecke>("booster pressures", DRUCKERHOEHUNG, XmlDruckerhoehung::druecke,
+                                       [](TQuiranTools* t) { return t->getDruckerhoehung()->getDruecke(); }),
+        klasse<TSchnellauslegungSonstigerInput>(
+            "quick sizing figures", SCHNELLAUSLEGUNG, XmlSchnellauslegung::sonstigerInput,
+            [](TQuiranTools* t) { return t->getSchnellauslegung()->getSonstigerInput(); }),
     };
     return alle;
 }
@@ -121,6 +132,33 @@ const struct {
     {"booster requirements", "anlageNachDin1988", 0.0},
     {"booster requirements", "hoehe", 2000.0},
     {"booster requirements", "durchmesser", 800.0},
+    {"degassing input", "inhalt", 8000.0},
+    {"degassing input", "drucksystemGewaehlt", 1.0},
+    {"degassing input", "ruecklauf", 60.0},
+    {"degassing input", "frostschutz", 30.0},
+    {"degassing input", "mindestbetrieb", 2.0},
+    {"degassing input", "ansprech", 5.0},
+    {"degassing input", "anlagenend", 4.5},
+    {"degassing input", "trinkwasser", 1.0},
+    // The station after the requirements: without a direct supply line the suction-side vessel is no
+    // longer offered, and its stored wish stays as it was set.
+    {"booster station", "pumpenanzahl", 4.0},
+    {"booster station", "volumenstrom", 12.5},
+    {"booster station", "pumpenleistung", 2.0},
+    {"booster station", "pumpenregelung", 1.0},
+    {"booster station", "anschlussleitungGewaehlt", 5.0},
+    {"booster station", "zuleitungUnmittelbar", 0.0},
+    {"booster station", "berechnungsart", 1.0},
+    {"booster station", "bevorratungsmenge", 500.0},
+    // The pressures after the station's control, which sets the cut-out's band.
+    {"booster pressures", "minVersorgung", 3.0},
+    {"booster pressures", "maxVersorgung", 5.0},
+    {"booster pressures", "maxFoerderhoehe", 60.0},
+    {"booster pressures", "einschalt", 4.5},
+    {"booster pressures", "ausschalt", 5.2},
+    {"quick sizing figures", "regler", 80.0},
+    {"quick sizing figures", "erzeugerleistung", 250.0},
+    {"quick sizing figures", "anlageninhalt", 3000.0},
 };
 
 class Eingabewerte : public ModulTest {

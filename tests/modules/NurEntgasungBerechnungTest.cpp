@@ -135,8 +135,8 @@ TEST_F(NurEntgasungBerechnung, TheXmlKeepsInputsPredecessorResultAndSizingWithIt
     EXPECT_EQ(w.druckhaltungGewaehlt, vorher.druckhaltungGewaehlt);
     EXPECT_DOUBLE_EQ(w.ansprech, vorher.ansprech);
     EXPECT_DOUBLE_EQ(w.anlagenend, vorher.anlagenend);
-    EXPECT_EQ(w.manualAnsprech, vorher.manualAnsprech);
-    EXPECT_EQ(w.manualAnlagenend, vorher.manualAnlagenend);
+    EXPECT_EQ(w.ansprech.manuell, vorher.ansprech.manuell);
+    EXPECT_EQ(w.anlagenend.manuell, vorher.anlagenend.manuell);
     TAusdehnungAuslegung* restauriert = n->getAuslegung();
     ASSERT_TRUE(restauriert);
     n->berechneLoesung();
@@ -173,8 +173,8 @@ TEST_F(NurEntgasungBerechnung, AnImportedProjectKeepsItsValues) {
     EXPECT_DOUBLE_EQ(w.ansprech, 3.5);
     EXPECT_DOUBLE_EQ(w.anlagenend, 2.9);
     EXPECT_TRUE(w.trinkwassernetz);
-    EXPECT_FALSE(w.manualAnsprech);
-    EXPECT_FALSE(w.manualAnlagenend);
+    EXPECT_FALSE(w.ansprech.manuell);
+    EXPECT_FALSE(w.anlagenend.manuell);
 }
 
 } // namespace

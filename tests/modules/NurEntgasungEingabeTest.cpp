@@ -186,9 +186,9 @@ TEST_F(NurEntgasungEingabe, TheTemplateRunsEveryValueThroughItsSetterFromZero) {
     EXPECT_DOUBLE_EQ(w.frostschutz, 25.0);
     EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.0);
     EXPECT_DOUBLE_EQ(w.ansprech, 4.0);
-    EXPECT_TRUE(w.manualAnsprech);
+    EXPECT_TRUE(w.ansprech.manuell);
     EXPECT_DOUBLE_EQ(w.anlagenend, pe(4.0));
-    EXPECT_FALSE(w.manualAnlagenend);
+    EXPECT_FALSE(w.anlagenend.manuell);
     EXPECT_TRUE(w.trinkwassernetz);
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
 }
