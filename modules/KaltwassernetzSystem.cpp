@@ -19,18 +19,19 @@ double gerundet(double wert, int stellen) {
     return stellen < 0 ? wert : rundeAufStellen(wert, stellen);
 }
 
+using T = TKaltwassernetzSystem;
+using W = t_KaltwassernetzInhaltsWerte;
+using E = T::Eingabewerte;
+
+// A content in whole litres.
 t_Eingabewert inhalt(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {}) {
-    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe),
-                         TKaltwassernetzSystem::GRENZEN_INHALT)
+    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe), T::GRENZEN_INHALT)
         .angezeigt(0);
 }
 
 } // namespace
 
 const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte() {
-    using T = TKaltwassernetzSystem;
-    using W = t_KaltwassernetzInhaltsWerte;
-    using E = Eingabewerte;
     static const E tabelle{
         E::zahl(&W::verbraucher,
                 inhalt(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
