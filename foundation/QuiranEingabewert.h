@@ -41,6 +41,11 @@ struct t_Eingabewert {
         anzeige = stellen;
         return *this;
     }
+    // The title of its help text where it is not the row's caption.
+    t_Eingabewert& hilfeUnter(t_LocalizedString titel) {
+        hilfeThema = std::move(titel);
+        return *this;
+    }
 
     QLatin1String tag;
     // The caption, and what a limit message calls the value.
@@ -55,8 +60,12 @@ struct t_Eingabewert {
     double vorgabe = 0.0;
     // The caption of its page row where it is not the name.
     t_LocalizedString beschriftung;
+    t_LocalizedString hilfeThema;
 
     const t_LocalizedString& zeilenText() const { return beschriftung.translationID ? beschriftung : name; }
+    const t_LocalizedString& hilfeTitel() const {
+        return hilfeThema.translationID ? hilfeThema : zeilenText();
+    }
     bool hatGrenzen() const { return grenzen.Max < KEINE_GRENZEN.Max; }
 };
 
@@ -97,7 +106,7 @@ struct TVorschlagswert {
 // names TEingabewerte<K, W> its friend, so that the table reaches the record of a K.
 template <class K, class W> class TEingabewerte {
 public:
-    enum class t_Art { ZAHL, GANZZAHL, SCHALTER };
+    enum class t_Art { ZAHL, GANZZAHL, SCHALTER, ELEMENT };
     using Leser = std::function<double(const K&)>;
     using Schreiber = std::function<void(W&, double)>;
     using Setter = std::function<t_DialogueForPermission(K&, double)>;
@@ -114,6 +123,8 @@ public:
         Setter setzen;
         // A proposed value: whether it was typed by hand (its help then warns of the deviation).
         std::function<bool(const K&)> vonHand;
+        // An element of its own (a list) written in its place; the class reads it.
+        std::function<QString(const K&)> element;
     };
 
     // The values in the order they are written; weitere are the other elements of the class's element
@@ -158,6 +169,12 @@ public:
             t_Eingabewert(tag), t_Art::SCHALTER, [m](const K& k) { return (auf(k).*m).manuell ? 1.0 : 0.0; },
             [m](W& w, double v) { (w.*m).manuell = v != 0.0; }, {});
     }
+    // An element that is no plain value (a list), written in the values' order; the class loads it.
+    static Feld eingebettet(QLatin1String tag, std::function<QString(const K&)> xml) {
+        Feld f = feld(t_Eingabewert(tag), t_Art::ELEMENT, {}, {}, {});
+        f.element = std::move(xml);
+        return f;
+    }
     // A value the class derives and writes for other readers; the load does not read it.
     static Feld abgeleitet(QLatin1String tag, Leser lesen, quint8 stellen = 9) {
         t_Eingabewert w(tag);
@@ -194,6 +211,8 @@ public:
             case t_Art::SCHALTER:
                 f.schreiben(w, c.wahr(f.wert.tag, f.wert.vorgabe != 0.0));
                 break;
+            case t_Art::ELEMENT:
+                break;
             }
         }
         c.meldeUnbekannte(bekannt());
@@ -204,6 +223,10 @@ public:
     QString schreibe(const K& k) const {
         QString xml;
         for (const Feld& f : liste) {
+            if (f.art == t_Art::ELEMENT) {
+                xml += f.element(k);
+                continue;
+            }
             const double v = f.lesen(k);
             switch (f.art) {
             case t_Art::ZAHL:
@@ -214,6 +237,8 @@ public:
                 break;
             case t_Art::SCHALTER:
                 TVizuruz::addXML(xml, f.wert.tag, v != 0.0);
+                break;
+            case t_Art::ELEMENT:
                 break;
             }
         }

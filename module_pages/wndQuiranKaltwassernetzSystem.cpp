@@ -14,11 +14,6 @@
 namespace {
 
 const t_LocalizedString TEXT_SYSTEM{955, QStringLiteral("System")};
-const t_LocalizedString TEXT_VERBRAUCHER{589, QStringLiteral("Kühlregister/Verbraucher")};
-const t_LocalizedString TEXT_ROHRNETZ{1516, QStringLiteral("Rohrnetz")};
-const t_LocalizedString TEXT_FERNLEITUNGEN{1550, QStringLiteral("Fernleitungen")};
-const t_LocalizedString TEXT_SONSTIGES{1519, QStringLiteral("Sonstiges")};
-const t_LocalizedString TEXT_WASSERVORLAGE{1037, QStringLiteral("Wasservorlage")};
 
 } // namespace
 
@@ -75,7 +70,6 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
         QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     breitePanels = {pnlInput, pnlErgebnis, pnlWasservorlage};
@@ -87,36 +81,20 @@ TKaltwassernetzSystem* TfrmKaltwassernetzSystem::modell() const {
 }
 
 void TfrmKaltwassernetzSystem::bindeEingaben() {
-    using S = TKaltwassernetzSystem;
+    namespace S = XmlSystem;
+    namespace K = XmlKaltwassernetz;
+    const TKaltwassernetzSystem::Eingabewerte& werte = TKaltwassernetzSystem::eingabewerte();
+    hilfe = new THilfetexte(this, true);
     // A value left as shown calls no setter: it would propose the water reserve anew, and a long-distance
     // content computed beyond the limit would be clamped.
-    bindeZahl(verbraucher.edt, &S::getVerbraucher, &S::setVerbraucher, TUebernahme::WennGeaendert);
-    bindeZahl(rohrnetz.edt, &S::getRohrnetz, &S::setRohrnetz, TUebernahme::WennGeaendert);
-    bindeZahl(fernleitungen.edt, &S::getFernleitungen, &S::setFernleitungen, TUebernahme::WennGeaendert);
-    bindeZahl(sonstigerInhalt.edt, &S::getSonstigerInhalt, &S::setSonstigerInhalt,
-              TUebernahme::WennGeaendert);
-    bindeZahl(wasservorlage.edt, &S::getWasservorlage, &S::setWasservorlage, TUebernahme::WennGeaendert);
-}
-
-void TfrmKaltwassernetzSystem::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    const auto setze = [this](const TEingabeZeile& z, const t_LocalizedString& topic,
-                              const t_LocalizedString& text) {
-        hilfe->setze({z.caption, z.edt, z.einheit}, {topic, text, {}});
+    const auto zeile = [this, &werte](const TEingabeZeile& z, QLatin1String tag) {
+        bindeZeile(z, werte.feld(tag), TUebernahme::WennGeaendert, hilfe);
     };
-    setze(wasservorlage, TEXT_WASSERVORLAGE,
-          {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung in % ein (nach DIN "
-                                "EN 12828 mindestens 0,5 %, jedoch mindestens 3 Liter).")});
-    setze(fernleitungen, TEXT_FERNLEITUNGEN,
-          {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder ermitteln Sie ihn "
-                                "mit der Rohrtabelle.")});
-    setze(sonstigerInhalt, TEXT_SONSTIGES,
-          {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")});
-    setze(verbraucher, TEXT_VERBRAUCHER,
-          {1942,
-           QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, in Litern ein.")});
-    setze(rohrnetz, TEXT_ROHRNETZ,
-          {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")});
+    zeile(verbraucher, S::verbraucher);
+    zeile(rohrnetz, K::rohrnetz);
+    zeile(fernleitungen, S::fernleitungen);
+    zeile(sonstigerInhalt, S::sonstigerInhalt);
+    zeile(wasservorlage, K::wasservorlage);
 }
 
 void TfrmKaltwassernetzSystem::aktualisiere() {
@@ -137,21 +115,14 @@ void TfrmKaltwassernetzSystem::initTranslation() {
     const QString titel = getLocalizedTextRec(TEXT_SYSTEM);
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    verbraucher.caption->setText(getLocalizedTextRec(TEXT_VERBRAUCHER));
-    rohrnetz.caption->setText(getLocalizedTextRec(TEXT_ROHRNETZ));
-    fernleitungen.caption->setText(getLocalizedTextRec(TEXT_FERNLEITUNGEN));
-    sonstigerInhalt.caption->setText(getLocalizedTextRec(TEXT_SONSTIGES));
+    uebersetzeZeilen();
     btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
     anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
     kaeltererzeugerinhalte.caption->setText(getLocalizedText(2862, QStringLiteral("Kälteerzeugerinhalte")));
     pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
     gesamtinhalt.caption->setText(getLocalizedText(477, QStringLiteral("Gesamtwasserinhalt der Anlage:")));
-    wasservorlage.caption->setText(getLocalizedTextRec(TEXT_WASSERVORLAGE));
-    for (const TEingabeZeile* z : {&verbraucher, &rohrnetz, &fernleitungen, &sonstigerInhalt})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
     for (const TWertZeile* z : {&anlageninhalt, &kaeltererzeugerinhalte, &pufferspeicher, &gesamtinhalt})
         z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
-    wasservorlage.einheit->setText(getLocalizedText(2846, QStringLiteral("%")));
 }
 
 void TfrmKaltwassernetzSystem::btnFernleitungenClick() {

@@ -42,5 +42,4 @@ public:
 
 private:
     void bindeEingaben();
-    void setzeHilfetexte();
 };

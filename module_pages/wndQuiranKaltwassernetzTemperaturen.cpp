@@ -13,16 +13,10 @@
 namespace {
 
 const t_LocalizedString TEXT_TEMPERATUREN{966, QStringLiteral("Temperaturen")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{1711, QStringLiteral("Frostschutz")};
-const t_LocalizedString TEXT_VORLAUF{1535, QStringLiteral("Vorlauftemperatur")};
-const t_LocalizedString TEXT_RUECKLAUF{1531, QStringLiteral("Rücklauftemperatur")};
 const t_LocalizedString TEXT_SYSTEMTEMPERATUREN{957, QStringLiteral("Systemtemperaturen")};
-const t_LocalizedString TEXT_MINIMAL{656, QStringLiteral("minimal")};
-const t_LocalizedString TEXT_MAXIMAL{634, QStringLiteral("maximal")};
 const t_LocalizedString TEXT_AUSDEHNUNG{261, QStringLiteral("Ausdehnung")};
 
-// The freezing point and the 2 K above the flow give temperatures in tenths: the edits show them as they
-// are stored, so that a value typed as shown is the stored one.
+// The rows take the decimals of their values when they are bound.
 constexpr int STELLEN_GRAD = 1;
 
 } // namespace
@@ -72,7 +66,6 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
     lblSystemtemperaturen = makeGroupBoxWithPanel(
         pnlSystemtemperaturen, getLocalizedTextRec(TEXT_SYSTEMTEMPERATUREN), FARBE_RAHMEN, true);
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     breitePanels = {pnlFrostschutz, pnlTemperaturen, pnlSystemtemperaturen, pnlAusdehnung};
@@ -90,59 +83,19 @@ TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
 }
 
 void TfrmKaltwassernetzTemperaturen::bindeEingaben() {
-    using T = TKaltwassernetzTemperaturen;
+    namespace X = XmlTemperaturen;
+    namespace K = XmlKaltwassernetz;
+    const TKaltwassernetzTemperaturen::Eingabewerte& werte =
+        TKaltwassernetzTemperaturen::eingabewerte(programmteil);
+    hilfe = new THilfetexte(this, true);
     // The glycol share goes to its setter also when typed as it stands: the setter re-applies the freezing
     // point to the temperatures. A temperature typed as it is shown is the stored one and changes nothing,
     // so that the limit messages answer only a value the user changed.
-    bindeZahl(frostschutz.edt, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::Immer);
-    bindeZahl(vorlauf.edt, &T::getVorlauf, &T::setVorlauf, TUebernahme::WennGeaendert);
-    bindeZahl(ruecklauf.edt, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::WennGeaendert);
-    bindeZahl(systemMin.edt, &T::getSystemMin, &T::setSystemMin, TUebernahme::WennGeaendert);
-    bindeZahl(systemMax.edt, &T::getSystemMax, &T::setSystemMax, TUebernahme::WennGeaendert);
-}
-
-void TfrmKaltwassernetzTemperaturen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    const bool erdwaerme = programmteil == ERDWAERMEQUELLE;
-    hilfe->setze(
-        {frostschutz.caption, frostschutz.edt, frostschutz.einheit},
-        {{1711, QStringLiteral("Frostschutz")},
-         {2083, QStringLiteral("Mixing ratio in percent for systems filled with glycol/water mixtures. "
-                               "Admissible values between 0 and 50 %.")},
-         {}});
-    hilfe->setze(
-        {vorlauf.caption, vorlauf.edt, vorlauf.einheit, vorlauf.symbol},
-        {{1009, QStringLiteral("Vorlauf")},
-         erdwaerme
-             ? t_LocalizedString{3399, QStringLiteral("Geben Sie die Vorlauftemperatur der Erdwärmequelle "
-                                                      "ein (zulässige Werte zwischen -10 und 35 °C).")}
-             : t_LocalizedString{1929,
-                                 QStringLiteral("Geben Sie die Vorlauftemperatur des Kalt-/Kühlwasserkreises "
-                                                "ein. (Mögliche Werte zwischen -30 und 68 °C)")},
-         {}});
-    hilfe->setze(
-        {ruecklauf.caption, ruecklauf.edt, ruecklauf.einheit, ruecklauf.symbol},
-        {{896, QStringLiteral("Rücklauf")},
-         erdwaerme
-             ? t_LocalizedString{3400, QStringLiteral("Geben Sie die Rücklauftemperatur der Erdwärmequelle "
-                                                      "ein (zulässige Werte zwischen -8 und 37 °C).")}
-             : t_LocalizedString{1930, QStringLiteral(
-                                           "Geben Sie die Rücklauftemperatur des Kalt-/Kühlwasserkreises ein "
-                                           "(zulässige Werte zwischen -28 und 70 °C).")},
-         {}});
-    hilfe->setze({systemMin.caption, systemMin.edt, systemMin.einheit, systemMin.symbol},
-                 {TEXT_MINIMAL,
-                  {1932, QStringLiteral("Geben Sie die niedrigste mögliche Temperatur des Systemmediums ein "
-                                        "(zulässige Werte zwischen -30 und 68 °C)")},
-                  {}});
-    hilfe->setze(
-        {systemMax.caption, systemMax.edt, systemMax.einheit, systemMax.symbol},
-        {TEXT_MAXIMAL,
-         {1931,
-          QStringLiteral(
-              "Geben Sie die höchste mögliche Temperatur des Mediums ein, z. B. die Stillstandstemperatur "
-              "des Netzes im Sommer oder die Umgebungstemperatur (zulässige Werte zwischen 10 und 70 °C)")},
-         {}});
+    bindeZeile(frostschutz, werte.feld(X::frostschutz), TUebernahme::Immer, hilfe);
+    bindeZeile(vorlauf, werte.feld(X::vorlauf), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(ruecklauf, werte.feld(X::ruecklauf), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(systemMin, werte.feld(K::systemMin), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(systemMax, werte.feld(K::systemMax), TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmKaltwassernetzTemperaturen::aktualisiere() {
@@ -163,18 +116,11 @@ void TfrmKaltwassernetzTemperaturen::initTranslation() {
     const auto mitDoppelpunkt = [](const t_LocalizedString& text) {
         return getLocalizedTextRec(text) + QLatin1Char(':');
     };
-    frostschutz.caption->setText(getLocalizedTextRec(TEXT_FROSTSCHUTZ));
-    frostschutz.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));
-    vorlauf.caption->setText(getLocalizedTextRec(TEXT_VORLAUF));
+    uebersetzeZeilen();
     vorlauf.symbol->setText(mitDoppelpunkt({2864, QStringLiteral("tvk")}));
-    ruecklauf.caption->setText(getLocalizedTextRec(TEXT_RUECKLAUF));
     ruecklauf.symbol->setText(mitDoppelpunkt({2865, QStringLiteral("trk")}));
-    systemMin.caption->setText(getLocalizedTextRec(TEXT_MINIMAL));
     systemMin.symbol->setText(mitDoppelpunkt({846, QStringLiteral("tsmin")}));
-    systemMax.caption->setText(getLocalizedTextRec(TEXT_MAXIMAL));
     systemMax.symbol->setText(mitDoppelpunkt({845, QStringLiteral("tsmax")}));
-    for (const TEingabeZeile* z : {&vorlauf, &ruecklauf, &systemMin, &systemMax})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_GRAD));
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(mitDoppelpunkt({785, QStringLiteral("n")}));
     ausdehnung.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));

@@ -36,7 +36,6 @@ public:
 
 private:
     void bindeEingaben();
-    void setzeHilfetexte();
 
     QLabel* lblSystemtemperaturen = nullptr;
 };

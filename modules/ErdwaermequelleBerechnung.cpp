@@ -61,13 +61,7 @@ void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
                          {XmlSystem::inhalt, [e] { return e->getInhalt(); }, E::GRENZEN_INHALT,
                           [e](double v) { e->setInhalt(v); }}});
     }
-    using S = TErdwaermequelleSystem;
-    S* s = FSystem.get();
-    bringeInGrenzen(bereich(XmlHeizung::system),
-                    {{XmlSystem::sonstigerInhalt, [s] { return s->getSonstigerInhalt(); },
-                      S::GRENZEN_SONSTIGER_INHALT, [s](double v) { s->setSonstigerInhalt(v); }},
-                     {XmlKaltwassernetz::wasservorlage, [s] { return s->getWasservorlage(); },
-                      S::GRENZEN_WASSERVORLAGE, [s](double v) { s->setWasservorlage(v); }}});
+    FSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
     FAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 

@@ -340,12 +340,7 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setNaeherungAnzahlIndex(i
 // ---- Setters ------------------------------------------------------------------------------------
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setKategorie(TEnumErdwaermeGewinnungssystem value) {
-    if (value != FKategorie) {
-        FKategorie = value;
-        if (FBerechnungNaehrungsweise)
-            berechneNaeherung();
-    }
-    return keinDialog;
+    return aendereGrundlage(FKategorie, value);
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setKategorie(int index) {
@@ -371,12 +366,7 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setDN(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setBodenart(TEnumErdwaermeBodenart value) {
-    if (value != FBodenart) {
-        FBodenart = value;
-        if (FBerechnungNaehrungsweise)
-            berechneNaeherung();
-    }
-    return keinDialog;
+    return aendereGrundlage(FBodenart, value);
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setBodenart(int index) {
@@ -385,12 +375,7 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setBodenart(int index) {
 
 t_DialogueForPermission
 TErdwaermequelleSystemElement::setBetriebsstunden(TEnumErdwaermeBetriebsstunden value) {
-    if (value != FBetriebsstunden) {
-        FBetriebsstunden = value;
-        if (FBerechnungNaehrungsweise)
-            berechneNaeherung();
-    }
-    return keinDialog;
+    return aendereGrundlage(FBetriebsstunden, value);
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setBetriebsstunden(int index) {
@@ -469,6 +454,38 @@ void TErdwaermequelleSystemElement::setArrLaengenBeiDNs(const TArrDNLaengen& val
 
 // ---- The system ---------------------------------------------------------------------------------
 
+const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte() {
+    using T = TErdwaermequelleSystem;
+    using V = t_ErdwaermequelleSystemWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::eingebettet(S::verbraucherListe,
+                       [](const T& t) {
+                           QString liste;
+                           for (const auto& e : t.FElements)
+                               liste += e->XML();
+                           return TVizuruz::xmlTag(S::verbraucherListe, liste, false);
+                       }),
+        E::zahl(&V::FSonstigerInhalt,
+                {S::sonstigerInhalt,
+                 {1519, QStringLiteral("Other")},
+                 EINHEIT_LITER,
+                 {},
+                 GRENZEN_SONSTIGER_INHALT},
+                &T::setSonstigerInhalt),
+        // Written as it stands, also while the proposed reserve is in use.
+        E::vorschlag(&V::FWasservorlage,
+                     {XmlKaltwassernetz::wasservorlage,
+                      {1037, QStringLiteral("Water reserve")},
+                      {2846, QStringLiteral("%")},
+                      {},
+                      GRENZEN_WASSERVORLAGE},
+                     &T::setWasservorlage),
+        E::vonHand(&V::FWasservorlage, W::wasservorlageBekannt),
+    };
+    return tabelle;
+}
+
 TErdwaermequelleSystem::TErdwaermequelleSystem(TQuiranTools* toolsObject) {
     addObj(toolsObject);
 }
@@ -485,25 +502,25 @@ std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranT
     s->FElements =
         TErdwaermequelleSystemElement::loadXMLList(toolsObject, inhalt, starteAnwendung, einsatzbereich);
     // The system's own values stand beside the list, whose entries have values of the same names.
-    s->FSonstigerInhalt = inhalt.zahl(S::sonstigerInhalt);
-    const double wasservorlage = inhalt.zahl(XmlKaltwassernetz::wasservorlage);
-    s->FWasservorlage = wasservorlage;
-    s->FWasservorlageBekannt = inhalt.wahr(W::wasservorlageBekannt);
+    static_cast<t_ErdwaermequelleSystemWerte&>(*s) = eingabewerte().lade(inhalt);
+    const double wasservorlage = s->FWasservorlage;
     s->setWasservorlage(s->getWasservorlage());
     if (istGleich(wasservorlage, 0.0, QUIRAN_EPS))
-        s->FWasservorlageBekannt = false;
+        s->FWasservorlage.manuell = false;
     return s;
 }
 
 QString TErdwaermequelleSystem::XML() const {
-    QString liste;
-    for (const auto& e : FElements)
-        liste += e->XML();
-    QString xml = TVizuruz::xmlTag(S::verbraucherListe, liste, false);
-    TVizuruz::addXML(xml, S::sonstigerInhalt, FSonstigerInhalt, 9);
-    TVizuruz::addXML(xml, XmlKaltwassernetz::wasservorlage, FWasservorlage, 9);
-    TVizuruz::addXML(xml, W::wasservorlageBekannt, FWasservorlageBekannt);
-    return TVizuruz::xmlTag(XmlHeizung::system, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::system, eingabewerte().schreibe(*this), false);
+}
+
+void TErdwaermequelleSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    QList<t_GrenzWert> werte = eingabewerte().grenzWerte(*this);
+    // The reserve in use is checked: a stored one stands unused while the proposal is.
+    for (t_GrenzWert& w : werte)
+        if (w.tag == XmlKaltwassernetz::wasservorlage)
+            w.lesen = [this] { return getWasservorlage(); };
+    bringeInGrenzen(bereich, werte);
 }
 
 TErdwaermequelleSystemElement* TErdwaermequelleSystem::addGewinnungssystem() {
@@ -527,8 +544,7 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_SONSTIGER_INHALT, value, 1, {1519, QStringLiteral("Other")}, EINHEIT_LITER);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(S::sonstigerInhalt), value);
     if (!istGleich(value, FSonstigerInhalt, QUIRAN_EPS)) {
         FSonstigerInhalt = value;
         setWasservorlageBekannt(false);
@@ -537,31 +553,28 @@ t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value)
 }
 
 double TErdwaermequelleSystem::getWasservorlage() const {
-    if (FWasservorlageBekannt)
+    if (FWasservorlage.manuell)
         return FWasservorlage;
     return TKaltwassernetzSystem::berEKKVolumenvorlage(tools, gesamtinhalt(-1));
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setWasservorlage(double value) {
     const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_WASSERVORLAGE, value, 1, {1037, QStringLiteral("Water reserve")},
-                     {2846, QStringLiteral("%")});
-    if (!istGleich(value, getWasservorlage(), QUIRAN_EPS)) {
-        FWasservorlage = value;
-        FWasservorlageBekannt = true;
-    }
+        pruefeGrenzen(tools, eingabewerte().wert(XmlKaltwassernetz::wasservorlage), value);
+    if (!istGleich(value, getWasservorlage(), QUIRAN_EPS))
+        FWasservorlage.setzeVonHand(value);
     return D;
 }
 
 void TErdwaermequelleSystem::setWasservorlageBekannt(bool value) {
-    if (value == FWasservorlageBekannt)
+    if (value == FWasservorlage.manuell)
         return;
     if (value) {
         const double w = getWasservorlage();
-        FWasservorlageBekannt = true;
+        FWasservorlage.manuell = true;
         setWasservorlage(w);
     } else {
-        FWasservorlageBekannt = false;
+        FWasservorlage.manuell = false;
     }
 }
 

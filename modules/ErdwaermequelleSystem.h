@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/SolaranlageRohrleitungen.h"
@@ -172,6 +173,15 @@ public:
     void aktualisiereNaeherungsweise();
 
 private:
+    // A value the approximate sizing starts from: a change sizes an approximate field anew.
+    template <class E> t_DialogueForPermission aendereGrundlage(E& feld, E value) {
+        if (value != feld) {
+            feld = value;
+            if (FBerechnungNaehrungsweise)
+                berechneNaeherung();
+        }
+        return keinDialog;
+    }
     void berechneNaeherung();
     // The dimension step that gives each of anzahl probes or circuits at least their share of the
     // required length; 0 when there is none.
@@ -200,10 +210,21 @@ private:
     int FNaeherungDimension = 0;
 };
 
+// The stored values of the ground side: the other content in litres and the water reserve in %, which
+// is proposed for the total content until the user types one (it is then "known").
+struct t_ErdwaermequelleSystemWerte {
+    double FSonstigerInhalt = 0.0;
+    TVorschlagswert FWasservorlage;
+};
+
 // The ground side of a geothermal source: its extraction fields, the other content of the circuit and
 // the water reserve that the vessel sizing adds.
-class TErdwaermequelleSystem : public TQuiranBLL, public TWasservorlageSystem {
+class TErdwaermequelleSystem : public TQuiranBLL,
+                               public TWasservorlageSystem,
+                               private t_ErdwaermequelleSystemWerte {
 public:
+    using Eingabewerte = TEingabewerte<TErdwaermequelleSystem, t_ErdwaermequelleSystemWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
     static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
     using TListe = TErdwaermequelleSystemElement::TListe;
@@ -235,7 +256,7 @@ public:
     // The entered reserve in % while it is known, else the one proposed for the total content.
     double getWasservorlage() const override;
     t_DialogueForPermission setWasservorlage(double value) override;
-    bool isWasservorlageBekannt() const override { return FWasservorlageBekannt; }
+    bool isWasservorlageBekannt() const override { return FWasservorlage.manuell; }
     void setWasservorlageBekannt(bool value) override;
 
     // Litres, each term rounded half away from zero to rundeAufDecimals decimals first (-1: unrounded):
@@ -252,11 +273,13 @@ public:
     // Whether the page may be left: a field without content asks question 3373 until the user agreed.
     t_DialogueForPermission darfBereichVerlassen(bool& darfVerlassen, bool& permissionIfNecessary) const;
 
+    // After a load: the other content and the reserve in use within their limits, each one outside them
+    // reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
+    friend Eingabewerte;
     const TErdwaermequelleWaermepumpen* waermepumpen() const;
 
     TListe FElements;
-    double FSonstigerInhalt = 0.0;
-    double FWasservorlage = 0.0;
-    bool FWasservorlageBekannt = false;
 };

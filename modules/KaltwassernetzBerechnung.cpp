@@ -58,21 +58,7 @@ void TKaltwassernetzBerechnung::pruefeGeladeneWerte() {
                          {XmlErzeuger::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
                           [e](double v) { e->setInhalt(v); }}});
     }
-    using S = TKaltwassernetzSystem;
-    S* s = inputSystem.get();
-    bringeInGrenzen(bereich(XmlHeizung::system),
-                    {{XmlSystem::verbraucher, [s] { return s->getVerbraucher(); }, S::GRENZEN_INHALT,
-                      [s](double v) { s->setVerbraucher(v); }},
-                     {XmlKaltwassernetz::rohrnetz, [s] { return s->getRohrnetz(); }, S::GRENZEN_INHALT,
-                      [s](double v) { s->setRohrnetz(v); }},
-                     {XmlSystem::fernleitungen, [s] { return s->getFernleitungen(); }, S::GRENZEN_INHALT,
-                      [s](double v) { s->setFernleitungen(v); }},
-                     {XmlSystem::pufferspeicher, [s] { return s->getPufferspeicher(); }, S::GRENZEN_INHALT,
-                      [s](double v) { s->setPufferspeicher(v); }},
-                     {XmlSystem::sonstigerInhalt, [s] { return s->getSonstigerInhalt(); }, S::GRENZEN_INHALT,
-                      [s](double v) { s->setSonstigerInhalt(v); }},
-                     {XmlKaltwassernetz::wasservorlage, [s] { return s->getWasservorlage(); },
-                      S::GRENZEN_WASSERVORLAGE, [s](double v) { s->setWasservorlage(v); }}});
+    inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
     inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 

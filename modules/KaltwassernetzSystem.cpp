@@ -19,7 +19,61 @@ double gerundet(double wert, int stellen) {
     return stellen < 0 ? wert : rundeAufStellen(wert, stellen);
 }
 
+using T = TKaltwassernetzSystem;
+using W = t_KaltwassernetzInhaltsWerte;
+using E = T::Eingabewerte;
+
+// A content in whole litres.
+t_Eingabewert inhalt(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {}) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe), T::GRENZEN_INHALT)
+        .angezeigt(0);
+}
+
 } // namespace
+
+const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte() {
+    static const E tabelle{
+        E::zahl(&W::verbraucher,
+                inhalt(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
+                       {1942, QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, "
+                                             "in Litern ein.")})
+                    .beschriftet({589, QStringLiteral("Kühlregister/Verbraucher")}),
+                &T::setVerbraucher),
+        E::zahl(&W::rohrnetz,
+                inhalt(K::rohrnetz, {894, QStringLiteral("Rohrnetz")},
+                       {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")})
+                    .beschriftet({1516, QStringLiteral("Rohrnetz")}),
+                &T::setRohrnetz),
+        E::zahl(&W::fernleitungen,
+                inhalt(S::fernleitungen, {1550, QStringLiteral("Fernleitungen")},
+                       {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder "
+                                             "ermitteln Sie ihn mit der Rohrtabelle.")}),
+                &T::setFernleitungen),
+        // The pipe list the long-distance content may be computed from.
+        E::eingebettet(
+            S::dnListe,
+            [](const T& t) { return TSolaranlageRohrleitungen::createDnListeXML(t.arrLaengenBeiDNs); }),
+        E::zahl(&W::pufferspeicher, inhalt(S::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
+                &T::setPufferspeicher),
+        E::zahl(
+            &W::sonstigerInhalt,
+            inhalt(S::sonstigerInhalt, {1519, QStringLiteral("Sonstiges")},
+                   {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")}),
+            &T::setSonstigerInhalt),
+        // The sums, for other readers.
+        E::abgeleitet(S::anlagenInhalt, [](const T& t) { return t.anlageninhalt(-1, false); }),
+        E::abgeleitet(K::gesamterInhalt, [](const T& t) { return t.gesamterInhalt(-1); }),
+        E::zahl(&W::wasservorlage,
+                t_Eingabewert(K::wasservorlage, {1037, QStringLiteral("Wasservorlage")},
+                              {2846, QStringLiteral("%")},
+                              {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
+                                                    "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
+                                                    "mindestens 3 Liter).")},
+                              GRENZEN_WASSERVORLAGE),
+                &T::setWasservorlage),
+    };
+    return tabelle;
+}
 
 TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer,
                                              double verbraucherWert, double rohrnetzWert,
@@ -53,24 +107,18 @@ std::unique_ptr<TKaltwassernetzSystem> TKaltwassernetzSystem::loadXML(TQuiranToo
                                                                       t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::system);
+    const t_KaltwassernetzInhaltsWerte w = eingabewerte().lade(c);
     return std::make_unique<TKaltwassernetzSystem>(
-        toolsObject, einsatzbereich, c.zahl(S::verbraucher), c.zahl(K::rohrnetz), c.zahl(S::fernleitungen),
-        c.zahl(S::pufferspeicher), c.zahl(S::sonstigerInhalt), c.zahl(K::wasservorlage),
-        TSolaranlageRohrleitungen::loadDnListe(c), starteAnwendung);
+        toolsObject, einsatzbereich, w.verbraucher, w.rohrnetz, w.fernleitungen, w.pufferspeicher,
+        w.sonstigerInhalt, w.wasservorlage, TSolaranlageRohrleitungen::loadDnListe(c), starteAnwendung);
 }
 
 QString TKaltwassernetzSystem::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, S::verbraucher, verbraucher, 9);
-    TVizuruz::addXML(xml, K::rohrnetz, rohrnetz, 9);
-    TVizuruz::addXML(xml, S::fernleitungen, fernleitungen, 9);
-    xml += TSolaranlageRohrleitungen::createDnListeXML(arrLaengenBeiDNs);
-    TVizuruz::addXML(xml, S::pufferspeicher, pufferspeicher, 9);
-    TVizuruz::addXML(xml, S::sonstigerInhalt, sonstigerInhalt, 9);
-    TVizuruz::addXML(xml, S::anlagenInhalt, anlageninhalt(-1, false), 9);
-    TVizuruz::addXML(xml, K::gesamterInhalt, gesamterInhalt(-1), 9);
-    TVizuruz::addXML(xml, K::wasservorlage, wasservorlage, 9);
-    return TVizuruz::xmlTag(XmlHeizung::system, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::system, eingabewerte().schreibe(*this), false);
+}
+
+void TKaltwassernetzSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TKaltwassernetzSystem::berEKKVolumenvorlage(const TQuiranTools* tools, double volumen) {
@@ -84,9 +132,8 @@ void TKaltwassernetzSystem::schlageWasservorlageVor() {
     setWasservorlage(berEKKVolumenvorlage(tools, gesamterInhalt(-1)));
 }
 
-t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value,
-                                                           const t_LocalizedString& text) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, text, EINHEIT_LITER);
+t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
     if (!istGleich(value, feld, QUIRAN_EPS)) {
         feld = value;
         schlageWasservorlageVor();
@@ -95,32 +142,30 @@ t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double 
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setVerbraucher(double value) {
-    return setzeInhalt(verbraucher, value, {3085, QStringLiteral("Verbraucher")});
+    return setzeInhalt(verbraucher, value, S::verbraucher);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setRohrnetz(double value) {
-    return setzeInhalt(rohrnetz, value, {894, QStringLiteral("Rohrnetz")});
+    return setzeInhalt(rohrnetz, value, K::rohrnetz);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setPufferspeicher(double value) {
-    return setzeInhalt(pufferspeicher, value, {857, QStringLiteral("Pufferspeicher")});
+    return setzeInhalt(pufferspeicher, value, S::pufferspeicher);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setSonstigerInhalt(double value) {
-    return setzeInhalt(sonstigerInhalt, value, {1519, QStringLiteral("Sonstiges")});
+    return setzeInhalt(sonstigerInhalt, value, S::sonstigerInhalt);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setFernleitungen(double value) {
     const double ausLaengen = TSolaranlageRohrleitungen::dnGesamtInhalt(arrLaengenBeiDNs);
     if (istGleich(value, ausLaengen, QUIRAN_EPS) && istGroesser(ausLaengen, GRENZEN_INHALT.Max))
         return keinDialog;
-    return setzeInhalt(fernleitungen, value, {1550, QStringLiteral("Rohrleitungen")});
+    return setzeInhalt(fernleitungen, value, S::fernleitungen);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setWasservorlage(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_WASSERVORLAGE, value, 1, {1037, QStringLiteral("Wasservorlage")},
-                     {2846, QStringLiteral("%")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(K::wasservorlage), value);
     wasservorlage = value;
     return D;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
 
@@ -8,12 +9,24 @@
 
 #include <memory>
 
+// The stored contents in litres and the water reserve in %.
+struct t_KaltwassernetzInhaltsWerte {
+    double verbraucher = 0.0;
+    double rohrnetz = 0.0;
+    double fernleitungen = 0.0;
+    double pufferspeicher = 0.0;
+    double sonstigerInhalt = 0.0;
+    double wasservorlage = 0.0;
+};
+
 // The water contents of a chilled-water network apart from its generators, in litres: consumers, pipe
 // net, long-distance pipes (typed, or computed from pipe lengths per DN), buffer storage and other
 // content, and the water reserve in % that the vessel sizing adds. Every change of a content proposes the
 // water reserve anew, so a reserve typed by the user lasts until the next change of a content.
-class TKaltwassernetzSystem : public TQuiranBLL {
+class TKaltwassernetzSystem : public TQuiranBLL, private t_KaltwassernetzInhaltsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TKaltwassernetzSystem, t_KaltwassernetzInhaltsWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
     static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
 
@@ -64,17 +77,16 @@ public:
     // The proposed water reserve in % for a volume in litres: 0.5 %, but at least 3 litres.
     static double berEKKVolumenvorlage(const TQuiranTools* tools, double volumen);
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    // Stores a content that differs from the stored one and proposes the water reserve anew.
-    t_DialogueForPermission setzeInhalt(double& feld, double value, const t_LocalizedString& text);
+    friend Eingabewerte;
+    // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
+    // anew.
+    t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
     void schlageWasservorlageVor();
 
-    double verbraucher = 0.0;
-    double rohrnetz = 0.0;
-    double fernleitungen = 0.0;
-    double pufferspeicher = 0.0;
-    double sonstigerInhalt = 0.0;
-    double wasservorlage = 0.0;
     t_arrDNLaengen arrLaengenBeiDNs{};
     t_enumProgrammteil auslegenFuer = KALTWASSERNETZ;
 };

@@ -13,9 +13,90 @@ namespace X = XmlTemperaturen;
 namespace K = XmlKaltwassernetz;
 
 const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
+const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 const t_LocalizedString UNTERSCHREITET{3191, QStringLiteral("Wert unterschreitet die Grenzen")};
 
+using T = TKaltwassernetzTemperaturen;
+using E = T::Eingabewerte;
+
+// A temperature row: the freezing point and the 2 K above the flow give temperatures in tenths, which
+// the page shows as they are stored, so that a value typed as shown is the stored one.
+t_Eingabewert temperatur(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                         t_Wertgrenzen grenzen, t_LocalizedString beschriftung) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_GRAD, std::move(hilfe), grenzen)
+        .beschriftet(std::move(beschriftung));
+}
+
+// What differs between the parts: the limits of flow and return, and the help texts that name them.
+struct t_Kreis {
+    t_Wertgrenzen vorlauf;
+    t_Wertgrenzen ruecklauf;
+    t_LocalizedString hilfeVorlauf;
+    t_LocalizedString hilfeRuecklauf;
+};
+
+E tabelle(const t_Kreis& kreis) {
+    using W = t_KaltwassernetzTemperaturWerte;
+    return E{
+        E::zahl(&W::frostschutz,
+                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
+                              {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
+                                                    "glycol/water mixtures. Admissible values between 0 "
+                                                    "and 50 %.")},
+                              T::GRENZEN_FROSTSCHUTZ)
+                    .beschriftet({1711, QStringLiteral("Frostschutz")})
+                    .angezeigt(0),
+                &T::setFrostschutz),
+        E::zahl(&W::vorlauf,
+                temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, kreis.hilfeVorlauf,
+                           kreis.vorlauf, {1535, QStringLiteral("Vorlauftemperatur")})
+                    .hilfeUnter({1009, QStringLiteral("Vorlauf")}),
+                &T::setVorlauf),
+        E::zahl(&W::ruecklauf,
+                temperatur(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, kreis.hilfeRuecklauf,
+                           kreis.ruecklauf, {1531, QStringLiteral("Rücklauftemperatur")})
+                    .hilfeUnter({896, QStringLiteral("Rücklauf")}),
+                &T::setRuecklauf),
+        E::zahl(&W::systemMin,
+                temperatur(K::systemMin, {842, QStringLiteral("Minimale Systemtemperatur")},
+                           {1932, QStringLiteral("Geben Sie die niedrigste mögliche Temperatur des "
+                                                 "Systemmediums ein (zulässige Werte zwischen -30 und 68 "
+                                                 "°C)")},
+                           T::GRENZEN_SYSTEM_MIN, {656, QStringLiteral("minimal")}),
+                &T::setSystemMin),
+        E::zahl(&W::systemMax,
+                temperatur(K::systemMax, {841, QStringLiteral("Maximale Systemtemperatur")},
+                           {1931, QStringLiteral("Geben Sie die höchste mögliche Temperatur des Mediums "
+                                                 "ein, z. B. die Stillstandstemperatur des Netzes im "
+                                                 "Sommer oder die Umgebungstemperatur (zulässige Werte "
+                                                 "zwischen 10 und 70 °C)")},
+                           T::GRENZEN_SYSTEM_MAX, {634, QStringLiteral("maximal")}),
+                &T::setSystemMax),
+        // For other readers only.
+        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
+    };
+}
+
 } // namespace
+
+const TKaltwassernetzTemperaturen::Eingabewerte&
+TKaltwassernetzTemperaturen::eingabewerte(t_enumProgrammteil programmteil) {
+    static const Eingabewerte kaltwasser = tabelle(
+        {GRENZEN_VORLAUF_KALTWASSER,
+         GRENZEN_RUECKLAUF_KALTWASSER,
+         {1929, QStringLiteral("Geben Sie die Vorlauftemperatur des Kalt-/Kühlwasserkreises ein. (Mögliche "
+                               "Werte zwischen -30 und 68 °C)")},
+         {1930, QStringLiteral("Geben Sie die Rücklauftemperatur des Kalt-/Kühlwasserkreises ein (zulässige "
+                               "Werte zwischen -28 und 70 °C).")}});
+    static const Eingabewerte erdwaerme = tabelle(
+        {GRENZEN_VORLAUF_ERDWAERME,
+         GRENZEN_RUECKLAUF_ERDWAERME,
+         {3399, QStringLiteral("Geben Sie die Vorlauftemperatur der Erdwärmequelle ein (zulässige Werte "
+                               "zwischen -10 und 35 °C).")},
+         {3400, QStringLiteral("Geben Sie die Rücklauftemperatur der Erdwärmequelle ein (zulässige Werte "
+                               "zwischen -8 und 37 °C).")}});
+    return programmteil == ERDWAERMEQUELLE ? erdwaerme : kaltwasser;
+}
 
 TKaltwassernetzTemperaturen::TKaltwassernetzTemperaturen(TQuiranTools* toolsObject,
                                                          t_enumProgrammteil programmteil,
@@ -46,28 +127,21 @@ TKaltwassernetzTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& x
                                      bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::temperaturen);
-    return std::make_unique<TKaltwassernetzTemperaturen>(
-        toolsObject, einsatzbereich, c.zahl(X::frostschutz), c.zahl(X::vorlauf), c.zahl(X::ruecklauf),
-        c.zahl(K::systemMin), c.zahl(K::systemMax), starteAnwendung);
+    const t_KaltwassernetzTemperaturWerte w = eingabewerte(einsatzbereich).lade(c);
+    return std::make_unique<TKaltwassernetzTemperaturen>(toolsObject, einsatzbereich, w.frostschutz,
+                                                         w.vorlauf, w.ruecklauf, w.systemMin, w.systemMax,
+                                                         starteAnwendung);
 }
 
 QString TKaltwassernetzTemperaturen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::frostschutz, frostschutz, 9);
-    TVizuruz::addXML(xml, X::vorlauf, vorlauf, 9);
-    TVizuruz::addXML(xml, X::ruecklauf, ruecklauf, 9);
-    TVizuruz::addXML(xml, K::systemMin, systemMin, 9);
-    TVizuruz::addXML(xml, K::systemMax, systemMax, 9);
-    TVizuruz::addXML(xml, X::ausdehnung, ausdehnung(), 9);
-    return TVizuruz::xmlTag(XmlHeizung::temperaturen, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::temperaturen, eingabewerte(FProgrammteil).schreibe(*this), false);
 }
 
-t_Wertgrenzen TKaltwassernetzTemperaturen::grenzenVorlauf() const {
-    return FProgrammteil == ERDWAERMEQUELLE ? GRENZEN_VORLAUF_ERDWAERME : GRENZEN_VORLAUF_KALTWASSER;
-}
-
-t_Wertgrenzen TKaltwassernetzTemperaturen::grenzenRuecklauf() const {
-    return FProgrammteil == ERDWAERMEQUELLE ? GRENZEN_RUECKLAUF_ERDWAERME : GRENZEN_RUECKLAUF_KALTWASSER;
+t_DialogueForPermission TKaltwassernetzTemperaturen::pruefe(QLatin1String tag, double& value) const {
+    // The limits are whole degrees and percent: the message names them without the tenths the page shows.
+    t_Eingabewert wert = eingabewerte(FProgrammteil).wert(tag);
+    wert.anzeige = 0;
+    return pruefeGrenzen(tools, wert, value);
 }
 
 double TKaltwassernetzTemperaturen::frostgrenze() const {
@@ -79,21 +153,11 @@ double TKaltwassernetzTemperaturen::ausdehnung() const {
 }
 
 void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, {{X::frostschutz, [this] { return frostschutz; }, GRENZEN_FROSTSCHUTZ,
-                               [this](double v) { setFrostschutz(v); }},
-                              {X::vorlauf, [this] { return vorlauf; }, grenzenVorlauf(),
-                               [this](double v) { setVorlauf(v); }},
-                              {X::ruecklauf, [this] { return ruecklauf; }, grenzenRuecklauf(),
-                               [this](double v) { setRuecklauf(v); }},
-                              {K::systemMin, [this] { return systemMin; }, GRENZEN_SYSTEM_MIN,
-                               [this](double v) { setSystemMin(v); }},
-                              {K::systemMax, [this] { return systemMax; }, GRENZEN_SYSTEM_MAX,
-                               [this](double v) { setSystemMax(v); }}});
+    bringeInGrenzen(bereich, eingabewerte(FProgrammteil).grenzWerte(*this));
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_FROSTSCHUTZ, value, 0, {463, QStringLiteral("Frostschutz")}, {2846, QStringLiteral("%")});
+    t_DialogueForPermission D = pruefe(X::frostschutz, value);
     if (istGroesser(value, GRENZEN_FROSTSCHUTZ.Min) && istKleiner(value, MIN_FROSTSCHUTZ)) {
         value = MIN_FROSTSCHUTZ;
         D = setzeDialog(
@@ -112,8 +176,7 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(grenzenVorlauf(), value, 0, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefe(X::vorlauf, value);
     const double grenze = frostgrenze();
     if (value < grenze)
         value = grenze;
@@ -126,8 +189,7 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
-    t_DialogueForPermission D = checkGrenzen(grenzenRuecklauf(), value, 0,
-                                             {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefe(X::ruecklauf, value);
     if (istGroesser(vorlauf + MIN_SPREIZUNG, value)) {
         value = vorlauf + MIN_SPREIZUNG;
         D = setzeDialog(getLocalizedString(UNTERSCHREITET), true);
@@ -140,8 +202,7 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) 
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_SYSTEM_MIN, value, 0, {842, QStringLiteral("Minimale Systemtemperatur")}, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefe(K::systemMin, value);
     if (istGroesser(value, vorlauf)) {
         value = vorlauf;
         D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
@@ -155,8 +216,7 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) 
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_SYSTEM_MAX, value, 0, {841, QStringLiteral("Maximale Systemtemperatur")}, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefe(K::systemMax, value);
     if (istGroesser(ruecklauf, value)) {
         value = ruecklauf;
         D = setzeDialog(getLocalizedString(UNTERSCHREITET), true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -10,14 +11,27 @@
 
 class QPainter;
 
+// The stored temperatures, in °C, and the glycol share in %.
+struct t_KaltwassernetzTemperaturWerte {
+    double frostschutz = 0.0;
+    double vorlauf = 0.0;
+    double ruecklauf = 0.0;
+    double systemMin = 0.0;
+    double systemMax = 0.0;
+};
+
 // The temperatures of a chilled- or cooling-water network, and of a geothermal source: glycol share, flow
 // and return temperature and the lowest and highest temperature of the system water, in °C and %. The
 // setters keep them in order: a share is 0 or at least 25 %, the flow and the lowest temperature are not
 // below the freezing point of the mixture, the return is at least 2 K above the flow, the highest
 // temperature is at least the return and the lowest at most the flow. Only the limits of flow and return
 // depend on the part. No setter refuses a value: it corrects it and reports the correction as a message.
-class TKaltwassernetzTemperaturen : public TQuiranBLL {
+class TKaltwassernetzTemperaturen : public TQuiranBLL, private t_KaltwassernetzTemperaturWerte {
 public:
+    using Eingabewerte = TEingabewerte<TKaltwassernetzTemperaturen, t_KaltwassernetzTemperaturWerte>;
+    // The values of the part the object serves: the geothermal source's flow and return have limits and
+    // help texts of their own.
+    static const Eingabewerte& eingabewerte(t_enumProgrammteil programmteil = KALTWASSERNETZ);
     static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
     static constexpr t_Wertgrenzen GRENZEN_VORLAUF_KALTWASSER{-30.0, 68.0};
     static constexpr t_Wertgrenzen GRENZEN_VORLAUF_ERDWAERME{-10.0, 35.0};
@@ -62,12 +76,9 @@ public:
     // At least the return (message 3191).
     t_DialogueForPermission setSystemMax(double value);
 
-    // The limits of flow and return of the part the object serves.
     // For temperatures read from a project file: those outside their setters' limits are reported as
     // damage of bereich and brought within them by their setters.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-    t_Wertgrenzen grenzenVorlauf() const;
-    t_Wertgrenzen grenzenRuecklauf() const;
     // The freezing point of the current mixture.
     double frostgrenze() const;
     // The expansion of the system water between the lowest and the highest temperature, in %.
@@ -77,10 +88,9 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    double frostschutz = 0.0;
-    double vorlauf = 0.0;
-    double ruecklauf = 0.0;
-    double systemMin = 0.0;
-    double systemMax = 0.0;
+    friend Eingabewerte;
+    // The limit check of the value written as tag, for the part the object serves.
+    t_DialogueForPermission pruefe(QLatin1String tag, double& value) const;
+
     t_enumProgrammteil FProgrammteil = KALTWASSERNETZ;
 };

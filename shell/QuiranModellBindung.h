@@ -168,7 +168,7 @@ protected:
                 return k && vonHand(*k);
             };
         }
-        THilfeEintrag eintrag{feld.wert.zeilenText(), feld.wert.hilfe, std::move(warnung)};
+        THilfeEintrag eintrag{feld.wert.hilfeTitel(), feld.wert.hilfe, std::move(warnung)};
         if (zeile.symbol)
             hilfe->setze({zeile.caption, zeile.symbol, zeile.edt, zeile.einheit}, eintrag);
         else

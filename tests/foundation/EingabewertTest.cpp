@@ -109,6 +109,48 @@ TEST(Eingabewert, TheLimitCheckUsesTheDeclaredLimitsAndNames) {
     EXPECT_EQ(pass.first().lesen(), 6.0);
 }
 
+// A class whose list stands between two values, and whose first value's help has a title of its own.
+struct t_ListenWerte {
+    double vor = 0.0;
+    double nach = 0.0;
+};
+
+class TListenProbe : public TQuiranBLL, private t_ListenWerte {
+public:
+    using Eingabewerte = TEingabewerte<TListenProbe, t_ListenWerte>;
+    static const Eingabewerte& eingabewerte() {
+        using E = Eingabewerte;
+        static const E tabelle{
+            E::zahl(&t_ListenWerte::vor, t_Eingabewert(QLatin1String("vor"), {1, QStringLiteral("Vor")})
+                                             .beschriftet({2, QStringLiteral("Vorher")})
+                                             .hilfeUnter({3, QStringLiteral("Zuerst")})),
+            E::eingebettet(
+                QLatin1String("liste"),
+                [](const TListenProbe& p) { return QStringLiteral("<liste><e>%1</e></liste>").arg(p.vor); }),
+            E::zahl(&t_ListenWerte::nach, {QLatin1String("nach"), {4, QStringLiteral("Nach")}}),
+        };
+        return tabelle;
+    }
+    explicit TListenProbe(const t_ListenWerte& w) : t_ListenWerte(w) {}
+
+private:
+    friend Eingabewerte;
+};
+
+TEST(Eingabewert, AListIsWrittenWhereItIsDeclaredAndKnownOnLoad) {
+    const QString xml = TListenProbe::eingabewerte().schreibe(TListenProbe({1.5, 2.0}));
+    EXPECT_EQ(xml, QStringLiteral("<vor>1.500000000</vor><liste><e>1.5</e></liste><nach>2.000000000</nach>"));
+    EXPECT_TRUE(TListenProbe::eingabewerte().bekannt().contains(QLatin1String("liste")));
+    const t_ListenWerte w = TListenProbe::eingabewerte().lade(TQuiranXmlLeser(nullptr, {}, xml));
+    EXPECT_EQ(w.vor, 1.5);
+    EXPECT_EQ(w.nach, 2.0);
+    // The help is titled apart from the caption where declared so, else by the caption.
+    const t_Eingabewert& vor = TListenProbe::eingabewerte().wert(QLatin1String("vor"));
+    EXPECT_EQ(vor.zeilenText().translationID, 2);
+    EXPECT_EQ(vor.hilfeTitel().translationID, 3);
+    EXPECT_EQ(TListenProbe::eingabewerte().wert(QLatin1String("nach")).hilfeTitel().translationID, 4);
+}
+
 TEST(Vorschlagswert, AProposalIsFollowedUntilAValueIsTypedByHand) {
     TVorschlagswert v;
     v.schlageVor(3.0);

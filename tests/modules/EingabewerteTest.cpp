@@ -12,6 +12,11 @@
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
+#include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
+#include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/SolaranlageBerechnung.h"
 
 #include <QFile>
@@ -39,12 +44,15 @@ struct t_Klasse {
     std::function<double(TQuiranTools*, QLatin1String)> lies;
     std::function<void(TQuiranTools*, QLatin1String, double)> setze;
     std::function<t_Eingabewert(QLatin1String)> deklaration;
+    // Values whose stored figure stands unused while a proposal is in use, so that the load does not hold
+    // it to the limits.
+    QList<QLatin1String> ungeprueftGeladen;
 };
 
+// The class K's values as the part teil declares them.
 template <class K>
-t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element,
-                K* (*objekt)(TQuiranTools*)) {
-    const auto& tabelle = K::eingabewerte();
+t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element, K* (*objekt)(TQuiranTools*),
+                const typename K::Eingabewerte& tabelle = K::eingabewerte()) {
     t_Klasse k;
     k.name = QString::fromLatin1(name);
     k.teil = teil;
@@ -58,8 +66,10 @@ t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element
     };
     k.alle = [&tabelle] {
         QList<QLatin1String> res;
+        // Lists are no values.
         for (const auto& f : tabelle.felder())
-            res.append(f.wert.tag);
+            if (f.lesen)
+                res.append(f.wert.tag);
         return res;
     };
     k.lies = [&tabelle, objekt](TQuiranTools* t, QLatin1String tag) {
@@ -74,6 +84,15 @@ t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element
 
 TSolaranlageBerechnung* solar(TQuiranTools* t) {
     return t->getSolaranlage();
+}
+
+t_Klasse erdwaermeSystem() {
+    t_Klasse k =
+        klasse<TErdwaermequelleSystem>("geothermal system", ERDWAERMEQUELLE, XmlHeizung::system,
+                                       [](TQuiranTools* t) { return t->getErdwaermequelle()->getSystem(); });
+    // The template's reserve is the proposed one.
+    k.ungeprueftGeladen = {XmlKaltwassernetz::wasservorlage};
+    return k;
 }
 
 const QList<t_Klasse>& klassen() {
@@ -99,6 +118,16 @@ const QList<t_Klasse>& klassen() {
         klasse<TSchnellauslegungSonstigerInput>(
             "quick sizing figures", SCHNELLAUSLEGUNG, XmlSchnellauslegung::sonstigerInput,
             [](TQuiranTools* t) { return t->getSchnellauslegung()->getSonstigerInput(); }),
+        klasse<TKaltwassernetzTemperaturen>(
+            "chilled-water temperatures", KALTWASSERNETZ, XmlHeizung::temperaturen,
+            [](TQuiranTools* t) { return t->getKaltwassernetz()->getTemperaturen(); }),
+        klasse<TKaltwassernetzSystem>("chilled-water contents", KALTWASSERNETZ, XmlHeizung::system,
+                                      [](TQuiranTools* t) { return t->getKaltwassernetz()->getSystem(); }),
+        klasse<TKaltwassernetzTemperaturen>(
+            "geothermal temperatures", ERDWAERMEQUELLE, XmlHeizung::temperaturen,
+            [](TQuiranTools* t) { return t->getErdwaermequelle()->getTemperaturen(); },
+            TKaltwassernetzTemperaturen::eingabewerte(ERDWAERMEQUELLE)),
+        erdwaermeSystem(),
     };
     return alle;
 }
@@ -159,6 +188,26 @@ const struct {
     {"quick sizing figures", "regler", 80.0},
     {"quick sizing figures", "erzeugerleistung", 250.0},
     {"quick sizing figures", "anlageninhalt", 3000.0},
+    // A temperature after the ones it is kept in order with.
+    {"chilled-water temperatures", "frostschutz", 30.0},
+    {"chilled-water temperatures", "vorlauf", 8.0},
+    {"chilled-water temperatures", "ruecklauf", 14.0},
+    {"chilled-water temperatures", "systemMin", 4.0},
+    {"chilled-water temperatures", "systemMax", 40.0},
+    // The water reserve last: every content proposes it anew.
+    {"chilled-water contents", "verbraucher", 2500.0},
+    {"chilled-water contents", "rohrnetz", 3500.0},
+    {"chilled-water contents", "fernleitungen", 120.0},
+    {"chilled-water contents", "pufferspeicher", 800.0},
+    {"chilled-water contents", "sonstigerInhalt", 40.0},
+    {"chilled-water contents", "wasservorlage", 2.0},
+    {"geothermal temperatures", "frostschutz", 35.0},
+    {"geothermal temperatures", "vorlauf", 2.0},
+    {"geothermal temperatures", "ruecklauf", 6.0},
+    {"geothermal temperatures", "systemMin", -8.0},
+    {"geothermal temperatures", "systemMax", 20.0},
+    {"geothermal system", "sonstigerInhalt", 25.0},
+    {"geothermal system", "wasservorlage", 3.0},
 };
 
 class Eingabewerte : public ModulTest {
@@ -263,7 +312,7 @@ TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
     for (const t_Klasse& k : klassen())
         for (const QLatin1String tag : k.eingaben()) {
             const t_Eingabewert w = k.deklaration(tag);
-            if (!w.hatGrenzen())
+            if (!w.hatGrenzen() || k.ungeprueftGeladen.contains(tag))
                 continue;
             SCOPED_TRACE(k.name.toStdString() + '/' + tag.data());
             const TVizuruzIndex index(gut);
