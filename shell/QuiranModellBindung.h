@@ -131,11 +131,18 @@ protected:
     template <class Feld>
     void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, TUebernahme art,
                     THilfetexte* hilfe = nullptr) {
-        zeile.edt->SetDecimals(feld.wert.anzeige);
+        bindeZeile(zeile, feld, feld.setzen, art, hilfe);
+    }
+    // The same with the page's own setter, where the user's edit follows other rules than the declared
+    // setter (one that takes the user's permission).
+    template <class Feld, class Setter>
+    void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, Setter set, TUebernahme art,
+                    THilfetexte* hilfe = nullptr) {
+        zeile.edt->SetDecimals(feld.wert.eingabeStellen());
         if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
-            bindeGanzzahl(zeile.edt, feld.lesen, feld.setzen, art);
+            bindeGanzzahl(zeile.edt, feld.lesen, set, art);
         else
-            bindeZahl(zeile.edt, feld.lesen, feld.setzen, art);
+            bindeZahl(zeile.edt, feld.lesen, set, art);
         zeilenTexte.append({zeile.caption, feld.wert.zeilenText()});
         if (zeile.einheit && feld.wert.einheit.translationID)
             zeilenTexte.append({zeile.einheit, feld.wert.einheit});
