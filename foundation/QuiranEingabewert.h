@@ -46,6 +46,11 @@ struct t_Eingabewert {
         hilfeThema = std::move(titel);
         return *this;
     }
+    // The page's edit shows other decimals than the limit message.
+    t_Eingabewert& eingegeben(quint8 stellen) {
+        eingabe = stellen;
+        return *this;
+    }
 
     QLatin1String tag;
     // The caption, and what a limit message calls the value.
@@ -61,11 +66,14 @@ struct t_Eingabewert {
     // The caption of its page row where it is not the name.
     t_LocalizedString beschriftung;
     t_LocalizedString hilfeThema;
+    // Decimals of the page's edit; -1: anzeige.
+    int eingabe = -1;
 
     const t_LocalizedString& zeilenText() const { return beschriftung.translationID ? beschriftung : name; }
     const t_LocalizedString& hilfeTitel() const {
         return hilfeThema.translationID ? hilfeThema : zeilenText();
     }
+    quint8 eingabeStellen() const { return eingabe < 0 ? anzeige : quint8(eingabe); }
     bool hatGrenzen() const { return grenzen.Max < KEINE_GRENZEN.Max; }
 };
 
@@ -125,6 +133,26 @@ public:
         std::function<bool(const K&)> vonHand;
         // An element of its own (a list) written in its place; the class reads it.
         std::function<QString(const K&)> element;
+        // A value read or written in a form of its own (an ordinal within its range, an element whose
+        // emptiness means something, a marker in place of a value the part does not hold); the form of
+        // its kind where empty. eigenesSchreiben appends the whole element.
+        std::function<double(const TQuiranXmlLeser&)> eigenesLesen;
+        std::function<void(QString&, const K&)> eigenesSchreiben;
+
+        // The value written is not the one held (a choice that the part's state overrides): lesen gives
+        // it, the load still fills the held one.
+        Feld& gespeichert(Leser l) {
+            lesen = std::move(l);
+            return *this;
+        }
+        Feld& gelesen(std::function<double(const TQuiranXmlLeser&)> l) {
+            eigenesLesen = std::move(l);
+            return *this;
+        }
+        Feld& geschrieben(std::function<void(QString&, const K&)> s) {
+            eigenesSchreiben = std::move(s);
+            return *this;
+        }
     };
 
     // The values in the order they are written; weitere are the other elements of the class's element
@@ -181,6 +209,10 @@ public:
         w.stellen = stellen;
         return feld(std::move(w), t_Art::ZAHL, std::move(lesen), {}, {});
     }
+    static Feld abgeleiteterSchalter(QLatin1String tag, std::function<bool(const K&)> lesen) {
+        return feld(t_Eingabewert(tag), t_Art::SCHALTER, [lesen](const K& k) { return lesen(k) ? 1.0 : 0.0; },
+                    {}, {});
+    }
 
     // ---- Generated ----
     const QList<Feld>& felder() const { return liste; }
@@ -201,6 +233,10 @@ public:
         for (const Feld& f : liste) {
             if (!f.schreiben)
                 continue;
+            if (f.eigenesLesen) {
+                f.schreiben(w, f.eigenesLesen(c));
+                continue;
+            }
             switch (f.art) {
             case t_Art::ZAHL:
                 f.schreiben(w, c.zahl(f.wert.tag, f.wert.vorgabe));
@@ -225,6 +261,10 @@ public:
         for (const Feld& f : liste) {
             if (f.art == t_Art::ELEMENT) {
                 xml += f.element(k);
+                continue;
+            }
+            if (f.eigenesSchreiben) {
+                f.eigenesSchreiben(xml, k);
                 continue;
             }
             const double v = f.lesen(k);

@@ -9,7 +9,97 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
+namespace {
+
+namespace X = XmlAnforderungen;
+
+const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
+
+} // namespace
+
 TAnforderungenPartner::~TAnforderungenPartner() = default;
+
+const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabewerte() {
+    using A = TAusdehnungAnforderungen;
+    using W = t_AusdehnungAnforderungsWerte;
+    using E = Eingabewerte;
+    const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString beschriftung,
+                              t_LocalizedString hilfe, t_Wertgrenzen grenzen) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), grenzen)
+            .angezeigt(0)
+            .beschriftet(std::move(beschriftung));
+    };
+    // A switch with a setter of no rules of its own.
+    const auto schalter = [](bool W::*m, QLatin1String tag, void (A::*setzen)(bool)) {
+        return E::schalter(m, tag, [setzen](A& a, double v) {
+            (a.*setzen)(v != 0.0);
+            return keinDialog;
+        });
+    };
+    static const E tabelle{
+        E::schalter(&W::anforderungDasErsteMalGeoeffnet, X::anforderungenDasErsteMalGeoeffnet),
+        // Written as the part allows it, read as it was chosen.
+        E::schalter(
+            &W::autoBetriebNachspeisungStoermeldung, X::autoBetriebNachspeisungStoermeldung,
+            [](A& a, double v) { return a.setAutoBetriebNachspeisungStoermeldung(v != 0.0, false, true); })
+            .gespeichert([](const A& a) { return a.getAutoBetriebNachspeisungStoermeldung() ? 1.0 : 0.0; }),
+        E::abgeleiteterSchalter(X::entgasung, [](const A& a) { return a.getEntgasung(); }),
+        E::ganzzahl(&W::entgasungGewaehlt, t_Eingabewert(X::entgasungGewaehlt)).gespeichert([](const A& a) {
+            return double(a.getEntgasungGewaehlt());
+        }),
+        E::schalter(&W::entgasungManuell, X::entgasungManuell),
+        schalter(&W::trinkwassernetz, X::trinkwassernetz, &A::setTrinkwassernetz),
+        E::abgeleiteterSchalter(X::enthaertung, [](const A& a) { return a.enthaertung; }),
+        // The page shows the standard hardness while there is no softening, which the file stores as -1.
+        // The limits hold only with softening: the setter and the check after a load keep them.
+        E::zahl(&W::wasserhaerte,
+                t_Eingabewert(X::wasserhaerte,
+                              {351, QStringLiteral("Water hardness degree in the region is")},
+                              {180, QStringLiteral("°dH")}, {1970, QStringLiteral("Hilfetext Wasserhärte")})
+                    .beschriftet({351, QStringLiteral("Die regionale Wasserhärte ist")}),
+                &A::setWasserhaerte)
+            .gespeichert([](const A& a) { return a.getWasserhaerte(true); })
+            .geschrieben([](QString& xml, const A& a) {
+                if (a.enthaertung)
+                    TVizuruz::addXML(xml, X::wasserhaerte, a.wasserhaerte, 9);
+                else
+                    TVizuruz::addXML(xml, X::wasserhaerte, -1);
+            }),
+        E::abgeleiteterSchalter(X::entschlammung, [](const A& a) { return a.entschlammung; }),
+        schalter(&W::entschlSchutzAnlage, X::entschlammungSchutzAnlage, &A::setEntschlSchutzAnlage),
+        schalter(&W::entschlSchutzErzeuger, X::entschlammungSchutzErzeuger, &A::setEntschlSchutzErzeuger),
+        E::ganzzahl(&W::entschlSchutzDurchGewaehlt, t_Eingabewert(X::entschlammungSchutzDurchGewaehlt),
+                    [](A& a, double v) {
+                        a.setEntschlSchutzDurchGewaehlt(int(v));
+                        return keinDialog;
+                    })
+            .gespeichert([](const A& a) { return double(a.getEntschlSchutzDurchGewaehlt()); }),
+        E::ganzzahl(&W::hoehe,
+                    abmessung(X::hoehe, {521, QStringLiteral("Height")}, {521, QStringLiteral("Höhe")},
+                              {2053, QStringLiteral("Hilfetext Höhe")}, GRENZEN_HOEHE),
+                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        E::ganzzahl(&W::durchmesser,
+                    abmessung(X::durchmesser, {391, QStringLiteral("Diameter")},
+                              {391, QStringLiteral("Durchmesser")},
+                              {2053, QStringLiteral("Hilfetext Durchmesser")}, GRENZEN_DURCHMESSER),
+                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+        E::auswahl(
+            &W::mehrpumpenanlage, X::mehrPumpen,
+            [](int ordinal) { return static_cast<t_enumMehrpumpenanlage>(ordinal); },
+            [](A& a, double v) {
+                a.setMehrpumpenanlage(static_cast<t_enumMehrpumpenanlage>(int(v)));
+                return keinDialog;
+            })
+            .gelesen([](const TQuiranXmlLeser& c) {
+                return double(c.ganzzahl(X::mehrPumpen, KEINE, ZWEI_VERBUNDENE_STATIONEN, KEINE));
+            }),
+        schalter(&W::msrOptElektroKapErmittlungGewaehlt, X::msrOptElektroKapErmittlungGewaehlt,
+                 &A::setMsrOptElektroKapErmittlungGewaehlt),
+        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
+                    [](A& a, double v) { return a.setExpertenmodus(v != 0.0); }),
+    };
+    return tabelle;
+}
 
 TAusdehnungAnforderungen::TAusdehnungAnforderungen(
     TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuerWert, bool anforderungZuerstGeoeffnet,
@@ -196,9 +286,9 @@ void TAusdehnungAnforderungen::setEnthaertung(bool value) {
 }
 
 t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) {
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_WASSERHAERTE, value, 1, {351, QStringLiteral("Water hardness degree in the region is")},
-        {180, QStringLiteral("°dH")});
+    t_Eingabewert grenzen = eingabewerte().wert(X::wasserhaerte);
+    grenzen.grenzen = GRENZEN_WASSERHAERTE;
+    const t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
     if (!enthaertung)
         setEnthaertung(true);
     if (!istGleich(value, wasserhaerte, QUIRAN_EPS))
@@ -207,34 +297,24 @@ t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) 
 }
 
 void TAusdehnungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    namespace A = XmlAnforderungen;
-    bringeInGrenzen(bereich, {{A::hoehe, [this] { return double(hoehe); }, GRENZEN_HOEHE,
-                               [this](double v) { setHoehe(doubleToIntSafe(v)); }},
-                              {A::durchmesser, [this] { return double(durchmesser); }, GRENZEN_DURCHMESSER,
-                               [this](double v) { setDurchmesser(doubleToIntSafe(v)); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
     // Without softening the hardness is not stored.
     if (enthaertung)
-        bringeInGrenzen(bereich, {{A::wasserhaerte, [this] { return wasserhaerte; }, GRENZEN_WASSERHAERTE,
+        bringeInGrenzen(bereich, {{X::wasserhaerte, [this] { return wasserhaerte; }, GRENZEN_WASSERHAERTE,
                                    [this](double v) { setWasserhaerte(v); }}});
 }
 
 t_DialogueForPermission TAusdehnungAnforderungen::setHoehe(int value) {
     double wert = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_HOEHE, wert, 0, {521, QStringLiteral("Height")}, {2309, QStringLiteral("mm")});
-    const int neu = rundeZuInteger(wert);
-    if (neu != hoehe)
-        hoehe = neu;
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), wert);
+    hoehe = rundeZuInteger(wert);
     return D;
 }
 
 t_DialogueForPermission TAusdehnungAnforderungen::setDurchmesser(int value) {
     double wert = value;
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_DURCHMESSER, wert, 0, {391, QStringLiteral("Diameter")}, {2309, QStringLiteral("mm")});
-    const int neu = rundeZuInteger(wert);
-    if (neu != durchmesser)
-        durchmesser = neu;
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), wert);
+    durchmesser = rundeZuInteger(wert);
     return D;
 }
 
@@ -329,16 +409,17 @@ void TAusdehnungAnforderungen::setEntschlammung(bool value, bool erzeugerBeiStar
 
 void TAusdehnungAnforderungen::setEntschlSchutzAnlage(bool value) {
     entschlSchutzAnlage = value;
-    if (value && !entschlammung)
-        setEntschlammung(true, false, 0);
-    if (!entschlSchutzAnlage && !entschlSchutzErzeuger)
-        setEntschlammung(false, true, 0);
+    folgeEntschlSchutz(value, false);
 }
 
 void TAusdehnungAnforderungen::setEntschlSchutzErzeuger(bool value) {
     entschlSchutzErzeuger = value;
+    folgeEntschlSchutz(value, true);
+}
+
+void TAusdehnungAnforderungen::folgeEntschlSchutz(bool value, bool erzeuger) {
     if (value && !entschlammung)
-        setEntschlammung(true, true, 0);
+        setEntschlammung(true, erzeuger, 0);
     if (!entschlSchutzAnlage && !entschlSchutzErzeuger)
         setEntschlammung(false, true, 0);
 }
@@ -392,47 +473,18 @@ bool TAusdehnungAnforderungen::firstAnforderungenSetting() {
 }
 
 QString TAusdehnungAnforderungen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, XmlAnforderungen::anforderungenDasErsteMalGeoeffnet,
-                     anforderungDasErsteMalGeoeffnet);
-    TVizuruz::addXML(xml, XmlAnforderungen::autoBetriebNachspeisungStoermeldung,
-                     getAutoBetriebNachspeisungStoermeldung());
-    TVizuruz::addXML(xml, XmlAnforderungen::entgasung, getEntgasung());
-    TVizuruz::addXML(xml, XmlAnforderungen::entgasungGewaehlt, getEntgasungGewaehlt());
-    TVizuruz::addXML(xml, XmlAnforderungen::entgasungManuell, entgasungManuell);
-    TVizuruz::addXML(xml, XmlAnforderungen::trinkwassernetz, trinkwassernetz);
-    TVizuruz::addXML(xml, XmlAnforderungen::enthaertung, enthaertung);
-    if (enthaertung)
-        TVizuruz::addXML(xml, XmlAnforderungen::wasserhaerte, wasserhaerte, 9);
-    else
-        TVizuruz::addXML(xml, XmlAnforderungen::wasserhaerte, -1);
-    TVizuruz::addXML(xml, XmlAnforderungen::entschlammung, entschlammung);
-    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzAnlage, entschlSchutzAnlage);
-    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzErzeuger, entschlSchutzErzeuger);
-    TVizuruz::addXML(xml, XmlAnforderungen::entschlammungSchutzDurchGewaehlt,
-                     getEntschlSchutzDurchGewaehlt());
-    TVizuruz::addXML(xml, XmlAnforderungen::hoehe, hoehe);
-    TVizuruz::addXML(xml, XmlAnforderungen::durchmesser, durchmesser);
-    TVizuruz::addXML(xml, XmlAnforderungen::mehrPumpen, static_cast<int>(mehrpumpenanlage));
-    TVizuruz::addXML(xml, XmlAnforderungen::msrOptElektroKapErmittlungGewaehlt,
-                     msrOptElektroKapErmittlungGewaehlt);
-    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
-    return TVizuruz::xmlTag(XmlHeizung::anforderungen, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::anforderungen, eingabewerte().schreibe(*this), false);
 }
 
 std::unique_ptr<TAusdehnungAnforderungen>
 TAusdehnungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    namespace A = XmlAnforderungen;
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::anforderungen);
-    const auto mehrPumpen = static_cast<t_enumMehrpumpenanlage>(
-        c.ganzzahl(A::mehrPumpen, KEINE, ZWEI_VERBUNDENE_STATIONEN, KEINE));
+    const t_AusdehnungAnforderungsWerte w = eingabewerte().lade(c);
     return std::make_unique<TAusdehnungAnforderungen>(
-        toolsObject, einsatzbereich, c.wahr(A::anforderungenDasErsteMalGeoeffnet),
-        c.wahr(A::autoBetriebNachspeisungStoermeldung), c.wahr(A::trinkwassernetz), c.ganzzahl(A::hoehe),
-        c.ganzzahl(A::durchmesser), mehrPumpen, c.zahl(A::wasserhaerte), c.ganzzahl(A::entgasungGewaehlt),
-        c.wahr(A::entschlammungSchutzAnlage), c.wahr(A::entschlammungSchutzErzeuger),
-        c.ganzzahl(A::entschlammungSchutzDurchGewaehlt), c.wahr(A::entgasungManuell),
-        c.wahr(A::msrOptElektroKapErmittlungGewaehlt), c.wahr(XmlHeizung::expertenmodus), starteAnwendung);
+        toolsObject, einsatzbereich, w.anforderungDasErsteMalGeoeffnet, w.autoBetriebNachspeisungStoermeldung,
+        w.trinkwassernetz, w.hoehe, w.durchmesser, w.mehrpumpenanlage, w.wasserhaerte, w.entgasungGewaehlt,
+        w.entschlSchutzAnlage, w.entschlSchutzErzeuger, w.entschlSchutzDurchGewaehlt, w.entgasungManuell,
+        w.msrOptElektroKapErmittlungGewaehlt, w.expertenmodus, starteAnwendung);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
@@ -28,10 +29,31 @@ public:
     virtual double anforderungenRuecklauf() const = 0;
 };
 
+// The stored values of the requirements. A water hardness of 0 or less stores "no softening"; a
+// degassing or desludging variant of -1 none.
+struct t_AusdehnungAnforderungsWerte {
+    bool anforderungDasErsteMalGeoeffnet = false;
+    bool autoBetriebNachspeisungStoermeldung = false;
+    int entgasungGewaehlt = -1;
+    bool entgasungManuell = false;
+    bool trinkwassernetz = false;
+    double wasserhaerte = 0.0;
+    bool entschlSchutzAnlage = false;
+    bool entschlSchutzErzeuger = false;
+    int entschlSchutzDurchGewaehlt = -1;
+    int hoehe = 0;
+    int durchmesser = 0;
+    t_enumMehrpumpenanlage mehrpumpenanlage = KEINE;
+    bool msrOptElektroKapErmittlungGewaehlt = false;
+    bool expertenmodus = false;
+};
+
 // The requirements of a plant: automatic operation, degassing, make-up, softening, dirt separation,
 // vessel sizes and the multi-pump setting.
-class TAusdehnungAnforderungen : public TQuiranBLL {
+class TAusdehnungAnforderungen : public TQuiranBLL, private t_AusdehnungAnforderungsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TAusdehnungAnforderungen, t_AusdehnungAnforderungsWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_WASSERHAERTE{0.2, 50.0};
     static constexpr t_Wertgrenzen GRENZEN_HOEHE{350.0, 10000.0};
     static constexpr t_Wertgrenzen GRENZEN_DURCHMESSER{350.0, 10000.0};
@@ -110,28 +132,18 @@ public:
     bool isEntschlammungGefaessVisible() const { return auslegenFuer != ERDWAERMEQUELLE; }
 
 private:
+    friend Eingabewerte;
     // The pressures of the part's manager; nullptr for parts without pressures or without a manager.
     TAusdehnungDruecke* druckeDesTeils() const;
     bool mitDruckhaltung() const;
     bool managerVorhanden() const;
     const TAnforderungenPartner* partner() const;
+    // Desludging follows a protection just switched (value) of the plant or of the generators: on with
+    // the first one, off without any.
+    void folgeEntschlSchutz(bool value, bool erzeuger);
 
     bool enthaertung = false;
-    double wasserhaerte = 0.0;
-    int hoehe = 0;
-    int durchmesser = 0;
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
-    bool anforderungDasErsteMalGeoeffnet = false;
-    bool trinkwassernetz = false;
-    bool autoBetriebNachspeisungStoermeldung = false;
     bool entgasung = false;
     bool entschlammung = false;
-    int entgasungGewaehlt = -1;
-    bool entgasungManuell = false;
-    bool entschlSchutzAnlage = false;
-    bool entschlSchutzErzeuger = false;
-    int entschlSchutzDurchGewaehlt = -1;
-    t_enumMehrpumpenanlage mehrpumpenanlage = KEINE;
-    bool msrOptElektroKapErmittlungGewaehlt = false;
-    bool expertenmodus = false;
 };

@@ -18,6 +18,9 @@
 #include <numeric>
 
 namespace {
+
+namespace X = XmlDruecke;
+
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 // Moves the centres of labels one line high apart so that none runs into another and none leaves the
@@ -47,6 +50,53 @@ void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
 }
 } // namespace
 
+const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
+    using D = TAusdehnungDruecke;
+    using W = t_AusdehnungDruckWerte;
+    using E = Eingabewerte;
+    const auto druck = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                          t_Wertgrenzen grenzen) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
+    };
+    // The bool of the setters is internCalculate: what the page and a load hand them is the user's.
+    static const E tabelle{
+        E::zahl(&W::statisch,
+                druck(X::statisch, {948, QStringLiteral("statischer Druck")},
+                      {2040, QStringLiteral("Hilfetext Statischer Druck")}, GRENZEN_STATISCH),
+                &D::setStatisch),
+        E::zahl(&W::zulauf,
+                druck(X::zulauf, {2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe")},
+                      {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, GRENZEN_ZULAUF),
+                &D::setZulauf),
+        E::vorschlag(&W::mindestbetrieb,
+                     druck(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                           {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")}, GRENZEN_MINDESTBETRIEB),
+                     [](D& d, double v) { return d.setMindestbetrieb(v, false); }),
+        // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
+        E::vorschlag(&W::ansprech,
+                     druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                           {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, GRENZEN_ANSPRECH),
+                     [](D& d, double v) { return d.setAnsprech(v, false); }),
+        E::vorschlag(&W::anlagenend,
+                     druck(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
+                           {1936, QStringLiteral("Hilfetext Anlagenenddruck")}, GRENZEN_ANLAGENEND)
+                         .beschriftet({231, QStringLiteral("Anlagenenddruck")}),
+                     [](D& d, double v) { return d.setAnlagenend(v, false); }),
+        E::vorschlag(&W::nachspeise,
+                     druck(X::nachspeise, {1446, QStringLiteral("Nachspeisenetz")},
+                           {1940, QStringLiteral("Hilfetext Nachspeisenetz")}, GRENZEN_NACHSPEISE),
+                     [](D& d, double v) { return d.setNachspeise(v, false); }),
+        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
+                    [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
+        E::abgeleitet(X::verdampfung, [](const D& d) { return d.verdampfungsdruck(); }),
+        E::vonHand(&W::mindestbetrieb, X::mindestbetriebManuell),
+        E::vonHand(&W::ansprech, X::ansprechManuell),
+        E::vonHand(&W::anlagenend, X::anlagenendManuell),
+        E::vonHand(&W::nachspeise, X::nachspeiseManuell),
+    };
+    return tabelle;
+}
+
 TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil,
                                        double statischWert, double zulaufWert, double mindestbetriebWert,
                                        double ansprechWert, double anlagenendWert, double nachspeiseWert,
@@ -58,10 +108,10 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
     auslegenFuer = programmteil;
     addObj(toolsObject);
     temperaturenDerAnlage = temperaturen;
-    manualMindestbetrieb = manualMindestbetriebWert;
-    manualAnsprech = manualAnsprechWert;
-    manualAnlagenend = manualAnlagenendWert;
-    manualNachspeise = manualNachspeiseWert;
+    mindestbetrieb.manuell = manualMindestbetriebWert;
+    ansprech.manuell = manualAnsprechWert;
+    anlagenend.manuell = manualAnlagenendWert;
+    nachspeise.manuell = manualNachspeiseWert;
     expertenmodus = expertenmodusWert;
     if (ersterAufruf) {
         setStatisch(statischWert);
@@ -100,11 +150,6 @@ TAusdehnungDruecke::~TAusdehnungDruecke() = default;
 
 t_DialogueForPermission TAusdehnungDruecke::ungueltigerWert() const {
     return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
-}
-
-t_DialogueForPermission TAusdehnungDruecke::pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value,
-                                                          int textId, const QString& text) const {
-    return checkGrenzen(grenzen, value, 1, {textId, text}, EINHEIT_BAR);
 }
 
 bool TAusdehnungDruecke::istSchweizerHeizungsanlage(const TQuiranTools* tools,
@@ -198,26 +243,23 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
-    const t_DialogueForPermission D =
-        pruefeGrenzen(GRENZEN_STATISCH, value, 948, QStringLiteral("statischer Druck"));
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::statisch), value);
     if (!istGleich(value, statisch, QUIRAN_EPS)) {
         statisch = value;
-        setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : value, true);
+        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     }
     return D;
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
-    const t_DialogueForPermission D =
-        pruefeGrenzen(GRENZEN_ZULAUF, value, 2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe"));
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::zulauf), value);
     zulauf = value;
-    setMindestbetrieb(manualMindestbetrieb ? mindestbetrieb : value, true);
+    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     return D;
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
-    t_DialogueForPermission D =
-        pruefeGrenzen(GRENZEN_MINDESTBETRIEB, value, 1355, QStringLiteral("Mindestbetriebsdruck"));
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
     if (istKleiner(value, zulauf)) {
         value = zulauf;
         D = ungueltigerWert();
@@ -233,9 +275,9 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
     }
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
         mindestbetrieb = value;
-        manualMindestbetrieb = !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
-                                 (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
-        if (!manualAnsprech)
+        mindestbetrieb.manuell = !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
+                                   (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
+        if (!ansprech.manuell)
             setAnsprech(checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), true);
         else
             setAnsprech(ansprech, false);
@@ -249,17 +291,17 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
         value = std::max(value, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch));
     else
         value = anpassenAnsprechdruck(tools, value, mindestbetrieb, dA);
-    const t_Wertgrenzen& grenzen =
-        istSchweizerHeizungsanlage(tools, auslegenFuer) ? GRENZEN_ANSPRECH_SCHWEIZ : GRENZEN_ANSPRECH;
-    t_DialogueForPermission D =
-        pruefeGrenzen(grenzen, value, 243, QStringLiteral("Ansprechdruck Sicherheitsventil"));
+    t_Eingabewert grenzen = eingabewerte().wert(X::ansprech);
+    if (istSchweizerHeizungsanlage(tools, auslegenFuer))
+        grenzen.grenzen = GRENZEN_ANSPRECH_SCHWEIZ;
+    t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
     if (dA.haveToShow)
         D = dA;
     if (internCalculate || !istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
-        manualAnsprech = !istGleich(
+        ansprech.manuell = !istGleich(
             ansprech, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), QUIRAN_EPS);
-        if (!manualAnlagenend)
+        if (!anlagenend.manuell)
             setAnlagenend(0.2, true);
         else
             setAnlagenend(anlagenend, false);
@@ -272,7 +314,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
 // so it is checked here once more against its lower bound p0 + 0.5.
 void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
     if (istKleiner(anlagenend, mindestbetrieb + 0.5)) {
-        if (manualAnlagenend)
+        if (anlagenend.manuell)
             setAnlagenend(anlagenend, false);
         else
             setAnlagenend(0.2, true);
@@ -280,8 +322,7 @@ void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool internCalculate) {
-    t_DialogueForPermission D =
-        pruefeGrenzen(GRENZEN_ANLAGENEND, value, 231, QStringLiteral("Installation end pressure"));
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
     const double e = vorschlagAnlagenend();
     if (internCalculate) {
         value = std::max(value, e);
@@ -297,8 +338,8 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
         value = e;
     if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
         anlagenend = value;
-        manualAnlagenend = !istGleich(anlagenend, e, QUIRAN_EPS);
-        if (!manualNachspeise)
+        anlagenend.manuell = !istGleich(anlagenend, e, QUIRAN_EPS);
+        if (!nachspeise.manuell)
             setNachspeise(standardNachspeisedruck(), true);
         else
             setNachspeise(nachspeise, false);
@@ -309,29 +350,16 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
 t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool internCalculate) {
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate)
-        D = pruefeGrenzen(GRENZEN_NACHSPEISE, value, 1446, QStringLiteral("Nachspeisenetz"));
+        D = pruefeGrenzen(tools, eingabewerte().wert(X::nachspeise), value);
     if (!istGleich(value, nachspeise, QUIRAN_EPS)) {
         nachspeise = value;
-        manualNachspeise = !istGleich(value, anlagenend + 1.5, QUIRAN_EPS);
+        nachspeise.manuell = !istGleich(value, anlagenend + 1.5, QUIRAN_EPS);
     }
     return D;
 }
 
 void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    namespace D = XmlDruecke;
-    // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
-    bringeInGrenzen(
-        bereich,
-        {{D::statisch, [this] { return statisch; }, GRENZEN_STATISCH, [this](double v) { setStatisch(v); }},
-         {D::zulauf, [this] { return zulauf; }, GRENZEN_ZULAUF, [this](double v) { setZulauf(v); }},
-         {D::mindestbetrieb, [this] { return mindestbetrieb; }, GRENZEN_MINDESTBETRIEB,
-          [this](double v) { setMindestbetrieb(v, false); }},
-         {D::ansprech, [this] { return ansprech; }, GRENZEN_ANSPRECH,
-          [this](double v) { setAnsprech(v, false); }},
-         {D::anlagenend, [this] { return anlagenend; }, GRENZEN_ANLAGENEND,
-          [this](double v) { setAnlagenend(v, false); }},
-         {D::nachspeise, [this] { return nachspeise; }, GRENZEN_NACHSPEISE,
-          [this](double v) { setNachspeise(v, false); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setExpertenmodus(bool value) {
@@ -340,20 +368,7 @@ t_DialogueForPermission TAusdehnungDruecke::setExpertenmodus(bool value) {
 }
 
 QString TAusdehnungDruecke::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, XmlDruecke::statisch, statisch, 9);
-    TVizuruz::addXML(xml, XmlDruecke::zulauf, zulauf, 9);
-    TVizuruz::addXML(xml, XmlDruecke::mindestbetrieb, mindestbetrieb, 9);
-    TVizuruz::addXML(xml, XmlDruecke::ansprech, ansprech, 9);
-    TVizuruz::addXML(xml, XmlDruecke::anlagenend, anlagenend, 9);
-    TVizuruz::addXML(xml, XmlDruecke::nachspeise, nachspeise, 9);
-    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
-    TVizuruz::addXML(xml, XmlDruecke::verdampfung, verdampfungsdruck(), 9);
-    TVizuruz::addXML(xml, XmlDruecke::mindestbetriebManuell, manualMindestbetrieb);
-    TVizuruz::addXML(xml, XmlDruecke::ansprechManuell, manualAnsprech);
-    TVizuruz::addXML(xml, XmlDruecke::anlagenendManuell, manualAnlagenend);
-    TVizuruz::addXML(xml, XmlDruecke::nachspeiseManuell, manualNachspeise);
-    return TVizuruz::xmlTag(XmlHeizung::druecke, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::druecke, eingabewerte().schreibe(*this), false);
 }
 
 std::unique_ptr<TAusdehnungDruecke>
@@ -361,18 +376,11 @@ TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent
                             t_enumProgrammteil einsatzbereich, const TAusdehnungTemperaturen* temperaturen) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::druecke);
-    // In the order they are written.
-    const double statisch = c.zahl(XmlDruecke::statisch);
-    const double zulauf = c.zahl(XmlDruecke::zulauf);
-    const double mindestbetrieb = c.zahl(XmlDruecke::mindestbetrieb);
-    const double ansprech = c.zahl(XmlDruecke::ansprech);
-    const double anlagenend = c.zahl(XmlDruecke::anlagenend);
-    const double nachspeise = c.zahl(XmlDruecke::nachspeise);
+    const t_AusdehnungDruckWerte w = eingabewerte().lade(c);
     return std::make_unique<TAusdehnungDruecke>(
-        toolsObject, einsatzbereich, statisch, zulauf, mindestbetrieb, ansprech, anlagenend, nachspeise,
-        c.wahr(XmlDruecke::mindestbetriebManuell), c.wahr(XmlDruecke::ansprechManuell),
-        c.wahr(XmlDruecke::anlagenendManuell), c.wahr(XmlDruecke::nachspeiseManuell),
-        c.wahr(XmlHeizung::expertenmodus), starteAnwendung, 0.0, temperaturen);
+        toolsObject, einsatzbereich, w.statisch, w.zulauf, w.mindestbetrieb, w.ansprech, w.anlagenend,
+        w.nachspeise, w.mindestbetrieb.manuell, w.ansprech.manuell, w.anlagenend.manuell,
+        w.nachspeise.manuell, w.expertenmodus, starteAnwendung, 0.0, temperaturen);
 }
 
 void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QColor>
@@ -22,11 +23,26 @@ inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH_SCHWEIZ{3.0, 10.0};
 inline constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.2, 10.0};
 inline constexpr t_Wertgrenzen GRENZEN_NACHSPEISE{1.3, 10.0};
 
+// The stored values of the pressures: p0, psv, pe and the make-up pressure are proposed from the ones
+// before them until typed by hand.
+struct t_AusdehnungDruckWerte {
+    double statisch = 0.0;
+    double zulauf = 0.0;
+    TVorschlagswert mindestbetrieb;
+    TVorschlagswert ansprech;
+    TVorschlagswert anlagenend;
+    TVorschlagswert nachspeise;
+    bool expertenmodus = false;
+};
+
 // The pressures of a closed water circuit in bar gauge. They form the chain pst -> p0 -> psv -> pe ->
 // make-up pressure: every setter clamps its value, checks it against the one before it and then re-sets
 // the next one, either re-checking a value the user entered or proposing the standard value.
-class TAusdehnungDruecke : public TQuiranBLL {
+class TAusdehnungDruecke : public TQuiranBLL, private t_AusdehnungDruckWerte {
 public:
+    using Eingabewerte = TEingabewerte<TAusdehnungDruecke, t_AusdehnungDruckWerte>;
+    static const Eingabewerte& eingabewerte();
+
     TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil, double statisch,
                        double zulauf, double mindestbetrieb, double ansprech, double anlagenend,
                        double nachspeise, bool manualMindestbetrieb, bool manualAnsprech,
@@ -48,10 +64,10 @@ public:
     double getAnsprech() const { return ansprech; }
     double getAnlagenend() const { return anlagenend; }
     double getNachspeise() const { return nachspeise; }
-    bool isManualMindestbetrieb() const { return manualMindestbetrieb; }
-    bool isManualAnsprech() const { return manualAnsprech; }
-    bool isManualAnlagenend() const { return manualAnlagenend; }
-    bool isManualNachspeise() const { return manualNachspeise; }
+    bool isManualMindestbetrieb() const { return mindestbetrieb.manuell; }
+    bool isManualAnsprech() const { return ansprech.manuell; }
+    bool isManualAnlagenend() const { return anlagenend.manuell; }
+    bool isManualNachspeise() const { return nachspeise.manuell; }
     bool getExpertenmodus() const { return expertenmodus; }
 
     t_DialogueForPermission setStatisch(double value);
@@ -166,23 +182,11 @@ public:
                                  const QList<t_Pegelbalken>& balken);
 
 private:
-    t_DialogueForPermission pruefeGrenzen(const t_Wertgrenzen& grenzen, double& value, int textId,
-                                          const QString& text) const;
+    friend Eingabewerte;
     t_DialogueForPermission ungueltigerWert() const;
     void pruefeAnlagenendUeberMindestbetrieb();
 
-    double statisch = 0.0;
-    double zulauf = 0.0;
-    double mindestbetrieb = 0.0;
-    double ansprech = 0.0;
-    double anlagenend = 0.0;
-    double nachspeise = 0.0;
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
-    bool manualMindestbetrieb = false;
-    bool manualAnsprech = false;
-    bool manualAnlagenend = false;
-    bool manualNachspeise = false;
-    bool expertenmodus = false;
     // The plant's temperatures when its manager handed them in; not owned.
     const TAusdehnungTemperaturen* temperaturenDerAnlage = nullptr;
 };

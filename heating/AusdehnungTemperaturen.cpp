@@ -17,14 +17,86 @@
 #include <cmath>
 
 namespace {
+
+namespace X = XmlTemperaturen;
+
 const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-const t_LocalizedString TEXT_VORLAUF{1314, QStringLiteral("Vorlauftemperatur")};
-const t_LocalizedString TEXT_RUECKLAUF{1318, QStringLiteral("Rücklauftemperatur")};
-const t_LocalizedString TEXT_REGLER{3044, QStringLiteral("max. Sollwert Regler")};
-const t_LocalizedString TEXT_STB{3045, QStringLiteral("Wächter (STB)")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
+
 } // namespace
+
+const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewerte() {
+    using T = TAusdehnungTemperaturen;
+    using W = t_AusdehnungTemperaturWerte;
+    using E = Eingabewerte;
+    // The page shows whole degrees; a limit message one decimal.
+    const auto temperatur = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                               t_Wertgrenzen grenzen) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_GRAD, std::move(hilfe), grenzen).eingegeben(0);
+    };
+    static const E tabelle{
+        // The stored choice; the region may override it, and the file holds what applies.
+        E::auswahl(
+            &W::berechnungsart, X::berechnungsart,
+            [](int ordinal) { return static_cast<t_enumBerechnungsart>(ordinal); },
+            [](T& t, double v) { return t.setBerechnungsart(static_cast<t_enumBerechnungsart>(int(v))); })
+            .gespeichert([](const T& t) { return double(t.getBerechnungsart()); })
+            .gelesen([](const TQuiranXmlLeser& c) {
+                return double(c.ganzzahl(X::berechnungsart, EN12828, SWKI_93_1, EN12828));
+            }),
+        // After a load each temperature goes through its setter as a new part sets them: each may move the
+        // ones after it.
+        E::zahl(
+            &W::tv,
+            temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")},
+                       {1783, QStringLiteral("Auslegungsvorlauftemperatur des Heizsystems. Z.B bei 90/70°C, "
+                                             "tv= 90°C. Eingabewerte können 30°C <=tv<=105 °C sein.")},
+                       GRENZEN_VORLAUF),
+            [](T& t, double v) { return t.setVorlaufIntern(v, true, true); }),
+        E::zahl(&W::tr,
+                temperatur(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")},
+                           {1879, QStringLiteral("Hilfetext Rücklauftemperatur")}, GRENZEN_RUECKLAUF),
+                [](T& t, double v) { return t.setRuecklaufIntern(v, true, true, true); }),
+        E::zahl(&W::regler,
+                temperatur(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
+                           {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, GRENZEN_REGLER)
+                    .beschriftet({936, QStringLiteral("max. Sollwert Regler")}),
+                [](T& t, double v) { return t.setReglerIntern(v, true); }),
+        E::vorschlag(&W::stb,
+                     temperatur(X::stb, {3045, QStringLiteral("Wächter (STB)")},
+                                {1787, QStringLiteral("Einstellwert des/der an dem/den Wärmeerzeuger/n "
+                                                      "installierten Sicherheitstemperaturbegrenzern oder "
+                                                      "-wächtern. Mögliche Werte zwischen 40 und 120 °C.")},
+                                GRENZEN_STB)
+                         .beschriftet({924, QStringLiteral("Wächter (STB)")}),
+                     &T::setSTB)
+            // A plant without a safety temperature limiter stores none: its limiter is proposed.
+            .gelesen([](const TQuiranXmlLeser& c) { return c.roh(X::stb).isEmpty() ? 0.0 : c.zahl(X::stb); }),
+        E::zahl(&W::frostschutz,
+                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
+                              {2032, QStringLiteral("Hilfetext Frostschutz")}, GRENZEN_FROSTSCHUTZ)
+                    .angezeigt(0),
+                &T::setFrostschutz),
+        E::auswahl(
+            &W::membranschutzGewaehlt, X::membranschutzGewaehlt,
+            [](int ordinal) { return static_cast<t_enumMembranschutz>(ordinal); },
+            [](T& t, double v) {
+                return t.setMembranschutzGewaehlt(static_cast<t_enumMembranschutz>(int(v)));
+            })
+            .gespeichert([](const T& t) { return double(t.getMembranschutzGewaehlt()); })
+            .gelesen([](const TQuiranXmlLeser& c) {
+                return double(c.ganzzahl(X::membranschutzGewaehlt, VORSCHALTGEFAESS, ANDERE_MASSNAHMEN,
+                                         VORSCHALTGEFAESS));
+            }),
+        E::vonHand(&W::stb, X::stbManuell),
+        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
+                    [](T& t, double v) { return t.setExpertenmodus(v != 0.0); }),
+        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
+        E::abgeleiteterSchalter(X::isMembranschutzNotwendig,
+                                [](const T& t) { return t.isMembranschutzNotwendig(); }),
+    };
+    return tabelle;
+}
 
 t_enumRegionen heizungRegion(const TQuiranTools* tools) {
     if (!tools || !tools->getSpracheinstellungen())
@@ -42,7 +114,7 @@ TAusdehnungTemperaturen::TAusdehnungTemperaturen(TQuiranTools* toolsObject, doub
     auslegenFuer = programmteil;
     addObj(toolsObject);
     objGesamteBerechnung = berechnungsObject;
-    manualSTB = manualSTBWert;
+    stb.manuell = manualSTBWert;
     expertenmodus = expertenmodusWert;
     if (ersterAufruf) {
         setBerechnungsart(berechnungsartWert);
@@ -110,22 +182,12 @@ t_DialogueForPermission TAusdehnungTemperaturen::setExpertenmodus(bool value) {
 }
 
 void TAusdehnungTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    namespace T = XmlTemperaturen;
-    // In the order a new part sets them: each may move the ones after it.
-    bringeInGrenzen(bereich, {{T::vorlauf, [this] { return tv; }, GRENZEN_VORLAUF,
-                               [this](double v) { setVorlaufIntern(v, true, true); }},
-                              {T::ruecklauf, [this] { return tr; }, GRENZEN_RUECKLAUF,
-                               [this](double v) { setRuecklaufIntern(v, true, true, true); }},
-                              {T::regler, [this] { return regler; }, GRENZEN_REGLER,
-                               [this](double v) { setReglerIntern(v, true); }},
-                              {T::stb, [this] { return stb; }, GRENZEN_STB, [this](double v) { setSTB(v); }},
-                              {T::frostschutz, [this] { return frostschutz; }, GRENZEN_FROSTSCHUTZ,
-                               [this](double v) { setFrostschutz(v); }}});
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
                                                                   bool ohneNachfuehrung) {
-    t_DialogueForPermission D1 = checkGrenzen(GRENZEN_VORLAUF, value, 1, TEXT_VORLAUF, EINHEIT_GRAD);
+    t_DialogueForPermission D1 = pruefeGrenzen(tools, eingabewerte().wert(X::vorlauf), value);
     if (!istGleich(value, tv, QUIRAN_EPS)) {
         tv = value;
         t_DialogueForPermission D2 = keinDialog;
@@ -153,7 +215,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value, bool permissionIfNecessary,
                                                                     bool ohneMeldung,
                                                                     bool expertenmodusAktiv) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_RUECKLAUF, value, 1, TEXT_RUECKLAUF, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
     if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, tv)) {
         value = tv - 5.0;
         D = ungueltigerWert();
@@ -202,20 +264,20 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         setVorlaufIntern(value, true, true);
         setRuecklaufIntern(value - 20.0, true, false, true);
     }
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_REGLER, value, 1, TEXT_REGLER, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::regler), value);
     if (istKleiner(value, tv)) {
         value = tv;
         D = ungueltigerWert();
     }
     if (!istGleich(value, regler, QUIRAN_EPS)) {
         regler = value;
-        setSTB(manualSTB ? stb : value);
+        setSTB(stb.manuell ? stb.wert : value);
     }
     return D;
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_STB, value, 1, TEXT_STB, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::stb), value);
     const double minimum = regler + 5.0;
     if (istKleiner(value, minimum)) {
         value = minimum;
@@ -223,7 +285,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
     }
     if (!istGleich(value, stb, QUIRAN_EPS)) {
         stb = value;
-        manualSTB = !istGleich(stb, minimum, QUIRAN_EPS);
+        stb.manuell = !istGleich(stb, minimum, QUIRAN_EPS);
         // The vapour pressure, and with it the proposed minimum pressure, follows the limiter setting.
         if (auslegenFuer == HEIZUNGSANLAGE && tools) {
             if (TAusdehnungBerechnung* heizung = tools->getHeizungsanlage()) {
@@ -240,8 +302,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_FROSTSCHUTZ, value, 0, TEXT_FROSTSCHUTZ, EINHEIT_PROZENT);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
     if (istGroesser(value, 0.0) && istKleiner(value, MIN_FROSTSCHUTZ)) {
         value = MIN_FROSTSCHUTZ;
         D = setzeDialog(
@@ -363,20 +424,7 @@ double TAusdehnungTemperaturen::ausdehnungsfaktorBeiHeizkreisen(bool ueberRueckl
 }
 
 QString TAusdehnungTemperaturen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, XmlTemperaturen::berechnungsart, static_cast<int>(getBerechnungsart()));
-    TVizuruz::addXML(xml, XmlTemperaturen::vorlauf, tv, 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::ruecklauf, tr, 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::regler, regler, 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::stb, stb, 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::frostschutz, frostschutz, 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::membranschutzGewaehlt,
-                     static_cast<int>(getMembranschutzGewaehlt()));
-    TVizuruz::addXML(xml, XmlTemperaturen::stbManuell, manualSTB);
-    TVizuruz::addXML(xml, XmlHeizung::expertenmodus, expertenmodus);
-    TVizuruz::addXML(xml, XmlTemperaturen::ausdehnung, ausdehnung(), 9);
-    TVizuruz::addXML(xml, XmlTemperaturen::isMembranschutzNotwendig, isMembranschutzNotwendig());
-    return TVizuruz::xmlTag(XmlHeizung::temperaturen, xml, false);
+    return TVizuruz::xmlTag(XmlHeizung::temperaturen, eingabewerte().schreibe(*this), false);
 }
 
 std::unique_ptr<TAusdehnungTemperaturen>
@@ -385,20 +433,11 @@ TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnun
                                  t_enumProgrammteil einsatzbereich) {
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::temperaturen);
-    const auto art = static_cast<t_enumBerechnungsart>(
-        c.ganzzahl(XmlTemperaturen::berechnungsart, EN12828, SWKI_93_1, EN12828));
-    const auto schutz = static_cast<t_enumMembranschutz>(c.ganzzahl(
-        XmlTemperaturen::membranschutzGewaehlt, VORSCHALTGEFAESS, ANDERE_MASSNAHMEN, VORSCHALTGEFAESS));
-    // A plant without a safety temperature limiter stores none.
-    const bool ohneSTB = c.roh(XmlTemperaturen::stb).isEmpty();
-    const double vorlauf = c.zahl(XmlTemperaturen::vorlauf);
-    const double ruecklauf = c.zahl(XmlTemperaturen::ruecklauf);
-    const double regler = c.zahl(XmlTemperaturen::regler);
-    const double stb = ohneSTB ? 0.0 : c.zahl(XmlTemperaturen::stb);
+    const bool ohneSTB = c.roh(X::stb).isEmpty();
+    const t_AusdehnungTemperaturWerte w = eingabewerte().lade(c);
     auto t = std::make_unique<TAusdehnungTemperaturen>(
-        toolsObject, vorlauf, ruecklauf, regler, stb, c.zahl(XmlTemperaturen::frostschutz), berechnungsObject,
-        c.wahr(XmlTemperaturen::stbManuell), schutz, art, c.wahr(XmlHeizung::expertenmodus), starteAnwendung,
-        einsatzbereich);
+        toolsObject, w.tv, w.tr, w.regler, w.stb, w.frostschutz, berechnungsObject, w.stb.manuell,
+        w.membranschutzGewaehlt, w.berechnungsart, w.expertenmodus, starteAnwendung, einsatzbereich);
     if (ohneSTB)
         t->setSTB(0.0);
     return t;

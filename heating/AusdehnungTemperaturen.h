@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranFluiddichte.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranXmlKonstanten.h"
@@ -40,10 +41,25 @@ double gefrierpunkt(double antiF);
 // The region of the user settings; NONE while the settings do not exist yet.
 t_enumRegionen heizungRegion(const TQuiranTools* tools);
 
+// The stored values of the temperatures; the safety limiter follows the controller setpoint until it is
+// typed by hand.
+struct t_AusdehnungTemperaturWerte {
+    t_enumBerechnungsart berechnungsart = EN12828;
+    double tv = 0.0;
+    double tr = 0.0;
+    double regler = 0.0;
+    TVorschlagswert stb;
+    double frostschutz = 0.0;
+    t_enumMembranschutz membranschutzGewaehlt = ANDERE_MASSNAHMEN;
+    bool expertenmodus = false;
+};
+
 // The temperatures of a plant. The four temperatures are kept consistent with one another: flow above
 // return, controller setpoint not below the flow, safety limiter at least 5 K above the setpoint.
-class TAusdehnungTemperaturen : public TQuiranBLL {
+class TAusdehnungTemperaturen : public TQuiranBLL, private t_AusdehnungTemperaturWerte {
 public:
+    using Eingabewerte = TEingabewerte<TAusdehnungTemperaturen, t_AusdehnungTemperaturWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_VORLAUF{30.0, 105.0};
     static constexpr t_Wertgrenzen GRENZEN_RUECKLAUF{25.0, 100.0};
     static constexpr t_Wertgrenzen GRENZEN_STB{40.0, 120.0};
@@ -72,7 +88,7 @@ public:
     double getSTB() const { return stb; }
     double getFrostschutz() const { return frostschutz; }
     bool getExpertenmodus() const { return expertenmodus; }
-    bool isManualSTB() const { return manualSTB; }
+    bool isManualSTB() const { return stb.manuell; }
     t_enumBerechnungsart getBerechnungsart() const;
     bool isMembranschutzNotwendig() const;
     t_enumMembranschutz getMembranschutzGewaehlt() const;
@@ -116,6 +132,7 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
+    friend Eingabewerte;
     t_DialogueForPermission setVorlaufIntern(double value, bool permissionIfNecessary, bool ohneNachfuehrung);
     t_DialogueForPermission setRuecklaufIntern(double value, bool permissionIfNecessary, bool ohneMeldung,
                                                bool expertenmodusAktiv);
@@ -124,15 +141,6 @@ private:
     t_DialogueForPermission ungueltigerWert() const;
 
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
-    double tv = 0.0;
-    double tr = 0.0;
-    double regler = 0.0;
-    t_enumMembranschutz membranschutzGewaehlt = ANDERE_MASSNAHMEN;
-    double stb = 0.0;
-    double frostschutz = 0.0;
-    t_enumBerechnungsart berechnungsart = EN12828;
     // The owning manager; not owned.
     TAusdehnungBerechnung* objGesamteBerechnung = nullptr;
-    bool manualSTB = false;
-    bool expertenmodus = false;
 };

@@ -23,10 +23,7 @@ const t_LocalizedString TEXT_TRINKWASSER{
     324, QStringLiteral("Nachspeisung soll direkt aus Trinkwassernetz erfolgen")};
 const t_LocalizedString TEXT_ENTHAERTUNG{
     322, QStringLiteral("Enthärtung des Füll- und Nachspeisewassers (nach VDI 2035 T1)")};
-const t_LocalizedString TEXT_WASSERHAERTE{351, QStringLiteral("Die regionale Wasserhärte ist")};
 const t_LocalizedString TEXT_ENTSCHLAMMUNG{2584, QStringLiteral("Entschlammung")};
-const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
-const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 const t_LocalizedString TEXT_GEWAEHLT{481, QStringLiteral("gewählt:")};
 
 // The degassing variants in the order of their numbers.
@@ -59,8 +56,7 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
                                                                  t_enumProgrammteil programmteil,
                                                                  bool formularIsErgebnis,
                                                                  bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageAnforderungen"));
     resize(400, qMax(height(), 443));
 
@@ -84,9 +80,10 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
     chkAnfTrinkwasser = box(pnlFunktion, "chkAnfTrinkwasser", QRect(10, 148, 380, 20));
     pnlEnthaertung = neuesPanel(pnlFunktion, "pnlEnthaertung", QRect(10, 178, 380, 48));
     chkAnfEnthaertung = box(pnlEnthaertung, "chkAnfEnthaertung", QRect(0, 0, 375, 20));
-    lblAnfWasserhaerte = neuesLabel(pnlEnthaertung, "lblAnfWasserhaerte", 20, 25, 215, 21);
-    edtAnfWasserhaerte = neueZahl(pnlEnthaertung, "edtAnfWasserhaerte", QRect(240, 25, 60, 21), etFloat, 1);
-    lblAnfEinhWasserhaerte = neuesLabel(pnlEnthaertung, "lblAnfEinhWasserhaerte", 305, 25, 50, 21);
+    wasserhaerte.caption = neuesLabel(pnlEnthaertung, "lblAnfWasserhaerte", 20, 25, 215, 21);
+    wasserhaerte.edt = neueZahl(pnlEnthaertung, "edtAnfWasserhaerte", QRect(240, 25, 60, 21), etFloat, 1);
+    wasserhaerte.einheit = neuesLabel(pnlEnthaertung, "lblAnfEinhWasserhaerte", 305, 25, 50, 21);
+    edtAnfWasserhaerte = wasserhaerte.edt;
     pnlEntschlammung = neuesPanel(pnlFunktion, "pnlEntschlammung", QRect(10, 236, 380, 60));
     chkAnfEntschlammung = box(pnlEntschlammung, "chkAnfEntschlammung", QRect(0, 0, 370, 20));
     pnlAnfEntschlDetails = neuesPanel(pnlEntschlammung, "pnlAnfEntschlDetails", QRect(20, 22, 355, 36));
@@ -97,12 +94,14 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
         l->installEventFilter(this);
 
     pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 280, 400, 66));
-    lblAnfHoehe = neuesLabel(pnlGroesse, "lblAnfHoehe", 10, 14, 200, 21);
-    edtAnfHoehe = neueZahl(pnlGroesse, "edtAnfHoehe", QRect(215, 14, 70, 21), etInteger, 0);
-    lblAnfEinhHoehe = neuesLabel(pnlGroesse, "lblAnfEinhHoehe", 290, 14, 50, 21);
-    lblAnfDurchmesser = neuesLabel(pnlGroesse, "lblAnfDurchmesser", 10, 40, 200, 21);
-    edtAnfDurchmesser = neueZahl(pnlGroesse, "edtAnfDurchmesser", QRect(215, 40, 70, 21), etInteger, 0);
-    lblAnfEinhDurchmesser = neuesLabel(pnlGroesse, "lblAnfEinhDurchmesser", 290, 40, 50, 21);
+    hoehe.caption = neuesLabel(pnlGroesse, "lblAnfHoehe", 10, 14, 200, 21);
+    hoehe.edt = neueZahl(pnlGroesse, "edtAnfHoehe", QRect(215, 14, 70, 21), etInteger, 0);
+    hoehe.einheit = neuesLabel(pnlGroesse, "lblAnfEinhHoehe", 290, 14, 50, 21);
+    durchmesser.caption = neuesLabel(pnlGroesse, "lblAnfDurchmesser", 10, 40, 200, 21);
+    durchmesser.edt = neueZahl(pnlGroesse, "edtAnfDurchmesser", QRect(215, 40, 70, 21), etInteger, 0);
+    durchmesser.einheit = neuesLabel(pnlGroesse, "lblAnfEinhDurchmesser", 290, 40, 50, 21);
+    edtAnfHoehe = hoehe.edt;
+    edtAnfDurchmesser = durchmesser.edt;
 
     pnlVv = neuesPanel(this, "pnlVv", QRect(10, 356, 400, 35));
     lblVolumenvorlage = neuesLabel(pnlVv, "lblVolumenvorlage", 10, 7, 200, 21);
@@ -113,6 +112,7 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
 
     lblFunktion = makeGroupBoxWithPanel(pnlFunktion, QString(), FARBE_RAHMEN, true);
     lblGroesse = makeGroupBoxWithPanel(pnlGroesse, QString(), FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -125,9 +125,10 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
     if (programmteil == KALTWASSERNETZ || programmteil == ERDWAERMEQUELLE)
         pnlEnthaertung->hide();
     platziere();
+    breitePanels = {pnlFunktion, pnlGroesse, pnlVv};
 }
 
-TAusdehnungAnforderungen* TfrmHeizungsanlageAnforderungen::getAnforderungenDesTeils() const {
+TAusdehnungAnforderungen* TfrmHeizungsanlageAnforderungen::modell() const {
     return anforderungenDesTeils(programmteil);
 }
 
@@ -136,47 +137,22 @@ TWasservorlageSystem* TfrmHeizungsanlageAnforderungen::getErdwaermequelleSystem(
 }
 
 void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
-    TQuiranEingabeBindungen& b = bindungen();
-    const auto anf = [this] { return getAnforderungenDesTeils(); };
-    const auto schalter = [&b, anf](QCheckBox* chk, bool (TAusdehnungAnforderungen::*getter)() const,
-                                    TSchalterSetter setter) {
-        b.bindeSchalter(
-            chk,
-            [anf, getter] {
-                const TAusdehnungAnforderungen* a = anf();
-                return a && (a->*getter)();
-            },
-            std::move(setter));
-    };
+    using A = TAusdehnungAnforderungen;
+    namespace X = XmlAnforderungen;
     // The two setters that may ask: an agreed question repeats the click with permission.
-    schalter(chkAnfAutoBetrieb, &TAusdehnungAnforderungen::getAutoBetriebNachspeisungStoermeldung,
-             [anf](bool an, bool erlaubnis) {
-                 TAusdehnungAnforderungen* a = anf();
-                 return a->setAutoBetriebNachspeisungStoermeldung(an, a->getExpertenmodus(), erlaubnis);
-             });
-    schalter(chkAnfEntgasung, &TAusdehnungAnforderungen::getEntgasung,
-             [anf](bool an, bool erlaubnis) { return anf()->setEntgasung(an, erlaubnis); });
-    schalter(chkAnfTrinkwasser, &TAusdehnungAnforderungen::getTrinkwassernetz, [anf](bool an, bool) {
-        anf()->setTrinkwassernetz(an);
-        return keinDialog;
-    });
-    schalter(chkAnfEnthaertung, &TAusdehnungAnforderungen::getEnthaertung, [anf](bool an, bool) {
-        anf()->setEnthaertung(an);
-        return keinDialog;
-    });
-    schalter(chkAnfEntschlammung, &TAusdehnungAnforderungen::getEntschlammung, [anf](bool an, bool) {
-        anf()->setEntschlammung(an, true, 0);
-        return keinDialog;
-    });
-    b.bindeZahl(
-        edtAnfWasserhaerte, [anf] { return anf() ? anf()->getWasserhaerte(true) : 0.0; },
-        [anf](double dh, bool) { return anf()->setWasserhaerte(dh); }, TUebernahme::Immer);
-    b.bindeGanzzahl(
-        edtAnfHoehe, [anf] { return anf() ? anf()->getHoehe() : 0; },
-        [anf](int mm, bool) { return anf()->setHoehe(mm); }, TUebernahme::Immer);
-    b.bindeGanzzahl(
-        edtAnfDurchmesser, [anf] { return anf() ? anf()->getDurchmesser() : 0; },
-        [anf](int mm, bool) { return anf()->setDurchmesser(mm); }, TUebernahme::Immer);
+    bindeSchalter(chkAnfAutoBetrieb, &A::getAutoBetriebNachspeisungStoermeldung,
+                  [](A& a, bool an, bool erlaubnis) {
+                      return a.setAutoBetriebNachspeisungStoermeldung(an, a.getExpertenmodus(), erlaubnis);
+                  });
+    bindeSchalter(chkAnfEntgasung, &A::getEntgasung, &A::setEntgasung);
+    bindeSchalter(chkAnfTrinkwasser, &A::getTrinkwassernetz, &A::setTrinkwassernetz);
+    bindeSchalter(chkAnfEnthaertung, &A::getEnthaertung, &A::setEnthaertung);
+    bindeSchalter(chkAnfEntschlammung, &A::getEntschlammung,
+                  [](A& a, bool an) { a.setEntschlammung(an, true, 0); });
+    bindeZeile(wasserhaerte, A::eingabewerte().feld(X::wasserhaerte), TUebernahme::Immer, hilfe);
+    bindeZeile(hoehe, A::eingabewerte().feld(X::hoehe), TUebernahme::Immer, hilfe);
+    bindeZeile(durchmesser, A::eingabewerte().feld(X::durchmesser), TUebernahme::Immer, hilfe);
+    TQuiranEingabeBindungen& b = bindungen();
     b.bindeZahl(
         edtVolumenvorlageVal,
         [this] {
@@ -202,7 +178,6 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
 }
 
 void TfrmHeizungsanlageAnforderungen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},
@@ -210,16 +185,10 @@ void TfrmHeizungsanlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkAnfEntgasung}, {TEXT_ENTGASUNG, {1092, QStringLiteral("Hilfetext für Entgasung")}, {}});
     hilfe->setze({chkAnfTrinkwasser},
                  {TEXT_TRINKWASSER, {1093, QStringLiteral("Hilfetext Nachspeiseeinrichtung")}, {}});
-    hilfe->setze({lblAnfWasserhaerte, edtAnfWasserhaerte, lblAnfEinhWasserhaerte},
-                 {TEXT_WASSERHAERTE, {1970, QStringLiteral("Hilfetext Wasserhärte")}, {}});
     hilfe->setze({chkAnfEnthaertung},
                  {TEXT_ENTHAERTUNG, {1091, QStringLiteral("Enthärtung des Füll-Nachspeise")}, {}});
     hilfe->setze({chkAnfEntschlammung},
                  {TEXT_ENTSCHLAMMUNG, {2597, QStringLiteral("Hilfetext Entschlammung")}, {}});
-    hilfe->setze({lblAnfHoehe, edtAnfHoehe, lblAnfEinhHoehe},
-                 {TEXT_HOEHE, {2053, QStringLiteral("Hilfetext Höhe")}, {}});
-    hilfe->setze({lblAnfDurchmesser, edtAnfDurchmesser, lblAnfEinhDurchmesser},
-                 {TEXT_DURCHMESSER, {2053, QStringLiteral("Hilfetext Durchmesser")}, {}});
 }
 
 void TfrmHeizungsanlageAnforderungen::initTranslation() {
@@ -238,12 +207,7 @@ void TfrmHeizungsanlageAnforderungen::initTranslation() {
     chkAnfEntschlammung->setText(getLocalizedTextRec(TEXT_ENTSCHLAMMUNG));
     lblEntgWahl->setText(getLocalizedTextRec(TEXT_GEWAEHLT));
     lblwahl->setText(getLocalizedTextRec(TEXT_GEWAEHLT));
-    lblAnfWasserhaerte->setText(getLocalizedTextRec(TEXT_WASSERHAERTE));
-    lblAnfEinhWasserhaerte->setText(getLocalizedText(180, QStringLiteral("°dH")));
-    lblAnfHoehe->setText(getLocalizedTextRec(TEXT_HOEHE));
-    lblAnfDurchmesser->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
-    lblAnfEinhHoehe->setText(getLocalizedTextRec(EINHEIT_MM));
-    lblAnfEinhDurchmesser->setText(getLocalizedTextRec(EINHEIT_MM));
+    uebersetzeZeilen();
     lblVolumenvorlage->setText(getLocalizedText(1037, QStringLiteral("Wasservorlage")));
     lblVolumenvorlageEinh->setText(getLocalizedText(2846, QStringLiteral("%")));
     chkVolumenvorlageBekannt->setText(getLocalizedText(297, QStringLiteral("bekannt")));
@@ -253,14 +217,6 @@ QString TfrmHeizungsanlageAnforderungen::getEntgasungText(int variante) {
     if (variante < 0 || variante >= int(std::size(ENTGASUNG_VARIANTEN)))
         return QString();
     return getLocalizedTextRec(ENTGASUNG_VARIANTEN[variante]);
-}
-
-void TfrmHeizungsanlageAnforderungen::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = keinDialog;
-    // Without the part's requirements the page shows nothing and takes nothing.
-    if (!getAnforderungenDesTeils())
-        return;
-    TQuiranStandardForm::actionHandling(Sender, permissionIfNecessary);
 }
 
 void TfrmHeizungsanlageAnforderungen::aktualisiere() {
@@ -288,14 +244,13 @@ void TfrmHeizungsanlageAnforderungen::showForm() {
         aktualisiere();
     if (isFirstShow())
         setPanelBackground(pnlVv, FARBE_RAHMEN, true, false, false);
-    ueberpruefeEinheitPos(edtAnfWasserhaerte, lblAnfEinhWasserhaerte);
-    ueberpruefeEinheitPos(edtAnfHoehe, lblAnfEinhHoehe);
-    ueberpruefeEinheitPos(edtAnfDurchmesser, lblAnfEinhDurchmesser);
+    for (const TEingabeZeile& z : {wasserhaerte, hoehe, durchmesser})
+        ueberpruefeEinheitPos(z.edt, z.einheit);
     ueberpruefeEinheitPos(edtVolumenvorlageVal, lblVolumenvorlageEinh);
 }
 
 void TfrmHeizungsanlageAnforderungen::setExpertenmodus(bool aktiv) {
-    TQuiranStandardForm::setExpertenmodus(aktiv);
+    TModellSeite::setExpertenmodus(aktiv);
     TAusdehnungAnforderungen* a = getAnforderungenDesTeils();
     if (!a) {
         aktualisiere();
@@ -334,12 +289,6 @@ void TfrmHeizungsanlageAnforderungen::platziere() {
     pnlGroesse->move(pnlGroesse->x(), y);
     y = pnlGroesse->y() + pnlGroesse->height() + 10;
     pnlVv->move(pnlVv->x(), y);
-}
-
-void TfrmHeizungsanlageAnforderungen::resizeEvent(QResizeEvent* event) {
-    TQuiranStandardForm::resizeEvent(event);
-    for (QWidget* p : {pnlFunktion, pnlGroesse, pnlVv})
-        fitPanelWidth(p);
 }
 
 bool TfrmHeizungsanlageAnforderungen::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,7 @@
 // geothermal source share, and its two dialogs: the desludging details and the degassing variant.
 
 #include "shell/QuiranModalForm.h"
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranModellSeite.h"
 
 #include <memory>
 
@@ -17,20 +17,21 @@ class THilfetexte;
 class TQuiranEingabeBindungen;
 class TWasservorlageSystem;
 
-class TfrmHeizungsanlageAnforderungen : public TQuiranStandardForm {
+class TfrmHeizungsanlageAnforderungen : public TModellSeite<TAusdehnungAnforderungen> {
     Q_OBJECT
 public:
     TfrmHeizungsanlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                     bool withExpertenmodus);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
     void initTranslation() override;
 
-    TAusdehnungAnforderungen* getAnforderungenDesTeils() const;
+    // The requirements of the page's part; nullptr when the project lacks the part or its manager has none.
+    TAusdehnungAnforderungen* modell() const override;
+    TAusdehnungAnforderungen* getAnforderungenDesTeils() const { return modell(); }
     TWasservorlageSystem* getErdwaermequelleSystem() const;
     // The desludging dialog; on OK the part's manager takes the dialog's requirements in place of its own.
     void oeffneEntschlammung();
@@ -63,7 +64,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void bindeEingaben();
@@ -73,16 +73,12 @@ private:
     QLabel* lblFunktion = nullptr;
     QLabel* lblGroesse = nullptr;
     QLabel* lblEntgWahl = nullptr;
-    QLabel* lblAnfWasserhaerte = nullptr;
-    QLabel* lblAnfEinhWasserhaerte = nullptr;
     QLabel* lblwahl = nullptr;
-    QLabel* lblAnfHoehe = nullptr;
-    QLabel* lblAnfEinhHoehe = nullptr;
-    QLabel* lblAnfDurchmesser = nullptr;
-    QLabel* lblAnfEinhDurchmesser = nullptr;
+    TEingabeZeile wasserhaerte;
+    TEingabeZeile hoehe;
+    TEingabeZeile durchmesser;
     QLabel* lblVolumenvorlage = nullptr;
     QLabel* lblVolumenvorlageEinh = nullptr;
-    THilfetexte* hilfe = nullptr;
 };
 
 // The desludging details on a copy of the requirements; the caller owns the copy after OK.

@@ -12,12 +12,6 @@
 
 namespace {
 
-const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("statischer Druck")};
-const t_LocalizedString TEXT_ZULAUF{2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe")};
-const t_LocalizedString TEXT_MINDESTBETRIEB{1355, QStringLiteral("Mindestbetriebsdruck")};
-const t_LocalizedString TEXT_ANSPRECH{243, QStringLiteral("Ansprechdruck Sicherheitsventil")};
-const t_LocalizedString TEXT_NACHSPEISE{1446, QStringLiteral("Nachspeisenetz")};
-
 constexpr int OBEN = 10;
 constexpr int ZEILE = 35;
 // The plant sketch and its panel around it (frame line and margins).
@@ -37,50 +31,36 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrit
     showStandardImg = false;
 
     const auto zeile = [this](const TEingabeZeilenNamen& namen, int nr) {
-        TEingabeZeile z = neueEingabeZeile(this, namen, QRect(10, OBEN + nr * ZEILE, 419, ZEILE), etFloat, 1);
-        einheiten.append(z.einheit);
-        return z;
+        return neueEingabeZeile(this, namen, QRect(10, OBEN + nr * ZEILE, 419, ZEILE), etFloat, 1);
     };
-    TEingabeZeile z =
-        zeile({"pnlDruck", "lblDruckStatisch", "lblPst", "edtDruckStatisch", "lblEinhStatisch"}, 0);
-    pnlDruck = z.panel;
-    lblDruckStatisch = z.caption;
-    lblPst = z.symbol;
-    edtDruckStatisch = z.edt;
-    z = zeile({"pnlVerdampfung", "lblVerdampfung", "lblPd", "edtVerdampfungVal", "lblEinhVerdampfung"}, 1);
-    pnlVerdampfung = z.panel;
-    lblVerdampfung = z.caption;
-    lblPd = z.symbol;
-    edtVerdampfungVal = z.edt;
-    edtVerdampfungVal->setEnabled(false);
-    z = zeile({"pnlZulaufdruck", "lblDruckZulauf", "lblPz", "edtDruckZulauf", "lblEinhZulauf"}, 2);
-    pnlZulaufdruck = z.panel;
-    lblDruckZulauf = z.caption;
-    lblPz = z.symbol;
-    edtDruckZulauf = z.edt;
-    z = zeile({"pnlMindestbetriebsdruck", "lblDruckMindestbetrieb", "lblP0", "edtDruckMindestbetrieb",
-               "lblEinhMindestbetrieb"},
-              3);
-    pnlMindestbetriebsdruck = z.panel;
-    lblDruckMindestbetrieb = z.caption;
-    lblP0 = z.symbol;
-    edtDruckMindestbetrieb = z.edt;
-    z = zeile({"pnlAnsprechdruck", "lblDruckAnsprech", "lblPsv", "edtDruckAnsprech", "lblEinhAnsprech"}, 4);
-    pnlAnsprechdruck = z.panel;
-    lblDruckAnsprech = z.caption;
-    lblPsv = z.symbol;
-    edtDruckAnsprech = z.edt;
-    z = zeile(
+    statisch = zeile({"pnlDruck", "lblDruckStatisch", "lblPst", "edtDruckStatisch", "lblEinhStatisch"}, 0);
+    verdampfung =
+        zeile({"pnlVerdampfung", "lblVerdampfung", "lblPd", "edtVerdampfungVal", "lblEinhVerdampfung"}, 1);
+    zulauf = zeile({"pnlZulaufdruck", "lblDruckZulauf", "lblPz", "edtDruckZulauf", "lblEinhZulauf"}, 2);
+    mindestbetrieb = zeile({"pnlMindestbetriebsdruck", "lblDruckMindestbetrieb", "lblP0",
+                            "edtDruckMindestbetrieb", "lblEinhMindestbetrieb"},
+                           3);
+    ansprech =
+        zeile({"pnlAnsprechdruck", "lblDruckAnsprech", "lblPsv", "edtDruckAnsprech", "lblEinhAnsprech"}, 4);
+    anlagenend = zeile(
         {"pnlAnlagenenddruck", "lblDruckAnlagenend", "lblPe", "edtDruckAnlagenend", "lblEinhAnlagenend"}, 5);
-    pnlAnlagenenddruck = z.panel;
-    lblDruckAnlagenend = z.caption;
-    lblPe = z.symbol;
-    edtDruckAnlagenend = z.edt;
-    z = zeile({"pnlNachspeise", "lblDruckNachspeise", nullptr, "edtDruckNachspeise", "lblEinhNachspeise"}, 6);
-    pnlNachspeise = z.panel;
-    lblDruckNachspeise = z.caption;
-    edtDruckNachspeise = z.edt;
-    lblEinhNachspeise = z.einheit;
+    nachspeise =
+        zeile({"pnlNachspeise", "lblDruckNachspeise", nullptr, "edtDruckNachspeise", "lblEinhNachspeise"}, 6);
+    pnlDruck = statisch.panel;
+    edtDruckStatisch = statisch.edt;
+    pnlVerdampfung = verdampfung.panel;
+    edtVerdampfungVal = verdampfung.edt;
+    edtVerdampfungVal->setEnabled(false);
+    pnlZulaufdruck = zulauf.panel;
+    edtDruckZulauf = zulauf.edt;
+    pnlMindestbetriebsdruck = mindestbetrieb.panel;
+    edtDruckMindestbetrieb = mindestbetrieb.edt;
+    pnlAnsprechdruck = ansprech.panel;
+    edtDruckAnsprech = ansprech.edt;
+    pnlAnlagenenddruck = anlagenend.panel;
+    edtDruckAnlagenend = anlagenend.edt;
+    pnlNachspeise = nachspeise.panel;
+    edtDruckNachspeise = nachspeise.edt;
 
     pnlStrangschema = neuesPanel(this, "pnlStrangschema",
                                  QRect(10, 260, SCHEMA_BREITE + SCHEMA_RAND_X, SCHEMA_HOEHE + SCHEMA_RAND_Y));
@@ -92,13 +72,11 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrit
         QPixmap::fromImage(ladeBild(QStringLiteral("pages/"), QStringLiteral("strangschema.jpg"))));
 
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     if (programmteil == SYSTEMKREIS || programmteil == ERDWAERMEQUELLE)
-        for (QWidget* w :
-             {static_cast<QWidget*>(lblDruckNachspeise), static_cast<QWidget*>(edtDruckNachspeise),
-              static_cast<QWidget*>(lblEinhNachspeise)})
+        for (QWidget* w : {static_cast<QWidget*>(nachspeise.caption), static_cast<QWidget*>(nachspeise.edt),
+                           static_cast<QWidget*>(nachspeise.einheit)})
             w->hide();
     pnlStrangschema->setVisible(programmteil == HEIZUNGSANLAGE);
 }
@@ -111,49 +89,14 @@ void TfrmHeizungsanlageDruecke::bindeEingaben() {
     // The page compares: a value that rounds to the stored one at the edit's decimal calls no setter, so that
     // leaving a field does not turn a derived pressure into a typed one.
     using D = TAusdehnungDruecke;
-    const auto wennGeaendert = [this](TAlignEdit* edt, double (D::*getter)() const, auto setter) {
-        bindeZahl(edt, getter, setter, TUebernahme::WennGeaendert);
-    };
-    // The bool of these setters is internCalculate, not a permission: the page's values are the user's.
-    wennGeaendert(edtDruckStatisch, &D::getStatisch, [](D& d, double v) { return d.setStatisch(v); });
-    wennGeaendert(edtDruckZulauf, &D::getZulauf, [](D& d, double v) { return d.setZulauf(v); });
-    wennGeaendert(edtDruckMindestbetrieb, &D::getMindestbetrieb,
-                  [](D& d, double v) { return d.setMindestbetrieb(v, false); });
-    wennGeaendert(edtDruckAnsprech, &D::getAnsprech, [](D& d, double v) { return d.setAnsprech(v, false); });
-    wennGeaendert(edtDruckAnlagenend, &D::getAnlagenend,
-                  [](D& d, double v) { return d.setAnlagenend(v, false); });
-    wennGeaendert(edtDruckNachspeise, &D::getNachspeise,
-                  [](D& d, double v) { return d.setNachspeise(v, false); });
-}
-
-void TfrmHeizungsanlageDruecke::setzeHilfetexte() {
+    namespace X = XmlDruecke;
     hilfe = new THilfetexte(this, true);
-    const auto getter = [this](bool (TAusdehnungDruecke::*manuell)() const) {
-        return [this, manuell] {
-            const TAusdehnungDruecke* d = modell();
-            return d && (d->*manuell)();
-        };
+    const std::pair<const TEingabeZeile&, QLatin1String> zeilen[] = {
+        {statisch, X::statisch}, {zulauf, X::zulauf},         {mindestbetrieb, X::mindestbetrieb},
+        {ansprech, X::ansprech}, {anlagenend, X::anlagenend}, {nachspeise, X::nachspeise},
     };
-    hilfe->setze({lblDruckStatisch, lblPst, edtDruckStatisch, einheiten.at(0)},
-                 {TEXT_STATISCH, {2040, QStringLiteral("Hilfetext Statischer Druck")}, {}});
-    hilfe->setze({lblDruckZulauf, lblPz, edtDruckZulauf, einheiten.at(2)},
-                 {TEXT_ZULAUF, {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, {}});
-    hilfe->setze({lblDruckMindestbetrieb, lblP0, edtDruckMindestbetrieb, einheiten.at(3)},
-                 {TEXT_MINDESTBETRIEB,
-                  {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
-                  getter(&TAusdehnungDruecke::isManualMindestbetrieb)});
-    hilfe->setze({lblDruckAnsprech, lblPsv, edtDruckAnsprech, einheiten.at(4)},
-                 {TEXT_ANSPRECH,
-                  {1935, QStringLiteral("Hilfetext für den Ansprechdruck")},
-                  getter(&TAusdehnungDruecke::isManualAnsprech)});
-    hilfe->setze({lblDruckAnlagenend, lblPe, edtDruckAnlagenend, einheiten.at(5)},
-                 {{1359, QStringLiteral("Anlagenenddruck")},
-                  {1936, QStringLiteral("Hilfetext Anlagenenddruck")},
-                  getter(&TAusdehnungDruecke::isManualAnlagenend)});
-    hilfe->setze({lblDruckNachspeise, edtDruckNachspeise, lblEinhNachspeise},
-                 {TEXT_NACHSPEISE,
-                  {1940, QStringLiteral("Hilfetext Nachspeisenetz")},
-                  getter(&TAusdehnungDruecke::isManualNachspeise)});
+    for (const auto& [z, tag] : zeilen)
+        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmHeizungsanlageDruecke::aktualisiere() {
@@ -180,21 +123,15 @@ void TfrmHeizungsanlageDruecke::initTranslation() {
     const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    lblDruckStatisch->setText(getLocalizedTextRec(TEXT_STATISCH));
-    lblPst->setText(getLocalizedText(801, QStringLiteral("pst")));
-    lblVerdampfung->setText(getLocalizedText(1636, QStringLiteral("Verdampfungsdruck")));
-    lblPd->setText(getLocalizedText(792, QStringLiteral("pd")));
-    lblDruckZulauf->setText(getLocalizedTextRec(TEXT_ZULAUF));
-    lblPz->setText(getLocalizedText(804, QStringLiteral("pz")));
-    lblDruckMindestbetrieb->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
-    lblP0->setText(getLocalizedText(798, QStringLiteral("po")));
-    lblDruckAnsprech->setText(getLocalizedTextRec(TEXT_ANSPRECH));
-    lblPsv->setText(getLocalizedText(802, QStringLiteral("psv")));
-    lblDruckAnlagenend->setText(getLocalizedText(231, QStringLiteral("Anlagenenddruck")));
-    lblPe->setText(getLocalizedText(793, QStringLiteral("pe")));
-    lblDruckNachspeise->setText(getLocalizedTextRec(TEXT_NACHSPEISE));
-    for (QLabel* l : einheiten)
-        l->setText(getLocalizedTextRec(EINHEIT_BAR));
+    uebersetzeZeilen();
+    statisch.symbol->setText(getLocalizedText(801, QStringLiteral("pst")));
+    verdampfung.caption->setText(getLocalizedText(1636, QStringLiteral("Verdampfungsdruck")));
+    verdampfung.symbol->setText(getLocalizedText(792, QStringLiteral("pd")));
+    verdampfung.einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
+    zulauf.symbol->setText(getLocalizedText(804, QStringLiteral("pz")));
+    mindestbetrieb.symbol->setText(getLocalizedText(798, QStringLiteral("po")));
+    ansprech.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
+    anlagenend.symbol->setText(getLocalizedText(793, QStringLiteral("pe")));
 }
 
 void TfrmHeizungsanlageDruecke::setExpertenmodus(bool aktiv) {
@@ -251,9 +188,7 @@ void TfrmHeizungsanlageDruecke::showForm() {
     if (isFirstShow())
         setPanelBackground(pnlStrangschema, FARBE_RAHMEN, true, false, false);
     platziereStrangschema();
-    const QList<TAlignEdit*> edits = {edtDruckStatisch,       edtVerdampfungVal, edtDruckZulauf,
-                                      edtDruckMindestbetrieb, edtDruckAnsprech,  edtDruckAnlagenend,
-                                      edtDruckNachspeise};
-    for (int i = 0; i < edits.size() && i < einheiten.size(); ++i)
-        ueberpruefeEinheitPos(edits.at(i), einheiten.at(i));
+    for (const TEingabeZeile& z :
+         {statisch, verdampfung, zulauf, mindestbetrieb, ansprech, anlagenend, nachspeise})
+        ueberpruefeEinheitPos(z.edt, z.einheit);
 }

@@ -48,22 +48,13 @@ protected:
 private:
     void bindeEingaben();
     void platziereStrangschema();
-    void setzeHilfetexte();
 
-    QList<QLabel*> einheiten;
-    QLabel* lblDruckStatisch = nullptr;
-    QLabel* lblPst = nullptr;
-    QLabel* lblVerdampfung = nullptr;
-    QLabel* lblPd = nullptr;
-    QLabel* lblDruckZulauf = nullptr;
-    QLabel* lblPz = nullptr;
-    QLabel* lblDruckMindestbetrieb = nullptr;
-    QLabel* lblP0 = nullptr;
-    QLabel* lblDruckAnsprech = nullptr;
-    QLabel* lblPsv = nullptr;
-    QLabel* lblDruckAnlagenend = nullptr;
-    QLabel* lblPe = nullptr;
-    QLabel* lblDruckNachspeise = nullptr;
-    QLabel* lblEinhNachspeise = nullptr;
+    TEingabeZeile statisch;
+    TEingabeZeile verdampfung;
+    TEingabeZeile zulauf;
+    TEingabeZeile mindestbetrieb;
+    TEingabeZeile ansprech;
+    TEingabeZeile anlagenend;
+    TEingabeZeile nachspeise;
     QLabel* imgStrangschema = nullptr;
 };

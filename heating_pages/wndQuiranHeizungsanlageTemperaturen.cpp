@@ -16,11 +16,6 @@
 
 namespace {
 
-const t_LocalizedString TEXT_VORLAUF{1314, QStringLiteral("Vorlauftemperatur")};
-const t_LocalizedString TEXT_RUECKLAUF{1318, QStringLiteral("Rücklauftemperatur")};
-const t_LocalizedString TEXT_REGLER{936, QStringLiteral("max. Sollwert Regler")};
-const t_LocalizedString TEXT_STB{924, QStringLiteral("Wächter (STB)")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{463, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1412, QStringLiteral("Ausdehnung")};
 const t_LocalizedString TEXT_AUSLEGEN_NACH{275, QStringLiteral("Auslegen nach:")};
 const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membrane")};
@@ -48,41 +43,26 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
     const auto zeile = [this](const TEingabeZeilenNamen& namen, int y) {
         return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, 400, ZEILE_HOEHE), etFloat, 0);
     };
-    TEingabeZeile z =
-        zeile({"pnlVorlauf", "lblTempeVorlauf", "lblTv", "edtTempeVorlauf", "lblTempeEinhVorlauf"}, 9);
-    pnlVorlauf = z.panel;
-    lblTempeVorlauf = z.caption;
-    lblTv = z.symbol;
-    edtTempeVorlauf = z.edt;
-    lblTempeEinhVorlauf = z.einheit;
-    z = zeile({"pnlRuecklauf", "lblTempeRuecklauf", "lblTr", "edtTempeRuecklauf", "lblTempeEinhRuecklauf"},
-              44);
-    pnlRuecklauf = z.panel;
-    lblTempeRuecklauf = z.caption;
-    lblTr = z.symbol;
-    edtTempeRuecklauf = z.edt;
-    lblTempeEinhRuecklauf = z.einheit;
-    z = zeile({"pnlSollwert", "lblTempeRegler", "lblTMax", "edtTempeRegler", "lblTempeEinhRegler"}, 79);
-    pnlSollwert = z.panel;
-    lblTempeRegler = z.caption;
-    lblTMax = z.symbol;
-    edtTempeRegler = z.edt;
-    lblTempeEinhRegler = z.einheit;
-    z = zeile({"pnlWaechter", "lblTempeSTB", "lblTStb", "edtTempeSTB", "lblTempeEinhSTB"}, 114);
-    pnlWaechter = z.panel;
-    lblTempeSTB = z.caption;
-    lblTStb = z.symbol;
-    edtTempeSTB = z.edt;
-    lblTempeEinhSTB = z.einheit;
+    vorlauf = zeile({"pnlVorlauf", "lblTempeVorlauf", "lblTv", "edtTempeVorlauf", "lblTempeEinhVorlauf"}, 9);
+    ruecklauf = zeile(
+        {"pnlRuecklauf", "lblTempeRuecklauf", "lblTr", "edtTempeRuecklauf", "lblTempeEinhRuecklauf"}, 44);
+    regler = zeile({"pnlSollwert", "lblTempeRegler", "lblTMax", "edtTempeRegler", "lblTempeEinhRegler"}, 79);
+    waechter = zeile({"pnlWaechter", "lblTempeSTB", "lblTStb", "edtTempeSTB", "lblTempeEinhSTB"}, 114);
+    pnlVorlauf = vorlauf.panel;
+    edtTempeVorlauf = vorlauf.edt;
+    pnlRuecklauf = ruecklauf.panel;
+    edtTempeRuecklauf = ruecklauf.edt;
+    pnlSollwert = regler.panel;
+    edtTempeRegler = regler.edt;
+    pnlWaechter = waechter.panel;
+    edtTempeSTB = waechter.edt;
 
     pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 261, 400, 41));
-    z = neueEingabeZeile(
+    frostschutz = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblTempeFrost", nullptr, "edtTempeFrostschutz", "lblTempeEinhFrostschutz"},
         QRect(0, 8, 400, ZEILE_HOEHE), etFloat, 0);
-    lblTempeFrost = z.caption;
-    edtTempeFrostschutz = z.edt;
-    lblTempeEinhFrostschutz = z.einheit;
+    edtTempeFrostschutz = frostschutz.edt;
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 311, 400, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
@@ -108,6 +88,7 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
         makeGroupBoxWithPanel(pnlBerechnungsart, getLocalizedTextRec(TEXT_AUSLEGEN_NACH), FARBE_RAHMEN, true);
     lblMembranschutz =
         makeGroupBoxWithPanel(pnlMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ), FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -129,12 +110,15 @@ TfrmHeizungsanlageTemperaturen::getBerechnungsartForItemIndex(const t_arrBerechn
 
 void TfrmHeizungsanlageTemperaturen::bindeEingaben() {
     using T = TAusdehnungTemperaturen;
+    namespace X = XmlTemperaturen;
+    const T::Eingabewerte& werte = T::eingabewerte();
     // Every change calls its setter, also a value typed as it stands: the setters couple the temperatures.
-    bindeZahl(edtTempeVorlauf, &T::getVorlauf, &T::setVorlauf, TUebernahme::Immer);
-    bindeZahl(edtTempeRuecklauf, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::Immer);
-    bindeZahl(edtTempeRegler, &T::getRegler, &T::setRegler, TUebernahme::Immer);
-    bindeZahl(edtTempeSTB, &T::getSTB, &T::setSTB, TUebernahme::Immer);
-    bindeZahl(edtTempeFrostschutz, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::Immer);
+    // Flow, return and setpoint take the user's permission and follow the expert mode.
+    bindeZeile(vorlauf, werte.feld(X::vorlauf), &T::setVorlauf, TUebernahme::Immer, hilfe);
+    bindeZeile(ruecklauf, werte.feld(X::ruecklauf), &T::setRuecklauf, TUebernahme::Immer, hilfe);
+    bindeZeile(regler, werte.feld(X::regler), &T::setRegler, TUebernahme::Immer, hilfe);
+    bindeZeile(waechter, werte.feld(X::stb), TUebernahme::Immer, hilfe);
+    bindeZeile(frostschutz, werte.feld(X::frostschutz), TUebernahme::Immer, hilfe);
     bindeAuswahl(
         cboBerechnungsart,
         [this](const T& t) {
@@ -149,32 +133,10 @@ void TfrmHeizungsanlageTemperaturen::bindeEingaben() {
     bindeWahl(rboMembrVorschaltgefaess, &T::getMembranschutzGewaehlt, schutz, VORSCHALTGEFAESS);
     bindeWahl(rboMembrAnderes, &T::getMembranschutzGewaehlt, schutz, ANDERE_MASSNAHMEN);
 }
+
 void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     hilfe->setze({pnlBerechnungsart, pnlBerMM, cboBerechnungsart},
                  {TEXT_AUSLEGEN_NACH, {1786, QStringLiteral("Hilfetext zu Auslegung nach:")}, {}});
-    hilfe->setze(
-        {lblTempeVorlauf, lblTv, edtTempeVorlauf, lblTempeEinhVorlauf},
-        {TEXT_VORLAUF,
-         {1783, QStringLiteral("Auslegungsvorlauftemperatur des Heizsystems. Z.B bei 90/70°C, tv= 90°C. "
-                               "Eingabewerte können 30°C <=tv<=105 °C sein.")},
-         {}});
-    hilfe->setze({lblTempeRuecklauf, lblTr, edtTempeRuecklauf, lblTempeEinhRuecklauf},
-                 {TEXT_RUECKLAUF, {1879, QStringLiteral("Hilfetext Rücklauftemperatur")}, {}});
-    hilfe->setze({lblTempeRegler, lblTMax, edtTempeRegler, lblTempeEinhRegler},
-                 {TEXT_REGLER, {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, {}});
-    hilfe->setze(
-        {lblTempeSTB, lblTStb, edtTempeSTB, lblTempeEinhSTB},
-        {TEXT_STB,
-         {1787, QStringLiteral("Einstellwert des/der an dem/den Wärmeerzeuger/n installierten "
-                               "Sicherheitstemperaturbegrenzern oder -wächtern. Mögliche Werte zwischen 40 "
-                               "und 120 °C.")},
-         [this] {
-             const TAusdehnungTemperaturen* t = modell();
-             return t && t->isManualSTB();
-         }});
-    hilfe->setze({lblTempeFrost, edtTempeFrostschutz, lblTempeEinhFrostschutz},
-                 {TEXT_FROSTSCHUTZ, {2032, QStringLiteral("Hilfetext Frostschutz")}, {}});
     hilfe->setze({lblTempeAusdehnung, lblEinhAusdehnung, lblTempeAusdehnungVal, lblTempeEinhAusdehnung},
                  {TEXT_AUSDEHNUNG, {1789, QStringLiteral("Hilfetext Ausdehnung")}, {}});
     hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
@@ -203,21 +165,14 @@ void TfrmHeizungsanlageTemperaturen::initTranslation() {
     setSchrittHeadline(titel);
     changeGroupBoxText(pnlBerechnungsart, lblGboBerechnungsart, getLocalizedTextRec(TEXT_AUSLEGEN_NACH));
     changeGroupBoxText(pnlMembranschutz, lblMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ));
-    lblTempeVorlauf->setText(getLocalizedTextRec(TEXT_VORLAUF));
-    lblTv->setText(getLocalizedText(847, QStringLiteral("tv")));
-    lblTempeRuecklauf->setText(getLocalizedTextRec(TEXT_RUECKLAUF));
-    lblTr->setText(getLocalizedText(844, QStringLiteral("tr")));
-    lblTempeRegler->setText(getLocalizedTextRec(TEXT_REGLER));
-    lblTMax->setText(getLocalizedText(2852, QStringLiteral("tmax")));
-    lblTempeSTB->setText(getLocalizedTextRec(TEXT_STB));
-    lblTStb->setText(getLocalizedText(2883, QStringLiteral("tSTB")));
-    lblTempeFrost->setText(getLocalizedTextRec(TEXT_FROSTSCHUTZ));
+    uebersetzeZeilen();
+    vorlauf.symbol->setText(getLocalizedText(847, QStringLiteral("tv")));
+    ruecklauf.symbol->setText(getLocalizedText(844, QStringLiteral("tr")));
+    regler.symbol->setText(getLocalizedText(2852, QStringLiteral("tmax")));
+    waechter.symbol->setText(getLocalizedText(2883, QStringLiteral("tSTB")));
     lblTempeAusdehnung->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     lblEinhAusdehnung->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
-    for (QLabel* l : {lblTempeEinhVorlauf, lblTempeEinhRuecklauf, lblTempeEinhRegler, lblTempeEinhSTB})
-        l->setText(getLocalizedTextRec(EINHEIT_GRAD));
-    for (QLabel* l : {lblTempeEinhFrostschutz, lblTempeEinhAusdehnung})
-        l->setText(getLocalizedTextRec(EINHEIT_PROZENT));
+    lblTempeEinhAusdehnung->setText(getLocalizedTextRec(EINHEIT_PROZENT));
     rboMembrVorschaltgefaess->setText(getLocalizedText(967, QStringLiteral("Vorschaltgefäß")));
     rboMembrAnderes->setText(getLocalizedText(916, QStringLiteral("Schutz durch andere Maßnahmen")));
     // Refilled without a change handler: the list is the region's, the index the one shown before.
@@ -275,10 +230,7 @@ void TfrmHeizungsanlageTemperaturen::showForm() {
         for (QWidget* p : {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung})
             setPanelBackground(p, FARBE_RAHMEN, true, false, false);
     }
-    ueberpruefeEinheitPos(edtTempeVorlauf, lblTempeEinhVorlauf);
-    ueberpruefeEinheitPos(edtTempeRuecklauf, lblTempeEinhRuecklauf);
-    ueberpruefeEinheitPos(edtTempeRegler, lblTempeEinhRegler);
-    ueberpruefeEinheitPos(edtTempeSTB, lblTempeEinhSTB);
-    ueberpruefeEinheitPos(edtTempeFrostschutz, lblTempeEinhFrostschutz);
+    for (const TEingabeZeile& z : {vorlauf, ruecklauf, regler, waechter, frostschutz})
+        ueberpruefeEinheitPos(z.edt, z.einheit);
     ueberpruefeEinheitPos(lblTempeAusdehnungVal, lblTempeEinhAusdehnung);
 }

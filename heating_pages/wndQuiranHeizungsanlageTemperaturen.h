@@ -59,20 +59,11 @@ private:
     QLabel* lblMembranschutz = nullptr;
     t_arrBerechnungsarten arrBerechnungsarten;
 
-    QLabel* lblTempeVorlauf = nullptr;
-    QLabel* lblTv = nullptr;
-    QLabel* lblTempeEinhVorlauf = nullptr;
-    QLabel* lblTempeRuecklauf = nullptr;
-    QLabel* lblTr = nullptr;
-    QLabel* lblTempeEinhRuecklauf = nullptr;
-    QLabel* lblTempeRegler = nullptr;
-    QLabel* lblTMax = nullptr;
-    QLabel* lblTempeEinhRegler = nullptr;
-    QLabel* lblTempeSTB = nullptr;
-    QLabel* lblTStb = nullptr;
-    QLabel* lblTempeEinhSTB = nullptr;
-    QLabel* lblTempeFrost = nullptr;
-    QLabel* lblTempeEinhFrostschutz = nullptr;
+    TEingabeZeile vorlauf;
+    TEingabeZeile ruecklauf;
+    TEingabeZeile regler;
+    TEingabeZeile waechter;
+    TEingabeZeile frostschutz;
     QLabel* lblTempeAusdehnung = nullptr;
     QLabel* lblEinhAusdehnung = nullptr;
     QLabel* lblTempeEinhAusdehnung = nullptr;

@@ -149,11 +149,28 @@ protected:
             auto* k = teil(m);
             return k ? setze(*k, v) : keinDialog;
         };
-        zeile.edt->SetDecimals(feld.wert.anzeige);
+        zeile.edt->SetDecimals(feld.wert.eingabeStellen());
         if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
             bindeGanzzahl(zeile.edt, lesen, setzen, art);
         else
             bindeZahl(zeile.edt, lesen, setzen, art);
+        merkeZeile(zeile, feld, hilfe, teil);
+    }
+    // The same with the page's own setter, where the user's edit follows other rules than the declared
+    // setter (one that takes the user's permission).
+    template <class Feld, class Setter>
+    void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, Setter set, TUebernahme art,
+                    THilfetexte* hilfe = nullptr) {
+        zeile.edt->SetDecimals(feld.wert.eingabeStellen());
+        if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
+            bindeGanzzahl(zeile.edt, feld.lesen, set, art);
+        else
+            bindeZahl(zeile.edt, feld.lesen, set, art);
+        merkeZeile(zeile, feld, hilfe, [](auto& m) { return &m; });
+    }
+    // The caption and unit of a bound row, and its help text.
+    template <class Feld, class Teil>
+    void merkeZeile(const TEingabeZeile& zeile, const Feld& feld, THilfetexte* hilfe, Teil teil) {
         zeilenTexte.append({zeile.caption, feld.wert.zeilenText()});
         if (zeile.einheit && feld.wert.einheit.translationID)
             zeilenTexte.append({zeile.einheit, feld.wert.einheit});

@@ -9,14 +9,15 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "modules/DruckerhoehungBerechnung.h"
-#include "modules/NurEntgasungBerechnung.h"
-#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 
 #include <QFile>
@@ -95,6 +96,10 @@ t_Klasse erdwaermeSystem() {
     return k;
 }
 
+TAusdehnungBerechnung* heizung(TQuiranTools* t) {
+    return t->getHeizungsanlage();
+}
+
 const QList<t_Klasse>& klassen() {
     namespace X = XmlSolaranlage;
     static const QList<t_Klasse> alle = {
@@ -128,6 +133,12 @@ const QList<t_Klasse>& klassen() {
             [](TQuiranTools* t) { return t->getErdwaermequelle()->getTemperaturen(); },
             TKaltwassernetzTemperaturen::eingabewerte(ERDWAERMEQUELLE)),
         erdwaermeSystem(),
+        klasse<TAusdehnungTemperaturen>("heating temperatures", HEIZUNGSANLAGE, XmlHeizung::temperaturen,
+                                        [](TQuiranTools* t) { return heizung(t)->getTemperaturen(); }),
+        klasse<TAusdehnungDruecke>("heating pressures", HEIZUNGSANLAGE, XmlHeizung::druecke,
+                                   [](TQuiranTools* t) { return heizung(t)->getDruecke(); }),
+        klasse<TAusdehnungAnforderungen>("heating requirements", HEIZUNGSANLAGE, XmlHeizung::anforderungen,
+                                         [](TQuiranTools* t) { return heizung(t)->getAnforderungen(); }),
     };
     return alle;
 }
@@ -208,6 +219,35 @@ const struct {
     {"geothermal temperatures", "systemMax", 20.0},
     {"geothermal system", "sonstigerInhalt", 25.0},
     {"geothermal system", "wasservorlage", 3.0},
+    // Mean plant temperature: the setpoint follows the flow, which stays above the return.
+    {"heating temperatures", "berechnungsart", 2.0},
+    {"heating temperatures", "vorlauf", 90.0},
+    {"heating temperatures", "ruecklauf", 75.0},
+    {"heating temperatures", "regler", 100.0},
+    {"heating temperatures", "stb", 110.0},
+    {"heating temperatures", "frostschutz", 30.0},
+    // A return above 70 °C asks for the membranes' protection: the vessel in front of them.
+    {"heating temperatures", "membranschutzGewaehlt", 0.0},
+    {"heating temperatures", "expertenmodus", 1.0},
+    {"heating pressures", "statisch", 2.0},
+    {"heating pressures", "zulauf", 0.5},
+    {"heating pressures", "mindestbetrieb", 3.5},
+    {"heating pressures", "ansprech", 6.0},
+    {"heating pressures", "anlagenend", 5.0},
+    {"heating pressures", "nachspeise", 8.0},
+    {"heating pressures", "expertenmodus", 1.0},
+    // Automatic operation makes up from the drinking-water network; a hardness turns softening on.
+    {"heating requirements", "autoBetriebNachspeisungStoermeldung", 1.0},
+    {"heating requirements", "trinkwassernetz", 1.0},
+    {"heating requirements", "wasserhaerte", 15.0},
+    {"heating requirements", "entschlammungSchutzAnlage", 1.0},
+    {"heating requirements", "entschlammungSchutzErzeuger", 1.0},
+    {"heating requirements", "entschlammungSchutzDurchGewaehlt", 2.0},
+    {"heating requirements", "hoehe", 1800.0},
+    {"heating requirements", "durchmesser", 700.0},
+    {"heating requirements", "mehrPumpen", 1.0},
+    {"heating requirements", "msrOptElektroKapErmittlungGewaehlt", 1.0},
+    {"heating requirements", "expertenmodus", 1.0},
 };
 
 class Eingabewerte : public ModulTest {
