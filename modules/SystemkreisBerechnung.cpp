@@ -375,35 +375,27 @@ void TSystemkreisWasserinhalte::summiereTeile() {
     setGesamtinhalt(gesamtHeizkreisFBH + gesamtAnbindeleitung + sonstigerInhalt);
 }
 
-t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtHeizkreisFBH(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::gesamtHkFBH), value);
-    if (!istGleich(value, gesamtHeizkreisFBH, QUIRAN_EPS)) {
-        gesamtHeizkreisFBH = value;
+t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
+                                                             QLatin1String tag, double value) {
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
+    if (!istGleich(value, this->*teil, QUIRAN_EPS)) {
+        this->*teil = value;
         if (volumenbestimmungBekannt)
             summiereTeile();
     }
     return D;
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtHeizkreisFBH(double value) {
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::gesamtHeizkreisFBH, X::gesamtHkFBH, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtAnbindeleitung(double value) {
-    const t_DialogueForPermission D =
-        pruefeGrenzen(tools, eingabewerte().wert(X::gesamtAnbindeleitung), value);
-    if (!istGleich(value, gesamtAnbindeleitung, QUIRAN_EPS)) {
-        gesamtAnbindeleitung = value;
-        if (volumenbestimmungBekannt)
-            summiereTeile();
-    }
-    return D;
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::gesamtAnbindeleitung, X::gesamtAnbindeleitung, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setSonstigerInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::sonstigerInhalt), value);
-    if (!istGleich(value, sonstigerInhalt, QUIRAN_EPS)) {
-        sonstigerInhalt = value;
-        if (volumenbestimmungBekannt)
-            summiereTeile();
-    }
-    return D;
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::sonstigerInhalt, X::sonstigerInhalt, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setVolumenbestimmungBekannt(bool value) {

@@ -186,6 +186,9 @@ private:
     friend Eingabewerte;
     // The content set to the sum of the three parts.
     void summiereTeile();
+    // One of the three parts, declared as tag; a known content follows it.
+    t_DialogueForPermission setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil, QLatin1String tag,
+                                      double value);
 };
 
 // The calculation manager of the separate system circuit: the expansion vessel of a closed circuit behind

@@ -50,7 +50,7 @@ const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 const t_LocalizedString EINHEIT_LITER{2305, QStringLiteral("Liter")};
 
-// The element tag of the part's content.
+// The reader of the element tag inside the part's content.
 TQuiranXmlLeser leser(TQuiranTools* tools, const QString& xmlContent, QLatin1String tag) {
     return TQuiranXmlLeser::teilbereich(tools, WASSERERWAERMER, xmlContent, tag);
 }
