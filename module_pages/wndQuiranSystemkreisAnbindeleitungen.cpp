@@ -16,6 +16,11 @@ const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Length")};
 const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 const t_LocalizedString TEXT_TITEL{217, QStringLiteral("Anbindeleitungen")};
 
+// A typed total is held to the circuit's limits of its connecting-pipe content and named as there.
+const t_Eingabewert& gesamtleitung() {
+    return TSystemkreisWasserinhalte::eingabewerte().wert(XmlSystemkreis::gesamtAnbindeleitung);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -135,8 +140,7 @@ void TfrmSystemkreisAnbindeleitungenElement::kopfGeklickt(QObject* label) {
 // Dialog
 
 TfrmSystemkreisAnbindeleitungen::TfrmSystemkreisAnbindeleitungen(QWidget* AOwner)
-    : TRohrlistenDialog(AOwner, TEXT_TITEL, TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG,
-                        {216, QStringLiteral("Anbindeleitung")}) {
+    : TRohrlistenDialog(AOwner, TEXT_TITEL, gesamtleitung().grenzen, gesamtleitung().name) {
     setObjectName(QStringLiteral("TfrmSystemkreisAnbindeleitungen"));
 }
 

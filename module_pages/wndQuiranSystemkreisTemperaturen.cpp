@@ -9,12 +9,14 @@
 
 namespace {
 
-const t_LocalizedString TEXT_VORLAUF{1450, QStringLiteral("Vorlauftemperatur")};
-const t_LocalizedString TEXT_RUECKLAUF{1451, QStringLiteral("Rücklauftemperatur")};
-const t_LocalizedString TEXT_PRIMAER{630, QStringLiteral("max. primary  temperature")};
 const t_LocalizedString TEXT_STB{923, QStringLiteral("Sicherheitstemperaturwächter")};
-const t_LocalizedString TEXT_FROSTSCHUTZ{1334, QStringLiteral("Frostschutz")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
+
+// The symbols of this page take no help of their own.
+TEingabeZeile ohneSymbol(TEingabeZeile z) {
+    z.symbol = nullptr;
+    return z;
+}
 
 } // namespace
 
@@ -52,7 +54,6 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
                                QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
 
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     breitePanels = {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung};
@@ -66,38 +67,14 @@ TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
 
 void TfrmSystemkreisTemperaturen::bindeEingaben() {
     using T = TSystemkreisTemperaturen;
-    // A value that rounds to the stored one at the edit's decimals calls no setter.
-    bindeZahl(vorlauf.edt, &T::getVorlauf, &T::setVorlauf, TUebernahme::WennGeaendert);
-    bindeZahl(ruecklauf.edt, &T::getRuecklauf, &T::setRuecklauf, TUebernahme::WennGeaendert);
-    bindeZahl(primaer.edt, &T::getPrimaer, &T::setPrimaer, TUebernahme::WennGeaendert);
-    bindeZahl(frostschutz.edt, &T::getFrostschutz, &T::setFrostschutz, TUebernahme::WennGeaendert);
-}
-
-void TfrmSystemkreisTemperaturen::setzeHilfetexte() {
+    namespace X = XmlSystemkreis;
     hilfe = new THilfetexte(this, true);
-    hilfe->setze({vorlauf.caption, vorlauf.edt, vorlauf.einheit},
-                 {{1314, QStringLiteral("Vorlauftemperatur")},
-                  {1831, QStringLiteral("Geben Sie die Vorlauftemperatur des Systemkreises ein (mögliche "
-                                        "Werte 30 bis 70 °C)")},
-                  {}});
-    hilfe->setze({ruecklauf.caption, ruecklauf.edt, ruecklauf.einheit},
-                 {{1318, QStringLiteral("Rücklauftemperatur")},
-                  {1832, QStringLiteral("Geben Sie die Rücklauftemperatur des Systemkreises ein. (mögliche "
-                                        "Werte 10 bis 65 °C)")},
-                  {}});
-    hilfe->setze(
-        {primaer.caption, primaer.edt, primaer.einheit},
-        {TEXT_PRIMAER,
-         {1780, QStringLiteral("Is important when choosing the necessary safety technique for "
-                               "indirectly heated heat generators. Please enter the max. temperature "
-                               "of the primary medium.")},
-         {}});
-    hilfe->setze(
-        {frostschutz.caption, frostschutz.edt, frostschutz.einheit},
-        {TEXT_FROSTSCHUTZ,
-         {1829, QStringLiteral("Mixing ratio in percent for systems filled with glycol/water mixtures. "
-                               "Admissible values between 0 and 50 %.")},
-         {}});
+    // A value that rounds to the stored one at the edit's decimals calls no setter.
+    for (const auto& [zeile, tag] : {std::pair{&vorlauf, X::vorlauf},
+                                     {&ruecklauf, X::ruecklauf},
+                                     {&primaer, X::primaer},
+                                     {&frostschutz, X::frostschutz}})
+        bindeZeile(ohneSymbol(*zeile), T::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmSystemkreisTemperaturen::aktualisiere() {
@@ -114,18 +91,13 @@ void TfrmSystemkreisTemperaturen::initTranslation() {
     const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    vorlauf.caption->setText(getLocalizedTextRec(TEXT_VORLAUF));
+    uebersetzeZeilen();
     vorlauf.symbol->setText(getLocalizedText(847, QStringLiteral("tv")));
-    ruecklauf.caption->setText(getLocalizedTextRec(TEXT_RUECKLAUF));
     ruecklauf.symbol->setText(getLocalizedText(844, QStringLiteral("tr")));
-    primaer.caption->setText(getLocalizedTextRec(TEXT_PRIMAER));
     primaer.symbol->setText(getLocalizedText(3182, QStringLiteral("tpr")));
     stb.caption->setText(getLocalizedTextRec(TEXT_STB));
     stb.symbol->setText(getLocalizedText(3218, QStringLiteral("tSTW")));
-    for (QLabel* l : {vorlauf.einheit, ruecklauf.einheit, primaer.einheit, stb.einheit})
-        l->setText(getLocalizedTextRec(EINHEIT_GRAD));
-    frostschutz.caption->setText(getLocalizedTextRec(TEXT_FROSTSCHUTZ));
-    frostschutz.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));
+    stb.einheit->setText(getLocalizedTextRec(EINHEIT_GRAD));
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
     ausdehnung.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));

@@ -34,5 +34,4 @@ public:
 
 private:
     void bindeEingaben();
-    void setzeHilfetexte();
 };

@@ -105,13 +105,13 @@ TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
 
 void TfrmSystemkreisWasserinhalte::bindeEingaben() {
     using W = TSystemkreisWasserinhalte;
-    bindeGanzzahl(waermeleistung.edt, &W::getErzeugerleistung, &W::setErzeugerleistung,
-                  TUebernahme::WennGeaendert);
-    bindeZahl(wasserinhalt.edt, &W::getGesamtinhalt, &W::setGesamtinhalt, TUebernahme::WennGeaendert);
-    bindeZahl(bekHkFBH.edt, &W::getGesamtHeizkreisFBH, &W::setGesamtHeizkreisFBH, TUebernahme::WennGeaendert);
-    bindeZahl(bekAnbind.edt, &W::getGesamtAnbindeleitung, &W::setGesamtAnbindeleitung,
-              TUebernahme::WennGeaendert);
-    bindeZahl(bekSonstiges.edt, &W::getSonstigerInhalt, &W::setSonstigerInhalt, TUebernahme::WennGeaendert);
+    namespace X = XmlSystemkreis;
+    for (const auto& [zeile, tag] : {std::pair{&waermeleistung, X::erzeugerleistung},
+                                     {&wasserinhalt, X::gesamtinhalt},
+                                     {&bekHkFBH, X::gesamtHkFBH},
+                                     {&bekAnbind, X::gesamtAnbindeleitung},
+                                     {&bekSonstiges, X::sonstigerInhalt}})
+        bindeZeile(*zeile, W::eingabewerte().feld(tag), TUebernahme::WennGeaendert);
     bindeWahl(rboVolBestBekannt, &W::getVolumenbestimmungBekannt, &W::setVolumenbestimmungBekannt, true);
     bindeWahl(rboVolBestNaeherung, &W::getVolumenbestimmungBekannt, &W::setVolumenbestimmungBekannt, false);
     bindeWahl(rboFBHKunstFBH, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_FBH);
@@ -176,18 +176,11 @@ void TfrmSystemkreisWasserinhalte::initTranslation() {
     changeGroupBoxText(pnlVolumenbestimmung, lblVolumenbestimmung,
                        getLocalizedTextRec(TEXT_VOLUMENBESTIMMUNG));
     changeGroupBoxText(pnlFBH, lblFBH, getLocalizedTextRec(TEXT_FBH));
-    waermeleistung.caption->setText(getLocalizedText(1021, QStringLiteral("Wärmeleistung")));
-    waermeleistung.einheit->setText(getLocalizedText(2304, QStringLiteral("kW")));
-    wasserinhalt.caption->setText(getLocalizedText(1034, QStringLiteral("Wasserinhalt des Systemkreises:")));
+    uebersetzeZeilen();
     rboVolBestBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
     rboVolBestNaeherung->setText(getLocalizedText(705, QStringLiteral("näherungsweise")));
-    bekHkFBH.caption->setText(getLocalizedText(495, QStringLiteral("Heizkreis Fußbodenheizung")));
-    bekAnbind.caption->setText(getLocalizedText(1498, QStringLiteral("Anbindeleitung")));
-    bekSonstiges.caption->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
     for (QPushButton* b : {btnHeizflaechen, btnAnbindeleitungen})
         b->setText(getLocalizedText(3347, QStringLiteral("Details")));
-    for (const TEingabeZeile* z : {&wasserinhalt, &bekHkFBH, &bekAnbind, &bekSonstiges})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
     rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff Warmwasser- Fußbodenheizung")));
     rboFBHKunstKlima->setText(getLocalizedText(598, QStringLiteral("Kunststoff Warmwasser- Klimaboden")));
     rboFBHKupferFBH->setText(getLocalizedText(599, QStringLiteral("Kupfer Warmwasser - Fußbodenheizung")));

@@ -12,8 +12,6 @@ namespace {
 const t_LocalizedString TEXT_FUNKTION{221, QStringLiteral("Requirements regarding functioning")};
 const t_LocalizedString TEXT_GROESSE{222, QStringLiteral("Anforderungen an die Größe")};
 const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und Volumen ausgleichen")};
-const t_LocalizedString TEXT_HOEHE{521, QStringLiteral("Höhe")};
-const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 
 } // namespace
 
@@ -45,6 +43,7 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
 
     lblFunktion = makeGroupBoxWithPanel(pnlFunktion, getLocalizedTextRec(TEXT_FUNKTION), FARBE_RAHMEN, true);
     lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -61,18 +60,14 @@ TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const 
 
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {
     using A = TWassererwaermerAnforderungen;
-    bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
-    bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
+    namespace X = XmlWassererwaermer;
+    bindeZeile(hoehe, A::eingabewerte().feld(X::hoehe), TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(durchmesser, A::eingabewerte().feld(X::durchmesser), TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext Volumen ausgleichen")}, {}});
-    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit},
-                 {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
-    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
-                 {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
 }
 
 void TfrmWassererwaermerAnforderungen::aktualisiere() {
@@ -88,10 +83,7 @@ void TfrmWassererwaermerAnforderungen::initTranslation() {
     changeGroupBoxText(pnlFunktion, lblFunktion, getLocalizedTextRec(TEXT_FUNKTION));
     changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
     chkDruckHalten->setText(getLocalizedTextRec(TEXT_DRUCK_HALTEN));
-    hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
-    durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
-    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_MM));
+    uebersetzeZeilen();
 }
 
 void TfrmWassererwaermerAnforderungen::showForm() {

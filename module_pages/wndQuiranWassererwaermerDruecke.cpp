@@ -8,10 +8,14 @@
 
 namespace {
 
-const t_LocalizedString TEXT_RUHEDRUCK{1613, QStringLiteral("Ruhedruck")};
-const t_LocalizedString TEXT_ANSPRECHDRUCK{1709, QStringLiteral("Ansprechdruck")};
 const t_LocalizedString TEXT_VORDRUCK{623, QStringLiteral("MAG - W Vordruck")};
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
+
+// The symbols of this page take no help of their own.
+TEingabeZeile ohneSymbol(TEingabeZeile z) {
+    z.symbol = nullptr;
+    return z;
+}
 
 } // namespace
 
@@ -37,6 +41,7 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
         pnlVordruck, {"pnlVordruckZeile", "lblVordruck", "lblbezMAG", "lblVordruckVal", "lblEinhVordruck"},
         QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -53,22 +58,14 @@ TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
 
 void TfrmWassererwaermerDruecke::bindeEingaben() {
     using D = TWassererwaermerDruecke;
-    bindeZahl(ruhedruck.edt, &D::getRuhedruck, &D::setRuhedruck, TUebernahme::WennGeaendert);
-    bindeZahl(ansprechdruck.edt, &D::getAnsprechdruck, &D::setAnsprechdruck, TUebernahme::WennGeaendert);
+    namespace X = XmlWassererwaermer;
+    bindeZeile(ohneSymbol(ruhedruck), D::eingabewerte().feld(X::ruhedruck), TUebernahme::WennGeaendert,
+               hilfe);
+    bindeZeile(ohneSymbol(ansprechdruck), D::eingabewerte().feld(X::ansprechdruck),
+               TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmWassererwaermerDruecke::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    hilfe->setze({ruhedruck.caption, ruhedruck.edt, ruhedruck.einheit},
-                 {TEXT_RUHEDRUCK,
-                  {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
-                                        "Speichersystem ein.")},
-                  {}});
-    hilfe->setze(
-        {ansprechdruck.caption, ansprechdruck.edt, ansprechdruck.einheit},
-        {TEXT_ANSPRECHDRUCK,
-         {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am Speichersystem an.")},
-         {}});
     hilfe->setze({vordruck.caption, vordruck.wert, vordruck.einheit},
                  {TEXT_VORDRUCK,
                   {1850, QStringLiteral("Der von diesem Programm errechnete Gasvordruck im "
@@ -89,14 +86,12 @@ void TfrmWassererwaermerDruecke::initTranslation() {
     const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    ruhedruck.caption->setText(getLocalizedTextRec(TEXT_RUHEDRUCK));
+    uebersetzeZeilen();
     ruhedruck.symbol->setText(getLocalizedText(790, QStringLiteral("pa")));
-    ansprechdruck.caption->setText(getLocalizedTextRec(TEXT_ANSPRECHDRUCK));
     ansprechdruck.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
     vordruck.caption->setText(getLocalizedTextRec(TEXT_VORDRUCK));
     vordruck.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
-    for (QLabel* l : {ruhedruck.einheit, ansprechdruck.einheit, vordruck.einheit})
-        l->setText(getLocalizedTextRec(EINHEIT_BAR));
+    vordruck.einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
 }
 
 void TfrmWassererwaermerDruecke::showForm() {

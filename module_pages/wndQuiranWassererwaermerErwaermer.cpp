@@ -7,9 +7,11 @@
 
 namespace {
 
-const t_LocalizedString TEXT_LEISTUNG{1306, QStringLiteral("Leistung")};
-const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
-const t_LocalizedString TEXT_VOLUMENSTROM{942, QStringLiteral("Spitzenvolumenstrom")};
+// The symbols of this page take no help of their own.
+TEingabeZeile ohneSymbol(TEingabeZeile z) {
+    z.symbol = nullptr;
+    return z;
+}
 
 } // namespace
 
@@ -33,7 +35,6 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int 
         QRect(0, 79, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
     bindeEingaben();
-    setzeHilfetexte();
     setzeStandardeigenschaften(this);
     initTranslation();
     // The content area takes a scroll bar's room after the page was first shown.
@@ -48,27 +49,11 @@ TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
 
 void TfrmWassererwaermerErwaermer::bindeEingaben() {
     using E = TWassererwaermerErwaermer;
-    bindeGanzzahl(leistung.edt, &E::getLeistung, &E::setLeistung, TUebernahme::WennGeaendert);
-    bindeZahl(inhalt.edt, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
-    bindeZahl(volumenstrom.edt, &E::getVolumenstrom, &E::setVolumenstrom, TUebernahme::WennGeaendert);
-}
-
-void TfrmWassererwaermerErwaermer::setzeHilfetexte() {
+    namespace X = XmlWassererwaermer;
     hilfe = new THilfetexte(this, true);
-    hilfe->setze({leistung.caption, leistung.edt, leistung.einheit},
-                 {TEXT_LEISTUNG,
-                  {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW ein. Mögliche "
-                                        "Werte zwischen 0  und 30.000 kW.")},
-                  {}});
-    hilfe->setze({inhalt.caption, inhalt.edt, inhalt.einheit},
-                 {TEXT_INHALT,
-                  {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
-                  {}});
-    hilfe->setze({volumenstrom.caption, volumenstrom.edt, volumenstrom.einheit},
-                 {TEXT_VOLUMENSTROM,
-                  {1856, QStringLiteral("Geben Sie den Spitzenvolumenstrom [m³/h] in der Kaltwasserzuleitung "
-                                        "zum Wassererwärmersystem an.")},
-                  {}});
+    for (const auto& [zeile, tag] :
+         {std::pair{&leistung, X::leistung}, {&inhalt, X::inhalt}, {&volumenstrom, X::volumenstrom}})
+        bindeZeile(ohneSymbol(*zeile), E::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmWassererwaermerErwaermer::aktualisiere() {
@@ -81,14 +66,9 @@ void TfrmWassererwaermerErwaermer::initTranslation() {
     const QString titel = getLocalizedText(1030, QStringLiteral("Wassererwärmer"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    leistung.caption->setText(getLocalizedTextRec(TEXT_LEISTUNG));
-    leistung.einheit->setText(getLocalizedText(2304, QStringLiteral("kW")));
+    uebersetzeZeilen();
     leistung.symbol->setText(getLocalizedText(806, QStringLiteral("Qsp")));
-    inhalt.caption->setText(getLocalizedTextRec(TEXT_INHALT));
-    inhalt.einheit->setText(getLocalizedText(2305, QStringLiteral("Liter")));
     inhalt.symbol->setText(getLocalizedText(875, QStringLiteral("Vsp")));
-    volumenstrom.caption->setText(getLocalizedTextRec(TEXT_VOLUMENSTROM));
-    volumenstrom.einheit->setText(getLocalizedText(2307, QStringLiteral("m³/h")));
     volumenstrom.symbol->setText(getLocalizedText(873, QStringLiteral("Vs")));
 }
 

@@ -26,5 +26,4 @@ public:
 
 private:
     void bindeEingaben();
-    void setzeHilfetexte();
 };

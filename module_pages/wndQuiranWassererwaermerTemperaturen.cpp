@@ -9,11 +9,15 @@
 
 namespace {
 
-const t_LocalizedString TEXT_MAX{632, QStringLiteral("max. Wassertemperatur im Speicher")};
-const t_LocalizedString TEXT_MIN{647, QStringLiteral("min. Wassertemperatur im Speicher")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 constexpr int ZEILE = 35;
+
+// The symbols of this page take no help of their own.
+TEingabeZeile ohneSymbol(TEingabeZeile z) {
+    z.symbol = nullptr;
+    return z;
+}
 
 } // namespace
 
@@ -43,6 +47,7 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
                                QRect(0, 8, PANEL_BREITE, 25));
 
+    hilfe = new THilfetexte(this, true);
     bindeEingaben();
     setzeHilfetexte();
     setzeStandardeigenschaften(this);
@@ -59,24 +64,14 @@ TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
 
 void TfrmWassererwaermerTemperaturen::bindeEingaben() {
     using T = TWassererwaermerTemperaturen;
-    bindeZahl(wasserMax.edt, &T::getWasserMaxTemperatur, &T::setWasserMaxTemperatur,
-              TUebernahme::WennGeaendert);
-    bindeZahl(wasserMin.edt, &T::getWasserMinTemperatur, &T::setWasserMinTemperatur,
-              TUebernahme::WennGeaendert);
+    namespace X = XmlWassererwaermer;
+    bindeZeile(ohneSymbol(wasserMax), T::eingabewerte().feld(X::wasserMaxTemperatur),
+               TUebernahme::WennGeaendert, hilfe);
+    bindeZeile(ohneSymbol(wasserMin), T::eingabewerte().feld(X::wasserMinTemperatur),
+               TUebernahme::WennGeaendert, hilfe);
 }
 
 void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
-    hilfe->setze({wasserMax.caption, wasserMax.edt, wasserMax.einheit},
-                 {TEXT_MAX,
-                  {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
-                                        "Speichersystem bei voller Aufladung herrscht.")},
-                  {}});
-    hilfe->setze({wasserMin.caption, wasserMin.edt, wasserMin.einheit},
-                 {TEXT_MIN,
-                  {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
-                                        "Speichersystem nach vollständiger Entladung herrscht.")},
-                  {}});
     hilfe->setze({ausdehnung.caption, ausdehnung.wert, ausdehnung.einheit},
                  {TEXT_AUSDEHNUNG,
                   {1847, QStringLiteral("Die von diesem Programm errechnete Ausdehnung in % des gesamten "
@@ -98,12 +93,9 @@ void TfrmWassererwaermerTemperaturen::initTranslation() {
     const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
-    wasserMax.caption->setText(getLocalizedTextRec(TEXT_MAX));
+    uebersetzeZeilen();
     wasserMax.symbol->setText(getLocalizedText(848, QStringLiteral("tww")));
-    wasserMin.caption->setText(getLocalizedTextRec(TEXT_MIN));
     wasserMin.symbol->setText(getLocalizedText(843, QStringLiteral("tkw")));
-    for (const TEingabeZeile* z : {&wasserMax, &wasserMin})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_GRAD));
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
     ausdehnung.einheit->setText(getLocalizedText(2846, QStringLiteral("%")));

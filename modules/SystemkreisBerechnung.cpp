@@ -86,6 +86,51 @@ t_enumAusdehnungFBHTypen fbhTypAus(int wert) {
 
 // ---- Temperatures -----------------------------------------------------------------------------------
 
+const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabewerte() {
+    using T = TSystemkreisTemperaturen;
+    using W = t_SystemkreisTemperaturWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::vorlauf,
+                t_Eingabewert(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD,
+                              {1831, QStringLiteral("Geben Sie die Vorlauftemperatur des Systemkreises ein "
+                                                    "(mögliche Werte 30 bis 70 °C)")},
+                              GRENZEN_VORLAUF)
+                    .beschriftet({1450, QStringLiteral("Vorlauftemperatur")})
+                    .angezeigt(0),
+                &T::setVorlauf),
+        E::zahl(&W::ruecklauf,
+                t_Eingabewert(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD,
+                              {1832, QStringLiteral("Geben Sie die Rücklauftemperatur des Systemkreises ein. "
+                                                    "(mögliche Werte 10 bis 65 °C)")},
+                              GRENZEN_RUECKLAUF)
+                    .beschriftet({1451, QStringLiteral("Rücklauftemperatur")})
+                    .angezeigt(0),
+                &T::setRuecklauf),
+        E::zahl(
+            &W::primaer,
+            t_Eingabewert(X::primaer, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD,
+                          {1780, QStringLiteral("Is important when choosing the necessary safety technique "
+                                                "for indirectly heated heat generators. Please enter the "
+                                                "max. temperature of the primary medium.")},
+                          GRENZEN_PRIMAER)
+                .angezeigt(0),
+            &T::setPrimaer),
+        E::zahl(&W::frostschutz,
+                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
+                              {1829, QStringLiteral("Mixing ratio in percent for systems filled with "
+                                                    "glycol/water mixtures. Admissible values between 0 and "
+                                                    "50 %.")},
+                              GRENZEN_FROSTSCHUTZ)
+                    .beschriftet({1334, QStringLiteral("Frostschutz")})
+                    .angezeigt(0),
+                &T::setFrostschutz),
+        E::abgeleitet(X::stb, [](const T& t) { return t.getSTB(); }),
+        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.getAusdehnung(); }),
+    };
+    return tabelle;
+}
+
 TSystemkreisTemperaturen::TSystemkreisTemperaturen(TQuiranTools* toolsObject, double vorlauf,
                                                    double ruecklauf, double primaer, double frostschutz,
                                                    bool ersterAufruf) {
@@ -106,22 +151,18 @@ TSystemkreisTemperaturen::TSystemkreisTemperaturen(TQuiranTools* toolsObject, do
 std::unique_ptr<TSystemkreisTemperaturen> TSystemkreisTemperaturen::loadXML(TQuiranTools* toolsObject,
                                                                             const QString& xmlContent,
                                                                             bool starteAnwendung) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::temperaturen);
-    return std::make_unique<TSystemkreisTemperaturen>(toolsObject, c.zahl(X::vorlauf), c.zahl(X::ruecklauf),
-                                                      c.zahl(X::primaer), c.zahl(X::frostschutz),
-                                                      starteAnwendung);
+    const t_SystemkreisTemperaturWerte w = eingabewerte().lade(
+        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::temperaturen));
+    return std::make_unique<TSystemkreisTemperaturen>(toolsObject, w.vorlauf, w.ruecklauf, w.primaer,
+                                                      w.frostschutz, starteAnwendung);
 }
 
 QString TSystemkreisTemperaturen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::vorlauf, vorlauf, 9);
-    TVizuruz::addXML(xml, X::ruecklauf, ruecklauf, 9);
-    TVizuruz::addXML(xml, X::primaer, primaer, 9);
-    TVizuruz::addXML(xml, X::frostschutz, frostschutz, 9);
-    TVizuruz::addXML(xml, X::stb, getSTB(), 9);
-    TVizuruz::addXML(xml, X::ausdehnung, getAusdehnung(), 9);
-    return TVizuruz::xmlTag(X::temperaturen, xml, false);
+    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
+}
+
+void TSystemkreisTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSystemkreisTemperaturen::getSTB() const {
@@ -135,8 +176,7 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_VORLAUF, value, 0, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::vorlauf), value);
     if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
         vorlauf = value;
         setRuecklauf(ruecklauf);
@@ -146,8 +186,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_RUECKLAUF, value, 0, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
     if (istGroesserGleich(value, vorlauf))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     if (!istGleich(value, ruecklauf, QUIRAN_EPS))
@@ -156,8 +195,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_PRIMAER, value, 0, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::primaer), value);
     if (istKleiner(value, vorlauf))
         value = vorlauf + PRIMAER_ABSTAND;
     if (!istGleich(value, primaer, QUIRAN_EPS))
@@ -166,8 +204,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_FROSTSCHUTZ, value, 0, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
     if (istGroesser(value, GRENZEN_FROSTSCHUTZ.Min) && istKleiner(value, MINDESTKONZENTRATION)) {
         value = MINDESTKONZENTRATION;
         D = setzeDialog(
@@ -199,9 +236,52 @@ void TSystemkreisTemperaturen::drawImage(QPainter& canvas, int fontSize, const Q
 
 // ---- Water contents ---------------------------------------------------------------------------------
 
+const TSystemkreisWasserinhalte::Eingabewerte& TSystemkreisWasserinhalte::eingabewerte() {
+    using I = TSystemkreisWasserinhalte;
+    using W = t_SystemkreisWasserinhalteWerte;
+    using E = Eingabewerte;
+    const auto liter = [](QLatin1String tag, t_LocalizedString name, t_Wertgrenzen grenzen) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
+    };
+    static const E tabelle{
+        {
+            E::ganzzahl(&W::erzeugerleistung,
+                        t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")},
+                                      EINHEIT_KW, {}, GRENZEN_ERZEUGERLEISTUNG)
+                            .angezeigt(0),
+                        [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
+            E::zahl(&W::gesamtinhalt,
+                    liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
+                          GRENZEN_GESAMTINHALT),
+                    &I::setGesamtinhalt),
+            E::schalter(&W::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
+                        [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
+            // Any other stored number would estimate by one type and show another.
+            E::auswahl(&W::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
+                       [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
+            E::zahl(&W::gesamtHeizkreisFBH,
+                    liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
+                          GRENZEN_HEIZKREIS_FBH),
+                    &I::setGesamtHeizkreisFBH),
+            E::zahl(&W::gesamtAnbindeleitung,
+                    liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")},
+                          GRENZEN_ANBINDELEITUNG)
+                        .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
+                    &I::setGesamtAnbindeleitung),
+            E::zahl(&W::sonstigerInhalt,
+                    liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")},
+                          GRENZEN_SONSTIGER_INHALT)
+                        .beschriftet({937, QStringLiteral("Sonstiges")}),
+                    &I::setSonstigerInhalt),
+        },
+        // The underfloor circuits and the connecting pipes are lists of their own.
+        {XmlHeizflaechen::heizkreise, X::anbindeleitungen, X::anbindGesamtInhalt}};
+    return tabelle;
+}
+
 TSystemkreisWasserinhalte::TSystemkreisWasserinhalte(TQuiranTools* toolsObject,
                                                      const t_SystemkreisWasserinhalteWerte& werte)
-    : werte(werte) {
+    : t_SystemkreisWasserinhalteWerte(werte) {
     addObj(toolsObject);
 }
 
@@ -211,15 +291,7 @@ std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQ
     Q_UNUSED(starteAnwendung);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::wasserinhalte);
-    t_SystemkreisWasserinhalteWerte w;
-    w.erzeugerleistung = c.ganzzahl(X::erzeugerleistung);
-    w.gesamtinhalt = c.zahl(X::gesamtinhalt);
-    w.volumenbestimmungBekannt = c.wahr(X::volumenbestimmungBekannt);
-    // Any other stored number would estimate by one type and show another.
-    w.fbhTyp = fbhTypAus(c.ganzzahl(X::fbhTypGewaehlt));
-    w.gesamtHeizkreisFBH = c.zahl(X::gesamtHkFBH);
-    w.gesamtAnbindeleitung = c.zahl(X::gesamtAnbindeleitung);
-    w.sonstigerInhalt = c.zahl(X::sonstigerInhalt);
+    t_SystemkreisWasserinhalteWerte w = eingabewerte().lade(c);
     w.arrHeizflaechenFBH = TAusdehnungSystemElement::loadArrHeizflaechenFBH(c);
     // An unreadable list loads as empty pipes; the load tells the user before the loss can be saved.
     const t_LocalizedString anbindeleitungen{217, QStringLiteral("Anbindeleitungen")};
@@ -241,17 +313,10 @@ std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQ
 }
 
 QString TSystemkreisWasserinhalte::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::erzeugerleistung, werte.erzeugerleistung);
-    TVizuruz::addXML(xml, X::gesamtinhalt, werte.gesamtinhalt, 9);
-    TVizuruz::addXML(xml, X::volumenbestimmungBekannt, werte.volumenbestimmungBekannt);
-    TVizuruz::addXML(xml, X::fbhTypGewaehlt, int(werte.fbhTyp));
-    TVizuruz::addXML(xml, X::gesamtHkFBH, werte.gesamtHeizkreisFBH, 9);
-    TVizuruz::addXML(xml, X::gesamtAnbindeleitung, werte.gesamtAnbindeleitung, 9);
-    TVizuruz::addXML(xml, X::sonstigerInhalt, werte.sonstigerInhalt, 9);
-    xml += TAusdehnungSystemElement::createArrHeizflaechenFBHXML(werte.arrHeizflaechenFBH);
+    QString xml = eingabewerte().schreibe(*this);
+    xml += TAusdehnungSystemElement::createArrHeizflaechenFBHXML(arrHeizflaechenFBH);
     QString leitungen;
-    for (const t_systemkreisAnbindeleitungen& l : werte.arrAnbindeleitungen) {
+    for (const t_systemkreisAnbindeleitungen& l : arrAnbindeleitungen) {
         QString zeile;
         TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
         TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
@@ -259,9 +324,12 @@ QString TSystemkreisWasserinhalte::createXML() const {
         leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
     }
     xml += TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
-    TVizuruz::addXML(xml, X::anbindGesamtInhalt,
-                     berechneInhaltDurchAnbindeleitungen(werte.arrAnbindeleitungen), 9);
+    TVizuruz::addXML(xml, X::anbindGesamtInhalt, berechneInhaltDurchAnbindeleitungen(arrAnbindeleitungen), 9);
     return TVizuruz::xmlTag(X::wasserinhalte, xml, false);
+}
+
+void TSystemkreisWasserinhalte::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSystemkreisWasserinhalte::schaetzeInhalt(int erzeugerleistung, t_enumAusdehnungFBHTypen fbhTyp,
@@ -272,97 +340,82 @@ double TSystemkreisWasserinhalte::schaetzeInhalt(int erzeugerleistung, t_enumAus
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBHTypen value) {
-    werte.fbhTyp = fbhTypAus(value);
-    if (werte.volumenbestimmungBekannt)
+    fbhTyp = fbhTypAus(value);
+    if (volumenbestimmungBekannt)
         return keinDialog;
     // The estimate reads the temperatures of the project's circuit; without it there is nothing to
     // estimate from, and the content stays.
     const TSystemkreisBerechnung* kreis = tools ? tools->getSystemkreis() : nullptr;
     const TSystemkreisTemperaturen* T = kreis ? kreis->getTemperaturen() : nullptr;
     if (T)
-        setGesamtinhalt(
-            schaetzeInhalt(werte.erzeugerleistung, werte.fbhTyp, T->getVorlauf(), T->getRuecklauf()));
+        setGesamtinhalt(schaetzeInhalt(erzeugerleistung, fbhTyp, T->getVorlauf(), T->getRuecklauf()));
     return keinDialog;
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ERZEUGERLEISTUNG, v, 0, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::erzeugerleistung), v);
     const int gerundet = rundeZuInteger(v);
-    if (gerundet != werte.erzeugerleistung) {
-        werte.erzeugerleistung = gerundet;
-        if (!werte.volumenbestimmungBekannt)
-            setFBHTyp(werte.fbhTyp);
+    if (gerundet != erzeugerleistung) {
+        erzeugerleistung = gerundet;
+        if (!volumenbestimmungBekannt)
+            setFBHTyp(fbhTyp);
     }
     return D;
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtinhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_GESAMTINHALT, value, 0,
-                     {1034, QStringLiteral("Water content of the system circuit")}, EINHEIT_LITER);
-    if (!istGleich(value, werte.gesamtinhalt, QUIRAN_EPS))
-        werte.gesamtinhalt = value;
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::gesamtinhalt), value);
+    if (!istGleich(value, gesamtinhalt, QUIRAN_EPS))
+        gesamtinhalt = value;
     return D;
 }
 
 void TSystemkreisWasserinhalte::summiereTeile() {
-    setGesamtinhalt(werte.gesamtHeizkreisFBH + werte.gesamtAnbindeleitung + werte.sonstigerInhalt);
+    setGesamtinhalt(gesamtHeizkreisFBH + gesamtAnbindeleitung + sonstigerInhalt);
+}
+
+t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
+                                                             QLatin1String tag, double value) {
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
+    if (!istGleich(value, this->*teil, QUIRAN_EPS)) {
+        this->*teil = value;
+        if (volumenbestimmungBekannt)
+            summiereTeile();
+    }
+    return D;
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtHeizkreisFBH(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_HEIZKREIS_FBH, value, 0,
-                     {495, QStringLiteral("Heating circuit for underfloor heating")}, EINHEIT_LITER);
-    if (!istGleich(value, werte.gesamtHeizkreisFBH, QUIRAN_EPS)) {
-        werte.gesamtHeizkreisFBH = value;
-        if (werte.volumenbestimmungBekannt)
-            summiereTeile();
-    }
-    return D;
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::gesamtHeizkreisFBH, X::gesamtHkFBH, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtAnbindeleitung(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_ANBINDELEITUNG, value, 0,
-                                                   {216, QStringLiteral("Connector pipe")}, EINHEIT_LITER);
-    if (!istGleich(value, werte.gesamtAnbindeleitung, QUIRAN_EPS)) {
-        werte.gesamtAnbindeleitung = value;
-        if (werte.volumenbestimmungBekannt)
-            summiereTeile();
-    }
-    return D;
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::gesamtAnbindeleitung, X::gesamtAnbindeleitung, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setSonstigerInhalt(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_SONSTIGER_INHALT, value, 0,
-                                                   {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
-    if (!istGleich(value, werte.sonstigerInhalt, QUIRAN_EPS)) {
-        werte.sonstigerInhalt = value;
-        if (werte.volumenbestimmungBekannt)
-            summiereTeile();
-    }
-    return D;
+    return setzeTeil(&t_SystemkreisWasserinhalteWerte::sonstigerInhalt, X::sonstigerInhalt, value);
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setVolumenbestimmungBekannt(bool value) {
-    if (value == werte.volumenbestimmungBekannt)
+    if (value == volumenbestimmungBekannt)
         return keinDialog;
-    werte.volumenbestimmungBekannt = value;
+    volumenbestimmungBekannt = value;
     if (value)
         summiereTeile();
     else
-        setFBHTyp(werte.fbhTyp);
+        setFBHTyp(fbhTyp);
     return keinDialog;
 }
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setHeizflaecheFBH(int id, double durchmesser,
                                                                      double abstand, double flaeche) {
-    if (id < 0 || id >= int(werte.arrHeizflaechenFBH.size()))
+    if (id < 0 || id >= int(arrHeizflaechenFBH.size()))
         return keinDialog;
     t_AusdehnungHeizflaechenFBH h{durchmesser, abstand, flaeche};
     TAusdehnungSystemElement::setHeizkreisFBH(h);
-    werte.arrHeizflaechenFBH.at(size_t(id)) = h;
+    arrHeizflaechenFBH.at(size_t(id)) = h;
     return keinDialog;
 }
 
@@ -407,29 +460,8 @@ TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool s
 
 void TSystemkreisBerechnung::pruefeGeladeneWerte() {
     const auto bereich = [](QLatin1String tag) { return bereichDesElements(SYSTEMKREIS, QString(tag)); };
-    TSystemkreisTemperaturen* t = inputTemperaturen.get();
-    bringeInGrenzen(
-        bereich(X::temperaturen),
-        {{X::vorlauf, [t] { return t->getVorlauf(); }, GRENZEN_VORLAUF, [t](double v) { t->setVorlauf(v); }},
-         {X::ruecklauf, [t] { return t->getRuecklauf(); }, GRENZEN_RUECKLAUF,
-          [t](double v) { t->setRuecklauf(v); }},
-         {X::primaer, [t] { return t->getPrimaer(); }, GRENZEN_PRIMAER, [t](double v) { t->setPrimaer(v); }},
-         {X::frostschutz, [t] { return t->getFrostschutz(); }, GRENZEN_FROSTSCHUTZ,
-          [t](double v) { t->setFrostschutz(v); }}});
-    TSystemkreisWasserinhalte* w = inputWasserinhalte.get();
-    bringeInGrenzen(
-        bereich(X::wasserinhalte),
-        {{X::erzeugerleistung, [w] { return double(w->getErzeugerleistung()); }, GRENZEN_ERZEUGERLEISTUNG,
-          [w](double v) { w->setErzeugerleistung(doubleToIntSafe(v)); }},
-         {X::gesamtinhalt, [w] { return w->getGesamtinhalt(); }, GRENZEN_GESAMTINHALT,
-          [w](double v) { w->setGesamtinhalt(v); }},
-         {X::gesamtHkFBH, [w] { return w->getGesamtHeizkreisFBH(); }, GRENZEN_HEIZKREIS_FBH,
-          [w](double v) { w->setGesamtHeizkreisFBH(v); }},
-         {X::gesamtAnbindeleitung, [w] { return w->getGesamtAnbindeleitung(); },
-          TSystemkreisWasserinhalte::GRENZEN_ANBINDELEITUNG,
-          [w](double v) { w->setGesamtAnbindeleitung(v); }},
-         {X::sonstigerInhalt, [w] { return w->getSonstigerInhalt(); }, GRENZEN_SONSTIGER_INHALT,
-          [w](double v) { w->setSonstigerInhalt(v); }}});
+    inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
+    inputWasserinhalte->pruefeGeladeneWerte(bereich(X::wasserinhalte));
     inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
 }
 

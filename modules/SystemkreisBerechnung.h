@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
@@ -47,10 +48,20 @@ struct t_Ausgabe_Systemkreis {
     bool operator==(const t_Ausgabe_Systemkreis&) const = default;
 };
 
+struct t_SystemkreisTemperaturWerte {
+    double vorlauf = 0.0;
+    double ruecklauf = 0.0;
+    double primaer = 0.0;
+    double frostschutz = 0.0;
+};
+
 // The temperatures of a circuit behind a heat exchanger: its flow and return, the hottest primary medium
 // and the glycol share. The setters keep return < flow <= primary and a glycol share of 0 or at least 25 %.
-class TSystemkreisTemperaturen : public TQuiranBLL {
+class TSystemkreisTemperaturen : public TQuiranBLL, private t_SystemkreisTemperaturWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSystemkreisTemperaturen, t_SystemkreisTemperaturWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // ersterAufruf (the new-project template): the values pass through the setters; otherwise they are
     // taken as stored.
     TSystemkreisTemperaturen(TQuiranTools* toolsObject, double vorlauf, double ruecklauf, double primaer,
@@ -81,11 +92,11 @@ public:
     // The level bars tr, tv, STW and tpr on the temperature picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    double vorlauf = 0.0;
-    double ruecklauf = 0.0;
-    double primaer = 0.0;
-    double frostschutz = 0.0;
+    friend Eingabewerte;
 };
 
 // One connecting pipe: inner diameter (mm) and length (m).
@@ -113,8 +124,10 @@ struct t_SystemkreisWasserinhalteWerte {
 // The circuit's water content: estimated from its heat output and the kind of underfloor heating, or known
 // in detail as the sum of the underfloor circuits, the connecting pipes and other content. The content
 // follows its sources only when one of this object's setters runs; one typed directly stays until then.
-class TSystemkreisWasserinhalte : public TQuiranBLL {
+class TSystemkreisWasserinhalte : public TQuiranBLL, private t_SystemkreisWasserinhalteWerte {
 public:
+    using Eingabewerte = TEingabewerte<TSystemkreisWasserinhalte, t_SystemkreisWasserinhalteWerte>;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
 
     // Every value is stored as given; none is validated, also not from the template.
@@ -124,16 +137,16 @@ public:
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung);
     QString createXML() const;
 
-    int getErzeugerleistung() const { return werte.erzeugerleistung; }
-    double getGesamtinhalt() const { return werte.gesamtinhalt; }
-    bool getVolumenbestimmungBekannt() const { return werte.volumenbestimmungBekannt; }
-    t_enumAusdehnungFBHTypen getFBHTyp() const { return werte.fbhTyp; }
-    double getGesamtHeizkreisFBH() const { return werte.gesamtHeizkreisFBH; }
-    double getGesamtAnbindeleitung() const { return werte.gesamtAnbindeleitung; }
-    double getSonstigerInhalt() const { return werte.sonstigerInhalt; }
-    t_arrAusdehnungHeizflaechenFBH getArrHeizflaechenFBH() const { return werte.arrHeizflaechenFBH; }
-    t_arrSystemkreisAnbindeleitungen getArrAnbindeleitungen() const { return werte.arrAnbindeleitungen; }
-    const t_SystemkreisWasserinhalteWerte& getWerte() const { return werte; }
+    int getErzeugerleistung() const { return erzeugerleistung; }
+    double getGesamtinhalt() const { return gesamtinhalt; }
+    bool getVolumenbestimmungBekannt() const { return volumenbestimmungBekannt; }
+    t_enumAusdehnungFBHTypen getFBHTyp() const { return fbhTyp; }
+    double getGesamtHeizkreisFBH() const { return gesamtHeizkreisFBH; }
+    double getGesamtAnbindeleitung() const { return gesamtAnbindeleitung; }
+    double getSonstigerInhalt() const { return sonstigerInhalt; }
+    t_arrAusdehnungHeizflaechenFBH getArrHeizflaechenFBH() const { return arrHeizflaechenFBH; }
+    t_arrSystemkreisAnbindeleitungen getArrAnbindeleitungen() const { return arrAnbindeleitungen; }
+    const t_SystemkreisWasserinhalteWerte& getWerte() const { return *this; }
 
     // Estimated content: the new output (rounded to whole kW) estimates it again.
     t_DialogueForPermission setErzeugerleistung(int value);
@@ -147,11 +160,9 @@ public:
     // Stores the type; an estimated content is estimated again, also for an unchanged type.
     t_DialogueForPermission setFBHTyp(t_enumAusdehnungFBHTypen value);
     // The rows are stored as they are; the content of their part is set on its own.
-    void setArrHeizflaechenFBH(const t_arrAusdehnungHeizflaechenFBH& value) {
-        werte.arrHeizflaechenFBH = value;
-    }
+    void setArrHeizflaechenFBH(const t_arrAusdehnungHeizflaechenFBH& value) { arrHeizflaechenFBH = value; }
     void setArrAnbindeleitungen(const t_arrSystemkreisAnbindeleitungen& value) {
-        werte.arrAnbindeleitungen = value;
+        arrAnbindeleitungen = value;
     }
     // Row id 0 .. 3, bounded like the heating plant's rows; other ids are ignored.
     t_DialogueForPermission setHeizflaecheFBH(int id, double durchmesser, double abstand, double flaeche);
@@ -168,11 +179,16 @@ public:
     static double schaetzeInhalt(int erzeugerleistung, t_enumAusdehnungFBHTypen fbhTyp, double vorlauf,
                                  double ruecklauf);
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
+    friend Eingabewerte;
     // The content set to the sum of the three parts.
     void summiereTeile();
-
-    t_SystemkreisWasserinhalteWerte werte;
+    // One of the three parts, declared as tag; a known content follows it.
+    t_DialogueForPermission setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil, QLatin1String tag,
+                                      double value);
 };
 
 // The calculation manager of the separate system circuit: the expansion vessel of a closed circuit behind

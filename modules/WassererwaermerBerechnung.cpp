@@ -48,10 +48,56 @@ constexpr int POSITION_SICHERHEITSVENTIL = 80;
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
+const t_LocalizedString EINHEIT_LITER{2305, QStringLiteral("Liter")};
+
+// The reader of the element tag inside the part's content.
+TQuiranXmlLeser leser(TQuiranTools* tools, const QString& xmlContent, QLatin1String tag) {
+    return TQuiranXmlLeser::teilbereich(tools, WASSERERWAERMER, xmlContent, tag);
+}
+
+// The temperatures are typed with a decimal, but their limits are told in whole degrees.
+t_Eingabewert ganzeGrade(t_Eingabewert wert) {
+    wert.anzeige = 0;
+    return wert;
+}
 
 } // namespace
 
 // ---- Heater ------------------------------------------------------------------------------------------
+
+const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingabewerte() {
+    using T = TWassererwaermerErwaermer;
+    using W = t_WassererwaermerErwaermerWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::ganzzahl(
+            &W::leistung,
+            t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")},
+                          {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW "
+                                                "ein. Mögliche Werte zwischen 0  und 30.000 kW.")},
+                          GRENZEN_LEISTUNG)
+                .beschriftet({1306, QStringLiteral("Leistung")})
+                .angezeigt(0),
+            [](T& t, double v) { return t.setLeistung(doubleToIntSafe(v)); }),
+        E::zahl(&W::inhalt,
+                t_Eingabewert(
+                    X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER,
+                    {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
+                    GRENZEN_INHALT)
+                    .beschriftet({1449, QStringLiteral("Inhalt")})
+                    .angezeigt(0),
+                &T::setInhalt),
+        E::zahl(&W::volumenstrom,
+                t_Eingabewert(X::volumenstrom, {1421, QStringLiteral("Spitzenvolumenstrom")},
+                              {2307, QStringLiteral("m³/h")},
+                              {1856, QStringLiteral("Geben Sie den Spitzenvolumenstrom [m³/h] in der "
+                                                    "Kaltwasserzuleitung zum Wassererwärmersystem an.")},
+                              GRENZEN_VOLUMENSTROM)
+                    .beschriftet({942, QStringLiteral("Spitzenvolumenstrom")}),
+                &T::setVolumenstrom),
+    };
+    return tabelle;
+}
 
 TWassererwaermerErwaermer::TWassererwaermerErwaermer(TQuiranTools* toolsObject, int leistung, double inhalt,
                                                      double volumenstrom, bool starteAnwendung) {
@@ -71,44 +117,65 @@ std::unique_ptr<TWassererwaermerErwaermer>
 TWassererwaermerErwaermer::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                    t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::erwaermer);
-    return std::make_unique<TWassererwaermerErwaermer>(
-        toolsObject, c.ganzzahl(X::leistung), c.zahl(X::inhalt), c.zahl(X::volumenstrom), starteAnwendung);
+    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::erwaermer));
+    return std::make_unique<TWassererwaermerErwaermer>(toolsObject, w.leistung, w.inhalt, w.volumenstrom,
+                                                       starteAnwendung);
 }
 
 QString TWassererwaermerErwaermer::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::leistung, leistung);
-    TVizuruz::addXML(xml, X::inhalt, inhalt, 9);
-    TVizuruz::addXML(xml, X::volumenstrom, volumenstrom, 9);
-    return TVizuruz::xmlTag(X::erwaermer, xml, false);
+    return TVizuruz::xmlTag(X::erwaermer, eingabewerte().schreibe(*this), false);
+}
+
+void TWassererwaermerErwaermer::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TWassererwaermerErwaermer::setLeistung(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_LEISTUNG, v, 0, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::leistung), v);
     leistung = rundeZuInteger(v);
     return D;
 }
 
 t_DialogueForPermission TWassererwaermerErwaermer::setInhalt(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Inhalt")},
-                                                   {2305, QStringLiteral("Liter")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::inhalt), value);
     inhalt = value;
     return D;
 }
 
 t_DialogueForPermission TWassererwaermerErwaermer::setVolumenstrom(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_VOLUMENSTROM, value, 1, {1421, QStringLiteral("Spitzenvolumenstrom")},
-                     {2307, QStringLiteral("m³/h")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::volumenstrom), value);
     volumenstrom = value;
     return D;
 }
 
 // ---- Temperatures ------------------------------------------------------------------------------------
+
+const TWassererwaermerTemperaturen::Eingabewerte& TWassererwaermerTemperaturen::eingabewerte() {
+    using T = TWassererwaermerTemperaturen;
+    using W = t_WassererwaermerTemperaturWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::wasserMaxTemperatur,
+                {X::wasserMaxTemperatur,
+                 {632, QStringLiteral("Max. Wassertemperatur im Speicher")},
+                 EINHEIT_GRAD,
+                 {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
+                                       "Speichersystem bei voller Aufladung herrscht.")},
+                 GRENZEN_MAX_TEMPERATUR},
+                &T::setWasserMaxTemperatur),
+        E::zahl(&W::wasserMinTemperatur,
+                {X::wasserMinTemperatur,
+                 {647, QStringLiteral("Min. Wassertemperatur im Speicher")},
+                 EINHEIT_GRAD,
+                 {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
+                                       "Speichersystem nach vollständiger Entladung herrscht.")},
+                 GRENZEN_MIN_TEMPERATUR},
+                &T::setWasserMinTemperatur),
+        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
+    };
+    return tabelle;
+}
 
 TWassererwaermerTemperaturen::TWassererwaermerTemperaturen(TQuiranTools* toolsObject,
                                                            double wasserMaxTemperatur,
@@ -128,18 +195,17 @@ std::unique_ptr<TWassererwaermerTemperaturen>
 TWassererwaermerTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::temperaturen);
-    return std::make_unique<TWassererwaermerTemperaturen>(toolsObject, c.zahl(X::wasserMaxTemperatur),
-                                                          c.zahl(X::wasserMinTemperatur), starteAnwendung);
+    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::temperaturen));
+    return std::make_unique<TWassererwaermerTemperaturen>(toolsObject, w.wasserMaxTemperatur,
+                                                          w.wasserMinTemperatur, starteAnwendung);
 }
 
 QString TWassererwaermerTemperaturen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::wasserMaxTemperatur, wasserMaxTemperatur, 9);
-    TVizuruz::addXML(xml, X::wasserMinTemperatur, wasserMinTemperatur, 9);
-    TVizuruz::addXML(xml, X::ausdehnung, ausdehnung(), 9);
-    return TVizuruz::xmlTag(X::temperaturen, xml, false);
+    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
+}
+
+void TWassererwaermerTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TWassererwaermerTemperaturen::ausdehnung() const {
@@ -148,8 +214,7 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
     const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_MAX_TEMPERATUR, value, 0,
-                     {632, QStringLiteral("Max. Wassertemperatur im Speicher")}, EINHEIT_GRAD);
+        pruefeGrenzen(tools, ganzeGrade(eingabewerte().wert(X::wasserMaxTemperatur)), value);
     if (wasserMinTemperatur > value - TEMPERATURABSTAND)
         setWasserMinTemperatur(value - TEMPERATURABSTAND);
     wasserMaxTemperatur = value;
@@ -158,8 +223,7 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(dou
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
     t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_MIN_TEMPERATUR, value, 0,
-                     {647, QStringLiteral("Min. Wassertemperatur im Speicher")}, EINHEIT_GRAD);
+        pruefeGrenzen(tools, ganzeGrade(eingabewerte().wert(X::wasserMinTemperatur)), value);
     if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
         value = wasserMaxTemperatur - TEMPERATURABSTAND;
         D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
@@ -185,11 +249,42 @@ void TWassererwaermerTemperaturen::drawImage(QPainter& canvas, int fontSize, con
 
 // ---- Pressures ---------------------------------------------------------------------------------------
 
+const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewerte() {
+    using T = TWassererwaermerDruecke;
+    using W = t_WassererwaermerDruckWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::zahl(&W::ruhedruck,
+                {X::ruhedruck,
+                 {1613, QStringLiteral("Ruhedruck")},
+                 EINHEIT_BAR,
+                 {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
+                                       "Speichersystem ein.")},
+                 GRENZEN_RUHEDRUCK},
+                &T::setRuhedruck),
+        E::zahl(&W::ansprechdruck,
+                t_Eingabewert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR,
+                              {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
+                                                    "Speichersystem an.")},
+                              GRENZEN_ANSPRECHDRUCK)
+                    .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
+                &T::setAnsprechdruck),
+        E::abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
+    };
+    return tabelle;
+}
+
 TWassererwaermerDruecke::TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck,
                                                  double ansprechdruck) {
     addObj(toolsObject);
     setRuhedruck(ruhedruck);
     setAnsprechdruck(ansprechdruck);
+}
+
+TWassererwaermerDruecke::TWassererwaermerDruecke(TQuiranTools* toolsObject,
+                                                 const t_WassererwaermerDruckWerte& werte)
+    : t_WassererwaermerDruckWerte(werte) {
+    addObj(toolsObject);
 }
 
 std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuiranTools* toolsObject,
@@ -198,18 +293,21 @@ std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuira
                                                                           t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(starteAnwendung);
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::druecke);
-    return std::make_unique<TWassererwaermerDruecke>(toolsObject, c.zahl(X::ruhedruck),
-                                                     c.zahl(X::ansprechdruck));
+    // Stored as read, so that a pressure beyond its limits is told before the setters bring it within.
+    std::unique_ptr<TWassererwaermerDruecke> d(new TWassererwaermerDruecke(
+        toolsObject, eingabewerte().lade(leser(toolsObject, xmlContent, X::druecke))));
+    d->pruefeGeladeneWerte(bereichDesElements(WASSERERWAERMER, QString(X::druecke)));
+    return d;
 }
 
 QString TWassererwaermerDruecke::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::ruhedruck, ruhedruck, 9);
-    TVizuruz::addXML(xml, X::ansprechdruck, ansprechdruck, 9);
-    TVizuruz::addXML(xml, X::vordruck, vordruck(), 9);
-    return TVizuruz::xmlTag(X::druecke, xml, false);
+    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
+}
+
+void TWassererwaermerDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
+    // A valve off its standard step is put on it.
+    setAnsprechdruck(ansprechdruck);
 }
 
 double TWassererwaermerDruecke::vordruck() const {
@@ -217,8 +315,7 @@ double TWassererwaermerDruecke::vordruck() const {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_RUHEDRUCK, value, 1, {1613, QStringLiteral("Ruhedruck")}, EINHEIT_BAR);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruhedruck), value);
     if (!istGleich(value, ruhedruck, QUIRAN_EPS)) {
         ruhedruck = value;
         setAnsprechdruck(ansprechdruck);
@@ -227,8 +324,7 @@ t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ANSPRECHDRUCK, value, 1, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprechdruck), value);
     const double mindestens = ANSPRECHFAKTOR * ruhedruck;
     double stufe = 10.0;
     if (istKleinerGleich(mindestens, 6.0) && istKleinerGleich(value, 6.0))
@@ -258,6 +354,27 @@ void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QS
 
 // ---- Size limits -------------------------------------------------------------------------------------
 
+const TWassererwaermerAnforderungen::Eingabewerte& TWassererwaermerAnforderungen::eingabewerte() {
+    using A = TWassererwaermerAnforderungen;
+    using W = t_WassererwaermerAnforderungsWerte;
+    using E = Eingabewerte;
+    const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
+        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), GRENZEN_ABMESSUNG)
+            .angezeigt(0);
+    };
+    static const E tabelle{
+        E::ganzzahl(
+            &W::hoehe,
+            abmessung(X::hoehe, {521, QStringLiteral("Höhe")}, {1852, QStringLiteral("Hilfetext Höhe")}),
+            [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        E::ganzzahl(&W::durchmesser,
+                    abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")},
+                              {1852, QStringLiteral("Hilfetext Durchmesser")}),
+                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+    };
+    return tabelle;
+}
+
 TWassererwaermerAnforderungen::TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe,
                                                              int durchmesser, bool starteAnwendung) {
     addObj(toolsObject);
@@ -274,31 +391,29 @@ std::unique_ptr<TWassererwaermerAnforderungen>
 TWassererwaermerAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                        bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, WASSERERWAERMER, xmlContent, X::anforderungen);
-    return std::make_unique<TWassererwaermerAnforderungen>(toolsObject, c.ganzzahl(X::hoehe),
-                                                           c.ganzzahl(X::durchmesser), starteAnwendung);
+    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::anforderungen));
+    return std::make_unique<TWassererwaermerAnforderungen>(toolsObject, w.hoehe, w.durchmesser,
+                                                           starteAnwendung);
 }
 
 QString TWassererwaermerAnforderungen::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::hoehe, hoehe);
-    TVizuruz::addXML(xml, X::durchmesser, durchmesser);
-    return TVizuruz::xmlTag(X::anforderungen, xml, false);
+    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
+}
+
+void TWassererwaermerAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TWassererwaermerAnforderungen::setHoehe(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {521, QStringLiteral("Höhe")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
     hoehe = rundeZuInteger(v);
     return D;
 }
 
 t_DialogueForPermission TWassererwaermerAnforderungen::setDurchmesser(int value) {
     double v = value;
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ABMESSUNG, v, 0, {391, QStringLiteral("Durchmesser")}, EINHEIT_MM);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
     durchmesser = rundeZuInteger(v);
     return D;
 }
@@ -322,32 +437,10 @@ TWassererwaermerBerechnung::TWassererwaermerBerechnung(TQuiranTools* toolsObject
 
 void TWassererwaermerBerechnung::pruefeGeladeneWerte() {
     const auto bereich = [](QLatin1String tag) { return bereichDesElements(WASSERERWAERMER, QString(tag)); };
-    TWassererwaermerErwaermer* e = inputErwaermer.get();
-    bringeInGrenzen(
-        bereich(X::erwaermer),
-        {{X::leistung, [e] { return double(e->getLeistung()); }, GRENZEN_LEISTUNG,
-          [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
-         {X::inhalt, [e] { return e->getInhalt(); }, GRENZEN_INHALT, [e](double v) { e->setInhalt(v); }},
-         {X::volumenstrom, [e] { return e->getVolumenstrom(); }, GRENZEN_VOLUMENSTROM,
-          [e](double v) { e->setVolumenstrom(v); }}});
-    TWassererwaermerTemperaturen* t = inputTemperaturen.get();
-    bringeInGrenzen(bereich(X::temperaturen),
-                    {{X::wasserMaxTemperatur, [t] { return t->getWasserMaxTemperatur(); },
-                      GRENZEN_MAX_TEMPERATUR, [t](double v) { t->setWasserMaxTemperatur(v); }},
-                     {X::wasserMinTemperatur, [t] { return t->getWasserMinTemperatur(); },
-                      GRENZEN_MIN_TEMPERATUR, [t](double v) { t->setWasserMinTemperatur(v); }}});
-    TWassererwaermerDruecke* d = inputDruecke.get();
-    bringeInGrenzen(bereich(X::druecke),
-                    {{X::ruhedruck, [d] { return d->getRuhedruck(); }, GRENZEN_RUHEDRUCK,
-                      [d](double v) { d->setRuhedruck(v); }},
-                     {X::ansprechdruck, [d] { return d->getAnsprechdruck(); }, GRENZEN_ANSPRECHDRUCK,
-                      [d](double v) { d->setAnsprechdruck(v); }}});
-    TWassererwaermerAnforderungen* a = inputAnforderungen.get();
-    bringeInGrenzen(bereich(X::anforderungen),
-                    {{X::hoehe, [a] { return double(a->getHoehe()); }, GRENZEN_ABMESSUNG,
-                      [a](double v) { a->setHoehe(doubleToIntSafe(v)); }},
-                     {X::durchmesser, [a] { return double(a->getDurchmesser()); }, GRENZEN_ABMESSUNG,
-                      [a](double v) { a->setDurchmesser(doubleToIntSafe(v)); }}});
+    inputErwaermer->pruefeGeladeneWerte(bereich(X::erwaermer));
+    inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
+    inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
+    inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
 double TWassererwaermerBerechnung::nennvolumen(double inhalt, double ausdehnung, double psv, double p0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsWerte.h"
@@ -36,10 +37,20 @@ struct t_Ausgabe_Wassererwaermer {
     bool operator==(const t_Ausgabe_Wassererwaermer&) const = default;
 };
 
+// The stored values of the heater.
+struct t_WassererwaermerErwaermerWerte {
+    int leistung = 0;
+    double inhalt = 0.0;
+    double volumenstrom = 0.0;
+};
+
 // The heater: its heating output (kW), its peak flow of drinking water (m³/h) and its storage content
 // (litres).
-class TWassererwaermerErwaermer : public TQuiranBLL {
+class TWassererwaermerErwaermer : public TQuiranBLL, private t_WassererwaermerErwaermerWerte {
 public:
+    using Eingabewerte = TEingabewerte<TWassererwaermerErwaermer, t_WassererwaermerErwaermerWerte>;
+    static const Eingabewerte& eingabewerte();
+
     // From the template (starteAnwendung) the values pass through the setters; from a stored project
     // they are taken as they stand.
     TWassererwaermerErwaermer(TQuiranTools* toolsObject, int leistung, double inhalt, double volumenstrom,
@@ -57,15 +68,24 @@ public:
     t_DialogueForPermission setInhalt(double value);
     t_DialogueForPermission setVolumenstrom(double value);
 
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    int leistung = 0;
-    double volumenstrom = 0.0;
-    double inhalt = 0.0;
+    friend Eingabewerte;
+};
+
+struct t_WassererwaermerTemperaturWerte {
+    double wasserMaxTemperatur = 0.0;
+    double wasserMinTemperatur = 0.0;
 };
 
 // The water temperatures in the store: the cold water's (tkw) and the hottest (tww), at least 5 K apart.
-class TWassererwaermerTemperaturen : public TQuiranBLL {
+class TWassererwaermerTemperaturen : public TQuiranBLL, private t_WassererwaermerTemperaturWerte {
 public:
+    using Eingabewerte = TEingabewerte<TWassererwaermerTemperaturen, t_WassererwaermerTemperaturWerte>;
+    static const Eingabewerte& eingabewerte();
+
     TWassererwaermerTemperaturen(TQuiranTools* toolsObject, double wasserMaxTemperatur,
                                  double wasserMinTemperatur, bool starteAnwendung);
     static std::unique_ptr<TWassererwaermerTemperaturen>
@@ -86,17 +106,27 @@ public:
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    double wasserMaxTemperatur = 0.0;
-    double wasserMinTemperatur = 0.0;
+    friend Eingabewerte;
+};
+
+struct t_WassererwaermerDruckWerte {
+    double ruhedruck = 0.0;
+    double ansprechdruck = 0.0;
 };
 
 // The pressures: the supply's static pressure (pa) and the safety valve's response pressure (psv), which
 // sits on a standard step of 6, 8 or 10 bar and at least 1.25 times the static pressure. These values
 // always pass through the setters, from a stored project too, so a valve off its step cannot be loaded.
-class TWassererwaermerDruecke : public TQuiranBLL {
+class TWassererwaermerDruecke : public TQuiranBLL, private t_WassererwaermerDruckWerte {
 public:
+    using Eingabewerte = TEingabewerte<TWassererwaermerDruecke, t_WassererwaermerDruckWerte>;
+    static const Eingabewerte& eingabewerte();
+
     TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck, double ansprechdruck);
+    // A stored pressure beyond its limits is told while the part is being loaded.
     static std::unique_ptr<TWassererwaermerDruecke>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
@@ -115,14 +145,24 @@ public:
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    double ruhedruck = 0.0;
-    double ansprechdruck = 0.0;
+    friend Eingabewerte;
+    TWassererwaermerDruecke(TQuiranTools* toolsObject, const t_WassererwaermerDruckWerte& werte);
+};
+
+struct t_WassererwaermerAnforderungsWerte {
+    int hoehe = 0;
+    int durchmesser = 0;
 };
 
 // The largest vessel the site takes, in mm.
-class TWassererwaermerAnforderungen : public TQuiranBLL {
+class TWassererwaermerAnforderungen : public TQuiranBLL, private t_WassererwaermerAnforderungsWerte {
 public:
+    using Eingabewerte = TEingabewerte<TWassererwaermerAnforderungen, t_WassererwaermerAnforderungsWerte>;
+    static const Eingabewerte& eingabewerte();
+
     TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe, int durchmesser,
                                   bool starteAnwendung);
     static std::unique_ptr<TWassererwaermerAnforderungen>
@@ -136,9 +176,10 @@ public:
     t_DialogueForPermission setHoehe(int value);
     t_DialogueForPermission setDurchmesser(int value);
 
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    int hoehe = 0;
-    int durchmesser = 0;
+    friend Eingabewerte;
 };
 
 // The calculation manager of the water-heater part: the expansion vessel of a drinking-water heater with

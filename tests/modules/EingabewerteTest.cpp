@@ -19,6 +19,8 @@
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,8 +102,18 @@ TAusdehnungBerechnung* heizung(TQuiranTools* t) {
     return t->getHeizungsanlage();
 }
 
+TWassererwaermerBerechnung* erwaermer(TQuiranTools* t) {
+    return t->getWassererwaermer();
+}
+
+TSystemkreisBerechnung* kreis(TQuiranTools* t) {
+    return t->getSystemkreis();
+}
+
 const QList<t_Klasse>& klassen() {
     namespace X = XmlSolaranlage;
+    namespace W = XmlWassererwaermer;
+    namespace S = XmlSystemkreis;
     static const QList<t_Klasse> alle = {
         klasse<TSolaranlageTemperaturen>("solar temperatures", SOLARANLAGE, X::temperaturen,
                                          [](TQuiranTools* t) { return solar(t)->getTemperaturen(); }),
@@ -139,6 +151,19 @@ const QList<t_Klasse>& klassen() {
                                    [](TQuiranTools* t) { return heizung(t)->getDruecke(); }),
         klasse<TAusdehnungAnforderungen>("heating requirements", HEIZUNGSANLAGE, XmlHeizung::anforderungen,
                                          [](TQuiranTools* t) { return heizung(t)->getAnforderungen(); }),
+        klasse<TWassererwaermerErwaermer>("water heater", WASSERERWAERMER, W::erwaermer,
+                                          [](TQuiranTools* t) { return erwaermer(t)->getErwaermer(); }),
+        klasse<TWassererwaermerTemperaturen>("water heater temperatures", WASSERERWAERMER, W::temperaturen,
+                                             [](TQuiranTools* t) { return erwaermer(t)->getTemperaturen(); }),
+        klasse<TWassererwaermerDruecke>("water heater pressures", WASSERERWAERMER, W::druecke,
+                                        [](TQuiranTools* t) { return erwaermer(t)->getDruecke(); }),
+        klasse<TWassererwaermerAnforderungen>(
+            "water heater requirements", WASSERERWAERMER, W::anforderungen,
+            [](TQuiranTools* t) { return erwaermer(t)->getAnforderungen(); }),
+        klasse<TSystemkreisTemperaturen>("circuit temperatures", SYSTEMKREIS, S::temperaturen,
+                                         [](TQuiranTools* t) { return kreis(t)->getTemperaturen(); }),
+        klasse<TSystemkreisWasserinhalte>("circuit contents", SYSTEMKREIS, S::wasserinhalte,
+                                          [](TQuiranTools* t) { return kreis(t)->getWasserinhalte(); }),
     };
     return alle;
 }
@@ -248,6 +273,28 @@ const struct {
     {"heating requirements", "mehrPumpen", 1.0},
     {"heating requirements", "msrOptElektroKapErmittlungGewaehlt", 1.0},
     {"heating requirements", "expertenmodus", 1.0},
+    {"water heater", "leistung", 150.0},
+    {"water heater", "inhalt", 500.0},
+    {"water heater", "volumenstrom", 3.5},
+    {"water heater temperatures", "wasserMaxTemperatur", 70.0},
+    {"water heater temperatures", "wasserMinTemperatur", 15.0},
+    {"water heater pressures", "ruhedruck", 4.5},
+    {"water heater pressures", "ansprechdruck", 8.0},
+    {"water heater requirements", "hoehe", 1800.0},
+    {"water heater requirements", "durchmesser", 800.0},
+    {"circuit temperatures", "vorlauf", 55.0},
+    {"circuit temperatures", "ruecklauf", 35.0},
+    {"circuit temperatures", "primaer", 100.0},
+    {"circuit temperatures", "frostschutz", 30.0},
+    // The estimate by output and type first, then the parts that a known content sums, then a content
+    // typed over their sum.
+    {"circuit contents", "erzeugerleistung", 80.0},
+    {"circuit contents", "fbhTypGewaehlt", 1.0},
+    {"circuit contents", "volumenbestimmungBekannt", 1.0},
+    {"circuit contents", "gesamtHkFBH", 300.0},
+    {"circuit contents", "gesamtAnbindeleitung", 40.0},
+    {"circuit contents", "sonstigerInhalt", 60.0},
+    {"circuit contents", "gesamtinhalt", 2000.0},
 };
 
 class Eingabewerte : public ModulTest {
