@@ -14,13 +14,16 @@ QList<TSeitenZeile> ergebnisSeitenzeilen() {
 
 void registriereHeizungsanlageSeitenliste() {
     registriereProgrammteil(
-        1, {HEIZUNGSANLAGE, 497, QStringLiteral("Heizungsanlage"), QStringLiteral("heizungsanlage"), false,
-            QList<TSeitenZeile>{seitenZeile("TfrmHeizungsanlageTemperaturen", 966, "Temperaturen", true),
-                                seitenZeile("TfrmHeizungsanlageDruecke", 365, "Drücke", true),
-                                seitenZeile("TfrmHeizungsanlageErzeuger", 1018, "Wärmeerzeuger"),
-                                seitenZeile("TfrmHeizungsanlageSystem", 956, "System/Netz"),
-                                seitenZeile("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen", true)} +
-                ergebnisSeitenzeilen()});
+        1, mitMagSeite({HEIZUNGSANLAGE, 497, QStringLiteral("Heizungsanlage"),
+                        QStringLiteral("heizungsanlage"), false,
+                        QList<TSeitenZeile>{
+                            seitenZeile("TfrmHeizungsanlageTemperaturen", 966, "Temperaturen", true),
+                            seitenZeile("TfrmHeizungsanlageDruecke", 365, "Drücke", true),
+                            seitenZeile("TfrmHeizungsanlageErzeuger", 1018, "Wärmeerzeuger"),
+                            seitenZeile("TfrmHeizungsanlageSystem", 956, "System/Netz"),
+                            seitenZeile("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen", true)} +
+                            ergebnisSeitenzeilen()},
+                       {true, t_MagSeite::t_Spiegel::ENTWEDER}));
 }
 
 void registriereHeizungsanlageSeiten() {

@@ -1,5 +1,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMAG.h"
 
+#include "shell/QuiranSeitenRegister.h"
+
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
@@ -9,6 +11,7 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
 #include "heating_pages/wndQuiranHeizungsanlageMsrOptionen.h"
 #include "shell/QuiranModalForm.h"
+#include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainProduktinfos.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -334,11 +337,10 @@ void TErgebnisTabBasis::pruefeDsBereich(bool alsAlternative, bool permissionIfNe
 }
 
 void TErgebnisTabBasis::berechneEinzelabsicherungWennNoetig() {
-    if (programmteil != HEIZUNGSANLAGE && programmteil != KALTWASSERNETZ)
+    if (!einzelabsicherungDesTeils(programmteil))
         return;
     TAusdehnungAuslegung* a = getAuslegung();
-    if (!a || a->dsAnzahlGesamt() == 0 || !a->dsErgebnisRecord().isPumpe ||
-        !einzelabsicherungDesTeils(programmteil))
+    if (!a || a->dsAnzahlGesamt() == 0 || !a->dsErgebnisRecord().isPumpe)
         return;
     TSanduhr sanduhr;
     if (TfrmHeizungsanlageErgebnisMain* s = ergebnisseite())
@@ -399,16 +401,12 @@ void TfrmHeizungsanlageErgebnisMAG::initTranslation() {
 }
 
 bool TfrmHeizungsanlageErgebnisMAG::mitAuswahl() const {
-    switch (programmteil) {
-    case NUR_ENTGASUNG:
-    case WASSERERWAERMER:
-    case SYSTEMKREIS:
-    case SOLARANLAGE:
-    case DRUCKERHOEHUNG:
-        return false;
-    default:
-        return true;
-    }
+    return magSeite().auswahl;
+}
+
+t_MagSeite TfrmHeizungsanlageErgebnisMAG::magSeite() const {
+    const TProgrammteilInfo* info = programmteilInfo(programmteil);
+    return info ? info->magSeite : t_MagSeite{};
 }
 
 void TfrmHeizungsanlageErgebnisMAG::ordneButtons() {
@@ -502,25 +500,21 @@ void TfrmHeizungsanlageErgebnisMAG::spiegleAufSeite() {
     if (!seite)
         return;
     const bool gewaehlt = chkMagGewaehlt->isChecked();
-    switch (programmteil) {
-    case HEIZUNGSANLAGE:
-    case KALTWASSERNETZ:
-    case WASSERERWAERMER:
-    case SOLARANLAGE:
-    case SYSTEMKREIS:
+    using S = t_MagSeite::t_Spiegel;
+    switch (magSeite().spiegel) {
+    case S::ENTWEDER:
         seite->setzeDsChecked(!gewaehlt, false);
         break;
-    case DRUCKERHOEHUNG:
+    case S::SAUGSEITE:
         seite->setzeDsChecked(true, !gewaehlt);
         break;
-    case NUR_ENTGASUNG:
-    case ERDWAERMEQUELLE:
+    case S::WECHSEL:
         if (gewaehlt)
             seite->setzeDsChecked(false, false);
         else
             seite->setzeDsChecked(seite->getDsChecked(), !seite->getDsChecked());
         break;
-    default:
+    case S::KEINER:
         break;
     }
 }

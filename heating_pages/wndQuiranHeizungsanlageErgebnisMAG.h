@@ -19,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class TAusdehnungAuslegung;
 class TBildKnopf;
+struct t_MagSeite;
 class TfrmHeizungsanlageErgebnisMain;
 class TfrmMainRadGridTable;
 
@@ -152,4 +153,6 @@ private:
     void spiegleAufSeite();
     void ordneButtons();
     bool mitAuswahl() const;
+    // How the part's vessel tab works, as the part registered it.
+    t_MagSeite magSeite() const;
 };

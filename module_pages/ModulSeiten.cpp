@@ -30,6 +30,7 @@
 #include "modules/WaermeuebertragerBerechnung.h"
 
 void registriereSeitenlisten() {
+    using S = t_MagSeite::t_Spiegel;
     registriereHeizungsanlageSeitenliste();
     // The chilled-water network and the geothermal source share the heating plant's pressures and
     // requirements pages, the quick sizing its requirements and result pages.
@@ -38,31 +39,41 @@ void registriereSeitenlisten() {
     const TSeitenZeile an = seitenZeile("TfrmHeizungsanlageAnforderungen", 2238, "Anforderungen", true);
     const QList<TSeitenZeile> ergebnis = ergebnisSeitenzeilen();
     registriereProgrammteil(
-        2,
-        {KALTWASSERNETZ, 559, QStringLiteral("Kalt-/Kühlwassernetz"), QStringLiteral("kaltwassernetz"), false,
-         QList<TSeitenZeile>{kt, dr, seitenZeile("TfrmKaltwassernetzErzeuger", 2858, "Cold generator"),
-                             seitenZeile("TfrmKaltwassernetzSystem", 955, "System"), an} +
-             ergebnis});
+        2, mitMagSeite(
+               {KALTWASSERNETZ, 559, QStringLiteral("Kalt-/Kühlwassernetz"), QStringLiteral("kaltwassernetz"),
+                false,
+                QList<TSeitenZeile>{kt, dr, seitenZeile("TfrmKaltwassernetzErzeuger", 2858, "Cold generator"),
+                                    seitenZeile("TfrmKaltwassernetzSystem", 955, "System"), an} +
+                    ergebnis},
+               {true, S::ENTWEDER}));
     registriereProgrammteil(
-        3, {WASSERERWAERMER, 1030, QStringLiteral("Wassererwärmer"), QStringLiteral("wassererwaermer"), false,
-            QList<TSeitenZeile>{seitenZeile("TfrmWassererwaermerErwaermer", 1030, "Wassererwärmer"),
-                                seitenZeile("TfrmWassererwaermerTemperaturen", 966, "Temperaturen"),
-                                seitenZeile("TfrmWassererwaermerDruecke", 365, "Drücke"),
-                                seitenZeile("TfrmWassererwaermerAnforderungen", 2238, "Anforderungen")} +
-                ergebnis});
+        3, mitMagSeite(
+               {WASSERERWAERMER, 1030, QStringLiteral("Wassererwärmer"), QStringLiteral("wassererwaermer"),
+                false,
+                QList<TSeitenZeile>{seitenZeile("TfrmWassererwaermerErwaermer", 1030, "Wassererwärmer"),
+                                    seitenZeile("TfrmWassererwaermerTemperaturen", 966, "Temperaturen"),
+                                    seitenZeile("TfrmWassererwaermerDruecke", 365, "Drücke"),
+                                    seitenZeile("TfrmWassererwaermerAnforderungen", 2238, "Anforderungen")} +
+                    ergebnis},
+               {false, S::ENTWEDER}));
     registriereProgrammteil(
-        4, {SOLARANLAGE, 929, QStringLiteral("Solaranlage"), QStringLiteral("solaranlage"), false,
-            QList<TSeitenZeile>{seitenZeile("TfrmSolaranlageTemperaturen", 966, "Temperaturen"),
-                                seitenZeile("TfrmSolaranlageDruecke", 2224, "Drücke", true),
-                                seitenZeile("TfrmSolaranlageKollektoren", 3000, "Kollektoren"),
-                                seitenZeile("TfrmSolaranlageSystem", 955, "System"),
-                                seitenZeile("TfrmSolaranlageAnforderungen", 2238, "Anforderungen")} +
-                ergebnis});
+        4,
+        mitMagSeite({SOLARANLAGE, 929, QStringLiteral("Solaranlage"), QStringLiteral("solaranlage"), false,
+                     QList<TSeitenZeile>{seitenZeile("TfrmSolaranlageTemperaturen", 966, "Temperaturen"),
+                                         seitenZeile("TfrmSolaranlageDruecke", 2224, "Drücke", true),
+                                         seitenZeile("TfrmSolaranlageKollektoren", 3000, "Kollektoren"),
+                                         seitenZeile("TfrmSolaranlageSystem", 955, "System"),
+                                         seitenZeile("TfrmSolaranlageAnforderungen", 2238, "Anforderungen")} +
+                         ergebnis},
+                    {false, S::ENTWEDER}));
     registriereProgrammteil(
-        5, {ERDWAERMEQUELLE, 3353, QStringLiteral("Erdwärmequelle"), QStringLiteral("erdwaermequelle"), false,
-            QList<TSeitenZeile>{kt, dr, seitenZeile("TfrmErdwaermequelleWaermepumpen", 3358, "Wärmepumpen"),
-                                seitenZeile("TfrmErdwaermequelleSystem", 3390, "Wärmequellenanlage"), an} +
-                ergebnis});
+        5, mitMagSeite({ERDWAERMEQUELLE, 3353, QStringLiteral("Erdwärmequelle"),
+                        QStringLiteral("erdwaermequelle"), false,
+                        QList<TSeitenZeile>{
+                            kt, dr, seitenZeile("TfrmErdwaermequelleWaermepumpen", 3358, "Wärmepumpen"),
+                            seitenZeile("TfrmErdwaermequelleSystem", 3390, "Wärmequellenanlage"), an} +
+                            ergebnis},
+                       {true, S::WECHSEL}));
     registriereProgrammteil(6, {SCHNELLAUSLEGUNG,
                                 914,
                                 QStringLiteral("Schnell-Auslegung"),
@@ -73,20 +84,26 @@ void registriereSeitenlisten() {
                                  seitenZeile("TfrmHeizungsanlageErgebnis", 424, "Ergebnis", false, true),
                                  seitenZeile("TfrmMainAusgabe", 262, "Ausgabe", false, true)}});
     registriereProgrammteil(
-        7, {SYSTEMKREIS, 479, QStringLiteral("getr. Systemkreis"), QStringLiteral("systemkreis"), false,
-            QList<TSeitenZeile>{seitenZeile("TfrmSystemkreisTemperaturen", 966, "Temperaturen"), dr,
-                                seitenZeile("TfrmSystemkreisWasserinhalte", 1035, "Wasserinhalte")} +
-                ergebnis});
+        7, mitMagSeite(
+               {SYSTEMKREIS, 479, QStringLiteral("getr. Systemkreis"), QStringLiteral("systemkreis"), false,
+                QList<TSeitenZeile>{seitenZeile("TfrmSystemkreisTemperaturen", 966, "Temperaturen"), dr,
+                                    seitenZeile("TfrmSystemkreisWasserinhalte", 1035, "Wasserinhalte")} +
+                    ergebnis},
+               {false, S::ENTWEDER}));
     registriereProgrammteil(
-        8,
-        {DRUCKERHOEHUNG, 370, QStringLiteral("Druckerhöhungsanlage"), QStringLiteral("druckerhoehung"), false,
-         QList<TSeitenZeile>{seitenZeile("TfrmDruckerhoehungEingabe", 401, "Eingabe"),
-                             seitenZeile("TfrmDruckerhoehungDruecke", 365, "Drücke"),
-                             seitenZeile("TfrmDruckerhoehungAnforderungen", 2238, "Anforderungen")} +
-             ergebnis});
+        8, mitMagSeite(
+               {DRUCKERHOEHUNG, 370, QStringLiteral("Druckerhöhungsanlage"), QStringLiteral("druckerhoehung"),
+                false,
+                QList<TSeitenZeile>{seitenZeile("TfrmDruckerhoehungEingabe", 401, "Eingabe"),
+                                    seitenZeile("TfrmDruckerhoehungDruecke", 365, "Drücke"),
+                                    seitenZeile("TfrmDruckerhoehungAnforderungen", 2238, "Anforderungen")} +
+                    ergebnis},
+               {false, S::SAUGSEITE}));
     registriereProgrammteil(
-        9, {NUR_ENTGASUNG, 717, QStringLiteral("Nur Entgasung"), QStringLiteral("nurEntgasung"), false,
-            QList<TSeitenZeile>{seitenZeile("TfrmNurEntgasungEingabe", 401, "Eingabe")} + ergebnis});
+        9, mitMagSeite(
+               {NUR_ENTGASUNG, 717, QStringLiteral("Nur Entgasung"), QStringLiteral("nurEntgasung"), false,
+                QList<TSeitenZeile>{seitenZeile("TfrmNurEntgasungEingabe", 401, "Eingabe")} + ergebnis},
+               {false, S::WECHSEL}));
     registriereProgrammteil(
         10, {WAERMEUEBERTRAGER,
              2132,

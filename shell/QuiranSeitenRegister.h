@@ -22,6 +22,23 @@ struct TSeitenZeile {
     bool ergebnis = false;
 };
 
+// How the vessel tab of a part's result page works.
+struct t_MagSeite {
+    // How choosing or dropping the vessel sets the station choice of the result page.
+    enum class t_Spiegel {
+        KEINER,
+        // The station is chosen exactly when the vessel is not.
+        ENTWEDER,
+        // The station stays chosen; the vessel on the suction side follows the vessel's choice.
+        SAUGSEITE,
+        // Dropping the vessel swaps the station's two choices; choosing it drops both.
+        WECHSEL,
+    };
+    // The tab offers the vessel alternatives.
+    bool auswahl = true;
+    t_Spiegel spiegel = t_Spiegel::KEINER;
+};
+
 struct TProgrammteilInfo {
     t_enumProgrammteil teil = AUSWAHL;
     int textId = 0;
@@ -32,7 +49,14 @@ struct TProgrammteilInfo {
     // Shown when the part's preparation fails, after which the user goes back to the selection; a
     // part without its own message gets the general one and stays.
     t_LocalizedString nichtVorbereitet{};
+    t_MagSeite magSeite{};
 };
+
+// The part's row with the vessel tab of its result page.
+inline TProgrammteilInfo mitMagSeite(TProgrammteilInfo info, t_MagSeite magSeite) {
+    info.magSeite = magSeite;
+    return info;
+}
 
 // A row of a page list.
 inline TSeitenZeile seitenZeile(const char* klasse, int textId, const char* titel, bool experte = false,
