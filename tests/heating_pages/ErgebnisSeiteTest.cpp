@@ -222,6 +222,34 @@ TEST_F(ErgebnisSeite, ChoosingTheStationOnTheVesselTabMarksItInTheTabs) {
     EXPECT_TRUE(s->getTabDS()->chkGewaehlt->isChecked());
 }
 
+// Dropping the vessel on its tab sets the station choice of the page as each part has it: the station
+// in its place, the booster's station kept, the degassing and geothermal choice left as it was.
+TEST_F(ErgebnisSeite, DroppingTheVesselSetsTheStationChoiceAsThePartHasIt) {
+    const struct {
+        t_enumProgrammteil teil;
+        bool stationDanach; // else unchanged
+    } faelle[] = {
+        {KALTWASSERNETZ, true}, {WASSERERWAERMER, true}, {SOLARANLAGE, true},      {SYSTEMKREIS, true},
+        {DRUCKERHOEHUNG, true}, {NUR_ENTGASUNG, false},  {ERDWAERMEQUELLE, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.teil));
+        fakeTeil(f.teil);
+        auto s = seite(f.teil);
+        rechne(*s);
+        TfrmHeizungsanlageErgebnisMAG* mag = s->getTabMAG();
+        if (!mag->chkMagGewaehlt->isChecked())
+            klicke(mag->chkMagGewaehlt);
+        ASSERT_TRUE(mag->chkMagGewaehlt->isChecked());
+        const bool vorher = s->getDsChecked();
+        klicke(mag->chkMagGewaehlt);
+        ASSERT_FALSE(mag->chkMagGewaehlt->isChecked());
+        EXPECT_EQ(s->getDsChecked(), f.stationDanach || vorher);
+        if (!f.stationDanach)
+            EXPECT_EQ(s->getDsChecked(), vorher);
+    }
+}
+
 TEST_F(ErgebnisSeite, ARecalculationAskedForDuringTheCalculationFollowsItInsteadOfNesting) {
     TFakeErgebnisTeil* t = fakeTeil(SOLARANLAGE);
     auto s = seite(SOLARANLAGE);
