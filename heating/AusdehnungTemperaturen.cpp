@@ -301,18 +301,28 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
     return D;
 }
 
+void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools, double& value,
+                                                       t_DialogueForPermission& D,
+                                                       t_Glykolvergleich vergleich) {
+    const bool zuWenig = vergleich == t_Glykolvergleich::MIT_TOLERANZ
+                             ? istGroesser(value, 0.0) && istKleiner(value, MIN_FROSTSCHUTZ)
+                             : value > 0.0 && value < MIN_FROSTSCHUTZ;
+    if (!zuWenig)
+        return;
+    value = MIN_FROSTSCHUTZ;
+    D = setzeDialog(getLocalizedString(1190,
+                                       QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
+                                                      "Aus Korrosionsschutzgründen wird eine "
+                                                      "Mindestdosierung  von 25% Glycol empfohlen. "
+                                                      "Dies entspricht einer Frostsicherheit von ca. "
+                                                      "-13 °C"),
+                                       tools),
+                    true);
+}
+
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
-    if (istGroesser(value, 0.0) && istKleiner(value, MIN_FROSTSCHUTZ)) {
-        value = MIN_FROSTSCHUTZ;
-        D = setzeDialog(
-            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
-                                                    "Aus Korrosionsschutzgründen wird eine "
-                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
-                                                    "Dies entspricht einer Frostsicherheit von ca. "
-                                                    "-13 °C")),
-            true);
-    }
+    hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
     if (!istGleich(value, frostschutz, QUIRAN_EPS))
         frostschutz = value;
     return D;

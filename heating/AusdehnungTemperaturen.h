@@ -124,6 +124,12 @@ public:
                                     t_enumGlykol glykol = t_enumGlykol::ETHYLENGLYKOL);
     // Mole fraction of water in a water/glycol mixture.
     static double molenbruch(double antiF);
+    // How a glycol share is compared with 0 % and MIN_FROSTSCHUTZ: with the 1e-9 tolerance or plainly.
+    enum class t_Glykolvergleich { MIT_TOLERANZ, GENAU };
+    // Less glycol than MIN_FROSTSCHUTZ does not keep a circuit from corroding: a share above 0 % and below
+    // it is raised to it and D becomes the message that says so; any other share leaves value and D alone.
+    static void hebeGlykolAufMindestmass(const TQuiranTools* tools, double& value, t_DialogueForPermission& D,
+                                         t_Glykolvergleich vergleich);
     // Expansion in percent by the calculation basis.
     double ausdehnung() const;
     // Expansion in percent when each circuit expands at its own temperatures.

@@ -126,14 +126,7 @@ TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
     w.mehrPumpen = KEINE;
     w.mindestLeistung = rundeZuInteger(P->mindestHeizleistung());
     w.erzeugerLeistung = rundeZuInteger(P->gesamtHeizleistung(-1));
-    w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
-    w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
-    w.entschlammung = A->getEntschlammung();
-    w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
-    w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
-    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
-    w.withMSR = true;
-    w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+    TKaltwassernetzBerechnung::uebernimmStationsoptionen(w, *A);
     return w;
 }
 

@@ -27,6 +27,17 @@ namespace {
 // a stored value far beyond it cannot make an endless table.
 constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
 
+// The network and a generator's own vessel take the same pressures and the same vessel dimensions.
+void uebernimmDruckeUndMasse(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
+                             const TAusdehnungAnforderungen& A) {
+    w.ansprechdruckSV_cP = D.getAnsprech();
+    w.hoehe_h = A.getHoehe();
+    w.durchmesser_dm = A.getDurchmesser();
+    w.mindestBetrieb_cP0 = D.getMindestbetrieb();
+    w.nachspeise_cPnsp = D.getNachspeise();
+    w.anlagenEnd_cPe = D.getAnlagenend();
+}
+
 } // namespace
 
 TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
@@ -95,6 +106,18 @@ double TKaltwassernetzBerechnung::berEKkKmNennvolumen(bool einzelabsicherung, do
     return (Ve + Vv) * (pe + 1.0) / (pe - p0);
 }
 
+void TKaltwassernetzBerechnung::uebernimmStationsoptionen(TAuslegungsWerte& w,
+                                                          const TAusdehnungAnforderungen& A) {
+    w.entgasung = static_cast<qint8>(A.getEntgasungGewaehlt());
+    w.autoBetriebNachspStoer = A.getAutoBetriebNachspeisungStoermeldung();
+    w.entschlammung = A.getEntschlammung();
+    w.entschlSchutzAnlage = A.getEntschlSchutzAnlage();
+    w.entschlSchutzErzeuger = A.getEntschlSchutzErzeuger();
+    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A.getEntschlSchutzDurchGewaehlt());
+    w.withMSR = true;
+    w.elektroKapazitaetsermittlung = A.getMsrOptElektroKapErmittlungGewaehlt();
+}
+
 TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
     const TAusdehnungDruecke* D = inputDruecke.get();
@@ -119,12 +142,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkNennvolumen(D->getAnlagenend(), D->getMindestbetrieb(), V, T->ausdehnung(),
                                               S->getWasservorlage());
-    w.ansprechdruckSV_cP = D->getAnsprech();
-    w.hoehe_h = A->getHoehe();
-    w.durchmesser_dm = A->getDurchmesser();
-    w.mindestBetrieb_cP0 = D->getMindestbetrieb();
-    w.nachspeise_cPnsp = D->getNachspeise();
-    w.anlagenEnd_cPe = D->getAnlagenend();
+    uebernimmDruckeUndMasse(w, *D, *A);
     w.ausdehnung_cN = T->ausdehnung();
     w.berechnungsvolumen_cV = V;
     w.gesamtVolumen_cVges = Vges;
@@ -137,14 +155,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     w.cTrinkwassernetz = A->getTrinkwassernetz();
     w.mindestLeistung = E->mindestLeistung();
     w.erzeugerLeistung = E->gesamtLeistung();
-    w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
-    w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
-    w.entschlammung = A->getEntschlammung();
-    w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
-    w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
-    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
-    w.withMSR = true;
-    w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+    uebernimmStationsoptionen(w, *A);
     w.dsWithDorvikenSteuergefaess = !einzelabsicherung && sprache && sprache->isSteuergefaessBeiDorviken();
     return w;
 }
@@ -160,12 +171,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
                                                 ausdehnung, inputSystem->getWasservorlage());
-    w.ansprechdruckSV_cP = D->getAnsprech();
-    w.hoehe_h = A->getHoehe();
-    w.durchmesser_dm = A->getDurchmesser();
-    w.mindestBetrieb_cP0 = D->getMindestbetrieb();
-    w.nachspeise_cPnsp = D->getNachspeise();
-    w.anlagenEnd_cPe = D->getAnlagenend();
+    uebernimmDruckeUndMasse(w, *D, *A);
     w.ausdehnung_cN = ausdehnung;
     w.berechnungsvolumen_cV = inhalt;
     w.gesamtVolumen_cVges = inhalt;

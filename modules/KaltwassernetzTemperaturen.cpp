@@ -158,16 +158,8 @@ void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& b
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefe(X::frostschutz, value);
-    if (istGroesser(value, GRENZEN_FROSTSCHUTZ.Min) && istKleiner(value, MIN_FROSTSCHUTZ)) {
-        value = MIN_FROSTSCHUTZ;
-        D = setzeDialog(
-            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
-                                                    "Aus Korrosionsschutzgründen wird eine "
-                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
-                                                    "Dies entspricht einer Frostsicherheit von ca. "
-                                                    "-13 °C")),
-            true);
-    }
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
+        tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
     if (!istGleich(value, frostschutz, QUIRAN_EPS)) {
         frostschutz = value;
         setVorlauf(vorlauf);

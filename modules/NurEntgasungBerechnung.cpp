@@ -9,6 +9,7 @@
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungTemperaturen.h"
 
 #include <QColor>
 #include <QPainter>
@@ -17,8 +18,6 @@ namespace {
 
 namespace X = XmlNurEntgasung;
 
-// Less glycol than this does not keep the circuit from corroding.
-constexpr double MINDESTKONZENTRATION = 25.0;
 // The final pressure stays at least this far below the safety valve's response pressure.
 constexpr double ABSTAND_ANSPRECH = 0.5;
 
@@ -167,16 +166,8 @@ t_DialogueForPermission TNurEntgasungEingabe::setRuecklauf(double value) {
 
 t_DialogueForPermission TNurEntgasungEingabe::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
-    if (value > 0.0 && value < MINDESTKONZENTRATION) {
-        value = MINDESTKONZENTRATION;
-        D = setzeDialog(
-            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
-                                                    "Aus Korrosionsschutzgründen wird eine "
-                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
-                                                    "Dies entspricht einer Frostsicherheit von ca. "
-                                                    "-13 °C")),
-            true);
-    }
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
+                                                      TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
     frostschutz = value;
     return D;
 }

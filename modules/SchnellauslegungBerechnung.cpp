@@ -10,6 +10,7 @@
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "modules/KaltwassernetzBerechnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,14 +233,7 @@ TAuslegungsWerte TSchnellauslegungBerechnung::auslegungsWerte() const {
     w.cTrinkwassernetz = a.getTrinkwassernetz();
     w.mindestLeistung = P;
     w.erzeugerLeistung = P;
-    w.entgasung = qint8(a.getEntgasungGewaehlt());
-    w.autoBetriebNachspStoer = a.getAutoBetriebNachspeisungStoermeldung();
-    w.entschlammung = a.getEntschlammung();
-    w.entschlSchutzAnlage = a.getEntschlSchutzAnlage();
-    w.entschlSchutzErzeuger = a.getEntschlSchutzErzeuger();
-    w.entschlSchutzDurchGewaehlt = qint8(a.getEntschlSchutzDurchGewaehlt());
-    w.withMSR = true;
-    w.elektroKapazitaetsermittlung = a.getMsrOptElektroKapErmittlungGewaehlt();
+    TKaltwassernetzBerechnung::uebernimmStationsoptionen(w, a);
     w.swkiFaktor = 0.0;
     w.dsWithDorvikenSteuergefaess = false;
     return w;

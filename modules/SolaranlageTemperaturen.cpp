@@ -156,16 +156,8 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
 
 t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
-    if (value > 0.0 && value < MIN_FROSTSCHUTZ) {
-        value = MIN_FROSTSCHUTZ;
-        D = setzeDialog(
-            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
-                                                    "Aus Korrosionsschutzgründen wird eine "
-                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
-                                                    "Dies entspricht einer Frostsicherheit von ca. "
-                                                    "-13 °C")),
-            true);
-    }
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
+                                                      TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
     if (!istGleich(value, frostschutz, QUIRAN_EPS)) {
         frostschutz = value;
         setMinSystemtemperatur(minSystemtemperatur);

@@ -39,8 +39,6 @@ constexpr double STB_ABSTAND = 10.0;
 // A return must stay this far below the flow, a primary side at least this far above it when corrected.
 constexpr double RUECKLAUF_ABSTAND = 5.0;
 constexpr double PRIMAER_ABSTAND = 10.0;
-// Less glycol than this does not keep the circuit from corroding.
-constexpr double MINDESTKONZENTRATION = 25.0;
 // The estimate adds this much water per kW for the heat exchanger and the pipes of the station.
 constexpr double ZUSCHLAG_JE_KW = 2.0;
 
@@ -205,16 +203,8 @@ t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
-    if (istGroesser(value, GRENZEN_FROSTSCHUTZ.Min) && istKleiner(value, MINDESTKONZENTRATION)) {
-        value = MINDESTKONZENTRATION;
-        D = setzeDialog(
-            getLocalizedString(1190, QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
-                                                    "Aus Korrosionsschutzgründen wird eine "
-                                                    "Mindestdosierung  von 25% Glycol empfohlen. "
-                                                    "Dies entspricht einer Frostsicherheit von ca. "
-                                                    "-13 °C")),
-            true);
-    }
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
+        tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
     if (!istGleich(value, frostschutz, QUIRAN_EPS))
         frostschutz = value;
     return D;

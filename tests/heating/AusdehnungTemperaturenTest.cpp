@@ -112,6 +112,38 @@ TEST_F(Temperaturen, AntifreezeShare) {
     EXPECT_TRUE(t->setFrostschutz(10.0).translation.contains(QStringLiteral("Mindestdosierung  von 25%")));
 }
 
+// The circuits differ only in how a share just off 0 % or 25 % compares; the raise itself is the same.
+TEST(Glykolmindestmass, EachComparisonRaisesOnlyWhatItSeesBelowTheLeast) {
+    using V = TAusdehnungTemperaturen::t_Glykolvergleich;
+    const struct {
+        V vergleich;
+        double eingabe, erwartet;
+    } faelle[] = {
+        {V::MIT_TOLERANZ, 10.0, 25.0},
+        {V::GENAU, 10.0, 25.0},
+        {V::MIT_TOLERANZ, 0.0, 0.0},
+        {V::GENAU, 0.0, 0.0},
+        {V::MIT_TOLERANZ, 5e-10, 5e-10},
+        {V::GENAU, 5e-10, 25.0},
+        {V::MIT_TOLERANZ, 25.0 - 5e-10, 25.0 - 5e-10},
+        {V::GENAU, 25.0 - 5e-10, 25.0},
+        {V::MIT_TOLERANZ, 25.0, 25.0},
+        {V::GENAU, 30.0, 30.0},
+    };
+    for (const auto& f : faelle) {
+        double wert = f.eingabe;
+        t_DialogueForPermission d;
+        d.translation = QStringLiteral("vorher");
+        TAusdehnungTemperaturen::hebeGlykolAufMindestmass(nullptr, wert, d, f.vergleich);
+        EXPECT_EQ(wert, f.erwartet) << f.eingabe;
+        const bool angehoben = f.erwartet != f.eingabe;
+        EXPECT_EQ(d.haveToShow, angehoben) << f.eingabe;
+        EXPECT_EQ(d.translation.startsWith(QStringLiteral("Sie haben eine zu geringe Konzentration")),
+                  angehoben)
+            << f.eingabe;
+    }
+}
+
 TEST_F(Temperaturen, SetpointDrivesFlowReturnAndLimiterUnderEN12828) {
     auto* t = anlage()->getTemperaturen();
     ASSERT_EQ(t->getBerechnungsart(), EN12828);
