@@ -339,7 +339,8 @@ TfrmQuiran::TfrmQuiran(QWidget* parent) : QWidget(parent) {
     start->show();
     start->repaint();
 
-    arrNavProgrammteile.resize(11);
+    // One entry per registered part: a program without the page libraries lists only its own.
+    arrNavProgrammteile.resize(programmteilTabelle().size());
     for (int i = 0; i < int(LISTEN_REIHENFOLGE.size()); ++i) {
         const TProgrammteilInfo* info = programmteilInfo(LISTEN_REIHENFOLGE[i]);
         arrOfNavigationsmenues[i].resize(info ? info->seiten.size() : 0);
