@@ -149,11 +149,7 @@ protected:
             auto* k = teil(m);
             return k ? setze(*k, v) : keinDialog;
         };
-        zeile.edt->SetDecimals(feld.wert.eingabeStellen());
-        if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
-            bindeGanzzahl(zeile.edt, lesen, setzen, art);
-        else
-            bindeZahl(zeile.edt, lesen, setzen, art);
+        bindeWert(zeile, feld, lesen, setzen, art);
         merkeZeile(zeile, feld, hilfe, teil);
     }
     // The same with the page's own setter, where the user's edit follows other rules than the declared
@@ -161,12 +157,17 @@ protected:
     template <class Feld, class Setter>
     void bindeZeile(const TEingabeZeile& zeile, const Feld& feld, Setter set, TUebernahme art,
                     THilfetexte* hilfe = nullptr) {
+        bindeWert(zeile, feld, feld.lesen, set, art);
+        merkeZeile(zeile, feld, hilfe, [](auto& m) { return &m; });
+    }
+    // The row's edit bound to the value with the declared decimals, as a whole number where declared so.
+    template <class Feld, class Getter, class Setter>
+    void bindeWert(const TEingabeZeile& zeile, const Feld& feld, Getter get, Setter set, TUebernahme art) {
         zeile.edt->SetDecimals(feld.wert.eingabeStellen());
         if (feld.art == std::remove_cvref_t<decltype(feld.art)>::GANZZAHL)
-            bindeGanzzahl(zeile.edt, feld.lesen, set, art);
+            bindeGanzzahl(zeile.edt, get, set, art);
         else
-            bindeZahl(zeile.edt, feld.lesen, set, art);
-        merkeZeile(zeile, feld, hilfe, [](auto& m) { return &m; });
+            bindeZahl(zeile.edt, get, set, art);
     }
     // The caption and unit of a bound row, and its help text.
     template <class Feld, class Teil>
