@@ -11,6 +11,7 @@
 // value, a chain of pressures) stay in the class.
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -324,4 +325,40 @@ private:
 
     QList<Feld> liste;
     QList<QLatin1String> weitereElemente;
+};
+
+// What every input class does alike with its table: K derives from TEingabeklasse<K, W>, names its
+// element in the part's content in ELEMENT and its table in eingabewerte(). Its element is written and
+// read, the limit pass after a load made and a plain value set through the declaration; a class whose
+// values follow rules of their own writes those setters itself.
+template <class K, class W> class TEingabeklasse : public TQuiranBLL, protected W {
+public:
+    using Eingabewerte = TEingabewerte<K, W>;
+
+    QString createXML() const {
+        return TVizuruz::xmlTag(K::ELEMENT, K::eingabewerte().schreibe(selbst()), false);
+    }
+    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+        bringeInGrenzen(bereich, K::eingabewerte().grenzWerte(selbst()));
+    }
+
+protected:
+    // The stored values of K's element inside the content of part teil; damage is told by the reader.
+    static W ladeWerte(const TQuiranTools* tools, t_enumProgrammteil teil, const QString& xml) {
+        return K::eingabewerte().lade(TQuiranXmlLeser::teilbereich(tools, teil, xml, K::ELEMENT));
+    }
+    // A value with no rule but its limits: clamped into them with the declared message, then kept (a
+    // whole number rounded half away from zero).
+    t_DialogueForPermission setzeWert(QLatin1String tag, double value) {
+        const auto& f = K::eingabewerte().feld(tag);
+        const t_DialogueForPermission D = pruefeGrenzen(this->tools, f.wert, value);
+        f.schreiben(*this, f.art == Eingabewerte::t_Art::GANZZAHL ? double(rundeZuInteger(value)) : value);
+        return D;
+    }
+
+private:
+    friend Eingabewerte;
+    const K& selbst() const { return static_cast<const K&>(*this); }
+    K& selbst() { return static_cast<K&>(*this); }
 };

@@ -22,9 +22,6 @@ namespace {
 
 namespace X = XmlWassererwaermer;
 
-constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 30000.0};
-constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
-constexpr t_Wertgrenzen GRENZEN_VOLUMENSTROM{0.0, 200.0};
 constexpr t_Wertgrenzen GRENZEN_MAX_TEMPERATUR{15.0, 90.0};
 constexpr t_Wertgrenzen GRENZEN_MIN_TEMPERATUR{10.0, 75.0};
 constexpr t_Wertgrenzen GRENZEN_RUHEDRUCK{1.5, 8.5};
@@ -75,7 +72,7 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
             t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")},
                           {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW "
                                                 "ein. Mögliche Werte zwischen 0  und 30.000 kW.")},
-                          GRENZEN_LEISTUNG)
+                          {0.0, 30000.0})
                 .beschriftet({1306, QStringLiteral("Leistung")})
                 .angezeigt(0),
             [](T& t, double v) { return t.setLeistung(doubleToIntSafe(v)); }),
@@ -83,7 +80,7 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
                 t_Eingabewert(
                     X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER,
                     {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
-                    GRENZEN_INHALT)
+                    {0.0, 1000000.0})
                     .beschriftet({1449, QStringLiteral("Inhalt")})
                     .angezeigt(0),
                 &T::setInhalt),
@@ -92,7 +89,7 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
                               {2307, QStringLiteral("m³/h")},
                               {1856, QStringLiteral("Geben Sie den Spitzenvolumenstrom [m³/h] in der "
                                                     "Kaltwasserzuleitung zum Wassererwärmersystem an.")},
-                              GRENZEN_VOLUMENSTROM)
+                              {0.0, 200.0})
                     .beschriftet({942, QStringLiteral("Spitzenvolumenstrom")}),
                 &T::setVolumenstrom),
     };
@@ -117,36 +114,9 @@ std::unique_ptr<TWassererwaermerErwaermer>
 TWassererwaermerErwaermer::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                    t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::erwaermer));
+    const auto w = ladeWerte(toolsObject, WASSERERWAERMER, xmlContent);
     return std::make_unique<TWassererwaermerErwaermer>(toolsObject, w.leistung, w.inhalt, w.volumenstrom,
                                                        starteAnwendung);
-}
-
-QString TWassererwaermerErwaermer::createXML() const {
-    return TVizuruz::xmlTag(X::erwaermer, eingabewerte().schreibe(*this), false);
-}
-
-void TWassererwaermerErwaermer::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TWassererwaermerErwaermer::setLeistung(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::leistung), v);
-    leistung = rundeZuInteger(v);
-    return D;
-}
-
-t_DialogueForPermission TWassererwaermerErwaermer::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::inhalt), value);
-    inhalt = value;
-    return D;
-}
-
-t_DialogueForPermission TWassererwaermerErwaermer::setVolumenstrom(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::volumenstrom), value);
-    volumenstrom = value;
-    return D;
 }
 
 // ---- Temperatures ------------------------------------------------------------------------------------

@@ -46,9 +46,10 @@ struct t_WassererwaermerErwaermerWerte {
 
 // The heater: its heating output (kW), its peak flow of drinking water (m³/h) and its storage content
 // (litres).
-class TWassererwaermerErwaermer : public TQuiranBLL, private t_WassererwaermerErwaermerWerte {
+class TWassererwaermerErwaermer
+    : public TEingabeklasse<TWassererwaermerErwaermer, t_WassererwaermerErwaermerWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TWassererwaermerErwaermer, t_WassererwaermerErwaermerWerte>;
+    static constexpr QLatin1String ELEMENT = XmlWassererwaermer::erwaermer;
     static const Eingabewerte& eingabewerte();
 
     // From the template (starteAnwendung) the values pass through the setters; from a stored project
@@ -58,21 +59,16 @@ public:
     static std::unique_ptr<TWassererwaermerErwaermer>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
-    QString createXML() const;
 
     int getLeistung() const { return leistung; }
     double getInhalt() const { return inhalt; }
     double getVolumenstrom() const { return volumenstrom; }
 
-    t_DialogueForPermission setLeistung(int value);
-    t_DialogueForPermission setInhalt(double value);
-    t_DialogueForPermission setVolumenstrom(double value);
-
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
+    t_DialogueForPermission setLeistung(int value) { return setzeWert(XmlWassererwaermer::leistung, value); }
+    t_DialogueForPermission setInhalt(double value) { return setzeWert(XmlWassererwaermer::inhalt, value); }
+    t_DialogueForPermission setVolumenstrom(double value) {
+        return setzeWert(XmlWassererwaermer::volumenstrom, value);
+    }
 };
 
 struct t_WassererwaermerTemperaturWerte {
