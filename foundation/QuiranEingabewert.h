@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 // What the file holds and the user sees of one input value.
 struct t_Eingabewert {
@@ -361,4 +362,24 @@ private:
     friend Eingabewerte;
     const K& selbst() const { return static_cast<const K&>(*this); }
     K& selbst() { return static_cast<K&>(*this); }
+
+protected:
+    // What a constructor was given: stored values are taken as they stand; a new part's values
+    // (ueberSetter) pass through their setters in declared order, from the state before, so that each
+    // setter's rules see the values set before it. For a class whose declared order is its setters' order
+    // and whose table reads its values as held.
+    void uebernimm(const W& werte, bool ueberSetter) {
+        const W vorher = *this;
+        W::operator=(werte);
+        if (!ueberSetter)
+            return;
+        // The table reads a value of a K: each is read while the given values stand.
+        QList<std::pair<const typename Eingabewerte::Feld*, double>> gegeben;
+        for (const auto& f : K::eingabewerte().felder())
+            if (f.setzen && f.schreiben)
+                gegeben.append({&f, f.lesen(selbst())});
+        W::operator=(vorher);
+        for (const auto& [f, wert] : gegeben)
+            f->setzen(selbst(), wert);
+    }
 };

@@ -9,7 +9,6 @@ namespace {
 
 namespace X = XmlDruckerhoehung;
 
-constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
 // Below this minimum pressure of the mains a suction-side vessel would draw the house connection empty.
 constexpr double MIN_VERSORGUNG_SAUGSEITE = 1.0;
 
@@ -22,7 +21,7 @@ const TDruckerhoehungAnforderungen::Eingabewerte& TDruckerhoehungAnforderungen::
     using W = t_DruckerhoehungAnforderungsWerte;
     using E = Eingabewerte;
     const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, {}, GRENZEN_ABMESSUNG).angezeigt(0);
+        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, {}, {350.0, 10000.0}).angezeigt(0);
     };
     static const E tabelle{
         E::schalter(&W::wasserspeicherDruckseite, X::wasserspeicherDruckseite,
@@ -45,18 +44,13 @@ TDruckerhoehungAnforderungen::TDruckerhoehungAnforderungen(
     bool anlageNachDin1988, int hoehe, int durchmesser, bool ersterAufruf, TDruckerhoehungEingabe* objEingabe,
     TDruckerhoehungDruecke* objDruecke)
     : objEingabe(objEingabe), objDruecke(objDruecke) {
-    this->wasserspeicherDruckseite = wasserspeicherDruckseite;
-    this->anlageNachDin1988 = anlageNachDin1988;
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setWasserspeicherSaugseite(wasserspeicherSaugseite);
-        setHoehe(hoehe);
-        setDurchmesser(durchmesser);
-        return;
-    }
-    this->wasserspeicherSaugseite = wasserspeicherSaugseite;
-    this->hoehe = hoehe;
-    this->durchmesser = durchmesser;
+    uebernimm({.wasserspeicherDruckseite = wasserspeicherDruckseite,
+               .wasserspeicherSaugseite = wasserspeicherSaugseite,
+               .anlageNachDin1988 = anlageNachDin1988,
+               .hoehe = hoehe,
+               .durchmesser = durchmesser},
+              ersterAufruf);
 }
 
 std::unique_ptr<TDruckerhoehungAnforderungen>
@@ -65,16 +59,10 @@ TDruckerhoehungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& 
                                       TDruckerhoehungEingabe* objEingabe,
                                       TDruckerhoehungDruecke* objDruecke) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::anforderungen);
-    const t_DruckerhoehungAnforderungsWerte w = eingabewerte().lade(c);
+    const auto w = ladeWerte(toolsObject, DRUCKERHOEHUNG, xmlContent);
     return std::make_unique<TDruckerhoehungAnforderungen>(
         toolsObject, w.wasserspeicherDruckseite, w.wasserspeicherSaugseite, w.anlageNachDin1988, w.hoehe,
         w.durchmesser, starteAnwendung, objEingabe, objDruecke);
-}
-
-QString TDruckerhoehungAnforderungen::createXML() const {
-    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
 }
 
 bool TDruckerhoehungAnforderungen::getWasserspeicherSaugseite(bool forSaving) const {
@@ -87,36 +75,8 @@ bool TDruckerhoehungAnforderungen::isWasserspeicherSaugseiteEnabled() const {
     return !(objDruecke && istKleinerGleich(objDruecke->getMinVersorgungsdruck(), MIN_VERSORGUNG_SAUGSEITE));
 }
 
-t_DialogueForPermission TDruckerhoehungAnforderungen::setWasserspeicherDruckseite(bool value) {
-    wasserspeicherDruckseite = value;
-    return keinDialog;
-}
-
 t_DialogueForPermission TDruckerhoehungAnforderungen::setWasserspeicherSaugseite(bool value) {
     if (isWasserspeicherSaugseiteEnabled())
         wasserspeicherSaugseite = value;
     return keinDialog;
-}
-
-t_DialogueForPermission TDruckerhoehungAnforderungen::setAnlageNachDin1988(bool value) {
-    anlageNachDin1988 = value;
-    return keinDialog;
-}
-
-void TDruckerhoehungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TDruckerhoehungAnforderungen::setHoehe(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
-    hoehe = rundeZuInteger(v);
-    return D;
-}
-
-t_DialogueForPermission TDruckerhoehungAnforderungen::setDurchmesser(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
-    durchmesser = rundeZuInteger(v);
-    return D;
 }

@@ -23,9 +23,10 @@ struct t_DruckerhoehungAnforderungsWerte {
 // suction side (smaller pressure swings in the house connection), whether the plant follows DIN 1988, and
 // the largest vessel height and diameter in mm. A suction-side vessel needs a station fed straight from
 // the supply line and a mains' minimum above 1 bar.
-class TDruckerhoehungAnforderungen : public TQuiranBLL, private t_DruckerhoehungAnforderungsWerte {
+class TDruckerhoehungAnforderungen
+    : public TEingabeklasse<TDruckerhoehungAnforderungen, t_DruckerhoehungAnforderungsWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TDruckerhoehungAnforderungen, t_DruckerhoehungAnforderungsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlDruckerhoehung::anforderungen;
     static const Eingabewerte& eingabewerte();
 
     // objEingabe, objDruecke: the part's station and pressures, not owned, may be nullptr.
@@ -38,7 +39,6 @@ public:
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich, TDruckerhoehungEingabe* objEingabe,
             TDruckerhoehungDruecke* objDruecke);
-    QString createXML() const;
 
     bool getWasserspeicherDruckseite() const { return wasserspeicherDruckseite; }
     // false unless forSaving or a suction-side vessel is possible.
@@ -48,18 +48,20 @@ public:
     int getDurchmesser() const { return durchmesser; }
     bool isWasserspeicherSaugseiteEnabled() const;
 
-    t_DialogueForPermission setWasserspeicherDruckseite(bool value);
+    t_DialogueForPermission setWasserspeicherDruckseite(bool value) {
+        return setzeWert(XmlDruckerhoehung::wasserspeicherDruckseite, value);
+    }
     // Ignored while a suction-side vessel is not possible.
     t_DialogueForPermission setWasserspeicherSaugseite(bool value);
-    t_DialogueForPermission setAnlageNachDin1988(bool value);
-    // For values read from a project file: those outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-    t_DialogueForPermission setHoehe(int value);
-    t_DialogueForPermission setDurchmesser(int value);
+    t_DialogueForPermission setAnlageNachDin1988(bool value) {
+        return setzeWert(XmlDruckerhoehung::anlageNachDin1988, value);
+    }
+    t_DialogueForPermission setHoehe(int value) { return setzeWert(XmlDruckerhoehung::hoehe, value); }
+    t_DialogueForPermission setDurchmesser(int value) {
+        return setzeWert(XmlDruckerhoehung::durchmesser, value);
+    }
 
 private:
-    friend Eingabewerte;
     TDruckerhoehungEingabe* objEingabe = nullptr;
     TDruckerhoehungDruecke* objDruecke = nullptr;
 };

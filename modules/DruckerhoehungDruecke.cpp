@@ -113,16 +113,10 @@ std::unique_ptr<TDruckerhoehungDruecke>
 TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                 TDruckerhoehungEingabe* objEingabe, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::druecke);
-    const t_DruckerhoehungDruckWerte w = eingabewerte().lade(c);
+    const auto w = ladeWerte(toolsObject, DRUCKERHOEHUNG, xmlContent);
     return std::make_unique<TDruckerhoehungDruecke>(toolsObject, w.minVersorgungsdruck, w.maxVersorgungsdruck,
                                                     w.maxFoerderhoehe, w.einschaltdruck, w.ausschaltdruck,
                                                     w.ausschaltdruck.manuell, starteAnwendung, objEingabe);
-}
-
-QString TDruckerhoehungDruecke::createXML() const {
-    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
 }
 
 t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
@@ -148,10 +142,6 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
         return D;
     const t_DialogueForPermission dAus = setAusschaltdruck(ausschaltdruck, false);
     return D.haveToShow ? D : dAus;
-}
-
-void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {

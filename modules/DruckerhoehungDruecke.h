@@ -28,9 +28,9 @@ struct t_DruckerhoehungDruckWerte {
 // as 1 bar). The cut-in stays at least 1 bar above the mains' minimum; the cut-out follows the control
 // of the station (objEingabe): speed-controlled 0.2 to 0.8 bar above the cut-in, cascade at least 0.5 bar
 // above it, and never above the mains' maximum plus the pumps' head.
-class TDruckerhoehungDruecke : public TQuiranBLL, private t_DruckerhoehungDruckWerte {
+class TDruckerhoehungDruecke : public TEingabeklasse<TDruckerhoehungDruecke, t_DruckerhoehungDruckWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TDruckerhoehungDruecke, t_DruckerhoehungDruckWerte>;
+    static constexpr QLatin1String ELEMENT = XmlDruckerhoehung::druecke;
     static const Eingabewerte& eingabewerte();
 
     // objEingabe: the station of the same part, not owned, may be nullptr. From the template
@@ -42,7 +42,6 @@ public:
     static std::unique_ptr<TDruckerhoehungDruecke>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             TDruckerhoehungEingabe* objEingabe, t_enumProgrammteil einsatzbereich = DRUCKERHOEHUNG);
-    QString createXML() const;
 
     double getMinVersorgungsdruck() const { return minVersorgungsdruck; }
     double getMaxVersorgungsdruck() const { return maxVersorgungsdruck; }
@@ -61,9 +60,6 @@ public:
     double maxAusschaltdruck() const;
 
     // The maximum and the cut-in are checked again against a changed minimum, silently.
-    // For values read from a project file: those outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setMinVersorgungsdruck(double value);
     // A lower maximum or head that brings the highest cut-out below the cut-out lowers it, with the
     // cut-out's message.
@@ -96,6 +92,5 @@ private:
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
 
-    friend Eingabewerte;
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

@@ -109,39 +109,15 @@ std::unique_ptr<TDruckerhoehungEingabe> TDruckerhoehungEingabe::loadXML(TQuiranT
                                                                         bool starteAnwendung,
                                                                         t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, DRUCKERHOEHUNG, xmlContent, X::eingabe);
-    const t_DruckerhoehungEingabeWerte w = eingabewerte().lade(c);
+    const auto w = ladeWerte(toolsObject, DRUCKERHOEHUNG, xmlContent);
     return std::make_unique<TDruckerhoehungEingabe>(toolsObject, w.pumpenanzahl, w.volumenstrom,
                                                     w.pumpenleistung, w.pumpenregelung,
                                                     w.anschlussleitungGewaehlt, w.zuleitungUnmittelbar,
                                                     w.berechnungsart, w.bevorratungsmenge, starteAnwendung);
 }
 
-QString TDruckerhoehungEingabe::createXML() const {
-    return TVizuruz::xmlTag(X::eingabe, eingabewerte().schreibe(*this), false);
-}
-
 double TDruckerhoehungEingabe::getBevorratungsmenge(bool forSaving) const {
     return forSaving || isBevorratungsmengeRelevant() ? bevorratungsmenge : 0.0;
-}
-
-void TDruckerhoehungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TDruckerhoehungEingabe::setPumpenanzahl(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::pumpenanzahl), v);
-    pumpenanzahl = rundeZuInteger(v);
-    return D;
-}
-
-t_DialogueForPermission TDruckerhoehungEingabe::setVolumenstrom(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::volumenstrom), value);
-    if (!istGleich(value, volumenstrom, QUIRAN_EPS))
-        volumenstrom = value;
-    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double value, bool forSaving) {
@@ -151,11 +127,6 @@ t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double valu
     if (!istGleich(value, bevorratungsmenge, QUIRAN_EPS))
         bevorratungsmenge = value;
     return D;
-}
-
-t_DialogueForPermission TDruckerhoehungEingabe::setPumpenleistung(t_enumDruckerhoehungPumpenleistung value) {
-    pumpenleistung = value;
-    return keinDialog;
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setPumpenregelung(t_enumDruckerhoehungPumpenregelung value) {
@@ -172,11 +143,6 @@ t_DialogueForPermission TDruckerhoehungEingabe::setPumpenregelung(t_enumDruckerh
 
 t_DialogueForPermission TDruckerhoehungEingabe::setAnschlussleitungGewaehlt(int value) {
     anschlussleitungGewaehlt = std::clamp(value, 0, ANZAHL_ROHR_DNS - 1);
-    return keinDialog;
-}
-
-t_DialogueForPermission TDruckerhoehungEingabe::setZuleitungUnmittelbar(bool value) {
-    zuleitungUnmittelbar = value;
     return keinDialog;
 }
 

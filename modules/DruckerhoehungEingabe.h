@@ -38,9 +38,9 @@ struct t_DruckerhoehungEingabeWerte {
 // The booster station: pump count (with the reserve pump), maximum flow in m³/h, the power band and
 // control of the pumps, the connection line, whether it is fed straight from the supply line, and how
 // the pressure-side vessel is sized (after DIN 1988, or from a storage volume in litres).
-class TDruckerhoehungEingabe : public TQuiranBLL, private t_DruckerhoehungEingabeWerte {
+class TDruckerhoehungEingabe : public TEingabeklasse<TDruckerhoehungEingabe, t_DruckerhoehungEingabeWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TDruckerhoehungEingabe, t_DruckerhoehungEingabeWerte>;
+    static constexpr QLatin1String ELEMENT = XmlDruckerhoehung::eingabe;
     static const Eingabewerte& eingabewerte();
 
     // From the template (ersterAufruf) the connection line, control, basis and storage volume pass through
@@ -54,7 +54,6 @@ public:
     static std::unique_ptr<TDruckerhoehungEingabe>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = DRUCKERHOEHUNG);
-    QString createXML() const;
 
     // The pressures whose default cut-out follows a change of control; not owned, may be nullptr.
     void setDruecke(TDruckerhoehungDruecke* druecke) { objDruecke = druecke; }
@@ -70,20 +69,25 @@ public:
     t_enumDruckerhoehungBerechnungsart getBerechnungsart() const { return berechnungsart; }
     bool isBevorratungsmengeRelevant() const { return berechnungsart == SPEICHERVOLUMENVORGABE; }
 
-    // For values read from a project file: those outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-    t_DialogueForPermission setPumpenanzahl(int value);
-    t_DialogueForPermission setVolumenstrom(double value);
+    t_DialogueForPermission setPumpenanzahl(int value) {
+        return setzeWert(XmlDruckerhoehung::pumpenanzahl, value);
+    }
+    t_DialogueForPermission setVolumenstrom(double value) {
+        return setzeWert(XmlDruckerhoehung::volumenstrom, value);
+    }
     // Changes nothing unless forSaving or the storage volume is the basis of the sizing.
     t_DialogueForPermission setBevorratungsmenge(double value, bool forSaving);
-    t_DialogueForPermission setPumpenleistung(t_enumDruckerhoehungPumpenleistung value);
+    t_DialogueForPermission setPumpenleistung(t_enumDruckerhoehungPumpenleistung value) {
+        return setzeWert(XmlDruckerhoehung::pumpenleistung, value);
+    }
     // Speed control sizes from the storage volume only. A cut-out pressure at the default of the old
     // control moves to the default of the new one; one entered by hand stays.
     t_DialogueForPermission setPumpenregelung(t_enumDruckerhoehungPumpenregelung value);
     // Clamped into the table without a message.
     t_DialogueForPermission setAnschlussleitungGewaehlt(int value);
-    t_DialogueForPermission setZuleitungUnmittelbar(bool value);
+    t_DialogueForPermission setZuleitungUnmittelbar(bool value) {
+        return setzeWert(XmlDruckerhoehung::zuleitungUnmittelbar, value);
+    }
     // Under speed control DIN 1988 is stored as the storage-volume basis.
     t_DialogueForPermission setBerechnungsart(t_enumDruckerhoehungBerechnungsart value);
 
@@ -93,6 +97,5 @@ public:
     static QString translateRohrDN(const TQuiranTools* tools, int index);
 
 private:
-    friend Eingabewerte;
     TDruckerhoehungDruecke* objDruecke = nullptr;
 };
