@@ -69,7 +69,7 @@ const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte()
                               {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
                                                     "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
                                                     "mindestens 3 Liter).")},
-                              GRENZEN_WASSERVORLAGE),
+                              {0.5, 100.0}),
                 &T::setWasservorlage),
     };
     return tabelle;
@@ -82,21 +82,13 @@ TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumPr
                                              const t_arrDNLaengen& laengen, bool ersterAufruf)
     : arrLaengenBeiDNs(laengen), auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setVerbraucher(verbraucherWert);
-        setRohrnetz(rohrnetzWert);
-        setFernleitungen(fernleitungenWert);
-        setPufferspeicher(pufferspeicherWert);
-        setSonstigerInhalt(sonstigerInhaltWert);
-        setWasservorlage(wasservorlageWert);
-        return;
-    }
-    verbraucher = verbraucherWert;
-    rohrnetz = rohrnetzWert;
-    fernleitungen = fernleitungenWert;
-    pufferspeicher = pufferspeicherWert;
-    sonstigerInhalt = sonstigerInhaltWert;
-    wasservorlage = wasservorlageWert;
+    uebernimm({.verbraucher = verbraucherWert,
+               .rohrnetz = rohrnetzWert,
+               .fernleitungen = fernleitungenWert,
+               .pufferspeicher = pufferspeicherWert,
+               .sonstigerInhalt = sonstigerInhaltWert,
+               .wasservorlage = wasservorlageWert},
+              ersterAufruf);
 }
 
 TKaltwassernetzSystem::~TKaltwassernetzSystem() = default;
@@ -105,20 +97,12 @@ std::unique_ptr<TKaltwassernetzSystem> TKaltwassernetzSystem::loadXML(TQuiranToo
                                                                       const QString& xmlContent,
                                                                       bool starteAnwendung,
                                                                       t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::system);
-    const t_KaltwassernetzInhaltsWerte w = eingabewerte().lade(c);
+    // The pipe list is read from the same element.
+    const TQuiranXmlLeser c = TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, ELEMENT);
+    const auto w = eingabewerte().lade(c);
     return std::make_unique<TKaltwassernetzSystem>(
         toolsObject, einsatzbereich, w.verbraucher, w.rohrnetz, w.fernleitungen, w.pufferspeicher,
         w.sonstigerInhalt, w.wasservorlage, TSolaranlageRohrleitungen::loadDnListe(c), starteAnwendung);
-}
-
-QString TKaltwassernetzSystem::createXML() const {
-    return TVizuruz::xmlTag(XmlHeizung::system, eingabewerte().schreibe(*this), false);
-}
-
-void TKaltwassernetzSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TKaltwassernetzSystem::berEKKVolumenvorlage(const TQuiranTools* tools, double volumen) {
@@ -162,12 +146,6 @@ t_DialogueForPermission TKaltwassernetzSystem::setFernleitungen(double value) {
     if (istGleich(value, ausLaengen, QUIRAN_EPS) && istGroesser(ausLaengen, GRENZEN_INHALT.Max))
         return keinDialog;
     return setzeInhalt(fernleitungen, value, S::fernleitungen);
-}
-
-t_DialogueForPermission TKaltwassernetzSystem::setWasservorlage(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(K::wasservorlage), value);
-    wasservorlage = value;
-    return D;
 }
 
 void TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {

@@ -23,12 +23,11 @@ struct t_KaltwassernetzInhaltsWerte {
 // net, long-distance pipes (typed, or computed from pipe lengths per DN), buffer storage and other
 // content, and the water reserve in % that the vessel sizing adds. Every change of a content proposes the
 // water reserve anew, so a reserve typed by the user lasts until the next change of a content.
-class TKaltwassernetzSystem : public TQuiranBLL, private t_KaltwassernetzInhaltsWerte {
+class TKaltwassernetzSystem : public TEingabeklasse<TKaltwassernetzSystem, t_KaltwassernetzInhaltsWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TKaltwassernetzSystem, t_KaltwassernetzInhaltsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::system;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
 
     // The lengths are copied unchecked. With ersterAufruf the six values pass through their setters in
     // field order, so the water reserve ends as the one given, clamped; otherwise they are kept as stored.
@@ -42,8 +41,6 @@ public:
     static std::unique_ptr<TKaltwassernetzSystem> loadXML(TQuiranTools* toolsObject,
                                                           const QString& xmlContent, bool starteAnwendung,
                                                           t_enumProgrammteil einsatzbereich);
-    // The element "system"; the two totals are written for other readers only.
-    QString createXML() const;
 
     double getVerbraucher() const { return verbraucher; }
     double getRohrnetz() const { return rohrnetz; }
@@ -63,7 +60,9 @@ public:
     // stays as the pipe list set it when the page hands it back unchanged.
     t_DialogueForPermission setFernleitungen(double value);
     // Clamped to 0.5 .. 100 %; always stored.
-    t_DialogueForPermission setWasservorlage(double value);
+    t_DialogueForPermission setWasservorlage(double value) {
+        return setzeWert(XmlKaltwassernetz::wasservorlage, value);
+    }
     // The lengths of the pipe list and the content computed from them, taken without a limit check; a new
     // content proposes the water reserve anew.
     void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
@@ -77,11 +76,7 @@ public:
     // The proposed water reserve in % for a volume in litres: 0.5 %, but at least 3 litres.
     static double berEKKVolumenvorlage(const TQuiranTools* tools, double volumen);
 
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
 private:
-    friend Eingabewerte;
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
     // anew.
     t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);

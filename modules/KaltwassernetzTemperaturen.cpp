@@ -43,7 +43,7 @@ E tabelle(const t_Kreis& kreis) {
                               {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
                                                     "glycol/water mixtures. Admissible values between 0 "
                                                     "and 50 %.")},
-                              T::GRENZEN_FROSTSCHUTZ)
+                              {0.0, 50.0})
                     .beschriftet({1711, QStringLiteral("Frostschutz")})
                     .angezeigt(0),
                 &T::setFrostschutz),
@@ -70,7 +70,7 @@ E tabelle(const t_Kreis& kreis) {
                                                  "ein, z. B. die Stillstandstemperatur des Netzes im "
                                                  "Sommer oder die Umgebungstemperatur (zulässige Werte "
                                                  "zwischen 10 und 70 °C)")},
-                           T::GRENZEN_SYSTEM_MAX, {634, QStringLiteral("maximal")}),
+                           {10.0, 70.0}, {634, QStringLiteral("maximal")}),
                 &T::setSystemMax),
         // For other readers only.
         E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
@@ -82,15 +82,15 @@ E tabelle(const t_Kreis& kreis) {
 const TKaltwassernetzTemperaturen::Eingabewerte&
 TKaltwassernetzTemperaturen::eingabewerte(t_enumProgrammteil programmteil) {
     static const Eingabewerte kaltwasser = tabelle(
-        {GRENZEN_VORLAUF_KALTWASSER,
-         GRENZEN_RUECKLAUF_KALTWASSER,
+        {{-30.0, 68.0},
+         {-28.0, 70.0},
          {1929, QStringLiteral("Geben Sie die Vorlauftemperatur des Kalt-/Kühlwasserkreises ein. (Mögliche "
                                "Werte zwischen -30 und 68 °C)")},
          {1930, QStringLiteral("Geben Sie die Rücklauftemperatur des Kalt-/Kühlwasserkreises ein (zulässige "
                                "Werte zwischen -28 und 70 °C).")}});
     static const Eingabewerte erdwaerme = tabelle(
-        {GRENZEN_VORLAUF_ERDWAERME,
-         GRENZEN_RUECKLAUF_ERDWAERME,
+        {{-10.0, 35.0},
+         {-8.0, 37.0},
          {3399, QStringLiteral("Geben Sie die Vorlauftemperatur der Erdwärmequelle ein (zulässige Werte "
                                "zwischen -10 und 35 °C).")},
          {3400, QStringLiteral("Geben Sie die Rücklauftemperatur der Erdwärmequelle ein (zulässige Werte "
@@ -105,19 +105,12 @@ TKaltwassernetzTemperaturen::TKaltwassernetzTemperaturen(TQuiranTools* toolsObje
                                                          double systemMaxWert, bool ersterAufruf)
     : FProgrammteil(programmteil) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setFrostschutz(frostschutzWert);
-        setVorlauf(vorlaufWert);
-        setRuecklauf(ruecklaufWert);
-        setSystemMin(systemMinWert);
-        setSystemMax(systemMaxWert);
-        return;
-    }
-    frostschutz = frostschutzWert;
-    vorlauf = vorlaufWert;
-    ruecklauf = ruecklaufWert;
-    systemMin = systemMinWert;
-    systemMax = systemMaxWert;
+    uebernimm({.frostschutz = frostschutzWert,
+               .vorlauf = vorlaufWert,
+               .ruecklauf = ruecklaufWert,
+               .systemMin = systemMinWert,
+               .systemMax = systemMaxWert},
+              ersterAufruf);
 }
 
 TKaltwassernetzTemperaturen::~TKaltwassernetzTemperaturen() = default;
@@ -125,16 +118,10 @@ TKaltwassernetzTemperaturen::~TKaltwassernetzTemperaturen() = default;
 std::unique_ptr<TKaltwassernetzTemperaturen>
 TKaltwassernetzTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                      bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::temperaturen);
-    const t_KaltwassernetzTemperaturWerte w = eingabewerte(einsatzbereich).lade(c);
+    const auto w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
     return std::make_unique<TKaltwassernetzTemperaturen>(toolsObject, einsatzbereich, w.frostschutz,
                                                          w.vorlauf, w.ruecklauf, w.systemMin, w.systemMax,
                                                          starteAnwendung);
-}
-
-QString TKaltwassernetzTemperaturen::createXML() const {
-    return TVizuruz::xmlTag(XmlHeizung::temperaturen, eingabewerte(FProgrammteil).schreibe(*this), false);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::pruefe(QLatin1String tag, double& value) const {

@@ -26,20 +26,14 @@ struct t_KaltwassernetzTemperaturWerte {
 // below the freezing point of the mixture, the return is at least 2 K above the flow, the highest
 // temperature is at least the return and the lowest at most the flow. Only the limits of flow and return
 // depend on the part. No setter refuses a value: it corrects it and reports the correction as a message.
-class TKaltwassernetzTemperaturen : public TQuiranBLL, private t_KaltwassernetzTemperaturWerte {
+class TKaltwassernetzTemperaturen
+    : public TEingabeklasse<TKaltwassernetzTemperaturen, t_KaltwassernetzTemperaturWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TKaltwassernetzTemperaturen, t_KaltwassernetzTemperaturWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::temperaturen;
     // The values of the part the object serves: the geothermal source's flow and return have limits and
-    // help texts of their own.
+    // help texts of their own; both parts' tables read and write alike.
     static const Eingabewerte& eingabewerte(t_enumProgrammteil programmteil = KALTWASSERNETZ);
-    static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
-    static constexpr t_Wertgrenzen GRENZEN_VORLAUF_KALTWASSER{-30.0, 68.0};
-    static constexpr t_Wertgrenzen GRENZEN_VORLAUF_ERDWAERME{-10.0, 35.0};
-    static constexpr t_Wertgrenzen GRENZEN_RUECKLAUF_KALTWASSER{-28.0, 70.0};
-    static constexpr t_Wertgrenzen GRENZEN_RUECKLAUF_ERDWAERME{-8.0, 37.0};
     static constexpr t_Wertgrenzen GRENZEN_SYSTEM_MIN{-30.0, 68.0};
-    static constexpr t_Wertgrenzen GRENZEN_SYSTEM_MAX{10.0, 70.0};
-    static constexpr double MIN_FROSTSCHUTZ = 25.0;
     static constexpr double MIN_SPREIZUNG = 2.0;
 
     // With ersterAufruf (the values come from the new-project template) they pass through the setters in
@@ -54,8 +48,6 @@ public:
                                                                 const QString& xmlContent,
                                                                 bool starteAnwendung,
                                                                 t_enumProgrammteil einsatzbereich);
-    // The element "temperaturen"; the expansion is written for other readers only.
-    QString createXML() const;
 
     double getFrostschutz() const { return frostschutz; }
     double getVorlauf() const { return vorlauf; }
@@ -76,8 +68,8 @@ public:
     // At least the return (message 3191).
     t_DialogueForPermission setSystemMax(double value);
 
-    // For temperatures read from a project file: those outside their setters' limits are reported as
-    // damage of bereich and brought within them by their setters.
+    // For temperatures read from a project file: those outside the limits of the part the object serves
+    // are reported as damage of bereich and brought within them by their setters.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     // The freezing point of the current mixture.
     double frostgrenze() const;
@@ -88,7 +80,6 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    friend Eingabewerte;
     // The limit check of the value written as tag, for the part the object serves.
     t_DialogueForPermission pruefe(QLatin1String tag, double& value) const;
 
