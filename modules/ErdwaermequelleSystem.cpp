@@ -467,11 +467,7 @@ const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte
                            return TVizuruz::xmlTag(S::verbraucherListe, liste, false);
                        }),
         E::zahl(&V::FSonstigerInhalt,
-                {S::sonstigerInhalt,
-                 {1519, QStringLiteral("Other")},
-                 EINHEIT_LITER,
-                 {},
-                 GRENZEN_SONSTIGER_INHALT},
+                {S::sonstigerInhalt, {1519, QStringLiteral("Other")}, EINHEIT_LITER, {}, {0.0, 1000000.0}},
                 &T::setSonstigerInhalt),
         // Written as it stands, also while the proposed reserve is in use.
         E::vorschlag(&V::FWasservorlage,
@@ -479,7 +475,7 @@ const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte
                       {1037, QStringLiteral("Water reserve")},
                       {2846, QStringLiteral("%")},
                       {},
-                      GRENZEN_WASSERVORLAGE},
+                      {0.5, 100.0}},
                      &T::setWasservorlage),
         E::vonHand(&V::FWasservorlage, W::wasservorlageBekannt),
     };
@@ -498,7 +494,7 @@ std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranT
                                                                         t_enumProgrammteil einsatzbereich) {
     auto s = std::make_unique<TErdwaermequelleSystem>(toolsObject);
     const TQuiranXmlLeser inhalt =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::system);
+        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, ELEMENT);
     s->FElements =
         TErdwaermequelleSystemElement::loadXMLList(toolsObject, inhalt, starteAnwendung, einsatzbereich);
     // The system's own values stand beside the list, whose entries have values of the same names.
@@ -508,10 +504,6 @@ std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranT
     if (istGleich(wasservorlage, 0.0, QUIRAN_EPS))
         s->FWasservorlage.manuell = false;
     return s;
-}
-
-QString TErdwaermequelleSystem::XML() const {
-    return TVizuruz::xmlTag(XmlHeizung::system, eingabewerte().schreibe(*this), false);
 }
 
 void TErdwaermequelleSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {

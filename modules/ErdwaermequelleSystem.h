@@ -219,14 +219,11 @@ struct t_ErdwaermequelleSystemWerte {
 
 // The ground side of a geothermal source: its extraction fields, the other content of the circuit and
 // the water reserve that the vessel sizing adds.
-class TErdwaermequelleSystem : public TQuiranBLL,
-                               public TWasservorlageSystem,
-                               private t_ErdwaermequelleSystemWerte {
+class TErdwaermequelleSystem : public TEingabeklasse<TErdwaermequelleSystem, t_ErdwaermequelleSystemWerte>,
+                               public TWasservorlageSystem {
 public:
-    using Eingabewerte = TEingabewerte<TErdwaermequelleSystem, t_ErdwaermequelleSystemWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::system;
     static const Eingabewerte& eingabewerte();
-    static constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
     using TListe = TErdwaermequelleSystemElement::TListe;
 
     explicit TErdwaermequelleSystem(TQuiranTools* toolsObject);
@@ -237,7 +234,7 @@ public:
                                                            const QString& xmlContent, bool starteAnwendung,
                                                            t_enumProgrammteil einsatzbereich);
     // The element "system".
-    QString XML() const;
+    QString XML() const { return createXML(); }
 
     const TListe& getGewinnungssystemListe() const { return FElements; }
     int countGewinnungssysteme() const { return int(FElements.size()); }
@@ -278,7 +275,6 @@ public:
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:
-    friend Eingabewerte;
     const TErdwaermequelleWaermepumpen* waermepumpen() const;
 
     TListe FElements;
