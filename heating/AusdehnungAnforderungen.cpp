@@ -76,12 +76,12 @@ const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabew
             .gespeichert([](const A& a) { return double(a.getEntschlSchutzDurchGewaehlt()); }),
         E::ganzzahl(&W::hoehe,
                     abmessung(X::hoehe, {521, QStringLiteral("Height")}, {521, QStringLiteral("Höhe")},
-                              {2053, QStringLiteral("Hilfetext Höhe")}, GRENZEN_HOEHE),
+                              {2053, QStringLiteral("Hilfetext Höhe")}, {350.0, 10000.0}),
                     [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
         E::ganzzahl(&W::durchmesser,
                     abmessung(X::durchmesser, {391, QStringLiteral("Diameter")},
                               {391, QStringLiteral("Durchmesser")},
-                              {2053, QStringLiteral("Hilfetext Durchmesser")}, GRENZEN_DURCHMESSER),
+                              {2053, QStringLiteral("Hilfetext Durchmesser")}, {350.0, 10000.0}),
                     [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
         E::auswahl(
             &W::mehrpumpenanlage, X::mehrPumpen,
@@ -304,20 +304,6 @@ void TAusdehnungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bere
                                    [this](double v) { setWasserhaerte(v); }}});
 }
 
-t_DialogueForPermission TAusdehnungAnforderungen::setHoehe(int value) {
-    double wert = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), wert);
-    hoehe = rundeZuInteger(wert);
-    return D;
-}
-
-t_DialogueForPermission TAusdehnungAnforderungen::setDurchmesser(int value) {
-    double wert = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), wert);
-    durchmesser = rundeZuInteger(wert);
-    return D;
-}
-
 t_DialogueForPermission
 TAusdehnungAnforderungen::setAutoBetriebNachspeisungStoermeldung(bool value, bool expertenModus,
                                                                  bool permissionIfNecessary) {
@@ -381,11 +367,6 @@ t_DialogueForPermission TAusdehnungAnforderungen::setEntgasung(bool value, bool 
     }
     entgasungManuell = false;
     entgasungGewaehlt = -1;
-    return keinDialog;
-}
-
-t_DialogueForPermission TAusdehnungAnforderungen::setExpertenmodus(bool value) {
-    expertenmodus = value;
     return keinDialog;
 }
 
@@ -472,16 +453,10 @@ bool TAusdehnungAnforderungen::firstAnforderungenSetting() {
     return true;
 }
 
-QString TAusdehnungAnforderungen::createXML() const {
-    return TVizuruz::xmlTag(XmlHeizung::anforderungen, eingabewerte().schreibe(*this), false);
-}
-
 std::unique_ptr<TAusdehnungAnforderungen>
 TAusdehnungAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::anforderungen);
-    const t_AusdehnungAnforderungsWerte w = eingabewerte().lade(c);
+    const auto w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
     return std::make_unique<TAusdehnungAnforderungen>(
         toolsObject, einsatzbereich, w.anforderungDasErsteMalGeoeffnet, w.autoBetriebNachspeisungStoermeldung,
         w.trinkwassernetz, w.hoehe, w.durchmesser, w.mehrpumpenanlage, w.wasserhaerte, w.entgasungGewaehlt,

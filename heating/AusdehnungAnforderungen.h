@@ -50,13 +50,12 @@ struct t_AusdehnungAnforderungsWerte {
 
 // The requirements of a plant: automatic operation, degassing, make-up, softening, dirt separation,
 // vessel sizes and the multi-pump setting.
-class TAusdehnungAnforderungen : public TQuiranBLL, private t_AusdehnungAnforderungsWerte {
+class TAusdehnungAnforderungen
+    : public TEingabeklasse<TAusdehnungAnforderungen, t_AusdehnungAnforderungsWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TAusdehnungAnforderungen, t_AusdehnungAnforderungsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::anforderungen;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_WASSERHAERTE{0.2, 50.0};
-    static constexpr t_Wertgrenzen GRENZEN_HOEHE{350.0, 10000.0};
-    static constexpr t_Wertgrenzen GRENZEN_DURCHMESSER{350.0, 10000.0};
     static constexpr double STANDARD_WASSERHAERTE = 12.0;
     static constexpr double MIN_DRUCK_ENTGASUNG = 1.0;
 
@@ -73,7 +72,6 @@ public:
     static std::unique_ptr<TAusdehnungAnforderungen> loadXML(TQuiranTools* toolsObject,
                                                              const QString& xmlContent, bool starteAnwendung,
                                                              t_enumProgrammteil einsatzbereich);
-    QString createXML() const;
 
     bool getEnthaertung() const { return enthaertung; }
     int getHoehe() const { return hoehe; }
@@ -98,12 +96,16 @@ public:
     // For requirements read from a project file: those outside their setters' limits are reported as
     // damage of bereich and brought within them by their setters.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-    t_DialogueForPermission setHoehe(int value);
-    t_DialogueForPermission setDurchmesser(int value);
+    t_DialogueForPermission setHoehe(int value) { return setzeWert(XmlAnforderungen::hoehe, value); }
+    t_DialogueForPermission setDurchmesser(int value) {
+        return setzeWert(XmlAnforderungen::durchmesser, value);
+    }
     t_DialogueForPermission setAutoBetriebNachspeisungStoermeldung(bool value, bool expertenModus,
                                                                    bool permissionIfNecessary);
     t_DialogueForPermission setEntgasung(bool value, bool permissionIfNecessary);
-    t_DialogueForPermission setExpertenmodus(bool value);
+    t_DialogueForPermission setExpertenmodus(bool value) {
+        return setzeWert(XmlHeizung::expertenmodus, value);
+    }
 
     void setEnthaertung(bool value);
     void setTrinkwassernetz(bool value) { trinkwassernetz = value; }
@@ -132,7 +134,6 @@ public:
     bool isEntschlammungGefaessVisible() const { return auslegenFuer != ERDWAERMEQUELLE; }
 
 private:
-    friend Eingabewerte;
     // The pressures of the part's manager; nullptr for parts without pressures or without a manager.
     TAusdehnungDruecke* druckeDesTeils() const;
     bool mitDruckhaltung() const;

@@ -62,29 +62,29 @@ const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
     static const E tabelle{
         E::zahl(&W::statisch,
                 druck(X::statisch, {948, QStringLiteral("statischer Druck")},
-                      {2040, QStringLiteral("Hilfetext Statischer Druck")}, GRENZEN_STATISCH),
+                      {2040, QStringLiteral("Hilfetext Statischer Druck")}, {0.2, 8.3}),
                 &D::setStatisch),
         E::zahl(&W::zulauf,
                 druck(X::zulauf, {2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe")},
-                      {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, GRENZEN_ZULAUF),
+                      {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, {0.0, 8.5}),
                 &D::setZulauf),
         E::vorschlag(&W::mindestbetrieb,
                      druck(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
-                           {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")}, GRENZEN_MINDESTBETRIEB),
+                           {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")}, {0.2, 8.5}),
                      [](D& d, double v) { return d.setMindestbetrieb(v, false); }),
         // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
         E::vorschlag(&W::ansprech,
                      druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
-                           {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, GRENZEN_ANSPRECH),
+                           {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, {1.0, 10.0}),
                      [](D& d, double v) { return d.setAnsprech(v, false); }),
         E::vorschlag(&W::anlagenend,
                      druck(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
-                           {1936, QStringLiteral("Hilfetext Anlagenenddruck")}, GRENZEN_ANLAGENEND)
+                           {1936, QStringLiteral("Hilfetext Anlagenenddruck")}, {0.2, 10.0})
                          .beschriftet({231, QStringLiteral("Anlagenenddruck")}),
                      [](D& d, double v) { return d.setAnlagenend(v, false); }),
         E::vorschlag(&W::nachspeise,
                      druck(X::nachspeise, {1446, QStringLiteral("Nachspeisenetz")},
-                           {1940, QStringLiteral("Hilfetext Nachspeisenetz")}, GRENZEN_NACHSPEISE),
+                           {1940, QStringLiteral("Hilfetext Nachspeisenetz")}, {1.3, 10.0}),
                      [](D& d, double v) { return d.setNachspeise(v, false); }),
         E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
                     [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
@@ -358,25 +358,10 @@ t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool int
     return D;
 }
 
-void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TAusdehnungDruecke::setExpertenmodus(bool value) {
-    expertenmodus = value;
-    return keinDialog;
-}
-
-QString TAusdehnungDruecke::createXML() const {
-    return TVizuruz::xmlTag(XmlHeizung::druecke, eingabewerte().schreibe(*this), false);
-}
-
 std::unique_ptr<TAusdehnungDruecke>
 TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                             t_enumProgrammteil einsatzbereich, const TAusdehnungTemperaturen* temperaturen) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, XmlHeizung::druecke);
-    const t_AusdehnungDruckWerte w = eingabewerte().lade(c);
+    const auto w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
     return std::make_unique<TAusdehnungDruecke>(
         toolsObject, einsatzbereich, w.statisch, w.zulauf, w.mindestbetrieb, w.ansprech, w.anlagenend,
         w.nachspeise, w.mindestbetrieb.manuell, w.ansprech.manuell, w.anlagenend.manuell,

@@ -15,13 +15,8 @@
 class QPainter;
 class TAusdehnungTemperaturen;
 
-inline constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 8.3};
-inline constexpr t_Wertgrenzen GRENZEN_ZULAUF{0.0, 8.5};
-inline constexpr t_Wertgrenzen GRENZEN_MINDESTBETRIEB{0.2, 8.5};
-inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH{1.0, 10.0};
+// A Swiss heating plant's safety valve starts higher than the declared range.
 inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH_SCHWEIZ{3.0, 10.0};
-inline constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.2, 10.0};
-inline constexpr t_Wertgrenzen GRENZEN_NACHSPEISE{1.3, 10.0};
 
 // The stored values of the pressures: p0, psv, pe and the make-up pressure are proposed from the ones
 // before them until typed by hand.
@@ -38,9 +33,9 @@ struct t_AusdehnungDruckWerte {
 // The pressures of a closed water circuit in bar gauge. They form the chain pst -> p0 -> psv -> pe ->
 // make-up pressure: every setter clamps its value, checks it against the one before it and then re-sets
 // the next one, either re-checking a value the user entered or proposing the standard value.
-class TAusdehnungDruecke : public TQuiranBLL, private t_AusdehnungDruckWerte {
+class TAusdehnungDruecke : public TEingabeklasse<TAusdehnungDruecke, t_AusdehnungDruckWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TAusdehnungDruecke, t_AusdehnungDruckWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::druecke;
     static const Eingabewerte& eingabewerte();
 
     TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgrammteil programmteil, double statisch,
@@ -56,7 +51,6 @@ public:
                                                        bool starteAnwendung,
                                                        t_enumProgrammteil einsatzbereich,
                                                        const TAusdehnungTemperaturen* temperaturen = nullptr);
-    QString createXML() const;
 
     double getStatisch() const { return statisch; }
     double getZulauf() const { return zulauf; }
@@ -76,10 +70,9 @@ public:
     t_DialogueForPermission setAnsprech(double value, bool internCalculate);
     t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
     t_DialogueForPermission setNachspeise(double value, bool internCalculate);
-    t_DialogueForPermission setExpertenmodus(bool value);
-    // For pressures read from a project file: those outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    t_DialogueForPermission setExpertenmodus(bool value) {
+        return setzeWert(XmlHeizung::expertenmodus, value);
+    }
 
     // Proposed response pressure of the safety valve.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
@@ -182,7 +175,6 @@ public:
                                  const QList<t_Pegelbalken>& balken);
 
 private:
-    friend Eingabewerte;
     t_DialogueForPermission ungueltigerWert() const;
     void pruefeAnlagenendUeberMindestbetrieb();
 

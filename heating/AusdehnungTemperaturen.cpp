@@ -59,7 +59,7 @@ const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewer
                 [](T& t, double v) { return t.setRuecklaufIntern(v, true, true, true); }),
         E::zahl(&W::regler,
                 temperatur(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
-                           {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, GRENZEN_REGLER)
+                           {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, {30.0, 105.0})
                     .beschriftet({936, QStringLiteral("max. Sollwert Regler")}),
                 [](T& t, double v) { return t.setReglerIntern(v, true); }),
         E::vorschlag(&W::stb,
@@ -67,14 +67,14 @@ const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewer
                                 {1787, QStringLiteral("Einstellwert des/der an dem/den Wärmeerzeuger/n "
                                                       "installierten Sicherheitstemperaturbegrenzern oder "
                                                       "-wächtern. Mögliche Werte zwischen 40 und 120 °C.")},
-                                GRENZEN_STB)
+                                {40.0, 120.0})
                          .beschriftet({924, QStringLiteral("Wächter (STB)")}),
                      &T::setSTB)
             // A plant without a safety temperature limiter stores none: its limiter is proposed.
             .gelesen([](const TQuiranXmlLeser& c) { return c.roh(X::stb).isEmpty() ? 0.0 : c.zahl(X::stb); }),
         E::zahl(&W::frostschutz,
                 t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
-                              {2032, QStringLiteral("Hilfetext Frostschutz")}, GRENZEN_FROSTSCHUTZ)
+                              {2032, QStringLiteral("Hilfetext Frostschutz")}, {0.0, 50.0})
                     .angezeigt(0),
                 &T::setFrostschutz),
         E::auswahl(
@@ -169,20 +169,6 @@ t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechn
     berechnungsart = heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : value;
     setVorlaufIntern(getVorlauf(), true, true);
     return keinDialog;
-}
-
-t_DialogueForPermission TAusdehnungTemperaturen::setMembranschutzGewaehlt(t_enumMembranschutz value) {
-    membranschutzGewaehlt = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TAusdehnungTemperaturen::setExpertenmodus(bool value) {
-    expertenmodus = value;
-    return keinDialog;
-}
-
-void TAusdehnungTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
@@ -431,10 +417,6 @@ double TAusdehnungTemperaturen::ausdehnungsfaktorBeiHeizkreisen(bool ueberRueckl
     return (ausdehnungsfaktor(t, FUELLTEMPERATUR, antiF) * (V - system->inhaltDerHeizkreise(-1)) +
             system->ausdehnungDerHeizkreise(antiF, ueberRuecklauftemperatur)) /
            V * 100.0;
-}
-
-QString TAusdehnungTemperaturen::createXML() const {
-    return TVizuruz::xmlTag(XmlHeizung::temperaturen, eingabewerte().schreibe(*this), false);
 }
 
 std::unique_ptr<TAusdehnungTemperaturen>

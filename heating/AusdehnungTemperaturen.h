@@ -56,15 +56,12 @@ struct t_AusdehnungTemperaturWerte {
 
 // The temperatures of a plant. The four temperatures are kept consistent with one another: flow above
 // return, controller setpoint not below the flow, safety limiter at least 5 K above the setpoint.
-class TAusdehnungTemperaturen : public TQuiranBLL, private t_AusdehnungTemperaturWerte {
+class TAusdehnungTemperaturen : public TEingabeklasse<TAusdehnungTemperaturen, t_AusdehnungTemperaturWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TAusdehnungTemperaturen, t_AusdehnungTemperaturWerte>;
+    static constexpr QLatin1String ELEMENT = XmlHeizung::temperaturen;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_VORLAUF{30.0, 105.0};
     static constexpr t_Wertgrenzen GRENZEN_RUECKLAUF{25.0, 100.0};
-    static constexpr t_Wertgrenzen GRENZEN_STB{40.0, 120.0};
-    static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
-    static constexpr t_Wertgrenzen GRENZEN_REGLER{30.0, 105.0};
     static constexpr double MEMBRANSCHUTZ_GRENZE = 70.0;
     static constexpr double MIN_FROSTSCHUTZ = 25.0;
     static constexpr double FUELLTEMPERATUR = 10.0;
@@ -80,7 +77,6 @@ public:
                                                             TAusdehnungBerechnung* berechnungsObject,
                                                             const QString& xmlContent, bool starteAnwendung,
                                                             t_enumProgrammteil einsatzbereich);
-    QString createXML() const;
 
     double getVorlauf() const { return tv; }
     double getRuecklauf() const { return tr; }
@@ -99,11 +95,12 @@ public:
     t_DialogueForPermission setSTB(double value);
     t_DialogueForPermission setFrostschutz(double value);
     t_DialogueForPermission setBerechnungsart(t_enumBerechnungsart value);
-    t_DialogueForPermission setMembranschutzGewaehlt(t_enumMembranschutz value);
-    t_DialogueForPermission setExpertenmodus(bool value);
-    // For temperatures read from a project file: those outside their setters' limits are reported as
-    // damage of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    t_DialogueForPermission setMembranschutzGewaehlt(t_enumMembranschutz value) {
+        return setzeWert(XmlTemperaturen::membranschutzGewaehlt, value);
+    }
+    t_DialogueForPermission setExpertenmodus(bool value) {
+        return setzeWert(XmlHeizung::expertenmodus, value);
+    }
 
     bool isVorlaufVisible() const;
     bool isRuecklaufVisible() const;
@@ -138,7 +135,6 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    friend Eingabewerte;
     t_DialogueForPermission setVorlaufIntern(double value, bool permissionIfNecessary, bool ohneNachfuehrung);
     t_DialogueForPermission setRuecklaufIntern(double value, bool permissionIfNecessary, bool ohneMeldung,
                                                bool expertenmodusAktiv);
