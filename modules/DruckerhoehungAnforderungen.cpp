@@ -45,11 +45,7 @@ TDruckerhoehungAnforderungen::TDruckerhoehungAnforderungen(
     TDruckerhoehungDruecke* objDruecke)
     : objEingabe(objEingabe), objDruecke(objDruecke) {
     addObj(toolsObject);
-    uebernimm({.wasserspeicherDruckseite = wasserspeicherDruckseite,
-               .wasserspeicherSaugseite = wasserspeicherSaugseite,
-               .anlageNachDin1988 = anlageNachDin1988,
-               .hoehe = hoehe,
-               .durchmesser = durchmesser},
+    uebernimm({wasserspeicherDruckseite, wasserspeicherSaugseite, anlageNachDin1988, hoehe, durchmesser},
               ersterAufruf);
 }
 

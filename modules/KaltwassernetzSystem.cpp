@@ -82,12 +82,8 @@ TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumPr
                                              const t_arrDNLaengen& laengen, bool ersterAufruf)
     : arrLaengenBeiDNs(laengen), auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
-    uebernimm({.verbraucher = verbraucherWert,
-               .rohrnetz = rohrnetzWert,
-               .fernleitungen = fernleitungenWert,
-               .pufferspeicher = pufferspeicherWert,
-               .sonstigerInhalt = sonstigerInhaltWert,
-               .wasservorlage = wasservorlageWert},
+    uebernimm({verbraucherWert, rohrnetzWert, fernleitungenWert, pufferspeicherWert, sonstigerInhaltWert,
+               wasservorlageWert},
               ersterAufruf);
 }
 

@@ -105,12 +105,7 @@ TKaltwassernetzTemperaturen::TKaltwassernetzTemperaturen(TQuiranTools* toolsObje
                                                          double systemMaxWert, bool ersterAufruf)
     : FProgrammteil(programmteil) {
     addObj(toolsObject);
-    uebernimm({.frostschutz = frostschutzWert,
-               .vorlauf = vorlaufWert,
-               .ruecklauf = ruecklaufWert,
-               .systemMin = systemMinWert,
-               .systemMax = systemMaxWert},
-              ersterAufruf);
+    uebernimm({frostschutzWert, vorlaufWert, ruecklaufWert, systemMinWert, systemMaxWert}, ersterAufruf);
 }
 
 TKaltwassernetzTemperaturen::~TKaltwassernetzTemperaturen() = default;
