@@ -364,22 +364,26 @@ private:
     K& selbst() { return static_cast<K&>(*this); }
 
 protected:
-    // What a constructor was given: stored values are taken as they stand; a new part's values
-    // (ueberSetter) pass through their setters in declared order, from the state before, so that each
-    // setter's rules see the values set before it. For a class whose declared order is its setters' order
-    // and whose table reads its values as held.
+    // What a constructor was given: stored values are taken as they stand. A new part's values
+    // (ueberSetter) pass through their setters in declared order, starting from the state before, so that
+    // each setter's rules see the values set before it; a value without a setter is taken as given. For a
+    // class whose setters follow its declared order and whose table reads its values as held.
     void uebernimm(const W& werte, bool ueberSetter) {
         const W vorher = *this;
         W::operator=(werte);
         if (!ueberSetter)
             return;
-        // The table reads a value of a K: each is read while the given values stand.
+        // The table reads the values of a K: each is read while the given ones stand.
         QList<std::pair<const typename Eingabewerte::Feld*, double>> gegeben;
         for (const auto& f : K::eingabewerte().felder())
-            if (f.setzen && f.schreiben)
+            if (f.schreiben)
                 gegeben.append({&f, f.lesen(selbst())});
         W::operator=(vorher);
         for (const auto& [f, wert] : gegeben)
-            f->setzen(selbst(), wert);
+            if (!f->setzen)
+                f->schreiben(*this, wert);
+        for (const auto& [f, wert] : gegeben)
+            if (f->setzen)
+                f->setzen(selbst(), wert);
     }
 };
