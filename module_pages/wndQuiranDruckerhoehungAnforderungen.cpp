@@ -71,9 +71,7 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
 }
 
 TDruckerhoehungAnforderungen* TfrmDruckerhoehungAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getAnforderungen);
 }
 
 void TfrmDruckerhoehungAnforderungen::bindeEingaben() {

@@ -52,9 +52,7 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
 }
 
 TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getDruecke);
 }
 
 void TfrmDruckerhoehungDruecke::bindeEingaben() {

@@ -91,9 +91,7 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
 }
 
 TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getEingabe);
 }
 
 void TfrmDruckerhoehungEingabe::bindeEingaben() {

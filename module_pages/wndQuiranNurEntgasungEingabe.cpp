@@ -72,9 +72,7 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
 }
 
 TNurEntgasungEingabe* TfrmNurEntgasungEingabe::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TNurEntgasungBerechnung* m = tools ? tools->getNurEntgasung() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getNurEntgasung<>, &TNurEntgasungBerechnung::getEingabe);
 }
 
 void TfrmNurEntgasungEingabe::bindeEingaben() {

@@ -66,9 +66,7 @@ void TfrmSolaranlageAnforderungen::setzeHilfetexte() {
 }
 
 TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getAnforderungen);
 }
 
 void TfrmSolaranlageAnforderungen::uebersetze() {

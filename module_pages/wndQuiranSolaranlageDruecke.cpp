@@ -68,15 +68,11 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
 }
 
 TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getDruecke);
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
 void TfrmSolaranlageDruecke::bindeEingaben() {

@@ -89,9 +89,7 @@ void TfrmSolaranlageSystem::setzeHilfetexte() {
 }
 
 TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getSystem() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getSystem);
 }
 
 void TfrmSolaranlageSystem::zeige(const TSolaranlageSystem& s) {

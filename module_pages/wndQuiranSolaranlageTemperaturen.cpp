@@ -57,9 +57,7 @@ void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
 void TfrmSolaranlageTemperaturen::zeige(const TSolaranlageTemperaturen& t) {

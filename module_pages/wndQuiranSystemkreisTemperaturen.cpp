@@ -12,12 +12,6 @@ namespace {
 const t_LocalizedString TEXT_STB{923, QStringLiteral("Sicherheitstemperaturwächter")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -59,9 +53,7 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
 }
 
 TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TSystemkreisBerechnung* m = tools ? tools->getSystemkreis() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getTemperaturen);
 }
 
 void TfrmSystemkreisTemperaturen::bindeEingaben() {

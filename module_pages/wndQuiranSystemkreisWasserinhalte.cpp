@@ -93,9 +93,7 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
 }
 
 TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TSystemkreisBerechnung* m = tools ? tools->getSystemkreis() : nullptr;
-    return m ? m->getWasserinhalte() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getWasserinhalte);
 }
 
 void TfrmSystemkreisWasserinhalte::bindeEingaben() {

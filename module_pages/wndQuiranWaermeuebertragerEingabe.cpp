@@ -183,9 +183,7 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
 }
 
 TWaermeuebertragerEingabe_halvix* TfrmWaermeuebertragerEingabe_Halvix::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWaermeuebertrager<>, &TWaermeuebertragerBerechnung::getEingabe);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {

@@ -48,9 +48,7 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
 }
 
 TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getAnforderungen);
 }
 
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {

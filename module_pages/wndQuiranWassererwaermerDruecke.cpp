@@ -11,12 +11,6 @@ namespace {
 const t_LocalizedString TEXT_VORDRUCK{623, QStringLiteral("MAG - W Vordruck")};
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -46,9 +40,7 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
 }
 
 TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke);
 }
 
 void TfrmWassererwaermerDruecke::bindeEingaben() {

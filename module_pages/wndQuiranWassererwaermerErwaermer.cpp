@@ -5,16 +5,6 @@
 
 #include <QLabel>
 
-namespace {
-
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
-} // namespace
-
 TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                            t_enumProgrammteil programmteil,
                                                            bool formularIsErgebnis, bool withExpertenmodus)
@@ -39,9 +29,7 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int 
 }
 
 TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getErwaermer() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getErwaermer);
 }
 
 void TfrmWassererwaermerErwaermer::bindeEingaben() {

@@ -13,12 +13,6 @@ const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 constexpr int ZEILE = 35;
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr,
@@ -52,9 +46,7 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
 }
 
 TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getTemperaturen);
 }
 
 void TfrmWassererwaermerTemperaturen::bindeEingaben() {

@@ -116,6 +116,19 @@ protected:
         gruppen.append({pnl, label, titel});
         return label;
     }
+    // The object of a part of the project: teil gives the part from the program's tools, objekt the object
+    // from the part; nullptr while there is no project or it holds no such part.
+    template <class Teil, class O>
+    static O* objektDesTeils(Teil* (TQuiranTools::*teil)() const, O* (Teil::*objekt)() const) {
+        const TQuiranTools* tools = getToolsInstance();
+        const Teil* t = tools ? (tools->*teil)() : nullptr;
+        return t ? (t->*objekt)() : nullptr;
+    }
+    // The row without its symbol, for a page whose symbols take no help of their own.
+    static TEingabeZeile ohneSymbol(TEingabeZeile z) {
+        z.symbol = nullptr;
+        return z;
+    }
     // A value shown in a label whose unit follows it like a bound row's.
     void einheitNeben(QWidget* wert, QLabel* einheit) { einheiten.append({wert, einheit}); }
     void einheitNeben(const TWertZeile& z) { einheitNeben(z.wert, z.einheit); }
