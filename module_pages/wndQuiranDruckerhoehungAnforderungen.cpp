@@ -63,18 +63,15 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
         QRect(0, 52, PANEL_BREITE, 25), etInteger, 0);
-    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlCheckboxen, pnlGroesse};
+    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    // These rows' own units are no declared value's.
+    einheitNeben(hoehe);
+    einheitNeben(durchmesser);
+    richteEin({2238, QStringLiteral("Anforderungen")}, {pnlCheckboxen});
 }
 
 TDruckerhoehungAnforderungen* TfrmDruckerhoehungAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getAnforderungen);
 }
 
 void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
@@ -90,7 +87,6 @@ void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
 }
 
 void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     hilfe->setze({chkWasserspeicherDruckseite, lblWasserspeicherDruckseite},
                  {TEXT_DRUCKSEITE,
                   {2024, QStringLiteral("Sie möchten die Schalthäufigkeit der Pumpen durch ein "
@@ -113,22 +109,13 @@ void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
                  {TEXT_DURCHMESSER, TEXT_ABMESSUNGEN, {}});
 }
 
-void TfrmDruckerhoehungAnforderungen::aktualisiere() {
-    const TDruckerhoehungAnforderungen* a = modell();
-    if (!a)
-        return;
-    zeigeGebundeneWerte();
-    const bool saugseite = a->isWasserspeicherSaugseiteEnabled();
+void TfrmDruckerhoehungAnforderungen::zeige(const TDruckerhoehungAnforderungen& a) {
+    const bool saugseite = a.isWasserspeicherSaugseiteEnabled();
     chkWasserspeicherSaugseite->setEnabled(saugseite);
     lblWasserspeicherSaugseite->setEnabled(saugseite);
-    drawPageImage();
 }
 
-void TfrmDruckerhoehungAnforderungen::initTranslation() {
-    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+void TfrmDruckerhoehungAnforderungen::uebersetze() {
     lblWasserspeicherDruckseite->setText(getLocalizedTextRec(TEXT_DRUCKSEITE));
     lblWasserspeicherSaugseite->setText(getLocalizedTextRec(TEXT_SAUGSEITE));
     lblAnlageNachDin1988->setText(getLocalizedTextRec(TEXT_DIN1988));
@@ -136,12 +123,4 @@ void TfrmDruckerhoehungAnforderungen::initTranslation() {
     durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
     for (const TEingabeZeile* z : {&hoehe, &durchmesser})
         z->einheit->setText(getLocalizedText(2309, QStringLiteral("mm")));
-}
-
-void TfrmDruckerhoehungAnforderungen::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlCheckboxen, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

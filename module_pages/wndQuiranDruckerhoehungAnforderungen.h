@@ -18,9 +18,6 @@ public:
                                     bool withExpertenmodus);
 
     TDruckerhoehungAnforderungen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlCheckboxen = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -34,9 +31,11 @@ public:
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TDruckerhoehungAnforderungen& a) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
     QLabel* lblGroesse = nullptr;
 };

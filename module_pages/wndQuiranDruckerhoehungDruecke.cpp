@@ -48,17 +48,11 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     for (const TEingabeZeile* z : {&minVersorgung, &maxVersorgung, &einschaltdruck, &ausschaltdruck})
         z->symbol->setGeometry(ZEILE_SYMBOL_X - SYMBOL_VORSPRUNG, 0,
                                ZEILE_EDIT_X - ZEILE_SYMBOL_X + SYMBOL_VORSPRUNG - 4, ZEILE_HOEHE);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlDruecke};
+    richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke});
 }
 
 TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getDruecke);
 }
 
 void TfrmDruckerhoehungDruecke::bindeEingaben() {
@@ -74,31 +68,13 @@ void TfrmDruckerhoehungDruecke::bindeEingaben() {
     zeile(ausschaltdruck, X::ausschalt);
 }
 
-void TfrmDruckerhoehungDruecke::aktualisiere() {
-    const TDruckerhoehungDruecke* d = modell();
-    if (!d)
-        return;
-    zeigeGebundeneWerte();
-    setColorForManualEditField(ausschaltdruck.edt, d->isManualAusschaltdruck());
-    drawPageImage();
+void TfrmDruckerhoehungDruecke::zeige(const TDruckerhoehungDruecke& d) {
+    setColorForManualEditField(ausschaltdruck.edt, d.isManualAusschaltdruck());
 }
 
-void TfrmDruckerhoehungDruecke::initTranslation() {
-    const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmDruckerhoehungDruecke::uebersetze() {
     minVersorgung.symbol->setText(getLocalizedText(783, QStringLiteral("PminV")));
     maxVersorgung.symbol->setText(getLocalizedText(780, QStringLiteral("PmaxV")));
     einschaltdruck.symbol->setText(getLocalizedText(794, QStringLiteral("pE")));
     ausschaltdruck.symbol->setText(getLocalizedText(791, QStringLiteral("pA")));
-}
-
-void TfrmDruckerhoehungDruecke::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlDruecke, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z :
-         {&minVersorgung, &maxVersorgung, &maxFoerderhoehe, &einschaltdruck, &ausschaltdruck})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

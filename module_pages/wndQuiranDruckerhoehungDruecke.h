@@ -16,9 +16,6 @@ public:
                               bool withExpertenmodus);
 
     TDruckerhoehungDruecke* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlDruecke = nullptr;
     TEingabeZeile minVersorgung;
@@ -27,6 +24,8 @@ public:
     TEingabeZeile einschaltdruck;
     TEingabeZeile ausschaltdruck;
 
-private:
-    void bindeEingaben();
+protected:
+    void zeige(const TDruckerhoehungDruecke& d) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
 };

@@ -84,25 +84,14 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
                                           "edtBevorratungsmengeVal", "lblEinhBevorratungsmenge"},
                                          QRect(0, 8, PANEL_BREITE, 25), etFloat, 0);
 
-    lblPumpleistung =
-        makeGroupBoxWithPanel(pnlPumpleistung, getLocalizedTextRec(TEXT_PUMPLEISTUNG), FARBE_RAHMEN, true);
-    lblPumpenregelung = makeGroupBoxWithPanel(pnlPumpenregelung, getLocalizedTextRec(TEXT_PUMPENREGELUNG),
-                                              FARBE_RAHMEN, true);
-    lblBerechnungsart = makeGroupBoxWithPanel(pnlBerechnungsart, getLocalizedTextRec(TEXT_BERECHNUNGSART),
-                                              FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlOben,        pnlPumpleistung,   pnlPumpenregelung,
-                    pnlAnschluesse, pnlBerechnungsart, pnlBevorratungsmenge};
+    lblPumpleistung = gruppe(pnlPumpleistung, TEXT_PUMPLEISTUNG);
+    lblPumpenregelung = gruppe(pnlPumpenregelung, TEXT_PUMPENREGELUNG);
+    lblBerechnungsart = gruppe(pnlBerechnungsart, TEXT_BERECHNUNGSART);
+    richteEin({401, QStringLiteral("Eingabe")}, {pnlOben, pnlAnschluesse, pnlBevorratungsmenge});
 }
 
 TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TDruckerhoehungBerechnung* m = tools ? tools->getDruckerhoehung() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getEingabe);
 }
 
 void TfrmDruckerhoehungEingabe::bindeEingaben() {
@@ -160,25 +149,13 @@ void TfrmDruckerhoehungEingabe::setzeHilfetexte() {
          {}});
 }
 
-void TfrmDruckerhoehungEingabe::aktualisiere() {
-    const TDruckerhoehungEingabe* e = modell();
-    if (!e)
-        return;
-    zeigeGebundeneWerte();
+void TfrmDruckerhoehungEingabe::zeige(const TDruckerhoehungEingabe& e) {
     // Speed-controlled stations are sized from the storage volume only.
-    rboBerechnungsart1988->setEnabled(e->getPumpenregelung() != DREHZAHLGEREGELT);
-    pnlBevorratungsmenge->setVisible(e->isBevorratungsmengeRelevant());
-    drawPageImage();
+    rboBerechnungsart1988->setEnabled(e.getPumpenregelung() != DREHZAHLGEREGELT);
+    pnlBevorratungsmenge->setVisible(e.isBevorratungsmengeRelevant());
 }
 
-void TfrmDruckerhoehungEingabe::initTranslation() {
-    const QString titel = getLocalizedText(401, QStringLiteral("Eingabe"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlPumpleistung, lblPumpleistung, getLocalizedTextRec(TEXT_PUMPLEISTUNG));
-    changeGroupBoxText(pnlPumpenregelung, lblPumpenregelung, getLocalizedTextRec(TEXT_PUMPENREGELUNG));
-    changeGroupBoxText(pnlBerechnungsart, lblBerechnungsart, getLocalizedTextRec(TEXT_BERECHNUNGSART));
-    uebersetzeZeilen();
+void TfrmDruckerhoehungEingabe::uebersetze() {
     lblAnschlussleitung->setText(getLocalizedText(237, QStringLiteral("Nennweite der Anschlussleitung")));
     chkZuleitung->setText(getLocalizedText(1054, QStringLiteral("Zuleitung als unmittelbarer Anschluss")));
     lblPumpleistungBis4->setText(getLocalizedText(178, QStringLiteral("> 0 und <= 4 kW")));
@@ -197,13 +174,4 @@ void TfrmDruckerhoehungEingabe::initTranslation() {
     for (int i = 0; i < ANZAHL_ROHR_DNS; ++i)
         cboAnschlussleitung->addItem(TDruckerhoehungEingabe::translateRohrDN(tools, i));
     cboAnschlussleitung->setCurrentIndex(gewaehlt);
-}
-
-void TfrmDruckerhoehungEingabe::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlOben, pnlAnschluesse, pnlBevorratungsmenge})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&pumpenanzahl, &volumenstrom, &bevorratungsmenge})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

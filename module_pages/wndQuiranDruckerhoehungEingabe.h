@@ -21,9 +21,6 @@ public:
                               bool withExpertenmodus);
 
     TDruckerhoehungEingabe* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlOben = nullptr;
     QWidget* pnlPumpleistung = nullptr;
@@ -48,9 +45,11 @@ public:
     QRadioButton* rboBerechnungsart1988 = nullptr;
     QRadioButton* rboBerechnungsartSpeichervolumen = nullptr;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TDruckerhoehungEingabe& e) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
     QLabel* lblPumpleistung = nullptr;
     QLabel* lblPumpenregelung = nullptr;

@@ -69,10 +69,11 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
         {"pnlWasservorlageZeile", "lblWasservorlage", nullptr, "edtWasservorlageVal", "lblEinhWasservorlage"},
         QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlInput, pnlErgebnis, pnlWasservorlage};
+    einheitNeben(anlageninhalt);
+    einheitNeben(kaeltererzeugerinhalte);
+    einheitNeben(pufferspeicher);
+    einheitNeben(gesamtinhalt);
+    richteEin(TEXT_SYSTEM, {pnlInput, pnlErgebnis, pnlWasservorlage});
 }
 
 TKaltwassernetzSystem* TfrmKaltwassernetzSystem::modell() const {
@@ -84,7 +85,6 @@ void TfrmKaltwassernetzSystem::bindeEingaben() {
     namespace S = XmlSystem;
     namespace K = XmlKaltwassernetz;
     const TKaltwassernetzSystem::Eingabewerte& werte = TKaltwassernetzSystem::eingabewerte();
-    hilfe = new THilfetexte(this, true);
     // A value left as shown calls no setter: it would propose the water reserve anew, and a long-distance
     // content computed beyond the limit would be clamped.
     const auto zeile = [this, &werte](const TEingabeZeile& z, QLatin1String tag) {
@@ -95,34 +95,6 @@ void TfrmKaltwassernetzSystem::bindeEingaben() {
     zeile(fernleitungen, S::fernleitungen);
     zeile(sonstigerInhalt, S::sonstigerInhalt);
     zeile(wasservorlage, K::wasservorlage);
-}
-
-void TfrmKaltwassernetzSystem::aktualisiere() {
-    const TKaltwassernetzSystem* s = modell();
-    if (!s)
-        return;
-    zeigeGebundeneWerte();
-    const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());
-    const TKaltwassernetzErzeuger* erzeuger = netz ? netz->getErzeuger() : nullptr;
-    anlageninhalt.wert->setText(zahlAnzeige(s->anlageninhalt(0, true), 0));
-    kaeltererzeugerinhalte.wert->setText(zahlAnzeige(erzeuger ? erzeuger->gesamtInhalt(0) : 0.0, 0));
-    pufferspeicher.wert->setText(zahlAnzeige(rundeAufStellen(s->getPufferspeicher(), 0), 0));
-    gesamtinhalt.wert->setText(zahlAnzeige(s->gesamterInhalt(0), 0));
-    drawPageImage();
-}
-
-void TfrmKaltwassernetzSystem::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_SYSTEM);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
-    btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
-    anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
-    kaeltererzeugerinhalte.caption->setText(getLocalizedText(2862, QStringLiteral("Kälteerzeugerinhalte")));
-    pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
-    gesamtinhalt.caption->setText(getLocalizedText(477, QStringLiteral("Gesamtwasserinhalt der Anlage:")));
-    for (const TWertZeile* z : {&anlageninhalt, &kaeltererzeugerinhalte, &pufferspeicher, &gesamtinhalt})
-        z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
 }
 
 void TfrmKaltwassernetzSystem::btnFernleitungenClick() {
@@ -137,13 +109,21 @@ void TfrmKaltwassernetzSystem::btnFernleitungenClick() {
     aktualisiere();
 }
 
-void TfrmKaltwassernetzSystem::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlInput, pnlErgebnis, pnlWasservorlage})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&verbraucher, &rohrnetz, &fernleitungen, &sonstigerInhalt, &wasservorlage})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
+void TfrmKaltwassernetzSystem::zeige(const TKaltwassernetzSystem& s) {
+    const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());
+    const TKaltwassernetzErzeuger* erzeuger = netz ? netz->getErzeuger() : nullptr;
+    anlageninhalt.wert->setText(zahlAnzeige(s.anlageninhalt(0, true), 0));
+    kaeltererzeugerinhalte.wert->setText(zahlAnzeige(erzeuger ? erzeuger->gesamtInhalt(0) : 0.0, 0));
+    pufferspeicher.wert->setText(zahlAnzeige(rundeAufStellen(s.getPufferspeicher(), 0), 0));
+    gesamtinhalt.wert->setText(zahlAnzeige(s.gesamterInhalt(0), 0));
+}
+
+void TfrmKaltwassernetzSystem::uebersetze() {
+    btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
+    anlageninhalt.caption->setText(getLocalizedText(1342, QStringLiteral("Anlageninhalt")));
+    kaeltererzeugerinhalte.caption->setText(getLocalizedText(2862, QStringLiteral("Kälteerzeugerinhalte")));
+    pufferspeicher.caption->setText(getLocalizedText(1520, QStringLiteral("Pufferspeicher")));
+    gesamtinhalt.caption->setText(getLocalizedText(477, QStringLiteral("Gesamtwasserinhalt der Anlage:")));
     for (const TWertZeile* z : {&anlageninhalt, &kaeltererzeugerinhalte, &pufferspeicher, &gesamtinhalt})
-        ueberpruefeEinheitPos(z->wert, z->einheit);
+        z->einheit->setText(getLocalizedTextRec(EINHEIT_LITER));
 }

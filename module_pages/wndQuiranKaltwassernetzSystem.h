@@ -19,9 +19,6 @@ public:
                              bool withExpertenmodus);
 
     TKaltwassernetzSystem* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     // Opens the pipe list with the stored lengths; OK stores its lengths and content.
     void btnFernleitungenClick();
@@ -40,6 +37,8 @@ public:
     TWertZeile gesamtinhalt;
     QPushButton* btnFernleitungen = nullptr;
 
-private:
-    void bindeEingaben();
+protected:
+    void zeige(const TKaltwassernetzSystem& s) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
 };

@@ -63,12 +63,9 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
         {"pnlAusdehnungZeile", "lblAusdehnung", "lblDefAusdehnung", "lblAusdehnungVal", "lblEinhAusdehnung"},
         QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
 
-    lblSystemtemperaturen = makeGroupBoxWithPanel(
-        pnlSystemtemperaturen, getLocalizedTextRec(TEXT_SYSTEMTEMPERATUREN), FARBE_RAHMEN, true);
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlFrostschutz, pnlTemperaturen, pnlSystemtemperaturen, pnlAusdehnung};
+    lblSystemtemperaturen = gruppe(pnlSystemtemperaturen, TEXT_SYSTEMTEMPERATUREN);
+    einheitNeben(ausdehnung);
+    richteEin(TEXT_TEMPERATUREN, {pnlFrostschutz, pnlTemperaturen, pnlAusdehnung});
 }
 
 TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
@@ -87,7 +84,6 @@ void TfrmKaltwassernetzTemperaturen::bindeEingaben() {
     namespace K = XmlKaltwassernetz;
     const TKaltwassernetzTemperaturen::Eingabewerte& werte =
         TKaltwassernetzTemperaturen::eingabewerte(programmteil);
-    hilfe = new THilfetexte(this, true);
     // The glycol share goes to its setter also when typed as it stands: the setter re-applies the freezing
     // point to the temperatures. A temperature typed as it is shown is the stored one and changes nothing,
     // so that the limit messages answer only a value the user changed.
@@ -98,25 +94,14 @@ void TfrmKaltwassernetzTemperaturen::bindeEingaben() {
     bindeZeile(systemMax, werte.feld(K::systemMax), TUebernahme::WennGeaendert, hilfe);
 }
 
-void TfrmKaltwassernetzTemperaturen::aktualisiere() {
-    const TKaltwassernetzTemperaturen* t = modell();
-    if (!t)
-        return;
-    zeigeGebundeneWerte();
-    ausdehnung.wert->setText(zahlAnzeige(t->ausdehnung(), 1));
-    drawPageImage();
+void TfrmKaltwassernetzTemperaturen::zeige(const TKaltwassernetzTemperaturen& t) {
+    ausdehnung.wert->setText(zahlAnzeige(t.ausdehnung(), 1));
 }
 
-void TfrmKaltwassernetzTemperaturen::initTranslation() {
-    const QString titel = getLocalizedTextRec(TEXT_TEMPERATUREN);
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlSystemtemperaturen, lblSystemtemperaturen,
-                       getLocalizedTextRec(TEXT_SYSTEMTEMPERATUREN));
+void TfrmKaltwassernetzTemperaturen::uebersetze() {
     const auto mitDoppelpunkt = [](const t_LocalizedString& text) {
         return getLocalizedTextRec(text) + QLatin1Char(':');
     };
-    uebersetzeZeilen();
     vorlauf.symbol->setText(mitDoppelpunkt({2864, QStringLiteral("tvk")}));
     ruecklauf.symbol->setText(mitDoppelpunkt({2865, QStringLiteral("trk")}));
     systemMin.symbol->setText(mitDoppelpunkt({846, QStringLiteral("tsmin")}));
@@ -124,14 +109,4 @@ void TfrmKaltwassernetzTemperaturen::initTranslation() {
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(mitDoppelpunkt({785, QStringLiteral("n")}));
     ausdehnung.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));
-}
-
-void TfrmKaltwassernetzTemperaturen::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlFrostschutz, pnlTemperaturen, pnlAusdehnung})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&frostschutz, &vorlauf, &ruecklauf, &systemMin, &systemMax})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
 }

@@ -19,9 +19,6 @@ public:
 
     // The temperatures of the page's part; nullptr for any other part or without the part.
     TKaltwassernetzTemperaturen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlFrostschutz = nullptr;
     QWidget* pnlTemperaturen = nullptr;
@@ -34,8 +31,10 @@ public:
     TEingabeZeile systemMax;
     TWertZeile ausdehnung;
 
-private:
-    void bindeEingaben();
+protected:
+    void zeige(const TKaltwassernetzTemperaturen& t) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
 
     QLabel* lblSystemtemperaturen = nullptr;
 };

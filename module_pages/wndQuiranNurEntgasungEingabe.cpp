@@ -66,23 +66,13 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     chkTrinkwasser->setObjectName(QStringLiteral("chkTrinkwasser"));
     chkTrinkwasser->setGeometry(15, 10, 370, 20);
 
-    lblVorhDruckSys =
-        makeGroupBoxWithPanel(pnlVorhDruckSys, getLocalizedTextRec(TEXT_VORH_DRUCKSYS), FARBE_RAHMEN, true);
-    lblDruckverhaeltnisse = makeGroupBoxWithPanel(
-        pnlDruckverhaeltnisse, getLocalizedTextRec(TEXT_DRUCKVERHAELTNISSE), FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlInhalt, pnlVorhDruckSys, pnlTemperaturen, pnlDruckverhaeltnisse, pnlNachspeisung};
+    lblVorhDruckSys = gruppe(pnlVorhDruckSys, TEXT_VORH_DRUCKSYS);
+    lblDruckverhaeltnisse = gruppe(pnlDruckverhaeltnisse, TEXT_DRUCKVERHAELTNISSE);
+    richteEin({401, QStringLiteral("Eingabe")}, {pnlInhalt, pnlTemperaturen, pnlNachspeisung});
 }
 
 TNurEntgasungEingabe* TfrmNurEntgasungEingabe::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TNurEntgasungBerechnung* m = tools ? tools->getNurEntgasung() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getNurEntgasung<>, &TNurEntgasungBerechnung::getEingabe);
 }
 
 void TfrmNurEntgasungEingabe::bindeEingaben() {
@@ -116,24 +106,12 @@ void TfrmNurEntgasungEingabe::setzeHilfetexte() {
          {}});
 }
 
-void TfrmNurEntgasungEingabe::aktualisiere() {
-    const TNurEntgasungEingabe* e = modell();
-    if (!e)
-        return;
-    zeigeGebundeneWerte();
-    setColorForManualEditField(ansprech.edt, e->isManualAnsprech());
-    setColorForManualEditField(anlagenend.edt, e->isManualAnlagenend());
-    drawPageImage();
+void TfrmNurEntgasungEingabe::zeige(const TNurEntgasungEingabe& e) {
+    setColorForManualEditField(ansprech.edt, e.isManualAnsprech());
+    setColorForManualEditField(anlagenend.edt, e.isManualAnlagenend());
 }
 
-void TfrmNurEntgasungEingabe::initTranslation() {
-    const QString titel = getLocalizedText(401, QStringLiteral("Eingabe"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlVorhDruckSys, lblVorhDruckSys, getLocalizedTextRec(TEXT_VORH_DRUCKSYS));
-    changeGroupBoxText(pnlDruckverhaeltnisse, lblDruckverhaeltnisse,
-                       getLocalizedTextRec(TEXT_DRUCKVERHAELTNISSE));
-    uebersetzeZeilen();
+void TfrmNurEntgasungEingabe::uebersetze() {
     inhalt.symbol->setText(getLocalizedText(860, QStringLiteral("Va")));
     rboMAG->setText(getLocalizedTextRec(TEXT_MAG));
     rboDS->setText(getLocalizedTextRec(TEXT_DS));
@@ -141,14 +119,4 @@ void TfrmNurEntgasungEingabe::initTranslation() {
     ansprech.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
     anlagenend.symbol->setText(getLocalizedText(793, QStringLiteral("pe")));
     chkTrinkwasser->setText(getLocalizedTextRec(TEXT_TRINKWASSER));
-}
-
-void TfrmNurEntgasungEingabe::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlInhalt, pnlTemperaturen, pnlNachspeisung})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z :
-         {&inhalt, &ruecklauf, &frostschutz, &mindestbetrieb, &ansprech, &anlagenend})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

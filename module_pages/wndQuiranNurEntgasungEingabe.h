@@ -19,9 +19,6 @@ public:
                             bool formularIsErgebnis, bool withExpertenmodus);
 
     TNurEntgasungEingabe* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlInhalt = nullptr;
     QWidget* pnlVorhDruckSys = nullptr;
@@ -38,9 +35,11 @@ public:
     QRadioButton* rboDS = nullptr;
     QCheckBox* chkTrinkwasser = nullptr;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TNurEntgasungEingabe& e) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
     QLabel* lblVorhDruckSys = nullptr;
     QLabel* lblDruckverhaeltnisse = nullptr;

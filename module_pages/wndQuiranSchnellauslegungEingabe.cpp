@@ -50,10 +50,11 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int sc
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "edtAnlageninhaltVal", "lblEinhAnlageninhalt"},
         QRect(0, 78, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
 
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlDruecke, pnlSonstiges};
+    // The pressures are bound by hand, so their units are placed here.
+    for (const TEingabeZeile* z : {&druckStatisch, &druckMindestbetrieb, &druckAnsprech})
+        einheitNeben(*z);
+    bildFolgtWerten = false;
+    richteEin({401, QStringLiteral("Eingabe")}, {pnlDruecke, pnlSonstiges});
 }
 
 TSchnellauslegungBerechnung* TfrmSchnellauslegungEingabe::modell() const {
@@ -92,24 +93,12 @@ void TfrmSchnellauslegungEingabe::bindeEingaben() {
     zeile(anlageninhalt, X::anlageninhalt, TUebernahme::Immer);
 }
 
-QList<const TEingabeZeile*> TfrmSchnellauslegungEingabe::zeilen() const {
-    return {&druckStatisch, &druckMindestbetrieb, &druckAnsprech,
-            &tempeRegler,   &erzeugerleistung,    &anlageninhalt};
+void TfrmSchnellauslegungEingabe::zeige(const M& m) {
+    setColorForManualEditField(druckMindestbetrieb.edt, m.getDruecke()->isManualMindestbetrieb());
+    setColorForManualEditField(druckAnsprech.edt, m.getDruecke()->isManualAnsprech());
 }
 
-void TfrmSchnellauslegungEingabe::aktualisiere() {
-    const M* m = modell();
-    if (!m)
-        return;
-    zeigeGebundeneWerte();
-    setColorForManualEditField(druckMindestbetrieb.edt, m->getDruecke()->isManualMindestbetrieb());
-    setColorForManualEditField(druckAnsprech.edt, m->getDruecke()->isManualAnsprech());
-}
-
-void TfrmSchnellauslegungEingabe::initTranslation() {
-    const QString titel = getLocalizedText(401, QStringLiteral("Eingabe"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
+void TfrmSchnellauslegungEingabe::uebersetze() {
     druckStatisch.caption->setText(getLocalizedTextRec(TEXT_STATISCH));
     druckStatisch.symbol->setText(getLocalizedText(801, QStringLiteral("pst")));
     druckMindestbetrieb.caption->setText(getLocalizedTextRec(TEXT_MINDESTBETRIEB));
@@ -117,14 +106,4 @@ void TfrmSchnellauslegungEingabe::initTranslation() {
     druckAnsprech.caption->setText(getLocalizedTextRec(TEXT_ANSPRECH));
     for (const TEingabeZeile* z : {&druckStatisch, &druckMindestbetrieb, &druckAnsprech})
         z->einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
-    uebersetzeZeilen();
-}
-
-void TfrmSchnellauslegungEingabe::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlDruecke, pnlSonstiges})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : zeilen())
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

@@ -19,9 +19,6 @@ public:
                                 bool withExpertenmodus);
 
     TSchnellauslegungBerechnung* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlDruecke = nullptr;
     QWidget* pnlSonstiges = nullptr;
@@ -32,7 +29,8 @@ public:
     TEingabeZeile erzeugerleistung;
     TEingabeZeile anlageninhalt;
 
-private:
-    void bindeEingaben();
-    QList<const TEingabeZeile*> zeilen() const;
+protected:
+    void zeige(const TSchnellauslegungBerechnung& m) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
 };

@@ -39,58 +39,41 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
         QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
 
-    lblMembranschutz =
-        makeGroupBoxWithPanel(pnlMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ), FARBE_RAHMEN, true);
-    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
+    lblMembranschutz = gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
+    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    // The size rows are bound by hand, so their units are placed here.
+    einheitNeben(hoehe);
+    einheitNeben(durchmesser);
+    richteEin({2238, QStringLiteral("Anforderungen")}, {});
+}
 
+void TfrmSolaranlageAnforderungen::bindeEingaben() {
     using A = TSolaranlageAnforderungen;
     bindeWahl(rboMembrVorschaltgefaess, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt,
               VORSCHALTGEFAESS);
     bindeWahl(rboMembrAnderes, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt, ANDERE_MASSNAHMEN);
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
+}
 
-    hilfe = new THilfetexte(this, true);
+void TfrmSolaranlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
                  {TEXT_VORSCHALTGEFAESS, {1902, QStringLiteral("Hilfetext Vorschaltgefäß")}, {}});
     hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit},
                  {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
     hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
                  {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlMembranschutz, pnlGroesse};
 }
 
 TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getAnforderungen);
 }
 
-void TfrmSolaranlageAnforderungen::aktualisiere() {
-    if (!modell())
-        return;
-    zeigeGebundeneWerte();
-    drawPageImage();
-}
-
-void TfrmSolaranlageAnforderungen::initTranslation() {
-    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlMembranschutz, lblMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ));
-    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+void TfrmSolaranlageAnforderungen::uebersetze() {
     rboMembrVorschaltgefaess->setText(getLocalizedTextRec(TEXT_VORSCHALTGEFAESS));
     rboMembrAnderes->setText(getLocalizedText(916, QStringLiteral("Schutz durch andere Maßnahmen")));
     hoehe.caption->setText(getLocalizedTextRec(TEXT_HOEHE));
     durchmesser.caption->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
     for (QLabel* l : {hoehe.einheit, durchmesser.einheit})
         l->setText(getLocalizedText(2309, QStringLiteral("mm")));
-}
-
-void TfrmSolaranlageAnforderungen::showForm() {
-    TModellSeite::showForm();
-    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

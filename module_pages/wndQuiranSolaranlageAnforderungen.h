@@ -18,9 +18,6 @@ public:
                                  bool withExpertenmodus);
 
     TSolaranlageAnforderungen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlMembranschutz = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -28,6 +25,11 @@ public:
     QRadioButton* rboMembrAnderes = nullptr;
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
+
+protected:
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
 private:
     QLabel* lblMembranschutz = nullptr;

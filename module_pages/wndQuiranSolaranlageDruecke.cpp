@@ -58,27 +58,21 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
     anlagenend =
         unten({"pnlAnlagenend", "lblAnlagenend", "lblpe", "edtAnlagenendVal", "lblEinhAnlagenend"}, 3);
 
-    lblGboVerdampfung =
-        makeGroupBoxWithPanel(pnlVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG), FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
+    lblGboVerdampfung = gruppe(pnlVerdampfung, TEXT_VERDAMPFUNG);
+    // Rows bound without a declared value.
+    einheitNeben(verdampfungstemp);
+    einheitNeben(anlagenend);
+    einheitNeben(verdampfungsdruck);
+    richteEin({2224, QStringLiteral("Drücke")}, {pnlDrueckeOben, pnlDrueckeUnten});
     ordneAn();
-    breitePanels = {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten};
 }
 
 TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getDruecke);
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
 void TfrmSolaranlageDruecke::bindeEingaben() {
@@ -139,27 +133,17 @@ void TfrmSolaranlageDruecke::setzeHilfetexte() {
          {}});
 }
 
-void TfrmSolaranlageDruecke::aktualisiere() {
-    const TSolaranlageDruecke* d = modell();
-    if (!d)
-        return;
-    zeigeGebundeneWerte();
-    verdampfungsdruck.wert->setText(zahlAnzeige(d->verdampfungsdruck(), 1));
+void TfrmSolaranlageDruecke::zeige(const TSolaranlageDruecke& d) {
+    verdampfungsdruck.wert->setText(zahlAnzeige(d.verdampfungsdruck(), 1));
     const TSolaranlageTemperaturen* t = temperaturen();
     lblVerdampfungsart->setText(t ? t->getVerdampfungsart() : QString());
-    setColorForManualEditField(mindestbetrieb.edt, d->isManualMindestbetrieb());
-    setColorForManualEditField(ansprech.edt, d->isManualAnsprech());
-    setColorForManualEditField(anlagenend.edt, d->isManualAnlagenend());
-    drawPageImage();
+    setColorForManualEditField(mindestbetrieb.edt, d.isManualMindestbetrieb());
+    setColorForManualEditField(ansprech.edt, d.isManualAnsprech());
+    setColorForManualEditField(anlagenend.edt, d.isManualAnlagenend());
     setColorForManualEditField(verdampfungstemp.edt, t && t->isManualVerdampfungstemperatur());
 }
 
-void TfrmSolaranlageDruecke::initTranslation() {
-    const QString titel = getLocalizedText(2224, QStringLiteral("Drücke"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlVerdampfung, lblGboVerdampfung, getLocalizedTextRec(TEXT_VERDAMPFUNG));
-    uebersetzeZeilen();
+void TfrmSolaranlageDruecke::uebersetze() {
     statisch.symbol->setText(getLocalizedText(2969, QStringLiteral("pst")));
     druckDiffUmwaelz.symbol->setText(getLocalizedText(2987, QStringLiteral("dpp")));
     mindestbetrieb.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
@@ -209,15 +193,8 @@ void TfrmSolaranlageDruecke::ordneAn() {
 
 void TfrmSolaranlageDruecke::showForm() {
     TModellSeite::showForm();
-    if (isFirstShow()) {
-        for (QWidget* p : {pnlDrueckeOben, pnlDrueckeUnten})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+    if (isFirstShow())
         for (QWidget* p : {pnlDrueckeOben, pnlVerdampfung, pnlDrueckeUnten})
             fitPanelWidth(p);
-    }
-    for (const TEingabeZeile* z :
-         {&statisch, &verdampfungstemp, &druckDiffUmwaelz, &mindestbetrieb, &ansprech, &anlagenend})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    ueberpruefeEinheitPos(verdampfungsdruck.wert, verdampfungsdruck.einheit);
     ordneAn();
 }

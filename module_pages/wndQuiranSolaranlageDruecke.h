@@ -19,8 +19,6 @@ public:
 
     TSolaranlageDruecke* modell() const override;
     void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
     void setExpertenmodus(bool aktiv) override;
 
     QWidget* pnlDrueckeOben = nullptr;
@@ -35,10 +33,14 @@ public:
     TEingabeZeile ansprech;
     TEingabeZeile anlagenend;
 
+protected:
+    void zeige(const TSolaranlageDruecke& d) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
+
 private:
     TSolaranlageTemperaturen* temperaturen() const;
-    void bindeEingaben();
-    void setzeHilfetexte();
     void ordneAn();
 
     QLabel* lblGboVerdampfung = nullptr;

@@ -58,17 +58,24 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
     gesamtinhalt =
         wert({"pnlGesamtinhalt", "lblGesamtinhalt", nullptr, "lblGesamtinhaltVal", "lblEinhGesamtinhalt"}, 3);
 
-    lblAnlagenteile =
-        makeGroupBoxWithPanel(pnlAnlagenteile, getLocalizedTextRec(TEXT_ANLAGENTEILE), FARBE_RAHMEN, true);
+    lblAnlagenteile = gruppe(pnlAnlagenteile, TEXT_ANLAGENTEILE);
+    for (const TEingabeZeile* z : {&rohrleitung, &uebertrager, &sonstiges})
+        einheitNeben(*z);
+    for (const TWertZeile* z : {&anlageninhalt, &kollektorinhalt, &pufferspeicher, &gesamtinhalt})
+        einheitNeben(*z);
+    richteEin({955, QStringLiteral("System")}, {pnlErgebnis});
+}
 
+void TfrmSolaranlageSystem::bindeEingaben() {
     using S = TSolaranlageSystem;
     bindeZahl(rohrleitung.edt, &S::getRohrleitungsinhalt, &S::setRohrleitungsinhalt,
               TUebernahme::WennGeaendert);
     bindeZahl(uebertrager.edt, &S::getUebertragerinhalt, &S::setUebertragerinhalt,
               TUebernahme::WennGeaendert);
     bindeZahl(sonstiges.edt, &S::getSonstigerinhalt, &S::setSonstigerInhalt, TUebernahme::WennGeaendert);
+}
 
-    hilfe = new THilfetexte(this, true);
+void TfrmSolaranlageSystem::setzeHilfetexte() {
     hilfe->setze(
         {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
         {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
@@ -79,28 +86,18 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
                  {{1025, QStringLiteral("Wärmeübertrager- oder Pufferspeicherinhalt")},
                   {2036, QStringLiteral("Hilfetext Wärmeübertrager")},
                   {}});
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlAnlagenteile, pnlErgebnis};
 }
 
 TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getSystem() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getSystem);
 }
 
-void TfrmSolaranlageSystem::aktualisiere() {
-    const TSolaranlageSystem* s = modell();
-    if (!s)
-        return;
-    zeigeGebundeneWerte();
+void TfrmSolaranlageSystem::zeige(const TSolaranlageSystem& s) {
     const int d = rohrleitung.edt->Decimals();
-    anlageninhalt.wert->setText(zahlAnzeige(s->anlageninhalt(d, true), d));
-    kollektorinhalt.wert->setText(zahlAnzeige(s->getKollektorinhalt(d, true), d));
-    pufferspeicher.wert->setText(zahlAnzeige(s->getPufferspeicher(), 0));
-    gesamtinhalt.wert->setText(zahlAnzeige(s->gesamtinhalt(d), d));
-    drawPageImage();
+    anlageninhalt.wert->setText(zahlAnzeige(s.anlageninhalt(d, true), d));
+    kollektorinhalt.wert->setText(zahlAnzeige(s.getKollektorinhalt(d, true), d));
+    pufferspeicher.wert->setText(zahlAnzeige(s.getPufferspeicher(), 0));
+    gesamtinhalt.wert->setText(zahlAnzeige(s.gesamtinhalt(d), d));
 }
 
 void TfrmSolaranlageSystem::btnFernleitungenClick() {
@@ -117,11 +114,7 @@ void TfrmSolaranlageSystem::btnFernleitungenClick() {
     aktualisiere();
 }
 
-void TfrmSolaranlageSystem::initTranslation() {
-    const QString titel = getLocalizedText(955, QStringLiteral("System"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlAnlagenteile, lblAnlagenteile, getLocalizedTextRec(TEXT_ANLAGENTEILE));
+void TfrmSolaranlageSystem::uebersetze() {
     rohrleitung.caption->setText(getLocalizedText(1630, QStringLiteral("Rohleitungsinhalt")));
     rohrleitung.symbol->setText(getLocalizedText(872, QStringLiteral("Vr")));
     btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
@@ -141,12 +134,6 @@ void TfrmSolaranlageSystem::initTranslation() {
 
 void TfrmSolaranlageSystem::showForm() {
     TModellSeite::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlErgebnis, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&rohrleitung, &uebertrager, &sonstiges})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    for (const TWertZeile* z : {&anlageninhalt, &kollektorinhalt, &pufferspeicher, &gesamtinhalt})
-        ueberpruefeEinheitPos(z->wert, z->einheit);
     setzeKnopf();
 }
 

@@ -18,8 +18,6 @@ public:
 
     TSolaranlageSystem* modell() const override;
     void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
     // The pipe-list dialog; its lengths and their content are taken on OK.
     void btnFernleitungenClick();
 
@@ -35,6 +33,10 @@ public:
     TWertZeile gesamtinhalt;
 
 protected:
+    void zeige(const TSolaranlageSystem& s) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

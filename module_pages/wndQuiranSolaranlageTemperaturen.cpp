@@ -35,43 +35,36 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
                                QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
+    einheitNeben(minSystemtemperatur);
+    einheitNeben(ausdehnung);
+    richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlAusdehnung});
+}
+
+void TfrmSolaranlageTemperaturen::bindeEingaben() {
     using T = TSolaranlageTemperaturen;
     namespace X = XmlSolaranlage;
-    hilfe = new THilfetexte(this, true);
     bindeZeile(stillstand, T::eingabewerte().feld(X::stillstand), TUebernahme::WennGeaendert, hilfe);
     bindeZeile(frostschutz, T::eingabewerte().feld(X::frostschutz), TUebernahme::WennGeaendert, hilfe);
     bindeZahl(minSystemtemperatur.edt, &T::getMinSystemtemperatur, &T::setMinSystemtemperatur,
               TUebernahme::WennGeaendert);
+}
 
+void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
     hilfe->setze({minSystemtemperatur.caption, minSystemtemperatur.edt, minSystemtemperatur.einheit},
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},
                   {}});
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlTemperaturen, pnlAusdehnung};
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const auto* m = tools ? tools->getSolaranlage() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
-void TfrmSolaranlageTemperaturen::aktualisiere() {
-    const TSolaranlageTemperaturen* t = modell();
-    if (!t)
-        return;
-    zeigeGebundeneWerte();
-    ausdehnung.wert->setText(zahlAnzeige(t->ausdehnung(), 1));
-    drawPageImage();
+void TfrmSolaranlageTemperaturen::zeige(const TSolaranlageTemperaturen& t) {
+    ausdehnung.wert->setText(zahlAnzeige(t.ausdehnung(), 1));
 }
 
-void TfrmSolaranlageTemperaturen::initTranslation() {
-    const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmSolaranlageTemperaturen::uebersetze() {
     minSystemtemperatur.caption->setText(getLocalizedText(646, QStringLiteral("min. Systemtemp.")));
     minSystemtemperatur.symbol->setText(getLocalizedText(2974, QStringLiteral("tsmin")));
     ausdehnung.caption->setText(getLocalizedText(1338, QStringLiteral("Ausdehnung")));
@@ -83,11 +76,6 @@ void TfrmSolaranlageTemperaturen::initTranslation() {
 void TfrmSolaranlageTemperaturen::showForm() {
     TModellSeite::showForm();
     if (isFirstShow())
-        for (QWidget* p : {pnlTemperaturen, pnlAusdehnung}) {
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
             fitPanelWidth(p);
-        }
-    for (const TEingabeZeile* z : {&stillstand, &frostschutz, &minSystemtemperatur})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
 }

@@ -18,8 +18,6 @@ public:
 
     TSolaranlageTemperaturen* modell() const override;
     void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlAusdehnung = nullptr;
@@ -27,4 +25,10 @@ public:
     TEingabeZeile frostschutz;
     TEingabeZeile minSystemtemperatur;
     TWertZeile ausdehnung;
+
+protected:
+    void zeige(const TSolaranlageTemperaturen& t) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 };

@@ -12,12 +12,6 @@ namespace {
 const t_LocalizedString TEXT_STB{923, QStringLiteral("Sicherheitstemperaturwächter")};
 const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -53,22 +47,18 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
                                QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
 
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung};
+    einheitNeben(stb);
+    einheitNeben(ausdehnung);
+    richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung});
 }
 
 TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TSystemkreisBerechnung* m = tools ? tools->getSystemkreis() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getTemperaturen);
 }
 
 void TfrmSystemkreisTemperaturen::bindeEingaben() {
     using T = TSystemkreisTemperaturen;
     namespace X = XmlSystemkreis;
-    hilfe = new THilfetexte(this, true);
     // A value that rounds to the stored one at the edit's decimals calls no setter.
     for (const auto& [zeile, tag] : {std::pair{&vorlauf, X::vorlauf},
                                      {&ruecklauf, X::ruecklauf},
@@ -77,21 +67,12 @@ void TfrmSystemkreisTemperaturen::bindeEingaben() {
         bindeZeile(ohneSymbol(*zeile), T::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
 }
 
-void TfrmSystemkreisTemperaturen::aktualisiere() {
-    const TSystemkreisTemperaturen* t = modell();
-    if (!t)
-        return;
-    zeigeGebundeneWerte();
-    stb.wert->setText(zahlAnzeige(t->getSTB(), 1));
-    ausdehnung.wert->setText(zahlAnzeige(t->getAusdehnung(), 1));
-    drawPageImage();
+void TfrmSystemkreisTemperaturen::zeige(const TSystemkreisTemperaturen& t) {
+    stb.wert->setText(zahlAnzeige(t.getSTB(), 1));
+    ausdehnung.wert->setText(zahlAnzeige(t.getAusdehnung(), 1));
 }
 
-void TfrmSystemkreisTemperaturen::initTranslation() {
-    const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmSystemkreisTemperaturen::uebersetze() {
     vorlauf.symbol->setText(getLocalizedText(847, QStringLiteral("tv")));
     ruecklauf.symbol->setText(getLocalizedText(844, QStringLiteral("tr")));
     primaer.symbol->setText(getLocalizedText(3182, QStringLiteral("tpr")));
@@ -101,15 +82,4 @@ void TfrmSystemkreisTemperaturen::initTranslation() {
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
     ausdehnung.einheit->setText(getLocalizedTextRec(EINHEIT_PROZENT));
-}
-
-void TfrmSystemkreisTemperaturen::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&vorlauf, &ruecklauf, &primaer, &frostschutz})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    for (const TWertZeile* z : {&stb, &ausdehnung})
-        ueberpruefeEinheitPos(z->wert, z->einheit);
 }

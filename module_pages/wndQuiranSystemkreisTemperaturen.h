@@ -18,9 +18,6 @@ public:
                                 bool withExpertenmodus);
 
     TSystemkreisTemperaturen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlFrostschutz = nullptr;
@@ -32,6 +29,8 @@ public:
     TEingabeZeile frostschutz;
     TWertZeile ausdehnung;
 
-private:
-    void bindeEingaben();
+protected:
+    void zeige(const TSystemkreisTemperaturen& t) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
 };

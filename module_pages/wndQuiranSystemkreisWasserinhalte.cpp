@@ -87,20 +87,13 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     rboFBHKunstKlima = typ("rboFBHKunstKlima", 48);
     rboFBHKupferFBH = typ("rboFBHKupferFBH", 74);
 
-    lblVolumenbestimmung = makeGroupBoxWithPanel(
-        pnlVolumenbestimmung, getLocalizedTextRec(TEXT_VOLUMENBESTIMMUNG), FARBE_RAHMEN, true);
-    lblFBH = makeGroupBoxWithPanel(pnlFBH, getLocalizedTextRec(TEXT_FBH), FARBE_RAHMEN, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    breitePanels = {pnlWaermeleistung, pnlWasserinhalt, pnlVolumenbestimmung};
+    lblVolumenbestimmung = gruppe(pnlVolumenbestimmung, TEXT_VOLUMENBESTIMMUNG);
+    lblFBH = gruppe(pnlFBH, TEXT_FBH);
+    richteEin({1035, QStringLiteral("Wasserinhalte")}, {pnlWaermeleistung, pnlWasserinhalt});
 }
 
 TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TSystemkreisBerechnung* m = tools ? tools->getSystemkreis() : nullptr;
-    return m ? m->getWasserinhalte() : nullptr;
+    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getWasserinhalte);
 }
 
 void TfrmSystemkreisWasserinhalte::bindeEingaben() {
@@ -120,7 +113,6 @@ void TfrmSystemkreisWasserinhalte::bindeEingaben() {
 }
 
 void TfrmSystemkreisWasserinhalte::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     const t_LocalizedString typWaehlen{1922,
                                        QStringLiteral("Choose the system technique of the floor heating.")};
     for (QRadioButton* r : {rboFBHKunstFBH, rboFBHKunstKlima, rboFBHKupferFBH})
@@ -159,24 +151,19 @@ void TfrmSystemkreisWasserinhalte::btnAnbindeleitungenClick() {
     aktualisiere();
 }
 
-void TfrmSystemkreisWasserinhalte::aktualisiere() {
-    const TSystemkreisWasserinhalte* w = modell();
-    if (!w)
-        return;
-    zeigeGebundeneWerte();
-    pnlVolBekannt->setVisible(w->getVolumenbestimmungBekannt());
-    pnlFBH->setVisible(!w->getVolumenbestimmungBekannt());
-    drawPageImage();
+void TfrmSystemkreisWasserinhalte::resizeEvent(QResizeEvent* event) {
+    TModellSeite::resizeEvent(event);
+    // The parts and the underfloor types take the width of their group.
+    for (QWidget* p : {pnlVolBekannt, pnlFBH})
+        p->resize(pnlVolumenbestimmung->width() - 10, p->height());
 }
 
-void TfrmSystemkreisWasserinhalte::initTranslation() {
-    const QString titel = getLocalizedText(1035, QStringLiteral("Wasserinhalte"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlVolumenbestimmung, lblVolumenbestimmung,
-                       getLocalizedTextRec(TEXT_VOLUMENBESTIMMUNG));
-    changeGroupBoxText(pnlFBH, lblFBH, getLocalizedTextRec(TEXT_FBH));
-    uebersetzeZeilen();
+void TfrmSystemkreisWasserinhalte::zeige(const TSystemkreisWasserinhalte& w) {
+    pnlVolBekannt->setVisible(w.getVolumenbestimmungBekannt());
+    pnlFBH->setVisible(!w.getVolumenbestimmungBekannt());
+}
+
+void TfrmSystemkreisWasserinhalte::uebersetze() {
     rboVolBestBekannt->setText(getLocalizedText(2925, QStringLiteral("bekannt")));
     rboVolBestNaeherung->setText(getLocalizedText(705, QStringLiteral("näherungsweise")));
     for (QPushButton* b : {btnHeizflaechen, btnAnbindeleitungen})
@@ -184,20 +171,4 @@ void TfrmSystemkreisWasserinhalte::initTranslation() {
     rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff Warmwasser- Fußbodenheizung")));
     rboFBHKunstKlima->setText(getLocalizedText(598, QStringLiteral("Kunststoff Warmwasser- Klimaboden")));
     rboFBHKupferFBH->setText(getLocalizedText(599, QStringLiteral("Kupfer Warmwasser - Fußbodenheizung")));
-}
-
-void TfrmSystemkreisWasserinhalte::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlWaermeleistung, pnlWasserinhalt})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&waermeleistung, &wasserinhalt, &bekHkFBH, &bekAnbind, &bekSonstiges})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-}
-
-void TfrmSystemkreisWasserinhalte::resizeEvent(QResizeEvent* event) {
-    TModellSeite::resizeEvent(event);
-    // The parts and the underfloor types take the width of their group.
-    for (QWidget* p : {pnlVolBekannt, pnlFBH})
-        p->resize(pnlVolumenbestimmung->width() - 10, p->height());
 }

@@ -20,9 +20,6 @@ public:
                                  bool withExpertenmodus);
 
     TSystemkreisWasserinhalte* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     void btnHeizflaechenClick();
     void btnAnbindeleitungenClick();
@@ -48,9 +45,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TSystemkreisWasserinhalte& w) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
     QLabel* lblVolumenbestimmung = nullptr;
     QLabel* lblFBH = nullptr;

@@ -167,25 +167,23 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget
     lblEingReihe = beschriftung(pnlSchaltung, "lblEingReihe", 10 + ZEILE);
     edtEingReiheVal = feld(pnlSchaltung, "edtEingReiheVal", SPALTE_S1, 10 + ZEILE, etInteger, 0);
 
-    lblTemperaturen =
-        makeGroupBoxWithPanel(pnlTemperaturen, getLocalizedTextRec(TEXT_TEMPERATUREN), FARBE_RAHMEN, true);
-    lblMedium = makeGroupBoxWithPanel(pnlMedium, getLocalizedTextRec(TEXT_MEDIUM), FARBE_RAHMEN, true);
-    lblDruckverlust =
-        makeGroupBoxWithPanel(pnlDruckverlust, getLocalizedTextRec(TEXT_DRUCKVERLUST), FARBE_RAHMEN, true);
-    lblSchaltung =
-        makeGroupBoxWithPanel(pnlSchaltung, getLocalizedTextRec(TEXT_SCHALTUNG), FARBE_RAHMEN, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
+    lblTemperaturen = gruppe(pnlTemperaturen, TEXT_TEMPERATUREN);
+    lblMedium = gruppe(pnlMedium, TEXT_MEDIUM);
+    lblDruckverlust = gruppe(pnlDruckverlust, TEXT_DRUCKVERLUST);
+    lblSchaltung = gruppe(pnlSchaltung, TEXT_SCHALTUNG);
+    // The units stand right of the secondary side's column.
+    einheitNeben(edtEingLeistungVal, lblEinhLeistung);
+    einheitNeben(edtDurchEingS3, lblEinhDurchS3);
+    einheitNeben(edtEintrittEingS3, lblEinhEintritts3);
+    einheitNeben(edtAustrittEingS3, lblEinhAustrittS3);
+    einheitNeben(cboKonzentrationS3, lblEinhKonzentration);
+    einheitNeben(edtDruckEingS3, lblEinhDruckS3);
+    richteEin({401, QStringLiteral("Input")}, {pnlEingangsdaten});
     ordneAn();
-    breitePanels = {pnlEingangsdaten, pnlTemperaturen, pnlMedium, pnlDruckverlust, pnlSchaltung};
 }
 
 TWaermeuebertragerEingabe_halvix* TfrmWaermeuebertragerEingabe_Halvix::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
-    return m ? m->getEingabe() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWaermeuebertrager<>, &TWaermeuebertragerBerechnung::getEingabe);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
@@ -255,7 +253,6 @@ void TfrmWaermeuebertragerEingabe_Halvix::actionHandling(QObject* Sender, bool p
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::setzeHilfetexte() {
-    hilfe = new THilfetexte(this, true);
     hilfe->setze({lblEingLeistung, edtEingLeistungVal},
                  {TEXT_LEISTUNG, {2084, QStringLiteral("enter the required power in kW.")}, {}});
     hilfe->setze({lblEingParallel, edtEingParallelVal},
@@ -323,14 +320,7 @@ void TfrmWaermeuebertragerEingabe_Halvix::fuelleMedien() {
     }
 }
 
-void TfrmWaermeuebertragerEingabe_Halvix::initTranslation() {
-    const QString titel = getLocalizedText(401, QStringLiteral("Input"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlTemperaturen, lblTemperaturen, getLocalizedTextRec(TEXT_TEMPERATUREN));
-    changeGroupBoxText(pnlMedium, lblMedium, getLocalizedTextRec(TEXT_MEDIUM));
-    changeGroupBoxText(pnlDruckverlust, lblDruckverlust, getLocalizedTextRec(TEXT_DRUCKVERLUST));
-    changeGroupBoxText(pnlSchaltung, lblSchaltung, getLocalizedTextRec(TEXT_SCHALTUNG));
+void TfrmWaermeuebertragerEingabe_Halvix::uebersetze() {
     lblEingLeistung->setText(getLocalizedTextRec(TEXT_LEISTUNG));
     lblEingParallel->setText(QStringLiteral("* %1").arg(getLocalizedTextRec(TEXT_PARALLEL)));
     lblEingReihe->setText(QStringLiteral("* %1").arg(getLocalizedTextRec(TEXT_REIHE)));
@@ -363,11 +353,9 @@ void TfrmWaermeuebertragerEingabe_Halvix::initTranslation() {
 
 void TfrmWaermeuebertragerEingabe_Halvix::showForm() {
     TModellSeite::showForm();
-    if (isFirstShow()) {
-        setPanelBackground(pnlEingangsdaten, FARBE_RAHMEN, true, false, false);
+    if (isFirstShow())
         for (QWidget* p : {pnlEingangsdaten, pnlTemperaturen, pnlMedium, pnlDruckverlust, pnlSchaltung})
             fitPanelWidth(p);
-    }
     if (isFirstShow() || cboEingMediumS1Val->count() == 0) {
         fuelleMedien();
         // A part whose preparation failed is disabled and reported by the navigation: one message.
@@ -377,12 +365,6 @@ void TfrmWaermeuebertragerEingabe_Halvix::showForm() {
                                                               "auftreten, starten Sie bitte Ihren PC neu und "
                                                               "versuchen Sie es erneut.")));
     }
-    ueberpruefeEinheitPos(edtEingLeistungVal, lblEinhLeistung);
-    ueberpruefeEinheitPos(edtDurchEingS3, lblEinhDurchS3);
-    ueberpruefeEinheitPos(edtEintrittEingS3, lblEinhEintritts3);
-    ueberpruefeEinheitPos(edtAustrittEingS3, lblEinhAustrittS3);
-    ueberpruefeEinheitPos(cboKonzentrationS3, lblEinhKonzentration);
-    ueberpruefeEinheitPos(edtDruckEingS3, lblEinhDruckS3);
     ordneAn();
 }
 

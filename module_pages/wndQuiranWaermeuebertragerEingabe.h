@@ -26,7 +26,6 @@ public:
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
-    void initTranslation() override;
 
     // Both medium lists anew from the engine's media in the current language, each side's medium chosen.
     void fuelleMedien();
@@ -75,9 +74,12 @@ public:
     QLabel* lblEingReihe = nullptr;
     TAlignEdit* edtEingReiheVal = nullptr;
 
+protected:
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
+
 private:
-    void bindeEingaben();
-    void setzeHilfetexte();
     void fuelleKonzentrationen(QComboBox* cbo, bool forS3S4);
     void ordneAn();
     bool experte() const;

@@ -41,21 +41,14 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
         {"pnlAnfDurchmesser", "lblAnfDurchmesser", nullptr, "edtAnfDurchmesser", "lblAnfEinhDurchmesser"},
         QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
 
-    lblFunktion = makeGroupBoxWithPanel(pnlFunktion, getLocalizedTextRec(TEXT_FUNKTION), FARBE_RAHMEN, true);
-    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, getLocalizedTextRec(TEXT_GROESSE), FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlFunktion, pnlGroesse};
+    lblFunktion = gruppe(pnlFunktion, TEXT_FUNKTION);
+    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    bildFolgtWerten = false;
+    richteEin({2238, QStringLiteral("Anforderungen")}, {});
 }
 
 TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getAnforderungen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getAnforderungen);
 }
 
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {
@@ -70,24 +63,6 @@ void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext Volumen ausgleichen")}, {}});
 }
 
-void TfrmWassererwaermerAnforderungen::aktualisiere() {
-    if (!modell())
-        return;
-    zeigeGebundeneWerte();
-}
-
-void TfrmWassererwaermerAnforderungen::initTranslation() {
-    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlFunktion, lblFunktion, getLocalizedTextRec(TEXT_FUNKTION));
-    changeGroupBoxText(pnlGroesse, lblGroesse, getLocalizedTextRec(TEXT_GROESSE));
+void TfrmWassererwaermerAnforderungen::uebersetze() {
     chkDruckHalten->setText(getLocalizedTextRec(TEXT_DRUCK_HALTEN));
-    uebersetzeZeilen();
-}
-
-void TfrmWassererwaermerAnforderungen::showForm() {
-    TModellSeite::showForm();
-    for (const TEingabeZeile* z : {&hoehe, &durchmesser})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

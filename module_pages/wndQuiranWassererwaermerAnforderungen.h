@@ -18,9 +18,6 @@ public:
                                      bool withExpertenmodus);
 
     TWassererwaermerAnforderungen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlFunktion = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -28,10 +25,12 @@ public:
     TEingabeZeile hoehe;
     TEingabeZeile durchmesser;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 
+private:
     QLabel* lblFunktion = nullptr;
     QLabel* lblGroesse = nullptr;
 };

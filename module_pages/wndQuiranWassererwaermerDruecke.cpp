@@ -11,12 +11,6 @@ namespace {
 const t_LocalizedString TEXT_VORDRUCK{623, QStringLiteral("MAG - W Vordruck")};
 const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
@@ -41,19 +35,12 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
         pnlVordruck, {"pnlVordruckZeile", "lblVordruck", "lblbezMAG", "lblVordruckVal", "lblEinhVordruck"},
         QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
 
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlDruecke, pnlVordruck};
+    einheitNeben(vordruck);
+    richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke, pnlVordruck});
 }
 
 TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getDruecke() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke);
 }
 
 void TfrmWassererwaermerDruecke::bindeEingaben() {
@@ -73,33 +60,14 @@ void TfrmWassererwaermerDruecke::setzeHilfetexte() {
                   {}});
 }
 
-void TfrmWassererwaermerDruecke::aktualisiere() {
-    const TWassererwaermerDruecke* d = modell();
-    if (!d)
-        return;
-    zeigeGebundeneWerte();
-    vordruck.wert->setText(zahlAnzeige(d->vordruck(), 1));
-    drawPageImage();
+void TfrmWassererwaermerDruecke::zeige(const TWassererwaermerDruecke& d) {
+    vordruck.wert->setText(zahlAnzeige(d.vordruck(), 1));
 }
 
-void TfrmWassererwaermerDruecke::initTranslation() {
-    const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmWassererwaermerDruecke::uebersetze() {
     ruhedruck.symbol->setText(getLocalizedText(790, QStringLiteral("pa")));
     ansprechdruck.symbol->setText(getLocalizedText(802, QStringLiteral("psv")));
     vordruck.caption->setText(getLocalizedTextRec(TEXT_VORDRUCK));
     vordruck.symbol->setText(getLocalizedText(2968, QStringLiteral("po")));
     vordruck.einheit->setText(getLocalizedTextRec(EINHEIT_BAR));
-}
-
-void TfrmWassererwaermerDruecke::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlDruecke, pnlVordruck})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&ruhedruck, &ansprechdruck})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    ueberpruefeEinheitPos(vordruck.wert, vordruck.einheit);
 }

@@ -15,9 +15,6 @@ public:
                                bool withExpertenmodus);
 
     TWassererwaermerDruecke* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlDruecke = nullptr;
     QWidget* pnlVordruck = nullptr;
@@ -25,7 +22,9 @@ public:
     TEingabeZeile ansprechdruck;
     TWertZeile vordruck;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TWassererwaermerDruecke& d) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 };

@@ -5,16 +5,6 @@
 
 #include <QLabel>
 
-namespace {
-
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
-} // namespace
-
 TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
                                                            t_enumProgrammteil programmteil,
                                                            bool formularIsErgebnis, bool withExpertenmodus)
@@ -34,48 +24,24 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int 
         {"pnlVolumenstrom", "lblVolumenstrom", "lblBezSpitze", "edtVolumenstromVal", "lblEinhVolumenstrom"},
         QRect(0, 79, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
 
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlContent};
+    bildFolgtWerten = false;
+    richteEin({1030, QStringLiteral("Wassererwärmer")}, {pnlContent});
 }
 
 TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getErwaermer() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getErwaermer);
 }
 
 void TfrmWassererwaermerErwaermer::bindeEingaben() {
     using E = TWassererwaermerErwaermer;
     namespace X = XmlWassererwaermer;
-    hilfe = new THilfetexte(this, true);
     for (const auto& [zeile, tag] :
          {std::pair{&leistung, X::leistung}, {&inhalt, X::inhalt}, {&volumenstrom, X::volumenstrom}})
         bindeZeile(ohneSymbol(*zeile), E::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
 }
 
-void TfrmWassererwaermerErwaermer::aktualisiere() {
-    if (!modell())
-        return;
-    zeigeGebundeneWerte();
-}
-
-void TfrmWassererwaermerErwaermer::initTranslation() {
-    const QString titel = getLocalizedText(1030, QStringLiteral("Wassererwärmer"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmWassererwaermerErwaermer::uebersetze() {
     leistung.symbol->setText(getLocalizedText(806, QStringLiteral("Qsp")));
     inhalt.symbol->setText(getLocalizedText(875, QStringLiteral("Vsp")));
     volumenstrom.symbol->setText(getLocalizedText(873, QStringLiteral("Vs")));
-}
-
-void TfrmWassererwaermerErwaermer::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlContent, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&leistung, &inhalt, &volumenstrom})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
 }

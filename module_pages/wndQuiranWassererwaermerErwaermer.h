@@ -15,15 +15,13 @@ public:
                                  bool withExpertenmodus);
 
     TWassererwaermerErwaermer* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlContent = nullptr;
     TEingabeZeile leistung;
     TEingabeZeile inhalt;
     TEingabeZeile volumenstrom;
 
-private:
-    void bindeEingaben();
+protected:
+    void uebersetze() override;
+    void bindeEingaben() override;
 };

@@ -13,12 +13,6 @@ const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 constexpr int ZEILE = 35;
 
-// The symbols of this page take no help of their own.
-TEingabeZeile ohneSymbol(TEingabeZeile z) {
-    z.symbol = nullptr;
-    return z;
-}
-
 } // namespace
 
 TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr,
@@ -47,19 +41,12 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
                                QRect(0, 8, PANEL_BREITE, 25));
 
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlTemperaturen, pnlAusdehnung};
+    einheitNeben(ausdehnung);
+    richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlAusdehnung});
 }
 
 TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    const TWassererwaermerBerechnung* m = tools ? tools->getWassererwaermer() : nullptr;
-    return m ? m->getTemperaturen() : nullptr;
+    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getTemperaturen);
 }
 
 void TfrmWassererwaermerTemperaturen::bindeEingaben() {
@@ -80,33 +67,14 @@ void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
                   {}});
 }
 
-void TfrmWassererwaermerTemperaturen::aktualisiere() {
-    const TWassererwaermerTemperaturen* t = modell();
-    if (!t)
-        return;
-    zeigeGebundeneWerte();
-    ausdehnung.wert->setText(zahlAnzeige(t->ausdehnung(), 1));
-    drawPageImage();
+void TfrmWassererwaermerTemperaturen::zeige(const TWassererwaermerTemperaturen& t) {
+    ausdehnung.wert->setText(zahlAnzeige(t.ausdehnung(), 1));
 }
 
-void TfrmWassererwaermerTemperaturen::initTranslation() {
-    const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmWassererwaermerTemperaturen::uebersetze() {
     wasserMax.symbol->setText(getLocalizedText(848, QStringLiteral("tww")));
     wasserMin.symbol->setText(getLocalizedText(843, QStringLiteral("tkw")));
     ausdehnung.caption->setText(getLocalizedTextRec(TEXT_AUSDEHNUNG));
     ausdehnung.symbol->setText(getLocalizedText(785, QStringLiteral("n")) + QLatin1Char(':'));
     ausdehnung.einheit->setText(getLocalizedText(2846, QStringLiteral("%")));
-}
-
-void TfrmWassererwaermerTemperaturen::showForm() {
-    TModellSeite::showForm();
-    if (isFirstShow())
-        for (QWidget* p : {pnlTemperaturen, pnlAusdehnung})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile* z : {&wasserMax, &wasserMin})
-        ueberpruefeEinheitPos(z->edt, z->einheit);
-    ueberpruefeEinheitPos(ausdehnung.wert, ausdehnung.einheit);
 }

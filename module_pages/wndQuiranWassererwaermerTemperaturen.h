@@ -15,9 +15,6 @@ public:
                                     bool withExpertenmodus);
 
     TWassererwaermerTemperaturen* modell() const override;
-    void showForm() override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlAusdehnung = nullptr;
@@ -25,7 +22,9 @@ public:
     TEingabeZeile wasserMin;
     TWertZeile ausdehnung;
 
-private:
-    void bindeEingaben();
-    void setzeHilfetexte();
+protected:
+    void zeige(const TWassererwaermerTemperaturen& t) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
 };

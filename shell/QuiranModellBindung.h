@@ -173,6 +173,7 @@ protected:
     template <class Feld, class Teil>
     void merkeZeile(const TEingabeZeile& zeile, const Feld& feld, THilfetexte* hilfe, Teil teil) {
         zeilenTexte.append({zeile.caption, feld.wert.zeilenText()});
+        zeilenEinheiten.append({zeile.edt, zeile.einheit});
         if (zeile.einheit && feld.wert.einheit.translationID)
             zeilenTexte.append({zeile.einheit, feld.wert.einheit});
         if (!hilfe)
@@ -197,7 +198,10 @@ protected:
         for (const auto& [label, text] : zeilenTexte)
             label->setText(getLocalizedTextRec(text));
     }
+    // The edit and unit of each row bound to a declared value.
+    const QList<std::pair<QWidget*, QLabel*>>& gebundeneEinheiten() const { return zeilenEinheiten; }
 
 private:
     QList<std::pair<QLabel*, t_LocalizedString>> zeilenTexte;
+    QList<std::pair<QWidget*, QLabel*>> zeilenEinheiten;
 };

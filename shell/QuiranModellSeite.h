@@ -3,6 +3,10 @@
 // An input page over one model object of its part: the object is looked up anew at every use (the project
 // may be replaced while the page lives), every control is bound through the model binder (bindeZahl,
 // bindeAuswahl, ...), and a page whose object draws a level picture shows it as the page picture.
+//
+// The page builds its controls in its constructor and ends it with richteEin; what all pages do alike
+// (show the bound values, translate the bound rows, colour the panels, place the units) is done here, and
+// the page adds its own through zeige, uebersetze and showForm.
 
 #include "foundation/QuiranXmlKonstanten.h"
 #include "shell/QuiranModellBindung.h"
@@ -12,6 +16,8 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
+
+#include <utility>
 
 template <class T> class TModellSeite : public TQuiranStandardForm, public TModellBinder<TModellSeite<T>, T> {
 public:
@@ -28,6 +34,43 @@ public:
         TQuiranStandardForm::actionHandling(Sender, permissionIfNecessary);
     }
 
+    // The bound values, then what the page shows besides them, then the picture where it follows the
+    // values; nothing while the project holds no object.
+    void aktualisiere() override {
+        const T* m = modell();
+        if (!m)
+            return;
+        this->zeigeGebundeneWerte();
+        zeige(*m);
+        if (bildFolgtWerten)
+            drawPageImage();
+    }
+
+    // The title and headline, the group boxes' titles and the bound rows' captions and units, then the
+    // page's other texts.
+    void initTranslation() override {
+        const QString titel = getLocalizedTextRec(seitenTitel);
+        setWindowTitle(titel);
+        setSchrittHeadline(titel);
+        for (const TGruppe& g : gruppen)
+            changeGroupBoxText(g.panel, g.label, getLocalizedTextRec(g.titel));
+        this->uebersetzeZeilen();
+        uebersetze();
+    }
+
+    // The plain panels in the frame's colour at the first show; every unit beside its value, also once an
+    // edit changed its width.
+    void showForm() override {
+        TQuiranStandardForm::showForm();
+        if (isFirstShow())
+            for (QWidget* p : rahmenPanels)
+                setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        for (const auto& [wert, einheit] : this->gebundeneEinheiten())
+            ueberpruefeEinheitPos(wert, einheit);
+        for (const auto& [wert, einheit] : einheiten)
+            ueberpruefeEinheitPos(wert, einheit);
+    }
+
     void drawPageImage() override {
         TQuiranStandardForm::drawPageImage();
         if constexpr (requires(const T& m, QPainter& c, QRect& r) {
@@ -42,6 +85,55 @@ public:
     }
 
 protected:
+    // What the page shows of the object besides its bound values; nothing by default.
+    virtual void zeige(const T&) {}
+    // The page's texts besides its title, group boxes and bound rows; nothing by default.
+    virtual void uebersetze() {}
+    // The page's bindings and the help texts of its controls that are no bound row; called by richteEin.
+    virtual void bindeEingaben() {}
+    virtual void setzeHilfetexte() {}
+
+    // The end of the page's constructor: the help texts, the bindings, the standard look and the texts.
+    // titel is the page's title and headline; rahmen are the plain panels drawn in the frame's colour.
+    // They and the group boxes standing on the page take the content area's width, also once a scroll bar
+    // took its room (a group box inside another follows its outer one).
+    void richteEin(const t_LocalizedString& titel, const QList<QWidget*>& rahmen) {
+        seitenTitel = titel;
+        rahmenPanels = rahmen;
+        hilfe = new THilfetexte(this, true);
+        bindeEingaben();
+        setzeHilfetexte();
+        setzeStandardeigenschaften(this);
+        initTranslation();
+        breitePanels = rahmen;
+        for (const TGruppe& g : gruppen)
+            if (g.panel->parentWidget() == this)
+                breitePanels.append(g.panel);
+    }
+    // Draws pnl as a group box titled titel (translated with the page) and gives its title label.
+    QLabel* gruppe(QWidget* pnl, const t_LocalizedString& titel) {
+        QLabel* label = makeGroupBoxWithPanel(pnl, getLocalizedTextRec(titel), FARBE_RAHMEN, true);
+        gruppen.append({pnl, label, titel});
+        return label;
+    }
+    // The object of a part of the project: teil gives the part from the program's tools, objekt the object
+    // from the part; nullptr while there is no project or it holds no such part.
+    template <class Teil, class O>
+    static O* objektDesTeils(Teil* (TQuiranTools::*teil)() const, O* (Teil::*objekt)() const) {
+        const TQuiranTools* tools = getToolsInstance();
+        const Teil* t = tools ? (tools->*teil)() : nullptr;
+        return t ? (t->*objekt)() : nullptr;
+    }
+    // The row without its symbol, for a page whose symbols take no help of their own.
+    static TEingabeZeile ohneSymbol(TEingabeZeile z) {
+        z.symbol = nullptr;
+        return z;
+    }
+    // A value shown in a label whose unit follows it like a bound row's.
+    void einheitNeben(QWidget* wert, QLabel* einheit) { einheiten.append({wert, einheit}); }
+    void einheitNeben(const TWertZeile& z) { einheitNeben(z.wert, z.einheit); }
+    void einheitNeben(const TEingabeZeile& z) { einheitNeben(z.edt, z.einheit); }
+
     // The panels take the content area's width, also once a scroll bar took its room.
     void resizeEvent(QResizeEvent* event) override {
         TQuiranStandardForm::resizeEvent(event);
@@ -51,4 +143,17 @@ protected:
 
     QList<QWidget*> breitePanels;
     THilfetexte* hilfe = nullptr;
+    // A page whose picture shows none of its values leaves it alone when the values are shown anew.
+    bool bildFolgtWerten = true;
+
+private:
+    struct TGruppe {
+        QWidget* panel;
+        QLabel* label;
+        t_LocalizedString titel;
+    };
+    t_LocalizedString seitenTitel;
+    QList<QWidget*> rahmenPanels;
+    QList<TGruppe> gruppen;
+    QList<std::pair<QWidget*, QLabel*>> einheiten;
 };
