@@ -110,22 +110,20 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner
     chkVolumenvorlageBekannt = box(pnlVv, "chkVolumenvorlageBekannt", QRect(330, 7, 65, 21));
     chkVolumenvorlageBekannt->hide();
 
-    lblFunktion = makeGroupBoxWithPanel(pnlFunktion, QString(), FARBE_RAHMEN, true);
-    lblGroesse = makeGroupBoxWithPanel(pnlGroesse, QString(), FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
+    gruppe(pnlFunktion, {221, QStringLiteral("Anforderungen an die Funktion")});
+    gruppe(pnlGroesse, {222, QStringLiteral("Anforderungen an die Größe")});
+    einheitNeben(edtVolumenvorlageVal, lblVolumenvorlageEinh);
+    // The page keeps the standard picture, whatever its values.
+    bildFolgtWerten = false;
+    richteEin({2238, QStringLiteral("Anforderungen")}, {pnlVv});
     alsVerweis(lblEntgDetails);
     alsVerweis(lblAnfEntschlDetails);
-    initTranslation();
     if (programmteil == ERDWAERMEQUELLE)
         chkAnfAutoBetrieb->hide();
     pnlVv->setVisible(programmteil == ERDWAERMEQUELLE);
     if (programmteil == KALTWASSERNETZ || programmteil == ERDWAERMEQUELLE)
         pnlEnthaertung->hide();
     platziere();
-    breitePanels = {pnlFunktion, pnlGroesse, pnlVv};
 }
 
 TAusdehnungAnforderungen* TfrmHeizungsanlageAnforderungen::modell() const {
@@ -191,14 +189,7 @@ void TfrmHeizungsanlageAnforderungen::setzeHilfetexte() {
                  {TEXT_ENTSCHLAMMUNG, {2597, QStringLiteral("Hilfetext Entschlammung")}, {}});
 }
 
-void TfrmHeizungsanlageAnforderungen::initTranslation() {
-    const QString titel = getLocalizedText(2238, QStringLiteral("Anforderungen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlFunktion, lblFunktion,
-                       getLocalizedText(221, QStringLiteral("Anforderungen an die Funktion")));
-    changeGroupBoxText(pnlGroesse, lblGroesse,
-                       getLocalizedText(222, QStringLiteral("Anforderungen an die Größe")));
+void TfrmHeizungsanlageAnforderungen::uebersetze() {
     chkDruckHalten->setText(getLocalizedTextRec(TEXT_DRUCK_HALTEN));
     chkAnfAutoBetrieb->setText(getLocalizedTextRec(TEXT_AUTOBETRIEB));
     chkAnfEntgasung->setText(getLocalizedTextRec(TEXT_ENTGASUNG));
@@ -207,7 +198,6 @@ void TfrmHeizungsanlageAnforderungen::initTranslation() {
     chkAnfEntschlammung->setText(getLocalizedTextRec(TEXT_ENTSCHLAMMUNG));
     lblEntgWahl->setText(getLocalizedTextRec(TEXT_GEWAEHLT));
     lblwahl->setText(getLocalizedTextRec(TEXT_GEWAEHLT));
-    uebersetzeZeilen();
     lblVolumenvorlage->setText(getLocalizedText(1037, QStringLiteral("Wasservorlage")));
     lblVolumenvorlageEinh->setText(getLocalizedText(2846, QStringLiteral("%")));
     chkVolumenvorlageBekannt->setText(getLocalizedText(297, QStringLiteral("bekannt")));
@@ -220,17 +210,19 @@ QString TfrmHeizungsanlageAnforderungen::getEntgasungText(int variante) {
 }
 
 void TfrmHeizungsanlageAnforderungen::aktualisiere() {
-    const TAusdehnungAnforderungen* a = getAnforderungenDesTeils();
-    pnlFunktion->setVisible(a != nullptr);
-    if (!a) {
+    const bool vorhanden = modell() != nullptr;
+    pnlFunktion->setVisible(vorhanden);
+    if (!vorhanden) {
         pnlGroesse->hide();
         pnlVv->hide();
-        return;
     }
-    zeigeGebundeneWerte();
-    lblEntgDetails->setText(getEntgasungText(a->getEntgasungGewaehlt()));
-    edtAnfWasserhaerte->setEnabled(a->getEnthaertung());
-    lblAnfEntschlDetails->setText(a->getTextFuerEntschlammung());
+    TModellSeite::aktualisiere();
+}
+
+void TfrmHeizungsanlageAnforderungen::zeige(const TAusdehnungAnforderungen& a) {
+    lblEntgDetails->setText(getEntgasungText(a.getEntgasungGewaehlt()));
+    edtAnfWasserhaerte->setEnabled(a.getEnthaertung());
+    lblAnfEntschlDetails->setText(a.getTextFuerEntschlammung());
     if (!getErdwaermequelleSystem()) {
         edtVolumenvorlageVal->SetFloat(0.0);
         chkVolumenvorlageBekannt->setChecked(false);
@@ -239,14 +231,9 @@ void TfrmHeizungsanlageAnforderungen::aktualisiere() {
 }
 
 void TfrmHeizungsanlageAnforderungen::showForm() {
-    TQuiranStandardForm::showForm();
+    TModellSeite::showForm();
     if (TAusdehnungAnforderungen* a = getAnforderungenDesTeils(); a && a->firstAnforderungenSetting())
         aktualisiere();
-    if (isFirstShow())
-        setPanelBackground(pnlVv, FARBE_RAHMEN, true, false, false);
-    for (const TEingabeZeile& z : {wasserhaerte, hoehe, durchmesser})
-        ueberpruefeEinheitPos(z.edt, z.einheit);
-    ueberpruefeEinheitPos(edtVolumenvorlageVal, lblVolumenvorlageEinh);
 }
 
 void TfrmHeizungsanlageAnforderungen::setExpertenmodus(bool aktiv) {

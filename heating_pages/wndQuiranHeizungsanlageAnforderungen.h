@@ -27,7 +27,6 @@ public:
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
-    void initTranslation() override;
 
     // The requirements of the page's part; nullptr when the project lacks the part or its manager has none.
     TAusdehnungAnforderungen* modell() const override;
@@ -63,15 +62,15 @@ public:
     QCheckBox* chkVolumenvorlageBekannt = nullptr;
 
 protected:
+    void zeige(const TAusdehnungAnforderungen& a) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bindeEingaben();
-    void setzeHilfetexte();
     void platziere();
 
-    QLabel* lblFunktion = nullptr;
-    QLabel* lblGroesse = nullptr;
     QLabel* lblEntgWahl = nullptr;
     QLabel* lblwahl = nullptr;
     TEingabeZeile wasserhaerte;

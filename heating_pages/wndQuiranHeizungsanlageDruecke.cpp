@@ -71,9 +71,8 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrit
     imgStrangschema->setPixmap(
         QPixmap::fromImage(ladeBild(QStringLiteral("pages/"), QStringLiteral("strangschema.jpg"))));
 
-    bindeEingaben();
-    setzeStandardeigenschaften(this);
-    initTranslation();
+    einheitNeben(verdampfung);
+    richteEin({365, QStringLiteral("Drücke")}, {pnlStrangschema});
     if (programmteil == SYSTEMKREIS || programmteil == ERDWAERMEQUELLE)
         for (QWidget* w : {static_cast<QWidget*>(nachspeise.caption), static_cast<QWidget*>(nachspeise.edt),
                            static_cast<QWidget*>(nachspeise.einheit)})
@@ -90,7 +89,6 @@ void TfrmHeizungsanlageDruecke::bindeEingaben() {
     // leaving a field does not turn a derived pressure into a typed one.
     using D = TAusdehnungDruecke;
     namespace X = XmlDruecke;
-    hilfe = new THilfetexte(this, true);
     const std::pair<const TEingabeZeile&, QLatin1String> zeilen[] = {
         {statisch, X::statisch}, {zulauf, X::zulauf},         {mindestbetrieb, X::mindestbetrieb},
         {ansprech, X::ansprech}, {anlagenend, X::anlagenend}, {nachspeise, X::nachspeise},
@@ -100,8 +98,7 @@ void TfrmHeizungsanlageDruecke::bindeEingaben() {
 }
 
 void TfrmHeizungsanlageDruecke::aktualisiere() {
-    const TAusdehnungDruecke* d = modell();
-    if (!d) {
+    if (!modell()) {
         // A part whose manager does not offer its pressures (yet): the page stays empty.
         for (QWidget* zeile : {pnlDruck, pnlVerdampfung, pnlZulaufdruck, pnlMindestbetriebsdruck,
                                pnlAnsprechdruck, pnlAnlagenenddruck, pnlNachspeise})
@@ -110,20 +107,18 @@ void TfrmHeizungsanlageDruecke::aktualisiere() {
     }
     pnlDruck->show();
     pnlAnsprechdruck->show();
-    zeigeGebundeneWerte();
-    edtVerdampfungVal->SetFloat(d->verdampfungsdruck());
-    setColorForManualEditField(edtDruckMindestbetrieb, d->isManualMindestbetrieb());
-    setColorForManualEditField(edtDruckAnsprech, d->isManualAnsprech());
-    setColorForManualEditField(edtDruckAnlagenend, d->isManualAnlagenend());
-    setColorForManualEditField(edtDruckNachspeise, d->isManualNachspeise());
-    drawPageImage();
+    TModellSeite::aktualisiere();
 }
 
-void TfrmHeizungsanlageDruecke::initTranslation() {
-    const QString titel = getLocalizedText(365, QStringLiteral("Drücke"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    uebersetzeZeilen();
+void TfrmHeizungsanlageDruecke::zeige(const TAusdehnungDruecke& d) {
+    edtVerdampfungVal->SetFloat(d.verdampfungsdruck());
+    setColorForManualEditField(edtDruckMindestbetrieb, d.isManualMindestbetrieb());
+    setColorForManualEditField(edtDruckAnsprech, d.isManualAnsprech());
+    setColorForManualEditField(edtDruckAnlagenend, d.isManualAnlagenend());
+    setColorForManualEditField(edtDruckNachspeise, d.isManualNachspeise());
+}
+
+void TfrmHeizungsanlageDruecke::uebersetze() {
     statisch.symbol->setText(getLocalizedText(801, QStringLiteral("pst")));
     verdampfung.caption->setText(getLocalizedText(1636, QStringLiteral("Verdampfungsdruck")));
     verdampfung.symbol->setText(getLocalizedText(792, QStringLiteral("pd")));
@@ -184,11 +179,6 @@ void TfrmHeizungsanlageDruecke::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmHeizungsanlageDruecke::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow())
-        setPanelBackground(pnlStrangschema, FARBE_RAHMEN, true, false, false);
+    TModellSeite::showForm();
     platziereStrangschema();
-    for (const TEingabeZeile& z :
-         {statisch, verdampfung, zulauf, mindestbetrieb, ansprech, anlagenend, nachspeise})
-        ueberpruefeEinheitPos(z.edt, z.einheit);
 }

@@ -20,10 +20,8 @@ public:
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
-    void initTranslation() override;
 
     // The pressures of the page's part; nullptr when the project lacks the part or its manager has none.
-    // The pressures of the page's part.
     TAusdehnungDruecke* modell() const override;
 
     QWidget* pnlDruck = nullptr;
@@ -43,10 +41,12 @@ public:
     TAlignEdit* edtDruckNachspeise = nullptr;
 
 protected:
+    void zeige(const TAusdehnungDruecke& d) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void bindeEingaben();
     void platziereStrangschema();
 
     TEingabeZeile statisch;

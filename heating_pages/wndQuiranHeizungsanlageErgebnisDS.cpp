@@ -163,66 +163,54 @@ void TfrmHeizungsanlageErgebnisDS::FormShow() {
     ordneTabelle();
 }
 
-void TfrmHeizungsanlageErgebnisDS::aktualisiere() {
-    TAusdehnungAuslegung* a = getAuslegung();
-    if (!a) {
-        zeigeZubehoer();
-        return;
-    }
-    TSanduhr sanduhr;
-    const bool vorher = nichtsVeraendern;
-    nichtsVeraendern = true;
+void TfrmHeizungsanlageErgebnisDS::zeigeAuslegung(TAusdehnungAuslegung& a) {
     lblPreisindexVal->setText(
-        zahlMitEinheit(a->dsPreisIndex(), 0, getLocalizedText(2846, QStringLiteral("%"))));
-    chkGewaehlt->setChecked(a->getDSAusgewaehlt());
-    const QString artikel = a->dsArtikelNr();
+        zahlMitEinheit(a.dsPreisIndex(), 0, getLocalizedText(2846, QStringLiteral("%"))));
+    chkGewaehlt->setChecked(a.getDSAusgewaehlt());
+    const QString artikel = a.dsArtikelNr();
     lblArtikelnrValue->setText(mitBeschriftung(1423, QStringLiteral("Artikelnummer"), artikel));
     lblArtikelnrValue->setVisible(!artikel.isEmpty());
-    lblErgebnis->setText(a->dsErgebnis(false));
-    const QString grund = a->magErgebnis(1);
-    const QString folge = a->magErgebnis(2);
+    lblErgebnis->setText(a.dsErgebnis(false));
+    const QString grund = a.magErgebnis(1);
+    const QString folge = a.magErgebnis(2);
     setzeGekuerzt(lblGrundValue, mitBeschriftung(485, QStringLiteral("Grundgefäß"), grund));
     setzeGekuerzt(lblFolgegefValue, mitBeschriftung(458, QStringLiteral("Folgegefäß"), folge));
     lblGrundValue->setVisible(!grund.isEmpty());
     lblFolgegefValue->setVisible(!folge.isEmpty());
-    const bool msr = a->isMsrDSMoeglich();
+    const bool msr = a.isMsrDSMoeglich();
     if (imgMagMsrOptionen->isHidden() == msr) {
         imgMagMsrOptionen->setVisible(msr);
         if (!firstShow)
             zeichneButtons();
     }
-    chkDorviWaermedaemmung->setVisible(a->dsIsWaermedaemmungMoeglich());
-    chkDorviWaermedaemmung->setChecked(a->getDsDorviWaermedaemmung());
+    chkDorviWaermedaemmung->setVisible(a.dsIsWaermedaemmungMoeglich());
+    chkDorviWaermedaemmung->setChecked(a.getDsDorviWaermedaemmung());
     {
         const QSignalBlocker sperre(cboDruckhaltung);
         cboDruckhaltung->clear();
         dhPumpe = -1;
         dhKompressor = -1;
-        if (a->dsPumpenVerfuegbar()) {
+        if (a.dsPumpenVerfuegbar()) {
             cboDruckhaltung->addItem(txtPumpe);
             dhPumpe = cboDruckhaltung->count() - 1;
         }
-        if (a->dsKompressorenVerfuegbar()) {
+        if (a.dsKompressorenVerfuegbar()) {
             cboDruckhaltung->addItem(txtKompressor);
             dhKompressor = cboDruckhaltung->count() - 1;
         }
-        if (a->getDsTypPumpeAlsStandard() && dhPumpe >= 0)
+        if (a.getDsTypPumpeAlsStandard() && dhPumpe >= 0)
             cboDruckhaltung->setCurrentIndex(dhPumpe);
-        else if (!a->getDsTypPumpeAlsStandard() && dhKompressor >= 0)
+        else if (!a.getDsTypPumpeAlsStandard() && dhKompressor >= 0)
             cboDruckhaltung->setCurrentIndex(dhKompressor);
     }
     {
         const QSignalBlocker sperre(cboRedundanz);
-        const int r = int(a->getMehrpumpen());
+        const int r = int(a.getMehrpumpen());
         cboRedundanz->setCurrentIndex(r >= 0 && r <= 2 ? r : 0);
     }
     if (programmteil == HEIZUNGSANLAGE || programmteil == KALTWASSERNETZ)
         if (TfrmHeizungsanlageErgebnisMain* seite = ergebnisseite())
             seite->setzeDsChecked(chkGewaehlt->isChecked(), false);
-    chkAlternative->setEnabled(a->isAlternativeDSVisible());
-    chkAlternative->setChecked(chkAlternative->isEnabled() && a->isErgebnisAlternative());
-    zeigeZubehoer();
-    nichtsVeraendern = vorher;
 }
 
 void TfrmHeizungsanlageErgebnisDS::aendereStation(QObject* Sender, bool permissionIfNecessary) {

@@ -15,7 +15,6 @@ class TfrmHeizungsanlageErgebnisDS : public TErgebnisTabBasis {
 public:
     explicit TfrmHeizungsanlageErgebnisDS(QWidget* AOwner);
 
-    void aktualisiere() override;
     void initTranslation() override;
     void FormShow() override;
 
@@ -45,6 +44,7 @@ public:
     QComboBox* cboDruckhaltung = nullptr;
 
 protected:
+    void zeigeAuslegung(TAusdehnungAuslegung& a) override;
     void zeichneButtons() override;
 
 private:

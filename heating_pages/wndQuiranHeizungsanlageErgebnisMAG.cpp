@@ -240,6 +240,22 @@ void TErgebnisTabBasis::fillInhalt(TAusdehnungAuslegung* auslegung, t_enumProgra
     aktualisiere();
 }
 
+void TErgebnisTabBasis::aktualisiere() {
+    TAusdehnungAuslegung* a = getAuslegung();
+    if (!a) {
+        zeigeZubehoer();
+        return;
+    }
+    TSanduhr sanduhr;
+    const bool vorher = nichtsVeraendern;
+    nichtsVeraendern = true;
+    zeigeAuslegung(*a);
+    chkAlternative->setEnabled(forDS ? a->isAlternativeDSVisible() : a->isAlternativeMAGVisible());
+    chkAlternative->setChecked(chkAlternative->isEnabled() && a->isErgebnisAlternative());
+    zeigeZubehoer();
+    nichtsVeraendern = vorher;
+}
+
 void TErgebnisTabBasis::baueZubehoerliste() {
     TSanduhr sanduhr;
     std::vector<std::unique_ptr<TInfoElementObj>> neu;
@@ -460,39 +476,27 @@ void TfrmHeizungsanlageErgebnisMAG::FormShow() {
     ordneTabelle();
 }
 
-void TfrmHeizungsanlageErgebnisMAG::aktualisiere() {
-    TAusdehnungAuslegung* a = getAuslegung();
-    if (!a) {
-        zeigeZubehoer();
-        return;
-    }
-    TSanduhr sanduhr;
-    const bool vorher = nichtsVeraendern;
-    nichtsVeraendern = true;
+void TfrmHeizungsanlageErgebnisMAG::zeigeAuslegung(TAusdehnungAuslegung& a) {
     lblMagPreisindexVal->setText(
-        zahlMitEinheit(a->magPreisIndex(a->getMagWahl()), 0, getLocalizedText(2846, QStringLiteral("%"))));
+        zahlMitEinheit(a.magPreisIndex(a.getMagWahl()), 0, getLocalizedText(2846, QStringLiteral("%"))));
     QString ergebnis;
     QString artikel;
     if (programmteil != NUR_ENTGASUNG) {
-        ergebnis = a->magErgebnis(0);
-        artikel = a->magArtikelNr(0);
+        ergebnis = a.magErgebnis(0);
+        artikel = a.magArtikelNr(0);
     } else if (const TErgebnisTeil* teil = ergebnisTeil(programmteil)) {
         const bool ds = !teil->isUndrolisFuerMag();
-        ergebnis = a->getOutputZubehoer(ds);
-        artikel = a->getUndrolisArtNr(ds);
+        ergebnis = a.getOutputZubehoer(ds);
+        artikel = a.getUndrolisArtNr(ds);
     }
     lblMagErgebnis->setText(ergebnis);
     lblMagArtikelnrValue->setText(mitBeschriftung(1423, QStringLiteral("Artikelnummer"), artikel));
     lblMagArtikelnrValue->setVisible(!artikel.isEmpty());
-    chkMagGewaehlt->setChecked(!a->getDSAusgewaehlt());
-    imgMagMsrOptionen->setVisible(a->isMsrMAGMoeglich());
+    chkMagGewaehlt->setChecked(!a.getDSAusgewaehlt());
+    imgMagMsrOptionen->setVisible(a.isMsrMAGMoeglich());
     imgMagAlternative->setVisible(programmteil != NUR_ENTGASUNG);
     imgBehaelternutzung->setVisible(programmteil != NUR_ENTGASUNG);
     spiegleAufSeite();
-    chkAlternative->setEnabled(a->isAlternativeMAGVisible());
-    chkAlternative->setChecked(chkAlternative->isEnabled() && a->isErgebnisAlternative());
-    zeigeZubehoer();
-    nichtsVeraendern = vorher;
 }
 
 void TfrmHeizungsanlageErgebnisMAG::spiegleAufSeite() {

@@ -74,7 +74,9 @@ public:
     // pressure-boosting part it is.
     void fillInhalt(TAusdehnungAuslegung* auslegung, t_enumProgrammteil programmteil,
                     bool druckseitig = true);
-    virtual void aktualisiere() = 0;
+    // The sizing's values (no change handler answers meanwhile), the alternative's box and the accessories;
+    // only the accessories while there is no sizing.
+    void aktualisiere();
     virtual void initTranslation() = 0;
     virtual void FormShow();
 
@@ -94,6 +96,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // What the tab shows of the sizing above its alternative's box.
+    virtual void zeigeAuslegung(TAusdehnungAuslegung& a) = 0;
     virtual void zeichneButtons() = 0;
     void baueZubehoerliste();
     void zeigeZubehoer();
@@ -127,7 +131,6 @@ class TfrmHeizungsanlageErgebnisMAG : public TErgebnisTabBasis {
 public:
     explicit TfrmHeizungsanlageErgebnisMAG(QWidget* AOwner);
 
-    void aktualisiere() override;
     void initTranslation() override;
     void FormShow() override;
 
@@ -146,6 +149,7 @@ public:
     QCheckBox* chkMagGewaehlt = nullptr;
 
 protected:
+    void zeigeAuslegung(TAusdehnungAuslegung& a) override;
     void zeichneButtons() override;
 
 private:

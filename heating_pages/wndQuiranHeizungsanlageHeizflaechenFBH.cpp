@@ -23,9 +23,8 @@ const t_LocalizedString TEXT_TITEL{491, QStringLiteral("Heizflächen - Fußboden
 // Row
 
 TfrmHeizungsanlageHeizflaechenFBHElement::TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 442, 116) {
+    : TRohrZeile(AOwner, 442, 116) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageHeizflaechenFBHElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
     lblDMVal = kopfLabel("lblDMVal", 50, 85, TEXT_DURCHMESSER);
     lblAbstandVal = kopfLabel("lblAbstandVal", 140, 80, TEXT_ABSTAND);
     lblFlaecheVal = kopfLabel("lblFlaecheVal", 225, 90, TEXT_FLAECHE);
@@ -42,10 +41,7 @@ TfrmHeizungsanlageHeizflaechenFBHElement::TfrmHeizungsanlageHeizflaechenFBHEleme
     // The laying distance is given in metres: 0.15 m needs two decimals to be shown (and kept) as it is.
     zeile("lblAbstand", "edtAbstandVal", "lblEinhAbstand", 42, 2, lblAbstand, edtAbstandVal, lblEinhAbstand);
     zeile("lblFlaeche", "edtFlaecheVal", "lblEinhFlaeche", 68, 1, lblFlaeche, edtFlaecheVal, lblEinhFlaeche);
-    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 94, DETAIL_EDIT_X - 15, 21);
-    lblInhaltDetVal = neuesLabel(pnlDetails, "lblInhaltDetVal", DETAIL_EDIT_X, 94, 80, 21);
-    lblInhaltDetVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 85, 94, 60, 21);
+    baueInhalt(94);
 
     // Each field writes only itself: the other two keep their stored values, not what their edits show.
     const auto feld = [this](TAlignEdit* edt, double t_AusdehnungHeizflaechenFBH::*f) {
@@ -75,31 +71,9 @@ TfrmHeizungsanlageHeizflaechenFBHElement::setzeFeld(double t_AusdehnungHeizflaec
     k.*feld = wert;
     TAusdehnungSystemElement::setHeizkreisFBH(k);
     o->arrHeizflaechen.at(size_t(nr)) = k;
-    if (Mfbh)
-        Mfbh(nr, k.durchmesser, k.abstand, k.flaeche);
+    if (rueckruf)
+        rueckruf(nr, k.durchmesser, k.abstand, k.flaeche);
     return keinDialog;
-}
-
-void TfrmHeizungsanlageHeizflaechenFBHElement::fillFields(THeizflaechenFBHObj* elem, int nummer,
-                                                          t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                          t_MRefreshGesamtansicht refresh,
-                                                          TQuiranStandardForm* parentForm, t_MSetFBH fbh) {
-    Mfbh = std::move(fbh);
-    binde(elem, nummer, false, false, parentForm, false, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
-    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
-    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-    int elementsPerPage, t_MSetFBH Mfbh, TQuiranGarbageCollector* garbageCollector) {
-    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
-    setElementsVon<TfrmHeizungsanlageHeizflaechenFBHElement>(
-        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
-        [&](TfrmHeizungsanlageHeizflaechenFBHElement* z, void* e, int nr) {
-            z->fillFields(static_cast<THeizflaechenFBHObj*>(e), nr, MChangePnlHeight, MDeleteElement,
-                          MRefreshGesamtansicht, parentForm, Mfbh);
-        });
 }
 
 void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
@@ -112,8 +86,7 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
     lblEinhAbstand->setText(getLocalizedTextRec(EINHEIT_M));
     lblFlaeche->setText(getLocalizedTextRec(TEXT_FLAECHE));
     lblEinhFlaeche->setText(getLocalizedTextRec(EINHEIT_M2));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
-    lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    uebersetzeInhalt();
     const t_AusdehnungHeizflaechenFBH k = kreis();
     const double inhalt = TAusdehnungSystemElement::eVerlegeartHeizteil(k.durchmesser, k.abstand, k.flaeche);
     lblNrVal->setText(QString::number(nr + 1));
@@ -123,13 +96,6 @@ void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
     lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
     lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
-}
-
-void TfrmHeizungsanlageHeizflaechenFBHElement::refreshLayout() {
-    if (lblDetails) {
-        lblDetails->setAutoFillBackground(true);
-        lblDetails->repaint();
-    }
 }
 
 void TfrmHeizungsanlageHeizflaechenFBHElement::kopfGeklickt(QObject* label) {

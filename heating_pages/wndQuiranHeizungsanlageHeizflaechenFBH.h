@@ -21,24 +21,14 @@ struct THeizflaechenFBHObj {
     t_arrAusdehnungHeizflaechenFBH arrHeizflaechen;
 };
 
-class TfrmHeizungsanlageHeizflaechenFBHElement : public TQuiranZeile {
+class TfrmHeizungsanlageHeizflaechenFBHElement
+    : public TRohrZeile<TfrmHeizungsanlageHeizflaechenFBHElement, THeizflaechenFBHObj, t_MSetFBH> {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner);
 
-    void initTranslation() override {}
     void aktualisiere() override;
-    void refreshLayout() override;
 
-    void fillFields(THeizflaechenFBHObj* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    TQuiranStandardForm* parentForm, t_MSetFBH Mfbh);
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, t_MSetFBH Mfbh, TQuiranGarbageCollector* garbageCollector);
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblDMVal = nullptr;
     QLabel* lblAbstandVal = nullptr;
     QLabel* lblFlaecheVal = nullptr;
@@ -46,27 +36,22 @@ public:
     TAlignEdit* edtDMVal = nullptr;
     TAlignEdit* edtAbstandVal = nullptr;
     TAlignEdit* edtFlaecheVal = nullptr;
-    QLabel* lblInhaltDetVal = nullptr;
 
 protected:
     void kopfGeklickt(QObject* label) override;
 
 private:
-    THeizflaechenFBHObj* getObj() const { return static_cast<THeizflaechenFBHObj*>(element); }
     // The circuit of this row; the empty record for the header row.
     t_AusdehnungHeizflaechenFBH kreis() const;
     // Takes one typed field into the circuit and leaves the other two as they are stored.
     t_DialogueForPermission setzeFeld(double t_AusdehnungHeizflaechenFBH::*feld, double wert);
 
-    t_MSetFBH Mfbh;
     QLabel* lblDM = nullptr;
     QLabel* lblEinhDM = nullptr;
     QLabel* lblAbstand = nullptr;
     QLabel* lblEinhAbstand = nullptr;
     QLabel* lblFlaeche = nullptr;
     QLabel* lblEinhFlaeche = nullptr;
-    QLabel* lblInhalt = nullptr;
-    QLabel* lblEinhInhalt = nullptr;
 };
 
 class TfrmHeizungsanlageHeizflaechenFBH : public TRohrlistenDialog {

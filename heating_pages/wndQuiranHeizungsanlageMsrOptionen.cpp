@@ -147,26 +147,25 @@ void TfrmHeizungsanlageMsrOptionen::zeigeOptionen() {
     lblRs485Status->setText(o.getRs485Status());
     chkErweiterungsmodul->setEnabled(o.isIoModulEnabled());
     chkErweiterungsmodul->setChecked(o.getErweiterungsModul());
-    QList<QRadioButton*> bus;
-    QList<int> busWerte;
-    for (const TBusWahl& b : BUSMODULE) {
-        QRadioButton* k = this->*b.knopf;
-        k->setEnabled(o.isBusmodulEnabled(b.wert));
-        bus.append(k);
-        busWerte.append(b.wert);
-    }
-    waehleRadio(bus, busWerte, o.getBusmodul());
+    // Each choice's buttons enabled as the options allow it, the stored choice checked.
+    const auto zeigeWahl = [this](const auto& wahlen, const auto& moeglich, const auto& gewaehlt) {
+        QList<QRadioButton*> knoepfe;
+        QList<int> werte;
+        for (const TBusWahl& w : wahlen) {
+            QRadioButton* k = this->*w.knopf;
+            k->setEnabled(moeglich(w.wert));
+            knoepfe.append(k);
+            werte.append(w.wert);
+        }
+        waehleRadio(knoepfe, werte, gewaehlt());
+    };
+    zeigeWahl(
+        BUSMODULE, [&o](int w) { return o.isBusmodulEnabled(w); }, [&o] { return o.getBusmodul(); });
     chkMembranbruch->setEnabled(o.isMembranbruchmelderEnabled());
     chkMembranbruch->setChecked(o.getMembranbruchmelder());
-    QList<QRadioButton*> zaehler;
-    QList<int> zaehlerWerte;
-    for (const TBusWahl& w : WASSERZAEHLER) {
-        QRadioButton* k = this->*w.knopf;
-        k->setEnabled(o.isWasserzaehlerEnabled(w.wert));
-        zaehler.append(k);
-        zaehlerWerte.append(w.wert);
-    }
-    waehleRadio(zaehler, zaehlerWerte, o.getWasserzaehler(false));
+    zeigeWahl(
+        WASSERZAEHLER, [&o](int w) { return o.isWasserzaehlerEnabled(w); },
+        [&o] { return o.getWasserzaehler(false); });
     chkElekKapazitaet->setEnabled(o.isElektroKapazitaetsermittlungEnabled());
     chkElekKapazitaet->setChecked(o.getElektroKapazitaetsermittlung());
     chkVerschneideeinrichtung->setEnabled(o.isVerschneideEinrichtungEnabled());

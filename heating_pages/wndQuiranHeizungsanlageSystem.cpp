@@ -56,9 +56,8 @@ TAusdehnungSystem* systemDerAnlage() {
 // Row
 
 TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 447, 176) {
+    : TModellZeile(AOwner, 447, 176, {2884, QStringLiteral("Nr")}) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageSystemElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
     lblTypVal = kopfLabel("lblTypVal", 50, 140, TEXT_TYP);
     lblAnteilVal = kopfLabel("lblAnteilVal", 195, 55, TEXT_ANTEIL);
     lblLeistungVal = kopfLabel("lblLeistungVal", 255, 75, TEXT_LEISTUNG);
@@ -93,31 +92,14 @@ TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner
           lblEinhRuecklauf);
     connect(btnHeizflaechen, &QPushButton::clicked, this, [this] { btnHeizflaechenClick(); });
 
-    TQuiranEingabeBindungen& b = bindungen();
-    b.bindeAuswahl(
-        cboTyp, [this] { return getVerbraucher() ? getVerbraucher()->getNameID() : -1; },
-        [this](int typ, bool) { return getVerbraucher()->setNameID(typ); });
-    const auto wert = [this](TAlignEdit* edt, double (TAusdehnungSystemElement::*getter)() const,
-                             t_DialogueForPermission (TAusdehnungSystemElement::*setter)(double)) {
-        bindungen().bindeZahl(
-            edt,
-            [this, getter] {
-                const TAusdehnungSystemElement* v = getVerbraucher();
-                return v ? (v->*getter)() : 0.0;
-            },
-            [this, setter](double x, bool) { return (getVerbraucher()->*setter)(x); },
-            TUebernahme::WennGeaendert);
-    };
-    wert(edtAnteilVal, &TAusdehnungSystemElement::getAnteil, &TAusdehnungSystemElement::setAnteil);
-    wert(edtInhaltVal, &TAusdehnungSystemElement::getInhalt, &TAusdehnungSystemElement::setInhalt);
-    wert(edtVorlaufVal, &TAusdehnungSystemElement::getVorlauf, &TAusdehnungSystemElement::setVorlauf);
-    wert(edtRuecklaufVal, &TAusdehnungSystemElement::getRuecklauf, &TAusdehnungSystemElement::setRuecklauf);
-    b.bindeGanzzahl(
-        edtLeistungVal, [this] { return getVerbraucher() ? getVerbraucher()->getLeistung() : 0; },
-        [this](int kw, bool) { return getVerbraucher()->setLeistung(kw); }, TUebernahme::WennGeaendert);
-    b.bindeSchalter(
-        chkInhaltBekannt, [this] { return getVerbraucher() && getVerbraucher()->getInhaltManuell(); },
-        [this](bool bekannt, bool) { return getVerbraucher()->setInhaltManuell(bekannt); });
+    using E = TAusdehnungSystemElement;
+    bindeAuswahl(cboTyp, &E::getNameID, &E::setNameID);
+    bindeZahl(edtAnteilVal, &E::getAnteil, &E::setAnteil, TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
+    bindeZahl(edtVorlaufVal, &E::getVorlauf, &E::setVorlauf, TUebernahme::WennGeaendert);
+    bindeZahl(edtRuecklaufVal, &E::getRuecklauf, &E::setRuecklauf, TUebernahme::WennGeaendert);
+    bindeGanzzahl(edtLeistungVal, &E::getLeistung, &E::setLeistung, TUebernahme::WennGeaendert);
+    bindeSchalter(chkInhaltBekannt, &E::getInhaltManuell, &E::setInhaltManuell);
 
     hilfe->setze({lblAnteilVal, lblAnteil, edtAnteilVal, lblEinhAnteil},
                  {TEXT_ANTEIL, {1875, QStringLiteral("Hilfetext zum Anteil")}, {}});
@@ -185,22 +167,15 @@ void TfrmHeizungsanlageSystemElement::initTranslation() {
     bindungen().zeigeWert(cboTyp);
 }
 
-void TfrmHeizungsanlageSystemElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TAusdehnungSystemElement* v = getVerbraucher();
-    if (!v)
-        return;
+void TfrmHeizungsanlageSystemElement::zeigeElement(const TAusdehnungSystemElement& v) {
     if (cboTyp->count() == 0)
         initTranslation();
-    lblNrVal->setText(QString::number(nr + 1));
-    setzeGekuerzt(lblTypVal, getLocalizedTextRec(v->getTypDescription()));
-    lblAnteilVal->setText(zahlMitEinheit(v->getAnteil(), 0, EINHEIT_PROZENT));
-    lblLeistungVal->setText(zahlMitEinheit(v->getLeistung(), 0, EINHEIT_KW));
-    lblInhaltVal->setText(zahlMitEinheit(v->getInhalt(), 0, EINHEIT_L));
+    setzeGekuerzt(lblTypVal, getLocalizedTextRec(v.getTypDescription()));
+    lblAnteilVal->setText(zahlMitEinheit(v.getAnteil(), 0, EINHEIT_PROZENT));
+    lblLeistungVal->setText(zahlMitEinheit(v.getLeistung(), 0, EINHEIT_KW));
+    lblInhaltVal->setText(zahlMitEinheit(v.getInhalt(), 0, EINHEIT_L));
     bindungen().zeigeWerte();
-    btnHeizflaechen->setVisible(v->isFBH());
+    btnHeizflaechen->setVisible(v.isFBH());
 }
 
 void TfrmHeizungsanlageSystemElement::refreshLayout() {
@@ -427,9 +402,8 @@ void TfrmHeizungsanlageSystem::btnFernleitungenClick() {
 }
 
 void TfrmHeizungsanlageSystem::showForm() {
-    TQuiranStandardForm::showForm();
+    THalterListenSeite::showForm();
     if (isFirstShow())
-        for (QWidget* p : {pnlHeiz, pnlInput, pnlErgebnis})
+        for (QWidget* p : {pnlHeiz, pnlInput})
             setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    zeigeElemente();
 }

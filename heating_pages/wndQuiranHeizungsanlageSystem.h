@@ -14,13 +14,13 @@ class QPushButton;
 class TAusdehnungSystem;
 class TAusdehnungSystemElement;
 
-class TfrmHeizungsanlageSystemElement : public TQuiranZeile {
+class TfrmHeizungsanlageSystemElement
+    : public TModellZeile<TfrmHeizungsanlageSystemElement, TAusdehnungSystemElement> {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageSystemElement(QWidget* AOwner);
 
     void initTranslation() override;
-    void aktualisiere() override;
     void refreshLayout() override;
     void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
                           t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
@@ -37,14 +37,11 @@ public:
                             t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
                             int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
                             bool asModal = false);
-    TAusdehnungSystemElement* getVerbraucher() const {
-        return static_cast<TAusdehnungSystemElement*>(element);
-    }
+    TAusdehnungSystemElement* getVerbraucher() const { return modell(); }
     // The underfloor circuits of the consumer in their dialog; on OK the circuits and their pipe content
     // become the consumer's.
     void btnHeizflaechenClick();
 
-    QLabel* lblNrVal = nullptr;
     QLabel* lblTypVal = nullptr;
     QLabel* lblAnteilVal = nullptr;
     QLabel* lblLeistungVal = nullptr;
@@ -59,6 +56,7 @@ public:
     TAlignEdit* edtRuecklaufVal = nullptr;
 
 protected:
+    void zeigeElement(const TAusdehnungSystemElement& v) override;
     void kopfGeklickt(QObject* label) override;
 
 private:

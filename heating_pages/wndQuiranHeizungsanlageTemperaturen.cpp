@@ -84,17 +84,10 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, 
     rboMembrAnderes->setObjectName(QStringLiteral("rboMembrAnderes"));
     rboMembrAnderes->setGeometry(15, 38, 370, 20);
 
-    lblGboBerechnungsart =
-        makeGroupBoxWithPanel(pnlBerechnungsart, getLocalizedTextRec(TEXT_AUSLEGEN_NACH), FARBE_RAHMEN, true);
-    lblMembranschutz =
-        makeGroupBoxWithPanel(pnlMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ), FARBE_RAHMEN, true);
-    hilfe = new THilfetexte(this, true);
-    bindeEingaben();
-    setzeHilfetexte();
-    setzeStandardeigenschaften(this);
-    initTranslation();
-    // The content area takes a scroll bar's room after the page was first shown.
-    breitePanels = {pnlBerechnungsart, pnlTemperaturen, pnlFrostschutz, pnlAusdehnung, pnlMembranschutz};
+    gruppe(pnlBerechnungsart, TEXT_AUSLEGEN_NACH);
+    gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
+    einheitNeben(ausdehnung);
+    richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung});
 }
 
 TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::modell() const {
@@ -143,29 +136,18 @@ void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
                  {TEXT_MEMBRANSCHUTZ, {1902, QStringLiteral("Hilfetext Membranschutz")}, {}});
 }
 
-void TfrmHeizungsanlageTemperaturen::aktualisiere() {
-    const TAusdehnungTemperaturen* t = modell();
-    if (!t)
-        return;
-    zeigeGebundeneWerte();
+void TfrmHeizungsanlageTemperaturen::zeige(const TAusdehnungTemperaturen& t) {
     const int index = klemmeIndex(cboBerechnungsart->currentIndex(), int(arrBerechnungsarten.size()));
     lblBerechnungsartAnz->setText(index < 0 ? QString()
                                             : getLocalizedTextRec(arrBerechnungsarten.at(index).translation));
-    lblTempeAusdehnungVal->setText(zahlAnzeige(t->ausdehnung(), 1));
-    pnlMembranschutz->setVisible(isExpertenmodus() && t->isMembranschutzNotwendig());
-    setColorForManualEditField(edtTempeSTB, t->isManualSTB());
-    drawPageImage();
+    lblTempeAusdehnungVal->setText(zahlAnzeige(t.ausdehnung(), 1));
+    pnlMembranschutz->setVisible(isExpertenmodus() && t.isMembranschutzNotwendig());
+    setColorForManualEditField(edtTempeSTB, t.isManualSTB());
 }
 
-void TfrmHeizungsanlageTemperaturen::initTranslation() {
+void TfrmHeizungsanlageTemperaturen::uebersetze() {
     if (const TAusdehnungTemperaturen* t = modell())
         arrBerechnungsarten = t->getArrBerechnungsarten();
-    const QString titel = getLocalizedText(966, QStringLiteral("Temperaturen"));
-    setWindowTitle(titel);
-    setSchrittHeadline(titel);
-    changeGroupBoxText(pnlBerechnungsart, lblGboBerechnungsart, getLocalizedTextRec(TEXT_AUSLEGEN_NACH));
-    changeGroupBoxText(pnlMembranschutz, lblMembranschutz, getLocalizedTextRec(TEXT_MEMBRANSCHUTZ));
-    uebersetzeZeilen();
     vorlauf.symbol->setText(getLocalizedText(847, QStringLiteral("tv")));
     ruecklauf.symbol->setText(getLocalizedText(844, QStringLiteral("tr")));
     regler.symbol->setText(getLocalizedText(2852, QStringLiteral("tmax")));
@@ -222,15 +204,4 @@ void TfrmHeizungsanlageTemperaturen::stapleZeilen() {
         Y += pnlFrostschutz->height() + 10;
     }
     pnlAusdehnung->move(pnlAusdehnung->x(), Y);
-}
-
-void TfrmHeizungsanlageTemperaturen::showForm() {
-    TQuiranStandardForm::showForm();
-    if (isFirstShow()) {
-        for (QWidget* p : {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
-    }
-    for (const TEingabeZeile& z : {vorlauf, ruecklauf, regler, waechter, frostschutz})
-        ueberpruefeEinheitPos(z.edt, z.einheit);
-    ueberpruefeEinheitPos(lblTempeAusdehnungVal, lblTempeEinhAusdehnung);
 }

@@ -20,10 +20,7 @@ public:
                                    bool withExpertenmodus);
 
     TAusdehnungTemperaturen* modell() const override;
-    void showForm() override;
     void setExpertenmodus(bool aktiv) override;
-    void aktualisiere() override;
-    void initTranslation() override;
 
     // The calculation basis of a combo index: a negative index counts as 0, one beyond the list as the
     // last entry, and an empty list gives EN12828.
@@ -50,13 +47,15 @@ public:
     QRadioButton* rboMembrVorschaltgefaess = nullptr;
     QRadioButton* rboMembrAnderes = nullptr;
 
+protected:
+    void zeige(const TAusdehnungTemperaturen& t) override;
+    void uebersetze() override;
+    void bindeEingaben() override;
+    void setzeHilfetexte() override;
+
 private:
-    void bindeEingaben();
-    void setzeHilfetexte();
     void stapleZeilen();
 
-    QLabel* lblGboBerechnungsart = nullptr;
-    QLabel* lblMembranschutz = nullptr;
     t_arrBerechnungsarten arrBerechnungsarten;
 
     TEingabeZeile vorlauf;

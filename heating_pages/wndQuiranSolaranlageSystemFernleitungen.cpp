@@ -24,9 +24,8 @@ constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 // Row
 
 TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 380, 75) {
+    : TRohrZeile(AOwner, 380, 75) {
     setObjectName(QStringLiteral("TfrmSolaranlageSystemFernleitungenElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, {2884, QStringLiteral("Nr")});
     lblTypVal = kopfLabel("lblTypVal", 50, 90, TEXT_TYP);
     lblLaengeVal = kopfLabel("lblLaengeVal", 145, 95, TEXT_LAENGE);
     lblInhaltVal = kopfLabel("lblInhaltVal", 245, 110, TEXT_INHALT);
@@ -36,10 +35,7 @@ TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenEle
     lblLaenge = neuesLabel(pnlDetails, "lblLaenge", 10, 37, DETAIL_EDIT_X - 15, 21);
     edtLaengeVal = neueZahl(pnlDetails, "edtLaengeVal", QRect(DETAIL_EDIT_X, 37, 80, 21), etInteger, 0);
     lblEinhLaenge = neuesLabel(pnlDetails, "lblEinhLaenge", DETAIL_EDIT_X + 85, 37, 60, 21);
-    lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, 59, DETAIL_EDIT_X - 15, 21);
-    lblInhaltDetVal = neuesLabel(pnlDetails, "lblInhaltDetVal", DETAIL_EDIT_X, 59, 80, 21);
-    lblInhaltDetVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 85, 59, 60, 21);
+    baueInhalt(59);
 
     bindungen().bindeGanzzahl(
         edtLaengeVal, [this] { return laenge(); }, [this](int wert, bool) { return setzeLaenge(wert); },
@@ -61,32 +57,9 @@ t_DialogueForPermission TfrmSolaranlageSystemFernleitungenElement::setzeLaenge(i
     QList<int>& laengen = *o->arrFernleitungen;
     const t_DialogueForPermission d = TSolaranlageRohrleitungen::setDNLaenge(
         getToolsInstance(), wert, nr, std::span<int>(laengen.data(), static_cast<size_t>(laengen.size())));
-    if (MFern && nr >= 0 && nr < laengen.size())
-        MFern(nr, laengen.at(nr));
+    if (rueckruf && nr >= 0 && nr < laengen.size())
+        rueckruf(nr, laengen.at(nr));
     return d;
-}
-
-void TfrmSolaranlageSystemFernleitungenElement::fillFields(TFernleitungObj* elem, int nummer,
-                                                           t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                           t_MRefreshGesamtansicht refresh,
-                                                           TQuiranStandardForm* parentForm,
-                                                           t_MSetFernleitung fern) {
-    MFern = std::move(fern);
-    binde(elem, nummer, false, false, parentForm, false, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmSolaranlageSystemFernleitungenElement::setElements(
-    QWidget* pnlElementList, const QList<void*>& elements, t_MChangedPnlHeight MChangePnlHeight,
-    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-    int elementsPerPage, t_MSetFernleitung MFern, TQuiranGarbageCollector* garbageCollector) {
-    TQuiranStandardForm* parentForm = getParentStandardForm(pnlElementList);
-    setElementsVon<TfrmSolaranlageSystemFernleitungenElement>(
-        pnlElementList, elements, startWithPage, elementsPerPage, garbageCollector,
-        [&](TfrmSolaranlageSystemFernleitungenElement* z, void* e, int nr) {
-            z->fillFields(static_cast<TFernleitungObj*>(e), nr, MChangePnlHeight, MDeleteElement,
-                          MRefreshGesamtansicht, parentForm, MFern);
-        });
 }
 
 void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
@@ -96,8 +69,7 @@ void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
     lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
     lblLaenge->setText(getLocalizedTextRec(TEXT_LAENGE));
     lblEinhLaenge->setText(getLocalizedTextRec(EINHEIT_M));
-    lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
-    lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    uebersetzeInhalt();
     const TFernleitungObj* o = getObj();
     QString name;
     double inhalt = 0.0;
@@ -113,13 +85,6 @@ void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
     lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
     lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
-}
-
-void TfrmSolaranlageSystemFernleitungenElement::refreshLayout() {
-    if (lblDetails) {
-        lblDetails->setAutoFillBackground(true);
-        lblDetails->repaint();
-    }
 }
 
 void TfrmSolaranlageSystemFernleitungenElement::kopfGeklickt(QObject* label) {

@@ -6,6 +6,7 @@
 
 #include "heating/SolaranlageRohrleitungen.h"
 #include "heating_pages/HeizungsSeitenBasis.h"
+#include "heating_pages/RohrlistenDialog.h"
 #include "shell/QuiranModalForm.h"
 
 #include <memory>
@@ -23,46 +24,30 @@ struct TFernleitungObj {
     QList<t_solaranlageRohrDNs>* arrDnReference = nullptr;
 };
 
-class TfrmSolaranlageSystemFernleitungenElement : public TQuiranZeile {
+class TfrmSolaranlageSystemFernleitungenElement
+    : public TRohrZeile<TfrmSolaranlageSystemFernleitungenElement, TFernleitungObj, t_MSetFernleitung> {
     Q_OBJECT
 public:
     explicit TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner);
 
-    void initTranslation() override {}
     void aktualisiere() override;
-    void refreshLayout() override;
 
-    void fillFields(TFernleitungObj* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    TQuiranStandardForm* parentForm, t_MSetFernleitung MFern);
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, t_MSetFernleitung MFern,
-                            TQuiranGarbageCollector* garbageCollector);
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblTypVal = nullptr;
     QLabel* lblLaengeVal = nullptr;
     QLabel* lblInhaltVal = nullptr;
     QLabel* lblTypDetVal = nullptr;
     TAlignEdit* edtLaengeVal = nullptr;
-    QLabel* lblInhaltDetVal = nullptr;
 
 protected:
     void kopfGeklickt(QObject* label) override;
 
 private:
-    TFernleitungObj* getObj() const { return static_cast<TFernleitungObj*>(element); }
     int laenge() const;
     t_DialogueForPermission setzeLaenge(int wert);
 
-    t_MSetFernleitung MFern;
     QLabel* lblTyp = nullptr;
     QLabel* lblLaenge = nullptr;
     QLabel* lblEinhLaenge = nullptr;
-    QLabel* lblInhalt = nullptr;
-    QLabel* lblEinhInhalt = nullptr;
 };
 
 class TfrmSolaranlageSystemFernleitungen : public TQuiranModalForm {
