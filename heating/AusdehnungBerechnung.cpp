@@ -22,14 +22,15 @@ void konsole(const TQuiranTools* tools, const QString& was, double wert) {
 
 } // namespace
 
+template class TEinzelabsicherungBerechnung<TAuslegungsteilBerechnung, TAusdehnungTemperaturen,
+                                            TAusdehnungErzeuger, TAusdehnungSystem>;
+
 TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                              const QString& xmlString)
-    : TAuslegungsteilBerechnung(
+    : TEinzelabsicherungBerechnung(
           toolsObject,
-          {.teil = HEIZUNGSANLAGE, .bereich = XmlBereich::heizungsanlage, .leereAuslegungenSchreiben = true}),
-      inputTemperaturen(eingabe<TAusdehnungTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
-      inputErzeuger(eingabe<TAusdehnungErzeuger>()), inputSystem(eingabe<TAusdehnungSystem>()),
-      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()) {
+          {.teil = HEIZUNGSANLAGE, .bereich = XmlBereich::heizungsanlage, .leereAuslegungenSchreiben = true},
+          XmlHeizung::erzeuger) {
     inputTemperaturen =
         TAusdehnungTemperaturen::loadXML(toolsObject, this, xmlString, starteAnwendung, HEIZUNGSANLAGE);
     // A new plant proposes its minimum pressure above the vapour pressure at its safety temperature; this
@@ -43,19 +44,6 @@ TAusdehnungBerechnung::TAusdehnungBerechnung(TQuiranTools* toolsObject, bool sta
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, HEIZUNGSANLAGE);
     ladeErgebnisse(xmlString);
-}
-
-void TAusdehnungBerechnung::pruefeGeladeneWerte() {
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(HEIZUNGSANLAGE, QString(tag)); };
-    inputTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
-    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
-    inputErzeuger->pruefeGeladeneWerte(bereich(XmlHeizung::erzeuger));
-    inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
-    inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
-}
-
-void TAusdehnungBerechnung::setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    ersetzeEingabe(inputAnforderungen, std::move(anforderungen));
 }
 
 double TAusdehnungBerechnung::berEMagNennVolumen(const TQuiranTools* tools, int waermeerzeugerNr,
@@ -295,22 +283,18 @@ int TAusdehnungBerechnung::anforderungenKennzahl() const {
 // ---- The sizings ----------------------------------------------------------------------------------
 
 TAusdehnungAuslegung* TAusdehnungBerechnung::getHeizungAuslegung(int nr) const {
-    return auslegungNr(auslegungHeizung, nr);
+    return anlagenAuslegung(nr);
 }
 
 void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechneNurEinzelabsicherung) {
     Q_UNUSED(withMAGBerechnung);
+    if (!eingabenBereit())
+        return;
     TAusdehnungTemperaturen* T = inputTemperaturen.get();
     TAusdehnungDruecke* D = inputDruecke.get();
     TAusdehnungErzeuger* E = inputErzeuger.get();
     TAusdehnungSystem* S = inputSystem.get();
     TAusdehnungAnforderungen* A = inputAnforderungen.get();
-    if (!T || !D || !E || !S || !A)
-        return;
-
-    // A plant calculated before its requirements page was ever opened gets the standard requirements.
-    if (A->getAnforderungenDasErsteMalGeoeffnet())
-        A->firstAnforderungenSetting();
 
     const bool einzelabsicherung = E->getEinzelabsicherung();
     const double pe = D->getAnlagenend();
@@ -411,36 +395,6 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         return w;
     };
     pflegeAuslegungen(tools, auslegungHeizung, pflege);
-}
-
-// ---- What the sizing asks of its part ---------------------------------------------------------
-
-bool TAusdehnungBerechnung::druckFuerDS() const {
-    const TAusdehnungAuslegung* W = getHeizungAuslegung(-1);
-    return W && W->getDSAusgewaehlt();
-}
-
-bool TAusdehnungBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
-                                                    QList<double>& leistungen) const {
-    Q_UNUSED(fuerEntschlammung);
-    leistungen.clear();
-    if (!inputTemperaturen || !inputErzeuger)
-        return false;
-    tv = inputTemperaturen->getVorlauf();
-    tr = inputTemperaturen->getRuecklauf();
-    leistungen.append(inputErzeuger->gesamtLeistung());
-    for (const auto& e : inputErzeuger->getErzeugerElemente())
-        leistungen.append(e->getLeistung());
-    return true;
-}
-
-bool TAusdehnungBerechnung::erzeugerOhneEinzelabsicherung() const {
-    return inputErzeuger && !inputErzeuger->getEinzelabsicherung();
-}
-
-void TAusdehnungBerechnung::setzeEinzelabsicherung() {
-    if (inputErzeuger)
-        inputErzeuger->setEinzelabsicherung(true);
 }
 
 // ---- Rules that read the sizings ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "heating/AuslegungsteilBerechnung.h"
+#include "heating/ErzeugeranlageBerechnung.h"
 
 #include <QList>
 #include <QRect>
@@ -88,28 +89,14 @@ struct t_Ausgabe_Heizungsanlage {
 
 // The calculation manager of the heating plant: it owns the plant's five inputs and holds the rules
 // on expansion volume and pressures that every plant module reuses.
-class TAusdehnungBerechnung : public TAuslegungsteilBerechnung,
-                              public TDrueckeTeil,
-                              public TAnforderungenTeil {
+extern template class TEinzelabsicherungBerechnung<TAuslegungsteilBerechnung, TAusdehnungTemperaturen,
+                                                   TAusdehnungErzeuger, TAusdehnungSystem>;
+
+class TAusdehnungBerechnung
+    : public TEinzelabsicherungBerechnung<TAuslegungsteilBerechnung, TAusdehnungTemperaturen,
+                                          TAusdehnungErzeuger, TAusdehnungSystem> {
 public:
     TAusdehnungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-
-    void pruefeGeladeneWerte() override;
-
-    // What the sizing asks of its part (AusdehnungBerechnung.cpp).
-    bool druckFuerDS() const override;
-    bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
-                                 QList<double>& leistungen) const override;
-    bool erzeugerOhneEinzelabsicherung() const override;
-    void setzeEinzelabsicherung() override;
-
-    TAusdehnungTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
-    TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }
-    TAusdehnungErzeuger* getErzeuger() const { return inputErzeuger.get(); }
-    TAusdehnungSystem* getSystem() const { return inputSystem.get(); }
-    TAusdehnungAnforderungen* getAnforderungen() const override { return inputAnforderungen.get(); }
-    // Takes over the given requirements (the dirt-separation dialog's copy) and frees the former ones.
-    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
 
     // The sizing of the whole plant (nr -1) or of generator nr with individual protection; nullptr when
     // there is none (before the first calculation, or nr outside the list).
@@ -177,10 +164,8 @@ public:
     // forPelm: the fixed rows of the offer database (nine generators, five circuit types, twelve
     // measuring points).
     t_Ausgabe_Heizungsanlage berechneAusgabedaten(bool forPelm);
-    // The articles of the chosen solution; empty before the first calculation.
-    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
-                          bool fuerAlternative);
+                          bool fuerAlternative) override;
     std::unique_ptr<TQuiranDrawings> makeEntwurfszeichnung() const;
     // The plant sketch of the generator and system pages: fills clientRect with the painter's brush and
     // draws the sketch into it; nothing without a painter.
@@ -197,12 +182,6 @@ protected:
     t_PelmSpalten angebotsspalten() override;
 
 private:
-    // In the order of the plant's element: each bound to its place in the constructor.
-    std::unique_ptr<TAusdehnungTemperaturen>& inputTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
-    std::unique_ptr<TAusdehnungErzeuger>& inputErzeuger;
-    std::unique_ptr<TAusdehnungSystem>& inputSystem;
-    std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
     // Item 0 the whole plant, item i + 1 generator i with individual protection.
     TAuslegungListe& auslegungHeizung = auslegungsliste();
     t_arrFuelldruck arrFuelldrucktabelle;

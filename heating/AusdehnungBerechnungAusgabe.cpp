@@ -171,27 +171,11 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
                                                  : getLocalizedString(2126, QStringLiteral("Nein"));
     r.berechnungsart = T->getBerechnungsart();
     r.strBerechnungsart = getLocalizedString(T->getLclBerechnungsart());
-    if (W) {
-        if (r.ds) {
-            r.ergebnisBezeichnung = W->dsErgebnis(false);
-            r.ergebnisArtNr = W->dsArtikelNr();
-            r.ergebnisDsZusatzGG = W->magErgebnis(1);
-            r.ergebnisDsZusatzFG = W->magErgebnis(2);
-        } else {
-            r.ergebnisBezeichnung = W->magErgebnis(0);
-            r.ergebnisArtNr = W->magArtikelNr(0);
-        }
-    }
+    uebernimmErgebnistexte(r, W);
     return r;
 }
 
 // ---- The article list -----------------------------------------------------------------------------
-
-t_ArrQuiranInputDatanormArtikel TAusdehnungBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
-    baueArtikelliste(nurQuiranArtikel, liste, false);
-    return liste;
-}
 
 void TAusdehnungBerechnung::baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
                                              bool fuerAlternative) {
@@ -214,13 +198,7 @@ void TAusdehnungBerechnung::baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranI
     const TAlternativeUmschaltung umschaltung(*db, *W, fuerAlternative);
     W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, a);
 
-    TKappenventile ventile;
-    ventile.gesamt = W;
-    ventile.auslegungen = &auslegungHeizung;
-    for (const auto& e : E->getErzeugerElemente())
-        ventile.erzeugerLeistungen.append(e->getLeistung());
-    ventile.gesamtLeistung = E->gesamtLeistung();
-    ventile.einzelabsicherung = E->getEinzelabsicherung();
+    TKappenventile ventile = kappenventile(W);
     ventile.gesamtAbsichern = !E->getP70Loesung() && !istEinzelabsicherungOhneAnlageninhalt();
     ventile.steuergefaessOhneErzeugerventile = true;
     ventile.nr = a;

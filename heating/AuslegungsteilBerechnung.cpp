@@ -1,5 +1,6 @@
 #include "heating/AuslegungsteilBerechnung.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegungen.h"
@@ -18,6 +19,15 @@ TAuslegungsteilBerechnung::~TAuslegungsteilBerechnung() {
         auslegung.reset();
     for (auto it = eingaben.rbegin(); it != eingaben.rend(); ++it)
         (*it)->freigeben();
+}
+
+void TAuslegungsteilBerechnung::pruefeGeladeneWerte() {
+    for (const auto& eingabe : eingaben)
+        eingabe->pruefe(bereich(eingabe->element));
+}
+
+t_LocalizedString TAuslegungsteilBerechnung::bereich(QLatin1String tag) const {
+    return bereichDesElements(art.teil, QString(tag));
 }
 
 void TAuslegungsteilBerechnung::ladeErgebnisse(const QString& xmlString) {

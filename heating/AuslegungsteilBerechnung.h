@@ -41,6 +41,9 @@ public:
     // The part's element: each input's element in the order of registration, the predecessor's result
     // where the part keeps it, then the sizings.
     QString createXML() override;
+    // Each input checks the values it was loaded with, in the order of registration, under the name of
+    // its element.
+    void pruefeGeladeneWerte() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     // The record of the offer database from angebotsspalten, through speichereAngebotssatz: false, and
     // the columns not asked for, outside the offer-database mode and for a part without a record.
@@ -57,12 +60,13 @@ protected:
     // A new, empty place for the next input, owned by this base; its element is written after the
     // elements of the inputs registered before. A manager binds its input members (references) to their
     // places in its constructor's initializer list, so that the order the members are declared in is the
-    // order of the element; the types need be complete only there.
-    template <class T> std::unique_ptr<T>& eingabe() {
-        auto platz = std::make_unique<TPlatz<T>>();
-        std::unique_ptr<T>& wert = platz->wert;
-        eingaben.push_back(std::move(platz));
-        return wert;
+    // order of the element; the types need be complete only there. An input registered with the name of
+    // its element checks its loaded values under that name (pruefeGeladeneWerte).
+    template <class T> std::unique_ptr<T>& eingabe() { return neuerPlatz<T>(QLatin1String())->wert; }
+    template <class T> std::unique_ptr<T>& eingabe(QLatin1String element) {
+        TPlatz<T>* p = neuerPlatz<T>(element);
+        p->pruefung = [](T& wert, const t_LocalizedString& bereich) { wert.pruefeGeladeneWerte(bereich); };
+        return p->wert;
     }
 
     // Puts neu in the input's place and frees the former input; an empty neu changes nothing. Handed the
@@ -82,6 +86,28 @@ protected:
     // fills the first place. Called after the inputs are read, which report their losses first.
     void ladeErgebnisse(const QString& xmlString);
 
+    // What the load-loss collector calls the element tag inside the part's element.
+    t_LocalizedString bereich(QLatin1String tag) const;
+
+    // The result texts of an output record from sizing W (nothing without one): the chosen station's
+    // name and article and its vessels' texts where the record has room for a station, else the vessel
+    // solution's name and article.
+    template <class Ausgabe> static void uebernimmErgebnistexte(Ausgabe& r, const TAusdehnungAuslegung* W) {
+        if (!W)
+            return;
+        if constexpr (requires { r.ergebnisDsZusatzGG; }) {
+            if (W->getDSAusgewaehlt()) {
+                r.ergebnisBezeichnung = W->dsErgebnis(false);
+                r.ergebnisArtNr = W->dsArtikelNr();
+                r.ergebnisDsZusatzGG = W->magErgebnis(1);
+                r.ergebnisDsZusatzFG = W->magErgebnis(2);
+                return;
+            }
+        }
+        r.ergebnisBezeichnung = W->magErgebnis(0);
+        r.ergebnisArtNr = W->magArtikelNr(0);
+    }
+
     // The whole list of sizings of a part whose list grows.
     TAuslegungListe& auslegungsliste() { return auslegungen; }
     const TAuslegungListe& auslegungsliste() const { return auslegungen; }
@@ -100,13 +126,18 @@ protected:
 private:
     class TPlatzBasis {
     public:
+        explicit TPlatzBasis(QLatin1String element) : element(element) {}
         virtual ~TPlatzBasis() = default;
         virtual QString xml() const = 0;
+        virtual void pruefe(const t_LocalizedString& bereich) = 0;
         virtual void freigeben() = 0;
+        const QLatin1String element;
     };
     template <class T> class TPlatz final : public TPlatzBasis {
     public:
+        using TPlatzBasis::TPlatzBasis;
         std::unique_ptr<T> wert;
+        void (*pruefung)(T&, const t_LocalizedString&) = nullptr;
         QString xml() const override {
             if (!wert)
                 return {};
@@ -115,8 +146,19 @@ private:
             else
                 return wert->XML();
         }
+        void pruefe(const t_LocalizedString& bereich) override {
+            if (wert && pruefung)
+                pruefung(*wert, bereich);
+        }
         void freigeben() override { wert.reset(); }
     };
+
+    template <class T> TPlatz<T>* neuerPlatz(QLatin1String element) {
+        auto platz = std::make_unique<TPlatz<T>>(element);
+        TPlatz<T>* p = platz.get();
+        eingaben.push_back(std::move(platz));
+        return p;
+    }
 
     TAuslegungsteilArt art;
     std::vector<std::unique_ptr<TPlatzBasis>> eingaben;
@@ -132,4 +174,23 @@ public:
 
 protected:
     using TAuslegungsteilBerechnung::TAuslegungsteilBerechnung;
+};
+
+// The base of the parts with one sizing of the whole part, held in the one fixed place: the shared
+// result pages size the part through its berechneLoesung().
+template <class Teil> class TEinzelauslegungBerechnung : public TErgebnisteilBerechnung {
+public:
+    // nullptr before the first calculation.
+    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
+    // The part has no generators of its own to protect.
+    void berechneErgebnis(bool nurEinzelabsicherung) override {
+        Q_UNUSED(nurEinzelabsicherung);
+        static_cast<Teil*>(this)->berechneLoesung();
+    }
+
+protected:
+    TEinzelauslegungBerechnung(TQuiranTools* toolsObject, const TAuslegungsteilArt& art)
+        : TErgebnisteilBerechnung(toolsObject, art), auslegung(auslegungsplatz(0)) {}
+
+    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

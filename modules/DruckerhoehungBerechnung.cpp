@@ -36,8 +36,9 @@ TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, 
                                                      const QString& xmlString)
     : TErgebnisteilBerechnung(toolsObject,
                               {.teil = DRUCKERHOEHUNG, .bereich = XmlBereich::druckerhoehung, .feste = 2}),
-      inputEingabe(eingabe<TDruckerhoehungEingabe>()), inputDruecke(eingabe<TDruckerhoehungDruecke>()),
-      inputAnforderungen(eingabe<TDruckerhoehungAnforderungen>()) {
+      inputEingabe(eingabe<TDruckerhoehungEingabe>(X::eingabe)),
+      inputDruecke(eingabe<TDruckerhoehungDruecke>(X::druecke)),
+      inputAnforderungen(eingabe<TDruckerhoehungAnforderungen>(X::anforderungen)) {
     inputEingabe = TDruckerhoehungEingabe::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke =
         TDruckerhoehungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, inputEingabe.get());
@@ -53,13 +54,6 @@ TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, 
         if (!gespeichert.empty())
             auslegungsplatz(int(index(seite))) = std::move(gespeichert.front());
     }
-}
-
-void TDruckerhoehungBerechnung::pruefeGeladeneWerte() {
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(DRUCKERHOEHUNG, QString(tag)); };
-    inputEingabe->pruefeGeladeneWerte(bereich(X::eingabe));
-    inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
-    inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
 QString TDruckerhoehungBerechnung::auslegungenXML() const {

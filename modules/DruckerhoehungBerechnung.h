@@ -62,8 +62,6 @@ public:
     // were chosen, without any query; of several stored for a side the first counts.
     TDruckerhoehungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
 
-    void pruefeGeladeneWerte() override;
-
     TDruckerhoehungEingabe* getEingabe() const { return inputEingabe.get(); }
     TDruckerhoehungDruecke* getDruecke() const { return inputDruecke.get(); }
     TDruckerhoehungAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }

@@ -28,12 +28,12 @@ void haengeAn(QString& text, const QString& teil) {
 } // namespace
 
 TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool forPelm) const {
-    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
-    const TAusdehnungDruecke* D = FDruecke.get();
-    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
-    const TErdwaermequelleSystem* S = FSystem.get();
-    const TAusdehnungAnforderungen* A = FAnforderungen.get();
-    TAusdehnungAuslegung* W = FAuslegung.get();
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TErdwaermequelleWaermepumpen* P = inputErzeuger.get();
+    const TErdwaermequelleSystem* S = inputSystem.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    TAusdehnungAuslegung* W = auslegung.get();
     TRecAusgabeErdwaermequelle r;
 
     r.vorlauftemperatur = T->getVorlauf();
@@ -103,9 +103,8 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
     if (W) {
         r.wasservorlageEff = W->magWasservorlageEff();
         r.wasservorlageInh = W->magWasservorlageInh();
-        r.ergebnisBezeichnung = W->magErgebnis(0);
-        r.ergebnisArtNr = W->magArtikelNr(0);
     }
+    uebernimmErgebnistexte(r, W);
     r.fuelldrucktabelle = fuelldrucktabelle(false, false);
     r.fuelldruck = fuelldruck(false);
     return r;
@@ -113,13 +112,13 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
 
 t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
     t_ArrQuiranInputDatanormArtikel liste;
-    TAusdehnungAuslegung* W = FAuslegung.get();
+    TAusdehnungAuslegung* W = auslegung.get();
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     // Before the first calculation there is nothing to list.
     if (!W || !db)
         return liste;
-    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
-    const double psv = FDruecke->getAnsprech();
+    const TErdwaermequelleWaermepumpen* P = inputErzeuger.get();
+    const double psv = inputDruecke->getAnsprech();
     const auto artikel = [&](const QString& nr, int menge, const QStringList& vorgaben,
                              t_enumDatanormBereich bereich, int nrIfNeeded, int position) {
         db->addDatanormartikel(liste, nr, menge, vorgaben, bereich, nrIfNeeded, position, nurQuiranArtikel,
@@ -143,7 +142,7 @@ t_ArrQuiranInputDatanormArtikel TErdwaermequelleBerechnung::aktuelleArtikelliste
                                              rundeZuInteger(P->gesamtHeizleistung(-1)), 1);
     }
 
-    if (FTemperaturen->getRuecklauf() < ZWISCHENGEFAESS_UNTER) {
+    if (inputTemperaturen->getRuecklauf() < ZWISCHENGEFAESS_UNTER) {
         const t_TSB tsb = P->eTSBArtikelnummer(psv);
         artikel(tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0, 60);
     }

@@ -16,40 +16,31 @@
 
 TErdwaermequelleBerechnung::TErdwaermequelleBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                        const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject, {.teil = ERDWAERMEQUELLE,
-                                            .bereich = XmlBereich::erdwaermequelle,
-                                            .vorgaengerErgebnis = false,
-                                            .feste = 1}),
-      FTemperaturen(eingabe<TKaltwassernetzTemperaturen>()), FDruecke(eingabe<TAusdehnungDruecke>()),
-      FWaermepumpen(eingabe<TErdwaermequelleWaermepumpen>()), FSystem(eingabe<TErdwaermequelleSystem>()),
-      FAnforderungen(eingabe<TAusdehnungAnforderungen>()), FAuslegung(auslegungsplatz(0)) {
-    FTemperaturen =
+    : TErzeugeranlageBerechnung(toolsObject,
+                                {.teil = ERDWAERMEQUELLE,
+                                 .bereich = XmlBereich::erdwaermequelle,
+                                 .vorgaengerErgebnis = false,
+                                 .feste = 1},
+                                XmlErdwaermequelle::waermepumpen) {
+    inputTemperaturen =
         TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
-    FDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
-    FWaermepumpen =
+    inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    inputErzeuger =
         TErdwaermequelleWaermepumpen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
-    FSystem = TErdwaermequelleSystem::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
-    FAnforderungen =
+    inputSystem = TErdwaermequelleSystem::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
+    inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, ERDWAERMEQUELLE);
     ladeErgebnisse(xmlString);
 }
 
 void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
     namespace W = XmlErdwaermequelle;
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(ERDWAERMEQUELLE, QString(tag)); };
-    FTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
-    FDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
-    using P = TErdwaermequelleWaermepumpenElement;
-    for (const auto& pumpe : FWaermepumpen->getPumpenListe()) {
-        P* p = pumpe.get();
-        bringeInGrenzen(bereich(W::waermepumpen),
-                        {{W::heizleistung, [p] { return p->getHeizleistung(); }, P::GRENZEN_HEIZLEISTUNG,
-                          [p](double v) { p->setHeizleistung(v); }},
-                         {XmlErzeuger::inhalt, [p] { return p->getInhalt(); }, P::GRENZEN_INHALT,
-                          [p](double v) { p->setInhalt(v); }}});
-    }
+    inputTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
+    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
+    inputErzeuger->pruefeGeladeneWerte(bereich(W::waermepumpen));
+    // The fields' own values are told before the system's.
     using E = TErdwaermequelleSystemElement;
-    for (const auto& feld : FSystem->getGewinnungssystemListe()) {
+    for (const auto& feld : inputSystem->getGewinnungssystemListe()) {
         E* e = feld.get();
         bringeInGrenzen(bereich(XmlSystem::verbraucherListe),
                         {{W::sondenzahl, [e] { return double(e->getSondenzahl()); }, E::GRENZEN_SONDENZAHL,
@@ -61,30 +52,25 @@ void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
                          {XmlSystem::inhalt, [e] { return e->getInhalt(); }, E::GRENZEN_INHALT,
                           [e](double v) { e->setInhalt(v); }}});
     }
-    FSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
-    FAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
-}
-
-void TErdwaermequelleBerechnung::setNeueAnforderungen(
-    std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    ersetzeEingabe(FAnforderungen, std::move(anforderungen));
+    inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
+    inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }
 
 TWasservorlageSystem* TErdwaermequelleBerechnung::getWasservorlageSystem() const {
-    return FSystem.get();
+    return inputSystem.get();
 }
 
 bool TErdwaermequelleBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
                                                          QList<double>& leistungen) const {
     Q_UNUSED(fuerEntschlammung);
     leistungen.clear();
-    if (!FTemperaturen || !FWaermepumpen)
+    if (!inputTemperaturen || !inputErzeuger)
         return false;
-    tv = FTemperaturen->getVorlauf();
-    tr = FTemperaturen->getRuecklauf();
+    tv = inputTemperaturen->getVorlauf();
+    tr = inputTemperaturen->getRuecklauf();
     // The separators of the source circuit carry what the heat pumps draw from the ground.
-    leistungen.append(rundeZuInteger(FWaermepumpen->gesamtVerdampferleistung(-1)));
-    for (const auto& p : FWaermepumpen->getPumpenListe())
+    leistungen.append(rundeZuInteger(inputErzeuger->gesamtVerdampferleistung(-1)));
+    for (const auto& p : inputErzeuger->getPumpenListe())
         leistungen.append(rundeZuInteger(p->getVerdampferleistung()));
     return true;
 }
@@ -93,16 +79,16 @@ bool TErdwaermequelleBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung,
 
 double TErdwaermequelleBerechnung::nennvolumen() const {
     return TKaltwassernetzBerechnung::berEKkNennvolumen(
-        FDruecke->getAnlagenend(), FDruecke->getMindestbetrieb(), FSystem->gesamtinhalt(-1),
-        FTemperaturen->ausdehnung(), FSystem->getWasservorlage());
+        inputDruecke->getAnlagenend(), inputDruecke->getMindestbetrieb(), inputSystem->gesamtinhalt(-1),
+        inputTemperaturen->ausdehnung(), inputSystem->getWasservorlage());
 }
 
 TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
-    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
-    const TAusdehnungDruecke* D = FDruecke.get();
-    const TErdwaermequelleWaermepumpen* P = FWaermepumpen.get();
-    const TAusdehnungAnforderungen* A = FAnforderungen.get();
-    const double V = FSystem->gesamtinhalt(-1);
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
+    const TAusdehnungDruecke* D = inputDruecke.get();
+    const TErdwaermequelleWaermepumpen* P = inputErzeuger.get();
+    const TAusdehnungAnforderungen* A = inputAnforderungen.get();
+    const double V = inputSystem->gesamtinhalt(-1);
     const double p0 = D->getMindestbetrieb();
 
     TAuslegungsWerte w;
@@ -131,27 +117,24 @@ TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
 }
 
 void TErdwaermequelleBerechnung::berechneLoesung() {
-    TAusdehnungAnforderungen* A = FAnforderungen.get();
-    if (!FTemperaturen || !FDruecke || !FWaermepumpen || !FSystem || !A)
+    if (!eingabenBereit())
         return;
-    // A source calculated before its requirements page was ever opened gets the standard requirements.
-    if (A->getAnforderungenDasErsteMalGeoeffnet())
-        A->firstAnforderungenSetting();
     const TAuslegungsWerte w = auslegungsWerte();
-    pflegeAuslegung(tools, FAuslegung, w);
+    pflegeAuslegung(tools, auslegung, w);
 }
 
 t_arrFuelldruck TErdwaermequelleBerechnung::fuelldrucktabelle(bool manualDsGewaehlt,
                                                               bool dsAusgewaehlt) const {
     Q_UNUSED(manualDsGewaehlt);
     Q_UNUSED(dsAusgewaehlt);
-    TAusdehnungAuslegung* W = FAuslegung.get();
+    TAusdehnungAuslegung* W = auslegung.get();
     if (!W)
         return {};
-    const TKaltwassernetzTemperaturen* T = FTemperaturen.get();
+    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
     return TKaltwassernetzBerechnung::fuelldrucktabelleMag(
-        T->getSystemMin(), T->getSystemMax(), T->getFrostschutz(), FDruecke->getMindestbetrieb(),
-        W->magZusaetzlichesWasser(), W->magGVolumen(), FSystem->gesamtinhalt(-1), W->magWasservorlageInh());
+        T->getSystemMin(), T->getSystemMax(), T->getFrostschutz(), inputDruecke->getMindestbetrieb(),
+        W->magZusaetzlichesWasser(), W->magGVolumen(), inputSystem->gesamtinhalt(-1),
+        W->magWasservorlageInh());
 }
 
 double TErdwaermequelleBerechnung::fuelldruck(bool forDS) const {
@@ -160,11 +143,6 @@ double TErdwaermequelleBerechnung::fuelldruck(bool forDS) const {
 }
 
 // ---- The shared result pages ----------------------------------------------------------------------
-
-void TErdwaermequelleBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung();
-}
 
 TErdwaermequelleBerechnung* erdwaermequelleDesProjekts(const TQuiranTools* tools) {
     return tools ? tools->getErdwaermequelle() : nullptr;

@@ -7,6 +7,7 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AuslegungsWerte.h"
 #include "heating/AuslegungsteilBerechnung.h"
+#include "heating/ErzeugeranlageBerechnung.h"
 
 #include <QList>
 #include <QString>
@@ -21,10 +22,11 @@ class TKaltwassernetzTemperaturen;
 // The calculation manager of the geothermal source: the circuit between the heat pumps and the ground,
 // with its temperatures, pressures, heat pumps, extraction fields and requirements, and the one vessel
 // sizing of the whole circuit.
-class TErdwaermequelleBerechnung : public TErgebnisteilBerechnung,
-                                   public TDrueckeTeil,
-                                   public TAnforderungenTeil,
-                                   public TWasservorlageTeil {
+class TErdwaermequelleBerechnung
+    : public TErzeugeranlageBerechnung<TEinzelauslegungBerechnung<TErdwaermequelleBerechnung>,
+                                       TKaltwassernetzTemperaturen, TErdwaermequelleWaermepumpen,
+                                       TErdwaermequelleSystem>,
+      public TWasservorlageTeil {
 public:
     // starteAnwendung: the content came from the new-project template. Everything is taken as stored:
     // the extraction fields' approximations are not recomputed (while the manager is built, the services
@@ -39,14 +41,7 @@ public:
     bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
                                  QList<double>& leistungen) const override;
 
-    TKaltwassernetzTemperaturen* getTemperaturen() const { return FTemperaturen.get(); }
-    TAusdehnungDruecke* getDruecke() const override { return FDruecke.get(); }
-    TErdwaermequelleWaermepumpen* getWaermepumpen() const { return FWaermepumpen.get(); }
-    TErdwaermequelleSystem* getSystem() const { return FSystem.get(); }
-    TAusdehnungAnforderungen* getAnforderungen() const override { return FAnforderungen.get(); }
-    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return FAuslegung.get(); }
+    TErdwaermequelleWaermepumpen* getWaermepumpen() const { return getErzeuger(); }
     TWasservorlageSystem* getWasservorlageSystem() const override;
 
     // Nominal vessel volume, sizing values and the sizing itself; a sizing whose inputs are unchanged is
@@ -68,20 +63,10 @@ public:
     // safety valve and connection set; empty before the first calculation.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
 
-    // ---- The shared result pages ----
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
-
 protected:
     t_PelmSpalten angebotsspalten() override;
 
 private:
-    // In the order of the element "erdwaermequelle": each bound to its place in the constructor.
-    std::unique_ptr<TKaltwassernetzTemperaturen>& FTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke>& FDruecke;
-    std::unique_ptr<TErdwaermequelleWaermepumpen>& FWaermepumpen;
-    std::unique_ptr<TErdwaermequelleSystem>& FSystem;
-    std::unique_ptr<TAusdehnungAnforderungen>& FAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung>& FAuslegung;
 };
 
 // The geothermal source of the run's project; nullptr without tools or project part, also while the part

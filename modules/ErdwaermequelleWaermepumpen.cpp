@@ -254,6 +254,17 @@ QString TErdwaermequelleWaermepumpen::XML() const {
     return TVizuruz::xmlTag(W::waermepumpen, TVizuruz::xmlTag(E::erzeugerListe, pumpen, false), false);
 }
 
+void TErdwaermequelleWaermepumpen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    using P = TErdwaermequelleWaermepumpenElement;
+    for (const auto& pumpe : FPumpenList) {
+        P* p = pumpe.get();
+        bringeInGrenzen(bereich, {{W::heizleistung, [p] { return p->getHeizleistung(); },
+                                   P::GRENZEN_HEIZLEISTUNG, [p](double v) { p->setHeizleistung(v); }},
+                                  {E::inhalt, [p] { return p->getInhalt(); }, P::GRENZEN_INHALT,
+                                   [p](double v) { p->setInhalt(v); }}});
+    }
+}
+
 TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::addPumpe() {
     FPumpenList.push_back(
         TErdwaermequelleWaermepumpenElement::loadXML(tools, QString(), false, auslegenFuer));

@@ -98,6 +98,10 @@ public:
     // The element "waermepumpen".
     QString XML() const;
 
+    // Brings each heat pump's heating output and content loaded beyond their limits within them, each
+    // reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
     const TListe& getPumpenListe() const { return FPumpenList; }
     int countPumpen() const { return int(FPumpenList.size()); }
     // Appends a heat pump of 0 kW with the entered COP 4.0 and returns it.

@@ -113,27 +113,11 @@ t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool fo
     r.einzelabsicherungStr = r.einzelabsicherung ? getLocalizedString(2127, QStringLiteral("Ja"))
                                                  : getLocalizedString(2126, QStringLiteral("Nein"));
     r.wasserhaerte = A->getWasserhaerte(false);
-    if (W) {
-        if (W->getDSAusgewaehlt()) {
-            r.ergebnisBezeichnung = W->dsErgebnis(false);
-            r.ergebnisArtNr = W->dsArtikelNr();
-            r.ergebnisDsZusatzGG = W->magErgebnis(1);
-            r.ergebnisDsZusatzFG = W->magErgebnis(2);
-        } else {
-            r.ergebnisBezeichnung = W->magErgebnis(0);
-            r.ergebnisArtNr = W->magArtikelNr(0);
-        }
-    }
+    uebernimmErgebnistexte(r, W);
     return r;
 }
 
 // ---- The article list -----------------------------------------------------------------------------
-
-t_ArrQuiranInputDatanormArtikel TKaltwassernetzBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
-    baueArtikelliste(nurQuiranArtikel, liste, false);
-    return liste;
-}
 
 void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
                                                  t_ArrQuiranInputDatanormArtikel& liste,
@@ -156,13 +140,7 @@ void TKaltwassernetzBerechnung::baueArtikelliste(bool nurQuiranArtikel,
     const TAlternativeUmschaltung umschaltung(*db, *W, fuerAlternative);
     W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
 
-    TKappenventile ventile;
-    ventile.gesamt = W;
-    ventile.auslegungen = &auslegungList;
-    for (int i = 0; i < E->anzahlElemente(); ++i)
-        ventile.erzeugerLeistungen.append(E->getErzeugerElement(i)->getLeistung());
-    ventile.gesamtLeistung = E->gesamtLeistung();
-    ventile.einzelabsicherung = einzelabsicherung;
+    TKappenventile ventile = kappenventile(W);
     anhaengenKappenventile(tools, *db, liste, nurQuiranArtikel, ventile);
 
     if (zwischengefaess) {

@@ -40,12 +40,14 @@ void uebernimmDruckeUndMasse(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
 
 } // namespace
 
+template class TEinzelabsicherungBerechnung<TErgebnisteilBerechnung, TKaltwassernetzTemperaturen,
+                                            TKaltwassernetzErzeuger, TKaltwassernetzSystem>;
+
 TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                      const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject, {.teil = KALTWASSERNETZ, .bereich = XmlBereich::kaltwassernetz}),
-      inputTemperaturen(eingabe<TKaltwassernetzTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
-      inputErzeuger(eingabe<TKaltwassernetzErzeuger>()), inputSystem(eingabe<TKaltwassernetzSystem>()),
-      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()) {
+    : TEinzelabsicherungBerechnung(toolsObject,
+                                   {.teil = KALTWASSERNETZ, .bereich = XmlBereich::kaltwassernetz},
+                                   XmlErzeuger::erzeugerListe) {
     inputTemperaturen =
         TKaltwassernetzTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, KALTWASSERNETZ);
@@ -56,30 +58,8 @@ TKaltwassernetzBerechnung::TKaltwassernetzBerechnung(TQuiranTools* toolsObject, 
     ladeErgebnisse(xmlString);
 }
 
-void TKaltwassernetzBerechnung::pruefeGeladeneWerte() {
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(KALTWASSERNETZ, QString(tag)); };
-    inputTemperaturen->pruefeGeladeneWerte(bereich(XmlHeizung::temperaturen));
-    inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
-    using El = TKaltwassernetzErzeugerElement;
-    for (const auto& element : inputErzeuger->getErzeugerElemente()) {
-        El* e = element.get();
-        bringeInGrenzen(bereich(XmlErzeuger::erzeugerListe),
-                        {{XmlErzeuger::leistung, [e] { return double(e->getLeistung()); },
-                          El::GRENZEN_LEISTUNG, [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
-                         {XmlErzeuger::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
-                          [e](double v) { e->setInhalt(v); }}});
-    }
-    inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
-    inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
-}
-
-void TKaltwassernetzBerechnung::setNeueAnforderungen(
-    std::unique_ptr<TAusdehnungAnforderungen> anforderungen) {
-    ersetzeEingabe(inputAnforderungen, std::move(anforderungen));
-}
-
 TAusdehnungAuslegung* TKaltwassernetzBerechnung::getAuslegung(int nr) const {
-    return auslegungNr(auslegungList, nr);
+    return anlagenAuslegung(nr);
 }
 
 // ---- The sizings ----------------------------------------------------------------------------------
@@ -181,14 +161,9 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const
 }
 
 void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherung) {
-    TKaltwassernetzErzeuger* E = inputErzeuger.get();
-    TAusdehnungAnforderungen* A = inputAnforderungen.get();
-    if (!inputTemperaturen || !inputDruecke || !E || !inputSystem || !A)
+    if (!eingabenBereit())
         return;
-    // A network calculated before its requirements page was ever opened gets the standard requirements.
-    if (A->getAnforderungenDasErsteMalGeoeffnet())
-        A->firstAnforderungenSetting();
-
+    const TKaltwassernetzErzeuger* E = inputErzeuger.get();
     TAuslegungenPflege pflege;
     pflege.einzelabsicherung = E->getEinzelabsicherung();
     pflege.nurEinzelabsicherung = berechneNurEinzelabsicherung;
@@ -196,38 +171,6 @@ void TKaltwassernetzBerechnung::berechneLoesung(bool berechneNurEinzelabsicherun
     pflege.gesamt = [this] { return auslegungsWerteNetz(); };
     pflege.erzeuger = [this](int i, const TAusdehnungAuslegung*) { return auslegungsWerteErzeuger(i); };
     pflegeAuslegungen(tools, auslegungList, pflege);
-}
-
-// ---- What the sizing asks of its part ---------------------------------------------------------
-
-bool TKaltwassernetzBerechnung::druckFuerDS() const {
-    const TAusdehnungAuslegung* W = getAuslegung(-1);
-    return W && W->getDSAusgewaehlt();
-}
-
-bool TKaltwassernetzBerechnung::absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
-                                                        QList<double>& leistungen) const {
-    Q_UNUSED(fuerEntschlammung);
-    leistungen.clear();
-    if (!inputTemperaturen || !inputErzeuger)
-        return false;
-    tv = inputTemperaturen->getVorlauf();
-    tr = inputTemperaturen->getRuecklauf();
-    // The dirt separators of the network protect the generators' sum; the air separators take the
-    // sizing's own total instead.
-    leistungen.append(inputErzeuger->gesamtLeistung());
-    for (int i = 0; i < inputErzeuger->anzahlElemente(); ++i)
-        leistungen.append(inputErzeuger->getErzeugerElement(i)->getLeistung());
-    return true;
-}
-
-bool TKaltwassernetzBerechnung::erzeugerOhneEinzelabsicherung() const {
-    return inputErzeuger && !inputErzeuger->getEinzelabsicherung();
-}
-
-void TKaltwassernetzBerechnung::setzeEinzelabsicherung() {
-    if (inputErzeuger)
-        inputErzeuger->setEinzelabsicherung(true);
 }
 
 // ---- Rules that read the sizings ----------------------------------------------------------------

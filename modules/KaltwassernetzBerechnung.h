@@ -7,6 +7,7 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AuslegungsWerte.h"
 #include "heating/AuslegungsteilBerechnung.h"
+#include "heating/ErzeugeranlageBerechnung.h"
 
 #include <QList>
 #include <QRect>
@@ -71,30 +72,17 @@ struct t_Ausgabe_Kaltwassernetz {
 // The calculation manager of the chilled- or cooling-water network: its temperatures, pressures,
 // generators, contents and requirements, and its sizings: item 0 the whole network, item i + 1 generator
 // i when the generators are protected individually.
-class TKaltwassernetzBerechnung : public TErgebnisteilBerechnung,
-                                  public TDrueckeTeil,
-                                  public TAnforderungenTeil,
-                                  public TAnforderungenPartner {
+extern template class TEinzelabsicherungBerechnung<TErgebnisteilBerechnung, TKaltwassernetzTemperaturen,
+                                                   TKaltwassernetzErzeuger, TKaltwassernetzSystem>;
+
+class TKaltwassernetzBerechnung
+    : public TEinzelabsicherungBerechnung<TErgebnisteilBerechnung, TKaltwassernetzTemperaturen,
+                                          TKaltwassernetzErzeuger, TKaltwassernetzSystem>,
+      public TAnforderungenPartner {
 public:
     // starteAnwendung: the content came from the new-project template. The stored sizings come back as
     // they were chosen, without any query.
     TKaltwassernetzBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
-
-    void pruefeGeladeneWerte() override;
-
-    // What the sizing asks of its part.
-    bool druckFuerDS() const override;
-    bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
-                                 QList<double>& leistungen) const override;
-    bool erzeugerOhneEinzelabsicherung() const override;
-    void setzeEinzelabsicherung() override;
-
-    TKaltwassernetzTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
-    TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }
-    TKaltwassernetzErzeuger* getErzeuger() const { return inputErzeuger.get(); }
-    TKaltwassernetzSystem* getSystem() const { return inputSystem.get(); }
-    TAusdehnungAnforderungen* getAnforderungen() const override { return inputAnforderungen.get(); }
-    void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
 
     // The sizing of the whole network (nr -1) or of generator nr with individual protection; nullptr when
     // there is none (before the first calculation, or nr outside the list).
@@ -142,9 +130,6 @@ public:
     // ---- Outputs (KaltwassernetzAusgabe.cpp) ----
     // forPelm: the fixed rows of the offer database (six generators, seven measuring points).
     t_Ausgabe_Kaltwassernetz berechneAusgabedaten(bool forPelm) const;
-    // The articles of the chosen solution, followed by those of its alternative; empty before the first
-    // calculation.
-    t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The offer database's record of an output record made for it.
     static t_PelmKaltwassernetz pelmWerte(const t_Ausgabe_Kaltwassernetz& r);
 
@@ -168,14 +153,8 @@ protected:
 
 private:
     void baueArtikelliste(bool nurQuiranArtikel, t_ArrQuiranInputDatanormArtikel& liste,
-                          bool fuerAlternative);
+                          bool fuerAlternative) override;
 
-    // In the order of the network's element: each bound to its place in the constructor.
-    std::unique_ptr<TKaltwassernetzTemperaturen>& inputTemperaturen;
-    std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
-    std::unique_ptr<TKaltwassernetzErzeuger>& inputErzeuger;
-    std::unique_ptr<TKaltwassernetzSystem>& inputSystem;
-    std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
     // Item 0 the whole network, item i + 1 generator i with individual protection.
     TAuslegungListe& auslegungList = auslegungsliste();
 };

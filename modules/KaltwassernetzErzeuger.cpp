@@ -224,6 +224,18 @@ QString TKaltwassernetzErzeuger::createXML() const {
     return TVizuruz::xmlTag(E::erzeuger, xml, false);
 }
 
+void TKaltwassernetzErzeuger::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    using El = TKaltwassernetzErzeugerElement;
+    for (const auto& element : erzeugerList) {
+        El* e = element.get();
+        bringeInGrenzen(bereich,
+                        {{E::leistung, [e] { return double(e->getLeistung()); }, El::GRENZEN_LEISTUNG,
+                          [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
+                         {E::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
+                          [e](double v) { e->setInhalt(v); }}});
+    }
+}
+
 void TKaltwassernetzErzeuger::addErzeugerElement() {
     addErzeugerElement(KUEHLMASCHINE, 0, 0.0);
 }

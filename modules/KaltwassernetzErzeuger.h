@@ -94,6 +94,10 @@ public:
     // The element "erzeuger"; the totals are written for other readers only.
     QString createXML() const;
 
+    // Brings each generator's capacity and content loaded beyond their limits within them, each reported
+    // under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
     // A chiller of 0 kW and 0 litres, or the generator given, at the end.
     void addErzeugerElement();
     void addErzeugerElement(t_enumKaltwasserErzeugertyp typ, int leistung, double inhalt);

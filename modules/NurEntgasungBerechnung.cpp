@@ -252,15 +252,11 @@ void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QStri
 
 TNurEntgasungBerechnung::TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                  const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject,
-                              {.teil = NUR_ENTGASUNG, .bereich = XmlBereich::nurEntgasung, .feste = 1}),
-      inputEingabe(eingabe<TNurEntgasungEingabe>()), auslegung(auslegungsplatz(0)) {
+    : TEinzelauslegungBerechnung(toolsObject,
+                                 {.teil = NUR_ENTGASUNG, .bereich = XmlBereich::nurEntgasung, .feste = 1}),
+      inputEingabe(eingabe<TNurEntgasungEingabe>(X::eingabe)) {
     inputEingabe = TNurEntgasungEingabe::loadXML(toolsObject, xmlString, starteAnwendung, NUR_ENTGASUNG);
     ladeErgebnisse(xmlString);
-}
-
-void TNurEntgasungBerechnung::pruefeGeladeneWerte() {
-    inputEingabe->pruefeGeladeneWerte(bereichDesElements(NUR_ENTGASUNG, QString(X::eingabe)));
 }
 
 bool TNurEntgasungBerechnung::druckFuerDS() const {
@@ -333,9 +329,4 @@ t_PelmSpalten TNurEntgasungBerechnung::angebotsspalten() {
                    feld(&P::mindestbetriebsdruck, &A::mindestbetriebsdruck), feld(&P::enddruck, &A::enddruck),
                    feld(&P::ansprechdruckSV, &A::ansprechdruckSV)};
     return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
-}
-
-void TNurEntgasungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung();
 }

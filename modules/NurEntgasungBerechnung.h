@@ -114,18 +114,15 @@ private:
 
 // The calculation manager of the degassing-only part: a degassing unit and its make-up for a circuit
 // whose pressure maintenance (vessel or station) is already in place.
-class TNurEntgasungBerechnung : public TErgebnisteilBerechnung {
+class TNurEntgasungBerechnung : public TEinzelauslegungBerechnung<TNurEntgasungBerechnung> {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TNurEntgasungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
 
-    void pruefeGeladeneWerte() override;
     bool druckFuerDS() const override;
 
     TNurEntgasungEingabe* getEingabe() const { return inputEingabe.get(); }
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
 
     // Sizes the degassing unit; a sizing whose inputs are unchanged is kept with the user's choice in it.
     void berechneLoesung();
@@ -139,14 +136,10 @@ public:
     // The record does not depend on forPelm.
     t_Ausgabe_NurEntgasung berechneAusgabedaten(bool forPelm) const;
 
-    // The shared result pages.
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
-
 protected:
     t_PelmSpalten angebotsspalten() override;
 
 private:
     // In the order of the part's element: each bound to its place in the constructor.
     std::unique_ptr<TNurEntgasungEingabe>& inputEingabe;
-    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

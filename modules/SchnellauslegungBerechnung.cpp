@@ -135,24 +135,18 @@ void TSchnellauslegungSonstigerInput::setAnlageninhalt(double value) {
 
 TSchnellauslegungBerechnung::TSchnellauslegungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                          const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject, {.teil = SCHNELLAUSLEGUNG,
-                                            .bereich = XmlBereich::schnellauslegung,
-                                            .feste = 1,
-                                            .angebotssatz = false}),
-      inputSonstiges(eingabe<TSchnellauslegungSonstigerInput>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
-      inputAnforderungen(eingabe<TAusdehnungAnforderungen>()), auslegung(auslegungsplatz(0)) {
+    : TEinzelauslegungBerechnung(toolsObject, {.teil = SCHNELLAUSLEGUNG,
+                                               .bereich = XmlBereich::schnellauslegung,
+                                               .feste = 1,
+                                               .angebotssatz = false}),
+      inputSonstiges(eingabe<TSchnellauslegungSonstigerInput>(X::sonstigerInput)),
+      inputDruecke(eingabe<TAusdehnungDruecke>(XmlHeizung::druecke)),
+      inputAnforderungen(eingabe<TAusdehnungAnforderungen>(XmlHeizung::anforderungen)) {
     inputSonstiges = TSchnellauslegungSonstigerInput::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
     inputAnforderungen =
         TAusdehnungAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung, SCHNELLAUSLEGUNG);
     ladeErgebnisse(xmlString);
-}
-
-void TSchnellauslegungBerechnung::pruefeGeladeneWerte() {
-    inputSonstiges->pruefeGeladeneWerte(bereichDesElements(SCHNELLAUSLEGUNG, QString(X::sonstigerInput)));
-    inputDruecke->pruefeGeladeneWerte(bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::druecke)));
-    inputAnforderungen->pruefeGeladeneWerte(
-        bereichDesElements(SCHNELLAUSLEGUNG, QString(XmlHeizung::anforderungen)));
 }
 
 bool TSchnellauslegungBerechnung::druckFuerDS() const {
@@ -246,9 +240,4 @@ void TSchnellauslegungBerechnung::berechneLoesung() {
     // Unchanged inputs keep the sizing, and with it the product the user chose on the result page or
     // the one restored from the project.
     pflegeAuslegung(tools, auslegung, w);
-}
-
-void TSchnellauslegungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung();
 }

@@ -87,7 +87,7 @@ private:
 // The calculation manager of the quick sizing: the pressure maintenance of a heating plant from its
 // set point, output and content, with the pressures and requirements the heating plant's pages edit.
 // It has no record, article list or offer-database row: its road ends at the result page's product.
-class TSchnellauslegungBerechnung : public TErgebnisteilBerechnung,
+class TSchnellauslegungBerechnung : public TEinzelauslegungBerechnung<TSchnellauslegungBerechnung>,
                                     public TAnforderungenTeil,
                                     public TAnforderungenPartner {
 public:
@@ -95,7 +95,6 @@ public:
     // was chosen, without any query.
     TSchnellauslegungBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
 
-    void pruefeGeladeneWerte() override;
     bool druckFuerDS() const override;
     // The separators protect the whole plant at the set point and the derived return temperature.
     bool absicherungFuerZubehoer(bool fuerEntschlammung, double& tv, double& tr,
@@ -105,17 +104,12 @@ public:
     TAusdehnungDruecke* getDruecke() const { return inputDruecke.get(); }
     TAusdehnungAnforderungen* getAnforderungen() const override { return inputAnforderungen.get(); }
     void setNeueAnforderungen(std::unique_ptr<TAusdehnungAnforderungen> anforderungen) override;
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
 
     // What the sizing is built from and compared with.
     TAuslegungsWerte auslegungsWerte() const;
     // Sizes the plant. A sizing whose inputs are unchanged is kept with the user's choice in it (the one
     // made on the result page, or the one restored from the project).
     void berechneLoesung();
-
-    // The shared result pages.
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
 
     // What the requirements read of the part.
     TAusdehnungDruecke* anforderungenDruecke() const override { return inputDruecke.get(); }
@@ -128,5 +122,4 @@ private:
     std::unique_ptr<TSchnellauslegungSonstigerInput>& inputSonstiges;
     std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
     std::unique_ptr<TAusdehnungAnforderungen>& inputAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

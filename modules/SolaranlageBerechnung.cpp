@@ -33,11 +33,10 @@ constexpr double VORSCHALTGEFAESS_TEMPERATUR = 70.0;
 } // namespace
 
 TSolaranlageBerechnung::TSolaranlageBerechnung(TQuiranTools* toolsObject)
-    : TErgebnisteilBerechnung(toolsObject,
-                              {.teil = SOLARANLAGE, .bereich = XmlBereich::solaranlage, .feste = 1}),
+    : TEinzelauslegungBerechnung(toolsObject,
+                                 {.teil = SOLARANLAGE, .bereich = XmlBereich::solaranlage, .feste = 1}),
       inputTemperaturen(eingabe<TSolaranlageTemperaturen>()), inputDruecke(eingabe<TSolaranlageDruecke>()),
-      inputSystem(eingabe<TSolaranlageSystem>()), inputAnforderungen(eingabe<TSolaranlageAnforderungen>()),
-      auslegung(auslegungsplatz(0)) {}
+      inputSystem(eingabe<TSolaranlageSystem>()), inputAnforderungen(eingabe<TSolaranlageAnforderungen>()) {}
 
 void TSolaranlageBerechnung::doAfterCreation(bool starteAnwendung, const QString& xmlString) {
     inputTemperaturen = TSolaranlageTemperaturen::loadXML(tools, xmlString, starteAnwendung, SOLARANLAGE);
@@ -53,7 +52,6 @@ void TSolaranlageBerechnung::nachErstellung(bool starteAnwendung, const QString&
 
 void TSolaranlageBerechnung::pruefeGeladeneWerte() {
     namespace X = XmlSolaranlage;
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(SOLARANLAGE, QString(tag)); };
     inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
     inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
     TSolaranlageSystem* s = inputSystem.get();
@@ -270,10 +268,7 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     // with the same mass whatever its temperature then, so that it keeps the reserve at its coldest.
     r.fuelldruck = fuelldruckBei(TAusdehnungTemperaturen::FUELLTEMPERATUR);
     r.verdampfungsart = T.getVerdampfungsart();
-    if (auslegung) {
-        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
-        r.ergebnisArtNr = auslegung->magArtikelNr(0);
-    }
+    uebernimmErgebnistexte(r, auslegung.get());
     return r;
 }
 
@@ -300,9 +295,4 @@ t_PelmSpalten TSolaranlageBerechnung::angebotsspalten() {
                                               feld(&P::durchmesser, &A::durchmesser),
                                               feld(&P::fuelldruck, &A::fuelldruck)};
     return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
-}
-
-void TSolaranlageBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung();
 }

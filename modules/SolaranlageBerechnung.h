@@ -46,7 +46,7 @@ struct t_Ausgabe_Solaranlage {
 // The calculation manager of the solar part: the expansion vessel of a solar circuit whose fluid may
 // evaporate at standstill. Its pressures follow the vapour pressure; a pre-vessel and the steam volume of
 // the collectors protect the membrane.
-class TSolaranlageBerechnung : public TErgebnisteilBerechnung {
+class TSolaranlageBerechnung : public TEinzelauslegungBerechnung<TSolaranlageBerechnung> {
 public:
     // Only stores the services object: the inputs reach each other through the services object, so they
     // are built once the manager stands in its slot (doAfterCreation).
@@ -64,8 +64,6 @@ public:
     TSolaranlageDruecke* getDruecke() const { return inputDruecke.get(); }
     TSolaranlageSystem* getSystem() const { return inputSystem.get(); }
     TSolaranlageAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
     // Takes the contents in place of the current ones.
     void setNeuesSystem(std::unique_ptr<TSolaranlageSystem> systemNeu);
 
@@ -100,9 +98,6 @@ public:
     // forPelm: the contents rounded as the offer database stores them.
     t_Ausgabe_Solaranlage berechneAusgabedaten(bool forPelm);
 
-    // The shared result pages.
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
-
 protected:
     t_PelmSpalten angebotsspalten() override;
 
@@ -112,5 +107,4 @@ private:
     std::unique_ptr<TSolaranlageDruecke>& inputDruecke;
     std::unique_ptr<TSolaranlageSystem>& inputSystem;
     std::unique_ptr<TSolaranlageAnforderungen>& inputAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

@@ -437,11 +437,10 @@ TSystemkreisWasserinhalte::berechneInhaltDurchAnbindeleitungen(const t_arrSystem
 
 TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject,
-                              {.teil = SYSTEMKREIS, .bereich = XmlBereich::systemkreis, .feste = 1}),
+    : TEinzelauslegungBerechnung(toolsObject,
+                                 {.teil = SYSTEMKREIS, .bereich = XmlBereich::systemkreis, .feste = 1}),
       inputWasserinhalte(eingabe<TSystemkreisWasserinhalte>()),
-      inputTemperaturen(eingabe<TSystemkreisTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()),
-      auslegung(auslegungsplatz(0)) {
+      inputTemperaturen(eingabe<TSystemkreisTemperaturen>()), inputDruecke(eingabe<TAusdehnungDruecke>()) {
     inputWasserinhalte = TSystemkreisWasserinhalte::loadXML(toolsObject, xmlString, starteAnwendung);
     inputTemperaturen = TSystemkreisTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TAusdehnungDruecke::loadXML(toolsObject, xmlString, starteAnwendung, SYSTEMKREIS);
@@ -449,7 +448,7 @@ TSystemkreisBerechnung::TSystemkreisBerechnung(TQuiranTools* toolsObject, bool s
 }
 
 void TSystemkreisBerechnung::pruefeGeladeneWerte() {
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(SYSTEMKREIS, QString(tag)); };
+    // The temperatures are told before the contents that precede them in the element.
     inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
     inputWasserinhalte->pruefeGeladeneWerte(bereich(X::wasserinhalte));
     inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
@@ -614,9 +613,8 @@ t_Ausgabe_Systemkreis TSystemkreisBerechnung::berechneAusgabedaten(bool forPelm)
     if (auslegung) {
         r.wasservorlageEff = auslegung->magWasservorlageEff();
         r.wasservorlageInh = auslegung->magWasservorlageInh();
-        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
-        r.ergebnisArtNr = auslegung->magArtikelNr(0);
     }
+    uebernimmErgebnistexte(r, auslegung.get());
     return r;
 }
 
@@ -644,9 +642,4 @@ t_PelmSpalten TSystemkreisBerechnung::angebotsspalten() {
     w.wasservorlageP = R.wasservorlageGew.Prozent;
     uebernimmZeilen(w.messpunkt, R.messpunkte);
     return TQuiranPelm::spalten(w);
-}
-
-void TSystemkreisBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung();
 }

@@ -193,7 +193,8 @@ private:
 
 // The calculation manager of the separate system circuit: the expansion vessel of a closed circuit behind
 // a heat exchanger, its filling pressures and its safety valves.
-class TSystemkreisBerechnung : public TErgebnisteilBerechnung, public TDrueckeTeil {
+class TSystemkreisBerechnung : public TEinzelauslegungBerechnung<TSystemkreisBerechnung>,
+                               public TDrueckeTeil {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
@@ -203,8 +204,6 @@ public:
     TSystemkreisWasserinhalte* getWasserinhalte() const { return inputWasserinhalte.get(); }
     TSystemkreisTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
     TAusdehnungDruecke* getDruecke() const override { return inputDruecke.get(); }
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
 
     // The water reserve the vessel must hold: 0.5 % of the content, at least 3 litres.
     t_VolumenvorlageAusgabe berVolumenvorlage() const;
@@ -230,9 +229,6 @@ public:
     // forPelm: the filling pressures as the offer database's seven measuring points of 10 .. 70 °C.
     t_Ausgabe_Systemkreis berechneAusgabedaten(bool forPelm) const;
 
-    // The shared result pages.
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
-
 protected:
     t_PelmSpalten angebotsspalten() override;
 
@@ -241,5 +237,4 @@ private:
     std::unique_ptr<TSystemkreisWasserinhalte>& inputWasserinhalte;
     std::unique_ptr<TSystemkreisTemperaturen>& inputTemperaturen;
     std::unique_ptr<TAusdehnungDruecke>& inputDruecke;
-    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

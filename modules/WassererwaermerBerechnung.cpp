@@ -392,25 +392,17 @@ t_DialogueForPermission TWassererwaermerAnforderungen::setDurchmesser(int value)
 
 TWassererwaermerBerechnung::TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung,
                                                        const QString& xmlString)
-    : TErgebnisteilBerechnung(toolsObject,
-                              {.teil = WASSERERWAERMER, .bereich = XmlBereich::wassererwaermer, .feste = 1}),
-      inputErwaermer(eingabe<TWassererwaermerErwaermer>()),
-      inputTemperaturen(eingabe<TWassererwaermerTemperaturen>()),
-      inputDruecke(eingabe<TWassererwaermerDruecke>()),
-      inputAnforderungen(eingabe<TWassererwaermerAnforderungen>()), auslegung(auslegungsplatz(0)) {
+    : TEinzelauslegungBerechnung(
+          toolsObject, {.teil = WASSERERWAERMER, .bereich = XmlBereich::wassererwaermer, .feste = 1}),
+      inputErwaermer(eingabe<TWassererwaermerErwaermer>(X::erwaermer)),
+      inputTemperaturen(eingabe<TWassererwaermerTemperaturen>(X::temperaturen)),
+      inputDruecke(eingabe<TWassererwaermerDruecke>(X::druecke)),
+      inputAnforderungen(eingabe<TWassererwaermerAnforderungen>(X::anforderungen)) {
     inputErwaermer = TWassererwaermerErwaermer::loadXML(toolsObject, xmlString, starteAnwendung);
     inputTemperaturen = TWassererwaermerTemperaturen::loadXML(toolsObject, xmlString, starteAnwendung);
     inputDruecke = TWassererwaermerDruecke::loadXML(toolsObject, xmlString, starteAnwendung);
     inputAnforderungen = TWassererwaermerAnforderungen::loadXML(toolsObject, xmlString, starteAnwendung);
     ladeErgebnisse(xmlString);
-}
-
-void TWassererwaermerBerechnung::pruefeGeladeneWerte() {
-    const auto bereich = [](QLatin1String tag) { return bereichDesElements(WASSERERWAERMER, QString(tag)); };
-    inputErwaermer->pruefeGeladeneWerte(bereich(X::erwaermer));
-    inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
-    inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
-    inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 
 double TWassererwaermerBerechnung::nennvolumen(double inhalt, double ausdehnung, double psv, double p0) {
@@ -485,10 +477,7 @@ t_Ausgabe_Wassererwaermer TWassererwaermerBerechnung::berechneAusgabedaten(bool 
     r.durchmesserMax = inputAnforderungen->getDurchmesser();
     r.aufstellhoeheMax = inputAnforderungen->getHoehe();
     r.spitzenvolumenstrom = inputErwaermer->getVolumenstrom();
-    if (auslegung) {
-        r.ergebnisBezeichnung = auslegung->magErgebnis(0);
-        r.ergebnisArtNr = auslegung->magArtikelNr(0);
-    }
+    uebernimmErgebnistexte(r, auslegung.get());
     return r;
 }
 
@@ -510,9 +499,4 @@ t_PelmSpalten TWassererwaermerBerechnung::angebotsspalten() {
                                               feld(&P::trinkwasser, &A::trinkwasser),
                                               feld(&P::spitzenvolumenstrom, &A::spitzenvolumenstrom)};
     return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
-}
-
-void TWassererwaermerBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
-    Q_UNUSED(nurEinzelabsicherung);
-    berechneLoesung(true);
 }

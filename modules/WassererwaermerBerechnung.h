@@ -180,21 +180,16 @@ private:
 
 // The calculation manager of the water-heater part: the expansion vessel of a drinking-water heater with
 // its safety valve.
-class TWassererwaermerBerechnung : public TErgebnisteilBerechnung {
+class TWassererwaermerBerechnung : public TEinzelauslegungBerechnung<TWassererwaermerBerechnung> {
 public:
     // starteAnwendung: the content came from the new-project template. A stored sizing comes back as it
     // was chosen, without any query.
     TWassererwaermerBerechnung(TQuiranTools* toolsObject, bool starteAnwendung, const QString& xmlString);
 
-    // The predecessor's stored result is written back, so that saving a converted project loses nothing.
-    void pruefeGeladeneWerte() override;
-
     TWassererwaermerErwaermer* getErwaermer() const { return inputErwaermer.get(); }
     TWassererwaermerTemperaturen* getTemperaturen() const { return inputTemperaturen.get(); }
     TWassererwaermerDruecke* getDruecke() const { return inputDruecke.get(); }
     TWassererwaermerAnforderungen* getAnforderungen() const { return inputAnforderungen.get(); }
-    // nullptr before the first calculation.
-    TAusdehnungAuslegung* getAuslegung() const { return auslegung.get(); }
 
     // The nominal vessel volume in litres for a store of inhalt litres, an expansion in percent, the
     // valve's response pressure psv and the pre-pressure p0 in bar.
@@ -207,15 +202,12 @@ public:
     TAuslegungsWerte auslegungsWerte() const;
     // Sizes the vessel; a sizing whose inputs are unchanged is kept with the user's choice in it. The flag
     // does not change the sizing.
-    void berechneLoesung(bool withMAGBerechnung);
+    void berechneLoesung(bool withMAGBerechnung = true);
 
     // The vessel, the safety valve and the cap valve; empty without a sizing.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The record does not depend on forPelm.
     t_Ausgabe_Wassererwaermer berechneAusgabedaten(bool forPelm) const;
-
-    // The shared result pages.
-    void berechneErgebnis(bool nurEinzelabsicherung) override;
 
 protected:
     t_PelmSpalten angebotsspalten() override;
@@ -226,5 +218,4 @@ private:
     std::unique_ptr<TWassererwaermerTemperaturen>& inputTemperaturen;
     std::unique_ptr<TWassererwaermerDruecke>& inputDruecke;
     std::unique_ptr<TWassererwaermerAnforderungen>& inputAnforderungen;
-    std::unique_ptr<TAusdehnungAuslegung>& auslegung;
 };

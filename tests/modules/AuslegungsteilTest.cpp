@@ -5,6 +5,7 @@
 #include "ModulAusgabeSupport.h"
 
 #include "database/quiranPelm.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungBerechnung.h"
@@ -55,6 +56,27 @@ public:
     std::unique_ptr<TListenEingabe>& liste;
     std::unique_ptr<TProtokollEingabe>& zweite;
     std::unique_ptr<TProtokollEingabe>& dritte;
+};
+
+// An input that tells under which name it was asked to check the values it was loaded with.
+struct TPruefEingabe {
+    QList<int>* gefragt = nullptr;
+    QString createXML() const { return {}; }
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich) { gefragt->append(bereich.translationID); }
+};
+
+class TPruefteil : public TAuslegungsteilBerechnung {
+public:
+    explicit TPruefteil(TQuiranTools* tools)
+        : TAuslegungsteilBerechnung(tools, {.teil = HEIZUNGSANLAGE, .bereich = QLatin1String("probe")}),
+          druecke(eingabe<TPruefEingabe>(XmlHeizung::druecke)), ohneElement(eingabe<TPruefEingabe>()),
+          ungebaut(eingabe<TPruefEingabe>(XmlHeizung::system)),
+          temperaturen(eingabe<TPruefEingabe>(XmlHeizung::temperaturen)) {}
+
+    std::unique_ptr<TPruefEingabe>& druecke;
+    std::unique_ptr<TPruefEingabe>& ohneElement;
+    std::unique_ptr<TPruefEingabe>& ungebaut;
+    std::unique_ptr<TPruefEingabe>& temperaturen;
 };
 
 class Auslegungsteil : public ModulTest {
@@ -120,6 +142,22 @@ TEST_F(Auslegungsteil, TheElementHoldsTheInputsInTheirOrderThenThePredecessorsRe
     const QString xml = t.createXML();
     EXPECT_TRUE(xml.startsWith("<probe><a/><liste/><c/>" + vorgaenger + "<ergebnisAuslegung>"));
     EXPECT_TRUE(xml.endsWith(TAusdehnungAuslegung::createXmlFromList(t.auslegungsliste()) + "</probe>"));
+}
+
+TEST_F(Auslegungsteil, InputsRegisteredWithTheirElementCheckTheirLoadedValuesInOrderUnderItsName) {
+    QList<int> gefragt;
+    TPruefteil t(tools);
+    for (std::unique_ptr<TPruefEingabe>* platz : {&t.druecke, &t.ohneElement, &t.temperaturen}) {
+        *platz = std::make_unique<TPruefEingabe>();
+        (*platz)->gefragt = &gefragt;
+    }
+    t.pruefeGeladeneWerte();
+    // The input without an element is not asked, nor the one not built yet.
+    const auto id = [](QLatin1String tag) {
+        return bereichDesElements(HEIZUNGSANLAGE, QString(tag)).translationID;
+    };
+    EXPECT_EQ(gefragt, QList<int>({id(XmlHeizung::druecke), id(XmlHeizung::temperaturen)}));
+    EXPECT_NE(id(XmlHeizung::druecke), id(XmlHeizung::temperaturen));
 }
 
 TEST_F(Auslegungsteil, SizingsGoFirstThenTheInputsFromTheLastRegisteredToTheFirst) {
