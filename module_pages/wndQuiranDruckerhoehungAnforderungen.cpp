@@ -64,7 +64,7 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
         QRect(0, 52, PANEL_BREITE, 25), etInteger, 0);
     lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
-    // These rows' own units are no declared value's.
+    // The size rows are bound by hand, so their units are placed here.
     einheitNeben(hoehe);
     einheitNeben(durchmesser);
     richteEin({2238, QStringLiteral("Anforderungen")}, {pnlCheckboxen});
