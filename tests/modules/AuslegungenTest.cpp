@@ -16,6 +16,7 @@
 #include "modules/WassererwaermerBerechnung.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -167,6 +168,10 @@ struct TTeilOhneAngebot {
     t_enumProgrammteil teil;
     std::function<void(TQuiranProgrammteilBerechnung*)> rechne;
 };
+
+void PrintTo(const TTeilOhneAngebot& t, std::ostream* os) {
+    *os << t.name;
+}
 
 class OhneAngebotsdatenbank : public ModulTest, public ::testing::WithParamInterface<TTeilOhneAngebot> {};
 
