@@ -22,24 +22,33 @@ int TScriptedDialogService::naechste(int vorgabe) {
     return queue.isEmpty() ? vorgabe : queue.takeFirst();
 }
 
+int TScriptedDialogService::protokolliere(const char* art, const QString& text, int vorgabe) {
+    aufrufe.append({QString::fromLatin1(art), text});
+    return naechste(vorgabe);
+}
+
 int TScriptedDialogService::zeigeFehler(const QString& text) {
-    aufrufe.append({QStringLiteral("fehler"), text});
-    return naechste(mrOk);
+    return protokolliere("fehler", text, mrOk);
 }
 
 int TScriptedDialogService::zeigeWarnung(const QString& text, bool) {
-    aufrufe.append({QStringLiteral("warnung"), text});
-    return naechste(mrCancel);
+    return protokolliere("warnung", text, mrCancel);
 }
 
 int TScriptedDialogService::zeigeInformation(const QString& text) {
-    aufrufe.append({QStringLiteral("information"), text});
-    return naechste(mrOk);
+    return protokolliere("information", text, mrOk);
 }
 
 int TScriptedDialogService::zeigeBestaetigung(const QString& text, bool) {
-    aufrufe.append({QStringLiteral("bestaetigung"), text});
-    return naechste(mrCancel);
+    return protokolliere("bestaetigung", text, mrCancel);
+}
+
+QStringList TScriptedDialogService::texte(const char* art) const {
+    QStringList res;
+    for (const auto& a : aufrufe)
+        if (a.first == QLatin1String(art))
+            res.append(a.second);
+    return res;
 }
 
 TQuiranTestUmgebung::TQuiranTestUmgebung() {
@@ -220,7 +229,8 @@ TKleinesTmpfs::TKleinesTmpfs(int kilobytes) {
         // Each order ('r' read-only, 'w' writable) is answered with 0 when the remount worked.
         char c;
         while (read(auftrag[0], &c, 1) > 0) {
-            const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (c == 'r' ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
+            const unsigned long flags =
+                MS_REMOUNT | MS_NOSUID | MS_NODEV | (c == 'r' ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
             const char ok =
                 mount(nullptr, ziel.constData(), nullptr, flags, optionen.constData()) == 0 ? 0 : 1;
             if (write(antwort[1], &ok, 1) != 1)

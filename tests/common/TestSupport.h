@@ -22,9 +22,13 @@ public:
     int zeigeInformation(const QString& text) override;
     int zeigeBestaetigung(const QString& text, bool neinZuerst) override;
 
+    // The texts of the calls of one kind ("fehler", "warnung", "information", "bestaetigung"), in order.
+    QStringList texte(const char* art) const;
+
     QList<QPair<QString, QString>> aufrufe;
 
 private:
+    int protokolliere(const char* art, const QString& text, int vorgabe);
     int naechste(int vorgabe);
     QList<int> queue;
 };

@@ -60,9 +60,5 @@ TQuiranDatabaseAccess& TProduktdatenbankUmgebung::db() {
 }
 
 QStringList TProduktdatenbankUmgebung::fehlermeldungen() const {
-    QStringList res;
-    for (const auto& aufruf : umgebung.dialoge->aufrufe)
-        if (aufruf.first == QLatin1String("fehler"))
-            res.append(aufruf.second);
-    return res;
+    return umgebung.dialoge->texte("fehler");
 }

@@ -2,6 +2,7 @@
 // catalogue the build makes, in the regions the program sells in.
 
 #include "DatenbankTestSupport.h"
+#include "common/DatenbankRahmen.h"
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -54,19 +55,7 @@ public:
     bool gebaut = true;
 
 private:
-    // The program's own database access and a German system for the first start.
-    struct Rahmen {
-        Rahmen() {
-            TQuiranFabriken fabriken;
-            fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-            setQuiranFabriken(std::move(fabriken));
-            TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        }
-        ~Rahmen() {
-            setQuiranFabriken({});
-            TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-        }
-    } rahmen;
+    TDatenbankRahmen rahmen;
 
 public:
     TProduktdatenbankUmgebung u;
@@ -93,6 +82,26 @@ const char* regionName(t_enumRegionen r) {
 
 QString dbSprache(const TAbfrageLauf& lauf) {
     return lauf.einstellungen()->getRegion().dbLanguage;
+}
+
+// One step of a language fallback: the texts that loeschen takes away (none for the first step), and the
+// second short text the article then reads.
+struct TRueckfallSchritt {
+    const char* loeschen;
+    const char* artikel;
+    const char* kurztext2;
+};
+
+void pruefeRueckfall(TAbfrageLauf& lauf, std::initializer_list<TRueckfallSchritt> schritte) {
+    for (const TRueckfallSchritt& s : schritte) {
+        SCOPED_TRACE(s.kurztext2);
+        if (s.loeschen) {
+            lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU, {QString::fromLatin1(s.loeschen)});
+            lauf.db().schliesseProduktdateien();
+        }
+        EXPECT_EQ(lauf.db().datanorm(QString::fromLatin1(s.artikel)).Kurztext2,
+                  QString::fromUtf8(s.kurztext2));
+    }
 }
 
 const QString HAESSLICH[] = {
@@ -1025,18 +1034,11 @@ TEST(Datanorm, TextsFallBackThroughEnglishToGerman) {
         EXPECT_EQ(d.Kurztext1, QString::fromUtf8(f.kurztext1));
     }
     // Czech texts where they exist; without them a Czech user reads English, and without those German.
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
-              QStringLiteral("Membránová expanzní nádoba"));
-    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
-                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CZ'"});
-    lauf.db().schliesseProduktdateien();
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
-              QStringLiteral("Diaphragm expansion vessel"));
-    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
-                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'EN'"});
-    lauf.db().schliesseProduktdateien();
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
-              QStringLiteral("Membran-Ausdehnungsgefäß"));
+    pruefeRueckfall(lauf, {{nullptr, "8323025", "Membránová expanzní nádoba"},
+                           {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CZ'",
+                            "8323025", "Diaphragm expansion vessel"},
+                           {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'EN'",
+                            "8323025", "Membran-Ausdehnungsgefäß"}});
 }
 
 // Swiss German users read the Swiss texts; an article without them falls back to English, then German.
@@ -1044,18 +1046,12 @@ TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
     TAbfrageLauf lauf(SWITZERLAND, true);
     ASSERT_TRUE(lauf.gebaut);
     ASSERT_EQ(lauf.einstellungen()->getSpracheKorrekt(), QStringLiteral("CH"));
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
-              QStringLiteral("Membran-Ausdehnungsgefäss"));
-    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
-                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CH'"});
-    lauf.db().schliesseProduktdateien();
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8323025")).Kurztext2,
-              QStringLiteral("Diaphragm expansion vessel"));
-    lauf.u.aendere(t_Produktdatei::ARTIKEL_NEU,
-                   {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8306045' AND Sprache IN ('CH', 'EN')"});
-    lauf.db().schliesseProduktdateien();
-    EXPECT_EQ(lauf.db().datanorm(QStringLiteral("8306045")).Kurztext2,
-              QStringLiteral("Membran-Ausdehnungsgefäß"));
+    pruefeRueckfall(lauf,
+                    {{nullptr, "8323025", "Membran-Ausdehnungsgefäss"},
+                     {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8323025' AND Sprache = 'CH'",
+                      "8323025", "Diaphragm expansion vessel"},
+                     {"DELETE FROM tbl_Artikeltexte WHERE Artikel_Nr = '8306045' AND Sprache IN ('CH', 'EN')",
+                      "8306045", "Membran-Ausdehnungsgefäß"}});
 }
 
 TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {

@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "common/TmpfsHindernisse.h"
 #include "drawing/QuiranDXF.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
@@ -401,29 +402,10 @@ TEST_F(SchemaTest, AFailedWriteNamesTheFileAndTheCause) {
     }
     TQuiranDXF dxf(tools);
     dxf.dxfInfo.Waermeerzeuger = {stahlkessel()};
-    const auto fuelle = [&] {
-        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (fueller.write(block) > 0) {
-        }
-    };
-    const struct {
-        const char* fall;
-        std::function<void()> hindernis;
-        std::function<void()> aufheben;
-        QString ursache;
-    } faelle[] = {
-        {"a full disk", fuelle, [&] { QFile::remove(tmpfs.pfad() + QStringLiteral("fueller")); },
-         QStringLiteral("Der Datenträger ist voll.")},
-        {"a read-only disk", [&] { ASSERT_TRUE(tmpfs.nurLesen(true)); },
-         [&] { ASSERT_TRUE(tmpfs.nurLesen(false)); },
-         QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.")},
-    };
-    for (const auto& f : faelle) {
+    for (const auto& f : tmpfsHindernisse(tmpfs)) {
         SCOPED_TRACE(f.fall);
         umgebung.dialoge->aufrufe.clear();
-        f.hindernis();
+        f.setzen();
         EXPECT_FALSE(dxf.DrawToDXF(name));
         f.aufheben();
         ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);

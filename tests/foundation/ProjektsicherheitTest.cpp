@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "common/TmpfsHindernisse.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
@@ -737,13 +738,7 @@ TEST_F(Projektsicherheit, AFullDiskIsReportedAndKeepsTheSavedProject) {
     tools->setSaveDir(tmpfs.pfad() + QStringLiteral("saves"), false);
     projekt(QStringLiteral("Voll"), QStringLiteral("alt"));
     ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    {
-        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (fueller.write(block) > 0) {
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(fuelle(tmpfs));
     setzeStand(QStringLiteral("neu") + QString(4000, u'n'));
     EXPECT_EQ(speichere(), TEXT_VOLL + QStringLiteral(" Bitte schaffen Sie Platz oder wählen Sie einen "
                                                       "anderen Speicherordner."));
@@ -864,30 +859,11 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
     ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
     const QString uebersicht = tmpfs.pfad() + QStringLiteral("uebersicht.htm");
     lege(uebersicht, "vorher");
-    const auto fuelle = [&] {
-        QFile fueller(tmpfs.pfad() + QStringLiteral("fueller"));
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (fueller.write(block) > 0) {
-        }
-    };
-    const struct {
-        const char* fall;
-        std::function<void()> hindernis;
-        std::function<void()> aufheben;
-        QString ursache;
-    } faelle[] = {
-        {"a full disk", fuelle, [&] { QFile::remove(tmpfs.pfad() + QStringLiteral("fueller")); },
-         QStringLiteral("Der Datenträger ist voll.")},
-        {"a read-only disk", [&] { ASSERT_TRUE(tmpfs.nurLesen(true)); },
-         [&] { ASSERT_TRUE(tmpfs.nurLesen(false)); },
-         QStringLiteral("Es fehlen die Rechte zum Schreiben, oder der Datenträger ist schreibgeschützt.")},
-    };
-    for (const auto& f : faelle) {
+    for (const auto& f : tmpfsHindernisse(tmpfs)) {
         SCOPED_TRACE(f.fall);
         ASSERT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("alt")));
         const QStringList vorher = eintraege(basis());
-        f.hindernis();
+        f.setzen();
         for (bool ersetzend : {false, true}) {
             SCOPED_TRACE(ersetzend ? "replacing Q" : "to a free number");
             auto* kopf = tools->getProjektverwaltung();

@@ -3,6 +3,7 @@
 // A heating plant on the sample product database, German number settings, for the manager's tests.
 
 #include "HeizungTestSupport.h"
+#include "common/DatenbankRahmen.h"
 #include "database/quiranDatabase.h"
 #include "heating/AusdehnungAuslegung.h"
 
@@ -10,17 +11,6 @@
 
 class BerechnungDbTest : public HeizungTest {
 protected:
-    BerechnungDbTest() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken fabriken;
-        fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        setQuiranFabriken(std::move(fabriken));
-    }
-    ~BerechnungDbTest() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
-
     // A calculated plant of one generator; ansprech 0 keeps the proposed safety-valve pressure.
     TAusdehnungBerechnung* berechnet(int leistung, double ansprech = 0.0) {
         TAnlagenVorlage vorlage;
@@ -51,4 +41,6 @@ protected:
                     return &a;
         return nullptr;
     }
+
+    TDatenbankRahmen rahmen;
 };

@@ -5,6 +5,7 @@
 
 #include "AuslegungTestSupport.h"
 #include "HeizungTestSupport.h"
+#include "common/DatenbankRahmen.h"
 
 #include "database/quiranDatabase.h"
 #include "heating/AusdehnungAuslegung.h"
@@ -15,17 +16,6 @@
 // chooses German, so results read in the texts the tests compare with.
 class AuslegungDbTest : public HeizungTest {
 protected:
-    AuslegungDbTest() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken fabriken;
-        fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        setQuiranFabriken(std::move(fabriken));
-    }
-    ~AuslegungDbTest() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
-
     // A sizing of the given part without any selection, with the region's database key.
     std::unique_ptr<TAusdehnungAuslegung> leer(t_enumProgrammteil teil = HEIZUNGSANLAGE) {
         auto a = TAuslegungPruefer::leer(tools);
@@ -33,6 +23,8 @@ protected:
         TAuslegungPruefer::region(*a) = tools->getSpracheinstellungen()->getRegion().dbLanguage;
         return a;
     }
+
+    TDatenbankRahmen rahmen;
 };
 
 // The values most sizing tests start from: a 1000-litre heating plant of 100 kW at 70 °C.

@@ -162,20 +162,8 @@ protected:
     }
     QString ordner(const QString& nummer) const { return tools->getPathToSaveFolder() + nummer + u'/'; }
     QString teiledatei() const { return ordner(QStringLiteral("Schaden")) + QStringLiteral("Schaden.adg"); }
-    QStringList warnungen() const {
-        QStringList res;
-        for (const auto& a : umgebung.dialoge->aufrufe)
-            if (a.first == QLatin1String("warnung"))
-                res.append(a.second);
-        return res;
-    }
-    QStringList fehler() const {
-        QStringList res;
-        for (const auto& a : umgebung.dialoge->aufrufe)
-            if (a.first == QLatin1String("fehler"))
-                res.append(a.second);
-        return res;
-    }
+    QStringList warnungen() const { return umgebung.dialoge->texte("warnung"); }
+    QStringList fehler() const { return umgebung.dialoge->texte("fehler"); }
 };
 
 // Every damage to a list of a saved project either opens with a question that names the part and the

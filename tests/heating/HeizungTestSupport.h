@@ -58,6 +58,17 @@ protected:
         return tools->getHeizungsanlage();
     }
 
+    // Saves the project numbered nummer, opens a new one, in which the part is gone, and loads the project
+    // back, in which the part stands again.
+    void speichereUndLadeNeu(const QString& nummer, t_enumProgrammteil teil) {
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+        tools->neuesProjekt();
+        ASSERT_FALSE(tools->getProgrammteil(teil));
+        ASSERT_TRUE(tools->ladeProjekt(nummer, QString()));
+        ASSERT_TRUE(tools->getProgrammteil(teil));
+    }
+
     TQuiranTestUmgebung umgebung;
     TQuiranTools* tools = nullptr;
 };

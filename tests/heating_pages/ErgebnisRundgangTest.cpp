@@ -3,6 +3,8 @@
 // chooses in the alternatives, changes an input, gets the result calculated again, and finds the same vessel
 // and station choices after saving and reopening the project.
 
+#include "RundgangTestSupport.h"
+
 #include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 
@@ -62,25 +64,12 @@ std::vector<TFall> alleFaelle() {
     return f;
 }
 
-class ErgebnisRundgang : public HauptfensterTest<::testing::TestWithParam<TFall>> {
+class ErgebnisRundgang : public HeizungsseitenTest<::testing::TestWithParam<TFall>> {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        installiereModulFabriken(f);
-        starte(std::move(f), registriereHeizungsanlageSeiten);
+        HeizungsseitenTest::SetUp();
         tools->getSpracheinstellungen()->aendereRegion(
             TQuiranSpracheinstellungen::sucheRegion(GetParam().region));
-    }
-    void TearDown() override {
-        HauptfensterTest::TearDown();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    template <class Seite> Seite* aktuelle() { return dynamic_cast<Seite*>(nav->aktuelleSeite()); }
-    void weiter() {
-        nav->btnNaechsteSeiteClick();
-        QCoreApplication::processEvents();
     }
     void geheZu(int zeile) {
         nav->navHandleOnClick(nav->liste(HEIZUNGSANLAGE)[zeile].pnlGesamt);

@@ -28,19 +28,6 @@ void TFakeErgebnisTeil::berechneErgebnis(bool) {
     --tiefe;
 }
 
-ErgebnisTest::ErgebnisTest() {
-    TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-    TQuiranFabriken fabriken;
-    fabriken.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-    installiereModulFabriken(fabriken);
-    setQuiranFabriken(std::move(fabriken));
-}
-
-ErgebnisTest::~ErgebnisTest() {
-    setQuiranFabriken({});
-    TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-}
-
 void ErgebnisTest::SetUp() {
     SeitenTest::SetUp();
     TAnlagenVorlage v;

@@ -5,6 +5,8 @@
 // catalogue), and that counts and can watch its calculations.
 
 #include "SeitenTestSupport.h"
+#include "common/DatenbankRahmen.h"
+#include "modules/ModulFabriken.h"
 
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
@@ -60,9 +62,6 @@ public:
 
 class ErgebnisTest : public SeitenTest {
 protected:
-    // The product database of the build, with the number format of a German desktop.
-    ErgebnisTest();
-    ~ErgebnisTest() override;
     void SetUp() override;
 
     // A sizing of the 500 kW plant of the sample catalogue, copied and cut down to two vessel solutions,
@@ -74,4 +73,6 @@ protected:
     TAusdehnungBerechnung* heizung(int leistung, bool einzelabsicherung = false, int erzeugerAnzahl = 1);
 
     QString beispielXml;
+    // The product database of the build, with the number format of a German desktop.
+    TDatenbankRahmen rahmen{installiereModulFabriken};
 };

@@ -15,11 +15,7 @@ class ErzeugerSeite : public SeitenTest {
 protected:
     TAusdehnungErzeuger* erzeuger() const { return tools->getHeizungsanlage()->getErzeuger(); }
     static QList<TfrmHeizungsanlageErzeugerElement*> zeilen(const TfrmHeizungsanlageErzeuger& s) {
-        QList<TfrmHeizungsanlageErzeugerElement*> r;
-        for (TfrmQuiranRadGridElement* z :
-             TfrmQuiranRadGridElement::elementZeilen(s.getTable()->getPnlElementlist()))
-            r.append(static_cast<TfrmHeizungsanlageErzeugerElement*>(z));
-        return r;
+        return zeilenAls<TfrmHeizungsanlageErzeugerElement>(s);
     }
     static QStringList nummern(const TfrmHeizungsanlageErzeuger& s) {
         QStringList r;

@@ -1,3 +1,5 @@
+#include "RundgangTestSupport.h"
+
 #include "common/ProgrammTestSupport.h"
 #include "common/TestSupport.h"
 
@@ -32,28 +34,11 @@ namespace {
 
 // The program with its heating pages: the user enters the heating plant from the selection list and
 // walks its input pages with the navigation's buttons.
-class Rundgang : public HauptfensterTest<> {
+class Rundgang : public HeizungsseitenTest<> {
 protected:
-    void SetUp() override {
-        // The number fields write the user's decimal comma.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        installiereModulFabriken(f);
-        starte(std::move(f), registriereHeizungsanlageSeiten);
-    }
-    void TearDown() override {
-        HauptfensterTest::TearDown();
-        QLocale::setDefault(QLocale::c());
-    }
-
     void betreteHeizungsanlage() {
         QTest::mouseClick(nav->getArrNavProgrammteile()[auswahlIndex(HEIZUNGSANLAGE)].pnlGesamt,
                           Qt::LeftButton, {}, QPoint(20, 20));
-        QCoreApplication::processEvents();
-    }
-    template <class Seite> Seite* aktuelle() { return dynamic_cast<Seite*>(nav->aktuelleSeite()); }
-    void weiter() {
-        nav->btnNaechsteSeiteClick();
         QCoreApplication::processEvents();
     }
     void zurueck() {

@@ -58,6 +58,11 @@ void SeitenTest::fuegeEin(TAlignEdit* e, const QString& text) {
     e->clearFocus();
 }
 
+void SeitenTest::zeige(QWidget* w) {
+    QEvent hinein(QEvent::Enter);
+    QCoreApplication::sendEvent(w, &hinein);
+}
+
 void SeitenTest::klicke(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }

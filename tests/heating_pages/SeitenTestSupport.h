@@ -9,6 +9,8 @@
 #include "foundation/gui/AlignEdit.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "shell/QuiranEingabeBindung.h"
+#include "shell/QuiranModalForm.h"
+#include "shell/QuiranRadGridElement.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranMainHilfetext.h"
 
@@ -87,6 +89,16 @@ protected:
     static void tippe(TAlignEdit* e, const QString& text);
     // Sets a text the user could only paste, and leaves the field.
     static void fuegeEin(TAlignEdit* e, const QString& text);
+    // The rows of a list page, each as the page's row class Zeile.
+    template <class Zeile, class Seite> static QList<Zeile*> zeilenAls(const Seite& s) {
+        QList<Zeile*> r;
+        for (TfrmQuiranRadGridElement* z :
+             TfrmQuiranRadGridElement::elementZeilen(s.getTable()->getPnlElementlist()))
+            r.append(static_cast<Zeile*>(z));
+        return r;
+    }
+    // The mouse enters the control, as it does before its help text shows.
+    static void zeige(QWidget* w);
     // Clicks a box on its indicator, where a click always toggles it.
     static void klicke(QAbstractButton* box);
     // The names of the children of parent that are shown.
@@ -94,6 +106,16 @@ protected:
     // Runs aktion while a modal dialog is open: findet answers it when it opens.
     static void beimDialog(const std::function<void(QWidget* dialog)>& findet);
     QStringList meldungen() const;
+    // Adds a row through the list's button and confirms the row's editor: the class name of the editor.
+    template <class Seite> static QString fuegeZeileHinzu(Seite& s) {
+        QString editor;
+        beimDialog([&](QWidget* d) {
+            editor = d->metaObject()->className();
+            static_cast<TQuiranModalForm*>(d)->btnOKClick();
+        });
+        s.getTable()->imgAddElementClick();
+        return editor;
+    }
 
     TfrmMainHilfetext hilfe;
     // objectName of the control, "!" appended for a call with permission.

@@ -14,11 +14,7 @@ class SystemSeite : public SeitenTest {
 protected:
     TAusdehnungSystem* system() const { return tools->getHeizungsanlage()->getSystem(); }
     static QList<TfrmHeizungsanlageSystemElement*> zeilen(const TfrmHeizungsanlageSystem& s) {
-        QList<TfrmHeizungsanlageSystemElement*> r;
-        for (TfrmQuiranRadGridElement* z :
-             TfrmQuiranRadGridElement::elementZeilen(s.getTable()->getPnlElementlist()))
-            r.append(static_cast<TfrmHeizungsanlageSystemElement*>(z));
-        return r;
+        return zeilenAls<TfrmHeizungsanlageSystemElement>(s);
     }
 };
 
@@ -85,13 +81,7 @@ TEST_F(SystemSeite, LeavingWithPowerLeftOverAsksAndYesLeaves) {
 
 TEST_F(SystemSeite, ANewConsumerOpensInTheRowEditor) {
     auto s = seite<TfrmHeizungsanlageSystem>();
-    QString editor;
-    beimDialog([&](QWidget* d) {
-        editor = d->metaObject()->className();
-        static_cast<TQuiranModalForm*>(d)->btnOKClick();
-    });
-    s->getTable()->imgAddElementClick();
-    EXPECT_EQ(editor, QStringLiteral("TfrmMainRadGridElementModal"));
+    EXPECT_EQ(fuegeZeileHinzu(*s), QStringLiteral("TfrmMainRadGridElementModal"));
     EXPECT_EQ(system()->anzahlElemente(), 2);
 }
 

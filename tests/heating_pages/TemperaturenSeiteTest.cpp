@@ -152,11 +152,10 @@ TEST_F(TemperaturenSeite, AnAgreedQuestionRepeatsTheSetterWithPermission) {
 TEST_F(TemperaturenSeite, TheSafetyLimitersHelpWarnsWhileItsValueWasTypedOverTheProposal) {
     auto s = seite<TfrmHeizungsanlageTemperaturen>(HEIZUNGSANLAGE, true);
     s->imgExpertModeClick(true);
-    QEvent hinein(QEvent::Enter);
-    QCoreApplication::sendEvent(s->edtTempeSTB, &hinein);
+    zeige(s->edtTempeSTB);
     EXPECT_FALSE(hilfe.isWarnungSichtbar());
     tippe(s->edtTempeSTB, QStringLiteral("90"));
-    QCoreApplication::sendEvent(s->edtTempeSTB, &hinein);
+    zeige(s->edtTempeSTB);
     EXPECT_TRUE(hilfe.isWarnungSichtbar());
     EXPECT_TRUE(hilfe.getAngezeigterText().startsWith(QStringLiteral("Wächter (STB): ")));
 }

@@ -67,10 +67,6 @@ protected:
         QCoreApplication::processEvents();
         return z;
     }
-    static void zeige(QWidget* w) {
-        QEvent hinein(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &hinein);
-    }
     // Picks an entry as the user does.
     static void waehle(QComboBox* c, int i) {
         c->setCurrentIndex(i);
@@ -278,13 +274,7 @@ TEST_F(ErdwaermequelleSeiten, ARowFreedWhileATypedValueWaitsInItsEditTakesNothin
 
 TEST_F(ErdwaermequelleSeiten, ANewFieldOpensInTheRowEditorAsAProbeOf750mm) {
     auto s = seite<TfrmErdwaermequelleSystem>(ERDWAERMEQUELLE);
-    QString editor;
-    beimDialog([&](QWidget* d) {
-        editor = d->metaObject()->className();
-        static_cast<TQuiranModalForm*>(d)->btnOKClick();
-    });
-    s->getTable()->imgAddElementClick();
-    EXPECT_EQ(editor, QStringLiteral("TfrmMainRadGridElementModal"));
+    EXPECT_EQ(fuegeZeileHinzu(*s), QStringLiteral("TfrmMainRadGridElementModal"));
     ASSERT_EQ(system()->countGewinnungssysteme(), 2);
     EXPECT_EQ(feld(1)->getKategorie(), 0);
     EXPECT_EQ(feld(1)->getVerlegeabstand(), 750);

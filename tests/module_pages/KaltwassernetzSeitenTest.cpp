@@ -44,15 +44,7 @@ protected:
     }
     TKaltwassernetzBerechnung* netz() const { return kaltwassernetzDesProjekts(tools); }
     static QList<TfrmKaltwassernetzErzeugerElement*> zeilen(const TfrmKaltwassernetzErzeuger& s) {
-        QList<TfrmKaltwassernetzErzeugerElement*> r;
-        for (TfrmQuiranRadGridElement* z :
-             TfrmQuiranRadGridElement::elementZeilen(s.getTable()->getPnlElementlist()))
-            r.append(static_cast<TfrmKaltwassernetzErzeugerElement*>(z));
-        return r;
-    }
-    static void zeige(QWidget* w) {
-        QEvent hinein(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &hinein);
+        return zeilenAls<TfrmKaltwassernetzErzeugerElement>(s);
     }
 };
 

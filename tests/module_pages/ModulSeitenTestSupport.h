@@ -5,6 +5,7 @@
 // the build made.
 
 #include "../heating_pages/SeitenTestSupport.h"
+#include "common/DatenbankRahmen.h"
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranMotorordner.h"
@@ -17,17 +18,6 @@
 
 class ModulSeitenTest : public SeitenTest {
 protected:
-    ModulSeitenTest() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-    }
-    ~ModulSeitenTest() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
     // The program runs from programm, with the data of the build; with motor (a library file) its engine
     // folder holds that engine. The engine's library loaded before is let go.
     void eigenerProgrammordner(const QTemporaryDir& programm, const QString& motor = QString()) {
@@ -45,4 +35,6 @@ protected:
         ASSERT_TRUE(QDir().mkpath(ordner));
         ASSERT_TRUE(QFile::copy(motor, ordner + HALVIX_BIBLIOTHEK));
     }
+
+    TDatenbankRahmen rahmen{installiereModulFabriken};
 };

@@ -32,10 +32,6 @@ protected:
     std::unique_ptr<TfrmNurEntgasungEingabe> seite() {
         return SeitenTest::seite<TfrmNurEntgasungEingabe>(NUR_ENTGASUNG);
     }
-    static void zeige(QWidget* w) {
-        QEvent hinein(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &hinein);
-    }
 };
 
 TEST_F(NurEntgasungSeite, EveryStepOfThePartHasItsPage) {

@@ -51,11 +51,7 @@ protected:
         return SeitenTest::seite<Seite>(SOLARANLAGE, experte);
     }
     static QList<TfrmSolaranlageKollektorenElement*> zeilen(const TfrmSolaranlageKollektoren& s) {
-        QList<TfrmSolaranlageKollektorenElement*> r;
-        for (TfrmQuiranRadGridElement* z :
-             TfrmQuiranRadGridElement::elementZeilen(s.getTable()->getPnlElementlist()))
-            r.append(static_cast<TfrmSolaranlageKollektorenElement*>(z));
-        return r;
+        return zeilenAls<TfrmSolaranlageKollektorenElement>(s);
     }
     static QString seiteVon(int x, int y) {
         return QStringLiteral("%1 %2 %3 %4")
@@ -63,10 +59,6 @@ protected:
             .arg(x)
             .arg(getLocalizedText(1003, QStringLiteral("of")))
             .arg(y);
-    }
-    static void zeige(QWidget* w) {
-        QEvent hinein(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &hinein);
     }
 };
 

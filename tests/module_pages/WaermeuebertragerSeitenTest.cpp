@@ -2,6 +2,7 @@
 // as the engine names them, the result page and the complete list over a stand-in engine that counts its
 // calculations, and the part's preparation as the navigation meets it.
 
+#include "../modules/HalvixErsatzSteuerung.h"
 #include "ModulSeitenTestSupport.h"
 
 #include "database/quiranDatabase.h"
@@ -331,13 +332,7 @@ protected:
     void SetUp() override {
         WaermeuebertragerSeiten::SetUp();
         ASSERT_NO_FATAL_FAILURE(eigenerProgrammordner(programm, QStringLiteral(HALVIX_ERSATZ_DATEI)));
-        steuerung.setFileName(motorPfade(tools->appPath).ordner + HALVIX_BIBLIOTHEK);
-        ASSERT_TRUE(steuerung.load()) << steuerung.errorString().toStdString();
-        antwort =
-            reinterpret_cast<void (*)(const char*, const char*)>(steuerung.resolve("halvixErsatzAntwort"));
-        aufrufe = reinterpret_cast<int (*)(const char*)>(steuerung.resolve("halvixErsatzAufrufe"));
-        ASSERT_TRUE(antwort && aufrufe);
-        antwort(nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(steuerung.lade(motorPfade(tools->appPath).ordner + HALVIX_BIBLIOTHEK));
         for (const char* leer : {"DisonnectToPheUnit", "CloseSession", "SetValuesToPheUnitMemberRef",
                                  "CalculatePheUnit", "GetMessageList", "GetDataTypeInfoPheUnitMemberRef"})
             antwort(leer, "");
@@ -355,10 +350,11 @@ protected:
     void TearDown() override {
         tools->managerFeld(WAERMEUEBERTRAGER)->reset();
         TWaermeuebertragerSchnittstelle::DisconnectLibrary(true);
-        steuerung.unload();
+        steuerung.entlade();
         WaermeuebertragerSeiten::TearDown();
     }
-    int berechnungen() const { return aufrufe("CalculatePheUnit"); }
+    void antwort(const char* funktion, const char* text) const { steuerung.antwort(funktion, text); }
+    int berechnungen() const { return steuerung.aufrufe("CalculatePheUnit"); }
     std::unique_ptr<TfrmWaermeuebertragerErgebnis> ergebnisseite() {
         auto s = seite<TfrmWaermeuebertragerErgebnis>(WAERMEUEBERTRAGER);
         s->berechneErgebnis();
@@ -372,9 +368,7 @@ protected:
     }
 
     QTemporaryDir programm;
-    QLibrary steuerung;
-    void (*antwort)(const char*, const char*) = nullptr;
-    int (*aufrufe)(const char*) = nullptr;
+    THalvixErsatzSteuerung steuerung;
 };
 
 TEST_F(WaermeuebertragerErsatz, TheResultPageListsTheMatchedProductsAndCalculatesOnlyForChangedInputs) {
@@ -587,13 +581,7 @@ protected:
                           QPoint(20, 20));
         QCoreApplication::processEvents();
     }
-    QStringList fehler() const {
-        QStringList r;
-        for (const auto& a : umgebung.dialoge->aufrufe)
-            if (a.first == QStringLiteral("fehler"))
-                r.append(a.second);
-        return r;
-    }
+    QStringList fehler() const { return umgebung.dialoge->texte("fehler"); }
 
     QTemporaryDir programm;
     std::unique_ptr<TfrmQuiran> nav;

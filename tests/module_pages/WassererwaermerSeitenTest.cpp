@@ -47,10 +47,6 @@ protected:
     template <class Seite> std::unique_ptr<Seite> seite() {
         return SeitenTest::seite<Seite>(WASSERERWAERMER);
     }
-    static void zeige(QWidget* w) {
-        QEvent hinein(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &hinein);
-    }
     // The page picture as shown, and as the model draws it on a picture of the same size.
     QImage seitenbild() const { return bild.pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     template <class Modell> QImage modellbild(const Modell& m) const {

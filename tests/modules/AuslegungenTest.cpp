@@ -7,12 +7,18 @@
 
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegungen.h"
+#include "modules/DruckerhoehungBerechnung.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzSystem.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -155,5 +161,42 @@ TEST_F(Auslegungen, TheOfferRecordIsWrittenFromThePartsColumnsOnlyInTheOfferData
     EXPECT_EQ(saetze[0].value(QStringLiteral("Positions_ID")).toInt(), 70);
     EXPECT_DOUBLE_EQ(saetze[0].value(QStringLiteral("Kühlregister")).toDouble(), 1234.5);
 }
+
+// Outside the offer-database mode no part writes its record, and none opens the offer database.
+struct TTeilOhneAngebot {
+    const char* name;
+    t_enumProgrammteil teil;
+    std::function<void(TQuiranProgrammteilBerechnung*)> rechne;
+};
+
+void PrintTo(const TTeilOhneAngebot& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class OhneAngebotsdatenbank : public ModulTest, public ::testing::WithParamInterface<TTeilOhneAngebot> {};
+
+TEST_P(OhneAngebotsdatenbank, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
+    TQuiranProgrammteilBerechnung* m = ausVorlage(GetParam().teil);
+    ASSERT_TRUE(m);
+    GetParam().rechne(m);
+    pruefeOhneAngebotsdatenbank(m);
+}
+
+template <class M> std::function<void(TQuiranProgrammteilBerechnung*)> rechneLoesung() {
+    return [](TQuiranProgrammteilBerechnung* m) { static_cast<M*>(m)->berechneLoesung(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teile, OhneAngebotsdatenbank,
+    ::testing::Values(
+        TTeilOhneAngebot{"NurEntgasung", NUR_ENTGASUNG, rechneLoesung<TNurEntgasungBerechnung>()},
+        TTeilOhneAngebot{"Wassererwaermer", WASSERERWAERMER,
+                         [](TQuiranProgrammteilBerechnung* m) {
+                             static_cast<TWassererwaermerBerechnung*>(m)->berechneLoesung(true);
+                         }},
+        TTeilOhneAngebot{"Systemkreis", SYSTEMKREIS, rechneLoesung<TSystemkreisBerechnung>()},
+        TTeilOhneAngebot{"Solaranlage", SOLARANLAGE, rechneLoesung<TSolaranlageBerechnung>()},
+        TTeilOhneAngebot{"Druckerhoehung", DRUCKERHOEHUNG, rechneLoesung<TDruckerhoehungBerechnung>()}),
+    [](const ::testing::TestParamInfo<TTeilOhneAngebot>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -45,10 +45,7 @@ protected:
         TQuiranProjekt* p = tools->getProjektverwaltung();
         p->setProjektnummer(QStringLiteral("DEA-1"));
         p->setBezeichnung(QStringLiteral("Schule Nord"));
-        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-            text = QStringLiteral("4712");
-            return true;
-        });
+        beantworteAngebotsnummer(QStringLiteral("4712"));
     }
     TDruckerhoehungBerechnung* manager(const QString& inhalt, bool starteAnwendung) {
         return ausInhalt(inhalt, starteAnwendung);
@@ -63,19 +60,9 @@ protected:
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(DRUCKERHOEHUNG, seite); }
-    static t_AusdruckOptionen optionen() {
-        t_AusdruckOptionen o;
-        o.langtext = true;
-        o.dimensionstext = true;
-        o.preise = true;
-        o.nummer = QStringLiteral("DEA-1");
-        return o;
-    }
+    static t_AusdruckOptionen optionen() { return ausdruckOptionen(QStringLiteral("DEA-1")); }
     void TearDown() override {
-        seite.reset();
-        setTextDialog({});
-        setDateiFilterDialog({});
-        entferneSeitenFabriken();
+        raeumeAusgabeAuf(seite);
         ModulTest::TearDown();
     }
     std::unique_ptr<TQuiranStandardForm> seite;
@@ -615,11 +602,8 @@ TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessor
         {"max. Durchmesser", "750"}};
     for (const auto& [name, wert] : werte)
         zeilen.append({7, 81, QString::fromUtf8(name), QString::fromUtf8(wert)});
-    const QString teile = TVizuruz::contentOfXmlTag(
-        XmlProjekt::programmteile,
-        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, teile, false);
-    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    QString inhalt;
+    ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::druckerhoehung, inhalt));
     TDruckerhoehungBerechnung* m =
         manager(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>W 80</typ>"
                                         "<volumen>80</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
@@ -655,14 +639,6 @@ TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessor
 
 // ---- Offer database and outputs ------------------------------------------------------------------------
 
-TEST_F(Druckerhoehung, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
-    TDruckerhoehungBerechnung* m = ausVorlage();
-    m->berechneLoesung();
-    ASSERT_FALSE(tools->pelmVersion);
-    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
-    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
-}
-
 TEST_F(Druckerhoehung, TheOfferRowTakesThePumpHeadIntoItsHeadColumnAndTheSuctionSidesArea) {
     TDruckerhoehungBerechnung* m = ausVorlage();
     m->getAnforderungen()->setAnlageNachDin1988(false);
@@ -671,10 +647,7 @@ TEST_F(Druckerhoehung, TheOfferRowTakesThePumpHeadIntoItsHeadColumnAndTheSuction
     TfrmMainAusgabe* s = ausgabeseite();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->cboAusgabe->count(), ausgabearten(DRUCKERHOEHUNG).size());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
 
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Druckerhoehung\""));
     ASSERT_EQ(satz.size(), 1);
@@ -683,9 +656,7 @@ TEST_F(Druckerhoehung, TheOfferRowTakesThePumpHeadIntoItsHeadColumnAndTheSuction
     EXPECT_EQ(satz[0][QStringLiteral("Schaltungen")].toInt(), 15);
     EXPECT_EQ(satz[0][QStringLiteral("Anschluß")].toString(), QStringLiteral("DN 50"));
     EXPECT_DOUBLE_EQ(satz[0][QStringLiteral("Ausschaltdruck")].toDouble(), 6.0);
-    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
-    ASSERT_EQ(kopf.size(), 1);
-    EXPECT_EQ(kopf[0][QStringLiteral("Berechnungsart")].toInt(), EINSATZBEREICH_DRUCKERHOEHUNG + 128);
+    pruefeKopfdaten(zeilen, EINSATZBEREICH_DRUCKERHOEHUNG);
 }
 
 TEST_F(Druckerhoehung, TheOutputPageOffersOutputsWhenEitherSideHasAResult) {
@@ -708,13 +679,8 @@ TEST_F(Druckerhoehung, SavingAndReopeningKeepBothSidesAndTheirChoices) {
     m->berechneLoesung();
     const int wahl = waehleLetztes(*m->getAuslegung(DRUCKSEITIG));
     const t_Ausgabe_Druckerhoehung vorher = m->berechneAusgabedaten(false);
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    tools->neuesProjekt();
-    ASSERT_FALSE(tools->getDruckerhoehung());
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("DEA-1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(QStringLiteral("DEA-1"), DRUCKERHOEHUNG));
     TDruckerhoehungBerechnung* n = tools->getDruckerhoehung();
-    ASSERT_TRUE(n);
     TAusdehnungAuslegung* druck = n->getAuslegung(DRUCKSEITIG);
     ASSERT_TRUE(druck && n->getAuslegung(SAUGSEITIG));
     TfrmMainAusgabe* s = ausgabeseite();
@@ -751,12 +717,9 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     EXPECT_GE(gaeb.positionen, 2);
 
     // The PDF shows the part's section and both vessels' article numbers.
-    TQuiranAusdruckDaten druck(tools);
-    t_AusdruckOptionen o = optionen();
-    druck.erstelleAusdruck(DRUCKERHOEHUNG, m->druckFuerDS(), o);
-    const QString pdf = dir.filePath(QStringLiteral("dea.pdf"));
-    ASSERT_TRUE(druck.speicherePDF(pdf));
-    const QString pdfInhalt = pdfText(pdf);
+    QString pdfInhalt;
+    ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
+                                        dir.filePath(QStringLiteral("dea.pdf")), pdfInhalt));
     if (pdfInhalt.isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(pdfInhalt.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));

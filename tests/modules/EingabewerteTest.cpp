@@ -304,13 +304,7 @@ protected:
         tools->beendeStartVorgang();
     }
     QString datei() const { return tools->getPathToSaveFolder() + NUMMER + u'/' + NUMMER + u'.' + EXT_TEILE; }
-    QStringList warnungen() const {
-        QStringList res;
-        for (const auto& a : umgebung.dialoge->aufrufe)
-            if (a.first == QLatin1String("warnung"))
-                res.append(a.second);
-        return res;
-    }
+    QStringList warnungen() const { return umgebung.dialoge->texte("warnung"); }
     // A new project of every part that declares its values, from the template.
     void neu() {
         tools->neuesProjekt();

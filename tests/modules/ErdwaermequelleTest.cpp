@@ -650,19 +650,14 @@ TEST_F(Erdwaermequelle, TheOfferStoreWritesTheWholeFieldLengthsOnSqlite) {
     registriereAusgabe();
     ASSERT_NE(ausVorlage(), nullptr);
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("EWQ-2"));
-    setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-        text = QStringLiteral("4711");
-        return true;
-    });
+    beantworteAngebotsnummer(QStringLiteral("4711"));
     const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
     ASSERT_TRUE(zeilen.angelegt);
     TfrmMainAusgabe* s = ausgabeseiteDes(ERDWAERMEQUELLE, seite);
     ASSERT_FALSE(s->bbnPelm->isHidden());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
+    trageInsAngebotEin(s, umgebung.dialoge);
     setTextDialog({});
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_FALSE(HasFatalFailure());
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Erdwaermequelle\""));
     ASSERT_EQ(satz.size(), 1);
     // The template's two probes of 70 m, down and up.

@@ -140,6 +140,18 @@ Seite wasserseite(double ein, double aus, double erlaubterDruckverlust = 0.0) {
     return s;
 }
 
+// 100 kW from water 80 -> 60 °C to water 50 -> 70 °C, 10 K apart.
+Auslegung wasserZuWasser100kW() {
+    Auslegung a;
+    a.warm = wasserseite(80.0, 60.0);
+    a.kalt = wasserseite(50.0, 70.0);
+    a.leistung = 100000.0;
+    a.massenstromWarm = a.leistung / (a.warm.mittel.waermekapazitaet * 20.0);
+    a.massenstromKalt = a.leistung / (a.kalt.mittel.waermekapazitaet * 20.0);
+    a.lmtd = 10.0;
+    return a;
+}
+
 // 100 kW from water 80 -> 60 °C to water 50 -> 70 °C in one BX 2 with 40 plates, H pattern: 20 warm and
 // 19 cold channels. By hand, with the fluid table at 70 and 60 °C:
 //   warm 100000 / (4190.15 * 20) = 1.19327 kg/s, 6.1018e-5 m³/s a channel, Re 1056;
@@ -152,13 +164,7 @@ Seite wasserseite(double ein, double aus, double erlaubterDruckverlust = 0.0) {
 //   50 mm); the equal capacity flows (5000 W/K) and NTU 3128 * 3.61 / 5000 = 2.258 give an effectiveness
 //   of 2.258 / 3.258 = 0.6931, 103.96 kW and a warm outlet of 80 - 103960 / 5000 = 59.21 °C.
 TEST(HalvixBewertung, RatesOneUnitAsTheHandCalculationDoes) {
-    Auslegung a;
-    a.warm = wasserseite(80.0, 60.0);
-    a.kalt = wasserseite(50.0, 70.0);
-    a.leistung = 100000.0;
-    a.massenstromWarm = a.leistung / (a.warm.mittel.waermekapazitaet * 20.0);
-    a.massenstromKalt = a.leistung / (a.kalt.mittel.waermekapazitaet * 20.0);
-    a.lmtd = 10.0;
+    Auslegung a = wasserZuWasser100kW();
     a.platte.praegung = 1;
     const Plattentyp* bx2 = nullptr;
     for (const Plattentyp& t : plattentypen())
@@ -215,13 +221,7 @@ TEST(HalvixBewertung, RatesOneUnitAsTheHandCalculationDoes) {
 // The pattern chooses the corrugation angle: the soft plate of the same unit loses less pressure and
 // transfers less, the mixed one lies between.
 TEST(HalvixBewertung, ThePlatePatternTradesFilmForPressureDrop) {
-    Auslegung a;
-    a.warm = wasserseite(80.0, 60.0);
-    a.kalt = wasserseite(50.0, 70.0);
-    a.leistung = 100000.0;
-    a.massenstromWarm = a.leistung / (a.warm.mittel.waermekapazitaet * 20.0);
-    a.massenstromKalt = a.leistung / (a.kalt.mittel.waermekapazitaet * 20.0);
-    a.lmtd = 10.0;
+    Auslegung a = wasserZuWasser100kW();
     const Plattentyp& t = plattentypen().at(1);
     double kVorher = 1e9, dpVorher = 1e9;
     for (int praegung : {1, 3, 2}) {

@@ -43,6 +43,15 @@ protected:
         E->setEinzelabsicherung(einzeln);
         return m;
     }
+    // Two generators of 29,000 kW, which exceed every valve curve, on 200,000 l of pipes, calculated:
+    // the network m and its sizing W.
+    void grossesNetz(TKaltwassernetzBerechnung*& m, TAusdehnungAuslegung*& W) {
+        m = mitErzeugern(2, 29000, 3000.0, false);
+        m->getSystem()->setRohrnetz(200000.0);
+        m->berechneLoesung(false);
+        W = m->getAuslegung(-1);
+        ASSERT_TRUE(W);
+    }
     static QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste,
                                       t_enumDatanormBereich bereich, int nr) {
         return artikelDerGruppe(liste, bereich, nr);
@@ -354,11 +363,9 @@ TEST_F(Kaltwassernetz, BelowFourDegreesReturnTheMembranesGetIntermediateVessels)
 
 TEST_F(Kaltwassernetz, EachGeneratorGetsItsSafetyValveAndTheAlternativeFollowsTheStation) {
     // 29,000 kW exceed every valve curve: no safety valve, but still the generator's article.
-    TKaltwassernetzBerechnung* m = mitErzeugern(2, 29000, 3000.0, false);
-    m->getSystem()->setRohrnetz(200000.0);
-    m->berechneLoesung(false);
-    TAusdehnungAuslegung* W = m->getAuslegung(-1);
-    ASSERT_TRUE(W);
+    TKaltwassernetzBerechnung* m = nullptr;
+    TAusdehnungAuslegung* W = nullptr;
+    ASSERT_NO_FATAL_FAILURE(grossesNetz(m, W));
     ASSERT_TRUE(W->getDSAusgewaehlt()) << "a large network should choose a station";
     W->setErgebnisAlternative(true);
     ASSERT_TRUE(W->isErgebnisAlternative()) << "the network should also have a vessel solution";
@@ -389,11 +396,9 @@ TEST_F(Kaltwassernetz, EachGeneratorGetsItsSafetyValveAndTheAlternativeFollowsTh
 // The GAEB file of a network whose result shows its alternative: the alternative's articles are
 // alternative positions, priced but outside the file's total, which is that of the chosen solution.
 TEST_F(Kaltwassernetz, TheGaebFileListsTheAlternativeApartAndOutsideItsTotal) {
-    TKaltwassernetzBerechnung* m = mitErzeugern(2, 29000, 3000.0, false);
-    m->getSystem()->setRohrnetz(200000.0);
-    m->berechneLoesung(false);
-    TAusdehnungAuslegung* W = m->getAuslegung(-1);
-    ASSERT_TRUE(W);
+    TKaltwassernetzBerechnung* m = nullptr;
+    TAusdehnungAuslegung* W = nullptr;
+    ASSERT_NO_FATAL_FAILURE(grossesNetz(m, W));
     const t_ArrQuiranInputDatanormArtikel ohne = m->aktuelleArtikelliste(true);
     W->setErgebnisAlternative(true);
     ASSERT_TRUE(W->isErgebnisAlternative());
@@ -470,11 +475,8 @@ TEST_F(Kaltwassernetz, AConvertedProjectOpensWithItsValues) {
     zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("8")});
     for (const auto& w : werte)
         zeilen.append({7, w.liste, QString::fromUtf8(w.name), QString::fromUtf8(w.wert)});
-    const QString teile = TVizuruz::contentOfXmlTag(
-        XmlProjekt::programmteile,
-        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::kaltwassernetz, teile, false);
-    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    QString inhalt;
+    ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::kaltwassernetz, inhalt));
     TKaltwassernetzBerechnung* m = netz(inhalt, false);
     EXPECT_DOUBLE_EQ(m->getTemperaturen()->getFrostschutz(), 30.0);
     EXPECT_DOUBLE_EQ(m->getTemperaturen()->getSystemMin(), -4.0);

@@ -119,13 +119,7 @@ protected:
     }
     QString ordner() const { return tools->getPathToSaveFolder() + NUMMER + u'/'; }
     QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
-    QStringList aufrufe(const char* art) const {
-        QStringList res;
-        for (const auto& a : umgebung.dialoge->aufrufe)
-            if (a.first == QLatin1String(art))
-                res.append(a.second);
-        return res;
-    }
+    QStringList aufrufe(const char* art) const { return umgebung.dialoge->texte(art); }
 
     // Writes text scrambled as the project file of endung and loads the project; a question is
     // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in

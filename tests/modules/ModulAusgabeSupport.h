@@ -12,6 +12,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAuslegung.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranSeitenRegister.h"
@@ -23,9 +24,11 @@
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
@@ -77,8 +80,57 @@ inline TPelmAbfrage mitAngebot(TQuiranTools* tools, const QString& angebotsNr) {
     return zeilen;
 }
 
-// The part of the new-project template in a numbered and named project, with the output pages registered
-// and the offer number "4711" answered when the offer store asks for it.
+// The offer number the offer store asks for, answered with nummer until the text dialog is reset.
+inline void beantworteAngebotsnummer(const QString& nummer) {
+    setTextDialog([nummer](QWidget*, const QString&, const QString&, QString& text) {
+        text = nummer;
+        return true;
+    });
+}
+
+// Stores the part into the offer through the page's button, answering the store's two questions yes and
+// no: the store says it succeeded.
+inline void trageInsAngebotEin(TfrmMainAusgabe* s, TScriptedDialogService* dialoge) {
+    dialoge->antworten({mrYes, mrNo});
+    s->bbnPelm->click();
+    ASSERT_FALSE(dialoge->aufrufe.isEmpty());
+    EXPECT_EQ(dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+}
+
+// The offer's one header row carries the sizing's area of use, with prices (+128).
+inline void pruefeKopfdaten(const TPelmAbfrage& zeilen, int einsatzbereich) {
+    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), einsatzbereich + 128) << "the area code with prices";
+}
+
+// Long texts, dimensions and prices, for the project numbered nummer.
+inline t_AusdruckOptionen ausdruckOptionen(const QString& nummer) {
+    t_AusdruckOptionen o;
+    o.langtext = true;
+    o.dimensionstext = true;
+    o.preise = true;
+    o.nummer = nummer;
+    return o;
+}
+
+// Prints the part into the PDF file pfad and reads its text back: empty where pdftotext is missing.
+inline void druckeInPdf(TQuiranTools* tools, t_enumProgrammteil teil, bool fuerDS, t_AusdruckOptionen o,
+                        const QString& pfad, QString& text) {
+    TQuiranAusdruckDaten druck(tools);
+    druck.erstelleAusdruck(teil, fuerDS, o);
+    ASSERT_TRUE(druck.speicherePDF(pfad));
+    text = pdfText(pfad);
+}
+
+// Lets go of the output page and of what the output tests installed: the dialogs and the pages.
+inline void raeumeAusgabeAuf(std::unique_ptr<TQuiranStandardForm>& seite) {
+    seite.reset();
+    setTextDialog({});
+    setDateiFilterDialog({});
+    entferneSeitenFabriken();
+}
+
 // The GAEB file the output page writes as <pfad>.d82: its text, its positions (rows 21) and whether one of
 // its unit-price rows (22) carries preis, in euros; not gelesen when the page wrote no file.
 struct TGaebDatei {
@@ -107,6 +159,8 @@ inline TGaebDatei schreibeGaeb(TfrmMainAusgabe* s, const QString& pfad, double p
     return d;
 }
 
+// The part of the new-project template in a numbered and named project, with the output pages registered
+// and the offer number "4711" answered when the offer store asks for it.
 class ModulAusgabeTest : public ModulTest {
 protected:
     // firmenkopf empty keeps the standard company header.
@@ -123,28 +177,30 @@ protected:
         TQuiranProjekt* p = tools->getProjektverwaltung();
         p->setProjektnummer(nummer);
         p->setBezeichnung(bezeichnung);
-        setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-            text = QStringLiteral("4711");
-            return true;
-        });
+        beantworteAngebotsnummer(QStringLiteral("4711"));
     }
     void TearDown() override {
-        seite.reset();
-        setTextDialog({});
-        setDateiFilterDialog({});
-        entferneSeitenFabriken();
+        raeumeAusgabeAuf(seite);
         ModulTest::TearDown();
     }
     // The output page, computed as the navigation computes it on entry.
     TfrmMainAusgabe* ausgabeseite() { return ausgabeseiteDes(teil, seite); }
     // Long texts, dimensions and prices, for the project's number.
-    t_AusdruckOptionen optionen() const {
-        t_AusdruckOptionen o;
-        o.langtext = true;
-        o.dimensionstext = true;
-        o.preise = true;
-        o.nummer = nummer;
-        return o;
+    t_AusdruckOptionen optionen() const { return ausdruckOptionen(nummer); }
+    // Saves the project, opens a new one without the part and loads the project back.
+    void speichereUndLadeNeu() { HeizungTest::speichereUndLadeNeu(nummer, teil); }
+    // The output page recalculates on entry and keeps the loaded part n's stored sizing, with the choice
+    // pruefeWahl checks, and the result's article artNr; the project stays saved.
+    template <class M>
+    void pruefeGeladeneAuslegung(M* n, TAusdehnungAuslegung* restauriert,
+                                 const std::function<void(TAusdehnungAuslegung&)>& pruefeWahl,
+                                 const QString& artNr) {
+        TfrmMainAusgabe* s = ausgabeseite();
+        EXPECT_EQ(n->getAuslegung(), restauriert);
+        pruefeWahl(*restauriert);
+        EXPECT_EQ(s->cboAusgabe->count(), 6);
+        EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
+        EXPECT_FALSE(tools->hatUngesicherteAenderungen());
     }
 
     const t_enumProgrammteil teil;
@@ -153,4 +209,17 @@ protected:
     const QString firmenkopf;
     std::unique_ptr<TQuiranStandardForm> seite;
     QTemporaryDir dir;
+};
+
+// The output test of one part, whose manager M the test reaches as m.
+template <class M> class TeilAusgabeTest : public ModulAusgabeTest {
+protected:
+    using ModulAusgabeTest::ModulAusgabeTest;
+    void SetUp() override {
+        ModulAusgabeTest::SetUp();
+        m = dynamic_cast<M*>(tools->getProgrammteil(teil));
+        ASSERT_TRUE(m);
+    }
+
+    M* m = nullptr;
 };

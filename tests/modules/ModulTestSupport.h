@@ -3,31 +3,24 @@
 // A run of the program on the sample product database, German language and number settings, with the
 // program's factories of every part manager, the database and the printout installed.
 
+#include "common/DatenbankRahmen.h"
 #include "heating/HeizungTestSupport.h"
 
 #include "database/quiranDatabase.h"
+#include "database/quiranPelm.h"
+#include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "output/QuiranAusdruckDaten.h"
+#include "shell/Quiran4Abbildung.h"
 #include "shell/QuiranSeitenRegister.h"
+
+#include <QDir>
 
 class ModulTest : public HeizungTest {
 protected:
-    ModulTest() {
-        TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany));
-        TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TQuiranDatabaseAccess>(t); };
-        f.druck = [](TQuiranTools* t) { return std::make_unique<TQuiranAusdruckDaten>(t); };
-        installiereModulFabriken(f);
-        setQuiranFabriken(std::move(f));
-    }
-    ~ModulTest() override {
-        setQuiranFabriken({});
-        TQuiranSpracheinstellungen::setSystemLocale(std::nullopt);
-    }
-
     // A new project that takes the part from the new-project template, as the navigation adds it.
     TQuiranProgrammteilBerechnung* ausVorlage(t_enumProgrammteil teil) {
         tools->neuesProjekt();
@@ -54,6 +47,19 @@ protected:
     TNurEntgasungBerechnung* entgasung(const QString& inhalt, bool starteAnwendung) {
         return teilAusInhalt<TNurEntgasungBerechnung>(NUR_ENTGASUNG, inhalt, starteAnwendung);
     }
+
+    // Outside the offer-database mode the part m writes no record and does not even open the offer
+    // database.
+    void pruefeOhneAngebotsdatenbank(TQuiranProgrammteilBerechnung* m) {
+        ASSERT_FALSE(tools->pelmVersion);
+        EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
+        EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
+    }
+
+    TDatenbankRahmen rahmen{[](TQuiranFabriken& f) {
+        f.druck = [](TQuiranTools* t) { return std::make_unique<TQuiranAusdruckDaten>(t); };
+        installiereModulFabriken(f);
+    }};
 };
 
 // The tests of the manager M of part TEIL.
@@ -64,6 +70,39 @@ protected:
         return teilAusInhalt<M>(TEIL, inhalt, starteAnwendung);
     }
 };
+
+// The element of the part bereich that the conversion of a predecessor project's rows makes; the test
+// fails where it makes none.
+inline void quiran4Element(const t_Arr_Quiran4_Eigenschaften& zeilen, const QString& bereich,
+                           QString& inhalt) {
+    const QString teile = TVizuruz::contentOfXmlTag(
+        XmlProjekt::programmteile,
+        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
+    inhalt = TVizuruz::contentOfXmlTag(bereich, teile, false);
+    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+}
+
+// The values the degassing-only part's input is expected to hold.
+struct TEntgasungSoll {
+    double inhalt;
+    qint8 druckhaltung;
+    double ruecklauf;
+    double frostschutz;
+    double mindestbetrieb;
+    double ansprech;
+    double anlagenend;
+    bool trinkwassernetz;
+};
+inline void pruefeEntgasungswerte(const t_NurEntgasungWerte& w, const TEntgasungSoll& soll) {
+    EXPECT_DOUBLE_EQ(w.inhalt, soll.inhalt);
+    EXPECT_EQ(w.druckhaltungGewaehlt, soll.druckhaltung);
+    EXPECT_DOUBLE_EQ(w.ruecklauf, soll.ruecklauf);
+    EXPECT_DOUBLE_EQ(w.frostschutz, soll.frostschutz);
+    EXPECT_DOUBLE_EQ(w.mindestbetrieb, soll.mindestbetrieb);
+    EXPECT_DOUBLE_EQ(w.ansprech, soll.ansprech);
+    EXPECT_DOUBLE_EQ(w.anlagenend, soll.anlagenend);
+    EXPECT_EQ(w.trinkwassernetz, soll.trinkwassernetz);
+}
 
 // The article numbers of an article list, group after group.
 inline QStringList artikelnummern(const t_ArrQuiranInputDatanormArtikel& liste) {

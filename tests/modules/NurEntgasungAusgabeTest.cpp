@@ -24,18 +24,11 @@
 
 namespace {
 
-class NurEntgasungAusgabe : public ModulAusgabeTest {
+class NurEntgasungAusgabe : public TeilAusgabeTest<TNurEntgasungBerechnung> {
 protected:
     NurEntgasungAusgabe()
-        : ModulAusgabeTest(NUR_ENTGASUNG, QStringLiteral("Entgasung-1"), QStringLiteral("Schule Nord"),
-                           QStringLiteral("Wärme Nord GmbH")) {}
-    void SetUp() override {
-        ModulAusgabeTest::SetUp();
-        m = tools->getNurEntgasung();
-        ASSERT_TRUE(m);
-    }
-
-    TNurEntgasungBerechnung* m = nullptr;
+        : TeilAusgabeTest(NUR_ENTGASUNG, QStringLiteral("Entgasung-1"), QStringLiteral("Schule Nord"),
+                          QStringLiteral("Wärme Nord GmbH")) {}
 };
 
 TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {
@@ -53,12 +46,9 @@ TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {
     EXPECT_GE(s->cboGaeb, 0);
 
     // The PDF shows the part's section and the unit's article number as text.
-    TQuiranAusdruckDaten druck(tools);
-    t_AusdruckOptionen o = optionen();
-    druck.erstelleAusdruck(NUR_ENTGASUNG, m->druckFuerDS(), o);
-    const QString pdf = dir.filePath(QStringLiteral("entgasung.pdf"));
-    ASSERT_TRUE(druck.speicherePDF(pdf));
-    const QString text = pdfText(pdf);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, NUR_ENTGASUNG, m->druckFuerDS(), optionen(),
+                                        dir.filePath(QStringLiteral("entgasung.pdf")), text));
     if (text.isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Nur Entgasung")));
@@ -79,10 +69,7 @@ TEST_F(NurEntgasungAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
     ASSERT_TRUE(zeilen.angelegt);
     TfrmMainAusgabe* s = ausgabeseite();
     ASSERT_FALSE(s->bbnPelm->isHidden());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
 
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_NurEntgasung\""));
     ASSERT_EQ(satz.size(), 1);
@@ -90,10 +77,7 @@ TEST_F(NurEntgasungAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
     EXPECT_DOUBLE_EQ(satz[0]["Mindestbetriebsdruck"].toDouble(), 1.5);
     EXPECT_EQ(satz[0]["Druckhaltesystem"].toString(), QStringLiteral("Membranausdehnungsgefäß (MAG)"));
     EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
-    // The header carries the sizing's area of use (with prices).
-    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
-    ASSERT_EQ(kopf.size(), 1);
-    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), EINSATZBEREICH_NUR_ENTGASUNG + 128);
+    pruefeKopfdaten(zeilen, EINSATZBEREICH_NUR_ENTGASUNG);
 }
 
 TEST_F(NurEntgasungAusgabe, SavingAndReopeningKeepTheChoice) {
@@ -102,23 +86,13 @@ TEST_F(NurEntgasungAusgabe, SavingAndReopeningKeepTheChoice) {
     ASSERT_TRUE(m->getAuslegung());
     const QString gewaehlt = waehle(*m->getAuslegung());
     const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    tools->neuesProjekt();
-    ASSERT_FALSE(tools->getNurEntgasung());
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Entgasung-1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu());
     TNurEntgasungBerechnung* n = tools->getNurEntgasung();
-    ASSERT_TRUE(n);
     EXPECT_EQ(n->getDruckhaltungGewaehlt(), DRUCKHALTUNG_STATION);
     TAusdehnungAuslegung* restauriert = n->getAuslegung();
     ASSERT_TRUE(restauriert);
-    // The output page recalculates on entry and keeps the stored sizing.
-    TfrmMainAusgabe* s = ausgabeseite();
-    EXPECT_EQ(n->getAuslegung(), restauriert);
-    EXPECT_EQ(wahl(*restauriert), gewaehlt);
-    EXPECT_EQ(s->cboAusgabe->count(), 6);
-    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
-    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    pruefeGeladeneAuslegung(
+        n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(wahl(a), gewaehlt); }, artNr);
 }
 
 } // namespace

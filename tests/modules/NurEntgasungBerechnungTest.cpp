@@ -91,26 +91,10 @@ TEST_F(NurEntgasungBerechnung, AStoredKindOtherThanZeroOrOneIsSizedAndReportedAl
     }
 }
 
-TEST_F(NurEntgasungBerechnung, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
-    TNurEntgasungBerechnung* m = entgasungAusVorlage();
-    m->berechneLoesung();
-    ASSERT_FALSE(tools->pelmVersion);
-    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
-    // The offer database was not even opened.
-    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
-}
-
 TEST_F(NurEntgasungBerechnung, WithoutItsElementInTheTemplateThePartStartsAtItsLowerLimits) {
     TNurEntgasungBerechnung* m = entgasung(QString(), true);
     const t_NurEntgasungWerte w = m->getEingabe()->werte();
-    EXPECT_DOUBLE_EQ(w.inhalt, 0.0);
-    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_MAG);
-    EXPECT_DOUBLE_EQ(w.ruecklauf, 25.0);
-    EXPECT_DOUBLE_EQ(w.frostschutz, 0.0);
-    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.0);
-    EXPECT_DOUBLE_EQ(w.ansprech, 2.5);
-    EXPECT_DOUBLE_EQ(w.anlagenend, 2.0);
-    EXPECT_FALSE(w.trinkwassernetz);
+    pruefeEntgasungswerte(w, {0.0, DRUCKHALTUNG_MAG, 25.0, 0.0, 1.0, 2.5, 2.0, false});
     EXPECT_FALSE(m->getAuslegung());
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
 }
@@ -159,20 +143,11 @@ TEST_F(NurEntgasungBerechnung, AnImportedProjectKeepsItsValues) {
     zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("64")});
     for (const auto& [name, wert] : werte)
         zeilen.append({7, 86, QString::fromUtf8(name), QString::fromUtf8(wert)});
-    const QString teile = TVizuruz::contentOfXmlTag(
-        XmlProjekt::programmteile,
-        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-    TNurEntgasungBerechnung* m =
-        entgasung(TVizuruz::contentOfXmlTag(XmlBereich::nurEntgasung, teile, false), false);
+    QString inhalt;
+    ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::nurEntgasung, inhalt));
+    TNurEntgasungBerechnung* m = entgasung(inhalt, false);
     const t_NurEntgasungWerte w = m->getEingabe()->werte();
-    EXPECT_DOUBLE_EQ(w.inhalt, 7500.0);
-    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_STATION);
-    EXPECT_DOUBLE_EQ(w.ruecklauf, 50.0);
-    EXPECT_DOUBLE_EQ(w.frostschutz, 30.0);
-    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.8);
-    EXPECT_DOUBLE_EQ(w.ansprech, 3.5);
-    EXPECT_DOUBLE_EQ(w.anlagenend, 2.9);
-    EXPECT_TRUE(w.trinkwassernetz);
+    pruefeEntgasungswerte(w, {7500.0, DRUCKHALTUNG_STATION, 50.0, 30.0, 1.8, 3.5, 2.9, true});
     EXPECT_FALSE(w.ansprech.manuell);
     EXPECT_FALSE(w.anlagenend.manuell);
 }

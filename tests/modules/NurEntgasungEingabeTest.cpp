@@ -180,16 +180,9 @@ TEST_F(NurEntgasungEingabe, TheTemplateRunsEveryValueThroughItsSetterFromZero) {
                            "<anlagenend>1</anlagenend><trinkwasser>1</trinkwasser>")),
         true);
     const t_NurEntgasungWerte w = e->werte();
-    EXPECT_DOUBLE_EQ(w.inhalt, 2000000.0);
-    EXPECT_EQ(w.druckhaltungGewaehlt, DRUCKHALTUNG_STATION);
-    EXPECT_DOUBLE_EQ(w.ruecklauf, 25.0);
-    EXPECT_DOUBLE_EQ(w.frostschutz, 25.0);
-    EXPECT_DOUBLE_EQ(w.mindestbetrieb, 1.0);
-    EXPECT_DOUBLE_EQ(w.ansprech, 4.0);
+    pruefeEntgasungswerte(w, {2000000.0, DRUCKHALTUNG_STATION, 25.0, 25.0, 1.0, 4.0, pe(4.0), true});
     EXPECT_TRUE(w.ansprech.manuell);
-    EXPECT_DOUBLE_EQ(w.anlagenend, pe(4.0));
     EXPECT_FALSE(w.anlagenend.manuell);
-    EXPECT_TRUE(w.trinkwassernetz);
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
 }
 

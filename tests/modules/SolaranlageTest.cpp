@@ -565,14 +565,6 @@ TEST_F(Solaranlage, TheTemplateSizesAVesselWithItsPreVesselValveAndConnectionSet
     EXPECT_EQ(*ausgabe, m->berechneAusgabedaten(false));
 }
 
-TEST_F(Solaranlage, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
-    TSolaranlageBerechnung* m = ausVorlage();
-    m->berechneLoesung();
-    ASSERT_FALSE(tools->pelmVersion);
-    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
-    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
-}
-
 TEST_F(Solaranlage, TheManagerStandsInItsSlotWhenItsInputsAreBuilt) {
     TSolaranlageBerechnung* m = ausVorlage();
     ASSERT_TRUE(m);
@@ -673,11 +665,8 @@ TEST_F(Solaranlage, AConvertedProjectOpensWithItsValues) {
         };
         for (const auto& [name, wert] : werte)
             zeilen.append({7, 82, QString::fromUtf8(name), QString::fromUtf8(wert)});
-        const QString alles = TVizuruz::contentOfXmlTag(
-            XmlProjekt::programmteile,
-            TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-        const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::solaranlage, alles, false);
-        ASSERT_FALSE(inhalt.isEmpty()) << alles.toStdString();
+        QString inhalt;
+        ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::solaranlage, inhalt));
         TSolaranlageBerechnung* m = solar(inhalt, false);
         EXPECT_DOUBLE_EQ(m->getTemperaturen()->getStillstand(), 140.0);
         EXPECT_DOUBLE_EQ(m->getTemperaturen()->getMinSystemtemperatur(), -20.0);

@@ -19,16 +19,10 @@
 
 namespace {
 
-class SystemkreisAusgabe : public ModulAusgabeTest {
+class SystemkreisAusgabe : public TeilAusgabeTest<TSystemkreisBerechnung> {
 protected:
-    SystemkreisAusgabe() : ModulAusgabeTest(SYSTEMKREIS, QStringLiteral("Kreis-1"), QStringLiteral("Halle Ost")) {}
-    void SetUp() override {
-        ModulAusgabeTest::SetUp();
-        m = tools->getSystemkreis();
-        ASSERT_TRUE(m);
-    }
-
-    TSystemkreisBerechnung* m = nullptr;
+    SystemkreisAusgabe()
+        : TeilAusgabeTest(SYSTEMKREIS, QStringLiteral("Kreis-1"), QStringLiteral("Halle Ost")) {}
 };
 
 TEST_F(SystemkreisAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
@@ -38,10 +32,7 @@ TEST_F(SystemkreisAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
     TfrmMainAusgabe* s = ausgabeseite();
     EXPECT_EQ(s->cboAusgabe->count(), 6);
     ASSERT_FALSE(s->bbnPelm->isHidden());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
 
     const t_Ausgabe_Systemkreis r = m->berechneAusgabedaten(true);
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Systemkreis\""));
@@ -57,9 +48,7 @@ TEST_F(SystemkreisAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
     EXPECT_NEAR(satz[0]["Messpunkt40"].toDouble(), r.messpunkte.at(3), 0.005 + 1e-9);
     EXPECT_DOUBLE_EQ(satz[0]["Messpunkt50"].toDouble(), 0.0);
     EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
-    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
-    ASSERT_EQ(kopf.size(), 1);
-    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), EINSATZBEREICH_SYSTEMKREIS + 128);
+    pruefeKopfdaten(zeilen, EINSATZBEREICH_SYSTEMKREIS);
 }
 
 TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
@@ -76,13 +65,8 @@ TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
     a->setMagWahl(int(a->magArrayErgebnis().size()) - 1);
     const int gewaehlt = a->getMagWahl();
     const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    tools->neuesProjekt();
-    ASSERT_FALSE(tools->getSystemkreis());
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Kreis-1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu());
     TSystemkreisBerechnung* n = tools->getSystemkreis();
-    ASSERT_TRUE(n);
     EXPECT_TRUE(n->getWasserinhalte()->getVolumenbestimmungBekannt());
     EXPECT_DOUBLE_EQ(n->getWasserinhalte()->getGesamtinhalt(), 903.0);
     EXPECT_EQ(n->getWasserinhalte()->getArrAnbindeleitungen().at(0),
@@ -90,13 +74,8 @@ TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
     EXPECT_DOUBLE_EQ(n->getTemperaturen()->getPrimaer(), 120.0);
     TAusdehnungAuslegung* restauriert = n->getAuslegung();
     ASSERT_TRUE(restauriert);
-    // The output page recalculates on entry and keeps the stored sizing with its choice.
-    TfrmMainAusgabe* s = ausgabeseite();
-    EXPECT_EQ(n->getAuslegung(), restauriert);
-    EXPECT_EQ(restauriert->getMagWahl(), gewaehlt);
-    EXPECT_EQ(s->cboAusgabe->count(), 6);
-    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
-    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    pruefeGeladeneAuslegung(
+        n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(a.getMagWahl(), gewaehlt); }, artNr);
 }
 
 } // namespace

@@ -352,14 +352,6 @@ TEST_F(Systemkreis, TheFillingPressureIsNeverBelowZero) {
     EXPECT_DOUBLE_EQ(n->berechneAusgabedaten(true).messpunkte.first(), 0.0);
 }
 
-TEST_F(Systemkreis, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
-    TSystemkreisBerechnung* m = ausVorlage();
-    m->berechneLoesung();
-    ASSERT_FALSE(tools->pelmVersion);
-    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
-    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
-}
-
 TEST_F(Systemkreis, TheXmlKeepsInputsRowsAndSizingWithItsChoice) {
     TSystemkreisBerechnung* m = ausVorlage();
     TSystemkreisWasserinhalte& w = *m->getWasserinhalte();
@@ -466,11 +458,8 @@ TEST_F(Systemkreis, AConvertedProjectOpensWithItsValues) {
     };
     for (const auto& w : werte)
         zeilen.append({7, w.teil, QString::fromUtf8(w.name), QString::fromUtf8(w.wert)});
-    const QString teile = TVizuruz::contentOfXmlTag(
-        XmlProjekt::programmteile,
-        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::systemkreis, teile, false);
-    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    QString inhalt;
+    ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::systemkreis, inhalt));
     TSystemkreisBerechnung* m = kreis(inhalt, false);
     const TSystemkreisTemperaturen& t = *m->getTemperaturen();
     EXPECT_DOUBLE_EQ(t.getVorlauf(), 55.0);

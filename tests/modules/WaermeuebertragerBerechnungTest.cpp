@@ -1,6 +1,7 @@
 // The heat-exchanger manager on a stand-in engine that counts its calls, and end to end on the engine the
 // build made with the sample product database.
 
+#include "HalvixErsatzSteuerung.h"
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
@@ -104,13 +105,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(ordner));
         ASSERT_TRUE(QFile::copy(QStringLiteral(HALVIX_ERSATZ_DATEI), ordner + HALVIX_BIBLIOTHEK));
         tools->appPath = bin;
-        steuerung.setFileName(ordner + HALVIX_BIBLIOTHEK);
-        ASSERT_TRUE(steuerung.load()) << steuerung.errorString().toStdString();
-        antwort =
-            reinterpret_cast<void (*)(const char*, const char*)>(steuerung.resolve("halvixErsatzAntwort"));
-        aufrufeVon = reinterpret_cast<int (*)(const char*)>(steuerung.resolve("halvixErsatzAufrufe"));
-        ASSERT_TRUE(antwort && aufrufeVon);
-        antwort(nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(steuerung.lade(ordner + HALVIX_BIBLIOTHEK));
         for (const char* leer : {"DisonnectToPheUnit", "CloseSession", "SetValuesToPheUnitMemberRef",
                                  "CalculatePheUnit", "GetMessageList"})
             antwort(leer, "");
@@ -122,7 +117,7 @@ protected:
     }
     void TearDown() override {
         WaermeuebertragerManager::TearDown();
-        steuerung.unload();
+        steuerung.entlade();
     }
 
     // The units the next calculations give, each with its duty (kW); the current unit is the first.
@@ -140,7 +135,8 @@ protected:
                 antwort("GetValuesPheUnitMemberRef", e.constData());
         }
     }
-    int aufrufe(const char* name) const { return aufrufeVon(name); }
+    void antwort(const char* funktion, const char* text) const { steuerung.antwort(funktion, text); }
+    int aufrufe(const char* name) const { return steuerung.aufrufe(name); }
     TWaermeuebertragerBerechnung* bereit() {
         TWaermeuebertragerBerechnung* m = wtAusVorlage();
         EXPECT_TRUE(m->bereiteVor());
@@ -154,9 +150,7 @@ protected:
     }
 
     QTemporaryDir programm;
-    QLibrary steuerung;
-    void (*antwort)(const char*, const char*) = nullptr;
-    int (*aufrufeVon)(const char*) = nullptr;
+    THalvixErsatzSteuerung steuerung;
 };
 
 TEST_F(WaermeuebertragerErsatz, UnchangedInputsCostNoCalculationAndKeepTheChoice) {
@@ -687,10 +681,7 @@ TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
     TWaermeuebertragerBerechnung* m = wtAusVorlage();
     ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-2"));
-    setTextDialog([](QWidget*, const QString&, const QString&, QString& text) {
-        text = QStringLiteral("4711");
-        return true;
-    });
+    beantworteAngebotsnummer(QStringLiteral("4711"));
     const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
     ASSERT_TRUE(zeilen.angelegt);
     std::unique_ptr<TQuiranStandardForm> seite;
@@ -698,10 +689,7 @@ TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
     ASSERT_TRUE(s);
     ASSERT_TRUE(m->isErgebnisVorhanden());
     ASSERT_TRUE(s->bbnPelm->isEnabled());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
     const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Waermeuebertrager\""));
     ASSERT_EQ(satz.size(), 1);
@@ -710,12 +698,8 @@ TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
     EXPECT_NEAR(satz[0]["Leistung"].toDouble(), 100.0, 0.05);
     EXPECT_NEAR(satz[0]["LeistungS"].toDouble(), 100000.0, 0.05);
     EXPECT_EQ(satz[0]["MediumP"].toString(), QStringLiteral("Wasser"));
-    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
-    ASSERT_EQ(kopf.size(), 1);
-    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), 256 + 128) << "the area code with prices";
-    seite.reset();
-    setTextDialog({});
-    entferneSeitenFabriken();
+    pruefeKopfdaten(zeilen, 256);
+    raeumeAusgabeAuf(seite);
 }
 
 } // namespace

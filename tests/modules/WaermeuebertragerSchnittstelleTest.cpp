@@ -1,6 +1,7 @@
 // The binding of the heat-exchanger engine on the engine the build made and on a stand-in library for
 // replies the real engine never gives; the medium choice, the fluid properties and the engine results.
 
+#include "HalvixErsatzSteuerung.h"
 #include "common/TestSupport.h"
 
 #include "foundation/QuiranMotorordner.h"
@@ -71,25 +72,19 @@ protected:
     void SetUp() override {
         Waermeuebertrager::SetUp();
         ASSERT_TRUE(legeMotor(QStringLiteral(HALVIX_ERSATZ_DATEI)));
-        steuerung.setFileName(motorordner() + HALVIX_BIBLIOTHEK);
-        ASSERT_TRUE(steuerung.load()) << steuerung.errorString().toStdString();
-        antwort =
-            reinterpret_cast<void (*)(const char*, const char*)>(steuerung.resolve("halvixErsatzAntwort"));
-        aufrufe = reinterpret_cast<int (*)(const char*)>(steuerung.resolve("halvixErsatzAufrufe"));
-        ASSERT_TRUE(antwort && aufrufe);
-        antwort(nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(steuerung.lade(motorordner() + HALVIX_BIBLIOTHEK));
         antwort("ConnectToPheUnit", "ERSATZ;1");
         antwort("DisonnectToPheUnit", "");
         antwort("CloseSession", "");
     }
     void TearDown() override {
         Waermeuebertrager::TearDown();
-        steuerung.unload();
+        steuerung.entlade();
     }
+    void antwort(const char* funktion, const char* text) const { steuerung.antwort(funktion, text); }
+    int aufrufe(const char* funktion) const { return steuerung.aufrufe(funktion); }
 
-    QLibrary steuerung;
-    void (*antwort)(const char*, const char*) = nullptr;
-    int (*aufrufe)(const char*) = nullptr;
+    THalvixErsatzSteuerung steuerung;
 };
 
 TEST_F(Waermeuebertrager, TheBuildPutsTheEngineIntoTheEngineFolderOfTheProgram) {

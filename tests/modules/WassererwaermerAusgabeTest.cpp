@@ -28,18 +28,11 @@
 
 namespace {
 
-class WassererwaermerAusgabe : public ModulAusgabeTest {
+class WassererwaermerAusgabe : public TeilAusgabeTest<TWassererwaermerBerechnung> {
 protected:
     WassererwaermerAusgabe()
-        : ModulAusgabeTest(WASSERERWAERMER, QStringLiteral("Speicher-1"), QStringLiteral("Hallenbad Süd"),
-                           QStringLiteral("Wärme Nord GmbH")) {}
-    void SetUp() override {
-        ModulAusgabeTest::SetUp();
-        m = tools->getWassererwaermer();
-        ASSERT_TRUE(m);
-    }
-
-    TWassererwaermerBerechnung* m = nullptr;
+        : TeilAusgabeTest(WASSERERWAERMER, QStringLiteral("Speicher-1"), QStringLiteral("Hallenbad Süd"),
+                          QStringLiteral("Wärme Nord GmbH")) {}
 };
 
 TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
@@ -64,12 +57,9 @@ TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
     EXPECT_TRUE(zeilen.contains(QStringLiteral("SVW34"))) << zeilen.toStdString();
 
     // The PDF shows the part's section and the vessel's article number as text.
-    TQuiranAusdruckDaten druck(tools);
-    t_AusdruckOptionen o = optionen();
-    druck.erstelleAusdruck(WASSERERWAERMER, m->druckFuerDS(), o);
-    const QString pdf = dir.filePath(QStringLiteral("speicher.pdf"));
-    ASSERT_TRUE(druck.speicherePDF(pdf));
-    const QString text = pdfText(pdf);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, WASSERERWAERMER, m->druckFuerDS(), optionen(),
+                                        dir.filePath(QStringLiteral("speicher.pdf")), text));
     if (text.isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Wassererwärmer")));
@@ -91,17 +81,12 @@ TEST_F(WassererwaermerAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
     ASSERT_TRUE(zeilen.angelegt);
     TfrmMainAusgabe* s = ausgabeseite();
     ASSERT_FALSE(s->bbnPelm->isHidden());
-    umgebung.dialoge->antworten({mrYes, mrNo});
-    s->bbnPelm->click();
-    ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().second, QStringLiteral("Erfolgreich eingetragen!"));
+    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
 
     const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Wassererwaermer\""));
     ASSERT_EQ(satz.size(), 1);
     EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
-    const auto kopf = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
-    ASSERT_EQ(kopf.size(), 1);
-    EXPECT_EQ(kopf[0]["Berechnungsart"].toInt(), EINSATZBEREICH_WASSERERWAERMER + 128);
+    pruefeKopfdaten(zeilen, EINSATZBEREICH_WASSERERWAERMER);
 }
 
 TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredecessorsResult) {
@@ -123,13 +108,8 @@ TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredec
     const int gewaehlt = a->getMagWahl();
     const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
 
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    tools->neuesProjekt();
-    ASSERT_FALSE(tools->getWassererwaermer());
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Speicher-1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu());
     TWassererwaermerBerechnung* n = tools->getWassererwaermer();
-    ASSERT_TRUE(n);
     EXPECT_DOUBLE_EQ(n->getDruecke()->getRuhedruck(), 5.0);
     EXPECT_DOUBLE_EQ(n->getDruecke()->getAnsprechdruck(), 8.0);
     TAusdehnungAuslegung* restauriert = n->getAuslegung();
@@ -139,13 +119,8 @@ TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredec
     EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
     EXPECT_EQ(q.Volumen, 25);
     EXPECT_EQ(q.Anzahl, 1);
-    // The output page recalculates on entry and keeps the stored sizing with its choice.
-    TfrmMainAusgabe* s = ausgabeseite();
-    EXPECT_EQ(n->getAuslegung(), restauriert);
-    EXPECT_EQ(restauriert->getMagWahl(), gewaehlt);
-    EXPECT_EQ(s->cboAusgabe->count(), 6);
-    EXPECT_EQ(n->berechneAusgabedaten(false).ergebnisArtNr, artNr);
-    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+    pruefeGeladeneAuslegung(
+        n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(a.getMagWahl(), gewaehlt); }, artNr);
 }
 
 } // namespace

@@ -247,14 +247,6 @@ TEST_F(Wassererwaermer, NoSizingMeansNoArticlesAndNoResultTexts) {
     EXPECT_FALSE(r.trinkwasser);
 }
 
-TEST_F(Wassererwaermer, TheOfferDatabaseIsLeftAloneOutsideItsMode) {
-    TWassererwaermerBerechnung* m = ausVorlage();
-    m->berechneLoesung(true);
-    ASSERT_FALSE(tools->pelmVersion);
-    EXPECT_FALSE(m->saveInPelm(1, 2, QStringLiteral("Schule"), false, false));
-    EXPECT_FALSE(QDir(tools->userDir).exists(PELM_SQLITE_DATEI));
-}
-
 TEST_F(Wassererwaermer, WithoutItsElementInTheTemplateThePartStartsAtItsLowerLimits) {
     TWassererwaermerBerechnung* m = erwaermer(QString(), true);
     EXPECT_EQ(m->getErwaermer()->getLeistung(), 0);
@@ -326,11 +318,8 @@ TEST_F(Wassererwaermer, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecesso
     zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("2")});
     for (const auto& [name, wert] : werte)
         zeilen.append({7, 32, QString::fromUtf8(name), QString::fromUtf8(wert)});
-    const QString teile = TVizuruz::contentOfXmlTag(
-        XmlProjekt::programmteile,
-        TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
-    const QString inhalt = TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, teile, false);
-    ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+    QString inhalt;
+    ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::wassererwaermer, inhalt));
     TWassererwaermerBerechnung* m =
         erwaermer(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 25</typ>"
                                           "<volumen>25</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
