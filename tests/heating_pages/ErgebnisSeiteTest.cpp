@@ -245,8 +245,9 @@ TEST_F(ErgebnisSeite, DroppingTheVesselSetsTheStationChoiceAsThePartHasIt) {
         klicke(mag->chkMagGewaehlt);
         ASSERT_FALSE(mag->chkMagGewaehlt->isChecked());
         EXPECT_EQ(s->getDsChecked(), f.stationDanach || vorher);
-        if (!f.stationDanach)
+        if (!f.stationDanach) {
             EXPECT_EQ(s->getDsChecked(), vorher);
+        }
     }
 }
 
