@@ -54,21 +54,6 @@ double TAusdruckMessung::minimum() const {
     return msJeLauf.isEmpty() ? 0.0 : *std::min_element(msJeLauf.cbegin(), msJeLauf.cend());
 }
 
-bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], name) != 0)
-            continue;
-        if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return false;
-        datei = QString::fromLocal8Bit(argv[i + 1]);
-        for (int j = i; j + 2 < argc; ++j)
-            argv[j] = argv[j + 2];
-        argc -= 2;
-        break;
-    }
-    return true;
-}
-
 TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei,
                                t_enumProgrammteil teil) {
     TAusdruckMessung m;

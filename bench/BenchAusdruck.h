@@ -25,10 +25,6 @@ struct TAusdruckMessung {
     double medianPdf() const;
 };
 
-// Takes "NAME FILE" out of the arguments, wherever it stands, so that the positional arguments keep
-// their places. False when the option stands without its file.
-bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei);
-
 // Times laeufe printouts of the part the services object holds, after one warm-up. Each run writes its
 // PDF to pdfDatei, or to a temporary file when pdfDatei is empty.
 TAusdruckMessung messeAusdruck(TQuiranTools* tools, int laeufe, const QString& pdfDatei,

@@ -1,5 +1,6 @@
 #include "BenchBerichte.h"
 
+#include "database/bench/BenchUmgebung.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
@@ -11,21 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], name) != 0)
-            continue;
-        if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return false;
-        datei = QString::fromLocal8Bit(argv[i + 1]);
-        for (int j = i; j + 2 < argc; ++j)
-            argv[j] = argv[j + 2];
-        argc -= 2;
-        break;
-    }
-    return true;
-}
 
 // The project header and the scope of the outputs: long and dimension texts, with prices.
 t_AusdruckOptionen optionen(t_enumProgrammteil teil) {

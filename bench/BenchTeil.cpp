@@ -159,18 +159,7 @@ QStringList benchTeilNamen() {
 }
 
 bool nimmTeilOption(int& argc, char** argv, QString& teil) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--teil") != 0)
-            continue;
-        if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return false;
-        teil = QString::fromLocal8Bit(argv[i + 1]);
-        for (int j = i; j + 2 < argc; ++j)
-            argv[j] = argv[j + 2];
-        argc -= 2;
-        break;
-    }
-    return true;
+    return nimmDateiOption(argc, argv, "--teil", teil);
 }
 
 int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString& pdfDatei,

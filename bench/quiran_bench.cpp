@@ -106,23 +106,6 @@ struct TMessung {
     }
 };
 
-// Takes "--dxf FILE" out of the arguments, wherever it stands, so that the positional arguments keep
-// their places. False when the option lacks its file.
-bool nimmDxfOption(int& argc, char** argv, QString& datei) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--dxf") != 0)
-            continue;
-        if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return false;
-        datei = QString::fromLocal8Bit(argv[i + 1]);
-        for (int j = i; j + 2 < argc; ++j)
-            argv[j] = argv[j + 2];
-        argc -= 2;
-        break;
-    }
-    return true;
-}
-
 // Writes the schematic of the plant's current sizing; the milliseconds it took, or -1 when the file
 // could not be written.
 double schreibeDxf(TAusdehnungBerechnung* heizung, const QString& datei) {
@@ -488,7 +471,7 @@ int main(int argc, char** argv) {
     QString sprache;
     int gleicheErzeuger = 0;
     TBerichtDateien berichte;
-    if (!nimmDxfOption(argc, argv, dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
+    if (!nimmDateiOption(argc, argv, "--dxf", dxfDatei) || !nimmBerichtOptionen(argc, argv, berichte) ||
         !nimmDateiOption(argc, argv, "--pdf", pdfDatei) || !nimmTeilOption(argc, argv, teil) ||
         !nimmErzeugerOption(argc, argv, gleicheErzeuger) ||
         !nimmDateiOption(argc, argv, "--sprache", sprache)) {

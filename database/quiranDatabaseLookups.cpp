@@ -2,6 +2,7 @@
 // heat-exchanger products.
 
 #include "database/quiranDatabase.h"
+#include "database/quiranErsteZeile.h"
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -48,12 +49,8 @@ t_QuiranStammService TQuiranDatabaseAccess::sucheKontakt(const QString& sql, con
                                                          int inKarte, bool mitName, bool nurIdUndAdresse) {
     writelnQuiran(sql + QStringLiteral(" -- InKarte=%1").arg(inKarte));
     t_QuiranStammService res;
-    bool erste = true;
     const bool ok = leseSql(t_Produktdatei::ARTIKEL_NEU, sql, {{QStringLiteral("@inKarte"), inKarte}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
+                            ersteZeile([&](const TQuiranDatenzeile& z) {
                                 res.ServicepartnerID = z.ganzzahl(QStringLiteral("ID"));
                                 res.Adresse = z.text(QStringLiteral("Adresse"));
                                 if (nurIdUndAdresse)
@@ -61,7 +58,7 @@ t_QuiranStammService TQuiranDatabaseAccess::sucheKontakt(const QString& sql, con
                                 if (mitName)
                                     res.Name = z.text(QStringLiteral("Name"));
                                 res.InKarte = z.ganzzahl(QStringLiteral("InKarte"));
-                            });
+                            }));
     if (!ok) {
         meldeSchreibfehler(*this, abfrageName);
         res = t_QuiranStammService{};
@@ -104,14 +101,8 @@ int TQuiranDatabaseAccess::suchePlzGebiet(const QString& sicht, const QString& s
                             .arg(spalte, sicht);
     writelnQuiran(sql + QStringLiteral(" -- PLZ=") + plz);
     int gebiet = -1;
-    bool erste = true;
     const bool ok = leseSql(t_Produktdatei::ARTIKEL_NEU, sql, {{QStringLiteral("@plz"), plz}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
-                                gebiet = z.ganzzahl(spalte);
-                            });
+                            ersteZeile([&](const TQuiranDatenzeile& z) { gebiet = z.ganzzahl(spalte); }));
     if (!ok) {
         meldeSchreibfehler(*this, sicht);
         return -1;

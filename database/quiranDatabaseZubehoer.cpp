@@ -1,6 +1,7 @@
 // Accessories of the sizing: degassing, softening, separators, make-up and measuring options.
 
 #include "database/quiranDatabase.h"
+#include "database/quiranErsteZeile.h"
 
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
@@ -14,6 +15,24 @@ bool preisFehlt(double preis) {
 constexpr int WASSERZAEHLER_KONTAKT = 1;
 constexpr int WASSERZAEHLER_MIT = 256;
 constexpr int WASSERZAEHLER_OHNE = 512;
+
+// The size queries of the accessories answer with the count, article, size and unit price of the best fit.
+void leseGroesse(const TQuiranDatenzeile& z, int& anzahl, QString& artikelNr, double& groesse,
+                 double& preis) {
+    anzahl = z.ganzzahl(QStringLiteral("Anzahl"));
+    artikelNr = z.text(QStringLiteral("ArtikelNr"));
+    groesse = z.zahl(QStringLiteral("Groesse"));
+    preis = z.zahl(QStringLiteral("Stueckpreis"));
+}
+
+// A make-up set whose article has no price is marked with type -1 and no article.
+t_Nachspeisung nachspeisung(TQuiranDatabaseAccess& db, int typ, const QString& artikelNr,
+                            const QString& artikel) {
+    const double preis = db.getArtikelPreis(artikelNr);
+    if (preisFehlt(preis))
+        return t_Nachspeisung{-1, QString(), QString(), 0.0};
+    return t_Nachspeisung{typ, artikelNr, artikel, preis};
+}
 
 } // namespace
 
@@ -96,7 +115,6 @@ t_JorvAsenArray TQuiranDatabaseAccess::jorvAsenAuslegen(int gesamtheizleistung, 
     t_JorvAsenArray res;
     const double spezVa = kleinsteKesselleistung > 0 ? gesamtVolumen / kleinsteKesselleistung : 0.0;
     dhSoll = 0.0;
-    bool erste = true;
     t_JorvAsen kandidat;
     bool gefunden = false;
     leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_anJorvAsen"),
@@ -104,17 +122,14 @@ t_JorvAsenArray TQuiranDatabaseAccess::jorvAsenAuslegen(int gesamtheizleistung, 
                              {QStringLiteral("@spezVa"), spezVa},
                              {QStringLiteral("@va"), gesamtVolumen},
                              {QStringLiteral("@dHInput"), dh}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
+                            ersteZeile([&](const TQuiranDatenzeile& z) {
                                 kandidat.Artikelnummer = z.text(QStringLiteral("Artikelnummer"));
                                 kandidat.Bezeichnung = z.text(QStringLiteral("Bezeichnung"));
                                 kandidat.dHSoll = z.zahl(QStringLiteral("dhSoll"));
                                 kandidat.Patronen = z.ganzzahl(QStringLiteral("Patronen"));
                                 kandidat.Nachspeisung = z.zahl(QStringLiteral("Nachspeisung"));
                                 gefunden = true;
-                            });
+                            }));
     if (!gefunden)
         return res;
     kandidat.Preis = getArtikelPreis(kandidat.Artikelnummer);
@@ -129,25 +144,18 @@ t_JorvAsenArray TQuiranDatabaseAccess::jorvAsenAuslegen(int gesamtheizleistung, 
 void TQuiranDatabaseAccess::ulmekAuslegen(double vSollIntern, t_UlmekArray& ulmekArray,
                                           t_enumDatanormBereich bereich, int nrIfNeeded,
                                           t_enumProgrammteil AProgrammteil) {
-    bool erste = true;
     leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_anUlmek"),
                             {{QStringLiteral("@KundenpreislisteID"), int(aktuelleRegion().preisID)},
                              {QStringLiteral("@InputVSoll"), vSollIntern},
                              {QStringLiteral("@InputIstEwq"), AProgrammteil == ERDWAERMEQUELLE}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
+                            ersteZeile([&](const TQuiranDatenzeile& z) {
                                 t_Ulmek u;
-                                u.Anzahl = z.ganzzahl(QStringLiteral("Anzahl"));
-                                u.Artikelnummer = z.text(QStringLiteral("ArtikelNr"));
-                                u.Groesse = z.zahl(QStringLiteral("Groesse"));
-                                u.Preis = z.zahl(QStringLiteral("Stueckpreis"));
+                                leseGroesse(z, u.Anzahl, u.Artikelnummer, u.Groesse, u.Preis);
                                 u.Bezeichnung = QStringLiteral("mirdel");
                                 u.Bereich = bereich;
                                 u.ErzeugerNrIfNeeded = nrIfNeeded;
                                 ulmekArray.append(u);
-                            });
+                            }));
 }
 
 QString TQuiranDatabaseAccess::anAbschlammbehaelter(double vSoll, int& anzahl, double& groesse,
@@ -156,19 +164,11 @@ QString TQuiranDatabaseAccess::anAbschlammbehaelter(double vSoll, int& anzahl, d
     groesse = 0.0;
     preis = 0.0;
     QString res;
-    bool erste = true;
-    leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_anAbschlammbehaelter"),
-                            {{QStringLiteral("@KundenpreislisteID"), int(aktuelleRegion().preisID)},
-                             {QStringLiteral("@InputVSoll"), vSoll}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
-                                anzahl = z.ganzzahl(QStringLiteral("Anzahl"));
-                                res = z.text(QStringLiteral("ArtikelNr"));
-                                groesse = z.zahl(QStringLiteral("Groesse"));
-                                preis = z.zahl(QStringLiteral("Stueckpreis"));
-                            });
+    leseGespeicherteAbfrage(
+        t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_anAbschlammbehaelter"),
+        {{QStringLiteral("@KundenpreislisteID"), int(aktuelleRegion().preisID)},
+         {QStringLiteral("@InputVSoll"), vSoll}},
+        ersteZeile([&](const TQuiranDatenzeile& z) { leseGroesse(z, anzahl, res, groesse, preis); }));
     return res;
 }
 
@@ -181,22 +181,15 @@ QString TQuiranDatabaseAccess::anPlomik(double vSoll, int& anzahl, double& groes
     groesse = 0.0;
     preis = 0.0;
     QString res;
-    bool erste = true;
     leseGespeicherteAbfrage(t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_anPlomik"),
                             {{QStringLiteral("@IstMagnet"), AMitMagnet},
                              {QStringLiteral("@KundenpreislisteID"), int(aktuelleRegion().preisID)},
                              {QStringLiteral("@InputVSoll"), vSoll},
                              {QStringLiteral("@InputIstEwq"), AProgrammteil == ERDWAERMEQUELLE}},
-                            [&](const TQuiranDatenzeile& z) {
-                                if (!erste)
-                                    return;
-                                erste = false;
-                                anzahl = z.ganzzahl(QStringLiteral("Anzahl"));
-                                res = z.text(QStringLiteral("ArtikelNr"));
-                                groesse = z.zahl(QStringLiteral("Groesse"));
-                                preis = z.zahl(QStringLiteral("Stueckpreis"));
+                            ersteZeile([&](const TQuiranDatenzeile& z) {
+                                leseGroesse(z, anzahl, res, groesse, preis);
                                 AOutZusatzMagnet = z.text(QStringLiteral("ZusatzMagnet"));
-                            });
+                            }));
     if (!AOutZusatzMagnet.isEmpty())
         AOutZusatzMagnetPreis = getArtikelPreis(AOutZusatzMagnet);
     return res;
@@ -204,40 +197,25 @@ QString TQuiranDatabaseAccess::anPlomik(double vSoll, int& anzahl, double& groes
 
 void TQuiranDatabaseAccess::magNachspeisungAuslegen(bool trinkwassernetz, int wasserzaehler, double p0,
                                                     double pnsp, double v, t_Zubehoer& zubehoer) {
-    t_Nachspeisung& n = zubehoer.Nachspeisung;
-    if (p0 + 1.3 > pnsp) {
-        n.ArtikelNr = QStringLiteral("8688500");
-        n.Artikel = QStringLiteral("Tuspelandor Auto");
-        n.Typ = 1;
-    } else if (istKleinerGleich(p0, 4.2) && v < 6000 && trinkwassernetz &&
-               wasserzaehler != WASSERZAEHLER_OHNE && wasserzaehler != WASSERZAEHLER_MIT) {
-        n.ArtikelNr = QStringLiteral("6811500");
-        n.Artikel = QStringLiteral("Tuspelandor Plus Compact");
-        n.Typ = 2;
-    } else {
-        n.ArtikelNr = QStringLiteral("8812100");
-        n.Artikel = QStringLiteral("Tuspelandor Plus");
-        n.Typ = 3;
-    }
-    n.Preis = getArtikelPreis(n.ArtikelNr);
-    if (preisFehlt(n.Preis))
-        n = t_Nachspeisung{-1, QString(), QString(), 0.0};
+    if (p0 + 1.3 > pnsp)
+        zubehoer.Nachspeisung =
+            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"));
+    else if (istKleinerGleich(p0, 4.2) && v < 6000 && trinkwassernetz &&
+             wasserzaehler != WASSERZAEHLER_OHNE && wasserzaehler != WASSERZAEHLER_MIT)
+        zubehoer.Nachspeisung =
+            nachspeisung(*this, 2, QStringLiteral("6811500"), QStringLiteral("Tuspelandor Plus Compact"));
+    else
+        zubehoer.Nachspeisung =
+            nachspeisung(*this, 3, QStringLiteral("8812100"), QStringLiteral("Tuspelandor Plus"));
 }
 
 void TQuiranDatabaseAccess::dsNachspeisungAuslegen(const t_DS& ds, double pnsp, t_Zubehoer& zubehoer) {
-    t_Nachspeisung& n = zubehoer.Nachspeisung;
-    if (ds.pAus + 1.3 > pnsp) {
-        n.ArtikelNr = QStringLiteral("8688500");
-        n.Artikel = QStringLiteral("Tuspelandor Auto");
-        n.Typ = 1;
-    } else {
-        n.ArtikelNr = QStringLiteral("7858300");
-        n.Artikel = getLocalizedString(704, QStringLiteral("Nachspeiseventil"));
-        n.Typ = 4;
-    }
-    n.Preis = getArtikelPreis(n.ArtikelNr);
-    if (preisFehlt(n.Preis))
-        n = t_Nachspeisung{-1, QString(), QString(), 0.0};
+    if (ds.pAus + 1.3 > pnsp)
+        zubehoer.Nachspeisung =
+            nachspeisung(*this, 1, QStringLiteral("8688500"), QStringLiteral("Tuspelandor Auto"));
+    else
+        zubehoer.Nachspeisung = nachspeisung(*this, 4, QStringLiteral("7858300"),
+                                             getLocalizedString(704, QStringLiteral("Nachspeiseventil")));
 }
 
 double TQuiranDatabaseAccess::nauvrelPreis(const QString& artikelnummer, double& preis, bool& berechnet) {
@@ -287,14 +265,10 @@ TRecMsrOptions TQuiranDatabaseAccess::msrGetEnabledOptions(const QString& AArtik
     TRecMsrOptions res;
     if (AArtikelNr.isEmpty())
         return res;
-    bool erste = true;
     leseGespeicherteAbfrage(
         t_Produktdatei::ARTIKEL_NEU, QStringLiteral("abf_msrOptionen"),
         {{QStringLiteral("@forMasterSlave"), AForMasterSlave}, {QStringLiteral("@ArtNr"), AArtikelNr}},
-        [&](const TQuiranDatenzeile& z) {
-            if (!erste)
-                return;
-            erste = false;
+        ersteZeile([&](const TQuiranDatenzeile& z) {
             const auto roh = [&z](const char* spalte) {
                 const QVariant v = z.wert(QLatin1String(spalte));
                 return v.isNull() ? QString() : v.toString();
@@ -309,7 +283,7 @@ TRecMsrOptions TQuiranDatabaseAccess::msrGetEnabledOptions(const QString& AArtik
             res.MasterSlave = roh("Masterslave");
             res.Kontaktwasserzaehler = z.wahr(QStringLiteral("Kontaktwasserzaehler"));
             res.Rs485 = z.wahr(QStringLiteral("Rs485"));
-        });
+        }));
     return res;
 }
 

@@ -21,6 +21,16 @@
 
 namespace {
 
+// Works out the element's extent and widens the drawing's by it; false for an element without figures.
+bool nimmAusdehnung(TElement& e, TVec3& Vmin, TVec3& Vmax) {
+    e.ProcessExt();
+    if (e.FFiguren.isEmpty())
+        return false;
+    Vec3CheckExt(e.FMin, Vmin, Vmax);
+    Vec3CheckExt(e.FMax, Vmin, Vmax);
+    return true;
+}
+
 Q_LOGGING_CATEGORY(zeichnungLog, "quiran.zeichnung")
 
 // A symbol that cannot be read is a fault of the installation: it is noted once per file and run, and
@@ -572,14 +582,9 @@ QByteArray TQuiranDrawings::dxfInhalt() {
     canvas->Force2D = false;
     const TDXFCanvas* dxf = canvas.get();
     mc.setCanvas(std::move(canvas));
-    for (TElement& e : liste) {
-        e.ProcessExt();
-        if (e.FFiguren.isEmpty())
-            continue;
-        Vec3CheckExt(e.FMin, Vmin, Vmax);
-        Vec3CheckExt(e.FMax, Vmin, Vmax);
-        e.Draw(mc);
-    }
+    for (TElement& e : liste)
+        if (nimmAusdehnung(e, Vmin, Vmax))
+            e.Draw(mc);
     return dxf->Writer().Inhalt();
 }
 
@@ -597,13 +602,8 @@ void TQuiranDrawings::Draw(QPainter* Canvas, const QRect& Rect) {
         return;
     QList<TElement> liste = skizze();
     Vmin = Vmax = TVec3{};
-    for (TElement& e : liste) {
-        e.ProcessExt();
-        if (e.FFiguren.isEmpty())
-            continue;
-        Vec3CheckExt(e.FMin, Vmin, Vmax);
-        Vec3CheckExt(e.FMax, Vmin, Vmax);
-    }
+    for (TElement& e : liste)
+        nimmAusdehnung(e, Vmin, Vmax);
     TMultiCanvas mc(Canvas, Rect);
     if (!mc.ZoomToRect(Rect, Vmin, Vmax, false))
         return;

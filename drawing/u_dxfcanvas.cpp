@@ -62,27 +62,27 @@ void TTVCanvas::LineTo(const TVec3& S, const TVec3& P) {
     painter->drawPoint(p);
 }
 
-void TTVCanvas::Polygon(const TVecArray& Points, TTransformType transType) {
-    if (!painter || Points.isEmpty())
-        return;
+QPolygon TTVCanvas::projiziere(const TVecArray& Points, TTransformType transType) const {
     QPolygon poly;
     poly.reserve(Points.size());
     for (const TVec3& v : Points)
         poly << projiziere(v, transType);
+    return poly;
+}
+
+void TTVCanvas::Polygon(const TVecArray& Points, TTransformType transType) {
+    if (!painter || Points.isEmpty())
+        return;
     painter->setPen(pen);
     painter->setBrush(brush);
-    painter->drawPolygon(poly);
+    painter->drawPolygon(projiziere(Points, transType));
 }
 
 void TTVCanvas::Polyline(const TVecArray& Points, TTransformType transType) {
     if (!painter || Points.isEmpty())
         return;
-    QPolygon poly;
-    poly.reserve(Points.size());
-    for (const TVec3& v : Points)
-        poly << projiziere(v, transType);
     painter->setPen(pen);
-    painter->drawPolyline(poly);
+    painter->drawPolyline(projiziere(Points, transType));
 }
 
 void TTVCanvas::PolyTextOut(const TVec3& P, const QStringList& Texts, int h, int rot, TTextVAlign VAlign,

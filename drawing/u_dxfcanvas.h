@@ -126,6 +126,7 @@ public:
 
 protected:
     QPoint projiziere(const TVec3& v, TTransformType transType) const;
+    QPolygon projiziere(const TVecArray& Points, TTransformType transType) const;
 
     TV2PCallBack callback;
 

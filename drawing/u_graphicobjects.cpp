@@ -78,23 +78,21 @@ void TFigur::CalcCenter() {
 }
 
 TVec3 TFigur::getLeftBottomPoint() const {
-    if (p.isEmpty())
-        return {};
-    TVec3 lo = p.first();
-    TVec3 hi = lo;
-    for (const TVec3& v : p)
-        Vec3CheckExt(v, lo, hi);
-    return lo;
+    return ecke(false);
 }
 
 TVec3 TFigur::getRightTopPoint() const {
+    return ecke(true);
+}
+
+TVec3 TFigur::ecke(bool rechtsOben) const {
     if (p.isEmpty())
         return {};
     TVec3 lo = p.first();
     TVec3 hi = lo;
     for (const TVec3& v : p)
         Vec3CheckExt(v, lo, hi);
-    return hi;
+    return rechtsOben ? hi : lo;
 }
 
 void TFigur::transformiere(const T3DMatrix& M) {

@@ -45,6 +45,8 @@ public:
     void CalcCenter();
     TVec3 getLeftBottomPoint() const;
     TVec3 getRightTopPoint() const;
+    // The corner of the points' bounding box; the origin without points.
+    TVec3 ecke(bool rechtsOben) const;
 
     // All transformations about the pivot pa; angles from w.getRad().
     void rotateX(const TVec3& pa, const TWinkel& w);

@@ -417,6 +417,17 @@ void TSprachenStrings::ReadPas(const QString& Datei) {
     const auto liegtAnKlein = [&text](qsizetype i, QLatin1String wort) {
         return QStringView(text).mid(i, wort.size()).compare(wort, Qt::CaseInsensitive) == 0;
     };
+    // The markers inside a comment pause or resume the reading as anywhere else.
+    const auto markerIn = [&](qsizetype von, qsizetype bis) {
+        for (qsizetype k = von; k < bis; ++k) {
+            if (liegtAn(k, QStringLiteral("INTERRUPT_TRANSLATION")) ||
+                (!projekt.isEmpty() && liegtAn(k, pauseProjekt)))
+                pausiert = true;
+            else if (liegtAn(k, QStringLiteral("RESUME_TRANSLATION")) ||
+                     (!projekt.isEmpty() && liegtAn(k, weiterProjekt)))
+                pausiert = false;
+        }
+    };
     qsizetype i = 0;
     while (i < n) {
         // The markers sit in comments, so they are looked for everywhere.
@@ -435,14 +446,7 @@ void TSprachenStrings::ReadPas(const QString& Datei) {
             qsizetype ende = i;
             while (ende < n && text[ende] != u'\r' && text[ende] != u'\n')
                 ++ende;
-            for (qsizetype k = i + 2; k < ende; ++k) {
-                if (liegtAn(k, QStringLiteral("INTERRUPT_TRANSLATION")) ||
-                    (!projekt.isEmpty() && liegtAn(k, pauseProjekt)))
-                    pausiert = true;
-                else if (liegtAn(k, QStringLiteral("RESUME_TRANSLATION")) ||
-                         (!projekt.isEmpty() && liegtAn(k, weiterProjekt)))
-                    pausiert = false;
-            }
+            markerIn(i + 2, ende);
             i = ende;
             continue;
         }
@@ -450,14 +454,7 @@ void TSprachenStrings::ReadPas(const QString& Datei) {
             qsizetype ende = text.indexOf(u'}', i + 1);
             if (ende < 0)
                 ende = n;
-            for (qsizetype k = i + 1; k < ende; ++k) {
-                if (liegtAn(k, QStringLiteral("INTERRUPT_TRANSLATION")) ||
-                    (!projekt.isEmpty() && liegtAn(k, pauseProjekt)))
-                    pausiert = true;
-                else if (liegtAn(k, QStringLiteral("RESUME_TRANSLATION")) ||
-                         (!projekt.isEmpty() && liegtAn(k, weiterProjekt)))
-                    pausiert = false;
-            }
+            markerIn(i + 1, ende);
             i = ende + 1;
             continue;
         }

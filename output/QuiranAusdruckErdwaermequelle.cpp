@@ -7,12 +7,9 @@
 
 template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     TRecErdwaerme1& e = FContent.erdwaerme1;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
-    const QString mm = t(2309, "mm");
 
     e.content1.append(empfehlungAbschnitt(t(3353, "Erdwärmequelle"), r.ergebnisBezeichnung, r.ergebnisArtNr));
     e.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));

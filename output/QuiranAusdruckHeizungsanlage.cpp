@@ -7,24 +7,16 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
-    const QString bar = t(291, "bar");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
-    const QString mm = t(2309, "mm");
 
     TRecElements1 ergebnis =
         empfehlungAbschnitt(FForDS ? t(375, "Druckhaltestation") : t(642, "Membranausdehnungsgefäß"),
                             r.ergebnisBezeichnung, r.ergebnisArtNr);
-    if (FForDS) {
-        addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
-        addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
-    } else {
-        addContent1(ergebnis.line, {t(1415, "Vordruck"), n(r.mindestbetriebsdruck, 1), bar});
-        addContent1(ergebnis.line, {t(3067, "Filling pressure"), n(r.fuelldruck, 1), bar});
-        addContent1(ergebnis.line, {t(1510, "Enddruck"), n(r.anlagenenddruck, 1), bar});
-    }
+    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                  {r.mindestbetriebsdruck, r.fuelldruck, r.anlagenenddruck});
     h.content1.append(ergebnis);
     h.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
@@ -66,9 +58,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     if (r.enthaertung)
         addContent1(anforderungen.line,
                     {t(351, "Die Regionale Wasserhärte ist"), n(r.haerteIST, 1), t(180, "°dH")});
-    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
-    addContent1(anforderungen.line, {t(629, "max Höhe"), n(r.aufstellhoeheMax, 0), mm});
-    addContent1(anforderungen.line, {t(627, "max Durchmesser"), n(r.durchmesserMax, 0), mm});
+    groessenZeilen(anforderungen.line, r.aufstellhoeheMax, r.durchmesserMax);
     h.content2.append(anforderungen);
 
     h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
@@ -76,11 +66,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage2& h = FContent.heizungsanlage2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
-    const QString liter = t(615, "Liter");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
 
     h.headline = abschnitt(t(852, "Data of the heating system"));
 

@@ -7,20 +7,13 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser1& k = FContent.kaltwasser1;
-    const QString bar = t(291, "bar");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
 
     TRecElements1 ergebnis =
         empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
-    if (FForDS) {
-        addContent1(ergebnis.line, {t(485, "Grundgefäß"), r.ergebnisDsZusatzGG});
-        addContent1(ergebnis.line, {t(458, "Folgegefäß"), r.ergebnisDsZusatzFG});
-    } else {
-        addContent1(ergebnis.line, {t(1415, "Vordruck"), n(r.mindestbetriebsdruck, 1), bar});
-        addContent1(ergebnis.line, {t(1510, "Enddruck"), n(r.anlagenenddruck, 1), bar});
-    }
+    gefaessZeilen(ergebnis.line, r.ergebnisDsZusatzGG, r.ergebnisDsZusatzFG,
+                  {r.mindestbetriebsdruck, std::nullopt, r.anlagenenddruck});
     k.content1.append(ergebnis);
     k.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
@@ -43,9 +36,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
 
     TRecElements1 anforderungen;
     anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
-    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
-    addContent1(anforderungen.line, {t(629, "max Höhe"), n(r.aufstellhoeheMax, 0), mm});
-    addContent1(anforderungen.line, {t(627, "max Durchmesser"), n(r.durchmesserMax, 0), mm});
+    groessenZeilen(anforderungen.line, r.aufstellhoeheMax, r.durchmesserMax);
     k.content2.append(anforderungen);
 
     k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);

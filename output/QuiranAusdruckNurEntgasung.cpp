@@ -7,12 +7,7 @@
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_NurEntgasung& r) {
     TArrElements1& c = FContent.entgasung1.content1;
     const QString barUe = t(291, "bar(ü)");
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(717, "Nur Entgasung"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
-    c.append(ergebnis);
+    c.append(empfehlungAbschnitt(t(717, "Nur Entgasung"), r.ergebnisBezeichnung, r.ergebnisArtNr));
 
     TRecElements1 daten;
     daten.headline = abschnitt(t(851, "Data of the system to be deaerated"));

@@ -6,18 +6,9 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage1& s = FContent.solaranlage1;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString liter = t(615, "Liter");
-    const QString mm = t(2309, "mm");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
 
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(929, "Solaranlage"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
-    s.content1.append(ergebnis);
+    s.content1.append(empfehlungAbschnitt(t(929, "Solaranlage"), r.ergebnisBezeichnung, r.ergebnisArtNr));
 
     TRecElements1 daten;
     daten.headline = abschnitt(t(854, "Data of the solar system"));
@@ -50,11 +41,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     TRecSolaranlage2& s = FContent.solaranlage2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString liter = t(615, "Liter");
-    const QString mm = t(2309, "mm");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
     s.headline = abschnitt(t(854, "Data of the solar system"));
     TArrContent2& c = s.content1;
     addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 0), liter});

@@ -11,12 +11,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     const QString prozent = t(2846, "%");
     const QString mm = t(2309, "mm");
 
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(2216, "getr. Systemkreis"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
-    s.content1.append(ergebnis);
+    s.content1.append(
+        empfehlungAbschnitt(t(2216, "getr. Systemkreis"), r.ergebnisBezeichnung, r.ergebnisArtNr));
     s.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
     TRecElements1 daten;
@@ -58,10 +54,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     TRecSystemkreis2& s = FContent.systemkreis2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
     const QStringList leer{QStringLiteral(" "), QString(), QString(), QString()};
     s.headline = abschnitt(t(856, "Isolated system circuit"));
     TArrContent2& c = s.content1;

@@ -6,17 +6,9 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     TArrElements1& c = FContent.wassererwaermer1.content1;
-    TRecElements1 ergebnis;
-    ergebnis.headline = titel(t(1030, "Wassererwärmer"));
-    addUnterueberschrift(ergebnis.line, t(2774, "Unsere Empfehlung:"));
-    addUnterueberschrift(ergebnis.line, r.ergebnisBezeichnung);
-    artikelnummerZeile(ergebnis.line, r.ergebnisArtNr);
-    c.append(ergebnis);
+    c.append(empfehlungAbschnitt(t(1030, "Wassererwärmer"), r.ergebnisBezeichnung, r.ergebnisArtNr));
 
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString liter = t(615, "Liter");
-    const QString mm = t(2309, "mm");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
     TRecElements1 daten;
     daten.headline = abschnitt(t(855, "Data of the hot water heater"));
     addContent1(daten.line, {t(496, "Heat capacity"), n(r.leistung, 0), t(2304, "kW")});
@@ -37,10 +29,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Wassererwaermer& r) {
     TRecWassererwaermer2& w = FContent.wassererwaermer2;
-    const QString barUe = t(291, "bar(ü)");
-    const QString grad = t(743, "°C");
-    const QString liter = t(615, "Liter");
-    const QString mm = t(2309, "mm");
+    const auto [barUe, grad, prozent, liter, mm] = einheiten();
     w.headline = abschnitt(t(855, "Data of the hot water heater"));
     TArrContent2& c = w.content1;
     addContent2(c, {t(496, "Heat capacity"), t(806, "Qsp"), n(r.leistung, 0), t(2304, "kW")});

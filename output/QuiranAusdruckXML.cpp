@@ -278,6 +278,10 @@ TRecFuelldruckElem TAusdruckXML::fuelldruckAbschnitt(const t_arrFuelldruck& tabe
     return e;
 }
 
+TAusdruckXML::t_Einheiten TAusdruckXML::einheiten() const {
+    return {t(291, "bar(ü)"), t(743, "°C"), t(2846, "%"), t(615, "Liter"), t(2309, "mm")};
+}
+
 void TAusdruckXML::artikelnummerZeile(TArrContent1& rows, const QString& artikelNr) const {
     addContent1(rows, {t(1423, "Artikelnummer"), artikelNr, QStringLiteral(" ")});
 }
@@ -290,6 +294,27 @@ TRecElements1 TAusdruckXML::empfehlungAbschnitt(const QString& ueberschrift, con
     addUnterueberschrift(ergebnis.line, bezeichnung);
     artikelnummerZeile(ergebnis.line, artikelNr);
     return ergebnis;
+}
+
+void TAusdruckXML::gefaessZeilen(TArrContent1& rows, const QString& grundgefaess, const QString& folgegefaess,
+                                 const t_Gefaessdruecke& p) const {
+    if (FForDS) {
+        addContent1(rows, {t(485, "Grundgefäß"), grundgefaess});
+        addContent1(rows, {t(458, "Folgegefäß"), folgegefaess});
+        return;
+    }
+    const QString bar = t(291, "bar");
+    addContent1(rows, {t(1415, "Vordruck"), n(p.vordruck, 1), bar});
+    if (p.fuelldruck)
+        addContent1(rows, {t(3067, "Filling pressure"), n(*p.fuelldruck, 1), bar});
+    addContent1(rows, {t(1510, "Enddruck"), n(p.enddruck, 1), bar});
+}
+
+void TAusdruckXML::groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const {
+    const QString mm = t(2309, "mm");
+    addUnterueberschrift(rows, t(222, "Anforderungen an die Größe"));
+    addContent1(rows, {t(629, "max Höhe"), n(hoehe, 0), mm});
+    addContent1(rows, {t(627, "max Durchmesser"), n(durchmesser, 0), mm});
 }
 
 void TAusdruckXML::druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const {

@@ -96,6 +96,15 @@ private:
     QString f(double x, int stellen) const;
     static QString d(int x);
     QString t(int id, const char* vorgabe) const;
+    // The units most rows end with, in the document's language.
+    struct t_Einheiten {
+        QString barUe;
+        QString grad;
+        QString prozent;
+        QString liter;
+        QString mm;
+    };
+    t_Einheiten einheiten() const;
 
     // Shared sections.
     TRecElements1 behaelternutzungAbschnitt(t_enumMagArt seite, const QString& zusatz);
@@ -119,6 +128,17 @@ private:
         double ansprechSV = 0.0;
         double enddruck = 0.0;
     };
+    struct t_Gefaessdruecke {
+        double vordruck = 0.0;
+        std::optional<double> fuelldruck;
+        double enddruck = 0.0;
+    };
+    // Below the recommended product of the heating plant and the chilled-water network: a station's base
+    // and follow-up vessel, or a vessel's pressures.
+    void gefaessZeilen(TArrContent1& rows, const QString& grundgefaess, const QString& folgegefaess,
+                       const t_Gefaessdruecke& p) const;
+    // The data list's size requirements of the heating plant and the chilled-water network.
+    void groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const;
     // The data list's pressures, as the heating plant and the chilled-water network give them.
     void druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const;
     // The data list's generators (boilers or chillers) with their totals; the parts name the total

@@ -106,16 +106,13 @@ TfrmMainAusgabe::TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzah
     frmProjekt->move(RAND, RAND);
     // The project's fields close up, each edit just below the one before.
     int position = 3;
-    const std::pair<QLabel*, QWidget*> felder[] = {
-        {frmProjekt->lblProjektnummer, frmProjekt->edtProjektnummer},
-        {frmProjekt->lblProjektname, frmProjekt->edtProjektname},
-        {frmProjekt->lblBearbeiter, frmProjekt->edtBearbeiter},
-        {frmProjekt->lblBeschreibung, frmProjekt->memBeschreibung},
-        {frmProjekt->lblDatum, frmProjekt->edtDatum},
-        {frmProjekt->lblAdresse, frmProjekt->memAdresse}};
-    for (const auto& [label, edit] : felder) {
+    const TProjektkopfFelder kopf = frmProjekt->kopffelder();
+    const QList<QLabel*> labels = kopf.labels();
+    const QList<QWidget*> eingaben = kopf.eingaben();
+    for (qsizetype i = 0; i < eingaben.size(); ++i) {
+        QWidget* edit = eingaben.at(i);
         edit->move(edit->x(), position);
-        label->move(label->x(), position - 2 + 3);
+        labels.at(i)->move(labels.at(i)->x(), position - 2 + 3);
         position = edit->geometry().bottom() + 1 + 2;
     }
     frmProjekt->btnSpeichern->move(frmProjekt->btnSpeichern->x(),
@@ -234,16 +231,13 @@ void TfrmMainAusgabe::showForm() {
 
     // The project's inputs and the options below them form one column, right of the longest label of
     // either, and reach to the panel's right edge.
+    const TProjektkopfFelder kopf = frmProjekt->kopffelder();
     int laengsterLabel = 0;
-    for (QLabel* l : {frmProjekt->lblProjektnummer, frmProjekt->lblProjektname, frmProjekt->lblBearbeiter,
-                      frmProjekt->lblBeschreibung, frmProjekt->lblDatum, frmProjekt->lblAdresse, lblUmfang,
-                      lblPreis, lblAusgebenAls})
+    for (QLabel* l : kopf.labels() + QList<QLabel*>{lblUmfang, lblPreis, lblAusgebenAls})
         laengsterLabel = qMax(laengsterLabel, l->sizeHint().width());
     const int eingabeLinks = frmProjekt->lblProjektname->x() + laengsterLabel + 10;
     const int eingabeBreite = qMax(100, frmProjekt->width() - eingabeLinks - 10);
-    for (QWidget* e : std::initializer_list<QWidget*>{
-             frmProjekt->edtProjektnummer, frmProjekt->edtProjektname, frmProjekt->edtBearbeiter,
-             frmProjekt->memBeschreibung, frmProjekt->edtDatum, frmProjekt->memAdresse})
+    for (QWidget* e : kopf.eingaben())
         e->setGeometry(eingabeLinks, e->y(), eingabeBreite, e->height());
     frmProjekt->btnSpeichern->setGeometry(eingabeLinks, frmProjekt->btnSpeichern->y(), eingabeBreite,
                                           frmProjekt->btnSpeichern->height());

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/wndQuiranMainKurzuebersichtElement.h"
 #include "shell/QuiranStandardForm.h"
@@ -25,9 +26,7 @@ TfrmMainKurzuebersicht::TfrmMainKurzuebersicht(QWidget* AOwner, bool canCancel,
     : TQuiranModalForm(AOwner, canCancel), programmteil(programmteil) {
     setObjectName(QStringLiteral("TfrmMainKurzuebersicht"));
     resize(823, 600);
-    pnlRadGrid = new QWidget(this);
-    pnlRadGrid->setObjectName(QStringLiteral("pnlRadGrid"));
-    pnlRadGrid->setGeometry(10, 14, 801, 571);
+    pnlRadGrid = NeuesSteuerelement<QWidget>(this, "pnlRadGrid", {10, 14, 801, 571});
 }
 
 TfrmMainKurzuebersicht::~TfrmMainKurzuebersicht() {

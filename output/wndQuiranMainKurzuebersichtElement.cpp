@@ -1,6 +1,7 @@
 #include "output/wndQuiranMainKurzuebersichtElement.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QLabel>
@@ -15,9 +16,7 @@ TfrmMainKurzuebersichtElement::TfrmMainKurzuebersichtElement(QWidget* AOwner)
     : TfrmQuiranRadGridElement(AOwner) {
     setObjectName(QStringLiteral("TfrmMainKurzuebersichtElement"));
     resize(800, 20);
-    pnlHead = new QWidget(this);
-    pnlHead->setObjectName(QStringLiteral("pnlHead"));
-    pnlHead->setGeometry(0, 0, 800, 20);
+    pnlHead = NeuesSteuerelement<QWidget>(this, "pnlHead", {0, 0, 800, 20});
     imgHeaderBG = new QLabel(pnlHead);
     imgHeaderBG->setObjectName(QStringLiteral("imgHeaderBG"));
     imgHeaderBG->setScaledContents(true);

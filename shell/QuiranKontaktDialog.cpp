@@ -3,6 +3,7 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
 
@@ -36,15 +37,11 @@ void TQuiranKontaktDialog::initFormularGroesse() {
     imgKarte->setPixmap(
         QPixmap::fromImage(ladeBild(QStringLiteral("gui/"), QLatin1String(layout.kartenBild))));
 
-    lblBeschrPLZ = new QLabel(this);
-    lblBeschrPLZ->setObjectName(QStringLiteral("lblBeschrPLZ"));
-    lblBeschrPLZ->setGeometry(325, 8, 240, 52);
+    lblBeschrPLZ = NeuesSteuerelement<QLabel>(this, "lblBeschrPLZ", {325, 8, 240, 52});
     lblBeschrPLZ->setWordWrap(true);
     lblBeschrPLZ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    edtPLZ = new TAlignEdit(this);
-    edtPLZ->setObjectName(QStringLiteral("edtPLZ"));
-    edtPLZ->setGeometry(328, 64, 121, 24);
+    edtPLZ = NeuesSteuerelement<TAlignEdit>(this, "edtPLZ", {328, 64, 121, 24});
     edtPLZ->SetEditType(etInteger);
     edtPLZ->SetAllowCalculator(false);
     edtPLZ->SetAllowNegative(false);
@@ -111,7 +108,7 @@ void TQuiranKontaktDialog::onClickGebiet(int gebiet) {
     TQuiranDatabaseAccess* db = datenbank();
     if (!db)
         return;
-    const t_QuiranStammService kontakt = sucheGebiet(*db, gebiet);
+    const t_QuiranStammService kontakt = (db->*layout.sucheGebiet)(gebiet);
     memErgebnis->setPlainText(kontakt.Adresse);
     // A failed lookup reports -1; the field shows 0 as for an area without contact.
     edtPLZ->SetInt(std::max(kontakt.InKarte, 0));
@@ -138,26 +135,18 @@ void TQuiranKontaktDialog::meldeFalscheEingabe() {
     edtPLZ->clear();
 }
 
-void TQuiranKontaktDialog::suchePostleitzahl() {
+void TQuiranKontaktDialog::sucheEingabe(bool postleitzahl) {
     const QString text = edtPLZ->text();
     TQuiranDatabaseAccess* db = datenbank();
     if (!TQuiranDatabaseAccess::IsNumeric(text)) {
         meldeFalscheEingabe();
         return;
     }
-    if (db)
-        memErgebnis->setPlainText(suchePLZ(*db, text).Adresse);
-}
-
-void TQuiranKontaktDialog::sucheGebietsnummer() {
-    const QString text = edtPLZ->text();
-    TQuiranDatabaseAccess* db = datenbank();
-    if (!TQuiranDatabaseAccess::IsNumeric(text)) {
-        meldeFalscheEingabe();
+    if (!db)
         return;
-    }
-    if (db)
-        memErgebnis->setPlainText(sucheNummer(*db, StrToIntTolerant(text)).Adresse);
+    const t_QuiranStammService kontakt =
+        postleitzahl ? (db->*layout.suchePLZ)(text) : (db->*layout.sucheNummer)(StrToIntTolerant(text));
+    memErgebnis->setPlainText(kontakt.Adresse);
 }
 
 bool TQuiranKontaktDialog::eventFilter(QObject* watched, QEvent* event) {

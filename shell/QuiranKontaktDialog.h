@@ -38,6 +38,10 @@ struct TKontaktLayout {
     t_LocalizedString titel;
     t_LocalizedString ergebnisText;
     int meldungID;
+    // The contact of a map area, of a postcode and of an area number typed in.
+    t_QuiranStammService (TQuiranDatabaseAccess::*sucheGebiet)(int gebiet);
+    t_QuiranStammService (TQuiranDatabaseAccess::*suchePLZ)(const QString& plz);
+    t_QuiranStammService (TQuiranDatabaseAccess::*sucheNummer)(int nummer);
 };
 
 class TQuiranKontaktDialog : public TQuiranModalForm {
@@ -56,20 +60,17 @@ public:
     QLabel* getGebietLabel(const QString& name) const;
 
 protected:
-    virtual t_QuiranStammService sucheGebiet(TQuiranDatabaseAccess& db, int gebiet) = 0;
-    virtual t_QuiranStammService suchePLZ(TQuiranDatabaseAccess& db, const QString& plz) = 0;
-    virtual t_QuiranStammService sucheNummer(TQuiranDatabaseAccess& db, int nummer) = 0;
-
     void initFormularGroesse() override;
     void initFormular() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
     void kindOnShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void suchePostleitzahl();
-    void sucheGebietsnummer();
+    void suchePostleitzahl() { sucheEingabe(true); }
+    void sucheGebietsnummer() { sucheEingabe(false); }
+    // A number that is no number is reported; a postcode or an area number shows its contact.
+    void sucheEingabe(bool postleitzahl);
     void meldeFalscheEingabe();
 
     TKontaktLayout layout;

@@ -37,21 +37,11 @@ bool TMainProduktinfos::canForward() const {
 }
 
 bool TMainProduktinfos::previous() {
-    if (!canBack())
-        return false;
-    --aktuellerIndex;
-    installationsNr = 0;
-    ladeArtikel();
-    return true;
+    return blaettere(canBack(), aktuellerIndex, -1, &TMainProduktinfos::oeffneArtikel);
 }
 
 bool TMainProduktinfos::next() {
-    if (!canForward())
-        return false;
-    ++aktuellerIndex;
-    installationsNr = 0;
-    ladeArtikel();
-    return true;
+    return blaettere(canForward(), aktuellerIndex, 1, &TMainProduktinfos::oeffneArtikel);
 }
 
 bool TMainProduktinfos::canInstallationsBspBack() const {
@@ -63,19 +53,28 @@ bool TMainProduktinfos::canInstallationsBspForward() const {
 }
 
 bool TMainProduktinfos::previousInstallationsBsp() {
-    if (!canInstallationsBspBack())
-        return false;
-    --installationsNr;
-    waehleInstallationsBsp();
-    return true;
+    return blaettere(canInstallationsBspBack(), installationsNr, -1,
+                     &TMainProduktinfos::waehleInstallationsBsp);
 }
 
 bool TMainProduktinfos::nextInstallationsBsp() {
-    if (!canInstallationsBspForward())
+    return blaettere(canInstallationsBspForward(), installationsNr, 1,
+                     &TMainProduktinfos::waehleInstallationsBsp);
+}
+
+bool TMainProduktinfos::blaettere(bool moeglich, int& nummer, int schritt,
+                                  void (TMainProduktinfos::*zeige)()) {
+    if (!moeglich)
         return false;
-    ++installationsNr;
-    waehleInstallationsBsp();
+    nummer += schritt;
+    (this->*zeige)();
     return true;
+}
+
+void TMainProduktinfos::oeffneArtikel() {
+    // A new article starts again with its first installation example.
+    installationsNr = 0;
+    ladeArtikel();
 }
 
 QString TMainProduktinfos::showDatanormtext() const {

@@ -68,6 +68,9 @@ public:
     static QString kundenzeichnungenLinkBasis();
 
 private:
+    // One step through the articles or the installation examples, when the step is possible.
+    bool blaettere(bool moeglich, int& nummer, int schritt, void (TMainProduktinfos::*zeige)());
+    void oeffneArtikel();
     void ladeArtikel();
     void leereArtikel();
     void waehleInstallationsBsp();

@@ -87,7 +87,8 @@ protected:
     virtual void initFormularGroesse() {}
     virtual void initFormular() {}
     virtual void initTranslation() = 0;
-    virtual void uebernehmeEingaben() = 0;
+    // Most dialogs only show or act at once: they have no inputs to take over on OK.
+    virtual void uebernehmeEingaben() {}
     virtual bool darfSchliessen() { return true; }
     // The dialog class's own show step, run after the base's.
     virtual void kindOnShow() {}

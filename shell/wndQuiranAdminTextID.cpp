@@ -3,6 +3,7 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
 
@@ -51,9 +52,7 @@ void TfrmAdminTextID::initFormularGroesse() {
     edtText->SetJumpOnReturn(false);
     edtText->setGeometry(60, 8, 360, 22);
     edtText->installEventFilter(this);
-    chkDifferentIds = new QCheckBox(this);
-    chkDifferentIds->setObjectName(QStringLiteral("chkDifferentIds"));
-    chkDifferentIds->setGeometry(432, 9, BREITE - 440, 20);
+    chkDifferentIds = NeuesSteuerelement<QCheckBox>(this, "chkDifferentIds", {432, 9, BREITE - 440, 20});
     btnSucheText = new QPushButton(this);
     btnSucheText->setObjectName(QStringLiteral("btnSucheText"));
     btnSucheText->setAutoDefault(false);
@@ -63,9 +62,8 @@ void TfrmAdminTextID::initFormularGroesse() {
     connect(btnSucheText, &QPushButton::clicked, this, [this] { btnSucheTextClick(); });
     connect(btnSucheID, &QPushButton::clicked, this, [this] { btnSucheIDClick(); });
 
-    lviResults = new QTreeWidget(this);
-    lviResults->setObjectName(QStringLiteral("lviResults"));
-    lviResults->setGeometry(0, LISTE_OBEN, BREITE, HOEHE - LISTE_OBEN);
+    lviResults =
+        NeuesSteuerelement<QTreeWidget>(this, "lviResults", {0, LISTE_OBEN, BREITE, HOEHE - LISTE_OBEN});
     lviResults->setFrameShape(QFrame::NoFrame);
     lviResults->setColumnCount(3);
     lviResults->setRootIsDecorated(false);

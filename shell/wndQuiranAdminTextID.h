@@ -40,7 +40,6 @@ protected:
     void initFormularGroesse() override;
     void initFormular() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
     void kindOnShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -458,9 +458,7 @@ void TfrmQuiran::baueOberflaeche() {
     pnlPagePicture = new QWidget(this);
     pnlPagePicture->setObjectName(QStringLiteral("pnlPagePicture"));
     TQuiranStandardForm::setPanelBackground(pnlPagePicture, FARBE_RAHMEN, false, false, false);
-    imgPagePicture = new QLabel(pnlPagePicture);
-    imgPagePicture->setObjectName(QStringLiteral("imgPagePicture"));
-    imgPagePicture->setGeometry(2, 2, 211, 213);
+    imgPagePicture = NeuesSteuerelement<QLabel>(pnlPagePicture, "imgPagePicture", {2, 2, 211, 213});
 
     lblSchritte = new QLabel(this);
     lblSchritte->setObjectName(QStringLiteral("lblSchritte"));

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
@@ -95,20 +96,14 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
         return l;
     };
     lblSprache = label(this, "lblSprache", 16, 18);
-    cboSprache = new QComboBox(this);
-    cboSprache->setObjectName(QStringLiteral("cboSprache"));
-    cboSprache->setGeometry(190, 14, 256, 24);
+    cboSprache = NeuesSteuerelement<QComboBox>(this, "cboSprache", {190, 14, 256, 24});
     lblRegion = label(this, "lblRegion", 16, 50);
-    cboRegion = new QComboBox(this);
-    cboRegion->setObjectName(QStringLiteral("cboRegion"));
-    cboRegion->setGeometry(190, 46, 256, 24);
+    cboRegion = NeuesSteuerelement<QComboBox>(this, "cboRegion", {190, 46, 256, 24});
     connect(cboRegion, &QComboBox::currentIndexChanged, this, [this] { cboRegionChange(); });
     trennlinie(this, 80);
 
     lblFirmenkopfDescr = label(this, "lblFirmenkopfDescr", 16, 94);
-    memFirmenkopf = new QPlainTextEdit(this);
-    memFirmenkopf->setObjectName(QStringLiteral("memFirmenkopf"));
-    memFirmenkopf->setGeometry(190, 90, 256, 72);
+    memFirmenkopf = NeuesSteuerelement<QPlainTextEdit>(this, "memFirmenkopf", {190, 90, 256, 72});
     memFirmenkopf->setTabChangesFocus(true);
     lblSachbearbeiter = label(this, "lblSachbearbeiter", 16, 176);
     edtSachbearbeiter = new TAlignEdit(this);
@@ -118,15 +113,9 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
     edtSachbearbeiter->setGeometry(190, 172, 256, 22);
     trennlinie(this, 204);
 
-    pnlBottom = new QWidget(this);
-    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-    pnlBottom->setGeometry(16, 214, 430, 92);
-    rboWinKompatibel = new QRadioButton(pnlBottom);
-    rboWinKompatibel->setObjectName(QStringLiteral("rboWinKompatibel"));
-    rboWinKompatibel->setGeometry(12, 10, 406, 20);
-    rboSelbstGew = new QRadioButton(pnlBottom);
-    rboSelbstGew->setObjectName(QStringLiteral("rboSelbstGew"));
-    rboSelbstGew->setGeometry(12, 34, 406, 20);
+    pnlBottom = NeuesSteuerelement<QWidget>(this, "pnlBottom", {16, 214, 430, 92});
+    rboWinKompatibel = NeuesSteuerelement<QRadioButton>(pnlBottom, "rboWinKompatibel", {12, 10, 406, 20});
+    rboSelbstGew = NeuesSteuerelement<QRadioButton>(pnlBottom, "rboSelbstGew", {12, 34, 406, 20});
     edtDirPfad = new QLineEdit(pnlBottom);
     edtDirPfad->setObjectName(QStringLiteral("edtDirPfad"));
     edtDirPfad->setReadOnly(true);
@@ -140,9 +129,7 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
         connect(r, &QRadioButton::clicked, this, [this, r] { aendereProjektpfad(r); });
     connect(btnSaveDirectory, &QPushButton::clicked, this, [this] { btnSaveDirectoryClick(); });
 
-    pnlTextformat = new QWidget(this);
-    pnlTextformat->setObjectName(QStringLiteral("pnlTextformat"));
-    pnlTextformat->setGeometry(16, 324, 430, 70);
+    pnlTextformat = NeuesSteuerelement<QWidget>(this, "pnlTextformat", {16, 324, 430, 70});
     lblTxtSeitenlaenge = label(pnlTextformat, "lblTxtSeitenlaenge", 12, 14);
     lblTxtLinkerRand = label(pnlTextformat, "lblTxtLinkerRand", 12, 42);
     auto zahl = [this](const char* name, int y) {
@@ -160,15 +147,10 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
     edtTxtSeitenlaenge = zahl("edtTxtSeitenlaenge", 10);
     edtTxtLinkerRand = zahl("edtTxtLinkerRand", 38);
 
-    pnlWeitereOptionen = new QWidget(this);
-    pnlWeitereOptionen->setObjectName(QStringLiteral("pnlWeitereOptionen"));
-    pnlWeitereOptionen->setGeometry(16, 412, 430, 62);
-    chkStayOnTop = new QCheckBox(pnlWeitereOptionen);
-    chkStayOnTop->setObjectName(QStringLiteral("chkStayOnTop"));
-    chkStayOnTop->setGeometry(12, 10, 406, 20);
-    chkDetailsImmerAktiviert = new QCheckBox(pnlWeitereOptionen);
-    chkDetailsImmerAktiviert->setObjectName(QStringLiteral("chkDetailsImmerAktiviert"));
-    chkDetailsImmerAktiviert->setGeometry(12, 34, 406, 20);
+    pnlWeitereOptionen = NeuesSteuerelement<QWidget>(this, "pnlWeitereOptionen", {16, 412, 430, 62});
+    chkStayOnTop = NeuesSteuerelement<QCheckBox>(pnlWeitereOptionen, "chkStayOnTop", {12, 10, 406, 20});
+    chkDetailsImmerAktiviert =
+        NeuesSteuerelement<QCheckBox>(pnlWeitereOptionen, "chkDetailsImmerAktiviert", {12, 34, 406, 20});
 }
 
 TfrmMainEinstellungen::~TfrmMainEinstellungen() = default;

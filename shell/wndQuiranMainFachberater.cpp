@@ -29,7 +29,10 @@ TKontaktLayout TfrmMainFachberater::kontaktLayout() {
              {"lblGebiet3", 3, QRect(80, 176, 41, 33)}},
             {438, QStringLiteral("Fachberater")},
             {526, QStringLiteral("Ihr Fachberater")},
-            1150};
+            1150,
+            &TQuiranDatabaseAccess::sucheAussendienst,
+            &TQuiranDatabaseAccess::sucheStammFachberaterPLZ,
+            &TQuiranDatabaseAccess::sucheAussendienstInKarte};
 }
 
 TfrmMainFachberater::TfrmMainFachberater(QWidget* AOwner) : TQuiranKontaktDialog(AOwner, kontaktLayout()) {}
@@ -37,16 +40,4 @@ TfrmMainFachberater::TfrmMainFachberater(QWidget* AOwner) : TQuiranKontaktDialog
 int TfrmMainFachberater::openFormular(QWidget* AOwner) {
     TfrmMainFachberater dlg(AOwner);
     return dlg.zeigeModal();
-}
-
-t_QuiranStammService TfrmMainFachberater::sucheGebiet(TQuiranDatabaseAccess& db, int gebiet) {
-    return db.sucheAussendienst(gebiet);
-}
-
-t_QuiranStammService TfrmMainFachberater::suchePLZ(TQuiranDatabaseAccess& db, const QString& plz) {
-    return db.sucheStammFachberaterPLZ(plz);
-}
-
-t_QuiranStammService TfrmMainFachberater::sucheNummer(TQuiranDatabaseAccess& db, int nummer) {
-    return db.sucheAussendienstInKarte(nummer);
 }

@@ -12,9 +12,4 @@ public:
 
     static int openFormular(QWidget* AOwner);
     static TKontaktLayout kontaktLayout();
-
-protected:
-    t_QuiranStammService sucheGebiet(TQuiranDatabaseAccess& db, int gebiet) override;
-    t_QuiranStammService suchePLZ(TQuiranDatabaseAccess& db, const QString& plz) override;
-    t_QuiranStammService sucheNummer(TQuiranDatabaseAccess& db, int nummer) override;
 };

@@ -1,6 +1,7 @@
 #include "shell/wndQuiranMainHilfetext.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QCursor>
@@ -112,9 +113,7 @@ TfrmMainHilfetext::TfrmMainHilfetext(QWidget* parent) : QWidget(parent) {
     lblHilfetext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHilfetext->setTextFormat(Qt::PlainText);
 
-    imgWarning = new QLabel(this);
-    imgWarning->setObjectName(QStringLiteral("imgWarning"));
-    imgWarning->setGeometry(16, 16, 16, 16);
+    imgWarning = NeuesSteuerelement<QLabel>(this, "imgWarning", {16, 16, 16, 16});
     imgWarning->setPixmap(
         QPixmap::fromImage(ladeBild(QStringLiteral("gui/"), QStringLiteral("warning.png"))));
     imgWarning->setScaledContents(true);

@@ -52,7 +52,6 @@ public:
 protected:
     void initFormularGroesse() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

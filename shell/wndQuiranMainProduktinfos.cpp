@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranMainProduktinfos.h"
@@ -92,9 +93,7 @@ void TfrmMainProduktinfos::initFormularGroesse() {
     for (QLabel* l : {lblArtNrWert, lblPreisVal})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    gboKundenzeichnungen = new QGroupBox(this);
-    gboKundenzeichnungen->setObjectName(QStringLiteral("gboKundenzeichnungen"));
-    gboKundenzeichnungen->setGeometry(19, 252, 185, 105);
+    gboKundenzeichnungen = NeuesSteuerelement<QGroupBox>(this, "gboKundenzeichnungen", {19, 252, 185, 105});
     int y = 24;
     for (QLabel** l : {&lblKundenPDF, &lblKundenDXF, &lblKundenSTP, &lblKundenDWG}) {
         *l = label(gboKundenzeichnungen, "lblKunden", 8, y, 100, 16);
@@ -110,14 +109,10 @@ void TfrmMainProduktinfos::initFormularGroesse() {
     lblKundenSTP->setObjectName(QStringLiteral("lblKundenSTP"));
     lblKundenDWG->setObjectName(QStringLiteral("lblKundenDWG"));
 
-    TExtgeamt = new QTabWidget(this);
-    TExtgeamt->setObjectName(QStringLiteral("TExtgeamt"));
-    TExtgeamt->setGeometry(216, 132, 553, 420);
+    TExtgeamt = NeuesSteuerelement<QTabWidget>(this, "TExtgeamt", {216, 132, 553, 420});
     tsAusschreibungstext = new QWidget;
     tsAusschreibungstext->setObjectName(QStringLiteral("tsAusschreibungstext"));
-    memLangtext = new QPlainTextEdit(tsAusschreibungstext);
-    memLangtext->setObjectName(QStringLiteral("memLangtext"));
-    memLangtext->setGeometry(8, 6, 531, 376);
+    memLangtext = NeuesSteuerelement<QPlainTextEdit>(tsAusschreibungstext, "memLangtext", {8, 6, 531, 376});
     memLangtext->setReadOnly(true);
     memLangtext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The tender texts align their columns with blanks.
@@ -272,27 +267,26 @@ void TfrmMainProduktinfos::zeigeInstallationsBsp() {
 }
 
 void TfrmMainProduktinfos::btnVorherigClick() {
-    TSanduhr sanduhr;
-    if (produktinfos && produktinfos->previous())
-        zeigeArtikel();
+    blaettere(&TMainProduktinfos::previous, &TfrmMainProduktinfos::zeigeArtikel);
 }
 
 void TfrmMainProduktinfos::btnNaechstesClick() {
-    TSanduhr sanduhr;
-    if (produktinfos && produktinfos->next())
-        zeigeArtikel();
+    blaettere(&TMainProduktinfos::next, &TfrmMainProduktinfos::zeigeArtikel);
 }
 
 void TfrmMainProduktinfos::btnInstallZuruekClick() {
-    TSanduhr sanduhr;
-    if (produktinfos && produktinfos->previousInstallationsBsp())
-        zeigeInstallationsBsp();
+    blaettere(&TMainProduktinfos::previousInstallationsBsp, &TfrmMainProduktinfos::zeigeInstallationsBsp);
 }
 
 void TfrmMainProduktinfos::btnInstallVorClick() {
+    blaettere(&TMainProduktinfos::nextInstallationsBsp, &TfrmMainProduktinfos::zeigeInstallationsBsp);
+}
+
+void TfrmMainProduktinfos::blaettere(bool (TMainProduktinfos::*schritt)(),
+                                     void (TfrmMainProduktinfos::*zeige)()) {
     TSanduhr sanduhr;
-    if (produktinfos && produktinfos->nextInstallationsBsp())
-        zeigeInstallationsBsp();
+    if (produktinfos && (produktinfos.get()->*schritt)())
+        (this->*zeige)();
 }
 
 void TfrmMainProduktinfos::imgProdBeschrFotoClick() {
@@ -319,9 +313,8 @@ void TfrmMainProduktinfos::zeigeGrossBild(const QString& pfad) {
     QWidget* inhalt = getPnlContent();
     if (!inhalt)
         return;
-    pnlbildHintergrund = new QWidget(inhalt);
-    pnlbildHintergrund->setObjectName(QStringLiteral("pnlbildHintergrund"));
-    pnlbildHintergrund->setGeometry(0, 0, inhalt->width(), inhalt->height());
+    pnlbildHintergrund =
+        NeuesSteuerelement<QWidget>(inhalt, "pnlbildHintergrund", {0, 0, inhalt->width(), inhalt->height()});
     QPalette weiss = pnlbildHintergrund->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     pnlbildHintergrund->setPalette(weiss);

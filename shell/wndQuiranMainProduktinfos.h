@@ -77,10 +77,11 @@ protected:
     void initFormularGroesse() override;
     void initFormular() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A step of the product data and, when it was possible, what it shows.
+    void blaettere(bool (TMainProduktinfos::*schritt)(), void (TfrmMainProduktinfos::*zeige)());
     void zeigeArtikel();
     void zeigeInstallationsBsp();
     void zeigeGrossBild(const QString& pfad);

@@ -4,6 +4,7 @@
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/wndQuiranMainProduktinfos.h"
 
@@ -25,12 +26,8 @@ void TfrmMainProduktinfosUebersicht::openFormular(QWidget* AOwner) {
 
 void TfrmMainProduktinfosUebersicht::initFormularGroesse() {
     resize(711, 379);
-    lblSuchenNach = new QLabel(this);
-    lblSuchenNach->setObjectName(QStringLiteral("lblSuchenNach"));
-    lblSuchenNach->setGeometry(10, 24, 245, 18);
-    edtSuche = new TAlignEdit(this);
-    edtSuche->setObjectName(QStringLiteral("edtSuche"));
-    edtSuche->setGeometry(10, 48, 245, 24);
+    lblSuchenNach = NeuesSteuerelement<QLabel>(this, "lblSuchenNach", {10, 24, 245, 18});
+    edtSuche = NeuesSteuerelement<TAlignEdit>(this, "edtSuche", {10, 48, 245, 24});
     edtSuche->SetEditType(etString);
     edtSuche->SetEmptyIfZero(false);
     edtSuche->SetAllowCalculator(false);
@@ -46,9 +43,7 @@ void TfrmMainProduktinfosUebersicht::initFormularGroesse() {
     btnSuchen = knopf("btnSuchen", QRect(10, 80, 120, 25));
     btnWeiter = knopf("btnWeiter", QRect(135, 80, 120, 25));
     btnProduktinfo = knopf("btnProduktinfo", QRect(10, 112, 245, 25));
-    lviArtikel = new QTreeWidget(this);
-    lviArtikel->setObjectName(QStringLiteral("lviArtikel"));
-    lviArtikel->setGeometry(272, 8, 430, 361);
+    lviArtikel = NeuesSteuerelement<QTreeWidget>(this, "lviArtikel", {272, 8, 430, 361});
     lviArtikel->setColumnCount(2);
     lviArtikel->setRootIsDecorated(false);
     lviArtikel->setUniformRowHeights(true);

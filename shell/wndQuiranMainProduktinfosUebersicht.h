@@ -39,7 +39,6 @@ protected:
     void initFormularGroesse() override;
     void initFormular() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
 
 private:
     void fuelleListe();

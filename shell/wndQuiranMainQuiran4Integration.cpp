@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
 #include "shell/Quiran4Abbildung.h"
 #include "shell/QuiranStandardForm.h"
@@ -60,46 +61,31 @@ TfrmMainQuiran4Integration::TfrmMainQuiran4Integration(QWidget* AOwner) : TQuira
         return tools && tools->saveFileForProject(xml, endung, projekt);
     };
 
-    lblEinleitung = new QLabel(this);
-    lblEinleitung->setObjectName(QStringLiteral("lblEinleitung"));
-    lblEinleitung->setGeometry(8, 8, 603, 30);
+    lblEinleitung = NeuesSteuerelement<QLabel>(this, "lblEinleitung", {8, 8, 603, 30});
     lblEinleitung->setWordWrap(true);
     lblEinleitung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    gboDBAuswaehlen = new QWidget(this);
-    gboDBAuswaehlen->setObjectName(QStringLiteral("gboDBAuswaehlen"));
-    gboDBAuswaehlen->setGeometry(10, 40, 630, 137);
-    lblDBAuswaehlen = new QLabel(gboDBAuswaehlen);
-    lblDBAuswaehlen->setObjectName(QStringLiteral("lblDBAuswaehlen"));
-    lblDBAuswaehlen->setGeometry(10, 24, 610, 41);
+    gboDBAuswaehlen = NeuesSteuerelement<QWidget>(this, "gboDBAuswaehlen", {10, 40, 630, 137});
+    lblDBAuswaehlen = NeuesSteuerelement<QLabel>(gboDBAuswaehlen, "lblDBAuswaehlen", {10, 24, 610, 41});
     lblDBAuswaehlen->setWordWrap(true);
     lblDBAuswaehlen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    btnWaehleDatenbank = new QPushButton(gboDBAuswaehlen);
-    btnWaehleDatenbank->setObjectName(QStringLiteral("btnWaehleDatenbank"));
-    btnWaehleDatenbank->setGeometry(184, 72, 209, 25);
+    btnWaehleDatenbank =
+        NeuesSteuerelement<QPushButton>(gboDBAuswaehlen, "btnWaehleDatenbank", {184, 72, 209, 25});
     edtProjektpfad = new TAlignEdit(gboDBAuswaehlen);
     edtProjektpfad->setObjectName(QStringLiteral("edtProjektpfad"));
     edtProjektpfad->SetEditType(etString);
     edtProjektpfad->setGeometry(10, 104, 610, 24);
     edtProjektpfad->setEnabled(false);
 
-    btnLadeProjekte = new QPushButton(this);
-    btnLadeProjekte->setObjectName(QStringLiteral("btnLadeProjekte"));
-    btnLadeProjekte->setGeometry(192, 184, 209, 25);
+    btnLadeProjekte = NeuesSteuerelement<QPushButton>(this, "btnLadeProjekte", {192, 184, 209, 25});
     btnLadeProjekte->setEnabled(false);
-    pbLoading = new QProgressBar(this);
-    pbLoading->setObjectName(QStringLiteral("pbLoading"));
-    pbLoading->setGeometry(10, 224, 630, 17);
+    pbLoading = NeuesSteuerelement<QProgressBar>(this, "pbLoading", {10, 224, 630, 17});
     pbLoading->setRange(0, 100);
     pbLoading->setTextVisible(false);
     pbLoading->hide();
-    lblFortschritt = new QLabel(this);
-    lblFortschritt->setObjectName(QStringLiteral("lblFortschritt"));
-    lblFortschritt->setGeometry(10, 248, 630, 16);
+    lblFortschritt = NeuesSteuerelement<QLabel>(this, "lblFortschritt", {10, 248, 630, 16});
     lblFortschritt->setAlignment(Qt::AlignCenter);
-    memHinweise = new QPlainTextEdit(this);
-    memHinweise->setObjectName(QStringLiteral("memHinweise"));
-    memHinweise->setGeometry(10, 288, 630, 169);
+    memHinweise = NeuesSteuerelement<QPlainTextEdit>(this, "memHinweise", {10, 288, 630, 169});
     memHinweise->setReadOnly(true);
     memHinweise->hide();
 

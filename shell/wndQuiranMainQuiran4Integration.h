@@ -60,7 +60,6 @@ protected:
     void initFormularGroesse() override;
     void initFormular() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
 
 private:
     void integriereProjekte();

@@ -1,6 +1,7 @@
 #include "shell/wndQuiranMainRadGridTable.h"
 
 #include "foundation/QuiranTools.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QLabel>
@@ -266,9 +267,7 @@ void TfrmMainRadGridTable::activateObjectNr(int nr) {
 TfrmMainRadGridElementModal::TfrmMainRadGridElementModal(QWidget* AOwner, const t_LocalizedString& headline,
                                                          const t_LocalizedString& tableHeadline)
     : TQuiranModalForm(AOwner, false), lclHeadline(headline), lclTableHeadline(tableHeadline) {
-    pnlRadGrid = new QWidget(this);
-    pnlRadGrid->setObjectName(QStringLiteral("pnlRadGrid"));
-    pnlRadGrid->setGeometry(10, 10, 428, 100);
+    pnlRadGrid = NeuesSteuerelement<QWidget>(this, "pnlRadGrid", {10, 10, 428, 100});
     resize(448, 120);
 }
 

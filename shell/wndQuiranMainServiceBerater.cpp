@@ -28,7 +28,10 @@ TKontaktLayout TfrmMainServiceBerater::kontaktLayout() {
              {"lblGebiet12", 12, QRect(152, 296, 65, 49)}},
             {922, QStringLiteral("Servicepartner")},
             {527, QStringLiteral("Ihr Servicedienst:")},
-            3142};
+            3142,
+            &TQuiranDatabaseAccess::sucheStammService,
+            &TQuiranDatabaseAccess::sucheStammServicePLZ,
+            &TQuiranDatabaseAccess::sucheServiceInKarte};
 }
 
 TfrmMainServiceBerater::TfrmMainServiceBerater(QWidget* AOwner)
@@ -37,16 +40,4 @@ TfrmMainServiceBerater::TfrmMainServiceBerater(QWidget* AOwner)
 int TfrmMainServiceBerater::openFormular(QWidget* AOwner) {
     TfrmMainServiceBerater dlg(AOwner);
     return dlg.zeigeModal();
-}
-
-t_QuiranStammService TfrmMainServiceBerater::sucheGebiet(TQuiranDatabaseAccess& db, int gebiet) {
-    return db.sucheStammService(gebiet);
-}
-
-t_QuiranStammService TfrmMainServiceBerater::suchePLZ(TQuiranDatabaseAccess& db, const QString& plz) {
-    return db.sucheStammServicePLZ(plz);
-}
-
-t_QuiranStammService TfrmMainServiceBerater::sucheNummer(TQuiranDatabaseAccess& db, int nummer) {
-    return db.sucheServiceInKarte(nummer);
 }

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-TfrmMainWait::TfrmMainWait(QWidget* AOwner) : TQuiranStandardForm(AOwner, 0, 0, AUSWAHL, false, false) {
+TfrmMainWait::TfrmMainWait(QWidget* AOwner) : TQuiranAnzeigeSeite(AOwner, 0, 0, AUSWAHL, false, false) {
     setObjectName(QStringLiteral("frmMainWait"));
     for (QLabel** l : {&lblZeile1, &lblZeile2}) {
         *l = new QLabel(this);
@@ -13,13 +13,7 @@ TfrmMainWait::TfrmMainWait(QWidget* AOwner) : TQuiranStandardForm(AOwner, 0, 0, 
     }
     lblZeile1->setObjectName(QStringLiteral("lblZeile1"));
     lblZeile2->setObjectName(QStringLiteral("lblZeile2"));
-    setzeStandardeigenschaften(this);
-    initTranslation();
-}
-
-void TfrmMainWait::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    Q_UNUSED(Sender);
-    Q_UNUSED(permissionIfNecessary);
+    richteEin();
 }
 
 void TfrmMainWait::initTranslation() {

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranAnzeigeSeite.h"
 
 class QLabel;
 
 // Shown while a result page computes its result.
-class TfrmMainWait : public TQuiranStandardForm {
+class TfrmMainWait : public TQuiranAnzeigeSeite {
     Q_OBJECT
 public:
     explicit TfrmMainWait(QWidget* AOwner);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
-    void aktualisiere() override {}
     void initTranslation() override;
 
 protected:

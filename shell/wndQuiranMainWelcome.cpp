@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranStandardForm(AOwner, 0, 0, AUSWAHL, false, false) {
+TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranAnzeigeSeite(AOwner, 0, 0, AUSWAHL, false, false) {
     setObjectName(QStringLiteral("frmMainWelcome"));
     lblTitel = new QLabel(QStringLiteral("Quiran Pro"), this);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));
@@ -17,13 +17,7 @@ TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranStandardForm(AOwner, 
     lblContent->setWordWrap(true);
     lblContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblContent->setTextFormat(Qt::PlainText);
-    setzeStandardeigenschaften(this);
-    initTranslation();
-}
-
-void TfrmMainWelcome::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    Q_UNUSED(Sender);
-    Q_UNUSED(permissionIfNecessary);
+    richteEin();
 }
 
 void TfrmMainWelcome::initTranslation() {

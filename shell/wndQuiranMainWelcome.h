@@ -1,18 +1,16 @@
 #pragma once
 
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranAnzeigeSeite.h"
 
 class QLabel;
 
 // The page of the selection list.
-class TfrmMainWelcome : public TQuiranStandardForm {
+class TfrmMainWelcome : public TQuiranAnzeigeSeite {
     Q_OBJECT
 public:
     explicit TfrmMainWelcome(QWidget* AOwner);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
-    void aktualisiere() override {}
     void initTranslation() override;
 
 protected:

@@ -8,7 +8,7 @@ TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int g
                                            t_enumProgrammteil programmteil, bool formularIsErgebnis,
                                            bool withExpertenmodus, const QString& klasse,
                                            const t_LocalizedString& titel)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
+    : TQuiranAnzeigeSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
                           withExpertenmodus),
       klasse(klasse), titel(titel) {
     setObjectName(klasse);
@@ -16,13 +16,7 @@ TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int g
     lblTitel->setObjectName(QStringLiteral("lblTitel"));
     lblTitel->setFont(standardSchriftPixel(16, true));
     lblTitel->move(20, 20);
-    setzeStandardeigenschaften(this);
-    initTranslation();
-}
-
-void TfrmPlatzhalterSeite::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    Q_UNUSED(Sender);
-    Q_UNUSED(permissionIfNecessary);
+    richteEin();
 }
 
 void TfrmPlatzhalterSeite::initTranslation() {

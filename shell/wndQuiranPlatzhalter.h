@@ -1,20 +1,18 @@
 #pragma once
 
-#include "shell/QuiranStandardForm.h"
+#include "shell/QuiranAnzeigeSeite.h"
 
 class QLabel;
 
 // Stands for a page whose library is not part of the program yet: it shows the page's title and
 // carries the step and result flags of its row.
-class TfrmPlatzhalterSeite : public TQuiranStandardForm {
+class TfrmPlatzhalterSeite : public TQuiranAnzeigeSeite {
     Q_OBJECT
 public:
     TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
                          bool formularIsErgebnis, bool withExpertenmodus, const QString& klasse,
                          const t_LocalizedString& titel);
 
-    void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
-    void aktualisiere() override {}
     void initTranslation() override;
     QString getKlasse() const { return klasse; }
 

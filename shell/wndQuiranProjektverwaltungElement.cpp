@@ -3,9 +3,11 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranModellBindung.h"
+#include "shell/QuiranProjektkopfFelder.h"
 #include "shell/QuiranStandardForm.h"
 
 #include <QLabel>
@@ -47,26 +49,17 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     lblBearbeiter = label("lblBearbeiter", 72);
     edtBearbeiter = edit("edtBearbeiter", 72);
     lblBeschreibung = label("lblBeschreibung", 98);
-    memBeschreibung = new QPlainTextEdit(pnlDetails);
-    memBeschreibung->setObjectName(QStringLiteral("memBeschreibung"));
-    memBeschreibung->setGeometry(EINGABE_LINKS, 98, EINGABE_RECHTS - EINGABE_LINKS, 50);
+    memBeschreibung = NeuesSteuerelement<QPlainTextEdit>(
+        pnlDetails, "memBeschreibung", {EINGABE_LINKS, 98, EINGABE_RECHTS - EINGABE_LINKS, 50});
     memBeschreibung->installEventFilter(this);
     lblDatum = label("lblDatum", 154);
     edtDatum = edit("edtDatum", 154);
-    btnLaden = new TQuiranKnopf(pnlDetails);
-    btnLaden->setObjectName(QStringLiteral("btnLaden"));
-    btnLaden->setGeometry(110, 186, 118, 25);
-    btnUmbenennen = new TQuiranKnopf(pnlDetails);
-    btnUmbenennen->setObjectName(QStringLiteral("btnUmbenennen"));
-    btnUmbenennen->setGeometry(236, 186, 118, 25);
+    btnLaden = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnLaden", {110, 186, 118, 25});
+    btnUmbenennen = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnUmbenennen", {236, 186, 118, 25});
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
     const TModellBindung<TQuiranProjekt> feld(bindungen(), [this] { return getProjekt(); });
-    feld.bindeText(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
-    feld.bindeText(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
-    feld.bindeText(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
-    feld.bindeText(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
-    feld.bindeText(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
+    kopffelder().binde(feld);
     knopfAktionen.insert(btnLaden, {[this](bool) { return MLoad ? MLoad(nr) : keinDialog; }, {}});
     knopfAktionen.insert(
         btnUmbenennen,
@@ -75,13 +68,7 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
              TQuiranProjekt* p = getProjekt();
              if (!p || !tools)
                  return keinDialog;
-             for (QWidget* eingabe :
-                  {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
-                   static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
-                   static_cast<QWidget*>(edtDatum)}) {
-                 t_DialogueForPermission d;
-                 bindungen().uebernimm(eingabe, false, d);
-             }
+             kopffelder().uebernimmAlle(bindungen());
              bool erlaubnis = permissionIfNecessary;
              bool umbenannt = false;
              return tools->renameProject(p, erlaubnis, umbenannt);
@@ -129,23 +116,9 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     if (zeigeKopfTitel())
         return;
     // Each field has the caption it has on the project data page.
-    lblProjektnummer->setText(
-        QStringLiteral("%1:").arg(getLocalizedText(829, QStringLiteral("Projektnummer"))));
-    lblProjektname->setText(getLocalizedText(2866, QStringLiteral("Project title")));
-    lblBearbeiter->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
-    lblBeschreibung->setText(getLocalizedText(2870, QStringLiteral("Remarks")));
-    lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
-    // A long caption of some language pushes the inputs to the right; their right edge stays.
-    int rechts = 0;
-    for (QLabel* l : {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum}) {
-        l->adjustSize();
-        rechts = qMax(rechts, l->x() + l->width());
-    }
-    const int links = qMax(EINGABE_LINKS, rechts + 6);
-    for (QWidget* e : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
-                       static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
-                       static_cast<QWidget*>(edtDatum)})
-        e->setGeometry(links, e->y(), EINGABE_RECHTS - links, e->height());
+    const TProjektkopfFelder kopf = kopffelder();
+    kopf.uebersetze();
+    kopf.richteEingabenAus(EINGABE_LINKS, EINGABE_RECHTS);
     const TQuiranProjekt* p = getProjekt();
     if (!p)
         return;
@@ -154,6 +127,11 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     lblBearbeiterVal->setText(p->getBearbeiter());
     lblDatumVal->setText(p->getDatum());
     bindungen().zeigeWerte();
+}
+
+TProjektkopfFelder TfrmProjektverwaltungElement::kopffelder() const {
+    return {lblProjektnummer, edtProjektnummer, lblProjektname,  edtProjektname, lblBearbeiter,
+            edtBearbeiter,    lblBeschreibung,  memBeschreibung, lblDatum,       edtDatum};
 }
 
 void TfrmProjektverwaltungElement::actionHandling(QObject* Sender, bool permissionIfNecessary) {

@@ -13,6 +13,7 @@ class TQuiranEingabeBindungen;
 class QPushButton;
 class TAlignEdit;
 class TQuiranProjekt;
+struct TProjektkopfFelder;
 
 // Acts on project nr of the folder page's list and returns the dialogue to show.
 using t_MResultDialogue = std::function<t_DialogueForPermission(int nr)>;
@@ -63,6 +64,7 @@ private:
         std::function<void()> danach;
     };
     QHash<const QObject*, TKnopfAktion> knopfAktionen;
+    TProjektkopfFelder kopffelder() const;
 
     QLabel* lblProjektnummer = nullptr;
     QLabel* lblProjektname = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranSeitenRegister.h"
@@ -27,17 +28,11 @@ TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(QWidget* AOwner, int sc
     edtSuche->SetJumpOnReturn(false);
     edtSuche->setGeometry(10, 12, 170, 21);
     edtSuche->installEventFilter(this);
-    btnSuche = new TQuiranKnopf(this);
-    btnSuche->setObjectName(QStringLiteral("btnSuche"));
-    btnSuche->setGeometry(188, 10, 100, 25);
-    btnZuruecksetzen = new TQuiranKnopf(this);
-    btnZuruecksetzen->setObjectName(QStringLiteral("btnZuruecksetzen"));
-    btnZuruecksetzen->setGeometry(294, 10, 100, 25);
+    btnSuche = NeuesSteuerelement<TQuiranKnopf>(this, "btnSuche", {188, 10, 100, 25});
+    btnZuruecksetzen = NeuesSteuerelement<TQuiranKnopf>(this, "btnZuruecksetzen", {294, 10, 100, 25});
     connect(btnSuche, &QPushButton::clicked, this, [this] { btnSucheClick(); });
     connect(btnZuruecksetzen, &QPushButton::clicked, this, [this] { btnZuruecksetzenClick(); });
-    pnlRadGrid = new QWidget(this);
-    pnlRadGrid->setObjectName(QStringLiteral("pnlRadGrid"));
-    pnlRadGrid->setGeometry(10, 45, 384, 270);
+    pnlRadGrid = NeuesSteuerelement<QWidget>(this, "pnlRadGrid", {10, 45, 384, 270});
 
     nichtsVeraendern = false;
     suchString.clear();

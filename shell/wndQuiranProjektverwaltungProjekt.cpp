@@ -3,6 +3,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/gui/whandleForms.h"
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranModellBindung.h"
@@ -71,18 +72,11 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int 
     edtDatum = edit("edtDatum", 179);
     lblAdresse = label("lblAdresse", 207);
     memAdresse = memo("memAdresse", 207);
-    btnSpeichern = new TQuiranKnopf(this);
-    btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
-    btnSpeichern->setGeometry(128, 289, 145, 25);
+    btnSpeichern = NeuesSteuerelement<TQuiranKnopf>(this, "btnSpeichern", {128, 289, 145, 25});
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
     // Every field is written to the project header when it is left.
     const TModellBindung<TQuiranProjekt> feld(bindungen(), projekt);
-    feld.bindeText(edtProjektnummer, &TQuiranProjekt::getProjektnummer, &TQuiranProjekt::setProjektnummer);
-    feld.bindeText(edtProjektname, &TQuiranProjekt::getBezeichnung, &TQuiranProjekt::setBezeichnung);
-    feld.bindeText(edtBearbeiter, &TQuiranProjekt::getBearbeiter, &TQuiranProjekt::setBearbeiter);
-    feld.bindeText(memBeschreibung, &TQuiranProjekt::getBeschreibung, &TQuiranProjekt::setBeschreibung);
-    feld.bindeText(edtDatum, &TQuiranProjekt::getDatum, &TQuiranProjekt::setDatum);
-    feld.bindeText(memAdresse, &TQuiranProjekt::getAdresse, &TQuiranProjekt::setAdresse);
+    kopffelder().binde(feld);
     setzeStandardeigenschaften(this);
     initTranslation();
     aktualisiere();
@@ -92,26 +86,15 @@ void TfrmProjektverwaltungProjekt::initTranslation() {
     const QString titel = getLocalizedText(2229, QStringLiteral("Project"));
     setWindowTitle(titel);
     setHeadline(titel);
-    lblProjektnummer->setText(
-        QStringLiteral("%1:").arg(getLocalizedText(829, QStringLiteral("Projektnummer"))));
-    lblProjektname->setText(getLocalizedText(2866, QStringLiteral("Project title")));
-    lblBearbeiter->setText(getLocalizedText(2868, QStringLiteral("Sachbearbeiter")));
-    lblBeschreibung->setText(getLocalizedText(2870, QStringLiteral("Remarks")));
-    lblDatum->setText(getLocalizedText(2867, QStringLiteral("Date")));
-    lblAdresse->setText(getLocalizedText(3104, QStringLiteral("Auslegen für")));
     btnSpeichern->setText(getLocalizedText(938, QStringLiteral("Speichern")));
-    // A long caption of some language pushes the inputs to the right; their right edge stays.
-    int rechts = 0;
-    for (QLabel* l :
-         {lblProjektnummer, lblProjektname, lblBearbeiter, lblBeschreibung, lblDatum, lblAdresse}) {
-        l->adjustSize();
-        rechts = qMax(rechts, l->x() + l->width());
-    }
-    const int links = qMax(EINGABE_LINKS, rechts + 6);
-    for (QWidget* e : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
-                       static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
-                       static_cast<QWidget*>(edtDatum), static_cast<QWidget*>(memAdresse)})
-        e->setGeometry(links, e->y(), EINGABE_RECHTS - links, e->height());
+    const TProjektkopfFelder kopf = kopffelder();
+    kopf.uebersetze();
+    kopf.richteEingabenAus(EINGABE_LINKS, EINGABE_RECHTS);
+}
+
+TProjektkopfFelder TfrmProjektverwaltungProjekt::kopffelder() const {
+    return {lblProjektnummer, edtProjektnummer, lblProjektname, edtProjektname, lblBearbeiter, edtBearbeiter,
+            lblBeschreibung,  memBeschreibung,  lblDatum,       edtDatum,       lblAdresse,    memAdresse};
 }
 
 void TfrmProjektverwaltungProjekt::showForm() {
@@ -149,12 +132,7 @@ void TfrmProjektverwaltungProjekt::actionHandling(QObject* Sender, bool permissi
 void TfrmProjektverwaltungProjekt::uebernehmeAlleEingaben() {
     if (!projekt())
         return;
-    for (QWidget* eingabe : {static_cast<QWidget*>(edtProjektnummer), static_cast<QWidget*>(edtProjektname),
-                             static_cast<QWidget*>(edtBearbeiter), static_cast<QWidget*>(memBeschreibung),
-                             static_cast<QWidget*>(edtDatum), static_cast<QWidget*>(memAdresse)}) {
-        t_DialogueForPermission d;
-        bindungen().uebernimm(eingabe, false, d);
-    }
+    kopffelder().uebernimmAlle(bindungen());
 }
 
 void TfrmProjektverwaltungProjekt::zeigeHilfe(QObject* ctrl) {

@@ -4,6 +4,7 @@
 // saved.
 
 #include "shell/QuiranModalForm.h"
+#include "shell/QuiranProjektkopfFelder.h"
 #include "shell/QuiranStandardForm.h"
 
 class QLabel;
@@ -26,6 +27,8 @@ public:
     void actionProjekt(QObject* Sender);
     // Writes all six inputs to the project header, as leaving each of them would.
     void uebernehmeAlleEingaben();
+    // The project header's captions and inputs of this page.
+    TProjektkopfFelder kopffelder() const;
 
     TAlignEdit* edtProjektnummer = nullptr;
     TAlignEdit* edtProjektname = nullptr;
@@ -62,7 +65,6 @@ public:
 protected:
     void initFormularGroesse() override;
     void initTranslation() override;
-    void uebernehmeEingaben() override {}
     bool darfSchliessen() override;
 
 private:

@@ -53,6 +53,23 @@ inline bool nimmSchalter(int& argc, char** argv, const char* schalter) {
     return false;
 }
 
+// Takes "NAME FILE" out of the arguments, wherever it stands, so that the positional arguments keep
+// their places. False when the option stands without its file.
+inline bool nimmDateiOption(int& argc, char** argv, const char* name, QString& datei) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], name) != 0)
+            continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return false;
+        datei = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        break;
+    }
+    return true;
+}
+
 // The median of the measured values; 0 without any.
 inline double benchMedian(QList<double> werte) {
     if (werte.isEmpty())

@@ -3,11 +3,20 @@
 // The maker's helpers for forms and controls: mouse test, grid scroll bar, the per-form window-state
 // file, placement and the fitting of a form onto the monitors.
 
+#include <QLatin1String>
 #include <QList>
 #include <QRect>
+#include <QWidget>
 
 class QAbstractItemView;
-class QWidget;
+
+// A new control on Parent with its object name and geometry: the forms build their controls in code.
+template <class W> W* NeuesSteuerelement(QWidget* Parent, const char* Name, const QRect& Geometrie) {
+    auto* w = new W(Parent);
+    w->setObjectName(QLatin1String(Name));
+    w->setGeometry(Geometrie);
+    return w;
+}
 
 // True when the mouse cursor lies on the control, edges included; false for nullptr.
 bool IsMouseOverControl(const QWidget* Control);
