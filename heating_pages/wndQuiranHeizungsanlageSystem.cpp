@@ -390,15 +390,8 @@ void TfrmHeizungsanlageSystem::zeichneBild(QPainter& canvas, QRect& clientRect) 
 }
 
 void TfrmHeizungsanlageSystem::btnFernleitungenClick() {
-    TAusdehnungSystem* s = systemDerAnlage();
-    if (!s)
-        return;
-    t_arrDNLaengen laengen{};
-    double inhalt = 0.0;
-    if (!TfrmSolaranlageSystemFernleitungen::openFormular(s->getArrLaengenBeiDNs(), this, laengen, inhalt))
-        return;
-    s->setArrLaengenBeiDNs(laengen, inhalt);
-    aktualisiere();
+    if (TAusdehnungSystem* s = systemDerAnlage(); s && bearbeiteFernleitungen(*s, this))
+        aktualisiere();
 }
 
 void TfrmHeizungsanlageSystem::showForm() {

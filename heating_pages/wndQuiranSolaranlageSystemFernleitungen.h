@@ -10,6 +10,7 @@
 #include "shell/QuiranModalForm.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QLabel;
@@ -101,3 +102,15 @@ private:
     TAlignEdit* edtGesamtinhalt = nullptr;
     QLabel* lblEinhGesamt = nullptr;
 };
+
+// The long-distance pipes of a system in their dialog, from the lengths it holds; true after OK, when the
+// lengths and their content have become the system's.
+template <class S> bool bearbeiteFernleitungen(S& system, QWidget* AOwner) {
+    std::remove_cvref_t<decltype(system.getArrLaengenBeiDNs())> laengen{};
+    double inhalt = 0.0;
+    if (!TfrmSolaranlageSystemFernleitungen::openFormular(system.getArrLaengenBeiDNs(), AOwner, laengen,
+                                                          inhalt))
+        return false;
+    system.setArrLaengenBeiDNs(laengen, inhalt);
+    return true;
+}
