@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 // What the file holds and the user sees of one input value.
 struct t_Eingabewert {
@@ -361,4 +362,26 @@ private:
     friend Eingabewerte;
     const K& selbst() const { return static_cast<const K&>(*this); }
     K& selbst() { return static_cast<K&>(*this); }
+
+    // ---- A record of values taken whole ----
+protected:
+    // The values w, from a stored project as they stand. From the new-project template each settable
+    // value passes through its setter in declared order; the values not yet set are still those held
+    // before, so that a setter's follow-ups see the ones set before it and nothing of the rest.
+    void uebernimm(const W& w, bool durchSetter) {
+        W& werte = *this;
+        if (!durchSetter) {
+            werte = w;
+            return;
+        }
+        const W vorher = werte;
+        werte = w;
+        QList<std::pair<const typename Eingabewerte::Feld*, double>> gesetzt;
+        for (const auto& f : K::eingabewerte().felder())
+            if (f.setzen && f.schreiben)
+                gesetzt.append({&f, f.lesen(selbst())});
+        werte = vorher;
+        for (const auto& [f, v] : gesetzt)
+            f->setzen(selbst(), v);
+    }
 };
