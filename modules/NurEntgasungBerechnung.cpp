@@ -122,7 +122,7 @@ TNurEntgasungEingabe::TNurEntgasungEingabe(TQuiranTools* toolsObject, const t_Nu
         setTrinkwassernetz(werte.trinkwassernetz);
         return;
     }
-    static_cast<t_NurEntgasungWerte&>(*this) = werte;
+    uebernimm(werte, false);
     // Any other stored number would size for one kind and report the other.
     druckhaltungGewaehlt = druckhaltungAus(werte.druckhaltungGewaehlt);
 }
@@ -133,35 +133,13 @@ std::unique_ptr<TNurEntgasungEingabe> TNurEntgasungEingabe::loadXML(TQuiranTools
                                                                     const QString& xmlContent,
                                                                     bool starteAnwendung,
                                                                     t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, NUR_ENTGASUNG, xmlContent, X::eingabe);
-    return std::make_unique<TNurEntgasungEingabe>(toolsObject, eingabewerte().lade(c), starteAnwendung,
-                                                  einsatzbereich);
-}
-
-QString TNurEntgasungEingabe::createXML() const {
-    return TVizuruz::xmlTag(X::eingabe, eingabewerte().schreibe(*this), false);
-}
-
-void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TNurEntgasungEingabe::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::inhalt), value);
-    inhalt = value;
-    return D;
+    return std::make_unique<TNurEntgasungEingabe>(
+        toolsObject, ladeWerte(toolsObject, NUR_ENTGASUNG, xmlContent), starteAnwendung, einsatzbereich);
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setDruckhaltungGewaehlt(qint8 value) {
     druckhaltungGewaehlt = druckhaltungAus(value);
     return keinDialog;
-}
-
-t_DialogueForPermission TNurEntgasungEingabe::setRuecklauf(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
-    ruecklauf = value;
-    return D;
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setFrostschutz(double value) {
@@ -232,11 +210,6 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool i
         anlagenend.manuell = !istGleich(value, e, QUIRAN_EPS);
     }
     return D;
-}
-
-t_DialogueForPermission TNurEntgasungEingabe::setTrinkwassernetz(bool value) {
-    trinkwassernetz = value;
-    return keinDialog;
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

@@ -50,9 +50,9 @@ struct t_NurEntgasungWerte {
 // pressure maintenance already in place. The pressures form the chain po -> psv -> pe: a change of po
 // proposes psv again (or checks the typed one), a change of psv derives pe again (or checks the typed
 // one). Every setter clamps its value and reports a correction; none throws.
-class TNurEntgasungEingabe : public TQuiranBLL, private t_NurEntgasungWerte {
+class TNurEntgasungEingabe : public TEingabeklasse<TNurEntgasungEingabe, t_NurEntgasungWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TNurEntgasungEingabe, t_NurEntgasungWerte>;
+    static constexpr QLatin1String ELEMENT = XmlNurEntgasung::eingabe;
     static const Eingabewerte& eingabewerte();
 
     // From a stored project (starteAnwendung false) the values are taken as they stand, only the kind of
@@ -65,7 +65,6 @@ public:
     static std::unique_ptr<TNurEntgasungEingabe> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                                          bool starteAnwendung,
                                                          t_enumProgrammteil einsatzbereich = NUR_ENTGASUNG);
-    QString createXML() const;
 
     double getInhalt() const { return inhalt; }
     qint8 getDruckhaltungGewaehlt() const { return druckhaltungGewaehlt; }
@@ -82,10 +81,12 @@ public:
     bool isUndrolisFuerMag() const { return druckhaltungGewaehlt == DRUCKHALTUNG_MAG; }
     t_NurEntgasungWerte werte() const { return *this; }
 
-    t_DialogueForPermission setInhalt(double value);
+    t_DialogueForPermission setInhalt(double value) { return setzeWert(XmlNurEntgasung::inhalt, value); }
     // Anything but a station counts as a vessel system.
     t_DialogueForPermission setDruckhaltungGewaehlt(qint8 value);
-    t_DialogueForPermission setRuecklauf(double value);
+    t_DialogueForPermission setRuecklauf(double value) {
+        return setzeWert(XmlNurEntgasung::ruecklauf, value);
+    }
     // A share above 0 and below 25 % protects too little: it becomes 25 % with a message.
     t_DialogueForPermission setFrostschutz(double value);
     // psv follows: proposed again, or the typed one checked against the new po.
@@ -95,10 +96,9 @@ public:
     t_DialogueForPermission setAnsprech(double value, bool internCalculate);
     // internCalculate, or a value below the final pressure derived from psv, gives the derived one.
     t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
-    t_DialogueForPermission setTrinkwassernetz(bool value);
-    // For values read from a project file: those outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    t_DialogueForPermission setTrinkwassernetz(bool value) {
+        return setzeWert(XmlNurEntgasung::trinkwasser, value);
+    }
 
     // The proposed response pressure for the stored po, and the final pressure derived from psv.
     double vorschlagAnsprech() const;
@@ -108,7 +108,6 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    friend Eingabewerte;
     t_enumProgrammteil auslegenFuer = NUR_ENTGASUNG;
 };
 

@@ -34,7 +34,7 @@ const TSchnellauslegungSonstigerInput::Eingabewerte& TSchnellauslegungSonstigerI
     static const E tabelle{
         E::zahl(&W::regler,
                 t_Eingabewert(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
-                              {743, QStringLiteral("°C")}, {}, GRENZEN_REGLER)
+                              {743, QStringLiteral("°C")}, {}, {30.0, 105.0})
                     .beschriftet({9470, QStringLiteral("max. Sollwert Temperaturregler")}),
                 &S::setRegler),
         // Output and content are clamped without a message.
@@ -62,15 +62,8 @@ TSchnellauslegungSonstigerInput::TSchnellauslegungSonstigerInput(TQuiranTools* t
                                                                  int erzeugerleistung, double anlageninhalt,
                                                                  bool ersterAufruf) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setRegler(regler);
-        setErzeugerleistung(erzeugerleistung);
-        setAnlageninhalt(anlageninhalt);
-        return;
-    }
-    this->regler = regler;
-    this->erzeugerleistung = erzeugerleistung;
-    this->anlageninhalt = anlageninhalt;
+    uebernimm({.regler = regler, .erzeugerleistung = erzeugerleistung, .anlageninhalt = anlageninhalt},
+              ersterAufruf);
 }
 
 TSchnellauslegungSonstigerInput::~TSchnellauslegungSonstigerInput() = default;
@@ -79,19 +72,9 @@ std::unique_ptr<TSchnellauslegungSonstigerInput>
 TSchnellauslegungSonstigerInput::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                          bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, SCHNELLAUSLEGUNG, xmlContent, X::sonstigerInput);
-    const t_SchnellauslegungWerte w = eingabewerte().lade(c);
+    const t_SchnellauslegungWerte w = ladeWerte(toolsObject, SCHNELLAUSLEGUNG, xmlContent);
     return std::make_unique<TSchnellauslegungSonstigerInput>(toolsObject, w.regler, w.erzeugerleistung,
                                                              w.anlageninhalt, starteAnwendung);
-}
-
-QString TSchnellauslegungSonstigerInput::createXML() const {
-    return TVizuruz::xmlTag(X::sonstigerInput, eingabewerte().schreibe(*this), false);
-}
-
-void TSchnellauslegungSonstigerInput::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSchnellauslegungSonstigerInput::getRuecklauf() const {
@@ -107,13 +90,6 @@ double TSchnellauslegungSonstigerInput::mindestinhalt(int erzeugerleistung) {
     if (erzeugerleistung <= 0)
         return 0.0;
     return TAusdehnungErzeugerElement::berechneVolumen(ERZEUGERTYP, erzeugerleistung) + ANLAGE_OHNE_ERZEUGER;
-}
-
-t_DialogueForPermission TSchnellauslegungSonstigerInput::setRegler(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::regler), value);
-    if (!istGleich(value, regler, QUIRAN_EPS))
-        regler = value;
-    return D;
 }
 
 void TSchnellauslegungSonstigerInput::setErzeugerleistung(int value) {

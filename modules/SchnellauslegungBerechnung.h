@@ -34,11 +34,11 @@ struct t_SchnellauslegungWerte {
 // (litres). The return temperature lies 20 K below the set point, the safety temperature limiter 5 K
 // above it; the content is never below that of a steel boiler with fan burner of the given output plus
 // 1150 litres of plant.
-class TSchnellauslegungSonstigerInput : public TQuiranBLL, private t_SchnellauslegungWerte {
+class TSchnellauslegungSonstigerInput
+    : public TEingabeklasse<TSchnellauslegungSonstigerInput, t_SchnellauslegungWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSchnellauslegungSonstigerInput, t_SchnellauslegungWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSchnellauslegung::sonstigerInput;
     static const Eingabewerte& eingabewerte();
-    static constexpr t_Wertgrenzen GRENZEN_REGLER{30.0, 105.0};
     static constexpr int MAX_ERZEUGERLEISTUNG = 2000000;
     static constexpr double MAX_ANLAGENINHALT = 2000000.0;
     // The content of the plant beside its heat generator that every quick sizing assumes.
@@ -56,7 +56,6 @@ public:
     static std::unique_ptr<TSchnellauslegungSonstigerInput>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = SCHNELLAUSLEGUNG);
-    QString createXML() const;
 
     double getRegler() const { return regler; }
     double getAnlageninhalt() const { return anlageninhalt; }
@@ -69,19 +68,13 @@ public:
     static double mindestinhalt(int erzeugerleistung);
 
     // Clamped into 30 .. 105 °C with the limit's message.
-    t_DialogueForPermission setRegler(double value);
+    t_DialogueForPermission setRegler(double value) { return setzeWert(XmlSchnellauslegung::regler, value); }
     // Clamped into 0 .. 2000000 kW without a message; the content is reset to the smallest one of the new
     // output.
     void setErzeugerleistung(int value);
     // Raised to the smallest content of the output and clamped into 0 .. 2000000 litres, without a
     // message; the upper limit holds even where the output would ask for more. Not a number counts as 0.
     void setAnlageninhalt(double value);
-    // For values read from a project file: those outside their limits are reported as damage of bereich
-    // and brought within them by their setters.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
 };
 
 // The calculation manager of the quick sizing: the pressure maintenance of a heating plant from its

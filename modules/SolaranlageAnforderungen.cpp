@@ -16,7 +16,7 @@ const TSolaranlageAnforderungen::Eingabewerte& TSolaranlageAnforderungen::eingab
     using W = t_SolaranlageAnforderungsWerte;
     using E = Eingabewerte;
     const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
-        t_Eingabewert w{tag, std::move(name), EINHEIT_MM, {}, GRENZEN_ABMESSUNG};
+        t_Eingabewert w{tag, std::move(name), EINHEIT_MM, {}, {350.0, 10000.0}};
         w.anzeige = 0;
         return w;
     };
@@ -41,15 +41,10 @@ TSolaranlageAnforderungen::TSolaranlageAnforderungen(TQuiranTools* toolsObject,
                                                      t_enumMembranschutz membranschutzGewaehlt, int hoehe,
                                                      int durchmesser, bool ersterAufruf) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setMembranschutzGewaehlt(membranschutzGewaehlt);
-        setHoehe(hoehe);
-        setDurchmesser(durchmesser);
-        return;
-    }
-    this->membranschutzGewaehlt = membranschutzAus(membranschutzGewaehlt);
-    this->hoehe = hoehe;
-    this->durchmesser = durchmesser;
+    uebernimm({.membranschutzGewaehlt = membranschutzAus(membranschutzGewaehlt),
+               .hoehe = hoehe,
+               .durchmesser = durchmesser},
+              ersterAufruf);
 }
 
 t_enumMembranschutz TSolaranlageAnforderungen::membranschutzAus(int ordinal) {
@@ -59,35 +54,11 @@ t_enumMembranschutz TSolaranlageAnforderungen::membranschutzAus(int ordinal) {
 std::unique_ptr<TSolaranlageAnforderungen>
 TSolaranlageAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                    t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::anforderungen);
-    const t_SolaranlageAnforderungsWerte w = eingabewerte().lade(c);
+    const t_SolaranlageAnforderungsWerte w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
     return std::make_unique<TSolaranlageAnforderungen>(toolsObject, w.membranschutzGewaehlt, w.hoehe,
                                                        w.durchmesser, starteAnwendung);
 }
 
-QString TSolaranlageAnforderungen::createXML() const {
-    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
-}
-
-void TSolaranlageAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
 void TSolaranlageAnforderungen::setMembranschutzGewaehlt(t_enumMembranschutz value) {
     membranschutzGewaehlt = membranschutzAus(value);
-}
-
-t_DialogueForPermission TSolaranlageAnforderungen::setHoehe(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
-    hoehe = rundeZuInteger(v);
-    return D;
-}
-
-t_DialogueForPermission TSolaranlageAnforderungen::setDurchmesser(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
-    durchmesser = rundeZuInteger(v);
-    return D;
 }

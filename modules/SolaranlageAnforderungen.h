@@ -17,11 +17,11 @@ struct t_SolaranlageAnforderungsWerte {
 
 // What the solar plant asks of its vessel: how the membrane is kept from the hot fluid (a pre-vessel, or
 // other measures), and the largest height and diameter in mm that fit the plant room.
-class TSolaranlageAnforderungen : public TQuiranBLL, private t_SolaranlageAnforderungsWerte {
+class TSolaranlageAnforderungen
+    : public TEingabeklasse<TSolaranlageAnforderungen, t_SolaranlageAnforderungsWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSolaranlageAnforderungen, t_SolaranlageAnforderungsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSolaranlage::anforderungen;
     static const Eingabewerte& eingabewerte();
-    static constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
 
     // From the template (ersterAufruf) the values pass through the setters; from a stored project they
     // are taken as they stand.
@@ -31,22 +31,17 @@ public:
     static std::unique_ptr<TSolaranlageAnforderungen>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = SOLARANLAGE);
-    QString createXML() const;
 
     t_enumMembranschutz getMembranschutzGewaehlt() const { return membranschutzGewaehlt; }
     int getHoehe() const { return hoehe; }
     int getDurchmesser() const { return durchmesser; }
 
     void setMembranschutzGewaehlt(t_enumMembranschutz value);
-    t_DialogueForPermission setHoehe(int value);
-    t_DialogueForPermission setDurchmesser(int value);
+    t_DialogueForPermission setHoehe(int value) { return setzeWert(XmlSolaranlage::hoehe, value); }
+    t_DialogueForPermission setDurchmesser(int value) {
+        return setzeWert(XmlSolaranlage::durchmesser, value);
+    }
 
     // The kind of protection of a stored ordinal: the pre-vessel for any number but the two kinds.
     static t_enumMembranschutz membranschutzAus(int ordinal);
-
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
 };

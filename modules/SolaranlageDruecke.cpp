@@ -33,32 +33,31 @@ const TSolaranlageDruecke::Eingabewerte& TSolaranlageDruecke::eingabewerte() {
     static const E tabelle{
         E::zahl(&W::statisch,
                 t_Eingabewert(X::statisch, {948, QStringLiteral("statischer Druck")}, EINHEIT_BAR,
-                              {2850, QStringLiteral("Hilfetext Ruhedruck")}, GRENZEN_STATISCH),
+                              {2850, QStringLiteral("Hilfetext Ruhedruck")}, {0.2, 6.0}),
                 &D::setStatisch),
         E::zahl(&W::druckDiffUmwaelz,
                 t_Eingabewert(X::druckdiffUmwaelz,
                               {364, QStringLiteral("Pressure differential of the circulation pump")},
-                              EINHEIT_BAR, {2042, QStringLiteral("Hilfetext Differenzdruck")},
-                              GRENZEN_DRUCKDIFF)
+                              EINHEIT_BAR, {2042, QStringLiteral("Hilfetext Differenzdruck")}, {0.0, 10.0})
                     .beschriftet({1637, QStringLiteral("Differenzdruck der Umwälzpumpe")}),
                 &D::setDruckDiffUmwaelz),
         E::vorschlag(&W::mindestbetrieb,
                      t_Eingabewert(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
                                    EINHEIT_BAR, {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
-                                   GRENZEN_MINDESTBETRIEB)
+                                   {0.2, MAX_MINDESTBETRIEB})
                          .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
                      [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }),
         E::vorschlag(&W::ansprech,
                      t_Eingabewert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
                                    EINHEIT_BAR, {3227, QStringLiteral("Hilfetext Ansprechdruck")},
-                                   GRENZEN_ANSPRECH)
+                                   {0.0, 10.0})
                          .beschriftet({1709, QStringLiteral("Ansprechdruck SV")}),
                      [](D& d, double v) { return d.setAnsprech(v, false); }),
         // The page asks the user's consent for pe; after a load it is taken as it stands.
         E::vorschlag(&W::anlagenend,
                      t_Eingabewert(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
                                    EINHEIT_BAR, {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
-                                   GRENZEN_ANLAGENEND),
+                                   {0.5, 9.0}),
                      [](D& d, double v) { return d.setAnlagenend(v, true, false); }),
         E::schalter(&W::expertenmodus, X::expertenmodus,
                     [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
@@ -137,18 +136,8 @@ std::unique_ptr<TSolaranlageDruecke> TSolaranlageDruecke::loadXML(TQuiranTools* 
                                                                   const QString& xmlContent,
                                                                   bool starteAnwendung,
                                                                   t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::druecke);
-    return std::make_unique<TSolaranlageDruecke>(toolsObject, eingabewerte().lade(c), einsatzbereich,
-                                                 starteAnwendung);
-}
-
-QString TSolaranlageDruecke::createXML() const {
-    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
-}
-
-void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
+    return std::make_unique<TSolaranlageDruecke>(
+        toolsObject, ladeWerte(toolsObject, einsatzbereich, xmlContent), einsatzbereich, starteAnwendung);
 }
 
 TSolaranlageTemperaturen* TSolaranlageDruecke::temperaturen() const {

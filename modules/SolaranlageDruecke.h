@@ -38,15 +38,10 @@ double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0);
 // stays at most 7 bar: where the sum would exceed it, the evaporation temperature is lowered in steps of
 // 10 K (steam is then accepted in the collectors), never below its lowest 100 °C. p0, psv and pe are each
 // derived from the one before it or entered by hand; a value entered by hand is only checked again.
-class TSolaranlageDruecke : public TQuiranBLL, private t_SolaranlageDruckWerte {
+class TSolaranlageDruecke : public TEingabeklasse<TSolaranlageDruecke, t_SolaranlageDruckWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSolaranlageDruecke, t_SolaranlageDruckWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSolaranlage::druecke;
     static const Eingabewerte& eingabewerte();
-    static constexpr t_Wertgrenzen GRENZEN_STATISCH{0.2, 6.0};
-    static constexpr t_Wertgrenzen GRENZEN_DRUCKDIFF{0.0, 10.0};
-    static constexpr t_Wertgrenzen GRENZEN_MINDESTBETRIEB{0.2, 7.0};
-    static constexpr t_Wertgrenzen GRENZEN_ANSPRECH{0.0, 10.0};
-    static constexpr t_Wertgrenzen GRENZEN_ANLAGENEND{0.5, 9.0};
     static constexpr double MAX_MINDESTBETRIEB = 7.0;
 
     using t_Werte = t_SolaranlageDruckWerte;
@@ -59,7 +54,6 @@ public:
     static std::unique_ptr<TSolaranlageDruecke> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                                         bool starteAnwendung,
                                                         t_enumProgrammteil einsatzbereich = SOLARANLAGE);
-    QString createXML() const;
 
     double getStatisch() const { return statisch; }
     double getDruckDiffUmwaelz() const { return druckDiffUmwaelz; }
@@ -94,11 +88,7 @@ public:
     // The level bars pst, p0, pe and psv.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
 private:
-    friend Eingabewerte;
     TSolaranlageTemperaturen* temperaturen() const;
     bool pruefeAnsprechdruck(double& psv, double& pe);
     void senkeVerdampfungstemperatur(double um);

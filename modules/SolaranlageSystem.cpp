@@ -130,23 +130,30 @@ const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
         return w;
     };
     static const E tabelle{
-        {
-            // The collectors' sums, for other readers: the fields are read from their list.
-            E::abgeleitet(X::kollektorinhalt, [](const S& s) { return s.getKollektorinhalt(-1); }),
-            E::abgeleitet(X::kollektorflaeche, [](const S& s) { return s.getKollektorflaeche(-1); }),
-            E::zahl(&W::rohrleitungsinhalt,
-                    inhalt(X::rohrleitungsinhalt, {1630, QStringLiteral("Rohrleitungsinhalt")}),
-                    &S::setRohrleitungsinhalt),
-            E::zahl(&W::pufferspeicher, inhalt(X::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
-                    &S::setPufferspeicher),
-            E::zahl(&W::sonstigerInhalt, inhalt(X::sonstigerInhalt, {937, QStringLiteral("Sonstiges")}),
-                    &S::setSonstigerInhalt),
-            // Its limit message names the heat exchanger's content, not the pipes'.
-            E::zahl(&W::uebertragerinhalt,
-                    inhalt(X::uebertragerinhalt, {2988, QStringLiteral("Wärmeübertragerinhalt")}),
-                    &S::setUebertragerinhalt),
-        },
-        {XmlSystem::dnListe, X::kollektoren}};
+        // The collectors' sums, for other readers: the fields are read from their list.
+        E::abgeleitet(X::kollektorinhalt, [](const S& s) { return s.getKollektorinhalt(-1); }),
+        E::abgeleitet(X::kollektorflaeche, [](const S& s) { return s.getKollektorflaeche(-1); }),
+        E::zahl(&W::rohrleitungsinhalt,
+                inhalt(X::rohrleitungsinhalt, {1630, QStringLiteral("Rohrleitungsinhalt")}),
+                &S::setRohrleitungsinhalt),
+        E::zahl(&W::pufferspeicher, inhalt(X::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
+                &S::setPufferspeicher),
+        E::zahl(&W::sonstigerInhalt, inhalt(X::sonstigerInhalt, {937, QStringLiteral("Sonstiges")}),
+                &S::setSonstigerInhalt),
+        // Its limit message names the heat exchanger's content, not the pipes'.
+        E::zahl(&W::uebertragerinhalt,
+                inhalt(X::uebertragerinhalt, {2988, QStringLiteral("Wärmeübertragerinhalt")}),
+                &S::setUebertragerinhalt),
+        // The pipe lengths and the collector fields are lists of their own, loaded by the class.
+        E::eingebettet(XmlSystem::dnListe, [](const S& s) { return createDnListeXML(s.arrLaengenBeiDNs); }),
+        E::eingebettet(X::kollektoren,
+                       [](const S& s) {
+                           QString felder;
+                           for (const auto& k : s.lstKollektoren)
+                               felder += k->createXML();
+                           return TVizuruz::xmlTag(X::kollektoren, felder, false);
+                       }),
+    };
     return tabelle;
 }
 
@@ -156,17 +163,11 @@ TSolaranlageSystem::TSolaranlageSystem(TQuiranTools* toolsObject, double rohrlei
                                        t_enumProgrammteil auslegenFuer, bool ersterAufruf)
     : arrLaengenBeiDNs(arrLaengenBeiDNs), auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setRohrleitungsinhalt(rohrleitungsinhalt);
-        setUebertragerinhalt(uebertragerinhalt);
-        setPufferspeicher(pufferspeicher);
-        setSonstigerInhalt(sonstigerInhalt);
-        return;
-    }
-    this->rohrleitungsinhalt = rohrleitungsinhalt;
-    this->uebertragerinhalt = uebertragerinhalt;
-    this->pufferspeicher = pufferspeicher;
-    this->sonstigerInhalt = sonstigerInhalt;
+    uebernimm({.sonstigerInhalt = sonstigerInhalt,
+               .rohrleitungsinhalt = rohrleitungsinhalt,
+               .uebertragerinhalt = uebertragerinhalt,
+               .pufferspeicher = pufferspeicher},
+              ersterAufruf);
 }
 
 TSolaranlageSystem::~TSolaranlageSystem() = default;
@@ -175,8 +176,7 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
                                                                 const QString& xmlContent,
                                                                 bool starteAnwendung,
                                                                 t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::system);
+    const TQuiranXmlLeser c = TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, ELEMENT);
     const t_SolaranlageInhaltsWerte w = eingabewerte().lade(c);
     auto system = std::make_unique<TSolaranlageSystem>(toolsObject, w.rohrleitungsinhalt, loadDnListe(c),
                                                        w.uebertragerinhalt, w.pufferspeicher,
@@ -186,16 +186,6 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
         system->lstKollektoren.push_back(
             TSolaranlageKollektorElement::loadXML(toolsObject, feld, einsatzbereich));
     return system;
-}
-
-QString TSolaranlageSystem::createXML() const {
-    QString xml = eingabewerte().schreibe(*this);
-    xml += createDnListeXML(arrLaengenBeiDNs);
-    QString felder;
-    for (const auto& k : lstKollektoren)
-        felder += k->createXML();
-    xml += TVizuruz::xmlTag(X::kollektoren, felder, false);
-    return TVizuruz::xmlTag(X::system, xml, false);
 }
 
 void TSolaranlageSystem::addKollektorElement(t_enumKollektorTyp typ, double flaeche, bool inhaltManuell,
@@ -245,34 +235,11 @@ double TSolaranlageSystem::gesamtinhalt(int rundeAufDecimals) const {
     return anlageninhalt(rundeAufDecimals, false) + getKollektorinhalt(rundeAufDecimals);
 }
 
-void TSolaranlageSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TSolaranlageSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
-    if (!istGleich(value, feld, QUIRAN_EPS))
-        feld = value;
-    return D;
-}
-
-t_DialogueForPermission TSolaranlageSystem::setSonstigerInhalt(double value) {
-    return setzeInhalt(sonstigerInhalt, value, X::sonstigerInhalt);
-}
-
-t_DialogueForPermission TSolaranlageSystem::setPufferspeicher(double value) {
-    return setzeInhalt(pufferspeicher, value, X::pufferspeicher);
-}
-
-t_DialogueForPermission TSolaranlageSystem::setUebertragerinhalt(double value) {
-    return setzeInhalt(uebertragerinhalt, value, X::uebertragerinhalt);
-}
-
 t_DialogueForPermission TSolaranlageSystem::setRohrleitungsinhalt(double value) {
     const double ausLaengen = dnGesamtInhalt(arrLaengenBeiDNs);
     if (istGleich(value, ausLaengen, QUIRAN_EPS) && ausLaengen > GRENZEN_INHALT.Max)
         return keinDialog;
-    return setzeInhalt(rohrleitungsinhalt, value, X::rohrleitungsinhalt);
+    return setzeWert(X::rohrleitungsinhalt, value);
 }
 
 void TSolaranlageSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {

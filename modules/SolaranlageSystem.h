@@ -81,11 +81,10 @@ struct t_SolaranlageInhaltsWerte {
 // The water contents of a solar plant: the collector fields, the pipes (typed, or from lengths per nominal
 // width), the heat exchanger, the buffer storage and anything else, in litres. Each sum rounds its terms
 // to the decimals asked for before adding them (a negative count: unrounded).
-class TSolaranlageSystem : public TQuiranBLL,
-                           public TSolaranlageRohrleitungen,
-                           private t_SolaranlageInhaltsWerte {
+class TSolaranlageSystem : public TEingabeklasse<TSolaranlageSystem, t_SolaranlageInhaltsWerte>,
+                           public TSolaranlageRohrleitungen {
 public:
-    using Eingabewerte = TEingabewerte<TSolaranlageSystem, t_SolaranlageInhaltsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSolaranlage::system;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
@@ -99,7 +98,6 @@ public:
     static std::unique_ptr<TSolaranlageSystem> loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                                        bool starteAnwendung,
                                                        t_enumProgrammteil einsatzbereich = SOLARANLAGE);
-    QString createXML() const;
 
     void addKollektorElement(t_enumKollektorTyp typ, double flaeche, bool inhaltManuell, double inhalt);
     // An upright flat-plate field of 0 m² with its derived content.
@@ -123,21 +121,21 @@ public:
     double getSonstigerinhalt() const { return sonstigerInhalt; }
     t_arrDNLaengen getArrLaengenBeiDNs() const { return arrLaengenBeiDNs; }
 
-    t_DialogueForPermission setSonstigerInhalt(double value);
-    t_DialogueForPermission setPufferspeicher(double value);
-    t_DialogueForPermission setUebertragerinhalt(double value);
+    t_DialogueForPermission setSonstigerInhalt(double value) {
+        return setzeWert(XmlSolaranlage::sonstigerInhalt, value);
+    }
+    t_DialogueForPermission setPufferspeicher(double value) {
+        return setzeWert(XmlSolaranlage::pufferspeicher, value);
+    }
+    t_DialogueForPermission setUebertragerinhalt(double value) {
+        return setzeWert(XmlSolaranlage::uebertragerinhalt, value);
+    }
     // A content computed from the pipe lengths above the limit is kept when it is written back unchanged.
     t_DialogueForPermission setRohrleitungsinhalt(double value);
     // The pipe-list dialog's lengths and their content, unchecked.
     void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
 
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
 private:
-    friend Eingabewerte;
-    t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
-
     t_arrDNLaengen arrLaengenBeiDNs{};
     std::vector<std::unique_ptr<TSolaranlageKollektorElement>> lstKollektoren;
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;

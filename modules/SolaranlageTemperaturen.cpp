@@ -64,7 +64,7 @@ const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabew
                                  {864, QStringLiteral("Evaporation temperature")},
                                  EINHEIT_GRAD,
                                  {},
-                                 GRENZEN_VERDAMPFUNG},
+                                 {100.0, 220.0}},
                                 &T::setVerdampfungstemperatur),
         Eingabewerte::vonHand(&W::verdampfungstemperatur, X::verdampfungManuell),
     };
@@ -77,32 +77,24 @@ TSolaranlageTemperaturen::TSolaranlageTemperaturen(TQuiranTools* toolsObject, do
                                                    bool ersterAufruf) {
     this->verdampfungstemperatur.manuell = manualVerdampfung;
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setStillstand(stillstand);
-        setFrostschutz(frostschutz);
-        setMinSystemtemperatur(minSystemtemperatur);
-        setVerdampfungstemperatur(verdampfungstemperatur > 0.0 ? verdampfungstemperatur : this->stillstand);
-        return;
-    }
-    this->stillstand = stillstand;
-    this->frostschutz = frostschutz;
-    this->minSystemtemperatur = minSystemtemperatur;
-    this->verdampfungstemperatur = verdampfungstemperatur;
+    t_SolaranlageTemperaturWerte w{.stillstand = stillstand,
+                                   .frostschutz = frostschutz,
+                                   .minSystemtemperatur = minSystemtemperatur,
+                                   .verdampfungstemperatur = {verdampfungstemperatur, manualVerdampfung}};
+    // A template without an evaporation temperature above 0 takes the standstill temperature; both have
+    // the same limits, so it is the standstill temperature as set.
+    if (ersterAufruf && !(verdampfungstemperatur > 0.0))
+        w.verdampfungstemperatur = stillstand;
+    uebernimm(w, ersterAufruf);
 }
 
 std::unique_ptr<TSolaranlageTemperaturen>
 TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, X::temperaturen);
-    const t_SolaranlageTemperaturWerte w = eingabewerte().lade(c);
+    const t_SolaranlageTemperaturWerte w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
     return std::make_unique<TSolaranlageTemperaturen>(toolsObject, w.stillstand, w.frostschutz,
                                                       w.minSystemtemperatur, w.verdampfungstemperatur,
                                                       w.verdampfungstemperatur.manuell, starteAnwendung);
-}
-
-QString TSolaranlageTemperaturen::createXML() const {
-    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
 }
 
 void TSolaranlageTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {

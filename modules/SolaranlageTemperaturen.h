@@ -26,12 +26,12 @@ struct t_SolaranlageTemperaturWerte {
 // the pressures keep the fluid from boiling. An evaporation temperature below the standstill temperature
 // accepts steam in the collectors between the two. A change of the evaporation temperature applies the
 // minimum operating pressure of the part's pressures again, whose vapour pressure depends on it.
-class TSolaranlageTemperaturen : public TQuiranBLL, private t_SolaranlageTemperaturWerte {
+class TSolaranlageTemperaturen
+    : public TEingabeklasse<TSolaranlageTemperaturen, t_SolaranlageTemperaturWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSolaranlageTemperaturen, t_SolaranlageTemperaturWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSolaranlage::temperaturen;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_STILLSTAND{100.0, 220.0};
-    static constexpr t_Wertgrenzen GRENZEN_VERDAMPFUNG{100.0, 220.0};
     static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
     static constexpr double MAX_SYSTEMTEMPERATUR = 500.0;
     static constexpr double MIN_FROSTSCHUTZ = 25.0;
@@ -46,7 +46,6 @@ public:
     static std::unique_ptr<TSolaranlageTemperaturen> loadXML(TQuiranTools* toolsObject,
                                                              const QString& xmlContent, bool starteAnwendung,
                                                              t_enumProgrammteil einsatzbereich = SOLARANLAGE);
-    QString createXML() const;
 
     double getStillstand() const { return stillstand; }
     double getFrostschutz() const { return frostschutz; }
@@ -76,7 +75,4 @@ public:
 
     // After a load: the stored values within their limits, each one outside them reported under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
 };

@@ -25,13 +25,6 @@ namespace {
 namespace X = XmlSystemkreis;
 
 constexpr t_Wertgrenzen GRENZEN_VORLAUF{30.0, 70.0};
-constexpr t_Wertgrenzen GRENZEN_RUECKLAUF{10.0, 65.0};
-constexpr t_Wertgrenzen GRENZEN_PRIMAER{30.0, 135.0};
-constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
-constexpr t_Wertgrenzen GRENZEN_ERZEUGERLEISTUNG{0.0, 30000.0};
-constexpr t_Wertgrenzen GRENZEN_GESAMTINHALT{0.0, 1000000.0};
-constexpr t_Wertgrenzen GRENZEN_HEIZKREIS_FBH{0.0, 1000000.0};
-constexpr t_Wertgrenzen GRENZEN_SONSTIGER_INHALT{0.0, 1000000.0};
 constexpr double ANBINDELEITUNG_MAX = 1000000.0;
 
 // The limiter stands this far above the flow.
@@ -101,7 +94,7 @@ const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabew
                 t_Eingabewert(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD,
                               {1832, QStringLiteral("Geben Sie die Rücklauftemperatur des Systemkreises ein. "
                                                     "(mögliche Werte 10 bis 65 °C)")},
-                              GRENZEN_RUECKLAUF)
+                              {10.0, 65.0})
                     .beschriftet({1451, QStringLiteral("Rücklauftemperatur")})
                     .angezeigt(0),
                 &T::setRuecklauf),
@@ -111,7 +104,7 @@ const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabew
                           {1780, QStringLiteral("Is important when choosing the necessary safety technique "
                                                 "for indirectly heated heat generators. Please enter the "
                                                 "max. temperature of the primary medium.")},
-                          GRENZEN_PRIMAER)
+                          {30.0, 135.0})
                 .angezeigt(0),
             &T::setPrimaer),
         E::zahl(&W::frostschutz,
@@ -119,7 +112,7 @@ const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabew
                               {1829, QStringLiteral("Mixing ratio in percent for systems filled with "
                                                     "glycol/water mixtures. Admissible values between 0 and "
                                                     "50 %.")},
-                              GRENZEN_FROSTSCHUTZ)
+                              {0.0, 50.0})
                     .beschriftet({1334, QStringLiteral("Frostschutz")})
                     .angezeigt(0),
                 &T::setFrostschutz),
@@ -133,34 +126,16 @@ TSystemkreisTemperaturen::TSystemkreisTemperaturen(TQuiranTools* toolsObject, do
                                                    double ruecklauf, double primaer, double frostschutz,
                                                    bool ersterAufruf) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setVorlauf(vorlauf);
-        setRuecklauf(ruecklauf);
-        setPrimaer(primaer);
-        setFrostschutz(frostschutz);
-        return;
-    }
-    this->vorlauf = vorlauf;
-    this->ruecklauf = ruecklauf;
-    this->primaer = primaer;
-    this->frostschutz = frostschutz;
+    uebernimm({.vorlauf = vorlauf, .ruecklauf = ruecklauf, .primaer = primaer, .frostschutz = frostschutz},
+              ersterAufruf);
 }
 
 std::unique_ptr<TSystemkreisTemperaturen> TSystemkreisTemperaturen::loadXML(TQuiranTools* toolsObject,
                                                                             const QString& xmlContent,
                                                                             bool starteAnwendung) {
-    const t_SystemkreisTemperaturWerte w = eingabewerte().lade(
-        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::temperaturen));
+    const t_SystemkreisTemperaturWerte w = ladeWerte(toolsObject, SYSTEMKREIS, xmlContent);
     return std::make_unique<TSystemkreisTemperaturen>(toolsObject, w.vorlauf, w.ruecklauf, w.primaer,
                                                       w.frostschutz, starteAnwendung);
-}
-
-QString TSystemkreisTemperaturen::createXML() const {
-    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
-}
-
-void TSystemkreisTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSystemkreisTemperaturen::getSTB() const {
@@ -234,53 +209,68 @@ const TSystemkreisWasserinhalte::Eingabewerte& TSystemkreisWasserinhalte::eingab
         return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
     };
     static const E tabelle{
-        {
-            E::ganzzahl(&W::erzeugerleistung,
-                        t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")},
-                                      EINHEIT_KW, {}, GRENZEN_ERZEUGERLEISTUNG)
-                            .angezeigt(0),
-                        [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
-            E::zahl(&W::gesamtinhalt,
-                    liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
-                          GRENZEN_GESAMTINHALT),
-                    &I::setGesamtinhalt),
-            E::schalter(&W::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
-                        [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
-            // Any other stored number would estimate by one type and show another.
-            E::auswahl(&W::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
-                       [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
-            E::zahl(&W::gesamtHeizkreisFBH,
-                    liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
-                          GRENZEN_HEIZKREIS_FBH),
-                    &I::setGesamtHeizkreisFBH),
-            E::zahl(&W::gesamtAnbindeleitung,
-                    liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")},
-                          GRENZEN_ANBINDELEITUNG)
-                        .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
-                    &I::setGesamtAnbindeleitung),
-            E::zahl(&W::sonstigerInhalt,
-                    liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")},
-                          GRENZEN_SONSTIGER_INHALT)
-                        .beschriftet({937, QStringLiteral("Sonstiges")}),
-                    &I::setSonstigerInhalt),
-        },
-        // The underfloor circuits and the connecting pipes are lists of their own.
-        {XmlHeizflaechen::heizkreise, X::anbindeleitungen, X::anbindGesamtInhalt}};
+        E::ganzzahl(&W::erzeugerleistung,
+                    t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW,
+                                  {}, {0.0, 30000.0})
+                        .angezeigt(0),
+                    [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
+        E::zahl(&W::gesamtinhalt,
+                liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
+                      {0.0, 1000000.0}),
+                &I::setGesamtinhalt),
+        E::schalter(&W::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
+                    [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
+        // Any other stored number would estimate by one type and show another.
+        E::auswahl(&W::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
+                   [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
+        E::zahl(&W::gesamtHeizkreisFBH,
+                liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
+                      {0.0, 1000000.0}),
+                &I::setGesamtHeizkreisFBH),
+        E::zahl(
+            &W::gesamtAnbindeleitung,
+            liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")}, GRENZEN_ANBINDELEITUNG)
+                .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
+            &I::setGesamtAnbindeleitung),
+        E::zahl(&W::sonstigerInhalt,
+                liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")}, {0.0, 1000000.0})
+                    .beschriftet({937, QStringLiteral("Sonstiges")}),
+                &I::setSonstigerInhalt),
+        // The underfloor circuits and the connecting pipes are lists of their own, loaded by the class.
+        E::eingebettet(XmlHeizflaechen::heizkreise,
+                       [](const I& i) {
+                           return TAusdehnungSystemElement::createArrHeizflaechenFBHXML(i.arrHeizflaechenFBH);
+                       }),
+        E::eingebettet(X::anbindeleitungen,
+                       [](const I& i) {
+                           QString leitungen;
+                           for (const t_systemkreisAnbindeleitungen& l : i.arrAnbindeleitungen) {
+                               QString zeile;
+                               TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
+                               TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
+                               TVizuruz::addXML(zeile, X::inhalt, eVerlegeartAnbTeil(l.durchmesser, l.laenge),
+                                                9);
+                               leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
+                           }
+                           return TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
+                       }),
+        E::abgeleitet(X::anbindGesamtInhalt,
+                      [](const I& i) { return berechneInhaltDurchAnbindeleitungen(i.arrAnbindeleitungen); }),
+    };
     return tabelle;
 }
 
 TSystemkreisWasserinhalte::TSystemkreisWasserinhalte(TQuiranTools* toolsObject,
-                                                     const t_SystemkreisWasserinhalteWerte& werte)
-    : t_SystemkreisWasserinhalteWerte(werte) {
+                                                     const t_SystemkreisWasserinhalteWerte& werte) {
     addObj(toolsObject);
+    uebernimm(werte, false);
 }
 
 std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQuiranTools* toolsObject,
                                                                               const QString& xmlContent,
                                                                               bool starteAnwendung) {
     Q_UNUSED(starteAnwendung);
-    const TQuiranXmlLeser c =
-        TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, X::wasserinhalte);
+    const TQuiranXmlLeser c = TQuiranXmlLeser::teilbereich(toolsObject, SYSTEMKREIS, xmlContent, ELEMENT);
     t_SystemkreisWasserinhalteWerte w = eingabewerte().lade(c);
     w.arrHeizflaechenFBH = TAusdehnungSystemElement::loadArrHeizflaechenFBH(c);
     // An unreadable list loads as empty pipes; the load tells the user before the loss can be saved.
@@ -300,26 +290,6 @@ std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQ
                     .arg(X::leitung, QString::number(gelesen.durchmesser), QString::number(gelesen.laenge)));
     }
     return std::make_unique<TSystemkreisWasserinhalte>(toolsObject, w);
-}
-
-QString TSystemkreisWasserinhalte::createXML() const {
-    QString xml = eingabewerte().schreibe(*this);
-    xml += TAusdehnungSystemElement::createArrHeizflaechenFBHXML(arrHeizflaechenFBH);
-    QString leitungen;
-    for (const t_systemkreisAnbindeleitungen& l : arrAnbindeleitungen) {
-        QString zeile;
-        TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
-        TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
-        TVizuruz::addXML(zeile, X::inhalt, eVerlegeartAnbTeil(l.durchmesser, l.laenge), 9);
-        leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
-    }
-    xml += TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
-    TVizuruz::addXML(xml, X::anbindGesamtInhalt, berechneInhaltDurchAnbindeleitungen(arrAnbindeleitungen), 9);
-    return TVizuruz::xmlTag(X::wasserinhalte, xml, false);
-}
-
-void TSystemkreisWasserinhalte::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TSystemkreisWasserinhalte::schaetzeInhalt(int erzeugerleistung, t_enumAusdehnungFBHTypen fbhTyp,
@@ -351,13 +321,6 @@ t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value
         if (!volumenbestimmungBekannt)
             setFBHTyp(fbhTyp);
     }
-    return D;
-}
-
-t_DialogueForPermission TSystemkreisWasserinhalte::setGesamtinhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::gesamtinhalt), value);
-    if (!istGleich(value, gesamtinhalt, QUIRAN_EPS))
-        gesamtinhalt = value;
     return D;
 }
 

@@ -57,9 +57,10 @@ struct t_SystemkreisTemperaturWerte {
 
 // The temperatures of a circuit behind a heat exchanger: its flow and return, the hottest primary medium
 // and the glycol share. The setters keep return < flow <= primary and a glycol share of 0 or at least 25 %.
-class TSystemkreisTemperaturen : public TQuiranBLL, private t_SystemkreisTemperaturWerte {
+class TSystemkreisTemperaturen
+    : public TEingabeklasse<TSystemkreisTemperaturen, t_SystemkreisTemperaturWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSystemkreisTemperaturen, t_SystemkreisTemperaturWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSystemkreis::temperaturen;
     static const Eingabewerte& eingabewerte();
 
     // ersterAufruf (the new-project template): the values pass through the setters; otherwise they are
@@ -69,7 +70,6 @@ public:
     // Reads the element "temperaturen" inside the part's content; missing values read as 0.
     static std::unique_ptr<TSystemkreisTemperaturen> loadXML(TQuiranTools* toolsObject,
                                                              const QString& xmlContent, bool starteAnwendung);
-    QString createXML() const;
 
     double getVorlauf() const { return vorlauf; }
     double getRuecklauf() const { return ruecklauf; }
@@ -91,12 +91,6 @@ public:
 
     // The level bars tr, tv, STW and tpr on the temperature picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
-
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
 };
 
 // One connecting pipe: inner diameter (mm) and length (m).
@@ -124,9 +118,10 @@ struct t_SystemkreisWasserinhalteWerte {
 // The circuit's water content: estimated from its heat output and the kind of underfloor heating, or known
 // in detail as the sum of the underfloor circuits, the connecting pipes and other content. The content
 // follows its sources only when one of this object's setters runs; one typed directly stays until then.
-class TSystemkreisWasserinhalte : public TQuiranBLL, private t_SystemkreisWasserinhalteWerte {
+class TSystemkreisWasserinhalte
+    : public TEingabeklasse<TSystemkreisWasserinhalte, t_SystemkreisWasserinhalteWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TSystemkreisWasserinhalte, t_SystemkreisWasserinhalteWerte>;
+    static constexpr QLatin1String ELEMENT = XmlSystemkreis::wasserinhalte;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_ANBINDELEITUNG{0.0, 100000.0};
 
@@ -135,7 +130,6 @@ public:
     // Reads the element "wasserinhalte" inside the part's content; missing values and pipes read as 0.
     static std::unique_ptr<TSystemkreisWasserinhalte>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung);
-    QString createXML() const;
 
     int getErzeugerleistung() const { return erzeugerleistung; }
     double getGesamtinhalt() const { return gesamtinhalt; }
@@ -150,7 +144,9 @@ public:
 
     // Estimated content: the new output (rounded to whole kW) estimates it again.
     t_DialogueForPermission setErzeugerleistung(int value);
-    t_DialogueForPermission setGesamtinhalt(double value);
+    t_DialogueForPermission setGesamtinhalt(double value) {
+        return setzeWert(XmlSystemkreis::gesamtinhalt, value);
+    }
     // Detailed content: each part sets the content to the sum of the three.
     t_DialogueForPermission setGesamtHeizkreisFBH(double value);
     t_DialogueForPermission setGesamtAnbindeleitung(double value);
@@ -179,11 +175,7 @@ public:
     static double schaetzeInhalt(int erzeugerleistung, t_enumAusdehnungFBHTypen fbhTyp, double vorlauf,
                                  double ruecklauf);
 
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
 private:
-    friend Eingabewerte;
     // The content set to the sum of the three parts.
     void summiereTeile();
     // One of the three parts, declared as tag; a known content follows it.

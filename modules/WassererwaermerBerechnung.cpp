@@ -22,12 +22,6 @@ namespace {
 
 namespace X = XmlWassererwaermer;
 
-constexpr t_Wertgrenzen GRENZEN_MAX_TEMPERATUR{15.0, 90.0};
-constexpr t_Wertgrenzen GRENZEN_MIN_TEMPERATUR{10.0, 75.0};
-constexpr t_Wertgrenzen GRENZEN_RUHEDRUCK{1.5, 8.5};
-constexpr t_Wertgrenzen GRENZEN_ANSPRECHDRUCK{6.0, 10.0};
-constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
-
 // The store's cold water must stay this far below its hottest.
 constexpr double TEMPERATURABSTAND = 5.0;
 // The vessel is filled this far below the supply's static pressure.
@@ -46,11 +40,6 @@ const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
 const t_LocalizedString EINHEIT_LITER{2305, QStringLiteral("Liter")};
-
-// The reader of the element tag inside the part's content.
-TQuiranXmlLeser leser(TQuiranTools* tools, const QString& xmlContent, QLatin1String tag) {
-    return TQuiranXmlLeser::teilbereich(tools, WASSERERWAERMER, xmlContent, tag);
-}
 
 // The temperatures are typed with a decimal, but their limits are told in whole degrees.
 t_Eingabewert ganzeGrade(t_Eingabewert wert) {
@@ -99,15 +88,7 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
 TWassererwaermerErwaermer::TWassererwaermerErwaermer(TQuiranTools* toolsObject, int leistung, double inhalt,
                                                      double volumenstrom, bool starteAnwendung) {
     addObj(toolsObject);
-    if (starteAnwendung) {
-        setLeistung(leistung);
-        setInhalt(inhalt);
-        setVolumenstrom(volumenstrom);
-        return;
-    }
-    this->leistung = leistung;
-    this->inhalt = inhalt;
-    this->volumenstrom = volumenstrom;
+    uebernimm({.leistung = leistung, .inhalt = inhalt, .volumenstrom = volumenstrom}, starteAnwendung);
 }
 
 std::unique_ptr<TWassererwaermerErwaermer>
@@ -132,7 +113,7 @@ const TWassererwaermerTemperaturen::Eingabewerte& TWassererwaermerTemperaturen::
                  EINHEIT_GRAD,
                  {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
                                        "Speichersystem bei voller Aufladung herrscht.")},
-                 GRENZEN_MAX_TEMPERATUR},
+                 {15.0, 90.0}},
                 &T::setWasserMaxTemperatur),
         E::zahl(&W::wasserMinTemperatur,
                 {X::wasserMinTemperatur,
@@ -140,7 +121,7 @@ const TWassererwaermerTemperaturen::Eingabewerte& TWassererwaermerTemperaturen::
                  EINHEIT_GRAD,
                  {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
                                        "Speichersystem nach vollständiger Entladung herrscht.")},
-                 GRENZEN_MIN_TEMPERATUR},
+                 {10.0, 75.0}},
                 &T::setWasserMinTemperatur),
         E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
     };
@@ -151,31 +132,18 @@ TWassererwaermerTemperaturen::TWassererwaermerTemperaturen(TQuiranTools* toolsOb
                                                            double wasserMaxTemperatur,
                                                            double wasserMinTemperatur, bool starteAnwendung) {
     addObj(toolsObject);
-    if (starteAnwendung) {
-        // The fields start at 0, so that the 5-K rule sees the template's maximum before its minimum.
-        setWasserMaxTemperatur(wasserMaxTemperatur);
-        setWasserMinTemperatur(wasserMinTemperatur);
-        return;
-    }
-    this->wasserMaxTemperatur = wasserMaxTemperatur;
-    this->wasserMinTemperatur = wasserMinTemperatur;
+    // The fields start at 0, so that the 5-K rule sees the template's maximum before its minimum.
+    uebernimm({.wasserMaxTemperatur = wasserMaxTemperatur, .wasserMinTemperatur = wasserMinTemperatur},
+              starteAnwendung);
 }
 
 std::unique_ptr<TWassererwaermerTemperaturen>
 TWassererwaermerTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::temperaturen));
+    const auto w = ladeWerte(toolsObject, WASSERERWAERMER, xmlContent);
     return std::make_unique<TWassererwaermerTemperaturen>(toolsObject, w.wasserMaxTemperatur,
                                                           w.wasserMinTemperatur, starteAnwendung);
-}
-
-QString TWassererwaermerTemperaturen::createXML() const {
-    return TVizuruz::xmlTag(X::temperaturen, eingabewerte().schreibe(*this), false);
-}
-
-void TWassererwaermerTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
 }
 
 double TWassererwaermerTemperaturen::ausdehnung() const {
@@ -230,13 +198,13 @@ const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewer
                  EINHEIT_BAR,
                  {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
                                        "Speichersystem ein.")},
-                 GRENZEN_RUHEDRUCK},
+                 {1.5, 8.5}},
                 &T::setRuhedruck),
         E::zahl(&W::ansprechdruck,
                 t_Eingabewert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR,
                               {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
                                                     "Speichersystem an.")},
-                              GRENZEN_ANSPRECHDRUCK)
+                              {6.0, 10.0})
                     .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
                 &T::setAnsprechdruck),
         E::abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
@@ -247,14 +215,13 @@ const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewer
 TWassererwaermerDruecke::TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck,
                                                  double ansprechdruck) {
     addObj(toolsObject);
-    setRuhedruck(ruhedruck);
-    setAnsprechdruck(ansprechdruck);
+    uebernimm({.ruhedruck = ruhedruck, .ansprechdruck = ansprechdruck}, true);
 }
 
 TWassererwaermerDruecke::TWassererwaermerDruecke(TQuiranTools* toolsObject,
-                                                 const t_WassererwaermerDruckWerte& werte)
-    : t_WassererwaermerDruckWerte(werte) {
+                                                 const t_WassererwaermerDruckWerte& werte) {
     addObj(toolsObject);
+    uebernimm(werte, false);
 }
 
 std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuiranTools* toolsObject,
@@ -264,19 +231,14 @@ std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuira
     Q_UNUSED(starteAnwendung);
     Q_UNUSED(einsatzbereich);
     // Stored as read, so that a pressure beyond its limits is told before the setters bring it within.
-    std::unique_ptr<TWassererwaermerDruecke> d(new TWassererwaermerDruecke(
-        toolsObject, eingabewerte().lade(leser(toolsObject, xmlContent, X::druecke))));
+    std::unique_ptr<TWassererwaermerDruecke> d(
+        new TWassererwaermerDruecke(toolsObject, ladeWerte(toolsObject, WASSERERWAERMER, xmlContent)));
     d->pruefeGeladeneWerte(bereichDesElements(WASSERERWAERMER, QString(X::druecke)));
     return d;
 }
 
-QString TWassererwaermerDruecke::createXML() const {
-    return TVizuruz::xmlTag(X::druecke, eingabewerte().schreibe(*this), false);
-}
-
 void TWassererwaermerDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-    // A valve off its standard step is put on it.
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
     setAnsprechdruck(ansprechdruck);
 }
 
@@ -329,7 +291,7 @@ const TWassererwaermerAnforderungen::Eingabewerte& TWassererwaermerAnforderungen
     using W = t_WassererwaermerAnforderungsWerte;
     using E = Eingabewerte;
     const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), GRENZEN_ABMESSUNG)
+        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0})
             .angezeigt(0);
     };
     static const E tabelle{
@@ -348,44 +310,16 @@ const TWassererwaermerAnforderungen::Eingabewerte& TWassererwaermerAnforderungen
 TWassererwaermerAnforderungen::TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe,
                                                              int durchmesser, bool starteAnwendung) {
     addObj(toolsObject);
-    if (starteAnwendung) {
-        setHoehe(hoehe);
-        setDurchmesser(durchmesser);
-        return;
-    }
-    this->hoehe = hoehe;
-    this->durchmesser = durchmesser;
+    uebernimm({.hoehe = hoehe, .durchmesser = durchmesser}, starteAnwendung);
 }
 
 std::unique_ptr<TWassererwaermerAnforderungen>
 TWassererwaermerAnforderungen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
                                        bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
     Q_UNUSED(einsatzbereich);
-    const auto w = eingabewerte().lade(leser(toolsObject, xmlContent, X::anforderungen));
+    const auto w = ladeWerte(toolsObject, WASSERERWAERMER, xmlContent);
     return std::make_unique<TWassererwaermerAnforderungen>(toolsObject, w.hoehe, w.durchmesser,
                                                            starteAnwendung);
-}
-
-QString TWassererwaermerAnforderungen::createXML() const {
-    return TVizuruz::xmlTag(X::anforderungen, eingabewerte().schreibe(*this), false);
-}
-
-void TWassererwaermerAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
-}
-
-t_DialogueForPermission TWassererwaermerAnforderungen::setHoehe(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::hoehe), v);
-    hoehe = rundeZuInteger(v);
-    return D;
-}
-
-t_DialogueForPermission TWassererwaermerAnforderungen::setDurchmesser(int value) {
-    double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::durchmesser), v);
-    durchmesser = rundeZuInteger(v);
-    return D;
 }
 
 // ---- Manager -----------------------------------------------------------------------------------------

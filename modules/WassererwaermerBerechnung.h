@@ -77,9 +77,10 @@ struct t_WassererwaermerTemperaturWerte {
 };
 
 // The water temperatures in the store: the cold water's (tkw) and the hottest (tww), at least 5 K apart.
-class TWassererwaermerTemperaturen : public TQuiranBLL, private t_WassererwaermerTemperaturWerte {
+class TWassererwaermerTemperaturen
+    : public TEingabeklasse<TWassererwaermerTemperaturen, t_WassererwaermerTemperaturWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TWassererwaermerTemperaturen, t_WassererwaermerTemperaturWerte>;
+    static constexpr QLatin1String ELEMENT = XmlWassererwaermer::temperaturen;
     static const Eingabewerte& eingabewerte();
 
     TWassererwaermerTemperaturen(TQuiranTools* toolsObject, double wasserMaxTemperatur,
@@ -87,7 +88,6 @@ public:
     static std::unique_ptr<TWassererwaermerTemperaturen>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
-    QString createXML() const;
 
     double getWasserMaxTemperatur() const { return wasserMaxTemperatur; }
     double getWasserMinTemperatur() const { return wasserMinTemperatur; }
@@ -101,11 +101,6 @@ public:
 
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
-
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
 };
 
 struct t_WassererwaermerDruckWerte {
@@ -116,9 +111,9 @@ struct t_WassererwaermerDruckWerte {
 // The pressures: the supply's static pressure (pa) and the safety valve's response pressure (psv), which
 // sits on a standard step of 6, 8 or 10 bar and at least 1.25 times the static pressure. These values
 // always pass through the setters, from a stored project too, so a valve off its step cannot be loaded.
-class TWassererwaermerDruecke : public TQuiranBLL, private t_WassererwaermerDruckWerte {
+class TWassererwaermerDruecke : public TEingabeklasse<TWassererwaermerDruecke, t_WassererwaermerDruckWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TWassererwaermerDruecke, t_WassererwaermerDruckWerte>;
+    static constexpr QLatin1String ELEMENT = XmlWassererwaermer::druecke;
     static const Eingabewerte& eingabewerte();
 
     TWassererwaermerDruecke(TQuiranTools* toolsObject, double ruhedruck, double ansprechdruck);
@@ -126,7 +121,6 @@ public:
     static std::unique_ptr<TWassererwaermerDruecke>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
-    QString createXML() const;
 
     double getRuhedruck() const { return ruhedruck; }
     double getAnsprechdruck() const { return ansprechdruck; }
@@ -141,10 +135,10 @@ public:
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    // The limit pass after a load; a valve off its standard step is then put on it.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:
-    friend Eingabewerte;
     TWassererwaermerDruecke(TQuiranTools* toolsObject, const t_WassererwaermerDruckWerte& werte);
 };
 
@@ -154,9 +148,10 @@ struct t_WassererwaermerAnforderungsWerte {
 };
 
 // The largest vessel the site takes, in mm.
-class TWassererwaermerAnforderungen : public TQuiranBLL, private t_WassererwaermerAnforderungsWerte {
+class TWassererwaermerAnforderungen
+    : public TEingabeklasse<TWassererwaermerAnforderungen, t_WassererwaermerAnforderungsWerte> {
 public:
-    using Eingabewerte = TEingabewerte<TWassererwaermerAnforderungen, t_WassererwaermerAnforderungsWerte>;
+    static constexpr QLatin1String ELEMENT = XmlWassererwaermer::anforderungen;
     static const Eingabewerte& eingabewerte();
 
     TWassererwaermerAnforderungen(TQuiranTools* toolsObject, int hoehe, int durchmesser,
@@ -164,18 +159,14 @@ public:
     static std::unique_ptr<TWassererwaermerAnforderungen>
     loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
             t_enumProgrammteil einsatzbereich = WASSERERWAERMER);
-    QString createXML() const;
 
     int getHoehe() const { return hoehe; }
     int getDurchmesser() const { return durchmesser; }
 
-    t_DialogueForPermission setHoehe(int value);
-    t_DialogueForPermission setDurchmesser(int value);
-
-    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
-
-private:
-    friend Eingabewerte;
+    t_DialogueForPermission setHoehe(int value) { return setzeWert(XmlWassererwaermer::hoehe, value); }
+    t_DialogueForPermission setDurchmesser(int value) {
+        return setzeWert(XmlWassererwaermer::durchmesser, value);
+    }
 };
 
 // The calculation manager of the water-heater part: the expansion vessel of a drinking-water heater with
