@@ -56,16 +56,12 @@ TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
 }
 
 void TfrmDruckerhoehungDruecke::bindeEingaben() {
-    using D = TDruckerhoehungDruecke;
     namespace X = XmlDruckerhoehung;
-    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
-        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
-    };
-    zeile(minVersorgung, X::minVersorgung);
-    zeile(maxVersorgung, X::maxVersorgung);
-    zeile(maxFoerderhoehe, X::maxFoerderhoehe);
-    zeile(einschaltdruck, X::einschalt);
-    zeile(ausschaltdruck, X::ausschalt);
+    bindeZeilen({{minVersorgung, X::minVersorgung},
+                 {maxVersorgung, X::maxVersorgung},
+                 {maxFoerderhoehe, X::maxFoerderhoehe},
+                 {einschaltdruck, X::einschalt},
+                 {ausschaltdruck, X::ausschalt}});
 }
 
 void TfrmDruckerhoehungDruecke::zeige(const TDruckerhoehungDruecke& d) {

@@ -97,8 +97,7 @@ TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
 void TfrmDruckerhoehungEingabe::bindeEingaben() {
     using E = TDruckerhoehungEingabe;
     namespace X = XmlDruckerhoehung;
-    bindeZeile(pumpenanzahl, E::eingabewerte().feld(X::pumpenanzahl), TUebernahme::WennGeaendert, hilfe);
-    bindeZeile(volumenstrom, E::eingabewerte().feld(X::volumenstrom), TUebernahme::WennGeaendert, hilfe);
+    bindeZeilen({{pumpenanzahl, X::pumpenanzahl}, {volumenstrom, X::volumenstrom}});
     // The page edits the storage volume only while it is the basis of the sizing.
     E::Eingabewerte::Feld bevorratung = E::eingabewerte().feld(X::bevorratungsmenge);
     bevorratung.lesen = [](const E& e) { return e.getBevorratungsmenge(false); };

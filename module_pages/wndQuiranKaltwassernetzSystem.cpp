@@ -84,29 +84,19 @@ TKaltwassernetzSystem* TfrmKaltwassernetzSystem::modell() const {
 void TfrmKaltwassernetzSystem::bindeEingaben() {
     namespace S = XmlSystem;
     namespace K = XmlKaltwassernetz;
-    const TKaltwassernetzSystem::Eingabewerte& werte = TKaltwassernetzSystem::eingabewerte();
     // A value left as shown calls no setter: it would propose the water reserve anew, and a long-distance
     // content computed beyond the limit would be clamped.
-    const auto zeile = [this, &werte](const TEingabeZeile& z, QLatin1String tag) {
-        bindeZeile(z, werte.feld(tag), TUebernahme::WennGeaendert, hilfe);
-    };
-    zeile(verbraucher, S::verbraucher);
-    zeile(rohrnetz, K::rohrnetz);
-    zeile(fernleitungen, S::fernleitungen);
-    zeile(sonstigerInhalt, S::sonstigerInhalt);
-    zeile(wasservorlage, K::wasservorlage);
+    bindeZeilen({{verbraucher, S::verbraucher},
+                 {rohrnetz, K::rohrnetz},
+                 {fernleitungen, S::fernleitungen},
+                 {sonstigerInhalt, S::sonstigerInhalt},
+                 {wasservorlage, K::wasservorlage}});
 }
 
 void TfrmKaltwassernetzSystem::btnFernleitungenClick() {
-    TKaltwassernetzSystem* s = modell();
-    if (!s)
-        return;
-    t_arrDNLaengen laengen{};
-    double inhalt = 0.0;
-    if (!TfrmSolaranlageSystemFernleitungen::openFormular(s->getArrLaengenBeiDNs(), this, laengen, inhalt))
-        return;
-    s->setArrLaengenBeiDNs(laengen, inhalt);
-    aktualisiere();
+    bearbeiteListe(&TKaltwassernetzSystem::getArrLaengenBeiDNs,
+                   &TfrmSolaranlageSystemFernleitungen::openFormular,
+                   &TKaltwassernetzSystem::setArrLaengenBeiDNs);
 }
 
 void TfrmKaltwassernetzSystem::zeige(const TKaltwassernetzSystem& s) {

@@ -79,15 +79,12 @@ void TfrmNurEntgasungEingabe::bindeEingaben() {
     using E = TNurEntgasungEingabe;
     namespace X = XmlNurEntgasung;
     // A value left as it stands calls no setter, so that leaving a field keeps a proposed pressure proposed.
-    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
-        bindeZeile(z, E::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
-    };
-    zeile(inhalt, X::inhalt);
-    zeile(ruecklauf, X::ruecklauf);
-    zeile(frostschutz, X::frostschutz);
-    zeile(mindestbetrieb, X::mindestbetrieb);
-    zeile(ansprech, X::ansprech);
-    zeile(anlagenend, X::anlagenend);
+    bindeZeilen({{inhalt, X::inhalt},
+                 {ruecklauf, X::ruecklauf},
+                 {frostschutz, X::frostschutz},
+                 {mindestbetrieb, X::mindestbetrieb},
+                 {ansprech, X::ansprech},
+                 {anlagenend, X::anlagenend}});
     bindeWahl(rboMAG, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_MAG);
     bindeWahl(rboDS, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_STATION);
     bindeSchalter(chkTrinkwasser, &E::getTrinkwassernetz, &E::setTrinkwassernetz);

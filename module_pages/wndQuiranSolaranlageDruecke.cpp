@@ -79,13 +79,10 @@ void TfrmSolaranlageDruecke::bindeEingaben() {
     using D = TSolaranlageDruecke;
     namespace X = XmlSolaranlage;
     // A value left as it stands calls no setter, so that leaving a field keeps a derived pressure derived.
-    const auto zeile = [this](const TEingabeZeile& z, QLatin1String tag) {
-        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
-    };
-    zeile(statisch, X::statisch);
-    zeile(druckDiffUmwaelz, X::druckdiffUmwaelz);
-    zeile(mindestbetrieb, X::mindestbetrieb);
-    zeile(ansprech, X::ansprech);
+    bindeZeilen({{statisch, X::statisch},
+                 {druckDiffUmwaelz, X::druckdiffUmwaelz},
+                 {mindestbetrieb, X::mindestbetrieb},
+                 {ansprech, X::ansprech}});
     // The one question of the page: repeated with the user's consent.
     bindeZahl(
         anlagenend.edt, &D::getAnlagenend,

@@ -101,17 +101,9 @@ void TfrmSolaranlageSystem::zeige(const TSolaranlageSystem& s) {
 }
 
 void TfrmSolaranlageSystem::btnFernleitungenClick() {
-    TSolaranlageSystem* s = modell();
-    if (!s)
-        return;
-    t_arrDNLaengen laengen{};
-    double inhalt = 0.0;
-    if (!TfrmSolaranlageSystemFernleitungen::openFormular(s->getArrLaengenBeiDNs(), this, laengen, inhalt))
-        return;
-    // The dialog hands back the same object's values only while the project was not replaced meanwhile.
-    if (TSolaranlageSystem* nachher = modell())
-        nachher->setArrLaengenBeiDNs(laengen, inhalt);
-    aktualisiere();
+    bearbeiteListe(&TSolaranlageSystem::getArrLaengenBeiDNs,
+                   &TfrmSolaranlageSystemFernleitungen::openFormular,
+                   &TSolaranlageSystem::setArrLaengenBeiDNs);
 }
 
 void TfrmSolaranlageSystem::uebersetze() {

@@ -43,8 +43,7 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
 void TfrmSolaranlageTemperaturen::bindeEingaben() {
     using T = TSolaranlageTemperaturen;
     namespace X = XmlSolaranlage;
-    bindeZeile(stillstand, T::eingabewerte().feld(X::stillstand), TUebernahme::WennGeaendert, hilfe);
-    bindeZeile(frostschutz, T::eingabewerte().feld(X::frostschutz), TUebernahme::WennGeaendert, hilfe);
+    bindeZeilen({{stillstand, X::stillstand}, {frostschutz, X::frostschutz}});
     bindeZahl(minSystemtemperatur.edt, &T::getMinSystemtemperatur, &T::setMinSystemtemperatur,
               TUebernahme::WennGeaendert);
 }

@@ -57,14 +57,12 @@ TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
 }
 
 void TfrmSystemkreisTemperaturen::bindeEingaben() {
-    using T = TSystemkreisTemperaturen;
     namespace X = XmlSystemkreis;
     // A value that rounds to the stored one at the edit's decimals calls no setter.
-    for (const auto& [zeile, tag] : {std::pair{&vorlauf, X::vorlauf},
-                                     {&ruecklauf, X::ruecklauf},
-                                     {&primaer, X::primaer},
-                                     {&frostschutz, X::frostschutz}})
-        bindeZeile(ohneSymbol(*zeile), T::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    bindeZeilen({{ohneSymbol(vorlauf), X::vorlauf},
+                 {ohneSymbol(ruecklauf), X::ruecklauf},
+                 {ohneSymbol(primaer), X::primaer},
+                 {ohneSymbol(frostschutz), X::frostschutz}});
 }
 
 void TfrmSystemkreisTemperaturen::zeige(const TSystemkreisTemperaturen& t) {

@@ -120,35 +120,22 @@ void TfrmSystemkreisWasserinhalte::setzeHilfetexte() {
 }
 
 void TfrmSystemkreisWasserinhalte::btnHeizflaechenClick() {
-    TSystemkreisWasserinhalte* w = modell();
-    if (!w)
-        return;
-    t_arrAusdehnungHeizflaechenFBH zeilen{};
-    double inhalt = 0.0;
-    if (!TfrmHeizungsanlageHeizflaechenFBH::openFormular(w->getArrHeizflaechenFBH(), this, zeilen, inhalt))
-        return;
-    // The dialog may have been closed over a project that no longer holds the circuit.
-    if ((w = modell())) {
-        w->setArrHeizflaechenFBH(zeilen);
-        w->setGesamtHeizkreisFBH(inhalt);
-    }
-    aktualisiere();
+    using W = TSystemkreisWasserinhalte;
+    bearbeiteListe(&W::getArrHeizflaechenFBH, &TfrmHeizungsanlageHeizflaechenFBH::openFormular,
+                   [](W& w, const t_arrAusdehnungHeizflaechenFBH& zeilen, double inhalt) {
+                       w.setArrHeizflaechenFBH(zeilen);
+                       w.setGesamtHeizkreisFBH(inhalt);
+                   });
 }
 
 void TfrmSystemkreisWasserinhalte::btnAnbindeleitungenClick() {
-    TSystemkreisWasserinhalte* w = modell();
-    if (!w)
-        return;
-    t_arrSystemkreisAnbindeleitungen leitungen{};
-    double inhalt = 0.0;
-    if (!TfrmSystemkreisAnbindeleitungen::openFormular(w->getArrAnbindeleitungen(), this, leitungen, inhalt))
-        return;
-    if ((w = modell())) {
-        w->setArrAnbindeleitungen(leitungen);
-        // The dialog held a typed total to the part's limits already.
-        w->setGesamtAnbindeleitung(inhalt);
-    }
-    aktualisiere();
+    using W = TSystemkreisWasserinhalte;
+    bearbeiteListe(&W::getArrAnbindeleitungen, &TfrmSystemkreisAnbindeleitungen::openFormular,
+                   [](W& w, const t_arrSystemkreisAnbindeleitungen& leitungen, double inhalt) {
+                       w.setArrAnbindeleitungen(leitungen);
+                       // The dialog held a typed total to the part's limits already.
+                       w.setGesamtAnbindeleitung(inhalt);
+                   });
 }
 
 void TfrmSystemkreisWasserinhalte::resizeEvent(QResizeEvent* event) {

@@ -52,10 +52,8 @@ TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const 
 }
 
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {
-    using A = TWassererwaermerAnforderungen;
     namespace X = XmlWassererwaermer;
-    bindeZeile(hoehe, A::eingabewerte().feld(X::hoehe), TUebernahme::WennGeaendert, hilfe);
-    bindeZeile(durchmesser, A::eingabewerte().feld(X::durchmesser), TUebernahme::WennGeaendert, hilfe);
+    bindeZeilen({{hoehe, X::hoehe}, {durchmesser, X::durchmesser}});
 }
 
 void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {

@@ -33,11 +33,10 @@ TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
 }
 
 void TfrmWassererwaermerErwaermer::bindeEingaben() {
-    using E = TWassererwaermerErwaermer;
     namespace X = XmlWassererwaermer;
-    for (const auto& [zeile, tag] :
-         {std::pair{&leistung, X::leistung}, {&inhalt, X::inhalt}, {&volumenstrom, X::volumenstrom}})
-        bindeZeile(ohneSymbol(*zeile), E::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    bindeZeilen({{ohneSymbol(leistung), X::leistung},
+                 {ohneSymbol(inhalt), X::inhalt},
+                 {ohneSymbol(volumenstrom), X::volumenstrom}});
 }
 
 void TfrmWassererwaermerErwaermer::uebersetze() {

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QRect>
 
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 template <class T> class TModellSeite : public TQuiranStandardForm, public TModellBinder<TModellSeite<T>, T> {
@@ -128,6 +131,34 @@ protected:
     static TEingabeZeile ohneSymbol(TEingabeZeile z) {
         z.symbol = nullptr;
         return z;
+    }
+    // Rows bound to the object's declared values by their tags, with their help texts; a value left as
+    // shown calls no setter.
+    struct TZeileZumWert {
+        TEingabeZeile zeile;
+        QLatin1String tag;
+    };
+    void bindeZeilen(std::initializer_list<TZeileZumWert> zeilen) {
+        for (const auto& [zeile, tag] : zeilen)
+            this->bindeZeile(zeile, T::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    }
+    // Edits a list of the object in its dialog: oeffne opens the dialog over the list lies reads and on OK
+    // hands back the edited list and its content; uebernimm stores them in the object the project holds
+    // once the dialog is closed (the project may have been replaced meanwhile). Then the page shows anew.
+    template <class Liste, class Uebernimm>
+    void bearbeiteListe(Liste (T::*lies)() const,
+                        std::type_identity_t<bool (*)(const Liste&, QWidget*, Liste&, double&)> oeffne,
+                        Uebernimm uebernimm) {
+        const T* m = modell();
+        if (!m)
+            return;
+        Liste liste{};
+        double inhalt = 0.0;
+        if (!oeffne((m->*lies)(), this, liste, inhalt))
+            return;
+        if (T* nachher = modell())
+            std::invoke(uebernimm, *nachher, liste, inhalt);
+        aktualisiere();
     }
     // A value shown in a label whose unit follows it like a bound row's.
     void einheitNeben(QWidget* wert, QLabel* einheit) { einheiten.append({wert, einheit}); }
