@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -67,6 +68,15 @@ public:
     void saveFile(const QString& Text, bool& Error) const;
 
     static QString xmlTag(const QString& tag, const QString& value, bool maskiereValue);
+    // The element tag holding the elements of a list's entries one after another, each as element
+    // writes it (a member of the entries' class; the list holds pointers to them).
+    template <class Liste, class Element>
+    static QString listenXML(const QString& tag, const Liste& liste, Element element) {
+        QString xml;
+        for (const auto& e : liste)
+            xml += std::invoke(element, *e);
+        return xmlTag(tag, xml, false);
+    }
     // The opening and the closing tag of an element whose content is appended in between: a large
     // content is then never copied into its element.
     static void oeffneXML(QString& xml, const QString& tag);

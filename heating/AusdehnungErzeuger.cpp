@@ -641,10 +641,8 @@ QString TAusdehnungErzeuger::createXML() const {
     TVizuruz::addXML(xml, XmlErzeuger::p70Loesung, getP70Loesung());
     TVizuruz::addXML(xml, XmlErzeuger::enstpannungstopfVermeiden, getVermeideEntspannungstopf());
     TVizuruz::addXML(xml, XmlErzeuger::dachzentrale, false);
-    QString liste;
-    for (const auto& e : erzeugerListe)
-        liste += e->createXML();
-    xml += TVizuruz::xmlTag(XmlErzeuger::erzeugerListe, liste, false);
+    xml += TVizuruz::listenXML(XmlErzeuger::erzeugerListe, erzeugerListe,
+                               &TAusdehnungErzeugerElement::createXML);
     TVizuruz::addXML(xml, XmlErzeuger::gesamtleistung, gesamtLeistung());
     TVizuruz::addXML(xml, XmlErzeuger::gesamtinhalt, gesamtInhalt(-1, false), 9);
     return TVizuruz::xmlTag(XmlErzeuger::erzeuger, xml, false);

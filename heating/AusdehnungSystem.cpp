@@ -597,10 +597,8 @@ QString TAusdehnungSystemElement::createXML() const {
 
 QString TAusdehnungSystem::createXML() const {
     QString xml;
-    QString verbraucher;
-    for (const auto& e : systemListe)
-        verbraucher += e->createXML();
-    xml += TVizuruz::xmlTag(XmlSystem::verbraucherListe, verbraucher, false);
+    xml +=
+        TVizuruz::listenXML(XmlSystem::verbraucherListe, systemListe, &TAusdehnungSystemElement::createXML);
     TVizuruz::addXML(xml, XmlSystem::sonstigerInhalt, sonstigerInhalt, 9);
     TVizuruz::addXML(xml, XmlSystem::heizflaechenleistung, gesamtLeistung());
     TVizuruz::addXML(xml, XmlSystem::pufferspeicher, pufferspeicher, 9);

@@ -461,10 +461,8 @@ const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte
     static const E tabelle{
         E::eingebettet(S::verbraucherListe,
                        [](const T& t) {
-                           QString liste;
-                           for (const auto& e : t.FElements)
-                               liste += e->XML();
-                           return TVizuruz::xmlTag(S::verbraucherListe, liste, false);
+                           return TVizuruz::listenXML(S::verbraucherListe, t.FElements,
+                                                      &TErdwaermequelleSystemElement::XML);
                        }),
         E::zahl(&V::FSonstigerInhalt,
                 {S::sonstigerInhalt, {1519, QStringLiteral("Other")}, EINHEIT_LITER, {}, {0.0, 1000000.0}},

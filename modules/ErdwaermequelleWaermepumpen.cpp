@@ -248,10 +248,9 @@ TErdwaermequelleWaermepumpen::loadXML(TQuiranTools* toolsObject, const QString& 
 }
 
 QString TErdwaermequelleWaermepumpen::XML() const {
-    QString pumpen;
-    for (const auto& p : FPumpenList)
-        pumpen += p->XML();
-    return TVizuruz::xmlTag(W::waermepumpen, TVizuruz::xmlTag(E::erzeugerListe, pumpen, false), false);
+    return TVizuruz::xmlTag(
+        W::waermepumpen,
+        TVizuruz::listenXML(E::erzeugerListe, FPumpenList, &TErdwaermequelleWaermepumpenElement::XML), false);
 }
 
 void TErdwaermequelleWaermepumpen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {

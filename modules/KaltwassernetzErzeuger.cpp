@@ -215,10 +215,7 @@ std::unique_ptr<TKaltwassernetzErzeuger> TKaltwassernetzErzeuger::loadXML(TQuira
 QString TKaltwassernetzErzeuger::createXML() const {
     QString xml;
     TVizuruz::addXML(xml, E::einzelabsicherung, einzelabsicherung);
-    QString liste;
-    for (const auto& e : erzeugerList)
-        liste += e->createXML();
-    xml += TVizuruz::xmlTag(E::erzeugerListe, liste, false);
+    xml += TVizuruz::listenXML(E::erzeugerListe, erzeugerList, &TKaltwassernetzErzeugerElement::createXML);
     TVizuruz::addXML(xml, K::gesamtLeistung, gesamtLeistung());
     TVizuruz::addXML(xml, K::gesamtInhalt, gesamtInhalt(-1), 9);
     return TVizuruz::xmlTag(E::erzeuger, xml, false);

@@ -148,10 +148,8 @@ const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
         E::eingebettet(XmlSystem::dnListe, [](const S& s) { return createDnListeXML(s.arrLaengenBeiDNs); }),
         E::eingebettet(X::kollektoren,
                        [](const S& s) {
-                           QString felder;
-                           for (const auto& k : s.lstKollektoren)
-                               felder += k->createXML();
-                           return TVizuruz::xmlTag(X::kollektoren, felder, false);
+                           return TVizuruz::listenXML(X::kollektoren, s.lstKollektoren,
+                                                      &TSolaranlageKollektorElement::createXML);
                        }),
     };
     return tabelle;
