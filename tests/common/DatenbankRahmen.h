@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -31,3 +32,16 @@ public:
     TDatenbankRahmen(const TDatenbankRahmen&) = delete;
     TDatenbankRahmen& operator=(const TDatenbankRahmen&) = delete;
 };
+
+// German, English and Czech in turn: the language's name and the text ids db has a text for in it.
+inline void fuerJedeSprache(TQuiranDatabaseAccess& db,
+                            const std::function<void(const char* name, const QSet<int>& vorhanden)>& pruefe) {
+    for (const auto& [sprache, name] :
+         {std::pair{0, "German"}, std::pair{11, "English"}, std::pair{18, "Czech"}}) {
+        QSet<int> vorhanden;
+        for (const t_QuiranTranslation& t : db.initTranslation(sprache))
+            if (!t.uebersetzung.Uebersetzung.isEmpty())
+                vorhanden.insert(t.ID);
+        pruefe(name, vorhanden);
+    }
+}

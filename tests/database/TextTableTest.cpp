@@ -1,3 +1,4 @@
+#include "common/DatenbankRahmen.h"
 #include "common/TestSupport.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
@@ -77,17 +78,12 @@ TEST(Texttabelle, EveryTextIdOfTheSourcesHasAGermanEnglishAndCzechRow) {
     TQuiranTools* tools = umgebung.starteDienste();
     tools->appPath = QStringLiteral(QUIRAN_DATEN_AUSGABE) + QLatin1Char('/');
     TQuiranDatabaseAccess db(tools);
-    for (const auto& [sprache, name] :
-         {std::pair{0, "German"}, std::pair{11, "English"}, std::pair{18, "Czech"}}) {
-        QSet<int> vorhanden;
-        for (const t_QuiranTranslation& t : db.initTranslation(sprache))
-            if (!t.uebersetzung.Uebersetzung.isEmpty())
-                vorhanden.insert(t.ID);
+    fuerJedeSprache(db, [&](const char* name, const QSet<int>& vorhanden) {
         for (auto it = benutzt.cbegin(); it != benutzt.cend(); ++it)
             EXPECT_TRUE(vorhanden.contains(it.key()))
                 << "text id " << it.key() << " (used in " << it.value().toStdString() << ") has no " << name
                 << " row in data/productdb/ARTIKEL_NEU/tabellen";
-    }
+    });
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
 }
 

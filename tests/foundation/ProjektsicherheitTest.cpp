@@ -90,6 +90,19 @@ protected:
         return s + QStringLiteral("|<stand>") + s + QStringLiteral("</stand>");
     }
 
+    // A new project saved under nummer at stand s.
+    void gespeichert(const QString& nummer, const QString& s) {
+        projekt(nummer, s);
+        ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    }
+    // The files of project P saved at stand "alt", then at stand "neu".
+    void altUndNeu(Dateien& alt, Dateien& neu) {
+        ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
+        alt = dateien(QStringLiteral("P"));
+        setzeStand(QStringLiteral("neu"));
+        ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+        neu = dateien(QStringLiteral("P"));
+    }
     QString speichere(bool erlaubt = false) {
         bool permission = erlaubt;
         return tools->saveProject(permission, false).translation;
@@ -113,6 +126,11 @@ protected:
             d[e] = lies(ordner(nummer) + nummer + QLatin1Char('.') + e);
         return d;
     }
+    // The three files of a whole project, as a folder lists them.
+    static QStringList projektdateien(const QString& nummer) {
+        return {nummer + QStringLiteral(".adg"), nummer + QStringLiteral(".proj"),
+                nummer + QStringLiteral(".quiran")};
+    }
     QStringList eintraege(const QString& pfad) const {
         return QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                     QDir::Name);
@@ -135,12 +153,8 @@ protected:
 // then show the whole previous or the whole new project, never a new header with old parts, and
 // leave no side files behind.
 TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
-    projekt(QStringLiteral("P"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    const Dateien alt = dateien(QStringLiteral("P"));
-    setzeStand(QStringLiteral("neu"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    const Dateien neu = dateien(QStringLiteral("P"));
+    Dateien alt, neu;
+    ASSERT_NO_FATAL_FAILURE(altUndNeu(alt, neu));
     ASSERT_NE(alt.at(EXT_TEILE), neu.at(EXT_TEILE));
     tools->neuesProjekt();
 
@@ -323,9 +337,7 @@ TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
         EXPECT_EQ(liste(), f.erwartet);
         for (const auto& [nummer, s] : f.erwartet) {
             EXPECT_EQ(lade(nummer), stand(s)) << nummer.toStdString();
-            EXPECT_EQ(eintraege(ordner(nummer)),
-                      QStringList({nummer + QStringLiteral(".adg"), nummer + QStringLiteral(".proj"),
-                                   nummer + QStringLiteral(".quiran")}));
+            EXPECT_EQ(eintraege(ordner(nummer)), projektdateien(nummer));
         }
         QStringList projekte;
         for (const auto& e : f.erwartet)
@@ -343,8 +355,7 @@ TEST_F(Projektsicherheit, WhatAKilledSaveOrRenameLeftListsAndLoadsWhole) {
 // Side files a killed save left never make a later save or rename fail, and only the three project
 // files take the new name.
 TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
-    projekt(QStringLiteral("P"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
     const QString p = ordner(QStringLiteral("P"));
     lege(p + QStringLiteral("P.adg.neu"), "halb");
     lege(p + QStringLiteral("P.proj.alt"), lies(p + QStringLiteral("P.proj")));
@@ -363,11 +374,9 @@ TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
 // A project file that lacks its whole outer element fails the load with the load error, and the
 // project that was open stays open with its parts; the next save cannot make the loss permanent.
 TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProject) {
-    projekt(QStringLiteral("Kaputt"), QStringLiteral("heil"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Kaputt"), QStringLiteral("heil")));
     const Dateien gut = dateien(QStringLiteral("Kaputt"));
-    projekt(QStringLiteral("Gut"), QStringLiteral("offen"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Gut"), QStringLiteral("offen")));
     QRandomGenerator zufall(17);
     QByteArray rauschen(600, '\0');
     for (char& c : rauschen)
@@ -410,8 +419,7 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
 }
 
 TEST_F(Projektsicherheit, ADamagedProjectOnTheCommandLineLeavesANewProjectOpen) {
-    projekt(QStringLiteral("Start"), QStringLiteral("start"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Start"), QStringLiteral("start")));
     lege(ordner(QStringLiteral("Start")) + QStringLiteral("Start.adg"), QByteArray());
     umgebung.beendeDienste();
     tools = umgebung.starteDienste();
@@ -498,8 +506,7 @@ TEST_F(Projektsicherheit, CaseTwinsForOpenRenameAndDelete) {
         for (const QString& name : eintraege(basis()))
             if (name != QLatin1String("versteck"))
                 QDir().rename(basis() + name, versteck + QLatin1Char('/') + name);
-        projekt(nummer, s);
-        ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+        ASSERT_NO_FATAL_FAILURE(gespeichert(nummer, s));
         for (const QString& name : eintraege(versteck))
             QDir().rename(versteck + QLatin1Char('/') + name, basis() + name);
         QDir().rmdir(versteck);
@@ -557,8 +564,7 @@ TEST_F(Projektsicherheit, CaseTwinsForOpenRenameAndDelete) {
 // A link planted at a side file's name or at a project file's name is never written through: the
 // save replaces the link, and the file it pointed to stays as it was.
 TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
-    projekt(QStringLiteral("L"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("L"), QStringLiteral("alt")));
     QTemporaryDir aussen;
     for (const char* name : {"L.proj.neu", "L.adg", ".quiran-speichern"}) {
         SCOPED_TRACE(name);
@@ -570,9 +576,7 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
         setzeStand(QLatin1String(name));
         EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
         EXPECT_EQ(lies(ziel), QByteArray("fremd"));
-        EXPECT_EQ(
-            eintraege(ordner(QStringLiteral("L"))),
-            QStringList({QStringLiteral("L.adg"), QStringLiteral("L.proj"), QStringLiteral("L.quiran")}));
+        EXPECT_EQ(eintraege(ordner(QStringLiteral("L"))), projektdateien(QStringLiteral("L")));
         for (const QString& datei : eintraege(ordner(QStringLiteral("L"))))
             EXPECT_FALSE(QFileInfo(ordner(QStringLiteral("L")) + datei).isSymLink());
         EXPECT_EQ(lade(QStringLiteral("L")), stand(QLatin1String(name)));
@@ -653,8 +657,7 @@ TEST_F(Projektsicherheit, DISABLED_ZweiteInstanz) {
 // every load shows one save's header with that same save's parts, and the saving instance never
 // fails.
 TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
-    projekt(QStringLiteral("Z"), QStringLiteral("s0"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Z"), QStringLiteral("s0")));
     tools->neuesProjekt();
     TZweiteInstanz zweite(QStringLiteral("speichern"), basis());
     ASSERT_TRUE(zweite.warteAuf("bereit"));
@@ -687,12 +690,8 @@ TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
 // leaves it as it is and a save says that another instance is saving. Once that instance is killed,
 // its lock is taken over and the save it left is finished.
 TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
-    projekt(QStringLiteral("P"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    const Dateien alt = dateien(QStringLiteral("P"));
-    setzeStand(QStringLiteral("neu"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    const Dateien neu = dateien(QStringLiteral("P"));
+    Dateien alt, neu;
+    ASSERT_NO_FATAL_FAILURE(altUndNeu(alt, neu));
     const QString p = ordner(QStringLiteral("P"));
     // The other instance's save, half done: every new file written, the marker set.
     for (const auto& [endung, bytes] : alt)
@@ -721,8 +720,7 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
     ASSERT_TRUE(QFileInfo::exists(basis() + QStringLiteral(".quiran-sperre")));
     EXPECT_EQ(liste(), (std::map<QString, QString>{{QStringLiteral("P"), QStringLiteral("neu")}}));
     TSpeicherordnerSperre::setzeWartezeit(20000);
-    EXPECT_EQ(eintraege(p),
-              QStringList({QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran")}));
+    EXPECT_EQ(eintraege(p), projektdateien(QStringLiteral("P")));
     EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("P")}));
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("neu")));
 }
@@ -736,15 +734,12 @@ TEST_F(Projektsicherheit, AFullDiskIsReportedAndKeepsTheSavedProject) {
     if (tmpfs.pfad().isEmpty())
         GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
     tools->setSaveDir(tmpfs.pfad() + QStringLiteral("saves"), false);
-    projekt(QStringLiteral("Voll"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Voll"), QStringLiteral("alt")));
     ASSERT_NO_FATAL_FAILURE(fuelle(tmpfs));
     setzeStand(QStringLiteral("neu") + QString(4000, u'n'));
     EXPECT_EQ(speichere(), TEXT_VOLL + QStringLiteral(" Bitte schaffen Sie Platz oder wählen Sie einen "
                                                       "anderen Speicherordner."));
-    EXPECT_EQ(eintraege(ordner(QStringLiteral("Voll"))),
-              QStringList(
-                  {QStringLiteral("Voll.adg"), QStringLiteral("Voll.proj"), QStringLiteral("Voll.quiran")}));
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("Voll"))), projektdateien(QStringLiteral("Voll")));
     EXPECT_EQ(lade(QStringLiteral("Voll")), stand(QStringLiteral("alt")));
     EXPECT_EQ(schreibeAtomar(tmpfs.pfad() + QStringLiteral("x"), QByteArray(8192, 'x')).fehler,
               t_Schreibfehler::DATENTRAEGER_VOLL);
@@ -785,8 +780,7 @@ private:
 // A save whose parts file cannot be written whole fails, keeps the previous project whole and leaves
 // no side files; a first save leaves no folder. Runs on every machine, without privileges.
 TEST_F(Projektsicherheit, ASaveCutShortByAFileSizeLimitKeepsTheSavedProject) {
-    projekt(QStringLiteral("Grenze"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Grenze"), QStringLiteral("alt")));
     const Dateien vorher = dateien(QStringLiteral("Grenze"));
     // The header fits below the limit, the parts do not: the save fails part-way through its files.
     ASSERT_LT(vorher.at(EXT_PROJEKT).size(), 4096);
@@ -801,9 +795,7 @@ TEST_F(Projektsicherheit, ASaveCutShortByAFileSizeLimitKeepsTheSavedProject) {
     EXPECT_NE(meldung, TEXT_GESPEICHERT);
     EXPECT_FALSE(meldung.isEmpty());
     EXPECT_EQ(dateien(QStringLiteral("Grenze")), vorher);
-    EXPECT_EQ(eintraege(ordner(QStringLiteral("Grenze"))),
-              QStringList({QStringLiteral("Grenze.adg"), QStringLiteral("Grenze.proj"),
-                           QStringLiteral("Grenze.quiran")}));
+    EXPECT_EQ(eintraege(ordner(QStringLiteral("Grenze"))), projektdateien(QStringLiteral("Grenze")));
     EXPECT_EQ(lade(QStringLiteral("Grenze")), stand(QStringLiteral("alt")));
 
     projekt(QStringLiteral("Erst"), gross);
@@ -853,10 +845,8 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
     if (tmpfs.pfad().isEmpty())
         GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
     tools->setSaveDir(tmpfs.pfad() + QStringLiteral("saves"), false);
-    projekt(QStringLiteral("P"), QStringLiteral("alt"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
-    projekt(QStringLiteral("Q"), QStringLiteral("andere"));
-    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("andere")));
     const QString uebersicht = tmpfs.pfad() + QStringLiteral("uebersicht.htm");
     lege(uebersicht, "vorher");
     for (const auto& f : tmpfsHindernisse(tmpfs)) {
@@ -882,9 +872,7 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
         f.aufheben();
         EXPECT_EQ(lies(uebersicht), "vorher");
         EXPECT_EQ(eintraege(basis()), vorher);
-        EXPECT_EQ(
-            eintraege(ordner(QStringLiteral("P"))),
-            QStringList({QStringLiteral("P.adg"), QStringLiteral("P.proj"), QStringLiteral("P.quiran")}));
+        EXPECT_EQ(eintraege(ordner(QStringLiteral("P"))), projektdateien(QStringLiteral("P")));
     }
     EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("andere")));
 }

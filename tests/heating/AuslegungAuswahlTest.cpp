@@ -54,17 +54,10 @@ protected:
     Auswahl() { TQuiranSpracheinstellungen::setSystemLocale(QLocale(QLocale::German, QLocale::Germany)); }
     ~Auswahl() override { TQuiranSpracheinstellungen::setSystemLocale(std::nullopt); }
 
-    // A heating-plant sizing with plain pressures and no accessories asked for.
+    // The plain heating-plant sizing at 70 °C.
     std::unique_ptr<TAusdehnungAuslegung> heizung() {
-        auto a = leer();
-        P::einsatzbereich(*a) = EINSATZBEREICH_HEIZUNGSANLAGE;
-        P::pe(*a) = 2.5;
-        P::p0(*a) = 1.5;
-        P::pSoll(*a) = 3.0;
+        auto a = AuslegungDbTest::heizung();
         P::temp(*a) = 70.0;
-        P::hSoll(*a) = 3000;
-        P::dmSoll(*a) = 2000;
-        P::entgasungGewaehlt(*a) = -1;
         return a;
     }
 };

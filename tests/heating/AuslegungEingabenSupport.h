@@ -23,6 +23,18 @@ protected:
         TAuslegungPruefer::region(*a) = tools->getSpracheinstellungen()->getRegion().dbLanguage;
         return a;
     }
+    // A heating-plant sizing with plain pressures and no accessories asked for.
+    std::unique_ptr<TAusdehnungAuslegung> heizung() {
+        auto a = leer();
+        TAuslegungPruefer::einsatzbereich(*a) = EINSATZBEREICH_HEIZUNGSANLAGE;
+        TAuslegungPruefer::pe(*a) = 2.5;
+        TAuslegungPruefer::p0(*a) = 1.5;
+        TAuslegungPruefer::pSoll(*a) = 3.0;
+        TAuslegungPruefer::hSoll(*a) = 3000;
+        TAuslegungPruefer::dmSoll(*a) = 2000;
+        TAuslegungPruefer::entgasungGewaehlt(*a) = -1;
+        return a;
+    }
 
     TDatenbankRahmen rahmen;
 };

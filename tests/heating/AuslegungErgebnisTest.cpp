@@ -48,23 +48,17 @@ t_MAG gefaess(quint8 art, double volumen, int anzahl, const QString& kappenventi
     return m;
 }
 
-t_Ulmek ulmek(const QString& nr, const QString& name, int anzahl, double groesse) {
-    t_Ulmek u;
-    u.Artikelnummer = nr;
-    u.Bezeichnung = name;
-    u.Anzahl = anzahl;
-    u.Groesse = groesse;
-    return u;
+// A separator of the accessories, of air (t_Ulmek) or of dirt (t_Entschlammung).
+template <class T> T separator(const QString& nr, const QString& name, int anzahl, double groesse) {
+    T t;
+    t.Artikelnummer = nr;
+    t.Bezeichnung = name;
+    t.Anzahl = anzahl;
+    t.Groesse = groesse;
+    return t;
 }
-
-t_Entschlammung abscheider(const QString& nr, const QString& name, int anzahl, double groesse) {
-    t_Entschlammung e;
-    e.Artikelnummer = nr;
-    e.Bezeichnung = name;
-    e.Anzahl = anzahl;
-    e.Groesse = groesse;
-    return e;
-}
+const auto ulmek = &separator<t_Ulmek>;
+const auto abscheider = &separator<t_Entschlammung>;
 
 class AuslegungErgebnis : public AuslegungDbTest {
 protected:

@@ -39,17 +39,6 @@ t_DS station(const QString& name, bool pumpe, double volumen, int folgegefaesse,
 
 class Laender : public AuslegungDbTest {
 protected:
-    std::unique_ptr<TAusdehnungAuslegung> heizung() {
-        auto a = leer();
-        P::einsatzbereich(*a) = EINSATZBEREICH_HEIZUNGSANLAGE;
-        P::pSoll(*a) = 3.0;
-        P::pe(*a) = 2.5;
-        P::p0(*a) = 1.5;
-        P::hSoll(*a) = 3000;
-        P::dmSoll(*a) = 2000;
-        P::entgasungGewaehlt(*a) = -1;
-        return a;
-    }
     bool konsoleEnthaelt(const QString& text) const {
         for (const auto& zeile : umgebung.konsole)
             if (zeile.first == text)

@@ -51,45 +51,46 @@ qsizetype blocklaenge(const Liste& l) {
     return std::min<qsizetype>(2048, (l.bis - l.von) / 2);
 }
 
+// The characters of xml from start up to ende zeroed.
+QString genullt(QString xml, qsizetype start, qsizetype ende) {
+    for (qsizetype i = start; i < ende; ++i)
+        xml[i] = QChar(u'\0');
+    return xml;
+}
+
+// A damage to the list of tag in the decoded parts file.
 struct Schaden {
     const char* name;
-    std::function<QString(QString, const QString& tag)> an;
+    std::function<QString(QString xml, const Liste& l, const QString& tag)> schaedige;
+    QString an(const QString& xml, const QString& tag) const {
+        return schaedige(xml, findeListe(xml, tag), tag);
+    }
 };
 
 const Schaden SCHAEDEN[] = {
     {"4 KB zeroed in the middle",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
+     [](QString xml, const Liste& l, const QString&) {
          const qsizetype n = blocklaenge(l);
          const qsizetype start = (l.von + l.bis - n) / 2;
-         for (qsizetype i = start; i < start + n; ++i)
-             xml[i] = QChar(u'\0');
-         return xml;
+         return genullt(xml, start, start + n);
      }},
     {"4 KB zeroed at a quarter",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
-         const qsizetype n = blocklaenge(l);
+     [](QString xml, const Liste& l, const QString&) {
          const qsizetype start = l.von + (l.bis - l.von) / 4;
-         for (qsizetype i = start; i < start + n && i < l.bis; ++i)
-             xml[i] = QChar(u'\0');
-         return xml;
+         return genullt(xml, start, std::min(start + blocklaenge(l), l.bis));
      }},
     {"4 KB cut out of the middle",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
+     [](QString xml, const Liste& l, const QString&) {
          const qsizetype n = blocklaenge(l);
          return xml.remove((l.von + l.bis - n) / 2, n);
      }},
     {"4 KB cut out at three quarters",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
+     [](QString xml, const Liste& l, const QString&) {
          const qsizetype n = std::min(blocklaenge(l), l.bis - (l.von + 3 * (l.bis - l.von) / 4));
          return xml.remove(l.von + 3 * (l.bis - l.von) / 4 - n / 2, n);
      }},
     {"a bit flipped in a tag in the middle",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
+     [](QString xml, const Liste& l, const QString&) {
          const qsizetype lt = xml.indexOf(QLatin1Char('<'), (l.von + l.bis) / 2);
          // The first letter of the tag's name, past the slash of a closing tag.
          const qsizetype p = xml.at(lt + 1) == QLatin1Char('/') ? lt + 2 : lt + 1;
@@ -97,13 +98,9 @@ const Schaden SCHAEDEN[] = {
          return xml;
      }},
     {"the list element unclosed",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
-         return xml.remove(l.bis, tag.size() + 3);
-     }},
+     [](QString xml, const Liste& l, const QString& tag) { return xml.remove(l.bis, tag.size() + 3); }},
     {"the list interleaved with the next element",
-     [](QString xml, const QString& tag) {
-         const Liste l = findeListe(xml, tag);
+     [](QString xml, const Liste& l, const QString& tag) {
          const QString zu = QStringLiteral("</") + tag + QLatin1Char('>');
          xml.remove(l.bis, zu.size());
          const qsizetype naechstes = xml.indexOf(QLatin1Char('>'), l.bis) + 1;

@@ -17,12 +17,7 @@ const QStringList TEILE = {QStringLiteral("pnlFunktion"),    QStringLiteral("chk
                            QStringLiteral("pnlGroesse"),     QStringLiteral("pnlVv")};
 
 TEST_F(AnforderungenSeite, TheControlsFollowThePartItsManagerAndTheExpertMode) {
-    const struct {
-        t_enumProgrammteil teil;
-        Manager manager;
-        bool experte;
-        QStringList zeilen;
-    } faelle[] = {
+    const QList<TSichtbarkeit> faelle = {
         {HEIZUNGSANLAGE, Manager::Heizung, false, {"pnlFunktion", "chkAnfAutoBetrieb", "pnlEnthaertung"}},
         {HEIZUNGSANLAGE,
          Manager::Heizung,
@@ -39,16 +34,13 @@ TEST_F(AnforderungenSeite, TheControlsFollowThePartItsManagerAndTheExpertMode) {
         {KALTWASSERNETZ, Manager::Keiner, true, {}},
         {SCHNELLAUSLEGUNG, Manager::Keiner, false, {}},
     };
-    for (const auto& f : faelle) {
-        auto s = seiteMit<TfrmHeizungsanlageAnforderungen>(f.teil, f.manager, f.experte);
-        EXPECT_EQ(sichtbar(s.get(), TEILE), f.zeilen) << f.teil << " " << int(f.manager) << " " << f.experte;
-        if (f.manager == Manager::Keiner) {
-            klicke(s->chkAnfTrinkwasser);
-            EXPECT_TRUE(setter.isEmpty());
-        }
-        if (f.teil != HEIZUNGSANLAGE)
-            *tools->managerFeld(f.teil) = nullptr;
-    }
+    pruefeSichtbarkeit<TfrmHeizungsanlageAnforderungen>(
+        faelle, TEILE, [this](TfrmHeizungsanlageAnforderungen* s, const TSichtbarkeit& f) {
+            if (f.manager == Manager::Keiner) {
+                klicke(s->chkAnfTrinkwasser);
+                EXPECT_TRUE(setter.isEmpty());
+            }
+        });
 }
 
 TEST_F(AnforderungenSeite, TheFirstShowAppliesTheFirstOpeningDefaultsOnce) {

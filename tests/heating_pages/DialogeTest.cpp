@@ -20,11 +20,18 @@ template <class Zeile> QList<Zeile*> zeilenVon(TfrmMainRadGridTable* t) {
 // One circuit of 14 mm pipe laid 0.15 m apart over 100 m² holds 102.6 litres; at 0.2 m it would be 77.0.
 constexpr t_arrAusdehnungHeizflaechenFBH BEISPIEL{{{14.0, 0.15, 100.0}, {}, {}, {}}};
 
-TEST_F(Dialoge, TheUnderfloorCircuitKeepsItsDistanceWhenAnotherFieldIsEdited) {
-    TfrmHeizungsanlageHeizflaechenFBH d(nullptr);
-    d.ladeHeizflaechen(BEISPIEL);
-    d.show();
+// The underfloor dialog with the example circuit, shown.
+std::unique_ptr<TfrmHeizungsanlageHeizflaechenFBH> fbhDialog() {
+    auto d = std::make_unique<TfrmHeizungsanlageHeizflaechenFBH>(nullptr);
+    d->ladeHeizflaechen(BEISPIEL);
+    d->show();
     QCoreApplication::processEvents();
+    return d;
+}
+
+TEST_F(Dialoge, TheUnderfloorCircuitKeepsItsDistanceWhenAnotherFieldIsEdited) {
+    const auto dialog = fbhDialog();
+    TfrmHeizungsanlageHeizflaechenFBH& d = *dialog;
     EXPECT_NEAR(d.getGesamtInhalt(), 102.63, 0.01);
     auto zeilen = zeilenVon<TfrmHeizungsanlageHeizflaechenFBHElement>(d.getTable());
     ASSERT_EQ(zeilen.size(), 4);
@@ -44,10 +51,8 @@ TEST_F(Dialoge, TheUnderfloorCircuitKeepsItsDistanceWhenAnotherFieldIsEdited) {
 }
 
 TEST_F(Dialoge, ATypedTotalStandsUntilACircuitChanges) {
-    TfrmHeizungsanlageHeizflaechenFBH d(nullptr);
-    d.ladeHeizflaechen(BEISPIEL);
-    d.show();
-    QCoreApplication::processEvents();
+    const auto dialog = fbhDialog();
+    TfrmHeizungsanlageHeizflaechenFBH& d = *dialog;
     tippe(d.getEdtGesamtinhalt(), QStringLiteral("150"));
     EXPECT_DOUBLE_EQ(d.getGesamtInhalt(), 150.0);
     auto* z = zeilenVon<TfrmHeizungsanlageHeizflaechenFBHElement>(d.getTable()).at(1);
@@ -61,10 +66,8 @@ TEST_F(Dialoge, ATypedTotalStandsUntilACircuitChanges) {
 // A total outside the consumer's limits is refused while the dialog is open, with its message, and
 // never reaches the consumer as typed.
 TEST_F(Dialoge, ATypedUnderfloorTotalOutsideTheLimitsIsRefusedAtOnce) {
-    TfrmHeizungsanlageHeizflaechenFBH d(nullptr);
-    d.ladeHeizflaechen(BEISPIEL);
-    d.show();
-    QCoreApplication::processEvents();
+    const auto dialog = fbhDialog();
+    TfrmHeizungsanlageHeizflaechenFBH& d = *dialog;
     tippe(d.getEdtGesamtinhalt(), QStringLiteral("-50"));
     EXPECT_DOUBLE_EQ(d.getGesamtInhalt(), 0.0);
     EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 1);

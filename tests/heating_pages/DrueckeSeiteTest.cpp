@@ -16,12 +16,7 @@ const QStringList ZEILEN = {QStringLiteral("pnlDruck"),         QStringLiteral("
 TEST_F(DrueckeSeite, TheRowsFollowThePartItsManagerAndTheExpertMode) {
     const QStringList alle = {"pnlDruck",         "pnlZulaufdruck",     "pnlMindestbetriebsdruck",
                               "pnlAnsprechdruck", "pnlAnlagenenddruck", "pnlNachspeise"};
-    const struct {
-        t_enumProgrammteil teil;
-        Manager manager;
-        bool experte;
-        QStringList zeilen;
-    } faelle[] = {
+    const QList<TSichtbarkeit> faelle = {
         {HEIZUNGSANLAGE, Manager::Heizung, false, {"pnlDruck", "pnlAnsprechdruck", "pnlStrangschema"}},
         {HEIZUNGSANLAGE,
          Manager::Heizung,
@@ -34,12 +29,7 @@ TEST_F(DrueckeSeite, TheRowsFollowThePartItsManagerAndTheExpertMode) {
         {KALTWASSERNETZ, Manager::Keiner, true, {}},
         {SYSTEMKREIS, Manager::Keiner, false, {}},
     };
-    for (const auto& f : faelle) {
-        auto s = seiteMit<TfrmHeizungsanlageDruecke>(f.teil, f.manager, f.experte);
-        EXPECT_EQ(sichtbar(s.get(), ZEILEN), f.zeilen) << f.teil << " " << int(f.manager) << " " << f.experte;
-        if (f.teil != HEIZUNGSANLAGE)
-            *tools->managerFeld(f.teil) = nullptr;
-    }
+    pruefeSichtbarkeit<TfrmHeizungsanlageDruecke>(faelle, ZEILEN);
 }
 
 TEST_F(DrueckeSeite, OutsideTheExpertModeTheSafetyValveSitsBelowTheStaticPressure) {

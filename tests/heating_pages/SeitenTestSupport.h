@@ -72,17 +72,33 @@ protected:
     void teilOhneManager(t_enumProgrammteil teil);
     // Who holds the part's values: the heating plant itself, a manager of another part, or no manager.
     enum class Manager { Heizung, Partner, Keiner };
-    // The page of the part in the expert mode or not, with the part's manager as given, refreshed.
+    // Which of a page's rows show for a part, the manager that holds its values and the expert mode.
+    struct TSichtbarkeit {
+        t_enumProgrammteil teil;
+        Manager manager;
+        bool experte;
+        QStringList zeilen;
+    };
+    // Builds the page of each case refreshed, checks which of namen show and hands it to nachher; the
+    // manager a case gave another part is dropped again before the next case.
     template <class Seite>
-    std::unique_ptr<Seite> seiteMit(t_enumProgrammteil teil, Manager manager, bool experte) {
-        if (manager == Manager::Partner)
-            fremderTeil(teil);
-        else if (manager == Manager::Keiner)
-            teilOhneManager(teil);
-        auto s = seite<Seite>(teil, true);
-        s->imgExpertModeClick(experte);
-        s->aktualisiere();
-        return s;
+    void pruefeSichtbarkeit(const QList<TSichtbarkeit>& faelle, const QStringList& namen,
+                            const std::function<void(Seite*, const TSichtbarkeit&)>& nachher = {}) {
+        for (const auto& f : faelle) {
+            if (f.manager == Manager::Partner)
+                fremderTeil(f.teil);
+            else if (f.manager == Manager::Keiner)
+                teilOhneManager(f.teil);
+            auto s = seite<Seite>(f.teil, true);
+            s->imgExpertModeClick(f.experte);
+            s->aktualisiere();
+            EXPECT_EQ(sichtbar(s.get(), namen), f.zeilen)
+                << f.teil << " " << int(f.manager) << " " << f.experte;
+            if (nachher)
+                nachher(s.get(), f);
+            if (f.teil != HEIZUNGSANLAGE)
+                *tools->managerFeld(f.teil) = nullptr;
+        }
     }
 
     // Types text into the edit as a user does and leaves the field.

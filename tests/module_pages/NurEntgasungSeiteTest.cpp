@@ -37,8 +37,7 @@ protected:
 TEST_F(NurEntgasungSeite, EveryStepOfThePartHasItsPage) {
     const TRegistrierteSeiten seiten;
     ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(NUR_ENTGASUNG, 3));
-    std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(NUR_ENTGASUNG, 0, nullptr));
-    EXPECT_TRUE(dynamic_cast<TfrmNurEntgasungEingabe*>(s.get()));
+    EXPECT_TRUE(istSeite<TfrmNurEntgasungEingabe>(NUR_ENTGASUNG, 0));
 }
 
 TEST_F(NurEntgasungSeite, ShowsTheInputAndTakesEveryControl) {

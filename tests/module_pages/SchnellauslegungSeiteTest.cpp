@@ -73,8 +73,7 @@ protected:
 TEST_F(SchnellauslegungSeite, EveryStepOfThePartHasItsPage) {
     const TRegistrierteSeiten seiten;
     ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(SCHNELLAUSLEGUNG, 4));
-    std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(SCHNELLAUSLEGUNG, 0, nullptr));
-    EXPECT_TRUE(dynamic_cast<TfrmSchnellauslegungEingabe*>(s.get()));
+    EXPECT_TRUE(istSeite<TfrmSchnellauslegungEingabe>(SCHNELLAUSLEGUNG, 0));
 }
 
 TEST_F(SchnellauslegungSeite, ShowsThePressuresAndTheFiguresInTheLanguageChosen) {

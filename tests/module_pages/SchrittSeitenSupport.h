@@ -45,3 +45,9 @@ pruefeJedenSchritt(t_enumProgrammteil teil, int anzahl,
         }
     }
 }
+
+// The page the program builds for the part's step zeile is a Seite.
+template <class Seite> bool istSeite(t_enumProgrammteil teil, int zeile) {
+    const std::unique_ptr<TQuiranStandardForm> s(erzeugeSeite(teil, zeile, nullptr));
+    return dynamic_cast<Seite*>(s.get()) != nullptr;
+}

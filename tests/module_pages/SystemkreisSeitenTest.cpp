@@ -55,10 +55,8 @@ protected:
 TEST_F(SystemkreisSeiten, EveryStepOfThePartHasItsPage) {
     const TRegistrierteSeiten seiten;
     ASSERT_NO_FATAL_FAILURE(pruefeJedenSchritt(SYSTEMKREIS, -1));
-    std::unique_ptr<TQuiranStandardForm> t(erzeugeSeite(SYSTEMKREIS, 0, nullptr));
-    EXPECT_TRUE(dynamic_cast<TfrmSystemkreisTemperaturen*>(t.get()));
-    std::unique_ptr<TQuiranStandardForm> w(erzeugeSeite(SYSTEMKREIS, 2, nullptr));
-    EXPECT_TRUE(dynamic_cast<TfrmSystemkreisWasserinhalte*>(w.get()));
+    EXPECT_TRUE(istSeite<TfrmSystemkreisTemperaturen>(SYSTEMKREIS, 0));
+    EXPECT_TRUE(istSeite<TfrmSystemkreisWasserinhalte>(SYSTEMKREIS, 2));
 }
 
 TEST_F(SystemkreisSeiten, TheTemperaturesPageShowsWhatTheSettersMadeOfTheInput) {

@@ -429,10 +429,8 @@ TEST_F(Druckerhoehung, TheTemplateSizesBothSidesWithPricedVesselsAndCapValves) {
     for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
         SCOPED_TRACE(int(seite));
         TAusdehnungAuslegung* a = m->getAuslegung(seite);
-        ASSERT_TRUE(a);
-        EXPECT_EQ(m->getErgebnisAuslegung(seite == DRUCKSEITIG), a);
-        EXPECT_TRUE(a->isErgebnisVorhanden());
-        EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988);
+        ASSERT_NO_FATAL_FAILURE(pruefeErgebnisAuslegung(a, m->getErgebnisAuslegung(seite == DRUCKSEITIG),
+                                                        EINSATZBEREICH_DRUCKERHOEHUNG_DIN1988));
         ASSERT_GT(a->magAnzahl(), 0);
         EXPECT_GT(a->magErgebnisRecord().Preis, 0.0);
     }

@@ -117,15 +117,24 @@ protected:
         bool erlaubnis = true;
         ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
     }
+    // Saves the project "Offen", which stays open before each load, and the whole project NUMMER, whose
+    // file of endung a test damages, read as text.
+    void zweiProjekte(QLatin1String endung) {
+        projekt(QStringLiteral("Offen"));
+        offen = tools->createXML();
+        projekt(NUMMER);
+        ganz = tools->createXML();
+        ASSERT_TRUE(TVizuruz::load(datei(endung), true, text, false));
+    }
     QString ordner() const { return tools->getPathToSaveFolder() + NUMMER + u'/'; }
     QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
     QStringList aufrufe(const char* art) const { return umgebung.dialoge->texte(art); }
 
     // Writes text scrambled as the project file of endung and loads the project; a question is
     // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in
-    // both cases the open project is then the one the file holds or the one open before.
-    // offen is the project open before, and after a whole load the one loaded.
-    void pruefe(const Schaden& s, QLatin1String endung, const QString& ganz, QString& offen) {
+    // both cases the open project is then the one the file holds or the one open before; after a whole
+    // load, offen is the one loaded.
+    void pruefe(const Schaden& s, QLatin1String endung) {
         SCOPED_TRACE(s.name.toStdString());
         bool schreibfehler = true;
         TVizuruz::saveFile(s.text, schreibfehler, datei(endung), true, false);
@@ -178,6 +187,11 @@ protected:
             EXPECT_EQ(*gelesen, *feindlich) << ist.at(i).weg.toStdString();
         }
     }
+
+    // The project open before a load, the whole project NUMMER and its file a test damages, as text.
+    QString offen;
+    QString ganz;
+    QString text;
 };
 
 // The elements of the parts file: the index of the decoded text, the parts element and each part's.
@@ -240,12 +254,7 @@ QString mitNamensfehler(const QString& text, qsizetype namenspos) {
 }
 
 TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
-    projekt(QStringLiteral("Offen"));
-    QString offen = tools->createXML();
-    projekt(NUMMER);
-    const QString ganz = tools->createXML();
-    QString text;
-    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, text, false));
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const QByteArray gut = lies(datei(EXT_TEILE));
     const Teile teile(text);
     ASSERT_TRUE(teile.index.schaeden().empty());
@@ -334,7 +343,7 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     ASSERT_EQ(blatt + 1, alle.size());
     ASSERT_GT(schaeden.size(), 100);
     for (const Schaden& s : schaeden) {
-        pruefe(s, EXT_TEILE, ganz, offen);
+        pruefe(s, EXT_TEILE);
         if (testing::Test::HasFatalFailure())
             return;
     }
@@ -353,12 +362,7 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
 // A damaged opening tag of a field of the header costs that field: the question names it and keeps the
 // header file as its copy.
 TEST_F(Ladeschaden, ADamagedHeaderFieldIsNamed) {
-    projekt(QStringLiteral("Offen"));
-    QString offen = tools->createXML();
-    projekt(NUMMER);
-    const QString ganz = tools->createXML();
-    QString text;
-    ASSERT_TRUE(TVizuruz::load(datei(EXT_PROJEKT), true, text, false));
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_PROJEKT));
     const TVizuruzIndex index(text);
     const int kopf = index.nachfahre(TVizuruzIndex::WURZEL, XmlProjekt::projektverwaltung);
     ASSERT_GE(kopf, 0);
@@ -369,7 +373,7 @@ TEST_F(Ladeschaden, ADamagedHeaderFieldIsNamed) {
         Schaden s{QString(feld), mitNamensfehler(text, index.element(e).name - 1)};
         s.genannt =
             QStringLiteral("- Projekt: ") + TQuiranProjekt::feldName(QString(feld)).translationDescription;
-        pruefe(s, EXT_PROJEKT, ganz, offen);
+        pruefe(s, EXT_PROJEKT);
         if (testing::Test::HasFatalFailure())
             return;
     }

@@ -189,6 +189,22 @@ protected:
     t_AusdruckOptionen optionen() const { return ausdruckOptionen(nummer); }
     // Saves the project, opens a new one without the part and loads the project back.
     void speichereUndLadeNeu() { HeizungTest::speichereUndLadeNeu(nummer, teil); }
+    // Puts offer "4711" into the offer database and stores the part into it through the output page's
+    // button, which shows: the offer gets positions and its header row the part's area of use, and satz
+    // is the one row the part wrote into its table.
+    void speichereInsAngebot(const QString& tabelle, int einsatzbereich, QVariantMap& satz) {
+        const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
+        ASSERT_TRUE(zeilen.angelegt);
+        TfrmMainAusgabe* s = ausgabeseite();
+        ASSERT_FALSE(s->bbnPelm->isHidden());
+        ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
+
+        const auto saetze = zeilen(QStringLiteral("SELECT * FROM \"%1\"").arg(tabelle));
+        ASSERT_EQ(saetze.size(), 1);
+        satz = saetze[0];
+        EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
+        pruefeKopfdaten(zeilen, einsatzbereich);
+    }
     // The output page recalculates on entry and keeps the loaded part n's stored sizing, with the choice
     // pruefeWahl checks, and the result's article artNr; the project stays saved.
     template <class M>
@@ -219,6 +235,26 @@ protected:
         ModulAusgabeTest::SetUp();
         m = dynamic_cast<M*>(tools->getProgrammteil(teil));
         ASSERT_TRUE(m);
+    }
+    // The last vessel of the sizing chosen, and the result's article with that choice.
+    struct TBehaelterWahl {
+        int gewaehlt = -1;
+        QString artNr;
+    };
+    void waehleLetztenBehaelter(TBehaelterWahl& wahl) {
+        TAusdehnungAuslegung* a = m->getAuslegung();
+        ASSERT_TRUE(a);
+        ASSERT_GT(a->magArrayErgebnis().size(), 1);
+        wahl.gewaehlt = waehleLetztes(*a);
+        wahl.artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+    }
+    // The reloaded part n keeps its stored sizing with that choice (see pruefeGeladeneAuslegung).
+    void pruefeGeladeneWahl(M* n, const TBehaelterWahl& wahl) {
+        TAusdehnungAuslegung* restauriert = n->getAuslegung();
+        ASSERT_TRUE(restauriert);
+        pruefeGeladeneAuslegung(
+            n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(a.getMagWahl(), wahl.gewaehlt); },
+            wahl.artNr);
     }
 
     M* m = nullptr;

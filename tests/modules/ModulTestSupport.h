@@ -154,6 +154,16 @@ inline int waehleLetztes(TAusdehnungAuslegung& a) {
     return a.getMagWahl();
 }
 
+// a stands, is the sizing the part's result shows (ergebnis) and has a result for the area of use
+// einsatzbereich.
+inline void pruefeErgebnisAuslegung(TAusdehnungAuslegung* a, TAusdehnungAuslegung* ergebnis,
+                                    qint8 einsatzbereich) {
+    ASSERT_TRUE(a);
+    EXPECT_EQ(ergebnis, a);
+    EXPECT_TRUE(a->isErgebnisVorhanden());
+    EXPECT_EQ(a->getEinsatzbereich(), einsatzbereich);
+}
+
 // The content of an input element of the degassing part.
 inline QString entgasungsEingabe(const QString& werte) {
     return QStringLiteral("<eingabe>%1</eingabe>").arg(werte);

@@ -65,19 +65,12 @@ TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {
 }
 
 TEST_F(NurEntgasungAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
-    const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
-    ASSERT_TRUE(zeilen.angelegt);
-    TfrmMainAusgabe* s = ausgabeseite();
-    ASSERT_FALSE(s->bbnPelm->isHidden());
-    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
-
-    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_NurEntgasung\""));
-    ASSERT_EQ(satz.size(), 1);
-    EXPECT_DOUBLE_EQ(satz[0]["Inhalt"].toDouble(), 5000.0);
-    EXPECT_DOUBLE_EQ(satz[0]["Mindestbetriebsdruck"].toDouble(), 1.5);
-    EXPECT_EQ(satz[0]["Druckhaltesystem"].toString(), QStringLiteral("Membranausdehnungsgefäß (MAG)"));
-    EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
-    pruefeKopfdaten(zeilen, EINSATZBEREICH_NUR_ENTGASUNG);
+    QVariantMap satz;
+    ASSERT_NO_FATAL_FAILURE(
+        speichereInsAngebot(QStringLiteral("Quiran_NurEntgasung"), EINSATZBEREICH_NUR_ENTGASUNG, satz));
+    EXPECT_DOUBLE_EQ(satz["Inhalt"].toDouble(), 5000.0);
+    EXPECT_DOUBLE_EQ(satz["Mindestbetriebsdruck"].toDouble(), 1.5);
+    EXPECT_EQ(satz["Druckhaltesystem"].toString(), QStringLiteral("Membranausdehnungsgefäß (MAG)"));
 }
 
 TEST_F(NurEntgasungAusgabe, SavingAndReopeningKeepTheChoice) {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -126,32 +127,30 @@ protected:
 };
 
 TEST_F(KaltwasserReferenz, NetworksOfTheTemplateASmallAndALargeOne) {
-    {
-        SCOPED_TRACE("template");
-        ModulTest::ausVorlage(KALTWASSERNETZ);
-        TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
+    const struct {
+        const char* fall;
+        std::function<TKaltwassernetzBerechnung*()> baue;
+        // A chosen pressure station gives way to the vessel alternative.
+        bool alternative;
+    } faelle[] = {
+        {"template",
+         [this] {
+             ModulTest::ausVorlage(KALTWASSERNETZ);
+             return tools->getKaltwassernetz();
+         },
+         true},
+        {"50 kW, 34 % glycol, 2/8 °C, -10..40 °C, 570 l, pst 1.0",
+         [this] { return netz(34.0, 2.0, 8.0, -10.0, 40.0, 50, 20.0, 550.0, 1.0); }, false},
+        {"400 kW, 30 % glycol, 6/12 °C, 8,000 l",
+         [this] { return netz(30.0, 6.0, 12.0, -5.0, 35.0, 400, 150.0, 7850.0, 2.0); }, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TKaltwassernetzBerechnung* m = f.baue();
         m->berechneErgebnis(false);
         TAusdehnungAuslegung* W = m->getAuslegung(-1);
         ASSERT_TRUE(W);
-        if (W->getDSAusgewaehlt())
-            W->setErgebnisAlternative(true);
-        pruefe(*W, anspruch(*m, *W));
-    }
-    {
-        SCOPED_TRACE("50 kW, 34 % glycol, 2/8 °C, -10..40 °C, 570 l, pst 1.0");
-        TKaltwassernetzBerechnung* m = netz(34.0, 2.0, 8.0, -10.0, 40.0, 50, 20.0, 550.0, 1.0);
-        m->berechneErgebnis(false);
-        TAusdehnungAuslegung* W = m->getAuslegung(-1);
-        ASSERT_TRUE(W);
-        pruefe(*W, anspruch(*m, *W));
-    }
-    {
-        SCOPED_TRACE("400 kW, 30 % glycol, 6/12 °C, 8,000 l");
-        TKaltwassernetzBerechnung* m = netz(30.0, 6.0, 12.0, -5.0, 35.0, 400, 150.0, 7850.0, 2.0);
-        m->berechneErgebnis(false);
-        TAusdehnungAuslegung* W = m->getAuslegung(-1);
-        ASSERT_TRUE(W);
-        if (W->getDSAusgewaehlt())
+        if (f.alternative && W->getDSAusgewaehlt())
             W->setErgebnisAlternative(true);
         pruefe(*W, anspruch(*m, *W));
     }

@@ -517,10 +517,8 @@ TEST_F(Solaranlage, TheTemplateSizesAVesselWithItsPreVesselValveAndConnectionSet
 
     m->berechneErgebnis(false);
     TAusdehnungAuslegung* a = m->getAuslegung();
-    ASSERT_TRUE(a);
-    EXPECT_EQ(m->getErgebnisAuslegung(true), a);
-    EXPECT_TRUE(a->isErgebnisVorhanden());
-    EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_SOLARANLAGE);
+    ASSERT_NO_FATAL_FAILURE(
+        pruefeErgebnisAuslegung(a, m->getErgebnisAuslegung(true), EINSATZBEREICH_SOLARANLAGE));
     EXPECT_FALSE(a->getTSB().ArtikelNr.isEmpty());
 
     const t_Ausgabe_Solaranlage r = m->berechneAusgabedaten(false);

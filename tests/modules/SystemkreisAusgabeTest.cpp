@@ -59,12 +59,8 @@ TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
     w.setVolumenbestimmungBekannt(true);
     m->getTemperaturen()->setPrimaer(120.0);
     m->berechneLoesung();
-    TAusdehnungAuslegung* a = m->getAuslegung();
-    ASSERT_TRUE(a);
-    ASSERT_GT(a->magArrayErgebnis().size(), 1);
-    a->setMagWahl(int(a->magArrayErgebnis().size()) - 1);
-    const int gewaehlt = a->getMagWahl();
-    const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+    TBehaelterWahl wahl;
+    ASSERT_NO_FATAL_FAILURE(waehleLetztenBehaelter(wahl));
     ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu());
     TSystemkreisBerechnung* n = tools->getSystemkreis();
     EXPECT_TRUE(n->getWasserinhalte()->getVolumenbestimmungBekannt());
@@ -72,10 +68,7 @@ TEST_F(SystemkreisAusgabe, SavingAndReopeningKeepTheInputsAndTheChosenVessel) {
     EXPECT_EQ(n->getWasserinhalte()->getArrAnbindeleitungen().at(0),
               (t_systemkreisAnbindeleitungen{20.0, 10.0}));
     EXPECT_DOUBLE_EQ(n->getTemperaturen()->getPrimaer(), 120.0);
-    TAusdehnungAuslegung* restauriert = n->getAuslegung();
-    ASSERT_TRUE(restauriert);
-    pruefeGeladeneAuslegung(
-        n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(a.getMagWahl(), gewaehlt); }, artNr);
+    pruefeGeladeneWahl(n, wahl);
 }
 
 } // namespace

@@ -29,45 +29,40 @@ protected:
     }
 };
 
-enum class TWert { Vorlauf, Ruecklauf, Primaer, Frostschutz };
+// A temperature of the circuit: its name, its setter and its getter.
+struct TWert {
+    const char* name;
+    t_DialogueForPermission (*setzen)(TSystemkreisTemperaturen&, double);
+    double (*lesen)(const TSystemkreisTemperaturen&);
+};
+const TWert VORLAUF{"flow", [](TSystemkreisTemperaturen& t, double w) { return t.setVorlauf(w); },
+                    [](const TSystemkreisTemperaturen& t) { return t.getVorlauf(); }};
+const TWert RUECKLAUF{"return", [](TSystemkreisTemperaturen& t, double w) { return t.setRuecklauf(w); },
+                      [](const TSystemkreisTemperaturen& t) { return t.getRuecklauf(); }};
+const TWert PRIMAER{"primary", [](TSystemkreisTemperaturen& t, double w) { return t.setPrimaer(w); },
+                    [](const TSystemkreisTemperaturen& t) { return t.getPrimaer(); }};
+const TWert FROSTSCHUTZ{"glycol", [](TSystemkreisTemperaturen& t, double w) { return t.setFrostschutz(w); },
+                        [](const TSystemkreisTemperaturen& t) { return t.getFrostschutz(); }};
 
 TEST_F(Systemkreis, TemperaturesKeepTheirOrderAndTheGlycolShareItsMinimum) {
     const struct {
         double vorlauf;
-        TWert wert;
+        const TWert& wert;
         double eingabe;
         double erwartet;
         bool meldung;
     } faelle[] = {
-        {50.0, TWert::Ruecklauf, 60.0, 45.0, false},  {70.0, TWert::Ruecklauf, 70.0, 65.0, true},
-        {60.0, TWert::Primaer, 40.0, 70.0, false},    {60.0, TWert::Primaer, 150.0, 135.0, true},
-        {60.0, TWert::Frostschutz, 10.0, 25.0, true}, {60.0, TWert::Frostschutz, 0.0, 0.0, false},
-        {60.0, TWert::Frostschutz, 60.0, 50.0, true}, {60.0, TWert::Vorlauf, 80.0, 70.0, true},
+        {50.0, RUECKLAUF, 60.0, 45.0, false},  {70.0, RUECKLAUF, 70.0, 65.0, true},
+        {60.0, PRIMAER, 40.0, 70.0, false},    {60.0, PRIMAER, 150.0, 135.0, true},
+        {60.0, FROSTSCHUTZ, 10.0, 25.0, true}, {60.0, FROSTSCHUTZ, 0.0, 0.0, false},
+        {60.0, FROSTSCHUTZ, 60.0, 50.0, true}, {60.0, VORLAUF, 80.0, 70.0, true},
     };
     TSystemkreisTemperaturen& t = *ausVorlage()->getTemperaturen();
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
+        SCOPED_TRACE(std::string(f.wert.name) + " " + std::to_string(f.eingabe));
         t.setVorlauf(f.vorlauf);
-        t_DialogueForPermission d;
-        double ist = 0.0;
-        switch (f.wert) {
-        case TWert::Vorlauf:
-            d = t.setVorlauf(f.eingabe);
-            ist = t.getVorlauf();
-            break;
-        case TWert::Ruecklauf:
-            d = t.setRuecklauf(f.eingabe);
-            ist = t.getRuecklauf();
-            break;
-        case TWert::Primaer:
-            d = t.setPrimaer(f.eingabe);
-            ist = t.getPrimaer();
-            break;
-        case TWert::Frostschutz:
-            d = t.setFrostschutz(f.eingabe);
-            ist = t.getFrostschutz();
-            break;
-        }
+        const t_DialogueForPermission d = f.wert.setzen(t, f.eingabe);
+        const double ist = f.wert.lesen(t);
         EXPECT_DOUBLE_EQ(ist, f.erwartet);
         EXPECT_EQ(d.haveToShow, f.meldung);
         EXPECT_TRUE(d.isItJustAMessage || !d.haveToShow);
@@ -242,10 +237,8 @@ TEST_F(Systemkreis, TheTemplateSizesAPricedVesselWithItsFillingPressures) {
     TSystemkreisBerechnung* m = ausVorlage();
     m->berechneErgebnis(false);
     TAusdehnungAuslegung* a = m->getAuslegung();
-    ASSERT_TRUE(a);
-    EXPECT_EQ(m->getErgebnisAuslegung(false), a);
-    EXPECT_TRUE(a->isErgebnisVorhanden());
-    EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_SYSTEMKREIS);
+    ASSERT_NO_FATAL_FAILURE(
+        pruefeErgebnisAuslegung(a, m->getErgebnisAuslegung(false), EINSATZBEREICH_SYSTEMKREIS));
     EXPECT_GT(a->magErgebnisRecord().Preis, 0.0);
 
     const struct {

@@ -77,16 +77,8 @@ TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
 }
 
 TEST_F(WassererwaermerAusgabe, TheOfferStoreWritesThePartsRecordOnSqlite) {
-    const TPelmAbfrage zeilen = mitAngebot(tools, QStringLiteral("4711"));
-    ASSERT_TRUE(zeilen.angelegt);
-    TfrmMainAusgabe* s = ausgabeseite();
-    ASSERT_FALSE(s->bbnPelm->isHidden());
-    ASSERT_NO_FATAL_FAILURE(trageInsAngebotEin(s, umgebung.dialoge));
-
-    const auto satz = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Wassererwaermer\""));
-    ASSERT_EQ(satz.size(), 1);
-    EXPECT_FALSE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
-    pruefeKopfdaten(zeilen, EINSATZBEREICH_WASSERERWAERMER);
+    QVariantMap satz;
+    speichereInsAngebot(QStringLiteral("Quiran_Wassererwaermer"), EINSATZBEREICH_WASSERERWAERMER, satz);
 }
 
 TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredecessorsResult) {
@@ -101,26 +93,19 @@ TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredec
     m = tools->getWassererwaermer();
     m->getDruecke()->setRuhedruck(5.0);
     m->berechneLoesung(true);
-    TAusdehnungAuslegung* a = m->getAuslegung();
-    ASSERT_TRUE(a);
-    ASSERT_GT(a->magArrayErgebnis().size(), 1);
-    a->setMagWahl(int(a->magArrayErgebnis().size()) - 1);
-    const int gewaehlt = a->getMagWahl();
-    const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
+    TBehaelterWahl wahl;
+    ASSERT_NO_FATAL_FAILURE(waehleLetztenBehaelter(wahl));
 
     ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu());
     TWassererwaermerBerechnung* n = tools->getWassererwaermer();
     EXPECT_DOUBLE_EQ(n->getDruecke()->getRuhedruck(), 5.0);
     EXPECT_DOUBLE_EQ(n->getDruecke()->getAnsprechdruck(), 8.0);
-    TAusdehnungAuslegung* restauriert = n->getAuslegung();
-    ASSERT_TRUE(restauriert);
     const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
     EXPECT_TRUE(q.Vorhanden);
     EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
     EXPECT_EQ(q.Volumen, 25);
     EXPECT_EQ(q.Anzahl, 1);
-    pruefeGeladeneAuslegung(
-        n, restauriert, [&](TAusdehnungAuslegung& a) { EXPECT_EQ(a.getMagWahl(), gewaehlt); }, artNr);
+    pruefeGeladeneWahl(n, wahl);
 }
 
 } // namespace

@@ -201,10 +201,8 @@ TEST_F(Wassererwaermer, TheTemplateSizesAPricedVesselWithItsValves) {
 
     m->berechneErgebnis(false);
     TAusdehnungAuslegung* a = m->getAuslegung();
-    ASSERT_TRUE(a);
-    EXPECT_EQ(m->getErgebnisAuslegung(true), a);
-    EXPECT_TRUE(a->isErgebnisVorhanden());
-    EXPECT_EQ(a->getEinsatzbereich(), EINSATZBEREICH_WASSERERWAERMER);
+    ASSERT_NO_FATAL_FAILURE(
+        pruefeErgebnisAuslegung(a, m->getErgebnisAuslegung(true), EINSATZBEREICH_WASSERERWAERMER));
     ASSERT_FALSE(a->magArrayErgebnis().isEmpty());
     EXPECT_GT(a->magErgebnisRecord().Preis, 0.0);
 

@@ -43,6 +43,14 @@ protected:
         return d;
     }
 
+    // The printout of the part with options o, from quelle's records.
+    std::unique_ptr<TQuiranAusdruckDaten> ausdruck(TAusdruckQuelle& quelle, t_enumProgrammteil teil,
+                                                   const t_AusdruckOptionen& o) {
+        auto d = std::make_unique<TQuiranAusdruckDaten>(tools);
+        d->setQuelle(&quelle);
+        d->erstelleAusdruck(teil, false, o);
+        return d;
+    }
     // The heating plant of the printout tests, with a vessel or with a station.
     TAusdehnungBerechnung* heizung(bool station) {
         TAnlagenVorlage vorlage;
@@ -241,14 +249,12 @@ TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
         for (const bool datenblatt : {false, true}) {
             t_AusdruckOptionen o = optionen();
             o.ausdruckAlt = datenblatt;
-            TQuiranAusdruckDaten d(tools);
-            d.setQuelle(&quelle);
-            d.erstelleAusdruck(teil, false, o);
-            EXPECT_GE(d.seiten().size(), 2u);
+            const auto d = ausdruck(quelle, teil, o);
+            EXPECT_GE(d->seiten().size(), 2u);
             text += QStringLiteral("#### %1\n")
                         .arg(datenblatt ? QStringLiteral("datasheet layout")
                                         : QStringLiteral("data-list layout"));
-            text += dump(d);
+            text += dump(*d);
         }
         const QString abweichung = vergleicheMitGolden(golden, text);
         EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
@@ -307,12 +313,10 @@ TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithou
         SCOPED_TRACE(preise ? "with prices" : "without prices");
         t_AusdruckOptionen o = optionen();
         o.preise = preise;
-        TQuiranAusdruckDaten d(tools);
-        d.setQuelle(&quelle);
-        d.erstelleAusdruck(NUR_ENTGASUNG, false, o);
-        ASSERT_GE(d.seiten().size(), 3u);
+        const auto d = ausdruck(quelle, NUR_ENTGASUNG, o);
+        ASSERT_GE(d->seiten().size(), 3u);
         // The table's second page: the heads at the body's start, then the articles.
-        const QString seite = seitenText({d.seiten().at(2)});
+        const QString seite = seitenText({d->seiten().at(2)});
         // Without prices the text column runs to the page's right edge.
         const QString rechts = preise ? QStringLiteral("1350") : QStringLiteral("1970");
         for (const QString& kopf :
@@ -325,7 +329,7 @@ TEST_F(AusdruckSeiten, AnArticleTableOverSeveralPagesRepeatsItsColumnHeadsWithou
         static const QRegularExpression zeile(
             QStringLiteral("text \\(\\d+,(\\d+)\\)-\\(\\d+,(\\d+)\\) «[^»]*» \\+\\d+,0 33 Courier"));
         int zellen = 0;
-        for (auto it = zeile.globalMatch(seitenText(d.seiten())); it.hasNext(); ++zellen)
+        for (auto it = zeile.globalMatch(seitenText(d->seiten())); it.hasNext(); ++zellen)
             EXPECT_LE(it.next().captured(2).toInt(), DRUCK_ENDE);
         EXPECT_GT(zellen, 100);
     }
@@ -358,10 +362,8 @@ TEST_F(AusdruckSeiten, APositionTotalOverAMillionStandsWholeInTheTotalColumn) {
     gruppe.DatanormBereich = {testArtikel("FKDN65", 4607), testArtikel("FKDN65", 1)};
     *tools->managerFeld(NUR_ENTGASUNG) =
         std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
-    TQuiranAusdruckDaten d(tools);
-    d.setQuelle(&quelle);
-    d.erstelleAusdruck(NUR_ENTGASUNG, false, optionen());
-    const QString text = seitenText(d.seiten());
+    const auto d = ausdruck(quelle, NUR_ENTGASUNG, optionen());
+    const QString text = seitenText(d->seiten());
     static const QRegularExpression zelle(
         QStringLiteral("text \\((\\d+),\\d+\\)-\\((\\d+),\\d+\\) «([^»]*EUR)» \\+\\d+,0 (\\d+) Courier"));
     QStringList betraege;
@@ -417,12 +419,10 @@ TEST_F(AusdruckSeiten, EveryColumnKeepsItsTextAtSevenPlacesAndEveryCatalogueText
     for (const int sprache : {1, 2, 3}) {
         sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
         SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
-        TQuiranAusdruckDaten d(tools);
-        d.setQuelle(&quelle);
-        d.erstelleAusdruck(NUR_ENTGASUNG, false, optionen());
+        const auto d = ausdruck(quelle, NUR_ENTGASUNG, optionen());
         int betraege = 0;
         int tabellenzellen = 0;
-        for (const auto& seite : d.seiten()) {
+        for (const auto& seite : d->seiten()) {
             // The drawn texts (left and right end) of one row of the table, by their top.
             QMap<int, QList<std::pair<int, int>>> zeilen;
             for (const auto& item : seite->Items()) {
@@ -471,10 +471,8 @@ TEST_F(AusdruckSeiten, AFillingPressureTableOf23EntriesFillsThreeBlocksEach150Lo
     *tools->managerFeld(SYSTEMKREIS) = modulTeil(tools);
     t_AusdruckOptionen o = optionen();
     o.ausdruckAlt = true;
-    TQuiranAusdruckDaten d(tools);
-    d.setQuelle(&quelle);
-    d.erstelleAusdruck(SYSTEMKREIS, false, o);
-    const QString text = seitenText({d.seiten().front()});
+    const auto d = ausdruck(quelle, SYSTEMKREIS, o);
+    const QString text = seitenText({d->seiten().front()});
     // The head cell of each block, and the temperatures of the first, the eleventh and the last entry.
     QList<int> koepfe;
     static const QRegularExpression kopf(QStringLiteral("text \\(205,(\\d+)\\)-\\(625,\\d+\\) «max"));

@@ -46,6 +46,13 @@ inline t_arrFuelldruck fuelldrucktabelle() {
     return {{10, 1.234}, {20, 1.3}, {30, 1.45}};
 }
 
+// A part's example record with the vessel its sizing chose.
+template <class R> R mitBehaelter(R r, const QString& bezeichnung, const QString& artNr) {
+    r.ergebnisBezeichnung = bezeichnung;
+    r.ergebnisArtNr = artNr;
+    return r;
+}
+
 inline t_Ausgabe_Kaltwassernetz kaltwasser() {
     t_Ausgabe_Kaltwassernetz r = beispielKaltwasser(fuelldrucktabelle());
     r.erzeugerDaten = {
@@ -57,37 +64,26 @@ inline t_Ausgabe_Kaltwassernetz kaltwasser() {
     r.wasservorlageGewL = 27.65;
     r.ausdehnungsvolumen = 34.8;
     r.einzelabsicherungStr = QStringLiteral("Nein");
-    r.ergebnisBezeichnung = QStringLiteral("1 x N 400");
-    r.ergebnisArtNr = QStringLiteral("8306045");
-    return r;
+    return mitBehaelter(r, QStringLiteral("1 x N 400"), QStringLiteral("8306045"));
 }
 
 inline TRecAusgabeErdwaermequelle erdwaerme() {
-    TRecAusgabeErdwaermequelle r = beispielErdwaerme(fuelldrucktabelle());
-    r.ergebnisBezeichnung = QStringLiteral("1 x N 25");
-    r.ergebnisArtNr = QStringLiteral("8302045");
-    return r;
+    return mitBehaelter(beispielErdwaerme(fuelldrucktabelle()), QStringLiteral("1 x N 25"),
+                        QStringLiteral("8302045"));
 }
 
 inline t_Ausgabe_Wassererwaermer wassererwaermer() {
-    t_Ausgabe_Wassererwaermer r = beispielWassererwaermer();
-    r.ergebnisBezeichnung = QStringLiteral("1 x W 25");
-    r.ergebnisArtNr = QStringLiteral("8320045");
-    return r;
+    return mitBehaelter(beispielWassererwaermer(), QStringLiteral("1 x W 25"), QStringLiteral("8320045"));
 }
 
 inline t_Ausgabe_Systemkreis systemkreis() {
-    t_Ausgabe_Systemkreis r = beispielSystemkreis(fuelldrucktabelle());
-    r.ergebnisBezeichnung = QStringLiteral("1 x N 80");
-    r.ergebnisArtNr = QStringLiteral("8306080");
-    return r;
+    return mitBehaelter(beispielSystemkreis(fuelldrucktabelle()), QStringLiteral("1 x N 80"),
+                        QStringLiteral("8306080"));
 }
 
 inline t_Ausgabe_Solaranlage solaranlage() {
-    t_Ausgabe_Solaranlage r = beispielSolaranlage(fuelldrucktabelle());
-    r.ergebnisBezeichnung = QStringLiteral("1 x S 50");
-    r.ergebnisArtNr = QStringLiteral("8310050");
-    return r;
+    return mitBehaelter(beispielSolaranlage(fuelldrucktabelle()), QStringLiteral("1 x S 50"),
+                        QStringLiteral("8310050"));
 }
 
 inline t_Ausgabe_NurEntgasung entgasung() {
@@ -98,9 +94,7 @@ inline t_Ausgabe_NurEntgasung entgasung() {
     r.enddruck = 2.5;
     r.ansprechdruckSV = 3;
     r.anforderungen = QStringLiteral("autom. Nachspeisung / zentrale automatische Entgasung");
-    r.ergebnisBezeichnung = QStringLiteral("Undrolis 1");
-    r.ergebnisArtNr = QStringLiteral("6811105");
-    return r;
+    return mitBehaelter(r, QStringLiteral("Undrolis 1"), QStringLiteral("6811105"));
 }
 
 inline t_Ausgabe_Druckerhoehung druckerhoehung() {

@@ -1,5 +1,6 @@
 // Every text id of the outputs has its German, English and Czech row in the sample text table.
 
+#include "common/DatenbankRahmen.h"
 #include "common/TestSupport.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
@@ -38,15 +39,10 @@ TEST(Ausgabetexte, EveryIdOfTheOutputsHasAGermanEnglishAndCzechRow) {
     TQuiranTestUmgebung umgebung;
     TQuiranTools* tools = umgebung.starteDienste();
     TQuiranDatabaseAccess db(tools);
-    for (const auto& [sprache, name] :
-         {std::pair{0, "German"}, std::pair{11, "English"}, std::pair{18, "Czech"}}) {
-        QSet<int> vorhanden;
-        for (const t_QuiranTranslation& t : db.initTranslation(sprache))
-            if (!t.uebersetzung.Uebersetzung.isEmpty())
-                vorhanden.insert(t.ID);
+    fuerJedeSprache(db, [&](const char* name, const QSet<int>& vorhanden) {
         for (const int id : benutzt)
             EXPECT_TRUE(vorhanden.contains(id)) << "text id " << id << " has no " << name << " row";
-    }
+    });
 }
 
 } // namespace
