@@ -52,17 +52,6 @@ t_ArrQuiranInputDatanormArtikel liste(const QList<t_QuiranInputDatanormArtikel>&
     return {gruppe};
 }
 
-// The outputs of one store.
-struct t_Store {
-    bool ergebnis = false;
-    int angebotID = 0;
-    int positionsID = 0;
-    bool eintragVorhanden = false;
-    bool verbindung = false;
-    bool idVorhanden = false;
-    QString errorInQuery;
-};
-
 class PelmTest : public ::testing::TestWithParam<t_PelmTreiber> {
 protected:
     void SetUp() override {
@@ -114,11 +103,13 @@ protected:
             {angebotID});
     }
 
-    t_Store speichere(const QString& angebotsNr, const QString& einsatz,
-                      const t_ArrQuiranInputDatanormArtikel& d, bool ueberschreiben,
-                      t_enumProgrammteil teil = HEIZUNGSANLAGE, const t_PelmTeilsatzSchreiber& teilsatz = {},
-                      const QString& projektbezeichnung = "Schule", const QString& adresse = "",
-                      const QString& bemerkung = "", const QString& firmenkopf = "Kopf") {
+    t_PelmKopfdatenErgebnis speichere(const QString& angebotsNr, const QString& einsatz,
+                                      const t_ArrQuiranInputDatanormArtikel& d, bool ueberschreiben,
+                                      t_enumProgrammteil teil = HEIZUNGSANLAGE,
+                                      const t_PelmTeilsatzSchreiber& teilsatz = {},
+                                      const QString& projektbezeichnung = "Schule",
+                                      const QString& adresse = "", const QString& bemerkung = "",
+                                      const QString& firmenkopf = "Kopf") {
         t_PelmKopfdatenAuftrag auftrag;
         auftrag.projektnummer = QStringLiteral("A_B_C_1");
         auftrag.projektbezeichnung = projektbezeichnung;
@@ -136,16 +127,7 @@ protected:
         auftrag.einsatz = einsatz;
         auftrag.programmteil = teil;
         auftrag.teilsatz = teilsatz;
-        const t_PelmKopfdatenErgebnis e = pelm->pelmKopfdaten(auftrag);
-        t_Store s;
-        s.ergebnis = e.gespeichert;
-        s.angebotID = e.angebotID;
-        s.positionsID = e.positionsID;
-        s.eintragVorhanden = e.eintragVorhandenIfNeeded;
-        s.verbindung = e.connectionSuccess;
-        s.idVorhanden = e.idVorhanden;
-        s.errorInQuery = e.errorInQuery;
-        return s;
+        return pelm->pelmKopfdaten(auftrag);
     }
 
     QTemporaryDir dir;
@@ -157,10 +139,10 @@ protected:
 
 TEST_P(PelmTest, UnknownOfferNumberWritesNothing) {
     angebot(QStringLiteral("4711"));
-    const t_Store s = speichere(QStringLiteral("9999"), QStringLiteral("A_HEIZ"),
-                                liste({artikel(QStringLiteral("7858300"), 1)}), false);
-    EXPECT_FALSE(s.ergebnis);
-    EXPECT_TRUE(s.verbindung);
+    const auto s = speichere(QStringLiteral("9999"), QStringLiteral("A_HEIZ"),
+                             liste({artikel(QStringLiteral("7858300"), 1)}), false);
+    EXPECT_FALSE(s.gespeichert);
+    EXPECT_TRUE(s.connectionSuccess);
     EXPECT_FALSE(s.idVorhanden);
     EXPECT_EQ(s.positionsID, 0);
     EXPECT_TRUE(zeilen(QStringLiteral("SELECT * FROM \"AG_Angebotspositionen\"")).isEmpty());
@@ -170,8 +152,8 @@ TEST_P(PelmTest, UnknownOfferNumberWritesNothing) {
 TEST_P(PelmTest, DuplicateOfferNumberUsesTheHighestId) {
     angebot(QStringLiteral("4711"));
     const int zweites = angebot(QStringLiteral("4711"));
-    const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
-    ASSERT_TRUE(s.ergebnis) << s.errorInQuery.toStdString();
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
     EXPECT_EQ(s.angebotID, zweites);
     EXPECT_EQ(positionen(zweites).size(), 1);
 }
@@ -190,12 +172,12 @@ TEST_P(PelmTest, FirstStoreWritesBlockValuesAndHeader) {
         {artikel(QStringLiteral("7858300"), 2, {"200", "4.5"}), artikel(QStringLiteral("FREMD1234567"), 1)});
     d += liste({artikel(QStringLiteral("7858300"), 1)}, 1);
 
-    const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZUNG"), d, false, HEIZUNGSANLAGE,
-                                {}, QString(60, QLatin1Char('n')) + QLatin1Char('\''), QString(),
-                                QStringLiteral("Zeile 1\r\nZeile 2"), QString());
-    ASSERT_TRUE(s.ergebnis) << s.errorInQuery.toStdString();
-    EXPECT_TRUE(s.verbindung);
-    EXPECT_FALSE(s.eintragVorhanden);
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZUNG"), d, false, HEIZUNGSANLAGE,
+                             {}, QString(60, QLatin1Char('n')) + QLatin1Char('\''), QString(),
+                             QStringLiteral("Zeile 1\r\nZeile 2"), QString());
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
+    EXPECT_TRUE(s.connectionSuccess);
+    EXPECT_FALSE(s.eintragVorhandenIfNeeded);
 
     const auto p = positionen(id);
     ASSERT_EQ(p.size(), 4);
@@ -265,9 +247,9 @@ TEST_P(PelmTest, AppendingContinuesNumbersAndAlwaysAddsAHeaderRow) {
             "\"ANG_POS_LV_Position\", \"ANG_POS_Artikel_Nr\") VALUES (?, 1, '1.', 'A_TWW'), "
             "(?, 2, '2.', 'a_solar'), (?, 3, '7', 'A_X'), (?, 4, 'x.', 'A_Y'), (?, 14, '2.9', '1234567')"),
         {id, id, id, id, id});
-    const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
-                                liste({artikel(QStringLiteral("7858300"), 1)}), false);
-    ASSERT_TRUE(s.ergebnis) << s.errorInQuery.toStdString();
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
+                             liste({artikel(QStringLiteral("7858300"), 1)}), false);
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
     const auto p = positionen(id);
     ASSERT_EQ(p.size(), 7);
     EXPECT_EQ(p[5]["ANG_POS_LV_Position"].toString(), "3.");
@@ -275,9 +257,9 @@ TEST_P(PelmTest, AppendingContinuesNumbersAndAlwaysAddsAHeaderRow) {
     EXPECT_EQ(p[6]["ANG_POS_LV_Position"].toString(), "3.1");
     EXPECT_EQ(p[6]["ANG_POS_Reihenfolge"].toInt(), 16);
 
-    const t_Store zweiter = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
-    ASSERT_TRUE(zweiter.ergebnis);
-    EXPECT_TRUE(zweiter.eintragVorhanden);
+    const auto zweiter = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
+    ASSERT_TRUE(zweiter.gespeichert);
+    EXPECT_TRUE(zweiter.eintragVorhandenIfNeeded);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\"")).size(), 2);
 }
 
@@ -288,23 +270,23 @@ TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
     heizung.vorlauftemperatur = 70;
     auto schreibeHeizung = [&](int a, int p) { return pelm->pelmHeizungsanlage(a, p, heizung, true); };
 
-    const t_Store erster =
+    const auto erster =
         speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
                   liste({artikel(QStringLiteral("1111111"), 1)}), false, HEIZUNGSANLAGE, schreibeHeizung);
-    ASSERT_TRUE(erster.ergebnis) << erster.errorInQuery.toStdString();
-    const t_Store solar =
+    ASSERT_TRUE(erster.gespeichert) << erster.errorInQuery.toStdString();
+    const auto solar =
         speichere(QStringLiteral("4711"), QStringLiteral("A_SOLAR"),
                   liste({artikel(QStringLiteral("3333333"), 1), artikel(QStringLiteral("4444444"), 1)}),
                   false, SOLARANLAGE);
-    ASSERT_TRUE(solar.ergebnis);
+    ASSERT_TRUE(solar.gespeichert);
 
     heizung.vorlauftemperatur = 80;
-    const t_Store neu =
+    const auto neu =
         speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
                   liste({artikel(QStringLiteral("2222222"), 1), artikel(QStringLiteral("2222223"), 1),
                          artikel(QStringLiteral("2222224"), 1)}),
                   true, HEIZUNGSANLAGE, schreibeHeizung, QStringLiteral("Schule neu"));
-    ASSERT_TRUE(neu.ergebnis) << neu.errorInQuery.toStdString();
+    ASSERT_TRUE(neu.gespeichert) << neu.errorInQuery.toStdString();
     EXPECT_NE(neu.positionsID, erster.positionsID);
 
     const auto p = positionen(id);
@@ -320,7 +302,7 @@ TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
     EXPECT_TRUE(zeilen(QStringLiteral("SELECT * FROM \"AG_Positionswerte\"")).isEmpty());
 
     // One header row per block; the heating one now belongs to the new main line and was updated.
-    EXPECT_TRUE(neu.eintragVorhanden);
+    EXPECT_TRUE(neu.eintragVorhandenIfNeeded);
     const auto k = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\" ORDER BY \"Positions_ID\""));
     ASSERT_EQ(k.size(), 2);
     QStringList kopf;
@@ -338,9 +320,9 @@ TEST_P(PelmTest, OverwriteReplacesOnlyThePartsOwnBlock) {
 TEST_P(PelmTest, OverwriteWithoutEarlierBlockAppends) {
     const int id = angebot(QStringLiteral("4711"));
     ASSERT_TRUE(
-        speichere(QStringLiteral("4711"), QStringLiteral("A_SOLAR"), {}, false, SOLARANLAGE).ergebnis);
-    const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, true);
-    ASSERT_TRUE(s.ergebnis);
+        speichere(QStringLiteral("4711"), QStringLiteral("A_SOLAR"), {}, false, SOLARANLAGE).gespeichert);
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, true);
+    ASSERT_TRUE(s.gespeichert);
     const auto p = positionen(id);
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[1]["ANG_POS_LV_Position"].toString(), "2.");
@@ -351,7 +333,7 @@ TEST_P(PelmTest, AFailureInTheMiddleLeavesTheOfferUnchanged) {
     const int id = angebot(QStringLiteral("4711"));
     ASSERT_TRUE(speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
                           liste({artikel(QStringLiteral("1111111"), 1)}), false)
-                    .ergebnis);
+                    .gespeichert);
     const auto vorher = positionen(id);
     const auto kopfVorher = zeilen(QStringLiteral("SELECT * FROM \"Quiran_Kopfdaten\""));
 
@@ -377,11 +359,11 @@ TEST_P(PelmTest, AFailureInTheMiddleLeavesTheOfferUnchanged) {
         SCOPED_TRACE(fall.name);
         fall.vorbereiten();
         for (const bool ueberschreiben : {false, true}) {
-            const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
-                                        liste({artikel(QStringLiteral("1111111"), 1)}), ueberschreiben,
-                                        HEIZUNGSANLAGE, fall.teilsatz);
-            EXPECT_FALSE(s.ergebnis);
-            EXPECT_TRUE(s.verbindung);
+            const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"),
+                                     liste({artikel(QStringLiteral("1111111"), 1)}), ueberschreiben,
+                                     HEIZUNGSANLAGE, fall.teilsatz);
+            EXPECT_FALSE(s.gespeichert);
+            EXPECT_TRUE(s.connectionSuccess);
             EXPECT_TRUE(s.idVorhanden);
             EXPECT_EQ(s.positionsID, 0);
             if (fall.fehlerAbfrage && !ueberschreiben) {
@@ -525,9 +507,9 @@ TEST_P(PelmTest, UnreachableDatabaseReportsNoConnection) {
     else
         verbindung.datenbank = dir.filePath(QStringLiteral("fehlt/angebote.sqlite"));
     erzeuge();
-    const t_Store s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
-    EXPECT_FALSE(s.ergebnis);
-    EXPECT_FALSE(s.verbindung);
+    const auto s = speichere(QStringLiteral("4711"), QStringLiteral("A_HEIZ"), {}, false);
+    EXPECT_FALSE(s.gespeichert);
+    EXPECT_FALSE(s.connectionSuccess);
     EXPECT_EQ(s.errorInQuery, "ADOQueryPelmAbfrageAGAngebote");
     EXPECT_TRUE(konsole.contains("Fehler beim Schreiben in DB <ADOQueryPelmAbfrageAGAngebote>"));
     QString text;

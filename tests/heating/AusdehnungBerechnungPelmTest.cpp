@@ -23,16 +23,10 @@ QString text(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// The outputs of one store: the settings' part (position block and header row) and the manager's
-// part record.
-struct t_Store {
-    bool kopf = false;
+// The outputs of one store: the settings' part (position block and header row) and whether the
+// manager wrote its part record.
+struct t_Store : t_PelmKopfdatenErgebnis {
     bool teilsatz = false;
-    int angebotID = 0;
-    int positionsID = 0;
-    bool verbindung = false;
-    bool idVorhanden = false;
-    QString errorInQuery;
 };
 
 class HeizungPelm : public BerechnungDbTest, public ::testing::WithParamInterface<t_PelmTreiber> {
@@ -140,14 +134,8 @@ protected:
                 s.teilsatz = m->saveInPelm(a, p, projekt->getBezeichnung(), false, ueberschreiben);
                 return s.teilsatz;
             };
-        const t_PelmKopfdatenErgebnis e = einstellungen->saveInPelm(auftrag, true, 1);
-        s.kopf = e.gespeichert;
-        s.angebotID = e.angebotID;
-        s.positionsID = e.positionsID;
-        s.verbindung = e.connectionSuccess;
-        s.idVorhanden = e.idVorhanden;
-        s.errorInQuery = e.errorInQuery;
-        if (s.kopf && s.angebotID >= 0 && !inEinemSchritt)
+        static_cast<t_PelmKopfdatenErgebnis&>(s) = einstellungen->saveInPelm(auftrag, true, 1);
+        if (s.gespeichert && s.angebotID >= 0 && !inEinemSchritt)
             s.teilsatz =
                 m->saveInPelm(s.angebotID, s.positionsID, projekt->getBezeichnung(), false, ueberschreiben);
         return s;
@@ -222,9 +210,9 @@ TEST_P(HeizungPelm, StoresTheBlockTheHeaderAndTheTechnicalRecord) {
            {erster, QStringLiteral("B"), text("Gefäß 'Nord'"), 14});
 
     const t_Store s = speichere(m, false);
-    ASSERT_TRUE(s.kopf) << s.errorInQuery.toStdString();
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
     EXPECT_TRUE(s.teilsatz);
-    EXPECT_TRUE(s.verbindung);
+    EXPECT_TRUE(s.connectionSuccess);
     EXPECT_TRUE(s.idVorhanden);
     EXPECT_EQ(s.angebotID, angebotID);
 
@@ -319,7 +307,7 @@ TEST_P(HeizungPelm, SwissArticleNumbersReachTheOfferWhole) {
     const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
     ASSERT_TRUE(finde(liste, QStringLiteral("18810100")));
     const t_Store s = speichere(m, false);
-    ASSERT_TRUE(s.kopf) << s.errorInQuery.toStdString();
+    ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
     EXPECT_TRUE(s.teilsatz);
     const auto p = positionen();
     int alternativen = 0;
@@ -333,8 +321,8 @@ TEST_P(HeizungPelm, OutsideTheOfferDatabaseModeNothingIsWritten) {
     auto* m = berechnet(100);
     tools->pelmVersion = false;
     const t_Store s = speichere(m, false);
-    EXPECT_FALSE(s.kopf);
-    EXPECT_FALSE(s.verbindung);
+    EXPECT_FALSE(s.gespeichert);
+    EXPECT_FALSE(s.connectionSuccess);
     for (const bool ueberschreiben : {false, true})
         EXPECT_FALSE(m->saveInPelm(angebotID, 1, projekt->getBezeichnung(), false, ueberschreiben));
     for (const char* tabelle :
@@ -347,7 +335,7 @@ TEST_P(HeizungPelm, OutsideTheOfferDatabaseModeNothingIsWritten) {
 TEST_P(HeizungPelm, OverwriteReplacesTheHeatingBlockAndKeepsTheOtherParts) {
     auto* m = berechnet(100);
     const t_Store erster = speichere(m, false);
-    ASSERT_TRUE(erster.kopf && erster.teilsatz) << erster.errorInQuery.toStdString();
+    ASSERT_TRUE(erster.gespeichert && erster.teilsatz) << erster.errorInQuery.toStdString();
 
     // Another part's block after the heating block, with value rows of its own.
     const t_ArrQuiranInputDatanormArtikel solarListe = {m->aktuelleArtikelliste(false).value(0)};
@@ -390,7 +378,7 @@ TEST_P(HeizungPelm, OverwriteReplacesTheHeatingBlockAndKeepsTheOtherParts) {
         m = berechnet(fall.leistung);
         const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
         const t_Store s = speichere(m, true, fall.inEinemSchritt);
-        ASSERT_TRUE(s.kopf) << s.errorInQuery.toStdString();
+        ASSERT_TRUE(s.gespeichert) << s.errorInQuery.toStdString();
         EXPECT_TRUE(s.teilsatz);
 
         const auto p = positionen();
