@@ -61,19 +61,13 @@ class AuslegungWahl : public AuslegungDbTest {
 protected:
     // A heating-plant sizing without any selection, with the pressures and limits the tables use.
     std::unique_ptr<TAusdehnungAuslegung> leereAuslegung() {
-        auto a = P::leer(tools);
-        P::auslegenFuer(*a) = HEIZUNGSANLAGE;
-        P::einsatzbereich(*a) = EINSATZBEREICH_HEIZUNGSANLAGE;
-        P::region(*a) = tools->getSpracheinstellungen()->getRegion().dbLanguage;
+        auto a = heizung();
         P::vSoll(*a) = 20.0;
-        P::pe(*a) = 2.5;
         P::p0(*a) = 1.0;
-        P::pSoll(*a) = 3.0;
         P::wasserSoll(*a) = 20.0;
         P::hSoll(*a) = 5000;
         P::dmSoll(*a) = 5000;
         P::temp(*a) = 70.0;
-        P::entgasungGewaehlt(*a) = -1;
         P::magWahl(*a) = 0;
         P::dsWahlPumpe(*a) = KEINE_WAHL;
         P::dsWahlKompressor(*a) = KEINE_WAHL;

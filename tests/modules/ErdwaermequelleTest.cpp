@@ -537,16 +537,7 @@ TEST_F(Erdwaermequelle, DirtSeparatorsProtectTheCircuitAndEachHeatPump) {
     m->berechneLoesung();
     const TAusdehnungAuslegung* W = m->getAuslegung();
     ASSERT_TRUE(W);
-    int kreis = 0;
-    QList<int> pumpen;
-    for (const t_Entschlammung& e : W->magEntschlammungErgebnis()) {
-        if (e.Bereich == ABSICHERUNG_SYSTEM_NETZ)
-            ++kreis;
-        else
-            pumpen << e.ErzeugerNrIfNeeded;
-    }
-    EXPECT_EQ(kreis, 1);
-    EXPECT_EQ(pumpen, (QList<int>{1, 2}));
+    pruefeAbscheider(W->magEntschlammungErgebnis(), {1, 2});
     EXPECT_TRUE(m->berechneAusgabedaten(false).anforderungenStr.contains(A->getTextFuerEntschlammung()));
 }
 

@@ -218,18 +218,8 @@ TEST_F(Kaltwassernetz, TheSizingGetsSeparatorsForTheNetworkAndEachGenerator) {
     m->berechneLoesung(false);
     const TAusdehnungAuslegung* W = m->getAuslegung(-1);
     ASSERT_TRUE(W);
-    const t_EntschlammungArray abscheider =
-        W->getDSAusgewaehlt() ? W->dsEntschlammungErgebnis() : W->magEntschlammungErgebnis();
-    int netzAbscheider = 0;
-    QList<int> erzeugerAbscheider;
-    for (const t_Entschlammung& e : abscheider) {
-        if (e.Bereich == ABSICHERUNG_SYSTEM_NETZ)
-            ++netzAbscheider;
-        else
-            erzeugerAbscheider << e.ErzeugerNrIfNeeded;
-    }
-    EXPECT_EQ(netzAbscheider, 1);
-    EXPECT_EQ(erzeugerAbscheider, (QList<int>{1, 2}));
+    pruefeAbscheider(W->getDSAusgewaehlt() ? W->dsEntschlammungErgebnis() : W->magEntschlammungErgebnis(),
+                     {1, 2});
 }
 
 TEST_F(Kaltwassernetz, ExpansionLinesOfAVesselSolutionCarryHalfTheCapacity) {

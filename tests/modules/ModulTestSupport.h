@@ -164,6 +164,20 @@ inline void pruefeErgebnisAuslegung(TAusdehnungAuslegung* a, TAusdehnungAuslegun
     EXPECT_EQ(a->getEinsatzbereich(), einsatzbereich);
 }
 
+// The result's dirt separators: one for the circuit, the others for the generators numbered erzeuger.
+inline void pruefeAbscheider(const t_EntschlammungArray& abscheider, const QList<int>& erzeuger) {
+    int netz = 0;
+    QList<int> fuerErzeuger;
+    for (const t_Entschlammung& e : abscheider) {
+        if (e.Bereich == ABSICHERUNG_SYSTEM_NETZ)
+            ++netz;
+        else
+            fuerErzeuger << e.ErzeugerNrIfNeeded;
+    }
+    EXPECT_EQ(netz, 1);
+    EXPECT_EQ(fuerErzeuger, erzeuger);
+}
+
 // The content of an input element of the degassing part.
 inline QString entgasungsEingabe(const QString& werte) {
     return QStringLiteral("<eingabe>%1</eingabe>").arg(werte);
