@@ -61,7 +61,10 @@ int benchErgebnisseite(int argc, char** argv) {
         // What the sizing would ask the user after the calculation is no part of the time.
         suppressDialogues = true;
         {
-            TfrmHeizungsanlageErgebnisMain seite(nullptr, 6, 7, HEIZUNGSANLAGE, true, false);
+            TfrmHeizungsanlageErgebnisMain seite({.schrittNr = 6,
+                                                  .gesamtAnzahl = 7,
+                                                  .programmteil = HEIZUNGSANLAGE,
+                                                  .formularIsErgebnis = true});
             seite.resize(450, seite.height());
             seite.show();
             QList<double> ms;

@@ -51,12 +51,8 @@ void alsVerweis(QLabel* l) {
 
 } // namespace
 
-TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(QWidget* AOwner, int schrittNr,
-                                                                 int gesamtAnzahl,
-                                                                 t_enumProgrammteil programmteil,
-                                                                 bool formularIsErgebnis,
-                                                                 bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageAnforderungen"));
     resize(400, qMax(height(), 443));
 

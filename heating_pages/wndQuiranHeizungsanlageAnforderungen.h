@@ -20,9 +20,7 @@ class TWasservorlageSystem;
 class TfrmHeizungsanlageAnforderungen : public TModellSeite<TAusdehnungAnforderungen> {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                    bool withExpertenmodus);
+    explicit TfrmHeizungsanlageAnforderungen(const TSeitenRahmen& rahmen);
 
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;

@@ -22,10 +22,7 @@ constexpr int SCHEMA_RAND_Y = 5;
 
 } // namespace
 
-TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                     bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageDruecke"));
     resize(430, qMax(height(), 449));
     showStandardImg = false;

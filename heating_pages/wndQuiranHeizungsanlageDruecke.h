@@ -13,9 +13,7 @@ class THilfetexte;
 class TfrmHeizungsanlageDruecke : public TModellSeite<TAusdehnungDruecke> {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                              bool withExpertenmodus);
+    explicit TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen);
 
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;

@@ -77,10 +77,8 @@ void zeichneNutzung(QLabel* ziel, TAusdehnungAuslegung* a, bool forDS) {
 
 } // namespace
 
-TfrmHeizungsanlageErgebnis::TfrmHeizungsanlageErgebnis(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                       t_enumProgrammteil teil, bool formularIsErgebnis,
-                                                       bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, teil, formularIsErgebnis, withExpertenmodus) {
+TfrmHeizungsanlageErgebnis::TfrmHeizungsanlageErgebnis(const TSeitenRahmen& rahmen)
+    : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErgebnis"));
     resize(450, EXPERTE_MIN_HOEHE);
     ExtPageControl1 = new QTabWidget(this);

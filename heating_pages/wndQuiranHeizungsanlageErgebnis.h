@@ -20,9 +20,7 @@ class TAusdehnungAuslegung;
 class TfrmHeizungsanlageErgebnis : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageErgebnis(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                               bool withExpertenmodus);
+    explicit TfrmHeizungsanlageErgebnis(const TSeitenRahmen& rahmen);
 
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;

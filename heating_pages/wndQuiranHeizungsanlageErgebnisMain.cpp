@@ -51,13 +51,10 @@ TfrmHeizungsanlageErgebnisMain* TfrmHeizungsanlageErgebnisMain::ergebnisSeite(t_
     return seiten().value(int(teil), nullptr);
 }
 
-TfrmHeizungsanlageErgebnisMain::TfrmHeizungsanlageErgebnisMain(QWidget* AOwner, int schrittNr,
-                                                               int gesamtAnzahl, t_enumProgrammteil teil,
-                                                               bool formularIsErgebnis,
-                                                               bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, teil, formularIsErgebnis, withExpertenmodus) {
+TfrmHeizungsanlageErgebnisMain::TfrmHeizungsanlageErgebnisMain(const TSeitenRahmen& rahmen)
+    : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErgebnisMain"));
-    seiten().insert(int(teil), this);
+    seiten().insert(int(programmteil), this);
     setFont(standardSchriftPixel(13));
     resize(450, EXPERTE_MIN_HOEHE);
 
@@ -130,7 +127,7 @@ TfrmHeizungsanlageErgebnisMain::TfrmHeizungsanlageErgebnisMain(QWidget* AOwner, 
         l->setCursor(Qt::PointingHandCursor);
 
     frmHeizungsanlageErgebnisMAG = new TfrmHeizungsanlageErgebnisMAG(pnlMag);
-    if (teil == DRUCKERHOEHUNG)
+    if (programmteil == DRUCKERHOEHUNG)
         frmHeizungsanlageErgebnisMAGSaugseitig = new TfrmHeizungsanlageErgebnisMAG(pnlDs);
     else
         frmHeizungsanlageErgebnisDS = new TfrmHeizungsanlageErgebnisDS(pnlDs);

@@ -20,9 +20,7 @@ enum TEnumErgSite { siteNone = 0, siteMAG = 1, siteDS = 2, siteEA = 3 };
 class TfrmHeizungsanlageErgebnisMain : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageErgebnisMain(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                   bool withExpertenmodus);
+    explicit TfrmHeizungsanlageErgebnisMain(const TSeitenRahmen& rahmen);
     ~TfrmHeizungsanlageErgebnisMain() override;
 
     // The page of the part while it exists.

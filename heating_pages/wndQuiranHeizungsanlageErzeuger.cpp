@@ -123,10 +123,8 @@ void TfrmHeizungsanlageErzeugerElement::zeigeElement(const TAusdehnungErzeugerEl
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                       t_enumProgrammteil programmteil,
-                                                       bool formularIsErgebnis, bool withExpertenmodus)
-    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(const TSeitenRahmen& rahmen)
+    : THalterListenSeite(rahmen,
                          {[] {
                               const TAusdehnungBerechnung* h = heizungsanlage();
                               return h ? h->getErzeuger() : nullptr;

@@ -40,9 +40,7 @@ class TfrmHeizungsanlageErzeuger
     : public THalterListenSeite<TfrmHeizungsanlageErzeugerElement, TAusdehnungErzeuger> {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                               bool withExpertenmodus);
+    explicit TfrmHeizungsanlageErzeuger(const TSeitenRahmen& rahmen);
 
     void initTranslation() override;
 

@@ -225,10 +225,8 @@ void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                   bool withExpertenmodus)
-    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(const TSeitenRahmen& rahmen)
+    : THalterListenSeite(rahmen,
                          {systemDerAnlage,
                           [](const TAusdehnungSystem& s) { return zeigerListe(&s.getSystemElemente()); },
                           [](TAusdehnungSystem& s) {

@@ -77,9 +77,7 @@ class TfrmHeizungsanlageSystem
     : public THalterListenSeite<TfrmHeizungsanlageSystemElement, TAusdehnungSystem> {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                             t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                             bool withExpertenmodus);
+    explicit TfrmHeizungsanlageSystem(const TSeitenRahmen& rahmen);
 
     void showForm() override;
     void initTranslation() override;

@@ -22,12 +22,8 @@ const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membr
 
 } // namespace
 
-TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(QWidget* AOwner, int schrittNr,
-                                                               int gesamtAnzahl,
-                                                               t_enumProgrammteil programmteil,
-                                                               bool formularIsErgebnis,
-                                                               bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageTemperaturen"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;

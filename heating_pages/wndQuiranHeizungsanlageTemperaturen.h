@@ -15,9 +15,7 @@ class THilfetexte;
 class TfrmHeizungsanlageTemperaturen : public TModellSeite<TAusdehnungTemperaturen> {
     Q_OBJECT
 public:
-    TfrmHeizungsanlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                   bool withExpertenmodus);
+    explicit TfrmHeizungsanlageTemperaturen(const TSeitenRahmen& rahmen);
 
     TAusdehnungTemperaturen* modell() const override;
     void setExpertenmodus(bool aktiv) override;

@@ -31,12 +31,8 @@ constexpr int BOX_ZEILE = 34;
 
 } // namespace
 
-TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner, int schrittNr,
-                                                                 int gesamtAnzahl,
-                                                                 t_enumProgrammteil programmteil,
-                                                                 bool formularIsErgebnis,
-                                                                 bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmDruckerhoehungAnforderungen"));
     resize(443, qMax(height(), 443));
 
@@ -59,10 +55,10 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(QWidget* AOwner
     const int groesseY = pnlCheckboxen->geometry().bottom() + 11;
     pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, groesseY, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
-                             QRect(0, 20, PANEL_BREITE, 25), etInteger, 0);
+                             zeilenGeometrie(20), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
-        QRect(0, 52, PANEL_BREITE, 25), etInteger, 0);
+        zeilenGeometrie(52), etInteger, 0);
     lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
     // The size rows are bound by hand, so their units are placed here.
     einheitNeben(hoehe);
@@ -104,9 +100,8 @@ void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
                   {2028, QStringLiteral("Für Anlagen, die nicht der DIN 1988 unterliegen, können günstigere, "
                                         "nicht durchströmte Behälter in die Auslegung einbezogen werden.")},
                   {}});
-    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit}, {TEXT_HOEHE, TEXT_ABMESSUNGEN, {}});
-    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
-                 {TEXT_DURCHMESSER, TEXT_ABMESSUNGEN, {}});
+    hilfe->setze(hoehe, {TEXT_HOEHE, TEXT_ABMESSUNGEN, {}});
+    hilfe->setze(durchmesser, {TEXT_DURCHMESSER, TEXT_ABMESSUNGEN, {}});
 }
 
 void TfrmDruckerhoehungAnforderungen::zeige(const TDruckerhoehungAnforderungen& a) {

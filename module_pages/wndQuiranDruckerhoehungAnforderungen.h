@@ -13,9 +13,7 @@ class QLabel;
 class TfrmDruckerhoehungAnforderungen : public TModellSeite<TDruckerhoehungAnforderungen> {
     Q_OBJECT
 public:
-    TfrmDruckerhoehungAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                    bool withExpertenmodus);
+    explicit TfrmDruckerhoehungAnforderungen(const TSeitenRahmen& rahmen);
 
     TDruckerhoehungAnforderungen* modell() const override;
 

@@ -13,10 +13,7 @@ constexpr int SYMBOL_VORSPRUNG = 8;
 
 } // namespace
 
-TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                     bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmDruckerhoehungDruecke"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -24,8 +21,7 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrit
     pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 5 * ABSTAND + 16));
     int y = 8;
     const auto zeile = [this, &y](const TEingabeZeilenNamen& namen, TEditType typ, int stellen) {
-        const TEingabeZeile z =
-            neueEingabeZeile(pnlDruecke, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), typ, stellen);
+        const TEingabeZeile z = neueEingabeZeile(pnlDruecke, namen, zeilenGeometrie(y), typ, stellen);
         y += ABSTAND;
         return z;
     };

@@ -11,9 +11,7 @@
 class TfrmDruckerhoehungDruecke : public TModellSeite<TDruckerhoehungDruecke> {
     Q_OBJECT
 public:
-    TfrmDruckerhoehungDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                              bool withExpertenmodus);
+    explicit TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen);
 
     TDruckerhoehungDruecke* modell() const override;
 

@@ -29,10 +29,7 @@ QRadioButton* neueWahl(QWidget* parent, const char* name, const QRect& geometrie
 
 } // namespace
 
-TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                     bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmDruckerhoehungEingabe"));
     resize(443, qMax(height(), 455));
 
@@ -82,7 +79,7 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrit
     bevorratungsmenge = neueEingabeZeile(pnlBevorratungsmenge,
                                          {"pnlBevorratungsmengeZeile", "lblBevorratungsmenge", nullptr,
                                           "edtBevorratungsmengeVal", "lblEinhBevorratungsmenge"},
-                                         QRect(0, 8, PANEL_BREITE, 25), etFloat, 0);
+                                         zeilenGeometrie(8), etFloat, 0);
 
     lblPumpleistung = gruppe(pnlPumpleistung, TEXT_PUMPLEISTUNG);
     lblPumpenregelung = gruppe(pnlPumpenregelung, TEXT_PUMPENREGELUNG);

@@ -16,9 +16,7 @@ class QRadioButton;
 class TfrmDruckerhoehungEingabe : public TModellSeite<TDruckerhoehungEingabe> {
     Q_OBJECT
 public:
-    TfrmDruckerhoehungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                              bool withExpertenmodus);
+    explicit TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen);
 
     TDruckerhoehungEingabe* modell() const override;
 

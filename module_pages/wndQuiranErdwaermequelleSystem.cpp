@@ -349,18 +349,15 @@ void TfrmErdwaermequelleSystemElement::btnFernleitungClick() {
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                     bool withExpertenmodus)
+TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(const TSeitenRahmen& rahmen)
     : THalterListenSeite(
-          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
-          {systemDerQuelle,
-           [](const TErdwaermequelleSystem& s) { return zeigerListe(&s.getGewinnungssystemListe()); },
-           [](TErdwaermequelleSystem& s) {
-               s.addGewinnungssystem();
-               return s.countGewinnungssysteme();
-           },
-           &TErdwaermequelleSystem::deleteElement}) {
+          rahmen, {systemDerQuelle,
+                   [](const TErdwaermequelleSystem& s) { return zeigerListe(&s.getGewinnungssystemListe()); },
+                   [](TErdwaermequelleSystem& s) {
+                       s.addGewinnungssystem();
+                       return s.countGewinnungssysteme();
+                   },
+                   &TErdwaermequelleSystem::deleteElement}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleSystem"));
     resize(400, 342);
     pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));

@@ -102,9 +102,7 @@ class TfrmErdwaermequelleSystem
     : public THalterListenSeite<TfrmErdwaermequelleSystemElement, TErdwaermequelleSystem> {
     Q_OBJECT
 public:
-    TfrmErdwaermequelleSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                              t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                              bool withExpertenmodus);
+    explicit TfrmErdwaermequelleSystem(const TSeitenRahmen& rahmen);
 
     void showForm() override;
     void initTranslation() override;

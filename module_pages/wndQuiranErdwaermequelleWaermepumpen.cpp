@@ -123,20 +123,15 @@ void TfrmErdwaermequelleWaermepumpenElement::refreshLayout() {
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(QWidget* AOwner, int schrittNr,
-                                                                 int gesamtAnzahl,
-                                                                 t_enumProgrammteil programmteil,
-                                                                 bool formularIsErgebnis,
-                                                                 bool withExpertenmodus)
+TfrmErdwaermequelleWaermepumpen::TfrmErdwaermequelleWaermepumpen(const TSeitenRahmen& rahmen)
     : THalterListenSeite(
-          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
-          {waermepumpenDerQuelle,
-           [](const TErdwaermequelleWaermepumpen& w) { return zeigerListe(&w.getPumpenListe()); },
-           [](TErdwaermequelleWaermepumpen& w) {
-               w.addPumpe();
-               return w.countPumpen();
-           },
-           &TErdwaermequelleWaermepumpen::deletePumpe}) {
+          rahmen, {waermepumpenDerQuelle,
+                   [](const TErdwaermequelleWaermepumpen& w) { return zeigerListe(&w.getPumpenListe()); },
+                   [](TErdwaermequelleWaermepumpen& w) {
+                       w.addPumpe();
+                       return w.countPumpen();
+                   },
+                   &TErdwaermequelleWaermepumpen::deletePumpe}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleWaermepumpen"));
     baueSeite(74);
 

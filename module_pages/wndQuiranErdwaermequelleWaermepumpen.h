@@ -42,9 +42,7 @@ class TfrmErdwaermequelleWaermepumpen
     : public THalterListenSeite<TfrmErdwaermequelleWaermepumpenElement, TErdwaermequelleWaermepumpen> {
     Q_OBJECT
 public:
-    TfrmErdwaermequelleWaermepumpen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                    bool withExpertenmodus);
+    explicit TfrmErdwaermequelleWaermepumpen(const TSeitenRahmen& rahmen);
 
     void initTranslation() override;
 

@@ -106,11 +106,9 @@ void TfrmKaltwassernetzErzeugerElement::zeigeElement(const TKaltwassernetzErzeug
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                       t_enumProgrammteil programmteil,
-                                                       bool formularIsErgebnis, bool withExpertenmodus)
+TfrmKaltwassernetzErzeuger::TfrmKaltwassernetzErzeuger(const TSeitenRahmen& rahmen)
     : THalterListenSeite(
-          AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
+          rahmen,
           {erzeuger, [](const TKaltwassernetzErzeuger& e) { return zeigerListe(&e.getErzeugerElemente()); },
            [](TKaltwassernetzErzeuger& e) {
                e.addErzeugerElement();

@@ -34,9 +34,7 @@ class TfrmKaltwassernetzErzeuger
     : public THalterListenSeite<TfrmKaltwassernetzErzeugerElement, TKaltwassernetzErzeuger> {
     Q_OBJECT
 public:
-    TfrmKaltwassernetzErzeuger(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                               bool withExpertenmodus);
+    explicit TfrmKaltwassernetzErzeuger(const TSeitenRahmen& rahmen);
 
     void initTranslation() override;
 

@@ -17,16 +17,13 @@ const t_LocalizedString TEXT_SYSTEM{955, QStringLiteral("System")};
 
 } // namespace
 
-TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                   bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzSystem"));
     resize(443, qMax(height(), 443));
 
     pnlInput = neuesPanel(this, "pnlInput", QRect(10, 11, PANEL_BREITE, 146));
     const auto eingabe = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlInput, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        return neueEingabeZeile(pnlInput, namen, zeilenGeometrie(y), etFloat, 0);
     };
     verbraucher =
         eingabe({"pnlVerbraucher", "lblVerbraucher", nullptr, "edtVerbraucherVal", "lblEinhVerbraucher"}, 8);
@@ -47,7 +44,7 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 167, PANEL_BREITE, 110));
     hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     const auto summe = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueWertZeile(pnlErgebnis, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE));
+        return neueWertZeile(pnlErgebnis, namen, zeilenGeometrie(y));
     };
     anlageninhalt = summe(
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "lblAnlageninhaltVal", "lblEinhAnlageninhalt"}, 4);
@@ -67,7 +64,7 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittN
     wasservorlage = neueEingabeZeile(
         pnlWasservorlage,
         {"pnlWasservorlageZeile", "lblWasservorlage", nullptr, "edtWasservorlageVal", "lblEinhWasservorlage"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        zeilenGeometrie(8), etFloat, 1);
 
     einheitNeben(anlageninhalt);
     einheitNeben(kaeltererzeugerinhalte);

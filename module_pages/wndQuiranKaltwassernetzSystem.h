@@ -14,9 +14,7 @@ class QPushButton;
 class TfrmKaltwassernetzSystem : public TModellSeite<TKaltwassernetzSystem> {
     Q_OBJECT
 public:
-    TfrmKaltwassernetzSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                             t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                             bool withExpertenmodus);
+    explicit TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen);
 
     TKaltwassernetzSystem* modell() const override;
 

@@ -21,12 +21,8 @@ constexpr int STELLEN_GRAD = 1;
 
 } // namespace
 
-TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, int schrittNr,
-                                                               int gesamtAnzahl,
-                                                               t_enumProgrammteil programmteil,
-                                                               bool formularIsErgebnis,
-                                                               bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmKaltwassernetzTemperaturen"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -35,33 +31,33 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(QWidget* AOwner, 
     frostschutz = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(8), etFloat, 0);
 
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 62, PANEL_BREITE, 76));
     vorlauf = neueEingabeZeile(
         pnlTemperaturen, {"pnlVorlauf", "lblVorlauf", "lblDefVorlauf", "edtVorlaufVal", "lblEinhVorlauf"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
+        zeilenGeometrie(8), etFloat, STELLEN_GRAD);
     ruecklauf = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlRuecklauf", "lblRuecklauf", "lblDefRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf"},
-        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
+        zeilenGeometrie(43), etFloat, STELLEN_GRAD);
 
     pnlSystemtemperaturen = neuesPanel(this, "pnlSystemtemperaturen", QRect(10, 148, PANEL_BREITE, 88));
     systemMin =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMin", "lblSystemMin", "lblTsMin", "edtSystemMinVal", "lblEinhSystemMin"},
-                         QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
+                         zeilenGeometrie(20), etFloat, STELLEN_GRAD);
     systemMax =
         neueEingabeZeile(pnlSystemtemperaturen,
                          {"pnlSystemMax", "lblSystemMax", "lblTsMax", "edtSystemMaxVal", "lblEinhSystemMax"},
-                         QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etFloat, STELLEN_GRAD);
+                         zeilenGeometrie(53), etFloat, STELLEN_GRAD);
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 246, PANEL_BREITE, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
     ausdehnung = neueWertZeile(
         pnlAusdehnung,
         {"pnlAusdehnungZeile", "lblAusdehnung", "lblDefAusdehnung", "lblAusdehnungVal", "lblEinhAusdehnung"},
-        QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
+        zeilenGeometrie(5));
 
     lblSystemtemperaturen = gruppe(pnlSystemtemperaturen, TEXT_SYSTEMTEMPERATUREN);
     einheitNeben(ausdehnung);

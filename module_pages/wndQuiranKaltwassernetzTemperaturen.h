@@ -13,9 +13,7 @@ class QLabel;
 class TfrmKaltwassernetzTemperaturen : public TModellSeite<TKaltwassernetzTemperaturen> {
     Q_OBJECT
 public:
-    TfrmKaltwassernetzTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                   t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                   bool withExpertenmodus);
+    explicit TfrmKaltwassernetzTemperaturen(const TSeitenRahmen& rahmen);
 
     // The temperatures of the page's part; nullptr for any other part or without the part.
     TKaltwassernetzTemperaturen* modell() const override;

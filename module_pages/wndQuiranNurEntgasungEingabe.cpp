@@ -18,10 +18,7 @@ const t_LocalizedString TEXT_TRINKWASSER{
 
 } // namespace
 
-TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                                 bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmNurEntgasungEingabe"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -29,7 +26,7 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     pnlInhalt = neuesPanel(this, "pnlInhalt", QRect(10, 11, PANEL_BREITE, 41));
     inhalt = neueEingabeZeile(
         pnlInhalt, {"pnlInhaltZeile", "lblInhalt", "lblEinhSysNetz", "edtInhaltVal", "lblEinhInhalt"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(8), etFloat, 0);
 
     pnlVorhDruckSys = neuesPanel(this, "pnlVorhDruckSys", QRect(10, 62, PANEL_BREITE, 68));
     rboMAG = new QRadioButton(pnlVorhDruckSys);
@@ -42,16 +39,15 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr,
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 140, PANEL_BREITE, 76));
     ruecklauf = neueEingabeZeile(
         pnlTemperaturen, {"pnlRuecklauf", "lblRuecklauf", nullptr, "edtRuecklaufVal", "lblEinhRuecklauf"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(8), etFloat, 0);
     frostschutz = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlFrostschutz", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(43), etFloat, 0);
 
     pnlDruckverhaeltnisse = neuesPanel(this, "pnlDruckverhaeltnisse", QRect(10, 226, PANEL_BREITE, 120));
     const auto druck = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlDruckverhaeltnisse, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat,
-                                1);
+        return neueEingabeZeile(pnlDruckverhaeltnisse, namen, zeilenGeometrie(y), etFloat, 1);
     };
     mindestbetrieb = druck({"pnlMindestbetrieb", "lblMindestbetrieb", "lblEinhMindest",
                             "edtMindestbetriebVal", "lblEinhMindestbetrieb"},

@@ -15,8 +15,7 @@ class QRadioButton;
 class TfrmNurEntgasungEingabe : public TModellSeite<TNurEntgasungEingabe> {
     Q_OBJECT
 public:
-    TfrmNurEntgasungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                            bool formularIsErgebnis, bool withExpertenmodus);
+    explicit TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen);
 
     TNurEntgasungEingabe* modell() const override;
 

@@ -17,16 +17,13 @@ const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherh
 
 } // namespace
 
-TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                         t_enumProgrammteil programmteil,
-                                                         bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSchnellauslegungEingabe"));
     resize(443, qMax(height(), 443));
 
     pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 113));
     const auto druck = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlDruecke, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        return neueEingabeZeile(pnlDruecke, namen, zeilenGeometrie(y), etFloat, 1);
     };
     druckStatisch = druck({"pnlDruckStatisch", "lblDruckStatisch", "lblBezStaDruck", "edtDruckStatisch",
                            "lblDruckEinhStatisch"},
@@ -40,15 +37,15 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(QWidget* AOwner, int sc
     pnlSonstiges = neuesPanel(this, "pnlSonstiges", QRect(10, 134, PANEL_BREITE, 113));
     tempeRegler = neueEingabeZeile(
         pnlSonstiges, {"pnlTempeRegler", "lblTempeRegler", nullptr, "edtTempeRegler", "lblTempeEinhRegler"},
-        QRect(0, 10, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(10), etFloat, 0);
     erzeugerleistung = neueEingabeZeile(pnlSonstiges,
                                         {"pnlErzeugerleistung", "lblErzeugerleistung", nullptr,
                                          "edtErzeugerleistungVal", "lblEinhErzeugerleistung"},
-                                        QRect(0, 44, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+                                        zeilenGeometrie(44), etInteger, 0);
     anlageninhalt = neueEingabeZeile(
         pnlSonstiges,
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "edtAnlageninhaltVal", "lblEinhAnlageninhalt"},
-        QRect(0, 78, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(78), etFloat, 0);
 
     // The pressures are bound by hand, so their units are placed here.
     for (const TEingabeZeile* z : {&druckStatisch, &druckMindestbetrieb, &druckAnsprech})

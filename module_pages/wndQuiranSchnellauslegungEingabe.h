@@ -14,9 +14,7 @@ class QLabel;
 class TfrmSchnellauslegungEingabe : public TModellSeite<TSchnellauslegungBerechnung> {
     Q_OBJECT
 public:
-    TfrmSchnellauslegungEingabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                bool withExpertenmodus);
+    explicit TfrmSchnellauslegungEingabe(const TSeitenRahmen& rahmen);
 
     TSchnellauslegungBerechnung* modell() const override;
 

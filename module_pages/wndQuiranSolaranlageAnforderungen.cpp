@@ -17,10 +17,8 @@ const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 
 } // namespace
 
-TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                           t_enumProgrammteil programmteil,
-                                                           bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSolaranlageAnforderungen"));
     resize(443, qMax(height(), 300));
 
@@ -34,10 +32,10 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(QWidget* AOwner, int 
 
     pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 95, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse, {"pnlHoehe", "lblHoehe", nullptr, "edtHoeheVal", "lblEinhHoehe"},
-                             QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+                             zeilenGeometrie(20), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
-        QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+        zeilenGeometrie(53), etInteger, 0);
 
     lblMembranschutz = gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
     lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
@@ -59,10 +57,8 @@ void TfrmSolaranlageAnforderungen::bindeEingaben() {
 void TfrmSolaranlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
                  {TEXT_VORSCHALTGEFAESS, {1902, QStringLiteral("Hilfetext Vorschaltgefäß")}, {}});
-    hilfe->setze({hoehe.caption, hoehe.edt, hoehe.einheit},
-                 {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
-    hilfe->setze({durchmesser.caption, durchmesser.edt, durchmesser.einheit},
-                 {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
+    hilfe->setze(hoehe, {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
+    hilfe->setze(durchmesser, {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
 }
 
 TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {

@@ -13,9 +13,7 @@ class QRadioButton;
 class TfrmSolaranlageAnforderungen : public TModellSeite<TSolaranlageAnforderungen> {
     Q_OBJECT
 public:
-    TfrmSolaranlageAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                 bool withExpertenmodus);
+    explicit TfrmSolaranlageAnforderungen(const TSeitenRahmen& rahmen);
 
     TSolaranlageAnforderungen* modell() const override;
 

@@ -19,10 +19,7 @@ constexpr int ABSTAND = 30;
 
 } // namespace
 
-TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                               bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSolaranlageDruecke"));
     resize(443, 330);
     showStandardImg = false;
@@ -30,23 +27,22 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, i
     pnlDrueckeOben = neuesPanel(this, "pnlDrueckeOben", QRect(10, 10, PANEL_BREITE, 41));
     statisch = neueEingabeZeile(pnlDrueckeOben,
                                 {"pnlStatisch", "lblStatisch", "lblpst", "edtStatischVal", "lblEinhStatisch"},
-                                QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+                                zeilenGeometrie(8), etFloat, 1);
 
     pnlVerdampfung = neuesPanel(this, "pnlVerdampfung", QRect(10, 61, PANEL_BREITE, 110));
     verdampfungstemp = neueEingabeZeile(pnlVerdampfung,
                                         {"pnlVerdampfungstemp", "lblVerdampfungstemp", "lbltd",
                                          "edtVerdampfungstempVal", "lblEinhVerdampfungstemp"},
-                                        QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+                                        zeilenGeometrie(20), etFloat, 1);
     verdampfungsdruck = neueWertZeile(pnlVerdampfung,
                                       {"pnlVerdampfungsdruck", "lblVerdampfungsdruck", "lblpd",
                                        "lblVerdampfungsdruckVal", "lblEinhVerdampfungsdruck"},
-                                      QRect(0, 50, PANEL_BREITE, ZEILE_HOEHE));
+                                      zeilenGeometrie(50));
     lblVerdampfungsart = neuesLabel(pnlVerdampfung, "lblVerdampfungsart", 10, 80, PANEL_BREITE - 20, 22);
 
     pnlDrueckeUnten = neuesPanel(this, "pnlDrueckeUnten", QRect(10, 181, PANEL_BREITE, 130));
     const auto unten = [this](const TEingabeZeilenNamen& namen, int nr) {
-        return neueEingabeZeile(pnlDrueckeUnten, namen, QRect(0, 8 + nr * ABSTAND, PANEL_BREITE, ZEILE_HOEHE),
-                                etFloat, 1);
+        return neueEingabeZeile(pnlDrueckeUnten, namen, zeilenGeometrie(8 + nr * ABSTAND), etFloat, 1);
     };
     druckDiffUmwaelz = unten({"pnlDruckDiffUmwaelz", "lblDruckDiffUmwaelz", "lbldpp", "edtDruckDiffUmwaelz",
                               "lblEinhDruckDiffUmwaelz"},
@@ -109,20 +105,18 @@ void TfrmSolaranlageDruecke::setzeHilfetexte() {
             return d && (d->*frage)();
         };
     };
-    hilfe->setze({anlagenend.caption, anlagenend.symbol, anlagenend.edt, anlagenend.einheit},
-                 {TEXT_ANLAGENEND,
-                  {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
-                  manuell(&TSolaranlageDruecke::isManualAnlagenend)});
+    hilfe->setze(anlagenend, {TEXT_ANLAGENEND,
+                              {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
+                              manuell(&TSolaranlageDruecke::isManualAnlagenend)});
     hilfe->setze(
-        {verdampfungstemp.caption, verdampfungstemp.symbol, verdampfungstemp.edt, verdampfungstemp.einheit},
+        verdampfungstemp,
         {TEXT_TEMPERATUR,
          {2039, QStringLiteral("Please enter the temperature at which the heat transfer medium of the "
                                "collector is allowed to evaporate. Please enter the max. standstill "
                                "temperature if evaporation is not desired..")},
          {}});
     hilfe->setze(
-        {verdampfungsdruck.caption, verdampfungsdruck.symbol, verdampfungsdruck.wert,
-         verdampfungsdruck.einheit},
+        verdampfungsdruck,
         {TEXT_VERDAMPFUNGSDRUCK,
          {2041, QStringLiteral("The system overpressure as calculated by this program is necessary to "
                                "avoid evaporation of the heat transfer medium in the collector before "

@@ -14,8 +14,7 @@ class TSolaranlageTemperaturen;
 class TfrmSolaranlageDruecke : public TModellSeite<TSolaranlageDruecke> {
     Q_OBJECT
 public:
-    TfrmSolaranlageDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                           bool formularIsErgebnis, bool withExpertenmodus);
+    explicit TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen);
 
     TSolaranlageDruecke* modell() const override;
     void showForm() override;

@@ -94,22 +94,19 @@ void TfrmSolaranlageKollektorenElement::refreshLayout() {
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                       t_enumProgrammteil programmteil,
-                                                       bool formularIsErgebnis, bool withExpertenmodus)
-    : THalterListenSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus,
-                         {system,
-                          [](const TSolaranlageSystem& s) {
-                              QList<void*> liste;
-                              for (int i = 0; i < s.anzahlKollektorElemente(); ++i)
-                                  liste.append(s.getKollektorElement(i));
-                              return liste;
-                          },
-                          [](TSolaranlageSystem& s) {
-                              s.addKollektorElement();
-                              return s.anzahlKollektorElemente();
-                          },
-                          &TSolaranlageSystem::deleteKollektorElement}) {
+TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(const TSeitenRahmen& rahmen)
+    : THalterListenSeite(rahmen, {system,
+                                  [](const TSolaranlageSystem& s) {
+                                      QList<void*> liste;
+                                      for (int i = 0; i < s.anzahlKollektorElemente(); ++i)
+                                          liste.append(s.getKollektorElement(i));
+                                      return liste;
+                                  },
+                                  [](TSolaranlageSystem& s) {
+                                      s.addKollektorElement();
+                                      return s.anzahlKollektorElemente();
+                                  },
+                                  &TSolaranlageSystem::deleteKollektorElement}) {
     setObjectName(QStringLiteral("TfrmSolaranlageKollektoren"));
     baueSeite(101);
 

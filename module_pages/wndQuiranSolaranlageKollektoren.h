@@ -34,9 +34,7 @@ class TfrmSolaranlageKollektoren
     : public THalterListenSeite<TfrmSolaranlageKollektorenElement, TSolaranlageSystem> {
     Q_OBJECT
 public:
-    TfrmSolaranlageKollektoren(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                               bool withExpertenmodus);
+    explicit TfrmSolaranlageKollektoren(const TSeitenRahmen& rahmen);
 
     void initTranslation() override;
 

@@ -17,10 +17,7 @@ const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 } // namespace
 
-TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                             t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                             bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSolaranlageSystem"));
     resize(443, qMax(height(), 320));
 
@@ -28,7 +25,7 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
     rohrleitung = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlRohrleitung", "lblRohrleitungsinhalte", "lblBezRohr",
                                     "edtRohrleitungsinhalteVal", "lblEinhRohrleitungsinhalte"},
-                                   QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+                                   zeilenGeometrie(20), etFloat, 0);
     btnFernleitungen = new QPushButton(rohrleitung.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 1, 70, 23);
@@ -37,15 +34,15 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int
     uebertrager = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlUebertrager", "lblUebertragerinhalt", "lblBezuebertrager",
                                     "edtUebertragerinhaltVal", "lblEinhUebertragerinhalt"},
-                                   QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+                                   zeilenGeometrie(53), etFloat, 0);
     sonstiges = neueEingabeZeile(
         pnlAnlagenteile,
         {"pnlSonstiges", "lblSonstiges", nullptr, "edtSonstigerInhaltVal", "lblEinhSonstiges"},
-        QRect(0, 86, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(86), etFloat, 0);
 
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 141, PANEL_BREITE, 112));
     const auto wert = [this](const TEingabeZeilenNamen& namen, int nr) {
-        return neueWertZeile(pnlErgebnis, namen, QRect(0, 4 + nr * ZEILE_HOEHE, PANEL_BREITE, ZEILE_HOEHE));
+        return neueWertZeile(pnlErgebnis, namen, zeilenGeometrie(4 + nr * ZEILE_HOEHE));
     };
     anlageninhalt = wert(
         {"pnlAnlageninhalt", "lblAnlageninhalt", nullptr, "lblAnlageninhaltVal", "lblEinhAnlageninhalt"}, 0);
@@ -80,9 +77,9 @@ void TfrmSolaranlageSystem::setzeHilfetexte() {
         {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
         {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
     hilfe->setze(
-        {anlageninhalt.caption, anlageninhalt.wert, anlageninhalt.einheit},
+        anlageninhalt,
         {{1342, QStringLiteral("Anlageninhalt")}, {2996, QStringLiteral("Hilfetext Anlageninhalt")}, {}});
-    hilfe->setze({uebertrager.caption, uebertrager.edt, uebertrager.einheit},
+    hilfe->setze(ohneSymbol(uebertrager),
                  {{1025, QStringLiteral("Wärmeübertrager- oder Pufferspeicherinhalt")},
                   {2036, QStringLiteral("Hilfetext Wärmeübertrager")},
                   {}});

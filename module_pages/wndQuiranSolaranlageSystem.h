@@ -13,8 +13,7 @@ class QPushButton;
 class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
     Q_OBJECT
 public:
-    TfrmSolaranlageSystem(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                          bool formularIsErgebnis, bool withExpertenmodus);
+    explicit TfrmSolaranlageSystem(const TSeitenRahmen& rahmen);
 
     TSolaranlageSystem* modell() const override;
     void showForm() override;

@@ -8,10 +8,7 @@
 
 #include <QLabel>
 
-TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                         t_enumProgrammteil programmteil,
-                                                         bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSolaranlageTemperaturen"));
     resize(443, qMax(height(), 300));
     showStandardImg = false;
@@ -19,21 +16,21 @@ TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(QWidget* AOwner, int sc
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, PANEL_BREITE, 111));
     stillstand = neueEingabeZeile(
         pnlTemperaturen, {"pnlStillstand", "lblStillstand", nullptr, "edtStillstandVal", "lblEinhStillstand"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        zeilenGeometrie(8), etFloat, 1);
     frostschutz = neueEingabeZeile(
         pnlTemperaturen,
         {"pnlFrostschutz", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 43, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        zeilenGeometrie(43), etFloat, 1);
     minSystemtemperatur = neueEingabeZeile(pnlTemperaturen,
                                            {"pnlMinSystemtemperatur", "lblMinSystemtemperatur", "lbltsmin",
                                             "edtMinSystemtemperaturVal", "lblEinhMinSystemtemperatur"},
-                                           QRect(0, 78, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+                                           zeilenGeometrie(78), etFloat, 1);
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 132, PANEL_BREITE, 41));
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblZeichenAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
+                               zeilenGeometrie(8));
 
     einheitNeben(minSystemtemperatur);
     einheitNeben(ausdehnung);
@@ -49,7 +46,7 @@ void TfrmSolaranlageTemperaturen::bindeEingaben() {
 }
 
 void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
-    hilfe->setze({minSystemtemperatur.caption, minSystemtemperatur.edt, minSystemtemperatur.einheit},
+    hilfe->setze(ohneSymbol(minSystemtemperatur),
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},
                   {}});

@@ -12,9 +12,7 @@ class QLabel;
 class TfrmSolaranlageTemperaturen : public TModellSeite<TSolaranlageTemperaturen> {
     Q_OBJECT
 public:
-    TfrmSolaranlageTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                bool withExpertenmodus);
+    explicit TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen);
 
     TSolaranlageTemperaturen* modell() const override;
     void showForm() override;

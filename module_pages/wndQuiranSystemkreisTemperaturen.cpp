@@ -14,17 +14,14 @@ const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 } // namespace
 
-TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                         t_enumProgrammteil programmteil,
-                                                         bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSystemkreisTemperaturen"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
     pnlTemperaturen = neuesPanel(this, "pnlTemperaturen", QRect(10, 11, PANEL_BREITE, 148));
     const auto zeile = [this](const TEingabeZeilenNamen& namen, int y) {
-        return neueEingabeZeile(pnlTemperaturen, namen, QRect(0, y, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        return neueEingabeZeile(pnlTemperaturen, namen, zeilenGeometrie(y), etFloat, 0);
     };
     vorlauf = zeile({"pnlVorlauf", "lblVorlauf", "lblEinhVorTemp", "edtVorlaufVal", "lblEinhVorlauf"}, 9);
     ruecklauf =
@@ -32,20 +29,20 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(QWidget* AOwner, int sc
     primaer =
         zeile({"pnlPrimaer", "lblPrimaer", "lblEinhPrimTempMax", "edtPrimaerVal", "lblEinhPrimaer"}, 79);
     stb = neueWertZeile(pnlTemperaturen, {"pnlSTB", "lblSTB", "lblEinhAusdehn", "lblSTBVal", "lblEinhSTB"},
-                        QRect(0, 114, PANEL_BREITE, ZEILE_HOEHE));
+                        zeilenGeometrie(114));
 
     pnlFrostschutz = neuesPanel(this, "pnlFrostschutz", QRect(10, 169, PANEL_BREITE, 41));
     frostschutz = neueEingabeZeile(
         pnlFrostschutz,
         {"pnlFrostschutzZeile", "lblFrostschutz", nullptr, "edtFrostschutzVal", "lblEinhFrostschutz"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(8), etFloat, 0);
 
     pnlAusdehnung = neuesPanel(this, "pnlAusdehnung", QRect(10, 220, PANEL_BREITE, 36));
     hintergrundBild(pnlAusdehnung, QStringLiteral("ergebnisStreifen.jpg"));
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblDescrAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 5, PANEL_BREITE, ZEILE_HOEHE));
+                               zeilenGeometrie(5));
 
     einheitNeben(stb);
     einheitNeben(ausdehnung);

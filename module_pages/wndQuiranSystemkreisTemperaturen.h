@@ -13,9 +13,7 @@ class QLabel;
 class TfrmSystemkreisTemperaturen : public TModellSeite<TSystemkreisTemperaturen> {
     Q_OBJECT
 public:
-    TfrmSystemkreisTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                bool withExpertenmodus);
+    explicit TfrmSystemkreisTemperaturen(const TSeitenRahmen& rahmen);
 
     TSystemkreisTemperaturen* modell() const override;
 

@@ -23,10 +23,8 @@ constexpr int GRUPPE_INHALT_Y = 68;
 
 } // namespace
 
-TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                           t_enumProgrammteil programmteil,
-                                                           bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmSystemkreisWasserinhalte"));
     resize(443, qMax(height(), 443));
 
@@ -34,12 +32,12 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(QWidget* AOwner, int 
     waermeleistung = neueEingabeZeile(pnlWaermeleistung,
                                       {"pnlWaermeleistungZeile", "lblWaermeleistung", nullptr,
                                        "edtWaermeleistungVal", "lblEinhWaermeleistung"},
-                                      QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+                                      zeilenGeometrie(8), etInteger, 0);
     pnlWasserinhalt = neuesPanel(this, "pnlWasserinhalt", QRect(10, 62, PANEL_BREITE, 41));
     wasserinhalt = neueEingabeZeile(
         pnlWasserinhalt,
         {"pnlWasserinhaltZeile", "lblWasserinhalt", nullptr, "edtWasserinhaltVal", "lblEinhWasserinhalt"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+        zeilenGeometrie(8), etFloat, 0);
 
     pnlVolumenbestimmung = neuesPanel(this, "pnlVolumenbestimmung", QRect(10, 113, PANEL_BREITE, 190));
     rboVolBestBekannt = new QRadioButton(pnlVolumenbestimmung);

@@ -15,9 +15,7 @@ class QRadioButton;
 class TfrmSystemkreisWasserinhalte : public TModellSeite<TSystemkreisWasserinhalte> {
     Q_OBJECT
 public:
-    TfrmSystemkreisWasserinhalte(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                 bool withExpertenmodus);
+    explicit TfrmSystemkreisWasserinhalte(const TSeitenRahmen& rahmen);
 
     TSystemkreisWasserinhalte* modell() const override;
 

@@ -99,12 +99,8 @@ QComboBox* auswahl(QWidget* panel, const char* name, int x, int y, int breite = 
 
 } // namespace
 
-TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(QWidget* AOwner, int schrittNr,
-                                                                         int gesamtAnzahl,
-                                                                         t_enumProgrammteil programmteil,
-                                                                         bool formularIsErgebnis,
-                                                                         bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerEingabe_Halvix"));
     standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(443, 400);

@@ -16,9 +16,7 @@ class THilfetexte;
 class TfrmWaermeuebertragerEingabe_Halvix : public TModellSeite<TWaermeuebertragerEingabe_halvix> {
     Q_OBJECT
 public:
-    TfrmWaermeuebertragerEingabe_Halvix(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                        t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                        bool withExpertenmodus);
+    explicit TfrmWaermeuebertragerEingabe_Halvix(const TSeitenRahmen& rahmen);
 
     TWaermeuebertragerEingabe_halvix* modell() const override;
     // The value of the control under the hourglass: a value may recalculate duty and flows.

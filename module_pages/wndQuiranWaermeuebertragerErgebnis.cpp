@@ -28,11 +28,8 @@ constexpr int PRODUKT_Y = 58;
 
 } // namespace
 
-TfrmWaermeuebertragerErgebnis::TfrmWaermeuebertragerErgebnis(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                             t_enumProgrammteil programmteil,
-                                                             bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+TfrmWaermeuebertragerErgebnis::TfrmWaermeuebertragerErgebnis(const TSeitenRahmen& rahmen)
+    : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmWaermeuebertragerErgebnis"));
     standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(463, qMax(height(), 420));

@@ -19,9 +19,7 @@ class TWaermeuebertragerBerechnung;
 class TfrmWaermeuebertragerErgebnis : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmWaermeuebertragerErgebnis(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                  t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                  bool withExpertenmodus);
+    explicit TfrmWaermeuebertragerErgebnis(const TSeitenRahmen& rahmen);
 
     // The page has no inputs of its own.
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;

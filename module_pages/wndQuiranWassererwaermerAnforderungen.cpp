@@ -15,12 +15,8 @@ const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und 
 
 } // namespace
 
-TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwner, int schrittNr,
-                                                                   int gesamtAnzahl,
-                                                                   t_enumProgrammteil programmteil,
-                                                                   bool formularIsErgebnis,
-                                                                   bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmWassererwaermerAnforderungen"));
     resize(443, qMax(height(), 443));
 
@@ -35,11 +31,11 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(QWidget* AOwn
     pnlGroesse = neuesPanel(this, "pnlGroesse", QRect(10, 69, PANEL_BREITE, 86));
     hoehe = neueEingabeZeile(pnlGroesse,
                              {"pnlAnfHoehe", "lblAnfHoehe", nullptr, "edtAnfHoehe", "lblAnfEinhHoehe"},
-                             QRect(0, 20, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+                             zeilenGeometrie(20), etInteger, 0);
     durchmesser = neueEingabeZeile(
         pnlGroesse,
         {"pnlAnfDurchmesser", "lblAnfDurchmesser", nullptr, "edtAnfDurchmesser", "lblAnfEinhDurchmesser"},
-        QRect(0, 53, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+        zeilenGeometrie(53), etInteger, 0);
 
     lblFunktion = gruppe(pnlFunktion, TEXT_FUNKTION);
     lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);

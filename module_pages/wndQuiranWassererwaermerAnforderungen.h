@@ -13,9 +13,7 @@ class QLabel;
 class TfrmWassererwaermerAnforderungen : public TModellSeite<TWassererwaermerAnforderungen> {
     Q_OBJECT
 public:
-    TfrmWassererwaermerAnforderungen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                     t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                     bool withExpertenmodus);
+    explicit TfrmWassererwaermerAnforderungen(const TSeitenRahmen& rahmen);
 
     TWassererwaermerAnforderungen* modell() const override;
 

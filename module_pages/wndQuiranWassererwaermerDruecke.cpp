@@ -13,10 +13,7 @@ const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
 } // namespace
 
-TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                       t_enumProgrammteil programmteil,
-                                                       bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmWassererwaermerDruecke"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -24,16 +21,16 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(QWidget* AOwner, int schr
     pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 76));
     ruhedruck = neueEingabeZeile(
         pnlDruecke, {"pnlRuhedruck", "lblRuhedruck", "lblbezRuhe", "edtRuhedruckVal", "lblEinhRuhedruck"},
-        QRect(0, 9, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        zeilenGeometrie(9), etFloat, 1);
     ansprechdruck = neueEingabeZeile(pnlDruecke,
                                      {"pnlAnsprechdruck", "lblAnsprechdruck", "lblBezAnsrpech",
                                       "edtAnsprechdruckVal", "lblEinhAnsprechdruck"},
-                                     QRect(0, 42, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+                                     zeilenGeometrie(42), etFloat, 1);
 
     pnlVordruck = neuesPanel(this, "pnlVordruck", QRect(10, 97, PANEL_BREITE, 41));
     vordruck = neueWertZeile(
         pnlVordruck, {"pnlVordruckZeile", "lblVordruck", "lblbezMAG", "lblVordruckVal", "lblEinhVordruck"},
-        QRect(0, 8, PANEL_BREITE, ZEILE_HOEHE));
+        zeilenGeometrie(8));
 
     einheitNeben(vordruck);
     richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke, pnlVordruck});
@@ -53,7 +50,7 @@ void TfrmWassererwaermerDruecke::bindeEingaben() {
 }
 
 void TfrmWassererwaermerDruecke::setzeHilfetexte() {
-    hilfe->setze({vordruck.caption, vordruck.wert, vordruck.einheit},
+    hilfe->setze(ohneSymbol(vordruck),
                  {TEXT_VORDRUCK,
                   {1850, QStringLiteral("Der von diesem Programm errechnete Gasvordruck im "
                                         "Membrandruckausdehnungsgefäß für Wasserspeichersysteme")},

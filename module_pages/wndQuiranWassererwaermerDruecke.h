@@ -10,9 +10,7 @@
 class TfrmWassererwaermerDruecke : public TModellSeite<TWassererwaermerDruecke> {
     Q_OBJECT
 public:
-    TfrmWassererwaermerDruecke(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                               t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                               bool withExpertenmodus);
+    explicit TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen);
 
     TWassererwaermerDruecke* modell() const override;
 

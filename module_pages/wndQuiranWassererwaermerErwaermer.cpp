@@ -5,24 +5,22 @@
 
 #include <QLabel>
 
-TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                           t_enumProgrammteil programmteil,
-                                                           bool formularIsErgebnis, bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmWassererwaermerErwaermer"));
     resize(443, qMax(height(), 443));
 
     pnlContent = neuesPanel(this, "pnlContent", QRect(10, 11, PANEL_BREITE, 114));
     leistung = neueEingabeZeile(
         pnlContent, {"pnlLeistung", "lblLeistung", "lblEinheitleistung", "edtLeistungVal", "lblEinhLeistung"},
-        QRect(0, 9, PANEL_BREITE, ZEILE_HOEHE), etInteger, 0);
+        zeilenGeometrie(9), etInteger, 0);
     inhalt = neueEingabeZeile(pnlContent,
                               {"pnlInhalt", "lblInhalt", "lblEinheitInhalt", "edtInhaltVal", "lblEinhInhalt"},
-                              QRect(0, 44, PANEL_BREITE, ZEILE_HOEHE), etFloat, 0);
+                              zeilenGeometrie(44), etFloat, 0);
     volumenstrom = neueEingabeZeile(
         pnlContent,
         {"pnlVolumenstrom", "lblVolumenstrom", "lblBezSpitze", "edtVolumenstromVal", "lblEinhVolumenstrom"},
-        QRect(0, 79, PANEL_BREITE, ZEILE_HOEHE), etFloat, 1);
+        zeilenGeometrie(79), etFloat, 1);
 
     bildFolgtWerten = false;
     richteEin({1030, QStringLiteral("Wassererwärmer")}, {pnlContent});

@@ -10,9 +10,7 @@
 class TfrmWassererwaermerErwaermer : public TModellSeite<TWassererwaermerErwaermer> {
     Q_OBJECT
 public:
-    TfrmWassererwaermerErwaermer(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                 bool withExpertenmodus);
+    explicit TfrmWassererwaermerErwaermer(const TSeitenRahmen& rahmen);
 
     TWassererwaermerErwaermer* modell() const override;
 

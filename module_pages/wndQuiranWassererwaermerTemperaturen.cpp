@@ -15,12 +15,8 @@ constexpr int ZEILE = 35;
 
 } // namespace
 
-TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr,
-                                                                 int gesamtAnzahl,
-                                                                 t_enumProgrammteil programmteil,
-                                                                 bool formularIsErgebnis,
-                                                                 bool withExpertenmodus)
-    : TModellSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis, withExpertenmodus) {
+TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen) {
     setObjectName(QStringLiteral("TfrmWassererwaermerTemperaturen"));
     resize(443, qMax(height(), 443));
     showStandardImg = false;
@@ -39,7 +35,7 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(QWidget* AOwner
     ausdehnung = neueWertZeile(pnlAusdehnung,
                                {"pnlAusdehnungZeile", "lblAusdehnung", "lblZeichenAusdehnung",
                                 "lblAusdehnungVal", "lblEinhAusdehnung"},
-                               QRect(0, 8, PANEL_BREITE, 25));
+                               zeilenGeometrie(8));
 
     einheitNeben(ausdehnung);
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlAusdehnung});
@@ -59,7 +55,7 @@ void TfrmWassererwaermerTemperaturen::bindeEingaben() {
 }
 
 void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
-    hilfe->setze({ausdehnung.caption, ausdehnung.wert, ausdehnung.einheit},
+    hilfe->setze(ohneSymbol(ausdehnung),
                  {TEXT_AUSDEHNUNG,
                   {1847, QStringLiteral("Die von diesem Programm errechnete Ausdehnung in % des gesamten "
                                         "Speicherwasserinhalts zwischen der minimalen und maximalen "

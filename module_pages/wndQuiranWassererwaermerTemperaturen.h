@@ -10,9 +10,7 @@
 class TfrmWassererwaermerTemperaturen : public TModellSeite<TWassererwaermerTemperaturen> {
     Q_OBJECT
 public:
-    TfrmWassererwaermerTemperaturen(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                    t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                    bool withExpertenmodus);
+    explicit TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen);
 
     TWassererwaermerTemperaturen* modell() const override;
 

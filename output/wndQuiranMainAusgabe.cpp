@@ -92,17 +92,14 @@ t_PelmEinsatz pelmEinsatz(t_enumProgrammteil teil) {
     return {QString::fromUtf8(z->angebotEinsatz), z->angebotEinsatzbereich};
 }
 
-TfrmMainAusgabe::TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                 bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+TfrmMainAusgabe::TfrmMainAusgabe(const TSeitenRahmen& rahmen) : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmMainAusgabe"));
     resize(466, 493 - 40);
 
     pnlProjektForm = new QWidget(this);
     pnlProjektForm->setObjectName(QStringLiteral("pnlProjektForm"));
-    frmProjekt = new TfrmProjektverwaltungProjekt(pnlProjektForm, -1, 0, programmteil, false, false);
+    frmProjekt = new TfrmProjektverwaltungProjekt(
+        {.owner = pnlProjektForm, .schrittNr = -1, .programmteil = programmteil});
     frmProjekt->move(RAND, RAND);
     // The project's fields close up, each edit just below the one before.
     int position = 3;

@@ -40,8 +40,7 @@ t_PelmEinsatz pelmEinsatz(t_enumProgrammteil teil);
 class TfrmMainAusgabe : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmMainAusgabe(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                    bool formularIsErgebnis, bool withExpertenmodus);
+    explicit TfrmMainAusgabe(const TSeitenRahmen& rahmen);
 
     // None of the page's controls goes through the input road.
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;

@@ -188,10 +188,7 @@ protected:
             };
         }
         THilfeEintrag eintrag{feld.wert.hilfeTitel(), feld.wert.hilfe, std::move(warnung)};
-        if (zeile.symbol)
-            hilfe->setze({zeile.caption, zeile.symbol, zeile.edt, zeile.einheit}, eintrag);
-        else
-            hilfe->setze({zeile.caption, zeile.edt, zeile.einheit}, eintrag);
+        hilfe->setze(zeile, eintrag);
     }
     // The captions and units of the rows bound to declared values, in the program's language.
     void uebersetzeZeilen() {

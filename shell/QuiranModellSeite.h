@@ -127,8 +127,10 @@ protected:
         const Teil* t = tools ? (tools->*teil)() : nullptr;
         return t ? (t->*objekt)() : nullptr;
     }
+    // Where a row across a panel of the page's width stands at y.
+    static QRect zeilenGeometrie(int y) { return QRect(0, y, PANEL_BREITE, ZEILE_HOEHE); }
     // The row without its symbol, for a page whose symbols take no help of their own.
-    static TEingabeZeile ohneSymbol(TEingabeZeile z) {
+    template <class Zeile> static Zeile ohneSymbol(Zeile z) {
         z.symbol = nullptr;
         return z;
     }

@@ -166,11 +166,8 @@ public:
         std::function<void(L&, int)> entferne;
     };
 
-    THalterListenSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                       bool formularIsErgebnis, bool withExpertenmodus, TZugriff zugriff)
-        : TModellListenSeite<Zeile>(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                                    withExpertenmodus),
-          zugriff(std::move(zugriff)) {
+    THalterListenSeite(const TSeitenRahmen& rahmen, TZugriff zugriff)
+        : TModellListenSeite<Zeile>(rahmen), zugriff(std::move(zugriff)) {
         // Whether the holder has a question is decided here, where the page that builds the list knows the
         // holder's whole class; a file that only names the holder must not decide it otherwise.
         static_assert(sizeof(L) > 0);

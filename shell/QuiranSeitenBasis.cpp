@@ -55,6 +55,14 @@ void THilfetexte::setze(std::initializer_list<QWidget*> controls, const THilfeEi
     }
 }
 
+void THilfetexte::setze(const TEingabeZeile& zeile, const THilfeEintrag& eintrag) {
+    setze({zeile.caption, zeile.symbol, zeile.edt, zeile.einheit}, eintrag);
+}
+
+void THilfetexte::setze(const TWertZeile& zeile, const THilfeEintrag& eintrag) {
+    setze({zeile.caption, zeile.symbol, zeile.wert, zeile.einheit}, eintrag);
+}
+
 bool THilfetexte::zeige(const QObject* control) const {
     const auto it = eintraege.constFind(control);
     if (it == eintraege.constEnd())

@@ -42,12 +42,18 @@ struct THilfeEintrag {
     std::function<bool()> warnung;
 };
 
+struct TEingabeZeile;
+struct TWertZeile;
+
 // The help texts of a page's or row's controls: shown when the pointer enters a control or it gets the
 // focus; with leeren the panel is cleared again when the pointer leaves a label or a control loses the focus.
 class THilfetexte : public QObject {
 public:
     THilfetexte(QObject* parent, bool leeren);
     void setze(std::initializer_list<QWidget*> controls, const THilfeEintrag& eintrag);
+    // The text of a row: its caption, symbol (where it has one), value and unit.
+    void setze(const TEingabeZeile& zeile, const THilfeEintrag& eintrag);
+    void setze(const TWertZeile& zeile, const THilfeEintrag& eintrag);
     // Shows the text of the control; false for a control without one.
     bool zeige(const QObject* control) const;
 

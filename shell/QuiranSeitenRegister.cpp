@@ -141,10 +141,14 @@ TQuiranStandardForm* erzeugeSeite(t_enumProgrammteil teil, int zeile, QWidget* o
         return nullptr;
     const TSeitenZeile& s = info->seiten.at(zeile);
     const bool projekt = teil == PROJEKTVERWALTUNG;
-    const int schritt = projekt ? -1 : zeile + 1;
-    const int gesamt = projekt ? -1 : int(info->seiten.size());
+    const TSeitenRahmen rahmen{.owner = owner,
+                               .schrittNr = projekt ? -1 : zeile + 1,
+                               .gesamtAnzahl = projekt ? -1 : int(info->seiten.size()),
+                               .programmteil = teil,
+                               .formularIsErgebnis = s.ergebnis,
+                               .withExpertenmodus = s.experte};
     const auto it = fabriken().constFind({int(teil), zeile});
     if (it != fabriken().constEnd() && *it)
-        return (*it)(owner, schritt, gesamt, teil, s.ergebnis, s.experte);
-    return new TfrmPlatzhalterSeite(owner, schritt, gesamt, teil, s.ergebnis, s.experte, s.klasse, s.titel);
+        return (*it)(rahmen);
+    return new TfrmPlatzhalterSeite(rahmen, s.klasse, s.titel);
 }

@@ -14,6 +14,7 @@
 
 class QWidget;
 class TQuiranStandardForm;
+struct TSeitenRahmen;
 
 struct TSeitenZeile {
     QString klasse;
@@ -76,18 +77,15 @@ int auswahlIndex(t_enumProgrammteil teil);
 // The part's text in the current language.
 QString programmteilText(t_enumProgrammteil teil);
 
-using TSeitenFabrik = std::function<TQuiranStandardForm*(
-    QWidget* owner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil teil, bool ergebnis, bool experte)>;
+using TSeitenFabrik = std::function<TQuiranStandardForm*(const TSeitenRahmen& rahmen)>;
 void registriereSeite(t_enumProgrammteil teil, int zeile, TSeitenFabrik fabrik);
 // Registers the factory for every row of every part whose page list names the class; false when no list
 // names it (a misspelt name would otherwise leave placeholders unnoticed).
 bool registriereSeitenKlasse(const QString& klasse, const TSeitenFabrik& fabrik);
 template <class Seite> bool registriereSeitenKlasse(const char* klasse) {
-    return registriereSeitenKlasse(QString::fromLatin1(klasse),
-                                   [](QWidget* owner, int schritt, int gesamt, t_enumProgrammteil teil,
-                                      bool ergebnis, bool experte) -> TQuiranStandardForm* {
-                                       return new Seite(owner, schritt, gesamt, teil, ergebnis, experte);
-                                   });
+    return registriereSeitenKlasse(
+        QString::fromLatin1(klasse),
+        [](const TSeitenRahmen& rahmen) -> TQuiranStandardForm* { return new Seite(rahmen); });
 }
 // Makes a part ready before one of its pages is shown (the heat exchanger reaches its outside engine
 // here): bereit false when the part cannot go on, with grund telling the user why (in the user's

@@ -373,11 +373,9 @@ private:
 // ---------------------------------------------------------------------------------------------------
 // Page
 
-TQuiranStandardForm::TQuiranStandardForm(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                         t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                         bool withExpertenmodus)
-    : QWidget(AOwner), schrittNr(schrittNr), gesamtAnzahl(gesamtAnzahl),
-      formularIsErgebnis(formularIsErgebnis), programmteil(programmteil) {
+TQuiranStandardForm::TQuiranStandardForm(const TSeitenRahmen& rahmen)
+    : QWidget(rahmen.owner), schrittNr(rahmen.schrittNr), gesamtAnzahl(rahmen.gesamtAnzahl),
+      formularIsErgebnis(rahmen.formularIsErgebnis), programmteil(rahmen.programmteil) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrFarbe(FARBE_SEITE));
@@ -398,7 +396,7 @@ TQuiranStandardForm::TQuiranStandardForm(QWidget* AOwner, int schrittNr, int ges
     edtNextPage->setFixedSize(20, 20);
     edtNextPage->installEventFilter(this);
 
-    if (withExpertenmodus) {
+    if (rahmen.withExpertenmodus) {
         setMinimumHeight(EXPERTE_MIN_HOEHE);
         imgExpertActive = new TExpertStreifen(true, this);
         imgExpertInactive = new TExpertStreifen(false, this);

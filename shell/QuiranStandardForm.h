@@ -105,12 +105,23 @@ TNavigationsAnbindung& navigationsAnbindung();
 QWidget* hauptRahmen();
 void setHauptRahmen(QWidget* rahmen);
 
+// Where a page stands in its part's steps and how it is shown: what the navigation hands to every page.
+struct TSeitenRahmen {
+    QWidget* owner = nullptr;
+    // The page's step and the part's number of steps; none (0 or less) for pages outside a part's steps.
+    int schrittNr = 0;
+    int gesamtAnzahl = 0;
+    t_enumProgrammteil programmteil = AUSWAHL;
+    bool formularIsErgebnis = false;
+    // The page has the expert strip.
+    bool withExpertenmodus = false;
+};
+
 // A wizard step page of the main window.
 class TQuiranStandardForm : public QWidget {
     Q_OBJECT
 public:
-    TQuiranStandardForm(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                        bool formularIsErgebnis, bool withExpertenmodus);
+    explicit TQuiranStandardForm(const TSeitenRahmen& rahmen);
     ~TQuiranStandardForm() override;
 
     // The nine operations through which the navigation drives a page.

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-TfrmMainWait::TfrmMainWait(QWidget* AOwner) : TQuiranAnzeigeSeite(AOwner, 0, 0, AUSWAHL, false, false) {
+TfrmMainWait::TfrmMainWait(QWidget* AOwner) : TQuiranAnzeigeSeite({.owner = AOwner}) {
     setObjectName(QStringLiteral("frmMainWait"));
     for (QLabel** l : {&lblZeile1, &lblZeile2}) {
         *l = new QLabel(this);

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranAnzeigeSeite(AOwner, 0, 0, AUSWAHL, false, false) {
+TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranAnzeigeSeite({.owner = AOwner}) {
     setObjectName(QStringLiteral("frmMainWelcome"));
     lblTitel = new QLabel(QStringLiteral("Quiran Pro"), this);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));

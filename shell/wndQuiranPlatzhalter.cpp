@@ -4,13 +4,9 @@
 
 #include <QLabel>
 
-TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                           t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                           bool withExpertenmodus, const QString& klasse,
+TfrmPlatzhalterSeite::TfrmPlatzhalterSeite(const TSeitenRahmen& rahmen, const QString& klasse,
                                            const t_LocalizedString& titel)
-    : TQuiranAnzeigeSeite(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus),
-      klasse(klasse), titel(titel) {
+    : TQuiranAnzeigeSeite(rahmen), klasse(klasse), titel(titel) {
     setObjectName(klasse);
     lblTitel = new QLabel(this);
     lblTitel->setObjectName(QStringLiteral("lblTitel"));

@@ -9,9 +9,7 @@ class QLabel;
 class TfrmPlatzhalterSeite : public TQuiranAnzeigeSeite {
     Q_OBJECT
 public:
-    TfrmPlatzhalterSeite(QWidget* AOwner, int schrittNr, int gesamtAnzahl, t_enumProgrammteil programmteil,
-                         bool formularIsErgebnis, bool withExpertenmodus, const QString& klasse,
-                         const t_LocalizedString& titel);
+    TfrmPlatzhalterSeite(const TSeitenRahmen& rahmen, const QString& klasse, const t_LocalizedString& titel);
 
     void initTranslation() override;
     QString getKlasse() const { return klasse; }

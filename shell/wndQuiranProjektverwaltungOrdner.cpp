@@ -15,11 +15,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                         t_enumProgrammteil programmteil,
-                                                         bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(const TSeitenRahmen& rahmen)
+    : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungOrdner"));
     resize(400, 326);
     edtSuche = new TAlignEdit(this);

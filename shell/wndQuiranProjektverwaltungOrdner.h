@@ -16,9 +16,7 @@ class TQuiranProjekt;
 class TfrmProjektverwaltungOrdner : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmProjektverwaltungOrdner(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                bool withExpertenmodus);
+    explicit TfrmProjektverwaltungOrdner(const TSeitenRahmen& rahmen);
     ~TfrmProjektverwaltungOrdner() override;
 
     static constexpr int ZEILEN_PRO_SEITE = 6;

@@ -31,11 +31,8 @@ struct THilfe {
 };
 } // namespace
 
-TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                                           t_enumProgrammteil programmteil,
-                                                           bool formularIsErgebnis, bool withExpertenmodus)
-    : TQuiranStandardForm(AOwner, schrittNr, gesamtAnzahl, programmteil, formularIsErgebnis,
-                          withExpertenmodus) {
+TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(const TSeitenRahmen& rahmen)
+    : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungProjekt"));
     resize(400, 320);
     auto label = [this](const char* name, int y) {
@@ -183,7 +180,8 @@ TfrmProjektverwaltungProjektModal::TfrmProjektverwaltungProjektModal(QWidget* AO
 TfrmProjektverwaltungProjektModal::~TfrmProjektverwaltungProjektModal() = default;
 
 void TfrmProjektverwaltungProjektModal::initFormularGroesse() {
-    frmProjekt = new TfrmProjektverwaltungProjekt(this, -1, -1, PROJEKTVERWALTUNG, false, false);
+    frmProjekt = new TfrmProjektverwaltungProjekt(
+        {.owner = this, .schrittNr = -1, .gesamtAnzahl = -1, .programmteil = PROJEKTVERWALTUNG});
     frmProjekt->move(0, 0);
     frmProjekt->resize(int(std::lround(frmProjekt->width() * 1.05)), frmProjekt->height());
     frmProjekt->btnSpeichern->hide();

@@ -15,9 +15,7 @@ class TAlignEdit;
 class TfrmProjektverwaltungProjekt : public TQuiranStandardForm {
     Q_OBJECT
 public:
-    TfrmProjektverwaltungProjekt(QWidget* AOwner, int schrittNr, int gesamtAnzahl,
-                                 t_enumProgrammteil programmteil, bool formularIsErgebnis,
-                                 bool withExpertenmodus);
+    explicit TfrmProjektverwaltungProjekt(const TSeitenRahmen& rahmen);
 
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void aktualisiere() override;

@@ -41,7 +41,8 @@ protected:
         teil = m.get();
         teil->auslegung = beispielAuslegung(KALTWASSERNETZ);
         *tools->managerFeld(KALTWASSERNETZ) = std::move(m);
-        seite = std::make_unique<TfrmHeizungsanlageErgebnisMain>(nullptr, 6, 7, KALTWASSERNETZ, true, false);
+        seite = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
+            .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = KALTWASSERNETZ, .formularIsErgebnis = true});
         seite->resize(450, seite->height());
         seite->show();
         seite->berechneErgebnis();

@@ -94,7 +94,11 @@ TEST_F(Ansicht, ThePlantSketchStaysInViewBelowThePressureRows) {
     bereich.resize(470, 463);
     auto* inhalt = new QWidget;
     bereich.setWidget(inhalt);
-    auto* s = new TfrmHeizungsanlageDruecke(inhalt, 2, 7, HEIZUNGSANLAGE, false, true);
+    auto* s = new TfrmHeizungsanlageDruecke({.owner = inhalt,
+                                             .schrittNr = 2,
+                                             .gesamtAnzahl = 7,
+                                             .programmteil = HEIZUNGSANLAGE,
+                                             .withExpertenmodus = true});
     inhalt->setMinimumHeight(s->minimumHeight());
     bereich.show();
     s->setGeometry(0, 0, inhalt->width(), inhalt->height());

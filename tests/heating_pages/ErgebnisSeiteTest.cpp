@@ -24,7 +24,8 @@ using P = TAuslegungPruefer;
 class ErgebnisSeite : public ErgebnisTest {
 protected:
     std::unique_ptr<TfrmHeizungsanlageErgebnisMain> seite(t_enumProgrammteil teil, int breite = 450) {
-        auto s = std::make_unique<TfrmHeizungsanlageErgebnisMain>(nullptr, 6, 7, teil, true, false);
+        auto s = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
+            .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = teil, .formularIsErgebnis = true});
         s->resize(breite, s->height());
         s->show();
         QCoreApplication::processEvents();

@@ -30,7 +30,8 @@ const QString FRAGE_3000 = QStringLiteral(
 class Schnellauslegung : public ErgebnisTest {
 protected:
     std::unique_ptr<TfrmHeizungsanlageErgebnis> seite(t_enumProgrammteil teil) {
-        auto s = std::make_unique<TfrmHeizungsanlageErgebnis>(nullptr, 3, 4, teil, true, false);
+        auto s = std::make_unique<TfrmHeizungsanlageErgebnis>(TSeitenRahmen{
+            .schrittNr = 3, .gesamtAnzahl = 4, .programmteil = teil, .formularIsErgebnis = true});
         s->resize(450, s->height());
         s->show();
         s->berechneErgebnis();
@@ -127,7 +128,8 @@ TEST_F(Schnellauslegung, OnTheResultPageTheVesselTabAsksBeforeItGivesUpTheVessel
         SCOPED_TRACE(antwort);
         TFakeErgebnisTeil* t = fakeTeil(KALTWASSERNETZ);
         grosseKompressorstation(*t->auslegung);
-        auto s = std::make_unique<TfrmHeizungsanlageErgebnisMain>(nullptr, 6, 7, KALTWASSERNETZ, true, false);
+        auto s = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
+            .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = KALTWASSERNETZ, .formularIsErgebnis = true});
         s->resize(450, s->height());
         s->show();
         s->berechneErgebnis();
@@ -153,7 +155,8 @@ TEST_F(Schnellauslegung, TheRedundancyIsKeptByThePartOnceTheSizingTookIt) {
 
     // The station tab of the heating plant's result page stores it in the plant's requirements.
     TAusdehnungBerechnung* h = heizung(500);
-    auto r = std::make_unique<TfrmHeizungsanlageErgebnisMain>(nullptr, 6, 7, HEIZUNGSANLAGE, true, false);
+    auto r = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
+        .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = HEIZUNGSANLAGE, .formularIsErgebnis = true});
     r->resize(450, r->height());
     r->show();
     r->berechneErgebnis();

@@ -56,7 +56,8 @@ protected:
     // The page of a part shown on its own as the navigation would create it.
     template <class Seite>
     std::unique_ptr<Seite> seite(t_enumProgrammteil teil = HEIZUNGSANLAGE, bool experte = false) {
-        auto s = std::make_unique<Seite>(nullptr, 2, 7, teil, false, experte);
+        auto s = std::make_unique<Seite>(TSeitenRahmen{
+            .schrittNr = 2, .gesamtAnzahl = 7, .programmteil = teil, .withExpertenmodus = experte});
         s->resize(450, s->height());
         s->aktualisiere();
         s->show();

@@ -22,7 +22,8 @@ class TListenTestSeite : public TQuiranListenSeite {
 public:
     using TQuiranListenSeite::TLoeschSchutz;
     TListenTestSeite(TListe* liste, TLoeschSchutz schutz)
-        : TQuiranListenSeite(nullptr, 2, 3, KALTWASSERNETZ, false, false), liste(liste) {
+        : TQuiranListenSeite({.schrittNr = 2, .gesamtAnzahl = 3, .programmteil = KALTWASSERNETZ}),
+          liste(liste) {
         loeschSchutz = schutz;
         edtWert = neueZahl(this, "edtWert", QRect(10, 10, 60, 21), etFloat, 1);
         bindungen().bindeZahl(

@@ -51,7 +51,8 @@ protected:
         return s;
     }
     std::unique_ptr<TfrmHeizungsanlageErgebnis> ergebnisseite() {
-        auto s = std::make_unique<TfrmHeizungsanlageErgebnis>(nullptr, 3, 4, SCHNELLAUSLEGUNG, true, false);
+        auto s = std::make_unique<TfrmHeizungsanlageErgebnis>(TSeitenRahmen{
+            .schrittNr = 3, .gesamtAnzahl = 4, .programmteil = SCHNELLAUSLEGUNG, .formularIsErgebnis = true});
         s->resize(450, s->height());
         s->show();
         betrete(*s);

@@ -30,7 +30,7 @@ struct TFakeWert {
 class TFakeSeite : public TQuiranStandardForm {
 public:
     explicit TFakeSeite(TFakeWert& w)
-        : TQuiranStandardForm(nullptr, 1, 3, HEIZUNGSANLAGE, false, false), w(w) {
+        : TQuiranStandardForm({.schrittNr = 1, .gesamtAnzahl = 3, .programmteil = HEIZUNGSANLAGE}), w(w) {
         edt = new QLineEdit(this);
         edt->setObjectName(QStringLiteral("edtWert"));
         cbo = new QComboBox(this);
@@ -248,7 +248,7 @@ struct TGebundenesModell {
 class TGebundeneSeite : public TQuiranStandardForm {
 public:
     explicit TGebundeneSeite(TGebundenesModell& m)
-        : TQuiranStandardForm(nullptr, 1, 1, HEIZUNGSANLAGE, false, false), m(m) {
+        : TQuiranStandardForm({.schrittNr = 1, .gesamtAnzahl = 1, .programmteil = HEIZUNGSANLAGE}), m(m) {
         const auto zahl = [this](int y, int stellen) {
             auto* e = new TAlignEdit(this);
             e->SetEditType(etFloat);

@@ -88,7 +88,8 @@ struct TPuffer {
 class TGeraeteSeite : public TModellListenSeite<TGeraetZeile> {
 public:
     TGeraeteSeite(TGeraete& g, TPuffer*& p)
-        : TModellListenSeite(nullptr, 1, 1, HEIZUNGSANLAGE, false, false), geraete(g), puffer(p) {
+        : TModellListenSeite({.schrittNr = 1, .gesamtAnzahl = 1, .programmteil = HEIZUNGSANLAGE}), geraete(g),
+          puffer(p) {
         resize(480, 420);
         pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 460, 100));
         pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 460, 40));

@@ -24,10 +24,8 @@ namespace {
 // A page that writes what the navigation does with it into a shared log.
 class TProtokollSeite : public TQuiranStandardForm {
 public:
-    TProtokollSeite(QWidget* owner, int schritt, int gesamt, t_enumProgrammteil teil, bool ergebnis,
-                    bool experte, QString name, QStringList& log)
-        : TQuiranStandardForm(owner, schritt, gesamt, teil, ergebnis, experte), name(std::move(name)),
-          log(log) {
+    TProtokollSeite(const TSeitenRahmen& rahmen, QString name, QStringList& log)
+        : TQuiranStandardForm(rahmen), name(std::move(name)), log(log) {
         edt = new QLineEdit(this);
         initTranslation();
     }
@@ -57,14 +55,12 @@ protected:
     void SetUp() override {
         tools = env.starteDienste();
         for (int zeile : {0, 1, 5}) {
-            registriereSeite(HEIZUNGSANLAGE, zeile,
-                             [this, zeile](QWidget* o, int s, int g, t_enumProgrammteil t, bool e, bool x) {
-                                 auto* p = new TProtokollSeite(o, s, g, t, e, x,
-                                                               QStringLiteral("Seite%1").arg(zeile + 1), log);
-                                 seiten[zeile] = p;
-                                 ++erzeugt;
-                                 return p;
-                             });
+            registriereSeite(HEIZUNGSANLAGE, zeile, [this, zeile](const TSeitenRahmen& rahmen) {
+                auto* p = new TProtokollSeite(rahmen, QStringLiteral("Seite%1").arg(zeile + 1), log);
+                seiten[zeile] = p;
+                ++erzeugt;
+                return p;
+            });
         }
         nav = zeigeHauptfenster();
     }
