@@ -31,10 +31,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
 } // namespace
 
 void schreibeDruckerhoehung(TTextabschnitt& a, const t_Ausgabe_Druckerhoehung& r) {
-    a.schreibeAbschnitt(a.t(850, "Daten der Druckerhöhungsanlage"));
-    t_ArrQuiranTxtContent z;
-    a.fuegeKennzeilenHinzu(z, kennzeilen(r));
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(850, "Daten der Druckerhöhungsanlage"), kennzeilen(r));
 }
 
 void erstelleDruckerhoehung(TKurzuebersichtZeilen& a, const t_Ausgabe_Druckerhoehung& r) {

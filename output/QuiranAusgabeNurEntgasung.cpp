@@ -22,10 +22,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_NurEntgasung& r) {
 } // namespace
 
 void schreibeNurEntgasung(TTextabschnitt& a, const t_Ausgabe_NurEntgasung& r) {
-    a.schreibeAbschnitt(a.t(851, "Daten des zu entgasenden Systems"));
-    t_ArrQuiranTxtContent z;
-    a.fuegeKennzeilenHinzu(z, kennzeilen(r));
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(851, "Daten des zu entgasenden Systems"), kennzeilen(r));
 }
 
 void erstelleNurEntgasung(TKurzuebersichtZeilen& a, const t_Ausgabe_NurEntgasung& r) {

@@ -24,10 +24,7 @@ t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r) {
 }
 
 void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer& r) {
-    a.schreibeAbschnitt(a.t(855, "Daten der Wassererwärmungsanlage"));
-    t_ArrQuiranTxtContent z;
-    a.fuegeKennzeilenHinzu(z, wassererwaermerKennzeilen(r));
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(855, "Daten der Wassererwärmungsanlage"), wassererwaermerKennzeilen(r));
 }
 
 void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererwaermer& r) {

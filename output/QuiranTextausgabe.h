@@ -155,6 +155,8 @@ public:
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
     // The part's key figures, each row in the report's language.
     void fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const;
+    // A section of the key figures alone.
+    void schreibeKennzeilen(const QString& titel, const t_Kennzeilen& kennzeilen);
 
     QString n(double x, int stellen) const { return bericht.n(x, stellen); }
     QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }

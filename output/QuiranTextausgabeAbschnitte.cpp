@@ -166,6 +166,13 @@ void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,
     fuegeZeileHinzu(zeilen, QString(), n(w.effLiter, 0, liter), oder);
 }
 
+void TTextabschnitt::schreibeKennzeilen(const QString& titel, const t_Kennzeilen& kennzeilen) {
+    schreibeAbschnitt(titel);
+    t_ArrQuiranTxtContent z;
+    fuegeKennzeilenHinzu(z, kennzeilen);
+    schreibeZeilen(z, false);
+}
+
 void TTextabschnitt::fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const {
     const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
     for (const t_Kennzeile& k : kennzeilen.zeilen) {
