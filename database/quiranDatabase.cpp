@@ -162,52 +162,50 @@ QString TQuiranDatenzeile::text(const QString& spalte) const {
     return v.isNull() ? QString() : TQuiranDatabaseAccess::rehandleString(v.toString());
 }
 
-double TQuiranDatenzeile::zahl(const QString& spalte) const {
-    const QVariant& v = feld(spalte);
+namespace {
+
+// A number of a row: the types the drivers hand most are read in place, Null gives 0 and a text goes
+// through the tolerant reader. ganz takes a 64-bit whole number, kommazahl a double, anderes another
+// whole-number variant and text a text.
+template <class T, class Ganz, class Kommazahl, class Anderes, class Text>
+T leseZahl(const QVariant& v, Ganz ganz, Kommazahl kommazahl, Anderes anderes, Text text) {
     switch (v.typeId()) {
     case QMetaType::Double:
-        return *static_cast<const double*>(v.constData());
+        return kommazahl(*static_cast<const double*>(v.constData()));
     case QMetaType::LongLong:
-        return double(*static_cast<const qlonglong*>(v.constData()));
+        return ganz(*static_cast<const qlonglong*>(v.constData()));
     default:
         break;
     }
     if (v.isNull())
-        return 0.0;
+        return T(0);
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-        return v.toDouble();
+        return anderes(v);
     case QMetaType::QString:
-        return StrToFloatTolerant(*static_cast<const QString*>(v.constData()));
+        return text(*static_cast<const QString*>(v.constData()));
     default:
-        return StrToFloatTolerant(v.toString());
+        return text(v.toString());
     }
 }
 
+} // namespace
+
+double TQuiranDatenzeile::zahl(const QString& spalte) const {
+    return leseZahl<double>(
+        feld(spalte), [](qlonglong x) { return double(x); }, [](double x) { return x; },
+        [](const QVariant& v) { return v.toDouble(); },
+        [](const QString& t) { return StrToFloatTolerant(t); });
+}
+
 int TQuiranDatenzeile::ganzzahl(const QString& spalte) const {
-    const QVariant& v = feld(spalte);
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return begrenztAufInt(*static_cast<const qlonglong*>(v.constData()));
-    case QMetaType::Double:
-        return doubleToIntSafe(*static_cast<const double*>(v.constData()));
-    default:
-        break;
-    }
-    if (v.isNull())
-        return 0;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        return begrenztAufInt(v.toLongLong());
-    case QMetaType::QString:
-        return StrToIntTolerant(*static_cast<const QString*>(v.constData()));
-    default:
-        return StrToIntTolerant(v.toString());
-    }
+    return leseZahl<int>(
+        feld(spalte), [](qlonglong x) { return begrenztAufInt(x); },
+        [](double x) { return doubleToIntSafe(x); },
+        [](const QVariant& v) { return begrenztAufInt(v.toLongLong()); },
+        [](const QString& t) { return StrToIntTolerant(t); });
 }
 
 bool TQuiranDatenzeile::wahr(const QString& spalte) const {

@@ -10,11 +10,9 @@ t_PelmSpalten TQuiranPelm::spalten(const t_PelmHeizungsanlage& w) {
         s.t(QLatin1String("TypWE") + n, e.typ, 40, true)
             .n(QLatin1String("LeistungWE") + n, e.leistung)
             .n(QLatin1String("InhaltWE") + n, e.inhalt)
-            .t(QLatin1String("ADLklein") + n, e.adlKlein, 6)
-            .t(QStringLiteral("ADLgroß") + n, e.adlGross, 6);
+            .adl(n, e.adlKlein, e.adlGross);
     }
-    s.t(QStringLiteral("ADLkleinGesamt"), w.adlKleinGesamt, 6)
-        .t(QStringLiteral("ADLgroßGesamt"), w.adlGrossGesamt, 6)
+    s.adl(QStringLiteral("Gesamt"), w.adlKleinGesamt, w.adlGrossGesamt)
         .n(QStringLiteral("Vorlauftemperatur"), w.vorlauftemperatur)
         .n(QStringLiteral("Rücklauftemperatur"), w.ruecklauftemperatur)
         .n(QStringLiteral("Ausdehnungskoeffizient"), w.ausdehnungskoeffizient)
@@ -61,8 +59,7 @@ t_PelmSpalten TQuiranPelm::spalten(const t_PelmHeizungsanlage& w) {
         .n(QStringLiteral("WasservorlageEff"), w.wasservorlageEff)
         .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh)
         .b(QStringLiteral("DS"), w.ds);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
+    s.messpunkte(w.messpunkt);
     s.n(QStringLiteral("Nachspeisedruck"), w.nachspeisedruck)
         .n(QStringLiteral("HaerteIST"), w.haerteIST)
         .n(QStringLiteral("HaerteSOLL"), w.haerteSOLL);

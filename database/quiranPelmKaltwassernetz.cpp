@@ -9,11 +9,9 @@ t_PelmSpalten TQuiranPelm::spalten(const t_PelmKaltwassernetz& w) {
         const QString n = QString::number(k + 1);
         s.n(QLatin1String("Leistung") + n, e.leistung)
             .n(QLatin1String("Inhalt") + n, e.inhalt)
-            .t(QLatin1String("ADLklein") + n, e.adlKlein, 6)
-            .t(QStringLiteral("ADLgroß") + n, e.adlGross, 6);
+            .adl(n, e.adlKlein, e.adlGross);
     }
-    s.t(QStringLiteral("ADLkleinGesamt"), w.adlKleinGesamt, 6)
-        .t(QStringLiteral("ADLgroßGesamt"), w.adlGrossGesamt, 6)
+    s.adl(QStringLiteral("Gesamt"), w.adlKleinGesamt, w.adlGrossGesamt)
         .n(QStringLiteral("Kühlregister"), w.kuehlregister)
         .n(QStringLiteral("Rohrnetz"), w.rohrnetz)
         .n(QStringLiteral("Fernleitungen"), w.fernleitungen)
@@ -39,8 +37,7 @@ t_PelmSpalten TQuiranPelm::spalten(const t_PelmKaltwassernetz& w) {
         .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh)
         .b(QStringLiteral("DS"), w.ds)
         .i(QStringLiteral("OrbiquenKorrektur"), w.dorvikenKorrektur);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
+    s.messpunkte(w.messpunkt);
     return s.s;
 }
 

@@ -24,6 +24,16 @@ public:
         s.append({name, QVariant(wert.isNull() ? QLatin1String("") : wert)});
         return *this;
     }
+    // The pressures of the filling-pressure table, named by their temperature in tens.
+    template <std::size_t N> TPelmSpaltenliste& messpunkte(const std::array<double, N>& werte) {
+        for (std::size_t k = 0; k < N; ++k)
+            n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), werte[k]);
+        return *this;
+    }
+    // A generator's or the total's expansion pipe: its size up to 10 m and up to 30 m.
+    TPelmSpaltenliste& adl(const QString& nach, const QString& klein, const QString& gross) {
+        return t(QLatin1String("ADLklein") + nach, klein, 6).t(QStringLiteral("ADLgroß") + nach, gross, 6);
+    }
     TPelmSpaltenliste& b(const QString& name, bool wert) {
         s.append({name, QVariant(wert ? 1 : 0)});
         return *this;

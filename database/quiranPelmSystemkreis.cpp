@@ -21,8 +21,7 @@ t_PelmSpalten TQuiranPelm::spalten(const t_PelmSystemkreis& w) {
         .n(QStringLiteral("WasservorlageP"), w.wasservorlageP)
         .n(QStringLiteral("WasservorlageEff"), w.wasservorlageEff)
         .n(QStringLiteral("WasservorlageInh"), w.wasservorlageInh);
-    for (std::size_t k = 0; k < w.messpunkt.size(); ++k)
-        s.n(QStringLiteral("Messpunkt%1").arg((k + 1) * 10), w.messpunkt[k]);
+    s.messpunkte(w.messpunkt);
     return s.s;
 }
 

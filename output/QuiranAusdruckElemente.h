@@ -48,34 +48,25 @@ struct TRecHeadline {
     bool operator==(const TRecHeadline&) const = default;
 };
 
-// Row of the data-list layout: label, value, unit.
-struct TRecContent1 {
-    std::array<TRecString, 3> cols;
+// A row of formatted cells.
+template <std::size_t N> struct TRecZeile {
+    std::array<TRecString, N> cols;
     bool bold = false;
     bool underlined = false;
 
-    bool operator==(const TRecContent1&) const = default;
+    bool operator==(const TRecZeile&) const = default;
 };
+
+// Row of the data-list layout: label, value, unit.
+using TRecContent1 = TRecZeile<3>;
 using TArrContent1 = QList<TRecContent1>;
 
 // Row of the datasheet layout: label, formula symbol, value, unit.
-struct TRecContent2 {
-    std::array<TRecString, 4> cols;
-    bool bold = false;
-    bool underlined = false;
-
-    bool operator==(const TRecContent2&) const = default;
-};
+using TRecContent2 = TRecZeile<4>;
 using TArrContent2 = QList<TRecContent2>;
 
 // Row of the heat-exchanger data: label, set/actual tag, unit, primary value, secondary value.
-struct TRecContentWt {
-    std::array<TRecString, 5> cols;
-    bool bold = false;
-    bool underlined = false;
-
-    bool operator==(const TRecContentWt&) const = default;
-};
+using TRecContentWt = TRecZeile<5>;
 using TArrContentWt = QList<TRecContentWt>;
 
 // One section of the data-list layout; img64 holds a JPEG picture as Base64 text in the vessel-usage
@@ -108,21 +99,19 @@ struct TRecErzeuger1 {
     bool operator==(const TRecErzeuger1&) const = default;
 };
 
-struct TRecErzeugerRow2 {
-    std::array<QString, 7> col;
+// A row of a table of the datasheet layout; a heading or total row is bold.
+template <std::size_t N> struct TRecTabellenzeile {
+    std::array<QString, N> col;
     bool bold = false;
 
-    bool operator==(const TRecErzeugerRow2&) const = default;
+    bool operator==(const TRecTabellenzeile&) const = default;
 };
+
+using TRecErzeugerRow2 = TRecTabellenzeile<7>;
 using TArrErzeugerElement2 = QList<TRecErzeugerRow2>;
 using TArrErzeugerParts2 = QList<TArrErzeugerElement2>;
 
-struct TRecSystemRow2 {
-    std::array<QString, 3> col;
-    bool bold = false;
-
-    bool operator==(const TRecSystemRow2&) const = default;
-};
+using TRecSystemRow2 = TRecTabellenzeile<3>;
 using TArrSystemElement2 = QList<TRecSystemRow2>;
 using TArrSystemParts2 = QList<TArrSystemElement2>;
 

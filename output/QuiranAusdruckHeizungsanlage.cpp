@@ -7,7 +7,6 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     TRecHeizungsanlage1& h = FContent.heizungsanlage1;
-    const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
     const QString kw = t(2304, "kW");
     const QString l = t(2305, "l");
@@ -20,19 +19,14 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
     h.content1.append(ergebnis);
     h.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
-    TRecElements1 vorgaben;
-    vorgaben.headline = abschnitt(t(3063, "Vorgaben"));
-    addUnterueberschrift(vorgaben.line, t(966, "Temperaturen"));
-    addUnterueberschrift(vorgaben.line, t(1326, "Auslegung nach") + QLatin1Char(' ') + r.strBerechnungsart);
-    addContent1(vorgaben.line, {t(1010, "Vorlauftemperatur"), n(r.vorlauftemperatur, 1), grad});
-    addContent1(vorgaben.line, {t(1318, "Rücklauftemperatur"), n(r.ruecklauftemperatur, 1), grad});
-    addContent1(vorgaben.line, {t(3045, "Begrenzer/Wächter"), n(r.stb, 1), grad});
-    addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
-    addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addLeerzeile(vorgaben.line);
-    druckvorgabenZeilen(vorgaben.line, {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck,
-                                        r.ansprechdruckSV, r.anlagenenddruck});
-    h.content1.append(vorgaben);
+    h.content1.append(vorgabenAbschnitt(
+        {t(1326, "Auslegung nach") + QLatin1Char(' ') + r.strBerechnungsart,
+         r.vorlauftemperatur,
+         r.ruecklauftemperatur,
+         r.stb,
+         r.frostschutz,
+         r.ausdehnungskoeffizient,
+         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck}}));
 
     h.erzeuger = erzeugerAbschnitt1(t(1475, "Wärmeerzeuger"), t(1449, "Inhalt"), r.erzeugerDaten,
                                     r.erzeugerGesamt, r.einzelabsicherungStr);
@@ -78,17 +72,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
                   QStringLiteral("%1 %2 %3").arg(QStringLiteral("["), liter, QStringLiteral("]")),
                   t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")},
                  true});
-    TArrErzeugerElement2 erzeuger;
-    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
-        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
-        erzeuger.append(
-            {{d(i + 1), e.typ, QString(), n(e.leistung, 0), n(e.inhalt, 0), e.adlKlein, e.adlGross}, false});
-    }
-    const t_AusgabeErzeugerdaten& g = r.erzeugerGesamt;
-    TArrErzeugerElement2 gesamt{
-        {{QString(), t(954, "Total"), QString(), n(g.leistung, 0), n(g.inhalt, 0), g.adlKlein, g.adlGross},
-         true}};
-    h.erzeuger = {kopf, erzeuger, gesamt};
+    h.erzeuger = erzeugerTabelle2(kopf, r.erzeugerDaten, r.erzeugerGesamt);
 
     const auto zeile = [&h](const QString& label, const QString& symbol, const QString& wert,
                             const QString& einheit) {

@@ -7,8 +7,6 @@
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     TRecKaltwasser1& k = FContent.kaltwasser1;
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
 
     TRecElements1 ergebnis =
         empfehlungAbschnitt(t(2231, "Kühlwassernetz"), r.ergebnisBezeichnung, r.ergebnisArtNr);
@@ -17,19 +15,14 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     k.content1.append(ergebnis);
     k.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
-    TRecElements1 vorgaben;
-    vorgaben.headline = abschnitt(t(3063, "Vorgaben"));
-    addUnterueberschrift(vorgaben.line, t(966, "Temperaturen"));
-    addUnterueberschrift(vorgaben.line,
-                         QStringLiteral("%1 %2").arg(t(1326, "Auslegung nach"), t(3042, "DIN EN")));
-    addContent1(vorgaben.line, {t(1010, "Vorlauftemperatur"), n(r.vorlauftemperatur, 1), grad});
-    addContent1(vorgaben.line, {t(1318, "Rücklauftemperatur"), n(r.ruecklauftemperatur, 1), grad});
-    addContent1(vorgaben.line, {t(463, "Frostschutz"), n(r.frostschutz, 1), prozent});
-    addContent1(vorgaben.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addLeerzeile(vorgaben.line);
-    druckvorgabenZeilen(vorgaben.line, {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck,
-                                        r.ansprechdruckSV, r.anlagenenddruck});
-    k.content1.append(vorgaben);
+    k.content1.append(vorgabenAbschnitt(
+        {QStringLiteral("%1 %2").arg(t(1326, "Auslegung nach"), t(3042, "DIN EN")),
+         r.vorlauftemperatur,
+         r.ruecklauftemperatur,
+         std::nullopt,
+         r.frostschutz,
+         r.ausdehnungskoeffizient,
+         {r.statischerDruck, r.zulaufdruck, r.mindestbetriebsdruck, r.ansprechdruckSV, r.anlagenenddruck}}));
 
     k.erzeuger = erzeugerAbschnitt1(t(2742, "Kältemaschine"), t(1033, "Wasserinhalt"), r.erzeugerDaten,
                                     r.erzeugerGesamt, r.einzelabsicherungStr);
@@ -48,21 +41,12 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
     const QString liter = t(2305, "Liter");
 
     k.headline = abschnitt(t(853, "Data of the chilled/cooling water system"));
-    TArrErzeugerElement2 kaeltemaschinen;
-    for (int i = 0; i < r.erzeugerDaten.size(); ++i) {
-        const t_AusgabeErzeugerdaten& e = r.erzeugerDaten.at(i);
-        kaeltemaschinen.append(
-            {{d(i + 1), e.typ, QString(), n(e.leistung, 0), n(e.inhalt, 0), e.adlKlein, e.adlGross}, false});
-    }
-    const t_AusgabeErzeugerdaten& g = r.erzeugerGesamt;
-    k.erzeuger = {
+    k.erzeuger = erzeugerTabelle2(
         erzeugerKopf({QString(), t(565, "Cooling machine/Cooling tower no."), QString(), t(1448, "Output"),
                       t(1409, "Water content"), t(740, "Expansion pipe"), QString()},
                      {t(2779, "No."), t(1774, "Type"), QString(), t(2780, "[in kW]"), t(2781, "[in litre]"),
                       t(3148, "L <= 10m"), t(3099, "10 < L <= 30m")}),
-        kaeltemaschinen,
-        {{{QString(), t(954, "Total"), QString(), n(g.leistung, 0), n(g.inhalt, 0), g.adlKlein, g.adlGross},
-          true}}};
+        r.erzeugerDaten, r.erzeugerGesamt);
 
     TArrContent2& c = k.content1;
     kaeltekreisZeilen2(c, r);

@@ -317,7 +317,22 @@ void TAusdruckXML::groessenZeilen(TArrContent1& rows, double hoehe, double durch
     addContent1(rows, {t(627, "max Durchmesser"), n(durchmesser, 0), mm});
 }
 
-void TAusdruckXML::druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const {
+TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
+    const QString grad = t(743, "°C");
+    const QString prozent = t(2846, "%");
+    TRecElements1 vorgaben;
+    vorgaben.headline = abschnitt(t(3063, "Vorgaben"));
+    TArrContent1& rows = vorgaben.line;
+    addUnterueberschrift(rows, t(966, "Temperaturen"));
+    addUnterueberschrift(rows, v.auslegung);
+    addContent1(rows, {t(1010, "Vorlauftemperatur"), n(v.vorlauf, 1), grad});
+    addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, 1), grad});
+    if (v.begrenzer)
+        addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, 1), grad});
+    addContent1(rows, {t(463, "Frostschutz"), n(v.frostschutz, 1), prozent});
+    addContent1(rows, {t(1338, "Ausdehnung"), n(v.ausdehnung, 1), prozent});
+    addLeerzeile(rows);
+    const t_Druckvorgaben& p = v.druck;
     const QString barUe = t(291, "bar(ü)");
     addUnterueberschrift(rows, t(2224, "Drücke"));
     addContent1(rows, {t(948, "statischer Druck"), n(p.statisch, 1), barUe});
@@ -325,6 +340,20 @@ void TAusdruckXML::druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben
     addContent1(rows, {t(651, "Mindestbetriebsdruck"), n(p.mindestbetrieb, 1), barUe});
     addContent1(rows, {t(242, "Ansprechdruck Sicherheitsventil"), n(p.ansprechSV, 1), barUe});
     addContent1(rows, {t(231, "Installation end pressure"), n(p.enddruck, 1), barUe});
+    return vorgaben;
+}
+
+TArrErzeugerParts2 TAusdruckXML::erzeugerTabelle2(const TArrErzeugerElement2& kopf,
+                                                  const t_ArrAusgabeErzeugerdaten& daten,
+                                                  const t_AusgabeErzeugerdaten& gesamt) const {
+    const auto zeile = [this](const QString& nummer, const QString& typ, const t_AusgabeErzeugerdaten& e,
+                              bool fett) -> TRecErzeugerRow2 {
+        return {{nummer, typ, QString(), n(e.leistung, 0), n(e.inhalt, 0), e.adlKlein, e.adlGross}, fett};
+    };
+    TArrErzeugerElement2 erzeuger;
+    for (int i = 0; i < daten.size(); ++i)
+        erzeuger.append(zeile(d(i + 1), daten.at(i).typ, daten.at(i), false));
+    return {kopf, erzeuger, {zeile(QString(), t(954, "Total"), gesamt, true)}};
 }
 
 TRecErzeuger1 TAusdruckXML::erzeugerAbschnitt1(const QString& ueberschrift, const QString& inhaltGesamt,
@@ -346,6 +375,31 @@ TRecErzeuger1 TAusdruckXML::erzeugerAbschnitt1(const QString& ueberschrift, cons
     addContent1(erzeuger.sub, {inhaltGesamt, n(gesamt.inhalt, 0), l}, {}, FETT);
     addContent1(erzeuger.sub, {t(1476, "Einzelabsicherung"), einzelabsicherung, QStringLiteral(" ")});
     return erzeuger;
+}
+
+void TAusdruckXML::kennzeilenZeilen(TArrContent2& rows, const t_Kennzeilen& kennzeilen) const {
+    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
+    for (const t_Kennzeile& k : kennzeilen.zeilen) {
+        switch (k.art) {
+        case t_Kennzeile::ZAHL:
+            addContent2(rows, {text(k.label), text(k.symbol), n(k.zahl, k.stellen), text(k.einheit)});
+            break;
+        case t_Kennzeile::TEXT:
+            addContent2(rows, {text(k.label), text(k.symbol), k.text, text(k.einheit)});
+            break;
+        case t_Kennzeile::ANFORDERUNG:
+            addContent2(rows, {QStringLiteral("%1: %2").arg(text(k.label), k.text)});
+            break;
+        case t_Kennzeile::UEBERSCHRIFT:
+            addContent2(rows, {text(k.label), QString(), QString(), QString()}, {}, UNTERSTRICHEN);
+            break;
+        case t_Kennzeile::LEERZEILE:
+            addContent2(rows, {QStringLiteral(" "), QString(), QString(), QString()});
+            break;
+        case t_Kennzeile::ABSATZ:
+            break;
+        }
+    }
 }
 
 void TAusdruckXML::wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const {

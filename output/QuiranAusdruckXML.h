@@ -7,6 +7,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "output/QuiranAusdruckTeile.h"
+#include "output/QuiranKennzeilen.h"
 
 #include <QImage>
 #include <QList>
@@ -116,6 +117,8 @@ private:
         double eff = 0.0;
         double inhalt = 0.0;
     };
+    // The datasheet rows of a part's key figures: label, symbol, value and unit; a blank row is a blank.
+    void kennzeilenZeilen(TArrContent2& rows, const t_Kennzeilen& kennzeilen) const;
     // The datasheet's water-reserve rows; a station shows the required reserve alone.
     void wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const;
     // The heading of the recommended product: the part's title, the product and its article number.
@@ -139,14 +142,29 @@ private:
                        const t_Gefaessdruecke& p) const;
     // The data list's size requirements of the heating plant and the chilled-water network.
     void groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const;
-    // The data list's pressures, as the heating plant and the chilled-water network give them.
-    void druckvorgabenZeilen(TArrContent1& rows, const t_Druckvorgaben& p) const;
+    // The data list's design values of the heating plant and the chilled-water network: the temperatures
+    // (the heating plant's limiter among them), then the pressures.
+    struct t_Vorgaben {
+        QString auslegung;
+        double vorlauf = 0.0;
+        double ruecklauf = 0.0;
+        std::optional<double> begrenzer;
+        double frostschutz = 0.0;
+        double ausdehnung = 0.0;
+        t_Druckvorgaben druck;
+    };
+    TRecElements1 vorgabenAbschnitt(const t_Vorgaben& v) const;
     // The data list's generators (boilers or chillers) with their totals; the parts name the total
     // content differently.
     TRecErzeuger1 erzeugerAbschnitt1(const QString& ueberschrift, const QString& inhaltGesamt,
                                      const t_ArrAusgabeErzeugerdaten& daten,
                                      const t_AusgabeErzeugerdaten& gesamt,
                                      const QString& einzelabsicherung) const;
+    // The datasheet's generator table (boilers or chillers): the heading rows, one numbered row per
+    // generator and the total in bold.
+    TArrErzeugerParts2 erzeugerTabelle2(const TArrErzeugerElement2& kopf,
+                                        const t_ArrAusgabeErzeugerdaten& daten,
+                                        const t_AusgabeErzeugerdaten& gesamt) const;
     template <class R> void kaeltekreisZeilen2(TArrContent2& c, const R& r) const;
 
     // The builders of a part's record R in the data-list layout and in the datasheet layout, each

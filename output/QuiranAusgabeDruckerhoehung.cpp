@@ -5,56 +5,35 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
+    const t_TextId bar{291, "bar(ü)"};
+    return t_Kennzeilen()
+        .text({803, "Pump number (incl. stand by pump)"}, QString::number(r.pumpenanzahl))
+        .zahl({636, "Maximum volume flow of PBS"}, r.foerderhoehe, 1, {2307, "m³/h"}, {868, "Vmax"})
+        // Switchings per hour; the text of the heat exchanger's arrangement is another.
+        .text({9600, "Schalthäufigkeit"}, QString::number(r.schaltungen), {726, "1/h"}, {832, "s"})
+        .text({1608, "Pump operation"}, r.pumpenbetrieb)
+        .text({237, "Connector pipe nominal diameter"}, r.anschluss)
+        .text({1054, "Supply pipe as direct connection"}, r.dreckwasser)
+        .text({302, "Calculation according to"}, r.berechnung)
+        .zahl({312, "Buffer volume"}, r.volumenvorgabe, 1, {615, "Liter"}, {873, "Vs"})
+        .zahl({650, "Min. pressure water mains"}, r.versorgungsdruck, 1, bar, {783, "PminV"})
+        .zahl({633, "Max. pressure water mains"}, r.ruhedruck, 1, bar, {780, "PmaxV"})
+        .text({779, "Maximum pump head PBSs"}, QString::number(r.maxFoerderhoehe), {784, "mWS"})
+        .zahl({404, "Cut-in pressure"}, r.einschaltdruck, 1, bar, {794, "pE"})
+        .zahl({282, "Pumps cut off pressure"}, r.ausschaltdruck, 1, bar, {791, "pA"})
+        .leerzeile()
+        .behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+}
+
+} // namespace
+
 void schreibeDruckerhoehung(TTextabschnitt& a, const t_Ausgabe_Druckerhoehung& r) {
-    a.schreibeAbschnitt(a.t(850, "Daten der Druckerhöhungsanlage"));
-    const QString bar = a.t(291, "bar(ü)");
-    t_ArrQuiranTxtContent z;
-    a.fuegeZeileHinzu(z, a.t(803, "Pump number (incl. stand by pump)"), QString::number(r.pumpenanzahl),
-                      QString());
-    a.fuegeZeileHinzu(z, a.t(636, "Maximum volume flow of PBS"), a.n(r.foerderhoehe, 1, a.t(2307, "m³/h")),
-                      a.t(868, "Vmax"));
-    // Switchings per hour; the text of the heat exchanger's arrangement is another.
-    a.fuegeZeileHinzu(z, a.t(9600, "Schalthäufigkeit"),
-                      QStringLiteral("%1 %2").arg(r.schaltungen).arg(a.t(726, "1/h")), a.t(832, "s"));
-    a.fuegeZeileHinzu(z, a.t(1608, "Pump operation"), r.pumpenbetrieb, QString());
-    a.fuegeZeileHinzu(z, a.t(237, "Connector pipe nominal diameter"), r.anschluss, QString());
-    a.fuegeZeileHinzu(z, a.t(1054, "Supply pipe as direct connection"), r.dreckwasser, QString());
-    a.fuegeZeileHinzu(z, a.t(302, "Calculation according to"), r.berechnung, QString());
-    a.fuegeZeileHinzu(z, a.t(312, "Buffer volume"), a.n(r.volumenvorgabe, 1, a.t(615, "Liter")),
-                      a.t(873, "Vs"));
-    a.fuegeZeileHinzu(z, a.t(650, "Min. pressure water mains"), a.n(r.versorgungsdruck, 1, bar),
-                      a.t(783, "PminV"));
-    a.fuegeZeileHinzu(z, a.t(633, "Max. pressure water mains"), a.n(r.ruhedruck, 1, bar), a.t(780, "PmaxV"));
-    a.fuegeZeileHinzu(z, a.t(779, "Maximum pump head PBSs"),
-                      QStringLiteral("%1 %2").arg(r.maxFoerderhoehe).arg(a.t(784, "mWS")), QString());
-    a.fuegeZeileHinzu(z, a.t(404, "Cut-in pressure"), a.n(r.einschaltdruck, 1, bar), a.t(794, "pE"));
-    a.fuegeZeileHinzu(z, a.t(282, "Pumps cut off pressure"), a.n(r.ausschaltdruck, 1, bar), a.t(791, "pA"));
-    a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(850, "Daten der Druckerhöhungsanlage"), kennzeilen(r));
 }
 
 void erstelleDruckerhoehung(TKurzuebersichtZeilen& a, const t_Ausgabe_Druckerhoehung& r) {
-    const QString bar = a.t(291, "bar(ü)");
-    a.fuegeZeileHinzu(a.t(803, "Pump number (incl. stand by pump)"), QString::number(r.pumpenanzahl),
-                      QString(), QString());
-    a.fuegeZeileHinzu(a.t(636, "Maximum volume flow of PBS"), a.n(r.foerderhoehe, 1), a.t(2307, "m³/h"),
-                      a.t(868, "Vmax"));
-    // Switchings per hour; the text of the heat exchanger's arrangement is another.
-    a.fuegeZeileHinzu(a.t(9600, "Schalthäufigkeit"), QString::number(r.schaltungen), a.t(726, "1/h"),
-                      a.t(832, "s"));
-    a.fuegeZeileHinzu(a.t(1608, "Pump operation"), r.pumpenbetrieb, QString(), QString());
-    a.fuegeZeileHinzu(a.t(237, "Connector pipe nominal diameter"), r.anschluss, QString(), QString());
-    a.fuegeZeileHinzu(a.t(1054, "Supply pipe as direct connection"), r.dreckwasser, QString(), QString());
-    a.fuegeZeileHinzu(a.t(302, "Calculation according to"), r.berechnung, QString(), QString());
-    a.fuegeZeileHinzu(a.t(312, "Buffer volume"), a.n(r.volumenvorgabe, 1), a.t(615, "Liter"), a.t(873, "Vs"));
-    a.fuegeZeileHinzu(a.t(650, "Min. pressure water mains"), a.n(r.versorgungsdruck, 1), bar,
-                      a.t(783, "PminV"));
-    a.fuegeZeileHinzu(a.t(633, "Max. pressure water mains"), a.n(r.ruhedruck, 1), bar, a.t(780, "PmaxV"));
-    a.fuegeZeileHinzu(a.t(779, "Maximum pump head PBSs"), QString::number(r.maxFoerderhoehe), a.t(784, "mWS"),
-                      QString());
-    a.fuegeZeileHinzu(a.t(404, "Cut-in pressure"), a.n(r.einschaltdruck, 1), bar, a.t(794, "pE"));
-    a.fuegeZeileHinzu(a.t(282, "Pumps cut off pressure"), a.n(r.ausschaltdruck, 1), bar, a.t(791, "pA"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
+    a.fuegeKennzeilenHinzu(kennzeilen(r));
 }

@@ -9,7 +9,7 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
     a.schreibeAbschnitt(a.t(3357, "Daten der Erdwärmequellenanlage"));
     t_ArrQuiranTxtContent z;
     a.schreibeWaermepumpentabelle(z, a.t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
-    a.schreibeKaeltekreis(z, r);
+    a.fuegeKennzeilenHinzu(z, kaeltekreisKennzeilen(r));
     a.schreibeDruckhaltung(
         z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
         r.fuelldrucktabelle);
@@ -19,7 +19,7 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
 void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaermequelle& r) {
     const QString litre = a.t(615, "Litre");
     a.fuegeWaermepumpenHinzu(a.t(3358, "Wärmepumpen"), r.erzeugerDaten, r.erzeugerGesamt);
-    a.fuegeKaeltekreisHinzu(r);
+    a.fuegeKennzeilenHinzu(kaeltekreisKennzeilen(r));
     a.fuegeGewinnsystemeHinzu(a.t(3360, "Gewinnungssysteme"), r.verbraucherDaten, r.verbraucherGesamt);
     a.fuegeZeileHinzu(a.t(937, "Other"), a.n(r.sonstiges, 0), litre, QString());
     a.fuegeZeileHinzu(a.t(233, "Installation contents"), a.n(r.anlageninhalt, 0), litre, QString(), true);

@@ -5,22 +5,31 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+// From the cooling circuit to the expansion volume.
+t_Kennzeilen kennzeilen(const t_Ausgabe_Kaltwassernetz& r) {
+    const t_TextId liter{615, "Liter"};
+    t_Kennzeilen k = kaeltekreisKennzeilen(r);
+    k.ueberschrift({1035, "Water contents"})
+        .zahl({589, "Fan coil/ Consumer"}, r.kuehlregister, 0, liter)
+        .zahl({894, "Pipe circuit"}, r.rohrnetz, 0, liter)
+        .zahl({1550, "Pipelines"}, r.fernleitungen, 0, liter)
+        .zahl({1520, "Buffer tank"}, r.pufferspeicher, 0, liter)
+        .zahl({1519, "Other"}, r.sonstiges, 0, liter)
+        .zahl({733, "System water content (incl. cooling machines)"}, r.gesamtinhalt, 0, liter)
+        .zahl({741, "Expansion volume"}, r.ausdehnungsvolumen, 0, liter);
+    return k;
+}
+
+} // namespace
+
 void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r) {
     a.schreibeAbschnitt(a.t(853, "Data of the chilled/cooling water system"));
-    const QString liter = a.t(615, "Liter");
     t_ArrQuiranTxtContent z;
     a.schreibeErzeugertabelle(z, a.t(565, "Cooling machine/Cooling tower no."), r.erzeugerGesamt,
                               r.erzeugerDaten);
-    a.schreibeKaeltekreis(z, r);
-    a.fuegeZeileHinzu(z, a.t(1035, "Water contents"), QString(), QString());
-    a.fuegeZeileHinzu(z, a.t(589, "Fan coil/ Consumer"), a.n(r.kuehlregister, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(894, "Pipe circuit"), a.n(r.rohrnetz, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(1550, "Pipelines"), a.n(r.fernleitungen, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(1520, "Buffer tank"), a.n(r.pufferspeicher, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(1519, "Other"), a.n(r.sonstiges, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(733, "System water content (incl. cooling machines)"),
-                      a.n(r.gesamtinhalt, 0, liter), QString());
-    a.fuegeZeileHinzu(z, a.t(741, "Expansion volume"), a.n(r.ausdehnungsvolumen, 0, liter), QString());
+    a.fuegeKennzeilenHinzu(z, kennzeilen(r));
     a.schreibeDruckhaltung(
         z, {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
         r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
@@ -28,18 +37,8 @@ void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r
 }
 
 void erstelleKaltwassernetz(TKurzuebersichtZeilen& a, const t_Ausgabe_Kaltwassernetz& r) {
-    const QString liter = a.t(615, "Liter");
     a.fuegeErzeugerHinzu(a.t(565, "Cooling machine/Cooling tower no."), r.erzeugerDaten, r.erzeugerGesamt);
-    a.fuegeKaeltekreisHinzu(r);
-    a.fuegeZeileHinzu(a.t(1035, "Water contents"), QString(), QString(), QString(), true);
-    a.fuegeZeileHinzu(a.t(589, "Fan coil/ Consumer"), a.n(r.kuehlregister, 0), liter, QString());
-    a.fuegeZeileHinzu(a.t(894, "Pipe circuit"), a.n(r.rohrnetz, 0), liter, QString());
-    a.fuegeZeileHinzu(a.t(1550, "Pipelines"), a.n(r.fernleitungen, 0), liter, QString());
-    a.fuegeZeileHinzu(a.t(1520, "Buffer tank"), a.n(r.pufferspeicher, 0), liter, QString());
-    a.fuegeZeileHinzu(a.t(1519, "Other"), a.n(r.sonstiges, 0), liter, QString());
-    a.fuegeZeileHinzu(a.t(733, "System water content (incl. cooling machines)"), a.n(r.gesamtinhalt, 0),
-                      liter, QString());
-    a.fuegeZeileHinzu(a.t(741, "Expansion volume"), a.n(r.ausdehnungsvolumen, 0), liter, QString());
+    a.fuegeKennzeilenHinzu(kennzeilen(r));
     a.fuegeWasservorlageHinzu(
         {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);

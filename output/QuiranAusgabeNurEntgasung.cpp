@@ -5,33 +5,26 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+t_Kennzeilen kennzeilen(const t_Ausgabe_NurEntgasung& r) {
+    const t_TextId bar{291, "bar(ü)"};
+    return t_Kennzeilen()
+        .zahl({767, "Content hot water-heating system"}, r.inhalt, 0, {615, "Liter"}, {860, "Va"})
+        .text({1705, "Druckhaltesystem"}, r.druckhaltesystem)
+        .zahl({1707, "Minimum operating pressure"}, r.mindestbetriebsdruck, 1, bar, {798, "po"})
+        .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
+        .zahl({1359, "Maximum system pressure"}, r.enddruck, 1, bar, {2966, "pe"})
+        .leerzeile()
+        .text({1710, "Anforderung:"}, r.anforderungen);
+}
+
+} // namespace
+
 void schreibeNurEntgasung(TTextabschnitt& a, const t_Ausgabe_NurEntgasung& r) {
-    a.schreibeAbschnitt(a.t(851, "Daten des zu entgasenden Systems"));
-    const QString bar = a.t(291, "bar(ü)");
-    t_ArrQuiranTxtContent z;
-    a.fuegeZeileHinzu(z, a.t(767, "Content hot water-heating system"), a.n(r.inhalt, 0, a.t(615, "Liter")),
-                      a.t(860, "Va"));
-    a.fuegeZeileHinzu(z, a.t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString());
-    a.fuegeZeileHinzu(z, a.t(1707, "Minimum operating pressure"), a.n(r.mindestbetriebsdruck, 1, bar),
-                      a.t(798, "po"));
-    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(z, a.t(1359, "Maximum system pressure"), a.n(r.enddruck, 1, bar), a.t(2966, "pe"));
-    a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeZeileHinzu(z, a.t(1710, "Anforderung:"), r.anforderungen, QString());
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(851, "Daten des zu entgasenden Systems"), kennzeilen(r));
 }
 
 void erstelleNurEntgasung(TKurzuebersichtZeilen& a, const t_Ausgabe_NurEntgasung& r) {
-    const QString bar = a.t(291, "bar(ü)");
-    a.fuegeZeileHinzu(a.t(767, "Content hot water-heating system"), a.n(r.inhalt, 0), a.t(615, "Liter"),
-                      a.t(860, "Va"));
-    a.fuegeZeileHinzu(a.t(1705, "Druckhaltesystem"), r.druckhaltesystem, QString(), QString());
-    a.fuegeZeileHinzu(a.t(1707, "Minimum operating pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
-                      a.t(798, "po"));
-    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(a.t(1359, "Maximum system pressure"), a.n(r.enddruck, 1), bar, a.t(2966, "pe"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(1710, "Anforderung:"), r.anforderungen, QString(), QString());
+    a.fuegeKennzeilenHinzu(kennzeilen(r));
 }

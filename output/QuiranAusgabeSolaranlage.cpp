@@ -5,38 +5,41 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
+    const t_TextId grad{743, "°C"};
+    const t_TextId prozent{2846, "%"};
+    const t_TextId bar{291, "bar(ü)"};
+    const t_TextId liter{615, "Liter"};
+    return t_Kennzeilen()
+        .zahl({581, "Collector content"}, r.kollektorinhalt, 0, liter, {997, "Vk"})
+        .zahl({1644, "collector surface"}, r.kollektorflaeche, 1, {777, "m²"}, {728, "Ak"})
+        .zahl({893, "Content of pipelines"}, r.rohrleitung, 0, liter, {872, "Vr"})
+        .zahl({883, "Content of the heat exchanger or buffer tank"}, r.waermeuebertragerUndPuffer, 0, liter,
+              {880, "Vwt"})
+        .zahl({233, "Installation contents"}, r.anlagevolumen, 0, liter, {860, "Va"})
+        .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, 0, grad)
+        .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
+        .zahl({463, "Antifreeze"}, r.frostschutz, 1, prozent)
+        .zahl({1628, "Expansion"}, r.ausdehnungsfaktor, 1, prozent, {785, "n"})
+        .zahl({1635, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
+        .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, 0, grad, {840, "td"})
+        .zahl({1636, "Evaporation pressure"}, r.verdampfungsdruck, 1, bar, {792, "pd"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})
+        .zahl({243, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
+        .zahl({231, "Installation end pressure"}, r.enddruck, 1, bar, {793, "pe"})
+        .zahl({759, "System filling pressure (10°C filling temp.)"}, r.fuelldruck, 1, bar, {795, "pF"})
+        .leerzeile()
+        .behaelter(r.durchmesser, r.hoehe);
+}
+
+} // namespace
+
 void schreibeSolaranlage(TTextabschnitt& a, const t_Ausgabe_Solaranlage& r) {
     a.schreibeAbschnitt(a.t(854, "Daten der Solaranlage"));
-    const QString grad = a.t(743, "°C");
-    const QString prozent = a.t(2846, "%");
-    const QString bar = a.t(291, "bar(ü)");
-    const QString liter = a.t(615, "Liter");
     t_ArrQuiranTxtContent z;
-    a.fuegeZeileHinzu(z, a.t(581, "Collector content"), a.n(r.kollektorinhalt, 0, liter), a.t(997, "Vk"));
-    a.fuegeZeileHinzu(z, a.t(1644, "collector surface"), a.n(r.kollektorflaeche, 1, a.t(777, "m²")),
-                      a.t(728, "Ak"));
-    a.fuegeZeileHinzu(z, a.t(893, "Content of pipelines"), a.n(r.rohrleitung, 0, liter), a.t(872, "Vr"));
-    a.fuegeZeileHinzu(z, a.t(883, "Content of the heat exchanger or buffer tank"),
-                      a.n(r.waermeuebertragerUndPuffer, 0, liter), a.t(880, "Vwt"));
-    a.fuegeZeileHinzu(z, a.t(233, "Installation contents"), a.n(r.anlagevolumen, 0, liter), a.t(860, "Va"));
-    a.fuegeZeileHinzu(z, a.t(950, "Max. collector temp. at system standstill"), a.n(r.stillstand, 0, grad),
-                      QString());
-    a.fuegeZeileHinzu(z, a.t(782, "Minimum system temperature"), a.n(r.minTemp, 0, grad), a.t(846, "tsmin"));
-    a.fuegeZeileHinzu(z, a.t(463, "Antifreeze"), a.n(r.frostschutz, 1, prozent), QString());
-    a.fuegeZeileHinzu(z, a.t(1628, "Expansion"), a.n(r.ausdehnungsfaktor, 1, prozent), a.t(785, "n"));
-    a.fuegeZeileHinzu(z, a.t(1635, "Static pressure"), a.n(r.statischerDruck, 1, bar), a.t(801, "pst"));
-    a.fuegeZeileHinzu(z, a.t(864, "Evaporation temperature"), a.n(r.verdampfungstemp, 0, grad),
-                      a.t(840, "td"));
-    a.fuegeZeileHinzu(z, a.t(1636, "Evaporation pressure"), a.n(r.verdampfungsdruck, 1, bar), a.t(792, "pd"));
-    a.fuegeZeileHinzu(z, a.t(869, "Minimum operation-/precharge pressure"),
-                      a.n(r.mindestbetriebsdruck, 1, bar), a.t(2968, "po"));
-    a.fuegeZeileHinzu(z, a.t(243, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(z, a.t(231, "Installation end pressure"), a.n(r.enddruck, 1, bar), a.t(793, "pe"));
-    a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
-                      a.t(795, "pF"));
-    a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeBehaelterHinzu(z, r.durchmesser, r.hoehe);
+    a.fuegeKennzeilenHinzu(z, kennzeilen(r));
     // Centred with the blank behind while the length is odd, as the article list centres.
     a.fuegeZeileHinzu(z, a.zentriere(r.verdampfungsart, a.breite()), QString(), QString());
     a.schreibeFuelldrucktabelle(z, r.fuelldrucktabelle);
@@ -44,34 +47,7 @@ void schreibeSolaranlage(TTextabschnitt& a, const t_Ausgabe_Solaranlage& r) {
 }
 
 void erstelleSolaranlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Solaranlage& r) {
-    const QString grad = a.t(743, "°C");
-    const QString prozent = a.t(2846, "%");
-    const QString bar = a.t(291, "bar(ü)");
-    const QString liter = a.t(615, "Liter");
-    a.fuegeZeileHinzu(a.t(581, "Collector content"), a.n(r.kollektorinhalt, 0), liter, a.t(997, "Vk"));
-    a.fuegeZeileHinzu(a.t(1644, "collector surface"), a.n(r.kollektorflaeche, 1), a.t(777, "m²"),
-                      a.t(728, "Ak"));
-    a.fuegeZeileHinzu(a.t(893, "Content of pipelines"), a.n(r.rohrleitung, 0), liter, a.t(872, "Vr"));
-    a.fuegeZeileHinzu(a.t(883, "Content of the heat exchanger or buffer tank"),
-                      a.n(r.waermeuebertragerUndPuffer, 0), liter, a.t(880, "Vwt"));
-    a.fuegeZeileHinzu(a.t(233, "Installation contents"), a.n(r.anlagevolumen, 0), liter, a.t(860, "Va"));
-    a.fuegeZeileHinzu(a.t(950, "Max. collector temp. at system standstill"), a.n(r.stillstand, 0), grad,
-                      QString());
-    a.fuegeZeileHinzu(a.t(782, "Minimum system temperature"), a.n(r.minTemp, 0), grad, a.t(846, "tsmin"));
-    a.fuegeZeileHinzu(a.t(463, "Antifreeze"), a.n(r.frostschutz, 1), prozent, QString());
-    a.fuegeZeileHinzu(a.t(1628, "Expansion"), a.n(r.ausdehnungsfaktor, 1), prozent, a.t(785, "n"));
-    a.fuegeZeileHinzu(a.t(1635, "Static pressure"), a.n(r.statischerDruck, 1), bar, a.t(801, "pst"));
-    a.fuegeZeileHinzu(a.t(864, "Evaporation temperature"), a.n(r.verdampfungstemp, 0), grad, a.t(840, "td"));
-    a.fuegeZeileHinzu(a.t(1636, "Evaporation pressure"), a.n(r.verdampfungsdruck, 1), bar, a.t(792, "pd"));
-    a.fuegeZeileHinzu(a.t(869, "Minimum operation-/precharge pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
-                      a.t(2968, "po"));
-    a.fuegeZeileHinzu(a.t(243, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(a.t(231, "Installation end pressure"), a.n(r.enddruck, 1), bar, a.t(793, "pe"));
-    a.fuegeZeileHinzu(a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1), bar,
-                      a.t(795, "pF"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeBehaelterHinzu(r.durchmesser, r.hoehe);
+    a.fuegeKennzeilenHinzu(kennzeilen(r));
     a.fuegeLeerzeileHinzu();
     a.fuegeZeileHinzu(QString(), r.verdampfungsart, QString(), QString());
 }

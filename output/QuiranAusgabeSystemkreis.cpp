@@ -5,62 +5,47 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+t_Kennzeilen kennzeilen(const t_Ausgabe_Systemkreis& r) {
+    const t_TextId grad{743, "°C"};
+    const t_TextId prozent{2846, "%"};
+    const t_TextId bar{291, "bar(ü)"};
+    return t_Kennzeilen()
+        .zahl({1306, "Output"}, r.leistung, 0, {2304, "kW"}, {805, "Q"})
+        .zahl({1350, "Water content"}, r.inhalt, 0, {615, "Liter"}, {860, "Va"})
+        .absatz()
+        .zahl({1395, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
+        .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
+        .zahl({739, "Expansion coefficient"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
+        .zahl({463, "Antifreeze"}, r.frostschutz, 1, prozent)
+        .zahl({838, "Setpoint safety thermostat"}, r.stw, 1, grad)
+        .absatz()
+        .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
+        .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {798, "po"})
+        .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
+        .zahl({1359, "Maximum system pressure"}, r.anlagenenddruck, 1, bar, {793, "pe"})
+        .zahl({759, "System filling pressure (10°C filling temp.)"}, r.fuelldruck, 1, bar, {795, "pF"})
+        .absatz()
+        .behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+}
+
+t_AusgabeWasservorlage wasservorlage(const t_Ausgabe_Systemkreis& r) {
+    return {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
+            r.wasservorlageInh};
+}
+
+} // namespace
+
 void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
     a.schreibeAbschnitt(a.t(856, "Daten des getrennten Systemkreises"));
-    const QString grad = a.t(743, "°C");
-    const QString prozent = a.t(2846, "%");
-    const QString bar = a.t(291, "bar(ü)");
     t_ArrQuiranTxtContent z;
-    a.fuegeZeileHinzu(z, a.t(1306, "Output"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(805, "Q"));
-    a.fuegeZeileHinzu(z, a.t(1350, "Water content"), a.n(r.inhalt, 0, a.t(615, "Liter")), a.t(860, "Va"));
-    a.fuegeZeileHinzu(z, a.t(1395, "Flow temperature"), a.n(r.vorlauftemperatur, 0, grad), a.t(847, "tv"));
-    a.fuegeZeileHinzu(z, a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0, grad),
-                      a.t(844, "tr"));
-    a.fuegeZeileHinzu(z, a.t(739, "Expansion coefficient"), a.n(r.ausdehnungskoeffizient, 1, prozent),
-                      a.t(785, "n"));
-    a.fuegeZeileHinzu(z, a.t(463, "Antifreeze"), a.n(r.frostschutz, 1, prozent), QString());
-    a.fuegeZeileHinzu(z, a.t(838, "Setpoint safety thermostat"), a.n(r.stw, 1, grad), QString());
-    a.fuegeZeileHinzu(z, a.t(948, "Static pressure"), a.n(r.statischerDruck, 1, bar), a.t(801, "pst"));
-    a.fuegeZeileHinzu(z, a.t(869, "Minimum operation-/precharge pressure"),
-                      a.n(r.mindestbetriebsdruck, 1, bar), a.t(798, "po"));
-    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(z, a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1, bar),
-                      a.t(793, "pe"));
-    a.fuegeZeileHinzu(z, a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1, bar),
-                      a.t(795, "pF"));
-    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
-    a.schreibeDruckhaltung(z,
-                           {false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                            r.wasservorlageEff, r.wasservorlageInh},
-                           r.fuelldrucktabelle);
+    a.fuegeKennzeilenHinzu(z, kennzeilen(r));
+    a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle);
     a.schreibeZeilen(z, false);
 }
 
 void erstelleSystemkreis(TKurzuebersichtZeilen& a, const t_Ausgabe_Systemkreis& r) {
-    const QString grad = a.t(743, "°C");
-    const QString prozent = a.t(2846, "%");
-    const QString bar = a.t(291, "bar(ü)");
-    a.fuegeZeileHinzu(a.t(1306, "Output"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(805, "Q"));
-    a.fuegeZeileHinzu(a.t(1350, "Water content"), a.n(r.inhalt, 0), a.t(615, "Liter"), a.t(860, "Va"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(1395, "Flow temperature"), a.n(r.vorlauftemperatur, 0), grad, a.t(847, "tv"));
-    a.fuegeZeileHinzu(a.t(1396, "Return temperature"), a.n(r.ruecklauftemperatur, 0), grad, a.t(844, "tr"));
-    a.fuegeZeileHinzu(a.t(739, "Expansion coefficient"), a.n(r.ausdehnungskoeffizient, 1), prozent,
-                      a.t(785, "n"));
-    a.fuegeZeileHinzu(a.t(463, "Antifreeze"), a.n(r.frostschutz, 1), prozent, QString());
-    a.fuegeZeileHinzu(a.t(838, "Setpoint safety thermostat"), a.n(r.stw, 1), grad, QString());
-    a.fuegeLeerzeileHinzu();
-    a.fuegeZeileHinzu(a.t(948, "Static pressure"), a.n(r.statischerDruck, 1), bar, a.t(801, "pst"));
-    a.fuegeZeileHinzu(a.t(869, "Minimum operation-/precharge pressure"), a.n(r.mindestbetriebsdruck, 1), bar,
-                      a.t(798, "po"));
-    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(a.t(1359, "Maximum system pressure"), a.n(r.anlagenenddruck, 1), bar, a.t(793, "pe"));
-    a.fuegeZeileHinzu(a.t(759, "System filling pressure (10°C filling temp.)"), a.n(r.fuelldruck, 1), bar,
-                      a.t(795, "pF"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
-    a.fuegeWasservorlageHinzu({false, r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich,
-                               r.wasservorlageEff, r.wasservorlageInh});
+    a.fuegeKennzeilenHinzu(kennzeilen(r));
+    a.fuegeWasservorlageHinzu(wasservorlage(r));
 }

@@ -1,53 +1,32 @@
-// The water heater's data section of the text report and its rows of the short overview.
+// The water heater's key figures: its data section of the text report, its rows of the short overview
+// and of the printout's datasheet.
 
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+t_Kennzeilen wassererwaermerKennzeilen(const t_Ausgabe_Wassererwaermer& r) {
+    const t_TextId grad{743, "°C"};
+    const t_TextId bar{291, "bar(ü)"};
+    return t_Kennzeilen()
+        .zahl({496, "Heat capacity"}, r.leistung, 0, {2304, "kW"}, {806, "Qsp"})
+        .zahl({767, "Content hot water-heating system"}, r.volumen, 0, {615, "Liter"}, {875, "Vsp"})
+        .zahl({632, "Max. water temperature buffer"}, r.maxTemperatur, 0, grad, {848, "tww"})
+        .zahl({647, "min. water temperature in buffer tank"}, r.minTemperatur, 0, grad, {843, "tkw"})
+        .zahl({1338, "Expansion"}, r.ausdehnungsfaktor, 1, {2846, "%"}, {785, "n"})
+        .zahl({831, "Pressure at rest (e.g. after the pressure reducer)"}, r.ruhedruck, 1, bar, {790, "pa"})
+        .zahl({623, "DEV - W precharge pressure"}, r.vordruck, 1, bar, {798, "po"})
+        .zahl({242, "Safety valve opening pressure"}, r.ansprechdruckSV, 1, bar, {802, "psv"})
+        .zahl({942, "Peak flow"}, r.spitzenvolumenstrom, 1, {2307, "m³/h"}, {873, "Vs"})
+        .leerzeile()
+        .behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+}
+
 void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer& r) {
-    a.schreibeAbschnitt(a.t(855, "Daten der Wassererwärmungsanlage"));
-    const QString grad = a.t(743, "°C");
-    const QString bar = a.t(291, "bar(ü)");
-    t_ArrQuiranTxtContent z;
-    a.fuegeZeileHinzu(z, a.t(496, "Heat capacity"), a.n(r.leistung, 0, a.t(2304, "kW")), a.t(806, "Qsp"));
-    a.fuegeZeileHinzu(z, a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0, a.t(615, "Liter")),
-                      a.t(875, "Vsp"));
-    a.fuegeZeileHinzu(z, a.t(632, "Max. water temperature buffer"), a.n(r.maxTemperatur, 0, grad),
-                      a.t(848, "tww"));
-    a.fuegeZeileHinzu(z, a.t(647, "min. water temperature in buffer tank"), a.n(r.minTemperatur, 0, grad),
-                      a.t(843, "tkw"));
-    a.fuegeZeileHinzu(z, a.t(1338, "Expansion"), a.n(r.ausdehnungsfaktor, 1, a.t(2846, "%")), a.t(785, "n"));
-    a.fuegeZeileHinzu(z, a.t(831, "Pressure at rest (e.g. after the pressure reducer)"),
-                      a.n(r.ruhedruck, 1, bar), a.t(790, "pa"));
-    a.fuegeZeileHinzu(z, a.t(623, "DEV - W precharge pressure"), a.n(r.vordruck, 1, bar), a.t(798, "po"));
-    a.fuegeZeileHinzu(z, a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1, bar),
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(z, a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1, a.t(2307, "m³/h")),
-                      a.t(873, "Vs"));
-    a.fuegeZeileHinzu(z, QString(), QString(), QString());
-    a.fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
-    a.schreibeZeilen(z, false);
+    a.schreibeKennzeilen(a.t(855, "Daten der Wassererwärmungsanlage"), wassererwaermerKennzeilen(r));
 }
 
 void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererwaermer& r) {
-    const QString grad = a.t(743, "°C");
-    const QString bar = a.t(291, "bar(ü)");
-    a.fuegeZeileHinzu(a.t(496, "Heat capacity"), a.n(r.leistung, 0), a.t(2304, "kW"), a.t(806, "Qsp"));
-    a.fuegeZeileHinzu(a.t(767, "Content hot water-heating system"), a.n(r.volumen, 0), a.t(615, "Liter"),
-                      a.t(875, "Vsp"));
-    a.fuegeZeileHinzu(a.t(632, "Max. water temperature buffer"), a.n(r.maxTemperatur, 0), grad,
-                      a.t(848, "tww"));
-    a.fuegeZeileHinzu(a.t(647, "min. water temperature in buffer tank"), a.n(r.minTemperatur, 0), grad,
-                      a.t(843, "tkw"));
-    a.fuegeZeileHinzu(a.t(1338, "Expansion"), a.n(r.ausdehnungsfaktor, 1), a.t(2846, "%"), a.t(785, "n"));
-    a.fuegeZeileHinzu(a.t(831, "Pressure at rest (e.g. after the pressure reducer)"), a.n(r.ruhedruck, 1),
-                      bar, a.t(790, "pa"));
-    a.fuegeZeileHinzu(a.t(623, "DEV - W precharge pressure"), a.n(r.vordruck, 1), bar, a.t(798, "po"));
-    a.fuegeZeileHinzu(a.t(242, "Safety valve opening pressure"), a.n(r.ansprechdruckSV, 1), bar,
-                      a.t(802, "psv"));
-    a.fuegeZeileHinzu(a.t(942, "Peak flow"), a.n(r.spitzenvolumenstrom, 1), a.t(2307, "m³/h"),
-                      a.t(873, "Vs"));
-    a.fuegeLeerzeileHinzu();
-    a.fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
+    a.fuegeKennzeilenHinzu(wassererwaermerKennzeilen(r));
 }

@@ -150,10 +150,26 @@ void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_AusgabeWasservorlage
     fuegeZeileHinzu(EINRUECKUNG + EINRUECKUNG + oder, n(w.effLiter, 0), liter, QString());
 }
 
-void TKurzuebersichtZeilen::fuegeBehaelterHinzu(double durchmesser, double hoehe) {
-    const QString mm = t(2309, "mm");
-    fuegeZeileHinzu(t(747, "Maximum vessel diameter"), n(durchmesser, 0), mm, QString());
-    fuegeZeileHinzu(t(764, "Maximum vessel height"), n(hoehe, 0), mm, QString());
+void TKurzuebersichtZeilen::fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen) {
+    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
+    for (const t_Kennzeile& k : kennzeilen.zeilen) {
+        switch (k.art) {
+        case t_Kennzeile::ZAHL:
+            fuegeZeileHinzu(text(k.label), n(k.zahl, k.stellen), text(k.einheit), text(k.symbol));
+            break;
+        case t_Kennzeile::TEXT:
+        case t_Kennzeile::ANFORDERUNG:
+            fuegeZeileHinzu(text(k.label), k.text, text(k.einheit), text(k.symbol));
+            break;
+        case t_Kennzeile::UEBERSCHRIFT:
+            fuegeZeileHinzu(text(k.label), QString(), QString(), QString(), true);
+            break;
+        case t_Kennzeile::LEERZEILE:
+        case t_Kennzeile::ABSATZ:
+            fuegeLeerzeileHinzu();
+            break;
+        }
+    }
 }
 
 void TKurzuebersichtZeilen::fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle) {

@@ -7,6 +7,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranKennzeilen.h"
 
 #include <QList>
 #include <QLocale>
@@ -73,9 +74,8 @@ public:
     void fuegeGewinnsystemeHinzu(const QString& gruppe, const TArrAusgabeGewinnsystem& systeme,
                                  const TRecAusgabeGewinnsystem& gesamt);
     void fuegeWasservorlageHinzu(const t_AusgabeWasservorlage& w);
-    template <class R> void fuegeKaeltekreisHinzu(const R& r);
-    // The rows of the largest vessel diameter and height the site allows, in mm.
-    void fuegeBehaelterHinzu(double durchmesser, double hoehe);
+    // The part's key figures, each row in the overview's language.
+    void fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen);
     // The filling pressure of the table's first row; nothing for an empty table.
     void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
 
@@ -96,27 +96,3 @@ private:
 
     TMainKurzuebersicht& uebersicht;
 };
-
-// The rows a cooling circuit and a ground heat source share, from flow temperature to the
-// vessel's size; R is either part's result, which name these values alike.
-template <class R> void TKurzuebersichtZeilen::fuegeKaeltekreisHinzu(const R& r) {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    fuegeZeileHinzu(t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0), grad, t(847, "tv"));
-    fuegeZeileHinzu(t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0), grad, t(844, "tr"));
-    fuegeZeileHinzu(t(782, "Minimum system temperature"), n(r.minTemp, 0), grad, t(846, "tsmin"));
-    fuegeZeileHinzu(t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad, t(845, "tsmax"));
-    fuegeZeileHinzu(t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent, t(785, "n"));
-    fuegeZeileHinzu(t(1334, "Antifreeze"), n(r.frostschutz, 1), prozent, QString());
-    fuegeZeileHinzu(t(1507, "Static pressure"), n(r.statischerDruck, 1), bar, t(801, "pst"));
-    fuegeZeileHinzu(t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1), bar,
-                    t(804, "pz"));
-    fuegeZeileHinzu(t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), bar,
-                    t(2968, "po"));
-    fuegeZeileHinzu(t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), bar, t(802, "psv"));
-    fuegeZeileHinzu(t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1), bar, t(2966, "pe"));
-    fuegeZeileHinzu(t(221, "Requirements regarding functioning"), r.anforderungenStr, QString(), QString());
-    fuegeBehaelterHinzu(r.durchmesserMax, r.aufstellhoeheMax);
-    fuegeLeerzeileHinzu();
-}

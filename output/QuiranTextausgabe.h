@@ -10,6 +10,7 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranKennzeilen.h"
 
 #include <QList>
 #include <QLocale>
@@ -152,9 +153,10 @@ public:
                               const t_arrFuelldruck& tabelle, double erster = 0.0,
                               double zweiter = 0.0) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
-    template <class R> void schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const;
-    // The rows of the largest vessel diameter and height the site allows, in mm.
-    void fuegeBehaelterHinzu(t_ArrQuiranTxtContent& z, double durchmesser, double hoehe) const;
+    // The part's key figures, each row in the report's language.
+    void fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const;
+    // A section of the key figures alone.
+    void schreibeKennzeilen(const QString& titel, const t_Kennzeilen& kennzeilen);
 
     QString n(double x, int stellen) const { return bericht.n(x, stellen); }
     QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }
@@ -186,29 +188,3 @@ private:
                                 const QStringList& koepfe, const QStringList& einheiten,
                                 const QList<t_Erzeugerzeile>& erzeuger, const t_Erzeugerzeile& gesamt) const;
 };
-
-// The rows a cooling circuit and a ground heat source share, from flow temperature to the vessel's
-// size and a blank row; R is either part's result, which name these values alike.
-template <class R> void TTextabschnitt::schreibeKaeltekreis(t_ArrQuiranTxtContent& z, const R& r) const {
-    const QString grad = t(743, "°C");
-    const QString prozent = t(2846, "%");
-    const QString bar = t(291, "bar(ü)");
-    fuegeZeileHinzu(z, t(1503, "Flow temperature"), n(r.vorlauftemperatur, 0, grad), t(847, "tv"));
-    fuegeZeileHinzu(z, t(898, "Return flow temperature"), n(r.ruecklauftemperatur, 0, grad), t(844, "tr"));
-    fuegeZeileHinzu(z, t(782, "Minimum system temperature"), n(r.minTemp, 0, grad), t(846, "tsmin"));
-    fuegeZeileHinzu(z, t(841, "Maximum system temperature"), n(r.maxTemp, 0, grad), t(845, "tsmax"));
-    fuegeZeileHinzu(z, t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1, prozent), t(785, "n"));
-    fuegeZeileHinzu(z, t(1334, "Antifreeze"), n(r.frostschutz, 1, prozent), QString());
-    fuegeZeileHinzu(z, t(1507, "Static pressure"), n(r.statischerDruck, 1, bar), t(801, "pst"));
-    fuegeZeileHinzu(z, t(648, "Min. supply pressure for circulation pump"), n(r.zulaufdruck, 1, bar),
-                    t(804, "pz"));
-    fuegeZeileHinzu(z, t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1, bar),
-                    t(2968, "po"));
-    fuegeZeileHinzu(z, t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1, bar), t(802, "psv"));
-    fuegeZeileHinzu(z, t(1359, "Maximum system pressure"), n(r.anlagenenddruck, 1, bar), t(2966, "pe"));
-    fuegeZeileHinzu(
-        z, QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
-        QString(), QString());
-    fuegeBehaelterHinzu(z, r.durchmesserMax, r.aufstellhoeheMax);
-    fuegeZeileHinzu(z, QString(), QString(), QString());
-}

@@ -166,10 +166,42 @@ void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,
     fuegeZeileHinzu(zeilen, QString(), n(w.effLiter, 0, liter), oder);
 }
 
-void TTextabschnitt::fuegeBehaelterHinzu(t_ArrQuiranTxtContent& z, double durchmesser, double hoehe) const {
-    const QString mm = t(2309, "mm");
-    fuegeZeileHinzu(z, t(747, "Maximum vessel diameter"), n(durchmesser, 0, mm), QString());
-    fuegeZeileHinzu(z, t(764, "Maximum vessel height"), n(hoehe, 0, mm), QString());
+void TTextabschnitt::schreibeKennzeilen(const QString& titel, const t_Kennzeilen& kennzeilen) {
+    schreibeAbschnitt(titel);
+    t_ArrQuiranTxtContent z;
+    fuegeKennzeilenHinzu(z, kennzeilen);
+    schreibeZeilen(z, false);
+}
+
+void TTextabschnitt::fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const {
+    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
+    for (const t_Kennzeile& k : kennzeilen.zeilen) {
+        const bool mitEinheit = k.einheit.id && k.einheitImBericht;
+        const QString symbol = k.symbolImBericht ? text(k.symbol) : QString();
+        switch (k.art) {
+        case t_Kennzeile::ZAHL:
+            fuegeZeileHinzu(z, text(k.label),
+                            mitEinheit ? n(k.zahl, k.stellen, text(k.einheit)) : n(k.zahl, k.stellen),
+                            symbol);
+            break;
+        case t_Kennzeile::TEXT:
+            fuegeZeileHinzu(z, text(k.label),
+                            mitEinheit ? QStringLiteral("%1 %2").arg(k.text, text(k.einheit)) : k.text,
+                            symbol);
+            break;
+        case t_Kennzeile::ANFORDERUNG:
+            fuegeZeileHinzu(z, QStringLiteral("%1: %2").arg(text(k.label), k.text), QString(), QString());
+            break;
+        case t_Kennzeile::UEBERSCHRIFT:
+            fuegeZeileHinzu(z, text(k.label), QString(), QString());
+            break;
+        case t_Kennzeile::LEERZEILE:
+            fuegeZeileHinzu(z, QString(), QString(), QString());
+            break;
+        case t_Kennzeile::ABSATZ:
+            break;
+        }
+    }
 }
 
 void TTextabschnitt::schreibeDruckhaltung(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w,
