@@ -6,21 +6,25 @@
 
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "foundation/whandle.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranSeitenBasis.h"
+#include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QLabel>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 class QWidget;
 class TAlignEdit;
-class TfrmMainRadGridTable;
 class TQuiranEingabeBindungen;
 
 // The row of one pipe or circuit in such a dialog: row nr works on entry nr of the dialog's list (Obj) and
-// hands every change back through the dialog's callback (Rueckruf). Its details end with the entry's water
-// content, computed and shown in litres; rows are neither deleted nor edited in a dialog of their own.
+// hands every change back through the dialog's callback (Rueckruf). Its head bar and details end with the
+// entry's water content, computed and shown in litres; rows are neither deleted nor edited in a dialog of
+// their own.
 template <class Zeile, class Obj, class Rueckruf> class TRohrZeile : public TQuiranZeile {
 public:
     TRohrZeile(QWidget* AOwner, int breite, int detailHoehe)
@@ -33,6 +37,18 @@ public:
             lblDetails->setAutoFillBackground(true);
             lblDetails->repaint();
         }
+    }
+    void aktualisiere() override {
+        setzeKopfZeiger();
+        if (zeigeKopfTitel())
+            return;
+        lblInhalt->setText(getLocalizedTextRec(TEXT_INHALT));
+        lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+        lblNrVal->setText(QString::number(nr + 1));
+        const double inhalt = zeigeEintrag();
+        lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, einheitKopf));
+        bindungen().zeigeWerte();
+        lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
     }
 
     void fillFields(Obj* elem, int nummer, t_MChangedPnlHeight hoehe, t_MDeleteElement del,
@@ -54,10 +70,19 @@ public:
     }
 
     QLabel* lblNrVal = nullptr;
+    QLabel* lblInhaltVal = nullptr;
     QLabel* lblInhaltDetVal = nullptr;
 
 protected:
+    inline static const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
+
     Obj* getObj() const { return static_cast<Obj*>(element); }
+    // The content's label in the head bar, the last one, at x and breite wide; it shows the content with
+    // einheit.
+    void kopfInhalt(int x, int breite, const t_LocalizedString& einheit) {
+        lblInhaltVal = kopfLabel("lblInhaltVal", x, breite, TEXT_INHALT);
+        einheitKopf = einheit;
+    }
     // The content's caption, value and unit on the details' line at y.
     void baueInhalt(int y) {
         lblInhalt = neuesLabel(pnlDetails, "lblInhalt", 10, y, DETAIL_EDIT_X - 15, 21);
@@ -65,9 +90,46 @@ protected:
         lblInhaltDetVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblEinhInhalt = neuesLabel(pnlDetails, "lblEinhInhalt", DETAIL_EDIT_X + 85, y, 60, 21);
     }
-    void uebersetzeInhalt() {
-        lblInhalt->setText(getLocalizedText(1449, QStringLiteral("Inhalt")));
-        lblEinhInhalt->setText(getLocalizedText(2305, QStringLiteral("Liter")));
+    // The captions and the entry's values in the head bar and details but the content, which it gives
+    // in litres.
+    virtual double zeigeEintrag() = 0;
+    // A click on a head-bar label opens or closes the row; the open row puts the focus on the label's
+    // control (set by fokusBeiKlick).
+    void kopfGeklickt(QObject* label) override {
+        imgEditClick();
+        if (QWidget* ziel = kopfZiele.value(label); ziel && isActivated())
+            TQuiranStandardForm::setFocusOnObject(ziel);
+    }
+
+    // Entry nr of the row's list (the member liste of Obj); the empty entry for the header row.
+    template <class Liste> typename Liste::value_type eintrag(Liste Obj::*liste) const {
+        const Obj* o = getObj();
+        if (!o || nr < 0 || nr >= int((o->*liste).size()))
+            return {};
+        return (o->*liste).at(size_t(nr));
+    }
+    // Binds each edit to its field of entry nr of the list liste. Each field writes only itself: the
+    // others keep their stored values, not what their edits show. pruefe holds the changed entry to its
+    // limits before it is stored; melde hands it to the dialog.
+    template <class Liste, class Eintrag = typename Liste::value_type, class Melde>
+    void bindeFelder(Liste Obj::*liste, void (*pruefe)(Eintrag&), Melde melde,
+                     std::initializer_list<std::pair<TAlignEdit*, double Eintrag::*>> felder) {
+        for (const auto& [edt, feld] : felder)
+            bindungen().bindeZahl(
+                edt, [this, liste, feld] { return eintrag(liste).*feld; },
+                [this, liste, feld, pruefe, melde](double wert, bool) {
+                    Obj* o = getObj();
+                    if (!o || nr < 0 || nr >= int((o->*liste).size()))
+                        return keinDialog;
+                    Eintrag e = (o->*liste).at(size_t(nr));
+                    e.*feld = wert;
+                    pruefe(e);
+                    (o->*liste).at(size_t(nr)) = e;
+                    if (rueckruf)
+                        melde(e);
+                    return keinDialog;
+                },
+                TUebernahme::WennGeaendert);
     }
 
     Rueckruf rueckruf;
@@ -75,7 +137,26 @@ protected:
 private:
     QLabel* lblInhalt = nullptr;
     QLabel* lblEinhInhalt = nullptr;
+    t_LocalizedString einheitKopf;
 };
+
+// The rows of the current page of a pipe dialog's table over objekte, jeSeite a page, through the row class
+// Zeile: hoehe follows a row's height, refresh a row's change, and melde hands a changed entry to the
+// dialog. Nothing without the table.
+template <class Zeile, class Obj, class Rueckruf>
+void zeigeRohrZeilen(TfrmMainRadGridTable* tabelle, const std::vector<std::unique_ptr<Obj>>& objekte,
+                     int jeSeite, t_MChangedPnlHeight hoehe, t_MRefreshGesamtansicht refresh,
+                     Rueckruf melde) {
+    if (!tabelle)
+        return;
+    QList<void*> liste;
+    for (const auto& o : objekte)
+        liste.append(o.get());
+    Zeile::setElements(
+        tabelle->getPnlElementlist(), liste, std::move(hoehe), [](int) {}, std::move(refresh),
+        tabelle->aktElemPage(), jeSeite, std::move(melde), tabelle->getGarbageCollector());
+    tabelle->refreshList(int(liste.size()));
+}
 
 class TRohrlistenDialog : public TQuiranModalForm {
     Q_OBJECT
@@ -101,6 +182,14 @@ protected:
 
     // Fills the rows of the table's current page.
     virtual void zeigeElemente() = 0;
+    // The rows of the table's current page over objekte, through the row class Zeile; melde hands a changed
+    // entry to the dialog.
+    template <class Zeile, class Obj, class Rueckruf>
+    void zeigeZeilen(const std::vector<std::unique_ptr<Obj>>& objekte, Rueckruf melde) {
+        zeigeRohrZeilen<Zeile>(
+            frmRadGridTable, objekte, ZEILEN_JE_SEITE, [this] { aenderePanelHoehe(); },
+            [this] { zeigeGesamtinhalt(); }, std::move(melde));
+    }
 
     void zeigeGesamtinhalt();
     void zeigeAlles();

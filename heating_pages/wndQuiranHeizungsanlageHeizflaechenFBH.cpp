@@ -28,86 +28,42 @@ TfrmHeizungsanlageHeizflaechenFBHElement::TfrmHeizungsanlageHeizflaechenFBHEleme
     lblDMVal = kopfLabel("lblDMVal", 50, 85, TEXT_DURCHMESSER);
     lblAbstandVal = kopfLabel("lblAbstandVal", 140, 80, TEXT_ABSTAND);
     lblFlaecheVal = kopfLabel("lblFlaecheVal", 225, 90, TEXT_FLAECHE);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 320, 95, TEXT_INHALT);
+    kopfInhalt(320, 95, EINHEIT_LITER);
 
-    const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y, int stellen,
-                              QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
-        const TDetailZeile z = neueDetailZeile(pnlDetails, {caption, edit, einheit}, y, 80, etFloat, stellen);
-        lbl = z.caption;
-        edt = z.edt;
-        einh = z.einheit;
-    };
-    zeile("lblDM", "edtDMVal", "lblEinhDM", 16, 2, lblDM, edtDMVal, lblEinhDM);
+    std::tie(lblDM, edtDMVal, lblEinhDM) =
+        neueDetailZeile(pnlDetails, {"lblDM", "edtDMVal", "lblEinhDM"}, 16, 80, etFloat, 2).teile();
     // The laying distance is given in metres: 0.15 m needs two decimals to be shown (and kept) as it is.
-    zeile("lblAbstand", "edtAbstandVal", "lblEinhAbstand", 42, 2, lblAbstand, edtAbstandVal, lblEinhAbstand);
-    zeile("lblFlaeche", "edtFlaecheVal", "lblEinhFlaeche", 68, 1, lblFlaeche, edtFlaecheVal, lblEinhFlaeche);
+    std::tie(lblAbstand, edtAbstandVal, lblEinhAbstand) =
+        neueDetailZeile(pnlDetails, {"lblAbstand", "edtAbstandVal", "lblEinhAbstand"}, 42, 80, etFloat, 2)
+            .teile();
+    std::tie(lblFlaeche, edtFlaecheVal, lblEinhFlaeche) =
+        neueDetailZeile(pnlDetails, {"lblFlaeche", "edtFlaecheVal", "lblEinhFlaeche"}, 68, 80, etFloat, 1)
+            .teile();
     baueInhalt(94);
+    fokusBeiKlick({{lblDMVal, edtDMVal},
+                   {lblAbstandVal, edtAbstandVal},
+                   {lblFlaecheVal, edtFlaecheVal},
+                   {lblInhaltVal, edtDMVal}});
 
-    // Each field writes only itself: the other two keep their stored values, not what their edits show.
-    const auto feld = [this](TAlignEdit* edt, double t_AusdehnungHeizflaechenFBH::*f) {
-        bindungen().bindeZahl(
-            edt, [this, f] { return kreis().*f; },
-            [this, f](double wert, bool) { return setzeFeld(f, wert); }, TUebernahme::WennGeaendert);
-    };
-    feld(edtDMVal, &t_AusdehnungHeizflaechenFBH::durchmesser);
-    feld(edtAbstandVal, &t_AusdehnungHeizflaechenFBH::abstand);
-    feld(edtFlaecheVal, &t_AusdehnungHeizflaechenFBH::flaeche);
+    using K = t_AusdehnungHeizflaechenFBH;
+    bindeFelder(&THeizflaechenFBHObj::arrHeizflaechen, &TAusdehnungSystemElement::setHeizkreisFBH,
+                [this](const K& k) { rueckruf(nr, k.durchmesser, k.abstand, k.flaeche); },
+                {{edtDMVal, &K::durchmesser}, {edtAbstandVal, &K::abstand}, {edtFlaecheVal, &K::flaeche}});
     initLayout();
 }
 
-t_AusdehnungHeizflaechenFBH TfrmHeizungsanlageHeizflaechenFBHElement::kreis() const {
-    const THeizflaechenFBHObj* o = getObj();
-    if (!o || nr < 0 || nr >= int(o->arrHeizflaechen.size()))
-        return {};
-    return o->arrHeizflaechen.at(size_t(nr));
-}
-
-t_DialogueForPermission
-TfrmHeizungsanlageHeizflaechenFBHElement::setzeFeld(double t_AusdehnungHeizflaechenFBH::*feld, double wert) {
-    THeizflaechenFBHObj* o = getObj();
-    if (!o || nr < 0 || nr >= int(o->arrHeizflaechen.size()))
-        return keinDialog;
-    t_AusdehnungHeizflaechenFBH k = o->arrHeizflaechen.at(size_t(nr));
-    k.*feld = wert;
-    TAusdehnungSystemElement::setHeizkreisFBH(k);
-    o->arrHeizflaechen.at(size_t(nr)) = k;
-    if (rueckruf)
-        rueckruf(nr, k.durchmesser, k.abstand, k.flaeche);
-    return keinDialog;
-}
-
-void TfrmHeizungsanlageHeizflaechenFBHElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
+double TfrmHeizungsanlageHeizflaechenFBHElement::zeigeEintrag() {
     lblDM->setText(getLocalizedTextRec(TEXT_DURCHMESSER));
     lblEinhDM->setText(getLocalizedTextRec(EINHEIT_MM));
     lblAbstand->setText(getLocalizedTextRec(TEXT_ABSTAND));
     lblEinhAbstand->setText(getLocalizedTextRec(EINHEIT_M));
     lblFlaeche->setText(getLocalizedTextRec(TEXT_FLAECHE));
     lblEinhFlaeche->setText(getLocalizedTextRec(EINHEIT_M2));
-    uebersetzeInhalt();
-    const t_AusdehnungHeizflaechenFBH k = kreis();
-    const double inhalt = TAusdehnungSystemElement::eVerlegeartHeizteil(k.durchmesser, k.abstand, k.flaeche);
-    lblNrVal->setText(QString::number(nr + 1));
+    const t_AusdehnungHeizflaechenFBH k = eintrag(&THeizflaechenFBHObj::arrHeizflaechen);
     lblDMVal->setText(zahlMitEinheit(k.durchmesser, 2, EINHEIT_MM));
     lblAbstandVal->setText(zahlMitEinheit(k.abstand, 2, EINHEIT_M));
     lblFlaecheVal->setText(zahlMitEinheit(k.flaeche, 1, EINHEIT_M2));
-    lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
-    bindungen().zeigeWerte();
-    lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
-}
-
-void TfrmHeizungsanlageHeizflaechenFBHElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label == lblNrVal || !isActivated())
-        return;
-    TAlignEdit* ziel = edtDMVal;
-    if (label == lblAbstandVal)
-        ziel = edtAbstandVal;
-    else if (label == lblFlaecheVal)
-        ziel = edtFlaecheVal;
-    TQuiranStandardForm::setFocusOnObject(ziel);
+    return TAusdehnungSystemElement::eVerlegeartHeizteil(k.durchmesser, k.abstand, k.flaeche);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -131,17 +87,8 @@ void TfrmHeizungsanlageHeizflaechenFBH::ladeHeizflaechen(const t_arrAusdehnungHe
 }
 
 void TfrmHeizungsanlageHeizflaechenFBH::zeigeElemente() {
-    if (!frmRadGridTable)
-        return;
-    QList<void*> liste;
-    for (const auto& o : objList)
-        liste.append(o.get());
-    TfrmHeizungsanlageHeizflaechenFBHElement::setElements(
-        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
-        [this] { zeigeGesamtinhalt(); }, frmRadGridTable->aktElemPage(), ZEILEN_JE_SEITE,
-        [this](int index, double d, double a, double f) { setzeHeizkreis(index, d, a, f); },
-        frmRadGridTable->getGarbageCollector());
-    frmRadGridTable->refreshList(int(liste.size()));
+    zeigeZeilen<TfrmHeizungsanlageHeizflaechenFBHElement>(
+        objList, [this](int index, double d, double a, double f) { setzeHeizkreis(index, d, a, f); });
 }
 
 void TfrmHeizungsanlageHeizflaechenFBH::setzeHeizkreis(int index, double durchmesser, double abstand,

@@ -27,25 +27,17 @@ class TfrmHeizungsanlageHeizflaechenFBHElement
 public:
     explicit TfrmHeizungsanlageHeizflaechenFBHElement(QWidget* AOwner);
 
-    void aktualisiere() override;
-
     QLabel* lblDMVal = nullptr;
     QLabel* lblAbstandVal = nullptr;
     QLabel* lblFlaecheVal = nullptr;
-    QLabel* lblInhaltVal = nullptr;
     TAlignEdit* edtDMVal = nullptr;
     TAlignEdit* edtAbstandVal = nullptr;
     TAlignEdit* edtFlaecheVal = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    double zeigeEintrag() override;
 
 private:
-    // The circuit of this row; the empty record for the header row.
-    t_AusdehnungHeizflaechenFBH kreis() const;
-    // Takes one typed field into the circuit and leaves the other two as they are stored.
-    t_DialogueForPermission setzeFeld(double t_AusdehnungHeizflaechenFBH::*feld, double wert);
-
     QLabel* lblDM = nullptr;
     QLabel* lblEinhDM = nullptr;
     QLabel* lblAbstand = nullptr;

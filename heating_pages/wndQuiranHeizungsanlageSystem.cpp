@@ -69,28 +69,30 @@ TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner
     cboTyp = new QComboBox(pnlDetails);
     cboTyp->setObjectName(QStringLiteral("cboTyp"));
     cboTyp->setGeometry(DETAIL_EDIT_X, 16, 280, 22);
-    const auto zeile = [this](const char* caption, const char* edit, const char* einheit, int y,
-                              TEditType typ, QLabel*& lbl, TAlignEdit*& edt, QLabel*& einh) {
-        const TDetailZeile z = neueDetailZeile(pnlDetails, {caption, edit, einheit}, y, 70, typ, 0, 45);
-        lbl = z.caption;
-        edt = z.edt;
-        einh = z.einheit;
+    const auto zeile = [this](const TDetailZeilenNamen& namen, int y, TEditType typ) {
+        return neueDetailZeile(pnlDetails, namen, y, 70, typ, 0, 45).teile();
     };
-    zeile("lblAnteil", "edtAnteilVal", "lblEinhAnteil", 44, etFloat, lblAnteil, edtAnteilVal, lblEinhAnteil);
-    zeile("lblLeistung", "edtLeistungVal", "lblEinhLeistung", 70, etInteger, lblLeistung, edtLeistungVal,
-          lblEinhLeistung);
-    zeile("lblInhalt", "edtInhaltVal", "lblEinhInhalt", 96, etFloat, lblInhalt, edtInhaltVal, lblEinhInhalt);
+    std::tie(lblAnteil, edtAnteilVal, lblEinhAnteil) =
+        zeile({"lblAnteil", "edtAnteilVal", "lblEinhAnteil"}, 44, etFloat);
+    std::tie(lblLeistung, edtLeistungVal, lblEinhLeistung) =
+        zeile({"lblLeistung", "edtLeistungVal", "lblEinhLeistung"}, 70, etInteger);
+    std::tie(lblInhalt, edtInhaltVal, lblEinhInhalt) =
+        zeile({"lblInhalt", "edtInhaltVal", "lblEinhInhalt"}, 96, etFloat);
     chkInhaltBekannt = new QCheckBox(pnlDetails);
     chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
     chkInhaltBekannt->setGeometry(DETAIL_EDIT_X + 122, 96, 95, 21);
     btnHeizflaechen = new QPushButton(pnlDetails);
     btnHeizflaechen->setObjectName(QStringLiteral("btnHeizflaechen"));
     btnHeizflaechen->setGeometry(DETAIL_EDIT_X + 220, 95, 75, 23);
-    zeile("lblVorlauf", "edtVorlaufVal", "lblEinhVorlauf", 122, etFloat, lblVorlauf, edtVorlaufVal,
-          lblEinhVorlauf);
-    zeile("lblRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf", 148, etFloat, lblRuecklauf, edtRuecklaufVal,
-          lblEinhRuecklauf);
+    std::tie(lblVorlauf, edtVorlaufVal, lblEinhVorlauf) =
+        zeile({"lblVorlauf", "edtVorlaufVal", "lblEinhVorlauf"}, 122, etFloat);
+    std::tie(lblRuecklauf, edtRuecklaufVal, lblEinhRuecklauf) =
+        zeile({"lblRuecklauf", "edtRuecklaufVal", "lblEinhRuecklauf"}, 148, etFloat);
     connect(btnHeizflaechen, &QPushButton::clicked, this, [this] { btnHeizflaechenClick(); });
+    fokusBeiKlick({{lblTypVal, cboTyp},
+                   {lblAnteilVal, edtAnteilVal},
+                   {lblLeistungVal, edtLeistungVal},
+                   {lblInhaltVal, edtInhaltVal}});
 
     using E = TAusdehnungSystemElement;
     bindeAuswahl(cboTyp, &E::getNameID, &E::setNameID);
@@ -114,36 +116,6 @@ TfrmHeizungsanlageSystemElement::TfrmHeizungsanlageSystemElement(QWidget* AOwner
     hilfe->setze({lblRuecklauf, edtRuecklaufVal, lblEinhRuecklauf},
                  {TEXT_RUECKLAUF, {1966, QStringLiteral("Hilfetext Rücklauf")}, {}});
     initLayout();
-}
-
-void TfrmHeizungsanlageSystemElement::fillFields(TAusdehnungSystemElement* elem, int nummer,
-                                                 t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                 t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                 TQuiranStandardForm* parentForm, bool asModal) {
-    binde(elem, nummer, asModal, true, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmHeizungsanlageSystemElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                  t_MChangedPnlHeight MChangePnlHeight,
-                                                  t_MDeleteElement MDeleteElement,
-                                                  t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                  int& startWithPage, int elementsPerPage,
-                                                  TQuiranGarbageCollector* garbageCollector, bool asModal) {
-    // Every consumer can be deleted, the last one too.
-    setElementsFuer<TfrmHeizungsanlageSystemElement, TAusdehnungSystemElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, true, asModal);
-}
-
-void TfrmHeizungsanlageSystemElement::setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                       t_MChangedPnlHeight MChangePnlHeight,
-                                                       t_MDeleteElement MDeleteElement,
-                                                       t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                       int& startWithPage, int elementsPerPage,
-                                                       TQuiranGarbageCollector* garbageCollector) {
-    setElements(pnlElementList, elements, std::move(MChangePnlHeight), std::move(MDeleteElement),
-                std::move(MRefreshGesamtansicht), startWithPage, elementsPerPage, garbageCollector, true);
 }
 
 void TfrmHeizungsanlageSystemElement::initTranslation() {
@@ -183,25 +155,6 @@ void TfrmHeizungsanlageSystemElement::refreshLayout() {
     cboTyp->resize(qMax(100, cboTyp->parentWidget()->width() - cboTyp->x() - 10), cboTyp->height());
 }
 
-void TfrmHeizungsanlageSystemElement::kopfGeklickt(QObject* label) {
-    QPointer<TfrmHeizungsanlageSystemElement> selbst(this);
-    // Outside the editor the click opens it and returns when it is closed.
-    imgEditClick();
-    if (!selbst || label == lblNrVal)
-        return;
-    setActive(false, true);
-    if (!isActivated())
-        return;
-    QWidget* ziel = cboTyp;
-    if (label == lblAnteilVal)
-        ziel = edtAnteilVal;
-    else if (label == lblLeistungVal)
-        ziel = edtLeistungVal;
-    else if (label == lblInhaltVal)
-        ziel = edtInhaltVal;
-    TQuiranStandardForm::setFocusOnObject(ziel);
-}
-
 void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
     TAusdehnungSystemElement* v = getVerbraucher();
     if (!v || nichtsVeraendern)
@@ -210,16 +163,10 @@ void TfrmHeizungsanlageSystemElement::btnHeizflaechenClick() {
     double inhalt = 0.0;
     if (!TfrmHeizungsanlageHeizflaechenFBH::openFormular(v->getArrHeizflaechenFBH(), this, kreise, inhalt))
         return;
-    QPointer<TfrmHeizungsanlageSystemElement> selbst(this);
-    v->setArrHeizflaechenFBH(kreise);
-    t_DialogueForPermission d = v->setInhalt(inhalt);
-    if (!suppressDialogues)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
-    if (!selbst)
-        return;
-    aktualisiere();
-    if (MRefreshGesamtansicht)
-        MRefreshGesamtansicht();
+    uebernimmDialog([&] {
+        v->setArrHeizflaechenFBH(kreise);
+        return v->setInhalt(inhalt);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -293,12 +240,10 @@ TfrmHeizungsanlageSystem::TfrmHeizungsanlageSystem(const TSeitenRahmen& rahmen)
     breitenTeile = {frmRadGridTable, pnlBottom, pnlHeiz, pnlInput, pnlErgebnis};
 
     // Both inputs take every change; their setters clamp.
-    bindungen().bindeZahl(
-        edtSystSonstInhalt, [] { return systemDerAnlage() ? systemDerAnlage()->getSonstigerInhalt() : 0.0; },
-        [](double l, bool) { return systemDerAnlage()->setSonstigerInhalt(l); }, TUebernahme::Immer);
-    bindungen().bindeZahl(
-        edtFernleitungenVal, [] { return systemDerAnlage() ? systemDerAnlage()->getFernleitungen() : 0.0; },
-        [](double l, bool) { return systemDerAnlage()->setFernleitungen(l); }, TUebernahme::Immer);
+    using S = TAusdehnungSystem;
+    const TModellBindung<S> system(bindungen(), systemDerAnlage);
+    system.bindeZahl(edtSystSonstInhalt, &S::getSonstigerInhalt, &S::setSonstigerInhalt, TUebernahme::Immer);
+    system.bindeZahl(edtFernleitungenVal, &S::getFernleitungen, &S::setFernleitungen, TUebernahme::Immer);
 
     hilfe = new THilfetexte(this, true);
     hilfe->setze({lblSystSonstInhalt, edtSystSonstInhalt},

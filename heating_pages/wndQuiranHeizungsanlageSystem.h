@@ -14,29 +14,19 @@ class QPushButton;
 class TAusdehnungSystem;
 class TAusdehnungSystemElement;
 
+// Every consumer can be deleted, the last one too.
 class TfrmHeizungsanlageSystemElement
-    : public TModellZeile<TfrmHeizungsanlageSystemElement, TAusdehnungSystemElement> {
+    : public TModellZeile<TfrmHeizungsanlageSystemElement, TAusdehnungSystemElement,
+                          TZeilenOeffnung::ImEditor> {
     Q_OBJECT
 public:
     explicit TfrmHeizungsanlageSystemElement(QWidget* AOwner);
 
     void initTranslation() override;
     void refreshLayout() override;
-    void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
-                          t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                          t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                          int elementsPerPage, TQuiranGarbageCollector* garbageCollector) override;
     t_LocalizedString getModalHeadline() const override { return {3275, QStringLiteral("Details")}; }
     t_LocalizedString getModalTableHeadline() const override { return {3276, QStringLiteral("Verbraucher")}; }
 
-    void fillFields(TAusdehnungSystemElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal);
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
-                            bool asModal = false);
     TAusdehnungSystemElement* getVerbraucher() const { return modell(); }
     // The underfloor circuits of the consumer in their dialog; on OK the circuits and their pipe content
     // become the consumer's.
@@ -57,7 +47,6 @@ public:
 
 protected:
     void zeigeElement(const TAusdehnungSystemElement& v) override;
-    void kopfGeklickt(QObject* label) override;
 
 private:
     QLabel* lblTyp = nullptr;

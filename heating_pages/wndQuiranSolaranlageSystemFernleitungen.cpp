@@ -15,7 +15,6 @@ namespace {
 
 const t_LocalizedString TEXT_TYP{1302, QStringLiteral("Typ")};
 const t_LocalizedString TEXT_LAENGE{605, QStringLiteral("Länge")};
-const t_LocalizedString TEXT_INHALT{1449, QStringLiteral("Inhalt")};
 constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
 
 } // namespace
@@ -28,7 +27,7 @@ TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenEle
     setObjectName(QStringLiteral("TfrmSolaranlageSystemFernleitungenElement"));
     lblTypVal = kopfLabel("lblTypVal", 50, 90, TEXT_TYP);
     lblLaengeVal = kopfLabel("lblLaengeVal", 145, 95, TEXT_LAENGE);
-    lblInhaltVal = kopfLabel("lblInhaltVal", 245, 110, TEXT_INHALT);
+    kopfInhalt(245, 110, EINHEIT_LITER);
 
     lblTyp = neuesLabel(pnlDetails, "lblTyp", 10, 15, DETAIL_EDIT_X - 15, 21);
     lblTypDetVal = neuesLabel(pnlDetails, "lblTypDetVal", DETAIL_EDIT_X, 15, 120, 21);
@@ -36,6 +35,7 @@ TfrmSolaranlageSystemFernleitungenElement::TfrmSolaranlageSystemFernleitungenEle
     edtLaengeVal = neueZahl(pnlDetails, "edtLaengeVal", QRect(DETAIL_EDIT_X, 37, 80, 21), etInteger, 0);
     lblEinhLaenge = neuesLabel(pnlDetails, "lblEinhLaenge", DETAIL_EDIT_X + 85, 37, 60, 21);
     baueInhalt(59);
+    fokusBeiKlick({{lblTypVal, edtLaengeVal}, {lblLaengeVal, edtLaengeVal}, {lblInhaltVal, edtLaengeVal}});
 
     bindungen().bindeGanzzahl(
         edtLaengeVal, [this] { return laenge(); }, [this](int wert, bool) { return setzeLaenge(wert); },
@@ -62,14 +62,10 @@ t_DialogueForPermission TfrmSolaranlageSystemFernleitungenElement::setzeLaenge(i
     return d;
 }
 
-void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
+double TfrmSolaranlageSystemFernleitungenElement::zeigeEintrag() {
     lblTyp->setText(getLocalizedTextRec(TEXT_TYP));
     lblLaenge->setText(getLocalizedTextRec(TEXT_LAENGE));
     lblEinhLaenge->setText(getLocalizedTextRec(EINHEIT_M));
-    uebersetzeInhalt();
     const TFernleitungObj* o = getObj();
     QString name;
     double inhalt = 0.0;
@@ -78,19 +74,10 @@ void TfrmSolaranlageSystemFernleitungenElement::aktualisiere() {
             name = getLocalizedTextRec(o->arrDnReference->at(nr).translation);
         inhalt = TSolaranlageRohrleitungen::dnInhalt(nr, *o->arrFernleitungen, *o->arrDnReference);
     }
-    lblNrVal->setText(QString::number(nr + 1));
     lblTypVal->setText(name);
     lblTypDetVal->setText(name);
     lblLaengeVal->setText(zahlMitEinheit(laenge(), 0, EINHEIT_M));
-    lblInhaltVal->setText(zahlMitEinheit(inhalt, 0, EINHEIT_LITER));
-    bindungen().zeigeWerte();
-    lblInhaltDetVal->setText(zahlAnzeige(inhalt, 0));
-}
-
-void TfrmSolaranlageSystemFernleitungenElement::kopfGeklickt(QObject* label) {
-    imgEditClick();
-    if (label != lblNrVal && isActivated())
-        TQuiranStandardForm::setFocusOnObject(edtLaengeVal);
+    return inhalt;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -159,17 +146,10 @@ void TfrmSolaranlageSystemFernleitungen::aktualisiereDialog(bool mitListe) {
 }
 
 void TfrmSolaranlageSystemFernleitungen::zeigeElemente() {
-    if (!frmRadGridTable)
-        return;
-    QList<void*> liste;
-    for (const auto& o : objList)
-        liste.append(o.get());
-    TfrmSolaranlageSystemFernleitungenElement::setElements(
-        frmRadGridTable->getPnlElementlist(), liste, [this] { aenderePanelHoehe(); }, [](int) {},
-        [this] { aktualisiereDialog(false); }, frmRadGridTable->aktElemPage(), qMax(1, FArrayLength),
-        [this](int index, int laenge) { setzeFernleitung(index, laenge); },
-        frmRadGridTable->getGarbageCollector());
-    frmRadGridTable->refreshList(int(liste.size()));
+    zeigeRohrZeilen<TfrmSolaranlageSystemFernleitungenElement>(
+        frmRadGridTable, objList, qMax(1, FArrayLength), [this] { aenderePanelHoehe(); },
+        [this] { aktualisiereDialog(false); },
+        [this](int index, int laenge) { setzeFernleitung(index, laenge); });
 }
 
 void TfrmSolaranlageSystemFernleitungen::setzeFernleitung(int index, int laenge) {

@@ -31,16 +31,13 @@ class TfrmSolaranlageSystemFernleitungenElement
 public:
     explicit TfrmSolaranlageSystemFernleitungenElement(QWidget* AOwner);
 
-    void aktualisiere() override;
-
     QLabel* lblTypVal = nullptr;
     QLabel* lblLaengeVal = nullptr;
-    QLabel* lblInhaltVal = nullptr;
     QLabel* lblTypDetVal = nullptr;
     TAlignEdit* edtLaengeVal = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    double zeigeEintrag() override;
 
 private:
     int laenge() const;

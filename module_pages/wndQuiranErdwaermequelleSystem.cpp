@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,9 +44,8 @@ QComboBox* neueAuswahl(QWidget* parent, const char* name, int y) {
 // Row
 
 TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwner)
-    : TQuiranZeile(AOwner, 460, 240) {
+    : TModellZeile(AOwner, 460, 240, TEXT_NR) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleSystemElement"));
-    lblNrVal = kopfLabel("lblNrVal", 22, 25, TEXT_NR);
     lblTypVal = kopfLabel("lblTypVal", 50, 250, TEXT_TYP);
     lblInhaltVal = kopfLabel("lblInhaltVal", 310, 120, TEXT_INHALT);
     lblInhaltVal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,6 +101,7 @@ TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwn
     chkInhaltBekannt->setObjectName(QStringLiteral("chkInhaltBekannt"));
     chkInhaltBekannt->setGeometry(EDIT_X + EDIT_BREITE + 50, 32, 120, 21);
     connect(btnFernleitung, &QPushButton::clicked, this, [this] { btnFernleitungClick(); });
+    fokusBeiKlick({{lblTypVal, cboKategorie}, {lblInhaltVal, edtInhaltVal}});
 
     for (TAlignEdit* e :
          {edtKollektorflaecheVal, edtVerlegungVal, edtSondenzahlVal, edtRohrlaengeVal, edtInhaltVal})
@@ -113,89 +112,26 @@ TfrmErdwaermequelleSystemElement::TfrmErdwaermequelleSystemElement(QWidget* AOwn
 
 void TfrmErdwaermequelleSystemElement::bindeEingaben() {
     using E = TErdwaermequelleSystemElement;
-    TQuiranEingabeBindungen& b = bindungen();
     // A pile is shown with the collector entry, the last one; a kind below the list selects nothing.
-    b.bindeAuswahl(
-        cboKategorie,
-        [this] {
-            const E* f = getFeld();
-            return f ? qMin(int(f->getKategorie()), cboKategorie->count() - 1) : -1;
-        },
-        [this](int i, bool) { return getFeld()->setKategorie(i); });
-    b.bindeAuswahl(
-        cboSondentyp, [this] { return getFeld() ? int(getFeld()->getSondentyp()) : -1; },
-        [this](int i, bool) { return getFeld()->setSondentyp(i); });
-    b.bindeAuswahl(
-        cboDimension, [this] { return getFeld() ? int(getFeld()->getDN()) : -1; },
-        [this](int i, bool) { return getFeld()->setDN(i); });
-    b.bindeSchalter(
-        rboBekannt, [this] { return getFeld() && !getFeld()->isBerechnungNaeherungsweise(); },
-        [this](bool, bool) { return getFeld()->setBerechnungsNaeherungsweise(false); });
-    b.bindeSchalter(
-        rboNaeherung, [this] { return getFeld() && getFeld()->isBerechnungNaeherungsweise(); },
-        [this](bool, bool) { return getFeld()->setBerechnungsNaeherungsweise(true); });
-    const auto ganzzahl = [this, &b](TAlignEdit* edt, int (E::*getter)() const,
-                                     t_DialogueForPermission (E::*setter)(int)) {
-        b.bindeGanzzahl(
-            edt,
-            [this, getter] {
-                const E* f = getFeld();
-                return f ? (f->*getter)() : 0;
-            },
-            [this, setter](int x, bool) { return (getFeld()->*setter)(x); }, TUebernahme::Immer);
-    };
-    ganzzahl(edtVerlegungVal, &E::getVerlegeabstand, &E::setVerlegeabstand);
-    ganzzahl(edtSondenzahlVal, &E::getSondenzahl, &E::setSondenzahl);
+    bindeAuswahl(
+        cboKategorie, [this](const E& f) { return qMin(int(f.getKategorie()), cboKategorie->count() - 1); },
+        [](E& f, int i) { return f.setKategorie(i); });
+    bindeAuswahl(cboSondentyp, &E::getSondentyp, [](E& f, int i) { return f.setSondentyp(i); });
+    bindeAuswahl(cboDimension, &E::getDN, [](E& f, int i) { return f.setDN(i); });
+    bindeWahl(rboBekannt, &E::isBerechnungNaeherungsweise, &E::setBerechnungsNaeherungsweise, false);
+    bindeWahl(rboNaeherung, &E::isBerechnungNaeherungsweise, &E::setBerechnungsNaeherungsweise, true);
+    bindeGanzzahl(edtVerlegungVal, &E::getVerlegeabstand, &E::setVerlegeabstand, TUebernahme::Immer);
+    bindeGanzzahl(edtSondenzahlVal, &E::getSondenzahl, &E::setSondenzahl, TUebernahme::Immer);
     // The length is the pipe length of a collector or pile and the depth of a probe.
-    b.bindeGanzzahl(
+    bindeGanzzahl(
         edtRohrlaengeVal,
-        [this] {
-            const E* f = getFeld();
-            return !f ? 0 : f->isFlaecheVisible() ? f->getRohrlaenge() : f->getSondentiefe();
-        },
-        [this](int m, bool) {
-            E* f = getFeld();
-            return f->isFlaecheVisible() ? f->setRohrlaenge(m) : f->setSondentiefe(m);
-        },
+        [](const E& f) { return f.isFlaecheVisible() ? f.getRohrlaenge() : f.getSondentiefe(); },
+        [](E& f, int m) { return f.isFlaecheVisible() ? f.setRohrlaenge(m) : f.setSondentiefe(m); },
         TUebernahme::Immer);
-    b.bindeZahl(
-        edtKollektorflaecheVal, [this] { return getFeld() ? getFeld()->berechneKollektorflaeche() : 0.0; },
-        [this](double a, bool) { return getFeld()->setKollektorflaeche(a); }, TUebernahme::WennGeaendert);
-    b.bindeZahl(
-        edtInhaltVal, [this] { return getFeld() ? getFeld()->getInhalt() : 0.0; },
-        [this](double l, bool) { return getFeld()->setInhalt(l); }, TUebernahme::WennGeaendert);
-    b.bindeSchalter(
-        chkInhaltBekannt, [this] { return getFeld() && getFeld()->isInhaltBekannt(); },
-        [this](bool an, bool) { return getFeld()->setInhaltBekannt(an); });
-}
-
-void TfrmErdwaermequelleSystemElement::fillFields(TErdwaermequelleSystemElement* elem, int nummer,
-                                                  t_MChangedPnlHeight hoehe, t_MDeleteElement del,
-                                                  t_MRefreshGesamtansicht refresh, bool withDeleteImg,
-                                                  TQuiranStandardForm* parentForm, bool asModal) {
-    binde(elem, nummer, asModal, true, parentForm, withDeleteImg, std::move(refresh), std::move(del),
-          std::move(hoehe));
-}
-
-void TfrmErdwaermequelleSystemElement::setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                   t_MChangedPnlHeight MChangePnlHeight,
-                                                   t_MDeleteElement MDeleteElement,
-                                                   t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                   int& startWithPage, int elementsPerPage,
-                                                   TQuiranGarbageCollector* garbageCollector, bool asModal) {
-    setElementsFuer<TfrmErdwaermequelleSystemElement, TErdwaermequelleSystemElement>(
-        pnlElementList, elements, MChangePnlHeight, MDeleteElement, MRefreshGesamtansicht, startWithPage,
-        elementsPerPage, garbageCollector, true, asModal);
-}
-
-void TfrmErdwaermequelleSystemElement::setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
-                                                        t_MChangedPnlHeight MChangePnlHeight,
-                                                        t_MDeleteElement MDeleteElement,
-                                                        t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                                                        int& startWithPage, int elementsPerPage,
-                                                        TQuiranGarbageCollector* garbageCollector) {
-    setElements(pnlElementList, elements, std::move(MChangePnlHeight), std::move(MDeleteElement),
-                std::move(MRefreshGesamtansicht), startWithPage, elementsPerPage, garbageCollector, true);
+    bindeZahl(edtKollektorflaecheVal, &E::berechneKollektorflaeche, &E::setKollektorflaeche,
+              TUebernahme::WennGeaendert);
+    bindeZahl(edtInhaltVal, &E::getInhalt, &E::setInhalt, TUebernahme::WennGeaendert);
+    bindeSchalter(chkInhaltBekannt, &E::isInhaltBekannt, &E::setInhaltBekannt);
 }
 
 void TfrmErdwaermequelleSystemElement::initTranslation() {
@@ -235,13 +171,7 @@ void TfrmErdwaermequelleSystemElement::erstelleSondenlaenge() {
     initTranslation();
 }
 
-void TfrmErdwaermequelleSystemElement::aktualisiere() {
-    setzeKopfZeiger();
-    if (zeigeKopfTitel())
-        return;
-    const TErdwaermequelleSystemElement* f = getFeld();
-    if (!f)
-        return;
+void TfrmErdwaermequelleSystemElement::zeigeElement(const TErdwaermequelleSystemElement& f) {
     if (!frmSondenlaenge)
         erstelleSondenlaenge();
     if (cboKategorie->count() == 0)
@@ -249,13 +179,12 @@ void TfrmErdwaermequelleSystemElement::aktualisiere() {
     const bool alteSperre = nichtsVeraendern;
     nichtsVeraendern = true;
     frmSondenlaenge->setElement(getFeld());
-    const bool naeherung = f->isBerechnungNaeherungsweise();
+    const bool naeherung = f.isBerechnungNaeherungsweise();
     pnlBekannt->setVisible(!naeherung);
     pnlNaeherung->setVisible(naeherung);
-    lblNrVal->setText(QString::number(nr + 1));
-    setzeGekuerzt(lblTypVal, f->getKategorieDescription());
-    lblInhaltVal->setText(zahlMitEinheit(f->getInhalt(), 0, EINHEIT_L));
-    const bool flaeche = f->isFlaecheVisible();
+    setzeGekuerzt(lblTypVal, f.getKategorieDescription());
+    lblInhaltVal->setText(zahlMitEinheit(f.getInhalt(), 0, EINHEIT_L));
+    const bool flaeche = f.isFlaecheVisible();
     pnlSonde->setVisible(!flaeche);
     pnlKollektor->setVisible(flaeche);
     const QWidget* oben = flaeche ? pnlKollektor : pnlSonde;
@@ -311,21 +240,6 @@ void TfrmErdwaermequelleSystemElement::resizeEvent(QResizeEvent* event) {
     rboNaeherung->setGeometry(halb, rboNaeherung->y(), halb - 5, rboNaeherung->height());
 }
 
-void TfrmErdwaermequelleSystemElement::kopfGeklickt(QObject* label) {
-    QPointer<TfrmErdwaermequelleSystemElement> selbst(this);
-    // Outside the editor the click opens it and returns when it is closed.
-    imgEditClick();
-    if (!selbst || label == lblNrVal)
-        return;
-    setActive(false, true);
-    if (!isActivated())
-        return;
-    if (label == lblTypVal)
-        TQuiranStandardForm::setFocusOnObject(cboKategorie);
-    else if (label == lblInhaltVal)
-        TQuiranStandardForm::setFocusOnObject(edtInhaltVal);
-}
-
 void TfrmErdwaermequelleSystemElement::btnFernleitungClick() {
     TErdwaermequelleSystemElement* f = getFeld();
     if (!f || nichtsVeraendern)
@@ -334,16 +248,10 @@ void TfrmErdwaermequelleSystemElement::btnFernleitungClick() {
     double inhalt = 0.0;
     if (!TfrmSolaranlageSystemFernleitungen::openFormular(f->getArrLaengenBeiDNs(), this, laengen, inhalt))
         return;
-    QPointer<TfrmErdwaermequelleSystemElement> selbst(this);
-    f->setArrLaengenBeiDNs(laengen, inhalt);
-    t_DialogueForPermission d = f->setInhalt(inhalt);
-    if (!suppressDialogues)
-        TQuiranStandardForm::attrRequiresAuthorization(d);
-    if (!selbst)
-        return;
-    aktualisiere();
-    if (MRefreshGesamtansicht)
-        MRefreshGesamtansicht();
+    uebernimmDialog([&] {
+        f->setArrLaengenBeiDNs(laengen, inhalt);
+        return f->setInhalt(inhalt);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -359,9 +267,7 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(const TSeitenRahmen& rahmen
                    },
                    &TErdwaermequelleSystem::deleteElement}) {
     setObjectName(QStringLiteral("TfrmErdwaermequelleSystem"));
-    resize(400, 342);
-    pnlRadGrid = neuesPanel(this, "pnlRadGrid", QRect(10, 10, 380, 100));
-    pnlBottom = neuesPanel(this, "pnlBottom", QRect(10, 115, 380, 125));
+    baueSeite(125);
 
     pnlInput = neuesPanel(pnlBottom, "pnlInput", QRect(0, 0, 380, 36));
     lblSystSonstInhalt = neuesLabel(pnlInput, "lblSystSonstInhalt", 10, 7, 200, 21);
@@ -369,23 +275,28 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(const TSeitenRahmen& rahmen
     edtSystSonstInhalt->SetEmptyIfZero(false);
     lblSystEinhSonstInhalt = neuesLabel(pnlInput, "lblSystEinhSonstInhalt", 310, 7, 60, 21);
 
-    pnlErgebnis = neuesPanel(pnlBottom, "pnlErgebnis", QRect(0, 44, 380, 72));
-    hintergrundBild(pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
-    const auto zeile = [this](const char* caption, const char* wert, const char* einheit, int y, QLabel*& lbl,
-                              QLabel*& val, QLabel*& einh) {
-        const TSummenZeile z = neueSummenZeile(pnlErgebnis, caption, wert, einheit, y);
-        lbl = z.caption;
-        val = z.wert;
-        einh = z.einheit;
-    };
-    zeile("lblAnlageninhalt", "lblAnlageninhaltVal", "lblEinhAnlageninhalt", 4, lblAnlageninhalt,
-          lblAnlageninhaltVal, lblEinhAnlageninhalt);
-    zeile("lblErzeugerinhalte", "lblErzeugerinhalteVal", "lblErzeugerinhalteEinh", 25, lblErzeugerinhalte,
-          lblErzeugerinhalteVal, lblErzeugerinhalteEinh);
-    zeile("lblGesamtinhalt", "lblGesamtinhaltVal", "lblEinhGesamtinhalt", 46, lblGesamtinhalt,
-          lblGesamtinhaltVal, lblEinhGesamtinhalt);
-    for (QLabel* l : {lblGesamtinhalt, lblGesamtinhaltVal, lblEinhGesamtinhalt})
-        l->setFont(standardSchrift(9, true));
+    using S = TErdwaermequelleSystem;
+    baueSummen(72,
+               {{{"lblAnlageninhalt", "lblAnlageninhaltVal", "lblEinhAnlageninhalt"},
+                 {233, QStringLiteral("Anlageninhalt")},
+                 EINHEIT_LITER,
+                 [](const S& s) { return zahlAnzeige(s.anlageninhalt(1), 0); }},
+                {{"lblErzeugerinhalte", "lblErzeugerinhalteVal", "lblErzeugerinhalteEinh"},
+                 {3361, QStringLiteral("Wärmepumpeninhalte")},
+                 EINHEIT_LITER,
+                 [](const S&) {
+                     const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
+                     return zahlAnzeige(w ? w->gesamtInhalt(1) : 0.0, 0);
+                 }},
+                {{"lblGesamtinhalt", "lblGesamtinhaltVal", "lblEinhGesamtinhalt"},
+                 {475, QStringLiteral("Gesamtinhalt")},
+                 EINHEIT_LITER,
+                 [](const S& s) { return zahlAnzeige(s.gesamtinhalt(0), 0); },
+                 true}},
+               false, 44);
+    lblAnlageninhaltVal = summe(0).wert;
+    lblErzeugerinhalteVal = summe(1).wert;
+    lblGesamtinhaltVal = summe(2).wert;
 
     // A new field opens in the row editor at once.
     baueListe(TEXT_GEWINNUNGSSYSTEM, {3391, QStringLiteral("Gewinnungssystem hinzufügen")}, ELEMENTE_JE_SEITE,
@@ -393,39 +304,21 @@ TfrmErdwaermequelleSystem::TfrmErdwaermequelleSystem(const TSeitenRahmen& rahmen
     breitenTeile = {frmRadGridTable, pnlBottom, pnlInput, pnlErgebnis};
     pnlLetztes = pnlErgebnis;
 
-    bindungen().bindeZahl(
-        edtSystSonstInhalt, [] { return systemDerQuelle() ? systemDerQuelle()->getSonstigerInhalt() : 0.0; },
-        [](double l, bool) { return systemDerQuelle()->setSonstigerInhalt(l); }, TUebernahme::WennGeaendert);
+    TModellBindung<S>(bindungen(), systemDerQuelle)
+        .bindeZahl(edtSystSonstInhalt, &S::getSonstigerInhalt, &S::setSonstigerInhalt,
+                   TUebernahme::WennGeaendert);
     setzeStandardeigenschaften(this);
     initTranslation();
 }
 
 void TfrmErdwaermequelleSystem::initTranslation() {
+    uebersetzeListe();
+    // The page is named after the plant, its list after the fields.
     const QString titel = getLocalizedText(3390, QStringLiteral("Wärmequellenanlage"));
     setWindowTitle(titel);
     setSchrittHeadline(titel);
     lblSystSonstInhalt->setText(getLocalizedText(937, QStringLiteral("Sonstiges")));
-    lblAnlageninhalt->setText(getLocalizedText(233, QStringLiteral("Anlageninhalt")));
-    lblErzeugerinhalte->setText(getLocalizedText(3361, QStringLiteral("Wärmepumpeninhalte")));
-    lblGesamtinhalt->setText(getLocalizedText(475, QStringLiteral("Gesamtinhalt")));
-    for (QLabel* l :
-         {lblSystEinhSonstInhalt, lblEinhAnlageninhalt, lblErzeugerinhalteEinh, lblEinhGesamtinhalt})
-        l->setText(getLocalizedTextRec(EINHEIT_LITER));
-    frmRadGridTable->initTranslation();
-}
-
-void TfrmErdwaermequelleSystem::aktualisiereSeite(bool mitListe) {
-    const TErdwaermequelleSystem* s = systemDerQuelle();
-    if (!s)
-        return;
-    if (mitListe)
-        zeigeElemente();
-    zeigeGebundeneWerte();
-    const TErdwaermequelleWaermepumpen* w = waermepumpenDerQuelle();
-    lblAnlageninhaltVal->setText(zahlAnzeige(s->anlageninhalt(1), 0));
-    lblErzeugerinhalteVal->setText(zahlAnzeige(w ? w->gesamtInhalt(1) : 0.0, 0));
-    lblGesamtinhaltVal->setText(zahlAnzeige(s->gesamtinhalt(0), 0));
-    aenderePanelHoehe();
+    lblSystEinhSonstInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
 }
 
 void TfrmErdwaermequelleSystem::drawPageImage() {
@@ -433,13 +326,8 @@ void TfrmErdwaermequelleSystem::drawPageImage() {
 }
 
 void TfrmErdwaermequelleSystem::showForm() {
-    TQuiranStandardForm::showForm();
+    THalterListenSeite::showForm();
     if (isFirstShow())
-        for (QWidget* p : {pnlInput, pnlErgebnis})
-            setPanelBackground(p, FARBE_RAHMEN, true, false, false);
+        setPanelBackground(pnlInput, FARBE_RAHMEN, true, false, false);
     ueberpruefeEinheitPos(edtSystSonstInhalt, lblSystEinhSonstInhalt);
-    ueberpruefeEinheitPos(lblAnlageninhaltVal, lblEinhAnlageninhalt);
-    ueberpruefeEinheitPos(lblErzeugerinhalteVal, lblErzeugerinhalteEinh);
-    ueberpruefeEinheitPos(lblGesamtinhaltVal, lblEinhGesamtinhalt);
-    zeigeElemente();
 }

@@ -16,42 +16,28 @@ class TErdwaermequelleSystem;
 class TErdwaermequelleSystemElement;
 class TfrmErdwaermequelleSystemSondenlaenge;
 
-class TfrmErdwaermequelleSystemElement : public TQuiranZeile {
+// Every field can be deleted, the last one too.
+class TfrmErdwaermequelleSystemElement
+    : public TModellZeile<TfrmErdwaermequelleSystemElement, TErdwaermequelleSystemElement,
+                          TZeilenOeffnung::ImEditor> {
     Q_OBJECT
 public:
     explicit TfrmErdwaermequelleSystemElement(QWidget* AOwner);
 
     void initTranslation() override;
-    void aktualisiere() override;
     void refreshLayout() override;
-    void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
-                          t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                          t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                          int elementsPerPage, TQuiranGarbageCollector* garbageCollector) override;
     t_LocalizedString getModalHeadline() const override { return {3275, QStringLiteral("Details")}; }
     t_LocalizedString getModalTableHeadline() const override {
         return {3389, QStringLiteral("Gewinnungssystem")};
     }
 
-    void fillFields(TErdwaermequelleSystemElement* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal);
-    // The rows of one page of the list; every field can be deleted, the last one too.
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
-                            bool asModal = false);
-    TErdwaermequelleSystemElement* getFeld() const {
-        return static_cast<TErdwaermequelleSystemElement*>(element);
-    }
+    TErdwaermequelleSystemElement* getFeld() const { return modell(); }
     // The pipe lengths of the field per probe size in their dialog; on OK the lengths and their content
     // become the field's entered content.
     void btnFernleitungClick();
     // The probe-length form of an approximately sized field; nullptr before the row's first fill.
     TfrmErdwaermequelleSystemSondenlaenge* getSondenlaenge() const { return frmSondenlaenge; }
 
-    QLabel* lblNrVal = nullptr;
     QLabel* lblTypVal = nullptr;
     QLabel* lblInhaltVal = nullptr;
     QComboBox* cboKategorie = nullptr;
@@ -73,7 +59,7 @@ public:
     QCheckBox* chkInhaltBekannt = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    void zeigeElement(const TErdwaermequelleSystemElement& f) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -117,15 +103,7 @@ public:
     QLabel* lblGesamtinhaltVal = nullptr;
 
 private:
-    void aktualisiereSeite(bool mitListe) override;
-
     QWidget* pnlInput = nullptr;
     QLabel* lblSystSonstInhalt = nullptr;
     QLabel* lblSystEinhSonstInhalt = nullptr;
-    QLabel* lblAnlageninhalt = nullptr;
-    QLabel* lblEinhAnlageninhalt = nullptr;
-    QLabel* lblErzeugerinhalte = nullptr;
-    QLabel* lblErzeugerinhalteEinh = nullptr;
-    QLabel* lblGesamtinhalt = nullptr;
-    QLabel* lblEinhGesamtinhalt = nullptr;
 };

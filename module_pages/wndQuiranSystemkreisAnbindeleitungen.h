@@ -21,49 +21,25 @@ struct TAnbindeleitungObj {
     t_arrSystemkreisAnbindeleitungen arrAnbindeleitungen;
 };
 
-class TfrmSystemkreisAnbindeleitungenElement : public TQuiranZeile {
+class TfrmSystemkreisAnbindeleitungenElement
+    : public TRohrZeile<TfrmSystemkreisAnbindeleitungenElement, TAnbindeleitungObj, t_MSetAnbindeleitung> {
     Q_OBJECT
 public:
     explicit TfrmSystemkreisAnbindeleitungenElement(QWidget* AOwner);
 
-    void initTranslation() override {}
-    void aktualisiere() override;
-    void refreshLayout() override;
-
-    void fillFields(TAnbindeleitungObj* element, int nr, t_MChangedPnlHeight MChangePnlHeight,
-                    t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    TQuiranStandardForm* parentForm, t_MSetAnbindeleitung MAnbind);
-    static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
-                            t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
-                            t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, t_MSetAnbindeleitung MAnbind,
-                            TQuiranGarbageCollector* garbageCollector);
-
-    QLabel* lblNrVal = nullptr;
     QLabel* lblDMVal = nullptr;
     QLabel* lblLaengeVal = nullptr;
-    QLabel* lblInhaltVal = nullptr;
     TAlignEdit* edtDMVal = nullptr;
     TAlignEdit* edtLaengeVal = nullptr;
-    QLabel* lblInhaltDetVal = nullptr;
 
 protected:
-    void kopfGeklickt(QObject* label) override;
+    double zeigeEintrag() override;
 
 private:
-    TAnbindeleitungObj* getObj() const { return static_cast<TAnbindeleitungObj*>(element); }
-    // The pipe of this row; the empty record for the header row.
-    t_systemkreisAnbindeleitungen leitung() const;
-    // Takes one typed field into the pipe and leaves the other as it is stored.
-    t_DialogueForPermission setzeFeld(double t_systemkreisAnbindeleitungen::*feld, double wert);
-
-    t_MSetAnbindeleitung MAnbind;
     QLabel* lblDM = nullptr;
     QLabel* lblEinhDM = nullptr;
     QLabel* lblLaenge = nullptr;
     QLabel* lblEinhLaenge = nullptr;
-    QLabel* lblInhalt = nullptr;
-    QLabel* lblEinhInhalt = nullptr;
 };
 
 class TfrmSystemkreisAnbindeleitungen : public TRohrlistenDialog {

@@ -15,15 +15,23 @@
 #include <QFont>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <type_traits>
 #include <utility>
 
+// Where a click on a row's head bar opens it: below its head bar in the list, or in the row editor, a
+// dialog of its own over the list. The lists edited in the row editor may be emptied: their rows offer
+// deletion also for the last element.
+enum class TZeilenOeffnung { InDerListe, ImEditor };
+
 // Zeile is the row class itself, E the element type.
-template <class Zeile, class E>
-class TModellZeile : public TQuiranZeile, public TModellBinder<TModellZeile<Zeile, E>, E> {
+template <class Zeile, class E, TZeilenOeffnung oeffnung = TZeilenOeffnung::InDerListe>
+class TModellZeile : public TQuiranZeile, public TModellBinder<TModellZeile<Zeile, E, oeffnung>, E> {
+    static constexpr bool IM_EDITOR = oeffnung == TZeilenOeffnung::ImEditor;
+
 public:
     // nrTitel is the number column's title in the header row.
     TModellZeile(QWidget* AOwner, int breite, int detailHoehe, const t_LocalizedString& nrTitel)
@@ -43,20 +51,31 @@ public:
         zeigeElement(*e);
     }
 
+    // asModal: the row stands in the row editor.
     void fillFields(E* elem, int nummer, t_MChangedPnlHeight MChangePnlHeight,
                     t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
-                    bool withDeleteImg, TQuiranStandardForm* parentForm) {
-        binde(elem, nummer, false, false, parentForm, withDeleteImg, std::move(MRefreshGesamtansicht),
+                    bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal = false) {
+        binde(elem, nummer, asModal, IM_EDITOR, parentForm, withDeleteImg, std::move(MRefreshGesamtansicht),
               std::move(MDeleteElement), std::move(MChangePnlHeight));
     }
-    // The rows of one page of the list; a row offers deletion while the list holds more than one element.
+    // The rows of one page of the list; a row offers deletion while the list holds more than one element,
+    // or always where the row opens in the row editor.
     static void setElements(QWidget* pnlElementList, const QList<void*>& elements,
                             t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
                             t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
-                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector) {
+                            int elementsPerPage, TQuiranGarbageCollector* garbageCollector,
+                            bool asModal = false) {
         setElementsFuer<Zeile, E>(pnlElementList, elements, MChangePnlHeight, MDeleteElement,
                                   MRefreshGesamtansicht, startWithPage, elementsPerPage, garbageCollector,
-                                  false);
+                                  IM_EDITOR, asModal);
+    }
+    // The row editor's list of the one row it edits.
+    void setModalElements(QWidget* pnlElementList, const QList<void*>& elements,
+                          t_MChangedPnlHeight MChangePnlHeight, t_MDeleteElement MDeleteElement,
+                          t_MRefreshGesamtansicht MRefreshGesamtansicht, int& startWithPage,
+                          int elementsPerPage, TQuiranGarbageCollector* garbageCollector) override {
+        setElements(pnlElementList, elements, std::move(MChangePnlHeight), std::move(MDeleteElement),
+                    std::move(MRefreshGesamtansicht), startWithPage, elementsPerPage, garbageCollector, true);
     }
 
     QLabel* lblNrVal = nullptr;
@@ -64,6 +83,38 @@ public:
 protected:
     // The values of the element row's element in its head bar and details, its bound controls among them.
     virtual void zeigeElement(const E& e) = 0;
+
+    // The answer of a dialog of the row handed to the element by setze (a callable giving the setter's
+    // answer): the answer shown, then the row and the page anew, unless the row went meanwhile.
+    template <class Setze> void uebernimmDialog(Setze setze) {
+        QPointer<TModellZeile> selbst(this);
+        t_DialogueForPermission d = setze();
+        if (!suppressDialogues)
+            TQuiranStandardForm::attrRequiresAuthorization(d);
+        if (!selbst)
+            return;
+        aktualisiere();
+        if (MRefreshGesamtansicht)
+            MRefreshGesamtansicht();
+    }
+
+    // A row that opens in the row editor: a click outside the editor opens it and returns when it is
+    // closed; then the control of the label (set by fokusBeiKlick) takes the focus in the open row.
+    void kopfGeklickt(QObject* label) override {
+        if constexpr (!IM_EDITOR) {
+            TQuiranZeile::kopfGeklickt(label);
+        } else {
+            QPointer<TModellZeile> selbst(this);
+            imgEditClick();
+            if (!selbst || label == lblNrVal)
+                return;
+            setActive(false, true);
+            if (!isActivated())
+                return;
+            if (QWidget* ziel = kopfZiele.value(label))
+                TQuiranStandardForm::setFocusOnObject(ziel);
+        }
+    }
 };
 
 // A row over an element that holds water (a generator, a collector field, a heat pump): its kind, where it
@@ -199,13 +250,14 @@ public:
     TAlignEdit* edtPufferspeicherVal = nullptr;
 
 protected:
-    // A line of the totals: the names of its caption, value and unit, its caption's and unit's texts and
-    // its value as shown, from the holder.
+    // A line of the totals: the names of its caption, value and unit, its caption's and unit's texts, its
+    // value as shown, from the holder, and whether the line stands out in bold.
     struct TSumme {
         TDetailZeilenNamen namen;
         t_LocalizedString titel;
         t_LocalizedString einheit;
         std::function<QString(const L&)> wert;
+        bool fett = false;
     };
 
     L* halter() const { return zugriff.halter(); }
@@ -236,17 +288,22 @@ protected:
             [this] { this->zeigeElemente(); }, [this, zeileOeffnen] { this->neuesElement(zeileOeffnen); },
             true, true);
     }
-    // The totals strip at the top of the bottom panel.
-    void baueErgebnis(int hoehe) {
-        this->pnlErgebnis = neuesPanel(this->pnlBottom, "pnlErgebnis", QRect(0, 0, 380, hoehe));
+    // The totals strip in the bottom panel at y.
+    void baueErgebnis(int hoehe, int y = 0) {
+        this->pnlErgebnis = neuesPanel(this->pnlBottom, "pnlErgebnis", QRect(0, y, 380, hoehe));
         hintergrundBild(this->pnlErgebnis, QStringLiteral("ergebnisStreifen.jpg"));
     }
-    // The totals strip with its lines 21 pixels apart, in bold with fett.
-    void baueSummen(int hoehe, const QList<TSumme>& zeilen, bool fett) {
-        baueErgebnis(hoehe);
-        for (const TSumme& s : zeilen)
-            summenZeilen.append(neueSummenZeile(this->pnlErgebnis, s.namen.caption, s.namen.edt,
-                                                s.namen.einheit, 4 + 21 * int(summenZeilen.size())));
+    // The totals strip in the bottom panel at y with its lines 21 pixels apart, all in bold with fett.
+    void baueSummen(int hoehe, const QList<TSumme>& zeilen, bool fett, int y = 0) {
+        baueErgebnis(hoehe, y);
+        for (const TSumme& s : zeilen) {
+            const TSummenZeile z = neueSummenZeile(this->pnlErgebnis, s.namen.caption, s.namen.edt,
+                                                   s.namen.einheit, 4 + 21 * int(summenZeilen.size()));
+            if (s.fett)
+                for (QLabel* l : {z.caption, z.wert, z.einheit})
+                    l->setFont(standardSchrift(9, true));
+            summenZeilen.append(z);
+        }
         summen = zeilen;
         if (fett) {
             QFont f = this->pnlErgebnis->font();
