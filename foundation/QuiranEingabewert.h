@@ -140,11 +140,18 @@ public:
         // its kind where empty. eigenesSchreiben appends the whole element.
         std::function<double(const TQuiranXmlLeser&)> eigenesLesen;
         std::function<void(QString&, const K&)> eigenesSchreiben;
+        Leser pruefen;
 
         // The value written is not the one held (a choice that the part's state overrides): lesen gives
         // it, the load still fills the held one.
         Feld& gespeichert(Leser l) {
             lesen = std::move(l);
+            return *this;
+        }
+        // The limit pass checks the value in use where it is not the one held (a derived value while
+        // none is typed by hand).
+        Feld& geprueft(Leser l) {
+            pruefen = std::move(l);
             return *this;
         }
         Feld& gelesen(std::function<double(const TQuiranXmlLeser&)> l) {
@@ -300,8 +307,8 @@ public:
         QList<TQuiranBLL::t_GrenzWert> res;
         for (const Feld* f : felder)
             if (f->wert.hatGrenzen() && f->setzen)
-                res.append({f->wert.tag, [&k, f] { return f->lesen(k); }, f->wert.grenzen,
-                            [&k, f](double v) { f->setzen(k, v); }});
+                res.append({f->wert.tag, [&k, f] { return (f->pruefen ? f->pruefen : f->lesen)(k); },
+                            f->wert.grenzen, [&k, f](double v) { f->setzen(k, v); }});
         return res;
     }
 

@@ -132,6 +132,43 @@ bool reliefTanksEnabled(const TQuiranTools* tools) {
 
 // --- TAusdehnungErzeugerElement ---------------------------------------------------------------
 
+const TAusdehnungErzeugerElement::Eingabewerte& TAusdehnungErzeugerElement::eingabewerte() {
+    namespace X = XmlErzeuger;
+    using El = TAusdehnungErzeugerElement;
+    using W = t_AusdehnungErzeugerWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::ganzzahl(&W::nameID, t_Eingabewert(X::typ)),
+        E::ganzzahl(&W::leistung,
+                    t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")},
+                                  {2304, QStringLiteral("kW")}, {}, {0.0, 30000.0})
+                        .angezeigt(0),
+                    [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v), true); }),
+        // A content that follows type and power is written as -1; the limit pass checks the one in use.
+        E::zahl(&W::inhalt,
+                t_Eingabewert(X::inhalt, {1449, QStringLiteral("Inhalt")}, {615, QStringLiteral("Liter")}, {},
+                              {0.0, 99999.0})
+                    .angezeigt(0),
+                &El::setInhalt)
+            .geprueft(&El::getInhalt)
+            .geschrieben([](QString& xml, const El& e) {
+                if (e.inhaltManuell)
+                    TVizuruz::addXML(xml, X::inhalt, e.inhalt, 9);
+                else
+                    TVizuruz::addXML(xml, X::inhalt, -1);
+            }),
+        E::abgeleiteterSchalter(X::isEntspannungstopfNoetig,
+                                [](const El& e) { return e.isEntspannungstopfNoetig(); }),
+        E::zahl(&W::primaerTemperatur,
+                t_Eingabewert(X::primaertemperatur, {1353, QStringLiteral("Primärtemperatur")},
+                              {743, QStringLiteral("°C")}, {}, {0.0, 233.0})
+                    .angezeigt(0),
+                &El::setPrimaertemperatur)
+            .gespeichert(&El::getPrimaertemperatur),
+    };
+    return tabelle;
+}
+
 TAusdehnungErzeugerElement::TAusdehnungErzeugerElement(TQuiranTools* toolsObject,
                                                        t_enumProgrammteil auslegenFuerWert, int nameIDWert,
                                                        int leistungWert, double inhaltWert,
@@ -146,6 +183,12 @@ TAusdehnungErzeugerElement::TAusdehnungErzeugerElement(TQuiranTools* toolsObject
 }
 
 TAusdehnungErzeugerElement::~TAusdehnungErzeugerElement() = default;
+
+std::unique_ptr<TAusdehnungErzeugerElement>
+TAusdehnungErzeugerElement::aus(const t_AusdehnungErzeugerWerte& w, const t_Listeneintrag& e) {
+    return std::make_unique<TAusdehnungErzeugerElement>(e.tools, e.teil, w.nameID, w.leistung, w.inhalt,
+                                                        w.primaerTemperatur);
+}
 
 double TAusdehnungErzeugerElement::standardPrimaertemperatur(int nameID) {
     if (nameID == 5)
@@ -179,8 +222,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setNameID(int value) {
 
 t_DialogueForPermission TAusdehnungErzeugerElement::setLeistung(int value, bool permissionIfNecessary) {
     double wert = value;
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_LEISTUNG, wert, 0, {607, QStringLiteral("Leistung")},
-                                             {2304, QStringLiteral("kW")});
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::leistung), wert);
     const int neu = rundeZuInteger(wert);
     pruefeEntspannungstopf(neu, permissionIfNecessary, D);
     leistung = neu;
@@ -188,8 +230,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setLeistung(int value, bool 
 }
 
 t_DialogueForPermission TAusdehnungErzeugerElement::setInhalt(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, {1449, QStringLiteral("Inhalt")},
-                                                   {615, QStringLiteral("Liter")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::inhalt), value);
     if (!istGleich(value, inhalt, QUIRAN_EPS) || !inhaltManuell) {
         inhalt = value;
         inhaltManuell = true;
@@ -211,8 +252,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setPrimaertemperatur(double 
                            true);
     }
     const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_PRIMAERTEMPERATUR, value, 0, {1353, QStringLiteral("Primärtemperatur")},
-                     {743, QStringLiteral("°C")});
+        pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::primaertemperatur), value);
     if (!istGleich(value, primaerTemperatur, QUIRAN_EPS))
         primaerTemperatur = value;
     return D;
@@ -510,48 +550,25 @@ void TAusdehnungErzeuger::deleteErzeugerElement(int nr) {
 }
 
 void TAusdehnungErzeuger::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    namespace E = XmlErzeuger;
-    using El = TAusdehnungErzeugerElement;
-    for (const auto& element : erzeugerListe) {
-        El* e = element.get();
-        bringeInGrenzen(bereich,
-                        {{E::leistung, [e] { return double(e->getLeistung()); }, El::GRENZEN_LEISTUNG,
-                          [e](double v) { e->setLeistung(doubleToIntSafe(v), true); }},
-                         {E::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
-                          [e](double v) { e->setInhalt(v); }},
-                         {E::primaertemperatur, [e] { return e->getPrimaertemperatur(); },
-                          El::GRENZEN_PRIMAERTEMPERATUR, [e](double v) { e->setPrimaertemperatur(v); }}});
-    }
+    TAusdehnungErzeugerElement::pruefeListe(erzeugerListe, bereich);
 }
 
 TAusdehnungErzeugerElement* TAusdehnungErzeuger::getErzeugerElement(int index) const {
-    if (index < 0 || index >= anzahlElemente())
-        return nullptr;
-    return erzeugerListe.at(static_cast<size_t>(index)).get();
+    return TAusdehnungErzeugerElement::element(erzeugerListe, index);
 }
 
 int TAusdehnungErzeuger::gesamtLeistung() const {
-    int summe = 0;
-    for (const auto& e : erzeugerListe)
-        summe += e->getLeistung();
-    return summe;
+    return TAusdehnungErzeugerElement::summe(erzeugerListe, &TAusdehnungErzeugerElement::getLeistung);
 }
 
 double TAusdehnungErzeuger::gesamtInhalt(int rundeAufDecimals, bool fakeInhalt) const {
     Q_UNUSED(fakeInhalt);
-    double summe = 0.0;
-    for (const auto& e : erzeugerListe)
-        summe += rundeAufStellen(e->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TAusdehnungErzeugerElement::summe(erzeugerListe, &TAusdehnungErzeugerElement::getInhalt,
+                                             rundeAufDecimals);
 }
 
 int TAusdehnungErzeuger::mindestLeistung() const {
-    if (erzeugerListe.empty())
-        return 0;
-    int minimum = erzeugerListe.front()->getLeistung();
-    for (const auto& e : erzeugerListe)
-        minimum = std::min(minimum, e->getLeistung());
-    return minimum;
+    return TAusdehnungErzeugerElement::kleinster(erzeugerListe, &TAusdehnungErzeugerElement::getLeistung);
 }
 
 bool TAusdehnungErzeuger::isP70LoesungMoeglich() const {
@@ -622,27 +639,13 @@ t_DialogueForPermission TAusdehnungErzeuger::darfBereichVerlassen(bool& darfVerl
 
 // --- XML --------------------------------------------------------------------------------------
 
-QString TAusdehnungErzeugerElement::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, XmlErzeuger::typ, nameID);
-    TVizuruz::addXML(xml, XmlErzeuger::leistung, leistung);
-    if (inhaltManuell)
-        TVizuruz::addXML(xml, XmlErzeuger::inhalt, inhalt, 9);
-    else
-        TVizuruz::addXML(xml, XmlErzeuger::inhalt, -1);
-    TVizuruz::addXML(xml, XmlErzeuger::isEntspannungstopfNoetig, isEntspannungstopfNoetig());
-    TVizuruz::addXML(xml, XmlErzeuger::primaertemperatur, getPrimaertemperatur(), 9);
-    return TVizuruz::xmlTag(XmlErzeuger::erzeuger, xml, false);
-}
-
 QString TAusdehnungErzeuger::createXML() const {
     QString xml;
     TVizuruz::addXML(xml, XmlErzeuger::einzelabsicherung, einzelabsicherung);
     TVizuruz::addXML(xml, XmlErzeuger::p70Loesung, getP70Loesung());
     TVizuruz::addXML(xml, XmlErzeuger::enstpannungstopfVermeiden, getVermeideEntspannungstopf());
     TVizuruz::addXML(xml, XmlErzeuger::dachzentrale, false);
-    xml += TVizuruz::listenXML(XmlErzeuger::erzeugerListe, erzeugerListe,
-                               &TAusdehnungErzeugerElement::createXML);
+    xml += TAusdehnungErzeugerElement::listenXML(erzeugerListe);
     TVizuruz::addXML(xml, XmlErzeuger::gesamtleistung, gesamtLeistung());
     TVizuruz::addXML(xml, XmlErzeuger::gesamtinhalt, gesamtInhalt(-1, false), 9);
     return TVizuruz::xmlTag(XmlErzeuger::erzeuger, xml, false);
@@ -657,13 +660,8 @@ std::unique_ptr<TAusdehnungErzeuger> TAusdehnungErzeuger::loadXML(TQuiranTools* 
     auto erzeuger = std::make_unique<TAusdehnungErzeuger>(
         toolsObject, programmteil, c.wahr(XmlErzeuger::einzelabsicherung), c.wahr(XmlErzeuger::p70Loesung),
         c.wahr(XmlErzeuger::enstpannungstopfVermeiden), c.wahr(XmlErzeuger::dachzentrale), starteAnwendung);
-    // An unreadable list loads as a plant without generators rather than failing the project; the load
-    // tells the user before the loss can be saved.
-    for (const TQuiranXmlLeser& e : c.eintraege(XmlErzeuger::erzeugerListe, XmlErzeuger::erzeuger)) {
-        const int typ = e.ganzzahl(XmlErzeuger::typ);
-        const int leistung = e.ganzzahl(XmlErzeuger::leistung);
-        const double inhalt = e.zahl(XmlErzeuger::inhalt);
-        erzeuger->addErzeugerElement(typ, leistung, inhalt, e.zahl(XmlErzeuger::primaertemperatur));
-    }
+    // An unreadable list loads as a plant without generators rather than failing the project.
+    erzeuger->erzeugerListe =
+        TAusdehnungErzeugerElement::loadXMLList(toolsObject, c, starteAnwendung, programmteil);
     return erzeuger;
 }

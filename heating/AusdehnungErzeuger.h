@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungTemperaturen.h"
 
@@ -13,17 +14,29 @@
 // One heat generator: type, power, water content and, for heat exchangers, combined heat and power
 // units and heat pumps, the primary temperature. It also holds the protection rules of its safety valves,
 // relief tank, pressure limiter and intermediate vessel.
-class TAusdehnungErzeugerElement : public TQuiranBLL {
+struct t_AusdehnungErzeugerWerte {
+    int nameID = 0;
+    int leistung = 0;
+    double inhalt = 0.0;
+    bool inhaltManuell = false;
+    double primaerTemperatur = 0.0;
+};
+
+class TAusdehnungErzeugerElement
+    : public TListenelement<TAusdehnungErzeugerElement, t_AusdehnungErzeugerWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 30000.0};
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 99999.0};
-    static constexpr t_Wertgrenzen GRENZEN_PRIMAERTEMPERATUR{0.0, 233.0};
+    static constexpr QLatin1String ELEMENT = XmlErzeuger::erzeuger;
+    static constexpr QLatin1String LISTE = XmlErzeuger::erzeugerListe;
+    static const Eingabewerte& eingabewerte();
     // The type of the steel boiler for solid fuel, the one generator with a firebox.
     static constexpr int FESTBRENNSTOFF = 3;
 
     TAusdehnungErzeugerElement(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer, int nameID,
                                int leistung, double inhalt, double primaertemperatur);
     ~TAusdehnungErzeugerElement() override;
+    // A generator read from its entry passes its setters as one typed in.
+    static std::unique_ptr<TAusdehnungErzeugerElement> aus(const t_AusdehnungErzeugerWerte& w,
+                                                           const t_Listeneintrag& e);
 
     int getNameID() const { return nameID; }
     int getLeistung() const { return leistung; }
@@ -61,19 +74,12 @@ public:
     static QString getETArtNr(bool nurQuiranArtikel, double ansprechdruckSV, const QString& svArtNr);
     static QString getTSBArtikelnr(double vn, double psv, int& anzahl, double& groesse);
 
-    QString createXML() const;
-
 private:
     // Asks whether to do without a relief tank when the generator's limits are exceeded.
     void pruefeEntspannungstopf(int neueLeistung, bool& permissionIfNecessary, t_DialogueForPermission& D);
     bool grenzenUeberschritten(int mitLeistung, double psv) const;
 
-    int nameID = 0;
-    int leistung = 0;
-    double inhalt = 0.0;
-    bool inhaltManuell = false;
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
-    double primaerTemperatur = 0.0;
 };
 
 // The heat generators of a plant and the plant-wide choices on their protection.

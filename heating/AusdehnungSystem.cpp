@@ -59,6 +59,88 @@ TAusdehnungSystemElement::TAusdehnungSystemElement(TQuiranTools* toolsObject) {
 
 TAusdehnungSystemElement::~TAusdehnungSystemElement() = default;
 
+const TAusdehnungSystemElement::Eingabewerte& TAusdehnungSystemElement::eingabewerte() {
+    namespace S = XmlSystem;
+    using El = TAusdehnungSystemElement;
+    using W = t_AusdehnungVerbraucherWerte;
+    using E = Eingabewerte;
+    // A value the circuit takes from elsewhere until it is typed is read only where the entry says it
+    // was typed; -1 stands for "not typed".
+    const auto getippt = [](QLatin1String schalter, QLatin1String tag) {
+        return [schalter, tag](const TQuiranXmlLeser& c) { return c.wahr(schalter) ? c.zahl(tag) : -1.0; };
+    };
+    // Written as in use.
+    static const E tabelle{
+        E::ganzzahl(&W::nameID, t_Eingabewert(S::typ)),
+        E::schalter(&W::berechnungUeberAnteil, S::berechnungUeberAnteil),
+        E::zahl(&W::anteil,
+                t_Eingabewert(S::anteil, {246, QStringLiteral("Anteil")}, {2846, QStringLiteral("%")}, {},
+                              {0.0, 1000.0})
+                    .angezeigt(0),
+                &El::setAnteil)
+            .gespeichert(&El::getAnteil)
+            .gelesen(getippt(S::berechnungUeberAnteil, S::anteil)),
+        E::ganzzahl(&W::leistung,
+                    t_Eingabewert(S::leistung, {607, QStringLiteral("Leistung")},
+                                  {2304, QStringLiteral("kW")}, {}, {0.0, 30000.0})
+                        .angezeigt(0),
+                    [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); })
+            .gespeichert(&El::getLeistung),
+        E::schalter(&W::inhaltManuell, S::inhaltManuell),
+        E::zahl(&W::inhalt,
+                t_Eingabewert(S::inhalt, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, GRENZEN_INHALT)
+                    .angezeigt(0),
+                &El::setInhalt)
+            .gespeichert(&El::getInhalt)
+            .gelesen(getippt(S::inhaltManuell, S::inhalt)),
+        // The underfloor rows are a list of their own, read by ausEintrag.
+        E::eingebettet(XmlHeizflaechen::heizkreise,
+                       [](const El& e) { return createArrHeizflaechenFBHXML(e.arrHeizflaechenFBH); }),
+        E::schalter(&W::temperaturenManuell, S::temperaturenManuell),
+        E::zahl(&W::vorlauf,
+                t_Eingabewert(S::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD, {},
+                              TAusdehnungTemperaturen::GRENZEN_VORLAUF),
+                &El::setVorlauf)
+            .gespeichert(&El::getVorlauf)
+            .gelesen(getippt(S::temperaturenManuell, S::vorlauf)),
+        E::zahl(&W::ruecklauf,
+                t_Eingabewert(S::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD, {},
+                              TAusdehnungTemperaturen::GRENZEN_RUECKLAUF),
+                &El::setRuecklauf)
+            .gespeichert(&El::getRuecklauf)
+            .gelesen(getippt(S::temperaturenManuell, S::ruecklauf)),
+    };
+    return tabelle;
+}
+
+std::unique_ptr<TAusdehnungSystemElement>
+TAusdehnungSystemElement::ausEintrag(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeuger,
+                                     TAusdehnungTemperaturen* temperaturen,
+                                     const t_AusdehnungVerbraucherWerte& w, const TQuiranXmlLeser& eintrag) {
+    const t_arrAusdehnungHeizflaechenFBH rows = loadArrHeizflaechenFBH(eintrag);
+    std::unique_ptr<TAusdehnungSystemElement> e =
+        w.anteil >= 0.0
+            ? CreateAnt(toolsObject, erzeuger, temperaturen, w.nameID, rows, w.anteil, w.inhalt, -1.0, -1.0)
+            : CreateLeist(toolsObject, erzeuger, temperaturen, w.nameID, rows, w.leistung, w.inhalt, -1.0,
+                          -1.0);
+    if (w.vorlauf > 0.0 && w.ruecklauf > 0.0) {
+        e->setVorlauf(w.vorlauf);
+        e->setRuecklauf(w.ruecklauf);
+    }
+    return e;
+}
+
+void TAusdehnungSystemElement::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    namespace S = XmlSystem;
+    QList<t_GrenzWert> werte =
+        eingabewerte().grenzWerte(*this, {S::leistung, S::anteil, S::inhalt, S::vorlauf, S::ruecklauf});
+    // A consumer given by its share takes its power from the plant's, which may pass the limit of a
+    // typed power.
+    if (berechnungUeberAnteil)
+        werte.first().grenzen.Max = std::numeric_limits<double>::max();
+    bringeInGrenzen(bereich, werte);
+}
+
 std::unique_ptr<TAusdehnungSystemElement>
 TAusdehnungSystemElement::CreateLeist(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeuger,
                                       TAusdehnungTemperaturen* temperaturen, int nameID,
@@ -130,20 +212,21 @@ double TAusdehnungSystemElement::getInhalt() const {
     return berechneInhalt(nameID, getLeistung(), getVorlauf(), getRuecklauf());
 }
 
-double TAusdehnungSystemElement::getVorlauf() const {
+double TAusdehnungSystemElement::temperatur(double eigene, double flaechenheizung,
+                                            double (TAusdehnungTemperaturen::*anlage)() const) const {
     if (temperaturenManuell)
-        return vorlauf;
+        return eigene;
     if (isFBH())
-        return FBH_VORLAUF;
-    return temperaturen ? temperaturen->getVorlauf() : 0.0;
+        return flaechenheizung;
+    return temperaturen ? (temperaturen->*anlage)() : 0.0;
+}
+
+double TAusdehnungSystemElement::getVorlauf() const {
+    return temperatur(vorlauf, FBH_VORLAUF, &TAusdehnungTemperaturen::getVorlauf);
 }
 
 double TAusdehnungSystemElement::getRuecklauf() const {
-    if (temperaturenManuell)
-        return ruecklauf;
-    if (isFBH())
-        return FBH_RUECKLAUF;
-    return temperaturen ? temperaturen->getRuecklauf() : 0.0;
+    return temperatur(ruecklauf, FBH_RUECKLAUF, &TAusdehnungTemperaturen::getRuecklauf);
 }
 
 t_LocalizedString TAusdehnungSystemElement::getTypDescription() const {
@@ -159,8 +242,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setNameID(int value) {
 
 t_DialogueForPermission TAusdehnungSystemElement::setLeistung(int value) {
     double wert = value;
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_LEISTUNG, wert, 0, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")});
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::leistung), wert);
     const int neu = rundeZuInteger(wert);
     if (neu != leistung) {
         leistung = neu;
@@ -169,19 +251,8 @@ t_DialogueForPermission TAusdehnungSystemElement::setLeistung(int value) {
     return D;
 }
 
-t_DialogueForPermission TAusdehnungSystemElement::setAnteil(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_ANTEIL, value, 0, {246, QStringLiteral("Anteil")}, {2846, QStringLiteral("%")});
-    if (!istGleich(value, anteil, QUIRAN_EPS)) {
-        anteil = value;
-        berechnungUeberAnteil = true;
-    }
-    return D;
-}
-
 t_DialogueForPermission TAusdehnungSystemElement::setInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::inhalt), value);
     if (!(istGleich(value, inhalt, QUIRAN_EPS) && istGleich(value, getInhalt(), QUIRAN_EPS))) {
         inhalt = value;
         inhaltManuell = true;
@@ -201,8 +272,7 @@ bool TAusdehnungSystemElement::wieAnlagentemperaturen() const {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
-    const t_DialogueForPermission D = checkGrenzen(TAusdehnungTemperaturen::GRENZEN_VORLAUF, value, 1,
-                                                   {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::vorlauf), value);
     double r = getRuecklauf();
     if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
         vorlauf = value;
@@ -220,8 +290,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
-    t_DialogueForPermission D = checkGrenzen(TAusdehnungTemperaturen::GRENZEN_RUECKLAUF, value, 1,
-                                             {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD);
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::ruecklauf), value);
     const double v = getVorlauf();
     if (value >= v) {
         value = v - 5.0;
@@ -370,40 +439,19 @@ void TAusdehnungSystem::deleteSystemElement(int nr) {
 }
 
 TAusdehnungSystemElement* TAusdehnungSystem::getSystemElement(int nr) const {
-    if (nr < 0 || nr >= anzahlElemente())
-        return nullptr;
-    return systemListe.at(static_cast<size_t>(nr)).get();
+    return TAusdehnungSystemElement::element(systemListe, nr);
 }
 
 void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     namespace S = XmlSystem;
-    using El = TAusdehnungSystemElement;
     bringeInGrenzen(bereich, {{S::sonstigerInhalt, [this] { return sonstigerInhalt; }, GRENZEN_INHALT,
                                [this](double v) { setSonstigerInhalt(v); }},
                               {S::pufferspeicher, [this] { return pufferspeicher; }, GRENZEN_INHALT,
                                [this](double v) { setPufferspeicher(v); }},
                               {S::fernleitungen, [this] { return fernleitungen; }, GRENZEN_INHALT,
                                [this](double v) { setFernleitungen(v); }}});
-    for (const auto& element : systemListe) {
-        El* e = element.get();
-        // A consumer given by its share takes its power from the plant's, which may pass the limit of a
-        // typed power.
-        const t_Wertgrenzen leistung = e->getBerechnungUeberAnteil()
-                                           ? t_Wertgrenzen{0.0, std::numeric_limits<double>::max()}
-                                           : El::GRENZEN_LEISTUNG;
-        bringeInGrenzen(
-            bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)),
-            {{S::leistung, [e] { return double(e->getLeistung()); }, leistung,
-              [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
-             {S::anteil, [e] { return e->getAnteil(); }, El::GRENZEN_ANTEIL,
-              [e](double v) { e->setAnteil(v); }},
-             {S::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
-              [e](double v) { e->setInhalt(v); }},
-             {S::vorlauf, [e] { return e->getVorlauf(); }, TAusdehnungTemperaturen::GRENZEN_VORLAUF,
-              [e](double v) { e->setVorlauf(v); }},
-             {S::ruecklauf, [e] { return e->getRuecklauf(); }, TAusdehnungTemperaturen::GRENZEN_RUECKLAUF,
-              [e](double v) { e->setRuecklauf(v); }}});
-    }
+    TAusdehnungSystemElement::pruefeListe(systemListe,
+                                          bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)));
 }
 
 t_DialogueForPermission TAusdehnungSystem::setSonstigerInhalt(double value) {
@@ -441,24 +489,17 @@ void TAusdehnungSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double 
 }
 
 double TAusdehnungSystem::gesamtAnteil(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& e : systemListe)
-        summe += rundeAufStellen(e->getAnteil(), rundeAufDecimals);
-    return summe;
+    return TAusdehnungSystemElement::summe(systemListe, &TAusdehnungSystemElement::getAnteil,
+                                           rundeAufDecimals);
 }
 
 int TAusdehnungSystem::gesamtLeistung() const {
-    int summe = 0;
-    for (const auto& e : systemListe)
-        summe += e->getLeistung();
-    return summe;
+    return TAusdehnungSystemElement::summe(systemListe, &TAusdehnungSystemElement::getLeistung);
 }
 
 double TAusdehnungSystem::inhaltDerHeizkreise(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& e : systemListe)
-        summe += rundeAufStellen(e->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TAusdehnungSystemElement::summe(systemListe, &TAusdehnungSystemElement::getInhalt,
+                                           rundeAufDecimals);
 }
 
 double TAusdehnungSystem::gesamtInhalt(int rundeAufDecimals, bool fakeInhalt) const {
@@ -580,25 +621,9 @@ t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(
     return rows;
 }
 
-QString TAusdehnungSystemElement::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, XmlSystem::typ, nameID);
-    TVizuruz::addXML(xml, XmlSystem::berechnungUeberAnteil, berechnungUeberAnteil);
-    TVizuruz::addXML(xml, XmlSystem::anteil, getAnteil(), 9);
-    TVizuruz::addXML(xml, XmlSystem::leistung, getLeistung());
-    TVizuruz::addXML(xml, XmlSystem::inhaltManuell, inhaltManuell);
-    TVizuruz::addXML(xml, XmlSystem::inhalt, getInhalt(), 9);
-    xml += createArrHeizflaechenFBHXML(arrHeizflaechenFBH);
-    TVizuruz::addXML(xml, XmlSystem::temperaturenManuell, temperaturenManuell);
-    TVizuruz::addXML(xml, XmlSystem::vorlauf, getVorlauf(), 9);
-    TVizuruz::addXML(xml, XmlSystem::ruecklauf, getRuecklauf(), 9);
-    return TVizuruz::xmlTag(XmlSystem::verbraucher, xml, false);
-}
-
 QString TAusdehnungSystem::createXML() const {
     QString xml;
-    xml +=
-        TVizuruz::listenXML(XmlSystem::verbraucherListe, systemListe, &TAusdehnungSystemElement::createXML);
+    xml += TAusdehnungSystemElement::listenXML(systemListe);
     TVizuruz::addXML(xml, XmlSystem::sonstigerInhalt, sonstigerInhalt, 9);
     TVizuruz::addXML(xml, XmlSystem::heizflaechenleistung, gesamtLeistung());
     TVizuruz::addXML(xml, XmlSystem::pufferspeicher, pufferspeicher, 9);
@@ -624,25 +649,9 @@ std::unique_ptr<TAusdehnungSystem> TAusdehnungSystem::loadXML(TQuiranTools* tool
     auto system = std::make_unique<TAusdehnungSystem>(
         toolsObject, inputErzeuger, inputTemperaturen, laengen, c.zahl(XmlSystem::sonstigerInhalt),
         c.zahl(XmlSystem::pufferspeicher), c.zahl(XmlSystem::fernleitungen), starteAnwendung);
-    for (const TQuiranXmlLeser& e :
-         c.eintraege(XmlSystem::verbraucherListe, XmlSystem::verbraucher, VERBRAUCHER)) {
-        const int typ = e.ganzzahl(XmlSystem::typ);
-        const int leistung = e.ganzzahl(XmlSystem::leistung);
-        const double anteil = e.wahr(XmlSystem::berechnungUeberAnteil) ? e.zahl(XmlSystem::anteil) : -1.0;
-        const double inhalt = e.wahr(XmlSystem::inhaltManuell) ? e.zahl(XmlSystem::inhalt) : -1.0;
-        const bool eigeneTemperaturen = e.wahr(XmlSystem::temperaturenManuell);
-        const double vorlauf = eigeneTemperaturen ? e.zahl(XmlSystem::vorlauf) : -1.0;
-        const double ruecklauf = eigeneTemperaturen ? e.zahl(XmlSystem::ruecklauf) : -1.0;
-        const t_arrAusdehnungHeizflaechenFBH rows = TAusdehnungSystemElement::loadArrHeizflaechenFBH(e);
-        if (anteil >= 0.0)
-            system->addSystemElementAnt(typ, anteil, rows, inhalt);
-        else
-            system->addSystemElementLeist(typ, leistung, rows, inhalt);
-        if (vorlauf > 0.0 && ruecklauf > 0.0) {
-            TAusdehnungSystemElement* neu = system->getSystemElement(system->anzahlElemente() - 1);
-            neu->setVorlauf(vorlauf);
-            neu->setRuecklauf(ruecklauf);
-        }
-    }
+    system->systemListe = TAusdehnungSystemElement::loadXMLList(
+        c, VERBRAUCHER, [&](const t_AusdehnungVerbraucherWerte& w, const TQuiranXmlLeser& e) {
+            return TAusdehnungSystemElement::ausEintrag(toolsObject, inputErzeuger, inputTemperaturen, w, e);
+        });
     return system;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 class TAusdehnungErzeuger;
-class TQuiranXmlLeser;
 class TAusdehnungTemperaturen;
 
 // One underfloor-heating row: inner pipe diameter (mm), laying distance (m), heated area (m²).
@@ -28,13 +28,27 @@ enum t_enumAusdehnungFBHTypen : quint8 {
     KUPFER_FBH = 2,
 };
 
+struct t_AusdehnungVerbraucherWerte {
+    int nameID = 0;
+    int leistung = 0;
+    double inhalt = 0.0;
+    double anteil = 0.0;
+    double vorlauf = 0.0;
+    double ruecklauf = 0.0;
+    bool temperaturenManuell = false;
+    bool berechnungUeberAnteil = false;
+    bool inhaltManuell = false;
+};
+
 // One heating circuit (consumer): heating-surface type, power or share of the generators' power,
 // its own or the plant's temperatures, and its water content computed or typed in.
-class TAusdehnungSystemElement : public TQuiranBLL {
+class TAusdehnungSystemElement
+    : public TListenelement<TAusdehnungSystemElement, t_AusdehnungVerbraucherWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 30000.0};
+    static constexpr QLatin1String ELEMENT = XmlSystem::verbraucher;
+    static constexpr QLatin1String LISTE = XmlSystem::verbraucherListe;
+    static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 999999.0};
-    static constexpr t_Wertgrenzen GRENZEN_ANTEIL{0.0, 1000.0};
     static constexpr double FBH_GRENZE = 1000000.0;
 
     static std::unique_ptr<TAusdehnungSystemElement>
@@ -47,6 +61,16 @@ public:
               int nameID, const t_arrAusdehnungHeizflaechenFBH& arrHei, double anteil, double inhalt,
               double vorlauf, double ruecklauf);
     ~TAusdehnungSystemElement() override;
+    // A circuit read from its entry, of the plant's generators and temperatures: given by its share
+    // where the entry says so, its typed content and temperatures passing their setters.
+    static std::unique_ptr<TAusdehnungSystemElement> ausEintrag(TQuiranTools* toolsObject,
+                                                                TAusdehnungErzeuger* erzeuger,
+                                                                TAusdehnungTemperaturen* temperaturen,
+                                                                const t_AusdehnungVerbraucherWerte& w,
+                                                                const TQuiranXmlLeser& eintrag);
+    // Power, share, content and temperatures in use within their limits, each one outside them reported
+    // under bereich; a power that follows the plant's share may pass the limit of a typed one.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     int getNameID() const { return nameID; }
     bool getInhaltManuell() const { return inhaltManuell; }
@@ -61,7 +85,11 @@ public:
 
     t_DialogueForPermission setNameID(int value);
     t_DialogueForPermission setLeistung(int value);
-    t_DialogueForPermission setAnteil(double value);
+    // A changed share makes the circuit one given by its share.
+    t_DialogueForPermission setAnteil(double value) {
+        return setzeGetippt(XmlSystem::anteil, value, &t_AusdehnungVerbraucherWerte::anteil,
+                            &t_AusdehnungVerbraucherWerte::berechnungUeberAnteil);
+    }
     t_DialogueForPermission setInhalt(double value);
     t_DialogueForPermission setInhaltManuell(bool value);
     t_DialogueForPermission setVorlauf(double value);
@@ -89,28 +117,20 @@ public:
     // The same from the circuit list that is a child of the element xml reads.
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const TQuiranXmlLeser& xml);
 
-    QString createXML() const;
-
 private:
     TAusdehnungSystemElement(TQuiranTools* toolsObject);
     void createGemeinsam(TAusdehnungErzeuger* erzeugerObjekt, TAusdehnungTemperaturen* temperaturenObjekt,
                          int nameIDWert, const t_arrAusdehnungHeizflaechenFBH& arrHei, double inhaltWert,
                          double vorlaufWert, double ruecklaufWert);
     int gesamtLeistungDerErzeuger() const;
+    // The circuit's own temperature while it has them, else the surface heating's or the plant's.
+    double temperatur(double eigene, double flaechenheizung,
+                      double (TAusdehnungTemperaturen::*anlage)() const) const;
     bool wieAnlagentemperaturen() const;
 
-    int nameID = 0;
-    int leistung = 0;
-    double inhalt = 0.0;
-    double anteil = 0.0;
-    double vorlauf = 0.0;
-    double ruecklauf = 0.0;
-    bool temperaturenManuell = false;
-    bool berechnungUeberAnteil = false;
     // The plant's generators and temperatures; not owned.
     TAusdehnungErzeuger* erzeuger = nullptr;
     TAusdehnungTemperaturen* temperaturen = nullptr;
-    bool inhaltManuell = false;
     t_arrAusdehnungHeizflaechenFBH arrHeizflaechenFBH{};
 };
 

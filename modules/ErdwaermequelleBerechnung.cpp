@@ -39,19 +39,8 @@ void TErdwaermequelleBerechnung::pruefeGeladeneWerte() {
     inputDruecke->pruefeGeladeneWerte(bereich(XmlHeizung::druecke));
     inputErzeuger->pruefeGeladeneWerte(bereich(W::waermepumpen));
     // The fields' own values are told before the system's.
-    using E = TErdwaermequelleSystemElement;
-    for (const auto& feld : inputSystem->getGewinnungssystemListe()) {
-        E* e = feld.get();
-        bringeInGrenzen(bereich(XmlSystem::verbraucherListe),
-                        {{W::sondenzahl, [e] { return double(e->getSondenzahl()); }, E::GRENZEN_SONDENZAHL,
-                          [e](double v) { e->setSondenzahl(doubleToIntSafe(v)); }},
-                         {W::sondentiefe, [e] { return double(e->getSondentiefe()); }, E::GRENZEN_SONDENTIEFE,
-                          [e](double v) { e->setSondentiefe(doubleToIntSafe(v)); }},
-                         {W::rohrlaenge, [e] { return double(e->getRohrlaenge()); }, E::GRENZEN_ROHRLAENGE,
-                          [e](double v) { e->setRohrlaenge(doubleToIntSafe(v)); }},
-                         {XmlSystem::inhalt, [e] { return e->getInhalt(); }, E::GRENZEN_INHALT,
-                          [e](double v) { e->setInhalt(v); }}});
-    }
+    TErdwaermequelleSystemElement::pruefeListe(inputSystem->getGewinnungssystemListe(),
+                                               bereich(XmlSystem::verbraucherListe));
     inputSystem->pruefeGeladeneWerte(bereich(XmlHeizung::system));
     inputAnforderungen->pruefeGeladeneWerte(bereich(XmlHeizung::anforderungen));
 }

@@ -44,7 +44,6 @@ constexpr int ENTZUG_FLAECHE[ANZAHL_ERDWAERME_BODENARTEN][ANZAHL_ERDWAERME_BETRI
 constexpr int DIMENSIONEN[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
-const t_LocalizedString GEWINNUNGSSYSTEME{3360, QStringLiteral("Gewinnungssysteme")};
 const t_LocalizedString EINHEIT_METER{2777, QStringLiteral("m")};
 
 template <size_t N>
@@ -66,15 +65,9 @@ const TErdwaermequelleWaermepumpen* waermepumpenDesProjekts(const TQuiranTools* 
     return m ? m->getWaermepumpen() : nullptr;
 }
 
-// An integer setter's value clamped into its limits and rounded back to a whole number.
-t_DialogueForPermission setzeGanzzahl(const TQuiranBLL& obj, int& feld, int value, const t_Wertgrenzen& g,
-                                      const t_LocalizedString& text, const t_LocalizedString& einheit) {
-    double wert = value;
-    const t_DialogueForPermission D = TQuiranBLL::checkGrenzen(obj.tools, g, wert, 0, text, einheit);
-    const int gerundet = rundeZuInteger(wert);
-    if (gerundet != feld)
-        feld = gerundet;
-    return D;
+// A stored ordinal taken as it stands, also outside its table: every reader checks it.
+template <class E> E ordinal(int wert) {
+    return static_cast<E>(wert);
 }
 
 } // namespace
@@ -109,6 +102,78 @@ int erdwaermeEntzugsleistung(int kategorie, int bodenart, int betriebsstunden) {
 
 // ---- One field ------------------------------------------------------------------------------------
 
+const TErdwaermequelleSystemElement::Eingabewerte& TErdwaermequelleSystemElement::eingabewerte() {
+    using F = TErdwaermequelleSystemElement;
+    using V = t_ErdwaermequelleFeldWerte;
+    using E = Eingabewerte;
+    // A whole number the user types; the limit pass checks the one in use (an approximate field's).
+    const auto begrenzt = [](int V::*m, t_Eingabewert wert, t_DialogueForPermission (F::*setzen)(int),
+                             int (F::*inGebrauch)() const) {
+        return E::ganzzahl(m, wert.angezeigt(0),
+                           [setzen](F& f, double v) { return (f.*setzen)(doubleToIntSafe(v)); })
+            .geprueft(inGebrauch);
+    };
+    const auto gespeichert = [](int V::*m, QLatin1String tag) { return E::ganzzahl(m, t_Eingabewert(tag)); };
+    static const E tabelle{
+        E::auswahl(&V::FKategorie, W::kategorie, &ordinal<TEnumErdwaermeGewinnungssystem>),
+        E::schalter(&V::FBerechnungNaehrungsweise, W::naeherungsweise),
+        begrenzt(&V::FSondenzahl,
+                 {W::sondenzahl, {3384, QStringLiteral("Sondenzahl")}, keinText, {}, {0.0, 1000000.0}},
+                 &F::setSondenzahl, &F::getSondenzahl),
+        E::auswahl(&V::FSondentyp, W::sondentyp, &ordinal<TEnumErdwaermeSondentyp>),
+        E::auswahl(&V::FDN, W::dimension, &ordinal<TEnumErdwaermeDNTypen>),
+        begrenzt(&V::FSondentiefe,
+                 {W::sondentiefe, {3402, QStringLiteral("Sondentiefe")}, EINHEIT_METER, {}, {0.0, 1000000.0}},
+                 &F::setSondentiefe, &F::getSondentiefe),
+        begrenzt(&V::FRohrlaenge,
+                 {W::rohrlaenge, {3359, QStringLiteral("Rohrlänge")}, EINHEIT_METER, {}, {0.0, 1000000.0}},
+                 &F::setRohrlaenge, &F::getRohrlaenge),
+        E::zahl(
+            &V::FInhalt,
+            t_Eingabewert(S::inhalt, {540, QStringLiteral("Content")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
+                .angezeigt(0),
+            &F::setInhalt)
+            .geprueft(&F::getInhalt),
+        E::schalter(&V::FInhaltBekannt, W::inhaltBekannt),
+        E::auswahl(&V::FBodenart, W::bodenart, &ordinal<TEnumErdwaermeBodenart>),
+        E::auswahl(&V::FBetriebsstunden, W::betriebsstd, &ordinal<TEnumErdwaermeBetriebsstunden>),
+        // Brought into its limits on load and by its setter, which sizes an approximate field anew; the
+        // limit pass leaves it alone.
+        E::ganzzahl(&V::FVerlegeabstand,
+                    t_Eingabewert(W::verlegeabstand, {3385, QStringLiteral("Verlegeabstand")},
+                                  {2309, QStringLiteral("mm")}, {}, {100.0, 2000.0})
+                        .angezeigt(0)),
+        gespeichert(&V::FNaeherungQEntzug, W::naeherungQEntzug),
+        gespeichert(&V::FNaeherungLaengeReal, W::naeherungLaengeReal),
+        // The lengths by nominal width and the probe counts offered are lists of their own, read by aus.
+        E::eingebettet(S::dnListe,
+                       [](const F& f) {
+                           QString dn;
+                           const auto& tabelle = erdwaermeSondenDNs();
+                           for (size_t i = 0; i < tabelle.size(); ++i) {
+                               QString zeile;
+                               TVizuruz::addXML(zeile, S::typ, tabelle[i].typ, true);
+                               TVizuruz::addXML(zeile, S::laenge, f.FArrLaengenBeiDNs[i]);
+                               TVizuruz::addXML(zeile, S::inhalt,
+                                                f.FArrLaengenBeiDNs[i] * tabelle[i].literProMeter, 9);
+                               dn += TVizuruz::xmlTag(S::dnElement, zeile, false);
+                           }
+                           return TVizuruz::xmlTag(S::dnListe, dn, false);
+                       }),
+        E::eingebettet(W::naeherungAnzahlArray,
+                       [](const F& f) {
+                           QString anzahlen;
+                           for (const int n : f.FNaeherungAnzahlArray)
+                               TVizuruz::addXML(anzahlen, W::elem, n);
+                           return TVizuruz::xmlTag(W::naeherungAnzahlArray, anzahlen, false);
+                       }),
+        gespeichert(&V::FNaeherungAnzahlIndex, W::naeherungAnzahlIndex),
+        gespeichert(&V::FNaeherungFlaeche, W::naeherungFlaeche),
+        gespeichert(&V::FNaeherungDimension, W::naeherungDimension),
+    };
+    return tabelle;
+}
+
 TErdwaermequelleSystemElement::TErdwaermequelleSystemElement(TQuiranTools* toolsObject) {
     addObj(toolsObject);
 }
@@ -116,92 +181,20 @@ TErdwaermequelleSystemElement::TErdwaermequelleSystemElement(TQuiranTools* tools
 TErdwaermequelleSystemElement::~TErdwaermequelleSystemElement() = default;
 
 std::unique_ptr<TErdwaermequelleSystemElement>
-TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
-                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    return loadXML(toolsObject, TQuiranXmlLeser(toolsObject, GEWINNUNGSSYSTEME, xmlContent), starteAnwendung,
-                   einsatzbereich);
-}
-
-std::unique_ptr<TErdwaermequelleSystemElement>
-TErdwaermequelleSystemElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& x,
-                                       bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    Q_UNUSED(starteAnwendung);
-    Q_UNUSED(einsatzbereich);
-    auto e = std::make_unique<TErdwaermequelleSystemElement>(toolsObject);
-    // The ordinals are kept as stored, also outside their tables: every reader checks them.
-    e->FKategorie = static_cast<TEnumErdwaermeGewinnungssystem>(x.ganzzahl(W::kategorie));
-    e->FBerechnungNaehrungsweise = x.wahr(W::naeherungsweise);
-    e->FSondenzahl = x.ganzzahl(W::sondenzahl);
-    e->FSondentyp = static_cast<TEnumErdwaermeSondentyp>(x.ganzzahl(W::sondentyp));
-    e->FDN = static_cast<TEnumErdwaermeDNTypen>(x.ganzzahl(W::dimension));
-    e->FSondentiefe = x.ganzzahl(W::sondentiefe);
-    e->FRohrlaenge = x.ganzzahl(W::rohrlaenge);
-    e->FInhalt = x.zahl(S::inhalt);
-    e->FInhaltBekannt = x.wahr(W::inhaltBekannt);
-    e->FBodenart = static_cast<TEnumErdwaermeBodenart>(x.ganzzahl(W::bodenart));
-    e->FBetriebsstunden = static_cast<TEnumErdwaermeBetriebsstunden>(x.ganzzahl(W::betriebsstd));
+TErdwaermequelleSystemElement::aus(const t_ErdwaermequelleFeldWerte& w, const t_Listeneintrag& eintrag) {
+    const TQuiranXmlLeser& x = eintrag.eintrag;
+    auto e = std::make_unique<TErdwaermequelleSystemElement>(eintrag.tools);
+    e->uebernimm(w, false);
     // Only brought into its limits: the approximation that follows is taken as stored, since while the
     // part is loaded there are no heat pumps to size it from.
-    setzeGanzzahl(*e, e->FVerlegeabstand, x.ganzzahl(W::verlegeabstand), GRENZEN_VERLEGEABSTAND,
-                  {3385, QStringLiteral("Verlegeabstand")}, {2309, QStringLiteral("mm")});
-    e->FNaeherungQEntzug = x.ganzzahl(W::naeherungQEntzug);
-    e->FNaeherungLaengeReal = x.ganzzahl(W::naeherungLaengeReal);
+    e->setzeWert(W::verlegeabstand, w.FVerlegeabstand);
     const QList<TQuiranXmlLeser> laengen = x.eintraege(S::dnListe, S::dnElement);
     for (int i = 0; i < ANZAHL_ERDWAERME_DN && i < laengen.size(); ++i)
         e->FArrLaengenBeiDNs[size_t(i)] = TSolaranlageRohrleitungen::ladeDNLaenge(laengen.at(i));
     // The entries of the approximation's list are the numbers themselves.
     for (const TQuiranXmlLeser& elem : x.eintraege(W::naeherungAnzahlArray, W::elem))
         e->FNaeherungAnzahlArray.append(elem.alsGanzzahl());
-    e->FNaeherungAnzahlIndex = x.ganzzahl(W::naeherungAnzahlIndex);
-    e->FNaeherungFlaeche = x.ganzzahl(W::naeherungFlaeche);
-    e->FNaeherungDimension = x.ganzzahl(W::naeherungDimension);
     return e;
-}
-
-TErdwaermequelleSystemElement::TListe
-TErdwaermequelleSystemElement::loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
-                                           bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    TListe liste;
-    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-    for (const TQuiranXmlLeser& e : xml.eintraege(S::verbraucherListe, S::verbraucher, GEWINNUNGSSYSTEME))
-        liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
-    return liste;
-}
-
-QString TErdwaermequelleSystemElement::XML() const {
-    QString xml;
-    TVizuruz::addXML(xml, W::kategorie, int(FKategorie));
-    TVizuruz::addXML(xml, W::naeherungsweise, FBerechnungNaehrungsweise);
-    TVizuruz::addXML(xml, W::sondenzahl, FSondenzahl);
-    TVizuruz::addXML(xml, W::sondentyp, int(FSondentyp));
-    TVizuruz::addXML(xml, W::dimension, int(FDN));
-    TVizuruz::addXML(xml, W::sondentiefe, FSondentiefe);
-    TVizuruz::addXML(xml, W::rohrlaenge, FRohrlaenge);
-    TVizuruz::addXML(xml, S::inhalt, FInhalt, 9);
-    TVizuruz::addXML(xml, W::inhaltBekannt, FInhaltBekannt);
-    TVizuruz::addXML(xml, W::bodenart, int(FBodenart));
-    TVizuruz::addXML(xml, W::betriebsstd, int(FBetriebsstunden));
-    TVizuruz::addXML(xml, W::verlegeabstand, FVerlegeabstand);
-    TVizuruz::addXML(xml, W::naeherungQEntzug, FNaeherungQEntzug);
-    TVizuruz::addXML(xml, W::naeherungLaengeReal, FNaeherungLaengeReal);
-    QString dn;
-    const auto& tabelle = erdwaermeSondenDNs();
-    for (size_t i = 0; i < tabelle.size(); ++i) {
-        QString zeile;
-        TVizuruz::addXML(zeile, S::typ, tabelle[i].typ, true);
-        TVizuruz::addXML(zeile, S::laenge, FArrLaengenBeiDNs[i]);
-        TVizuruz::addXML(zeile, S::inhalt, FArrLaengenBeiDNs[i] * tabelle[i].literProMeter, 9);
-        dn += TVizuruz::xmlTag(S::dnElement, zeile, false);
-    }
-    xml += TVizuruz::xmlTag(S::dnListe, dn, false);
-    QString anzahlen;
-    for (const int n : FNaeherungAnzahlArray)
-        TVizuruz::addXML(anzahlen, W::elem, n);
-    xml += TVizuruz::xmlTag(W::naeherungAnzahlArray, anzahlen, false);
-    TVizuruz::addXML(xml, W::naeherungAnzahlIndex, FNaeherungAnzahlIndex);
-    TVizuruz::addXML(xml, W::naeherungFlaeche, FNaeherungFlaeche);
-    TVizuruz::addXML(xml, W::naeherungDimension, FNaeherungDimension);
-    return TVizuruz::xmlTag(S::verbraucher, xml, false);
 }
 
 int TErdwaermequelleSystemElement::getSondenzahl() const {
@@ -391,38 +384,11 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setBerechnungsNaeherungsw
     return keinDialog;
 }
 
-t_DialogueForPermission TErdwaermequelleSystemElement::setSondenzahl(int value) {
-    return setzeGanzzahl(*this, FSondenzahl, value, GRENZEN_SONDENZAHL, {3384, QStringLiteral("Sondenzahl")},
-                         keinText);
-}
-
-t_DialogueForPermission TErdwaermequelleSystemElement::setSondentiefe(int value) {
-    return setzeGanzzahl(*this, FSondentiefe, value, GRENZEN_SONDENTIEFE,
-                         {3402, QStringLiteral("Sondentiefe")}, EINHEIT_METER);
-}
-
-t_DialogueForPermission TErdwaermequelleSystemElement::setRohrlaenge(int value) {
-    return setzeGanzzahl(*this, FRohrlaenge, value, GRENZEN_ROHRLAENGE, {3359, QStringLiteral("Rohrlänge")},
-                         EINHEIT_METER);
-}
-
 t_DialogueForPermission TErdwaermequelleSystemElement::setVerlegeabstand(int value) {
     const int vorher = FVerlegeabstand;
-    const t_DialogueForPermission D =
-        setzeGanzzahl(*this, FVerlegeabstand, value, GRENZEN_VERLEGEABSTAND,
-                      {3385, QStringLiteral("Verlegeabstand")}, {2309, QStringLiteral("mm")});
+    const t_DialogueForPermission D = setzeWert(W::verlegeabstand, value);
     if (FVerlegeabstand != vorher && FBerechnungNaehrungsweise)
         berechneNaeherung();
-    return D;
-}
-
-t_DialogueForPermission TErdwaermequelleSystemElement::setInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Content")}, EINHEIT_LITER);
-    if (!istGleich(value, FInhalt, QUIRAN_EPS)) {
-        FInhalt = value;
-        FInhaltBekannt = true;
-    }
     return D;
 }
 
@@ -460,10 +426,7 @@ const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte
     using E = Eingabewerte;
     static const E tabelle{
         E::eingebettet(S::verbraucherListe,
-                       [](const T& t) {
-                           return TVizuruz::listenXML(S::verbraucherListe, t.FElements,
-                                                      &TErdwaermequelleSystemElement::XML);
-                       }),
+                       [](const T& t) { return TErdwaermequelleSystemElement::listenXML(t.FElements); }),
         E::zahl(&V::FSonstigerInhalt,
                 {S::sonstigerInhalt, {1519, QStringLiteral("Other")}, EINHEIT_LITER, {}, {0.0, 1000000.0}},
                 &T::setSonstigerInhalt),
@@ -493,8 +456,8 @@ std::unique_ptr<TErdwaermequelleSystem> TErdwaermequelleSystem::loadXML(TQuiranT
     auto s = std::make_unique<TErdwaermequelleSystem>(toolsObject);
     const TQuiranXmlLeser inhalt =
         TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, ELEMENT);
-    s->FElements =
-        TErdwaermequelleSystemElement::loadXMLList(toolsObject, inhalt, starteAnwendung, einsatzbereich);
+    s->FElements = TErdwaermequelleSystemElement::loadXMLList(
+        toolsObject, inhalt, starteAnwendung, einsatzbereich, TErdwaermequelleSystemElement::BEREICH);
     // The system's own values stand beside the list, whose entries have values of the same names.
     static_cast<t_ErdwaermequelleSystemWerte&>(*s) = eingabewerte().lade(inhalt);
     const double wasservorlage = s->FWasservorlage;
@@ -521,16 +484,11 @@ TErdwaermequelleSystemElement* TErdwaermequelleSystem::addGewinnungssystem() {
 }
 
 TErdwaermequelleSystemElement* TErdwaermequelleSystem::getElement(int index) const {
-    if (index < 0 || index >= countGewinnungssysteme())
-        return nullptr;
-    return FElements[size_t(index)].get();
+    return TErdwaermequelleSystemElement::element(FElements, index);
 }
 
 bool TErdwaermequelleSystem::deleteElement(int index) {
-    if (index < 0 || index >= countGewinnungssysteme())
-        return false;
-    FElements.erase(FElements.begin() + index);
-    return true;
+    return TErdwaermequelleSystemElement::loesche(FElements, index);
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
@@ -573,10 +531,8 @@ const TErdwaermequelleWaermepumpen* TErdwaermequelleSystem::waermepumpen() const
 }
 
 double TErdwaermequelleSystem::verbraucherInhalt(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& e : FElements)
-        summe += rundeAufStellen(e->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TErdwaermequelleSystemElement::summe(FElements, &TErdwaermequelleSystemElement::getInhalt,
+                                                rundeAufDecimals);
 }
 
 double TErdwaermequelleSystem::anlageninhalt(int rundeAufDecimals) const {
@@ -591,10 +547,7 @@ double TErdwaermequelleSystem::gesamtinhalt(int rundeAufDecimals) const {
 }
 
 double TErdwaermequelleSystem::gesamtRohrlaenge() const {
-    double summe = 0.0;
-    for (const auto& e : FElements)
-        summe += e->getFeldRohrlaenge();
-    return summe;
+    return TErdwaermequelleSystemElement::summe(FElements, &TErdwaermequelleSystemElement::getFeldRohrlaenge);
 }
 
 void TErdwaermequelleSystem::aktualisiereNaeherungsweiseElements() {

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/SolaranlageRohrleitungen.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 class TErdwaermequelleWaermepumpen;
-class TQuiranXmlLeser;
 
 // The kinds of extraction field. The ordinals of these enumerations are stored in the project file and
 // kept as they were stored, also outside the known values: such a value indexes no table, gives no
@@ -64,16 +64,37 @@ const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BETRIEBSSTUNDEN>& erdwaerme
 // and piles) of a kind, soil and hours; 0 for a value outside the table.
 int erdwaermeEntzugsleistung(int kategorie, int bodenart, int betriebsstunden);
 
+// The stored values of an extraction field.
+struct t_ErdwaermequelleFeldWerte {
+    TEnumErdwaermeGewinnungssystem FKategorie = egsSonde;
+    bool FBerechnungNaehrungsweise = false;
+    int FSondenzahl = 0;
+    TEnumErdwaermeSondentyp FSondentyp = esURohr;
+    TEnumErdwaermeDNTypen FDN = edn20;
+    int FSondentiefe = 0;
+    int FRohrlaenge = 0;
+    double FInhalt = 0.0;
+    bool FInhaltBekannt = false;
+    TEnumErdwaermeBodenart FBodenart = ebaNichtBindig;
+    TEnumErdwaermeBetriebsstunden FBetriebsstunden = ebs1800;
+    int FVerlegeabstand = 100;
+    int FNaeherungQEntzug = 0;
+    int FNaeherungLaengeReal = 0;
+    int FNaeherungAnzahlIndex = 0;
+    int FNaeherungFlaeche = 0;
+    int FNaeherungDimension = 0;
+};
+
 // One extraction field of a geothermal source: borehole probes, a horizontal collector or energy piles,
 // either with known dimensions or sized approximately from the evaporator power of the part's heat
 // pumps. Either way it yields the field's water content.
-class TErdwaermequelleSystemElement : public TQuiranBLL {
+class TErdwaermequelleSystemElement
+    : public TListenelement<TErdwaermequelleSystemElement, t_ErdwaermequelleFeldWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_SONDENZAHL{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_SONDENTIEFE{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_ROHRLAENGE{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_VERLEGEABSTAND{100.0, 2000.0};
+    static constexpr QLatin1String ELEMENT = XmlSystem::verbraucher;
+    static constexpr QLatin1String LISTE = XmlSystem::verbraucherListe;
+    static const Eingabewerte& eingabewerte();
+    static inline const t_LocalizedString BEREICH{3360, QStringLiteral("Gewinnungssysteme")};
     static constexpr t_Wertgrenzen GRENZEN_KOLLEKTORFLAECHE{0.0, 30000.0};
     // The laying distance of a field added to the list, in mm.
     static constexpr int STANDARD_VERLEGEABSTAND = 750;
@@ -83,23 +104,10 @@ public:
     explicit TErdwaermequelleSystemElement(TQuiranTools* toolsObject);
     ~TErdwaermequelleSystemElement() override;
 
-    using TListe = std::vector<std::unique_ptr<TErdwaermequelleSystemElement>>;
-    // A field from the content of its element "verbraucher". The approximation is taken as stored, never
-    // recomputed; only the laying distance is brought into its limits.
-    static std::unique_ptr<TErdwaermequelleSystemElement> loadXML(TQuiranTools* toolsObject,
-                                                                  const QString& xmlContent,
-                                                                  bool starteAnwendung,
-                                                                  t_enumProgrammteil einsatzbereich);
-    static std::unique_ptr<TErdwaermequelleSystemElement> loadXML(TQuiranTools* toolsObject,
-                                                                  const TQuiranXmlLeser& xml,
-                                                                  bool starteAnwendung,
-                                                                  t_enumProgrammteil einsatzbereich);
-    // One field per "verbraucher" inside the "verbraucherListe" of the element xml reads, in document
-    // order.
-    static TListe loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool starteAnwendung,
-                              t_enumProgrammteil einsatzbereich);
-    // The element "verbraucher".
-    QString XML() const;
+    // A field from the content of its element "verbraucher" (loadXML). The approximation is taken as
+    // stored, never recomputed; only the laying distance is brought into its limits.
+    static std::unique_ptr<TErdwaermequelleSystemElement> aus(const t_ErdwaermequelleFeldWerte& w,
+                                                              const t_Listeneintrag& e);
 
     TEnumErdwaermeGewinnungssystem getKategorie() const { return FKategorie; }
     bool isBerechnungNaeherungsweise() const { return FBerechnungNaehrungsweise; }
@@ -153,13 +161,22 @@ public:
     // Switching the approximation on sizes the field at once.
     t_DialogueForPermission setBerechnungsNaeherungsweise(bool value);
     // Clamped into their limits (the limit message is the answer) and rounded to whole numbers.
-    t_DialogueForPermission setSondenzahl(int value);
-    t_DialogueForPermission setSondentiefe(int value);
-    t_DialogueForPermission setRohrlaenge(int value);
+    t_DialogueForPermission setSondenzahl(int value) {
+        return setzeWert(XmlErdwaermequelle::sondenzahl, value);
+    }
+    t_DialogueForPermission setSondentiefe(int value) {
+        return setzeWert(XmlErdwaermequelle::sondentiefe, value);
+    }
+    t_DialogueForPermission setRohrlaenge(int value) {
+        return setzeWert(XmlErdwaermequelle::rohrlaenge, value);
+    }
     // 100 .. 2000 mm; a change recomputes an approximate field.
     t_DialogueForPermission setVerlegeabstand(int value);
     // A changed content becomes the entered one.
-    t_DialogueForPermission setInhalt(double value);
+    t_DialogueForPermission setInhalt(double value) {
+        return setzeGetippt(XmlSystem::inhalt, value, &t_ErdwaermequelleFeldWerte::FInhalt,
+                            &t_ErdwaermequelleFeldWerte::FInhaltBekannt);
+    }
     // 0 .. 30000 m²: sets the pipe length that covers the area at the laying distance.
     t_DialogueForPermission setKollektorflaeche(double value);
     // Switching on freezes the content shown as the entered one.
@@ -189,25 +206,8 @@ private:
     double berechneterInhalt() const;
     double verlegeabstandInMeter() const;
 
-    TEnumErdwaermeGewinnungssystem FKategorie = egsSonde;
-    bool FBerechnungNaehrungsweise = false;
-    int FSondenzahl = 0;
-    TEnumErdwaermeSondentyp FSondentyp = esURohr;
-    TEnumErdwaermeDNTypen FDN = edn20;
-    int FSondentiefe = 0;
-    int FRohrlaenge = 0;
     TArrDNLaengen FArrLaengenBeiDNs{};
-    double FInhalt = 0.0;
-    bool FInhaltBekannt = false;
-    TEnumErdwaermeBodenart FBodenart = ebaNichtBindig;
-    TEnumErdwaermeBetriebsstunden FBetriebsstunden = ebs1800;
-    int FVerlegeabstand = 100;
-    int FNaeherungQEntzug = 0;
-    int FNaeherungLaengeReal = 0;
     TIntegerArray FNaeherungAnzahlArray;
-    int FNaeherungAnzahlIndex = 0;
-    int FNaeherungFlaeche = 0;
-    int FNaeherungDimension = 0;
 };
 
 // The stored values of the ground side: the other content in litres and the water reserve in %, which

@@ -19,8 +19,6 @@ namespace E = XmlErzeuger;
 // The content rule of the heating plant's generators that heat pumps follow (0.6 l per kW).
 constexpr int INHALT_TYP_WAERMEPUMPE = 7;
 
-const t_LocalizedString WAERMEPUMPEN{3358, QStringLiteral("Wärmepumpen")};
-
 TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
     const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools);
     return m ? m->getSystem() : nullptr;
@@ -30,58 +28,56 @@ TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
 
 // ---- One heat pump ---------------------------------------------------------------------------------
 
+const TErdwaermequelleWaermepumpenElement::Eingabewerte& TErdwaermequelleWaermepumpenElement::eingabewerte() {
+    using P = TErdwaermequelleWaermepumpenElement;
+    using V = t_ErdwaermequelleWaermepumpenWerte;
+    using Ew = Eingabewerte;
+    // A file without a COP stems from before it was asked: its heat pumps are taken at the entered 4.0.
+    const auto ohneKennzahl = [](const TQuiranXmlLeser& c) { return c.roh(W::leistungskennzahl).isEmpty(); };
+    static const Ew tabelle{
+        Ew::zahl(&V::FHeizleistung,
+                 {W::heizleistung,
+                  {496, QStringLiteral("Heat capacity")},
+                  {2304, QStringLiteral("kW")},
+                  {},
+                  {0.0, 1000000.0}},
+                 &P::setHeizleistung),
+        Ew::zahl(&V::FLeistungskennzahl,
+                 {W::leistungskennzahl,
+                  {3370, QStringLiteral("Leistungskennzahl")},
+                  keinText,
+                  {},
+                  GRENZEN_LEISTUNGSKENNZAHL},
+                 &P::setLeistungskennzahl)
+            .gelesen([ohneKennzahl](const TQuiranXmlLeser& c) {
+                return ohneKennzahl(c) ? STANDARD_LEISTUNGSKENNZAHL : c.zahl(W::leistungskennzahl);
+            }),
+        Ew::schalter(&V::FKennzahlBekannt, W::kennzahlBekannt)
+            .gelesen([ohneKennzahl](const TQuiranXmlLeser& c) {
+                return ohneKennzahl(c) || c.wahr(W::kennzahlBekannt) ? 1.0 : 0.0;
+            }),
+        Ew::zahl(&V::FVerdampferleistung, t_Eingabewert(W::verdampferleistung)),
+        // The limit pass checks the content in use.
+        Ew::zahl(&V::FInhalt,
+                 t_Eingabewert(E::inhalt, {540, QStringLiteral("Content")}, {615, QStringLiteral("Litre")},
+                               {}, {0.0, 1000000.0})
+                     .angezeigt(0),
+                 &P::setInhalt)
+            .geprueft(&P::getInhalt),
+        Ew::schalter(&V::FInhaltBekannt, W::inhaltBekannt),
+    };
+    return tabelle;
+}
+
 TErdwaermequelleWaermepumpenElement::TErdwaermequelleWaermepumpenElement(TQuiranTools* toolsObject) {
     addObj(toolsObject);
 }
 
 TErdwaermequelleWaermepumpenElement::~TErdwaermequelleWaermepumpenElement() = default;
 
-std::unique_ptr<TErdwaermequelleWaermepumpenElement>
-TErdwaermequelleWaermepumpenElement::loadXML(TQuiranTools* toolsObject, const QString& xmlContent,
-                                             bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    return loadXML(toolsObject, TQuiranXmlLeser(toolsObject, WAERMEPUMPEN, xmlContent), starteAnwendung,
-                   einsatzbereich);
-}
-
-std::unique_ptr<TErdwaermequelleWaermepumpenElement>
-TErdwaermequelleWaermepumpenElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
-                                             bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    Q_UNUSED(starteAnwendung);
-    Q_UNUSED(einsatzbereich);
-    auto p = std::make_unique<TErdwaermequelleWaermepumpenElement>(toolsObject);
-    p->FHeizleistung = xml.zahl(W::heizleistung);
-    p->FVerdampferleistung = xml.zahl(W::verdampferleistung);
-    p->FInhalt = xml.zahl(E::inhalt);
-    if (xml.roh(W::leistungskennzahl).isEmpty()) {
-        p->FLeistungskennzahl = STANDARD_LEISTUNGSKENNZAHL;
-        p->FKennzahlBekannt = true;
-    } else {
-        p->FLeistungskennzahl = xml.zahl(W::leistungskennzahl);
-        p->FKennzahlBekannt = xml.wahr(W::kennzahlBekannt);
-    }
-    p->FInhaltBekannt = xml.wahr(W::inhaltBekannt);
-    return p;
-}
-
-TErdwaermequelleWaermepumpenElement::TListe
-TErdwaermequelleWaermepumpenElement::loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
-                                                 bool starteAnwendung, t_enumProgrammteil einsatzbereich) {
-    TListe liste;
-    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-    for (const TQuiranXmlLeser& e : xml.eintraege(E::erzeugerListe, E::erzeuger))
-        liste.push_back(loadXML(toolsObject, e, starteAnwendung, einsatzbereich));
-    return liste;
-}
-
-QString TErdwaermequelleWaermepumpenElement::XML() const {
-    QString xml;
-    TVizuruz::addXML(xml, W::heizleistung, FHeizleistung, 9);
-    TVizuruz::addXML(xml, W::leistungskennzahl, FLeistungskennzahl, 9);
-    TVizuruz::addXML(xml, W::kennzahlBekannt, FKennzahlBekannt);
-    TVizuruz::addXML(xml, W::verdampferleistung, FVerdampferleistung, 9);
-    TVizuruz::addXML(xml, E::inhalt, FInhalt, 9);
-    TVizuruz::addXML(xml, W::inhaltBekannt, FInhaltBekannt);
-    return TVizuruz::xmlTag(E::erzeuger, xml, false);
+void TErdwaermequelleWaermepumpenElement::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    // A stored COP outside its limits is kept: the evaporator power may stand for it.
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this, {W::heizleistung, E::inhalt}));
 }
 
 double TErdwaermequelleWaermepumpenElement::getVerdampferleistung() const {
@@ -117,8 +113,7 @@ void TErdwaermequelleWaermepumpenElement::aktualisiereGewinnungssysteme() const 
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(double value) {
-    t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_HEIZLEISTUNG, value, 1, {496, QStringLiteral("Heat capacity")}, {2304, QStringLiteral("kW")});
+    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(W::heizleistung), value);
     if (istGleich(value, FHeizleistung, QUIRAN_EPS))
         return D;
     FHeizleistung = value;
@@ -157,8 +152,7 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzahl(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_LEISTUNGSKENNZAHL, value, 1,
-                                                   {3370, QStringLiteral("Leistungskennzahl")}, keinText);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(W::leistungskennzahl), value);
     if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
         FLeistungskennzahl = value;
         FKennzahlBekannt = true;
@@ -194,16 +188,6 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistu
         FVerdampferleistung = value;
         FKennzahlBekannt = false;
         aktualisiereGewinnungssysteme();
-    }
-    return D;
-}
-
-t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setInhalt(double value) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Content")},
-                                                   {615, QStringLiteral("Litre")});
-    if (!istGleich(value, FInhalt, QUIRAN_EPS)) {
-        FInhalt = value;
-        FInhaltBekannt = true;
     }
     return D;
 }
@@ -248,20 +232,12 @@ TErdwaermequelleWaermepumpen::loadXML(TQuiranTools* toolsObject, const QString& 
 }
 
 QString TErdwaermequelleWaermepumpen::XML() const {
-    return TVizuruz::xmlTag(
-        W::waermepumpen,
-        TVizuruz::listenXML(E::erzeugerListe, FPumpenList, &TErdwaermequelleWaermepumpenElement::XML), false);
+    return TVizuruz::xmlTag(W::waermepumpen, TErdwaermequelleWaermepumpenElement::listenXML(FPumpenList),
+                            false);
 }
 
 void TErdwaermequelleWaermepumpen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    using P = TErdwaermequelleWaermepumpenElement;
-    for (const auto& pumpe : FPumpenList) {
-        P* p = pumpe.get();
-        bringeInGrenzen(bereich, {{W::heizleistung, [p] { return p->getHeizleistung(); },
-                                   P::GRENZEN_HEIZLEISTUNG, [p](double v) { p->setHeizleistung(v); }},
-                                  {E::inhalt, [p] { return p->getInhalt(); }, P::GRENZEN_INHALT,
-                                   [p](double v) { p->setInhalt(v); }}});
-    }
+    TErdwaermequelleWaermepumpenElement::pruefeListe(FPumpenList, bereich);
 }
 
 TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::addPumpe() {
@@ -271,46 +247,31 @@ TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::addPumpe() {
 }
 
 TErdwaermequelleWaermepumpenElement* TErdwaermequelleWaermepumpen::getElement(int index) const {
-    if (index < 0 || index >= countPumpen())
-        return nullptr;
-    return FPumpenList[size_t(index)].get();
+    return TErdwaermequelleWaermepumpenElement::element(FPumpenList, index);
 }
 
 bool TErdwaermequelleWaermepumpen::deleteElement(int index) {
-    if (index < 0 || index >= countPumpen())
-        return false;
-    FPumpenList.erase(FPumpenList.begin() + index);
-    return true;
+    return TErdwaermequelleWaermepumpenElement::loesche(FPumpenList, index);
 }
 
 double TErdwaermequelleWaermepumpen::gesamtHeizleistung(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& p : FPumpenList)
-        summe += rundeAufStellen(p->getHeizleistung(), rundeAufDecimals);
-    return summe;
+    return TErdwaermequelleWaermepumpenElement::summe(
+        FPumpenList, &TErdwaermequelleWaermepumpenElement::getHeizleistung, rundeAufDecimals);
 }
 
 double TErdwaermequelleWaermepumpen::gesamtVerdampferleistung(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& p : FPumpenList)
-        summe += rundeAufStellen(p->getVerdampferleistung(), rundeAufDecimals);
-    return summe;
+    return TErdwaermequelleWaermepumpenElement::summe(
+        FPumpenList, &TErdwaermequelleWaermepumpenElement::getVerdampferleistung, rundeAufDecimals);
 }
 
 double TErdwaermequelleWaermepumpen::gesamtInhalt(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& p : FPumpenList)
-        summe += rundeAufStellen(p->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TErdwaermequelleWaermepumpenElement::summe(
+        FPumpenList, &TErdwaermequelleWaermepumpenElement::getInhalt, rundeAufDecimals);
 }
 
 double TErdwaermequelleWaermepumpen::mindestHeizleistung() const {
-    if (FPumpenList.empty())
-        return 0.0;
-    double m = FPumpenList.front()->getHeizleistung();
-    for (const auto& p : FPumpenList)
-        m = std::min(m, p->getHeizleistung());
-    return m;
+    return TErdwaermequelleWaermepumpenElement::kleinster(
+        FPumpenList, &TErdwaermequelleWaermepumpenElement::getHeizleistung);
 }
 
 t_DialogueForPermission

@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
@@ -9,40 +10,38 @@
 #include <memory>
 #include <vector>
 
-class TQuiranXmlLeser;
+// The stored values of a heat pump.
+struct t_ErdwaermequelleWaermepumpenWerte {
+    double FHeizleistung = 0.0;
+    double FVerdampferleistung = 0.0;
+    double FInhalt = 0.0;
+    double FLeistungskennzahl = 0.0;
+    bool FInhaltBekannt = false;
+    bool FKennzahlBekannt = false;
+};
 
 // One heat pump of a geothermal source: heating output, evaporator power (the power drawn from the
 // ground), coefficient of performance and water content. Either the COP or the evaporator power is the
 // entered value and the other follows from it.
-class TErdwaermequelleWaermepumpenElement : public TQuiranBLL {
+class TErdwaermequelleWaermepumpenElement
+    : public TListenelement<TErdwaermequelleWaermepumpenElement, t_ErdwaermequelleWaermepumpenWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_HEIZLEISTUNG{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+    static constexpr QLatin1String ELEMENT = XmlErzeuger::erzeuger;
+    static constexpr QLatin1String LISTE = XmlErzeuger::erzeugerListe;
+    static const Eingabewerte& eingabewerte();
+    static inline const t_LocalizedString BEREICH{3358, QStringLiteral("Wärmepumpen")};
     static constexpr t_Wertgrenzen GRENZEN_LEISTUNGSKENNZAHL{3.0, 10.0};
     // The COP of a heat pump read without one.
     static constexpr double STANDARD_LEISTUNGSKENNZAHL = 4.0;
 
-    // Every number 0, both flags off.
+    // Every number 0, both flags off. loadXML takes a heat pump as stored; without a stored COP it is
+    // the entered 4.0. The list is the "erzeugerListe" of the element its reader reads.
     explicit TErdwaermequelleWaermepumpenElement(TQuiranTools* toolsObject);
     ~TErdwaermequelleWaermepumpenElement() override;
 
-    using TListe = std::vector<std::unique_ptr<TErdwaermequelleWaermepumpenElement>>;
-    // A heat pump from the content of its element "erzeuger", taken as stored; without a stored COP it is
-    // the entered 4.0.
-    static std::unique_ptr<TErdwaermequelleWaermepumpenElement> loadXML(TQuiranTools* toolsObject,
-                                                                        const QString& xmlContent,
-                                                                        bool starteAnwendung,
-                                                                        t_enumProgrammteil einsatzbereich);
-    static std::unique_ptr<TErdwaermequelleWaermepumpenElement> loadXML(TQuiranTools* toolsObject,
-                                                                        const TQuiranXmlLeser& xml,
-                                                                        bool starteAnwendung,
-                                                                        t_enumProgrammteil einsatzbereich);
-    // One heat pump per "erzeuger" inside the "erzeugerListe" of the element xml reads, in document
-    // order.
-    static TListe loadXMLList(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool starteAnwendung,
-                              t_enumProgrammteil einsatzbereich);
-    // The element "erzeuger".
-    QString XML() const;
+    // Brings the heating output and the content in use within their limits, each one outside them
+    // reported under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     double getHeizleistung() const { return FHeizleistung; }
     bool isInhaltBekannt() const { return FInhaltBekannt; }
@@ -64,7 +63,10 @@ public:
     // the entered value. internCalculate: passed on from a change of the heating output.
     t_DialogueForPermission setVerdampferleistung(double value, bool internCalculate);
     // 0 .. 1,000,000 l; a change makes the content the entered one.
-    t_DialogueForPermission setInhalt(double value);
+    t_DialogueForPermission setInhalt(double value) {
+        return setzeGetippt(XmlErzeuger::inhalt, value, &t_ErdwaermequelleWaermepumpenWerte::FInhalt,
+                            &t_ErdwaermequelleWaermepumpenWerte::FInhaltBekannt);
+    }
     // Switching on freezes the content shown as the entered one.
     t_DialogueForPermission setInhaltBekannt(bool value);
     // Switching keeps the derived value of the other one as its entered value.
@@ -73,13 +75,6 @@ public:
 private:
     // Every approximate extraction field of the part sized anew.
     void aktualisiereGewinnungssysteme() const;
-
-    double FHeizleistung = 0.0;
-    double FVerdampferleistung = 0.0;
-    double FInhalt = 0.0;
-    double FLeistungskennzahl = 0.0;
-    bool FInhaltBekannt = false;
-    bool FKennzahlBekannt = false;
 };
 
 // The heat pumps of a geothermal source.

@@ -81,6 +81,28 @@ t_LocalizedString kaltwasserErzeugertypText(int typ) {
 
 // ---- One generator ----------------------------------------------------------------------------------
 
+const TKaltwassernetzErzeugerElement::Eingabewerte& TKaltwassernetzErzeugerElement::eingabewerte() {
+    using El = TKaltwassernetzErzeugerElement;
+    using W = t_KaltwassernetzErzeugerWerte;
+    using Ew = Eingabewerte;
+    static const Ew tabelle{
+        // The type is kept as stored, even outside the known kinds; only its text is looked up checked.
+        Ew::auswahl(
+            &W::typ, E::typ, +[](int i) { return static_cast<t_enumKaltwasserErzeugertyp>(i); }),
+        Ew::ganzzahl(&W::leistung,
+                     t_Eingabewert(E::leistung, {607, QStringLiteral("Leistung")},
+                                   {2304, QStringLiteral("kW")}, {}, {0.0, 1000000.0})
+                         .angezeigt(0),
+                     [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); }),
+        Ew::zahl(
+            &W::inhalt,
+            t_Eingabewert(E::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
+                .angezeigt(0),
+            &El::setInhalt),
+    };
+    return tabelle;
+}
+
 TKaltwassernetzErzeugerElement::TKaltwassernetzErzeugerElement(TQuiranTools* toolsObject,
                                                                t_enumProgrammteil auslegenFuer,
                                                                t_enumKaltwasserErzeugertyp typWert,
@@ -88,65 +110,23 @@ TKaltwassernetzErzeugerElement::TKaltwassernetzErzeugerElement(TQuiranTools* too
                                                                bool ersterAufruf)
     : auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setTyp(typWert);
-        setLeistung(leistungWert);
-        setInhalt(inhaltWert);
-        return;
-    }
-    typ = typWert;
-    leistung = leistungWert;
-    inhalt = inhaltWert;
+    uebernimm({.inhalt = inhaltWert, .leistung = leistungWert, .typ = typWert}, ersterAufruf);
 }
 
 TKaltwassernetzErzeugerElement::~TKaltwassernetzErzeugerElement() = default;
 
-TKaltwassernetzErzeugerElement::TListe
-TKaltwassernetzErzeugerElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml,
-                                        bool ersterAufruf, t_enumProgrammteil einsatzbereich) {
-    TListe liste;
-    // An unreadable list loads as empty rather than failing the whole project; the load tells the user
-    // before the loss can be saved.
-    for (const TQuiranXmlLeser& e : xml.eintraege(E::erzeugerListe, E::erzeuger)) {
-        // The type is kept as stored, even outside the known kinds; only its text is looked up checked.
-        const auto typ = static_cast<t_enumKaltwasserErzeugertyp>(e.ganzzahl(E::typ));
-        const int leistung = e.ganzzahl(E::leistung);
-        liste.push_back(std::make_unique<TKaltwassernetzErzeugerElement>(
-            toolsObject, einsatzbereich, typ, leistung, e.zahl(E::inhalt), ersterAufruf));
-    }
-    return liste;
-}
-
-QString TKaltwassernetzErzeugerElement::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, E::typ, int(typ));
-    TVizuruz::addXML(xml, E::leistung, leistung);
-    TVizuruz::addXML(xml, E::inhalt, inhalt, 9);
-    return TVizuruz::xmlTag(E::erzeuger, xml, false);
+std::unique_ptr<TKaltwassernetzErzeugerElement>
+TKaltwassernetzErzeugerElement::aus(const t_KaltwassernetzErzeugerWerte& w, const t_Listeneintrag& e) {
+    return std::make_unique<TKaltwassernetzErzeugerElement>(e.tools, e.teil, w.typ, w.leistung, w.inhalt,
+                                                            e.starteAnwendung);
 }
 
 QString TKaltwassernetzErzeugerElement::getTypText() const {
     return getLocalizedString(kaltwasserErzeugertypText(typ));
 }
 
-t_DialogueForPermission TKaltwassernetzErzeugerElement::setTyp(t_enumKaltwasserErzeugertyp value) {
-    typ = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TKaltwassernetzErzeugerElement::setLeistung(int value) {
-    double wert = value;
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_LEISTUNG, wert, 0, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")});
-    const int gerundet = rundeZuInteger(wert);
-    if (gerundet != leistung)
-        leistung = gerundet;
-    return D;
-}
-
 t_DialogueForPermission TKaltwassernetzErzeugerElement::setInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER);
+    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(E::inhalt), value);
     if (!istGleich(value, inhalt, QUIRAN_EPS)) {
         inhalt = value;
         if (const TKaltwassernetzBerechnung* netz = kaltwassernetz(tools))
@@ -215,22 +195,14 @@ std::unique_ptr<TKaltwassernetzErzeuger> TKaltwassernetzErzeuger::loadXML(TQuira
 QString TKaltwassernetzErzeuger::createXML() const {
     QString xml;
     TVizuruz::addXML(xml, E::einzelabsicherung, einzelabsicherung);
-    xml += TVizuruz::listenXML(E::erzeugerListe, erzeugerList, &TKaltwassernetzErzeugerElement::createXML);
+    xml += TKaltwassernetzErzeugerElement::listenXML(erzeugerList);
     TVizuruz::addXML(xml, K::gesamtLeistung, gesamtLeistung());
     TVizuruz::addXML(xml, K::gesamtInhalt, gesamtInhalt(-1), 9);
     return TVizuruz::xmlTag(E::erzeuger, xml, false);
 }
 
 void TKaltwassernetzErzeuger::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    using El = TKaltwassernetzErzeugerElement;
-    for (const auto& element : erzeugerList) {
-        El* e = element.get();
-        bringeInGrenzen(bereich,
-                        {{E::leistung, [e] { return double(e->getLeistung()); }, El::GRENZEN_LEISTUNG,
-                          [e](double v) { e->setLeistung(doubleToIntSafe(v)); }},
-                         {E::inhalt, [e] { return e->getInhalt(); }, El::GRENZEN_INHALT,
-                          [e](double v) { e->setInhalt(v); }}});
-    }
+    TKaltwassernetzErzeugerElement::pruefeListe(erzeugerList, bereich);
 }
 
 void TKaltwassernetzErzeuger::addErzeugerElement() {
@@ -244,38 +216,25 @@ void TKaltwassernetzErzeuger::addErzeugerElement(t_enumKaltwasserErzeugertyp typ
 }
 
 void TKaltwassernetzErzeuger::deleteErzeugerElement(int nr) {
-    if (nr < 0 || nr >= anzahlElemente())
-        return;
-    erzeugerList.erase(erzeugerList.begin() + nr);
+    TKaltwassernetzErzeugerElement::loesche(erzeugerList, nr);
 }
 
 TKaltwassernetzErzeugerElement* TKaltwassernetzErzeuger::getErzeugerElement(int nr) const {
-    if (nr < 0 || nr >= anzahlElemente())
-        return nullptr;
-    return erzeugerList.at(size_t(nr)).get();
+    return TKaltwassernetzErzeugerElement::element(erzeugerList, nr);
 }
 
 int TKaltwassernetzErzeuger::gesamtLeistung() const {
-    int summe = 0;
-    for (const auto& e : erzeugerList)
-        summe += e->getLeistung();
-    return summe;
+    return TKaltwassernetzErzeugerElement::summe(erzeugerList, &TKaltwassernetzErzeugerElement::getLeistung);
 }
 
 int TKaltwassernetzErzeuger::mindestLeistung() const {
-    if (erzeugerList.empty())
-        return 0;
-    int kleinste = erzeugerList.front()->getLeistung();
-    for (const auto& e : erzeugerList)
-        kleinste = std::min(kleinste, e->getLeistung());
-    return kleinste;
+    return TKaltwassernetzErzeugerElement::kleinster(erzeugerList,
+                                                     &TKaltwassernetzErzeugerElement::getLeistung);
 }
 
 double TKaltwassernetzErzeuger::gesamtInhalt(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& e : erzeugerList)
-        summe += rundeAufDecimals < 0 ? e->getInhalt() : rundeAufStellen(e->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TKaltwassernetzErzeugerElement::summe(erzeugerList, &TKaltwassernetzErzeugerElement::getInhalt,
+                                                 rundeAufDecimals);
 }
 
 t_DialogueForPermission TKaltwassernetzErzeuger::darfBereichVerlassen(bool& darfVerlassen,

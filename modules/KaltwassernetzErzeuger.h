@@ -2,14 +2,13 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-class TQuiranXmlLeser;
 
 // The kinds of cold generator; the ordinal is stored in the project file. A stored number outside the
 // three is kept as it stands and has no type text.
@@ -23,11 +22,20 @@ inline constexpr int ANZAHL_KALTWASSER_ERZEUGERTYPEN = 3;
 // The type text of an ordinal; the empty text (keinText) for a number outside the kinds.
 t_LocalizedString kaltwasserErzeugertypText(int typ);
 
+// The stored values of a cold generator.
+struct t_KaltwassernetzErzeugerWerte {
+    double inhalt = 0.0;
+    int leistung = 0;
+    t_enumKaltwasserErzeugertyp typ = KUEHLMASCHINE;
+};
+
 // One cold generator of a chilled-water network: its kind, capacity in kW and water content in litres.
-class TKaltwassernetzErzeugerElement : public TQuiranBLL {
+class TKaltwassernetzErzeugerElement
+    : public TListenelement<TKaltwassernetzErzeugerElement, t_KaltwassernetzErzeugerWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_LEISTUNG{0.0, 1000000.0};
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+    static constexpr QLatin1String ELEMENT = XmlErzeuger::erzeuger;
+    static constexpr QLatin1String LISTE = XmlErzeuger::erzeugerListe;
+    static const Eingabewerte& eingabewerte();
 
     // With ersterAufruf the values pass through setTyp, setLeistung and setInhalt; otherwise they are kept
     // as stored.
@@ -36,11 +44,13 @@ public:
                                    bool ersterAufruf);
     ~TKaltwassernetzErzeugerElement() override;
 
-    using TListe = std::vector<std::unique_ptr<TKaltwassernetzErzeugerElement>>;
     // One generator per "erzeuger" element inside "erzeugerListe" of xmlContent, in document order.
     static TListe loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, bool ersterAufruf,
-                          t_enumProgrammteil einsatzbereich);
-    QString createXML() const;
+                          t_enumProgrammteil einsatzbereich) {
+        return loadXMLList(toolsObject, xml, ersterAufruf, einsatzbereich);
+    }
+    static std::unique_ptr<TKaltwassernetzErzeugerElement> aus(const t_KaltwassernetzErzeugerWerte& w,
+                                                               const t_Listeneintrag& e);
 
     t_enumKaltwasserErzeugertyp getTyp() const { return typ; }
     int getLeistung() const { return leistung; }
@@ -50,9 +60,12 @@ public:
     QString getTypText() const;
 
     // Never reports.
-    t_DialogueForPermission setTyp(t_enumKaltwasserErzeugertyp value);
+    t_DialogueForPermission setTyp(t_enumKaltwasserErzeugertyp value) {
+        typ = value;
+        return keinDialog;
+    }
     // Clamped to 0 .. 1,000,000 kW.
-    t_DialogueForPermission setLeistung(int value);
+    t_DialogueForPermission setLeistung(int value) { return setzeWert(XmlErzeuger::leistung, value); }
     // Clamped to 0 .. 1,000,000 l; a change proposes the network's water reserve anew.
     t_DialogueForPermission setInhalt(double value);
 
@@ -70,9 +83,6 @@ public:
     t_TSB eTSBArtikelnummer(double psv) const;
 
 private:
-    double inhalt = 0.0;
-    int leistung = 0;
-    t_enumKaltwasserErzeugertyp typ = KUEHLMASCHINE;
     t_enumProgrammteil auslegenFuer = KALTWASSERNETZ;
 };
 

@@ -56,14 +56,8 @@ void TSolaranlageBerechnung::pruefeGeladeneWerte() {
     inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
     TSolaranlageSystem* s = inputSystem.get();
     s->pruefeGeladeneWerte(bereich(X::system));
-    using K = TSolaranlageKollektorElement;
-    for (int i = 0; i < s->anzahlKollektorElemente(); ++i) {
-        K* k = s->getKollektorElement(i);
-        bringeInGrenzen(bereich(X::kollektoren), {{X::flaeche, [k] { return k->getFlaeche(); },
-                                                   K::GRENZEN_FLAECHE, [k](double v) { k->setFlaeche(v); }},
-                                                  {X::inhalt, [k] { return k->getInhalt(); },
-                                                   K::GRENZEN_INHALT, [k](double v) { k->setInhalt(v); }}});
-    }
+    for (int i = 0; i < s->anzahlKollektorElemente(); ++i)
+        s->getKollektorElement(i)->pruefeGeladeneWerte(bereich(X::kollektoren));
     inputAnforderungen->pruefeGeladeneWerte(bereich(X::anforderungen));
 }
 

@@ -30,12 +30,38 @@ const std::array<t_LocalizedString, ANZAHL_KOLLEKTORTYPEN>& kollektorTypen() {
 
 // ---- Collector field ---------------------------------------------------------------------------------
 
+const TSolaranlageKollektorElement::Eingabewerte& TSolaranlageKollektorElement::eingabewerte() {
+    using K = TSolaranlageKollektorElement;
+    using W = t_SolaranlageKollektorWerte;
+    using E = Eingabewerte;
+    static const E tabelle{
+        E::auswahl(&W::typ, X::typ, &K::typAus),
+        E::zahl(&W::flaeche,
+                {X::flaeche,
+                 {580, QStringLiteral("Kollektorfläche")},
+                 {777, QStringLiteral("m²")},
+                 {},
+                 {0.0, 30000.0}},
+                &K::setFlaeche),
+        E::schalter(&W::inhaltManuell, X::inhaltManuell),
+        // Written as in use: derived while no content is typed by hand.
+        E::zahl(
+            &W::inhalt,
+            t_Eingabewert(X::inhalt, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
+                .angezeigt(0),
+            &K::setInhalt)
+            .gespeichert(&K::getInhalt),
+    };
+    return tabelle;
+}
+
 TSolaranlageKollektorElement::TSolaranlageKollektorElement(TQuiranTools* toolsObject, t_enumKollektorTyp typ,
                                                            double flaeche, bool inhaltManuell, double inhalt,
                                                            t_enumProgrammteil auslegenFuer)
-    : auslegenFuer(auslegenFuer), typ(typAus(typ)), flaeche(flaeche), inhaltManuell(inhaltManuell),
-      inhalt(inhalt) {
+    : auslegenFuer(auslegenFuer) {
     addObj(toolsObject);
+    uebernimm({.typ = typAus(typ), .flaeche = flaeche, .inhaltManuell = inhaltManuell, .inhalt = inhalt},
+              false);
 }
 
 t_enumKollektorTyp TSolaranlageKollektorElement::typAus(int ordinal) {
@@ -51,22 +77,9 @@ TSolaranlageKollektorElement::loadXML(TQuiranTools* toolsObject, const QString& 
 }
 
 std::unique_ptr<TSolaranlageKollektorElement>
-TSolaranlageKollektorElement::loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& c,
-                                      t_enumProgrammteil einsatzbereich) {
-    const t_enumKollektorTyp typ = typAus(c.ganzzahl(X::typ));
-    const double flaeche = c.zahl(X::flaeche);
-    const bool inhaltManuell = c.wahr(X::inhaltManuell);
-    return std::make_unique<TSolaranlageKollektorElement>(toolsObject, typ, flaeche, inhaltManuell,
-                                                          c.zahl(X::inhalt), einsatzbereich);
-}
-
-QString TSolaranlageKollektorElement::createXML() const {
-    QString xml;
-    TVizuruz::addXML(xml, X::typ, int(typ));
-    TVizuruz::addXML(xml, X::flaeche, flaeche, 9);
-    TVizuruz::addXML(xml, X::inhaltManuell, inhaltManuell);
-    TVizuruz::addXML(xml, X::inhalt, getInhalt(), 9);
-    return TVizuruz::xmlTag(X::kollektorElement, xml, false);
+TSolaranlageKollektorElement::aus(const t_SolaranlageKollektorWerte& w, const t_Listeneintrag& e) {
+    return std::make_unique<TSolaranlageKollektorElement>(e.tools, w.typ, w.flaeche, w.inhaltManuell,
+                                                          w.inhalt, e.teil);
 }
 
 double TSolaranlageKollektorElement::berechneInhalt(t_enumKollektorTyp typ, double flaeche) {
@@ -100,24 +113,6 @@ t_DialogueForPermission TSolaranlageKollektorElement::setInhaltManuell(bool valu
     return keinDialog;
 }
 
-t_DialogueForPermission TSolaranlageKollektorElement::setFlaeche(double value) {
-    const t_DialogueForPermission D = checkGrenzen(
-        GRENZEN_FLAECHE, value, 1, {580, QStringLiteral("Kollektorfläche")}, {777, QStringLiteral("m²")});
-    if (!istGleich(value, flaeche, QUIRAN_EPS))
-        flaeche = value;
-    return D;
-}
-
-t_DialogueForPermission TSolaranlageKollektorElement::setInhalt(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER);
-    if (!istGleich(value, inhalt, QUIRAN_EPS)) {
-        inhalt = value;
-        inhaltManuell = true;
-    }
-    return D;
-}
-
 // ---- Contents ----------------------------------------------------------------------------------------
 
 const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
@@ -147,10 +142,7 @@ const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
         // The pipe lengths and the collector fields are lists of their own, loaded by the class.
         E::eingebettet(XmlSystem::dnListe, [](const S& s) { return createDnListeXML(s.arrLaengenBeiDNs); }),
         E::eingebettet(X::kollektoren,
-                       [](const S& s) {
-                           return TVizuruz::listenXML(X::kollektoren, s.lstKollektoren,
-                                                      &TSolaranlageKollektorElement::createXML);
-                       }),
+                       [](const S& s) { return TSolaranlageKollektorElement::listenXML(s.lstKollektoren); }),
     };
     return tabelle;
 }
@@ -179,10 +171,8 @@ std::unique_ptr<TSolaranlageSystem> TSolaranlageSystem::loadXML(TQuiranTools* to
     auto system = std::make_unique<TSolaranlageSystem>(toolsObject, w.rohrleitungsinhalt, loadDnListe(c),
                                                        w.uebertragerinhalt, w.pufferspeicher,
                                                        w.sonstigerInhalt, einsatzbereich, starteAnwendung);
-    // An unreadable list loads as empty; the load tells the user before the loss can be saved.
-    for (const TQuiranXmlLeser& feld : c.eintraege(X::kollektoren, X::kollektorElement, KOLLEKTOREN))
-        system->lstKollektoren.push_back(
-            TSolaranlageKollektorElement::loadXML(toolsObject, feld, einsatzbereich));
+    system->lstKollektoren = TSolaranlageKollektorElement::loadXMLList(toolsObject, c, starteAnwendung,
+                                                                       einsatzbereich, KOLLEKTOREN);
     return system;
 }
 
@@ -197,27 +187,22 @@ void TSolaranlageSystem::addKollektorElement() {
 }
 
 void TSolaranlageSystem::deleteKollektorElement(int nr) {
-    if (nr >= 0 && nr < anzahlKollektorElemente())
-        lstKollektoren.erase(lstKollektoren.begin() + nr);
+    TSolaranlageKollektorElement::loesche(lstKollektoren, nr);
 }
 
 TSolaranlageKollektorElement* TSolaranlageSystem::getKollektorElement(int nr) const {
-    return nr >= 0 && nr < anzahlKollektorElemente() ? lstKollektoren.at(size_t(nr)).get() : nullptr;
+    return TSolaranlageKollektorElement::element(lstKollektoren, nr);
 }
 
 double TSolaranlageSystem::getKollektorflaeche(int rundeAufDecimals) const {
-    double summe = 0.0;
-    for (const auto& k : lstKollektoren)
-        summe += gerundet(k->getFlaeche(), rundeAufDecimals);
-    return summe;
+    return TSolaranlageKollektorElement::summe(lstKollektoren, &TSolaranlageKollektorElement::getFlaeche,
+                                               rundeAufDecimals);
 }
 
 double TSolaranlageSystem::getKollektorinhalt(int rundeAufDecimals, bool withFake) const {
     Q_UNUSED(withFake);
-    double summe = 0.0;
-    for (const auto& k : lstKollektoren)
-        summe += gerundet(k->getInhalt(), rundeAufDecimals);
-    return summe;
+    return TSolaranlageKollektorElement::summe(lstKollektoren, &TSolaranlageKollektorElement::getInhalt,
+                                               rundeAufDecimals);
 }
 
 double TSolaranlageSystem::anlageninhalt(int rundeAufDecimals, bool withFake) const {

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranListenelement.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
 
@@ -23,12 +24,22 @@ inline constexpr int ANZAHL_KOLLEKTORTYPEN = 4;
 // The labels of the collector kinds, in ordinal order.
 const std::array<t_LocalizedString, ANZAHL_KOLLEKTORTYPEN>& kollektorTypen();
 
+// The stored values of a collector field.
+struct t_SolaranlageKollektorWerte {
+    t_enumKollektorTyp typ = VERTIKAL;
+    double flaeche = 0.0;
+    bool inhaltManuell = false;
+    double inhalt = 0.0;
+};
+
 // One collector field: its kind, its area in m² and its content in litres, derived from kind and area or
 // entered by hand.
-class TSolaranlageKollektorElement : public TQuiranBLL {
+class TSolaranlageKollektorElement
+    : public TListenelement<TSolaranlageKollektorElement, t_SolaranlageKollektorWerte> {
 public:
-    static constexpr t_Wertgrenzen GRENZEN_FLAECHE{0.0, 30000.0};
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+    static constexpr QLatin1String ELEMENT = XmlSolaranlage::kollektorElement;
+    static constexpr QLatin1String LISTE = XmlSolaranlage::kollektoren;
+    static const Eingabewerte& eingabewerte();
 
     // Stores the values as they are; a kind outside the four becomes the first.
     TSolaranlageKollektorElement(TQuiranTools* toolsObject, t_enumKollektorTyp typ, double flaeche,
@@ -41,8 +52,11 @@ public:
                                                                  bool inEmbeddedTag);
     // The same from the element xml reads, the content of a "kollektorElement".
     static std::unique_ptr<TSolaranlageKollektorElement>
-    loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, t_enumProgrammteil einsatzbereich);
-    QString createXML() const;
+    loadXML(TQuiranTools* toolsObject, const TQuiranXmlLeser& xml, t_enumProgrammteil einsatzbereich) {
+        return TListenelement::loadXML(toolsObject, xml, false, einsatzbereich);
+    }
+    static std::unique_ptr<TSolaranlageKollektorElement> aus(const t_SolaranlageKollektorWerte& w,
+                                                             const t_Listeneintrag& e);
 
     // The content of a field of the kind and area: 1.5 l/m² for flat plates upright or lying, 3 l/m² for
     // direct flow, 1 l/m² for heat pipes; 0 for any other kind.
@@ -59,16 +73,15 @@ public:
     t_DialogueForPermission setTyp(t_enumKollektorTyp value);
     // Switching to the hand content starts it at the derived one.
     t_DialogueForPermission setInhaltManuell(bool value);
-    t_DialogueForPermission setFlaeche(double value);
+    t_DialogueForPermission setFlaeche(double value) { return setzeWert(XmlSolaranlage::flaeche, value); }
     // A changed content is the user's: the field then keeps its hand content.
-    t_DialogueForPermission setInhalt(double value);
+    t_DialogueForPermission setInhalt(double value) {
+        return setzeGetippt(XmlSolaranlage::inhalt, value, &t_SolaranlageKollektorWerte::inhalt,
+                            &t_SolaranlageKollektorWerte::inhaltManuell);
+    }
 
 private:
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
-    t_enumKollektorTyp typ = VERTIKAL;
-    double flaeche = 0.0;
-    bool inhaltManuell = false;
-    double inhalt = 0.0;
 };
 
 struct t_SolaranlageInhaltsWerte {

@@ -8,6 +8,7 @@
 
 #include "database/quiranPelm.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
@@ -16,6 +17,7 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzTemperaturen.h"
+#include "modules/SolaranlageSystem.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranTextausgabe.h"
@@ -24,6 +26,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -425,6 +429,35 @@ TEST_F(Erdwaermequelle, StoredHeatPumpsAreTakenAsStored) {
     TErdwaermequelleWaermepumpen leer(tools, ERDWAERMEQUELLE);
     EXPECT_DOUBLE_EQ(leer.gesamtHeizleistung(-1), 0.0);
     EXPECT_DOUBLE_EQ(leer.mindestHeizleistung(), 0.0);
+}
+
+// An entry of a part's list that holds an element no declaration knows is told, not read as its default;
+// the entry without it loads without a word.
+TEST_F(Erdwaermequelle, AListEntryWithAnUnknownElementIsTold) {
+    const t_LocalizedString liste{3358, QStringLiteral("Wärmepumpen")};
+    const std::function<void(const QString&)> lade[] = {
+        [&](const QString& x) {
+            TErdwaermequelleWaermepumpenElement::loadXML(tools, x, false, ERDWAERMEQUELLE);
+        },
+        [&](const QString& x) { TErdwaermequelleSystemElement::loadXML(tools, x, false, ERDWAERMEQUELLE); },
+        [&](const QString& x) { TSolaranlageKollektorElement::loadXML(tools, x, SOLARANLAGE, false); },
+        [&](const QString& x) {
+            const QString eintraege = TVizuruz::xmlTag(
+                XmlErzeuger::erzeugerListe, TVizuruz::xmlTag(XmlErzeuger::erzeuger, x, false), false);
+            TKaltwassernetzErzeugerElement::loadXML(tools, TQuiranXmlLeser(tools, liste, eintraege), false,
+                                                    KALTWASSERNETZ);
+        },
+    };
+    for (size_t i = 0; i < std::size(lade); ++i) {
+        SCOPED_TRACE(i);
+        tools->getLadeverluste().leere();
+        lade[i](QStringLiteral("<inhalt>5</inhalt>"));
+        EXPECT_TRUE(tools->getLadeverluste().leer());
+        lade[i](QStringLiteral("<inhalt>5</inhalt><inhlat>7</inhlat>"));
+        ASSERT_EQ(tools->getLadeverluste().alle().size(), 1);
+        EXPECT_TRUE(tools->getLadeverluste().alle().first().ursache.contains(QStringLiteral("inhlat")));
+    }
+    tools->getLadeverluste().leere();
 }
 
 // ---- The manager ---------------------------------------------------------------------------------
