@@ -1,7 +1,7 @@
 #pragma once
 
 // The units shown beside values (pages, limit messages, printouts), as text ids of the program's text
-// table; the text beside the id is what the table's original language holds.
+// table, with the text shown where no table is at hand.
 
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -10,7 +10,7 @@
 inline const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 inline const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 inline const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-inline const t_LocalizedString EINHEIT_L{2305, QStringLiteral("Liter")};
+inline const t_LocalizedString EINHEIT_L{2305, QStringLiteral("l")};
 inline const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 inline const t_LocalizedString EINHEIT_M{2777, QStringLiteral("m")};
 inline const t_LocalizedString EINHEIT_M2{777, QStringLiteral("m²")};
