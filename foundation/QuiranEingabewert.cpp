@@ -1,5 +1,22 @@
 #include "foundation/QuiranEingabewert.h"
 
+#include "foundation/QuiranEinheiten.h"
+
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value) {
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);
+}
+
+t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                        t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
+}
+
+t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0}).angezeigt(0);
+}
+
+t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {
+    return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT, std::move(hilfe),
+                         {0.0, 50.0})
+        .angezeigt(0);
 }

@@ -80,10 +80,13 @@ struct t_Eingabewert {
 };
 
 // A pressure in bar gauge.
-inline t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
-                               t_Wertgrenzen grenzen) {
-    return t_Eingabewert(tag, std::move(name), {291, QStringLiteral("bar(ü)")}, std::move(hilfe), grenzen);
-}
+t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                        t_Wertgrenzen grenzen);
+// A height or diameter of the room a vessel must fit in: whole millimetres within what a vessel can
+// need.
+t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {});
+// The share of antifreeze in the circuit's water, in whole percent up to the mixtures a vessel takes.
+t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe);
 
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.
@@ -112,9 +115,11 @@ struct TVorschlagswert {
     }
 };
 
-// The table of the input values of class K, whose stored values are the record W it derives from. K
-// names TEingabewerte<K, W> its friend, so that the table reaches the record of a K.
-template <class K, class W> class TEingabewerte {
+template <class K, class W> class TEingabewerte;
+
+// The rows of the table of the input values of class K, whose stored values are the record W it derives
+// from: its table and K's own table function (through TEingabeklasse) name them alike.
+template <class K, class W> class TEingabezeilen {
 public:
     enum class t_Art { ZAHL, GANZZAHL, SCHALTER, ELEMENT };
     using Leser = std::function<double(const K&)>;
@@ -164,12 +169,6 @@ public:
         }
     };
 
-    // The values in the order they are written; weitere are the other elements of the class's element
-    // (lists, sub-elements, values of older files that are still read), so that an element no one
-    // knows is told on load.
-    TEingabewerte(std::initializer_list<Feld> felder, std::initializer_list<QLatin1String> weitere = {})
-        : liste(felder), weitereElemente(weitere) {}
-
     // ---- Rows of the table ----
     static Feld zahl(double W::*m, t_Eingabewert wert, Setter setzen = {}) {
         return feld(
@@ -185,6 +184,13 @@ public:
         return feld(
             t_Eingabewert(tag), t_Art::SCHALTER, [m](const K& k) { return auf(k).*m ? 1.0 : 0.0; },
             [m](W& w, double v) { w.*m = v != 0.0; }, std::move(setzen));
+    }
+    // A switch whose setter has no rules of its own.
+    static Feld schalter(bool W::*m, QLatin1String tag, void (K::*setzen)(bool)) {
+        return schalter(m, tag, [setzen](K& k, double v) {
+            (k.*setzen)(v != 0.0);
+            return keinDialog;
+        });
     }
     // An enumeration stored as its ordinal; aus turns the stored integer into a value of it.
     template <class E>
@@ -222,6 +228,31 @@ public:
         return feld(t_Eingabewert(tag), t_Art::SCHALTER, [lesen](const K& k) { return lesen(k) ? 1.0 : 0.0; },
                     {}, {});
     }
+
+private:
+    static const W& auf(const K& k) { return TEingabewerte<K, W>::auf(k); }
+    static Feld feld(t_Eingabewert wert, t_Art art, Leser lesen, Schreiber schreiben, Setter setzen) {
+        Feld f{std::move(wert)};
+        f.art = art;
+        f.lesen = std::move(lesen);
+        f.schreiben = std::move(schreiben);
+        f.setzen = std::move(setzen);
+        return f;
+    }
+};
+
+// The table of the input values of class K, whose stored values are the record W it derives from. K
+// names TEingabewerte<K, W> its friend, so that the table reaches the record of a K.
+template <class K, class W> class TEingabewerte : public TEingabezeilen<K, W> {
+public:
+    using typename TEingabezeilen<K, W>::Feld;
+    using typename TEingabezeilen<K, W>::t_Art;
+
+    // The values in the order they are written; weitere are the other elements of the class's element
+    // (lists, sub-elements, values of older files that are still read), so that an element no one
+    // knows is told on load.
+    TEingabewerte(std::initializer_list<Feld> felder, std::initializer_list<QLatin1String> weitere = {})
+        : liste(felder), weitereElemente(weitere) {}
 
     // ---- Generated ----
     const QList<Feld>& felder() const { return liste; }
@@ -321,25 +352,21 @@ public:
     }
 
 private:
+    // K's friendship lets the table, and through it the rows, reach the record of a K.
+    friend TEingabezeilen<K, W>;
     static const W& auf(const K& k) { return k; }
-    static Feld feld(t_Eingabewert wert, t_Art art, Leser lesen, Schreiber schreiben, Setter setzen) {
-        Feld f{std::move(wert)};
-        f.art = art;
-        f.lesen = std::move(lesen);
-        f.schreiben = std::move(schreiben);
-        f.setzen = std::move(setzen);
-        return f;
-    }
 
     QList<Feld> liste;
     QList<QLatin1String> weitereElemente;
 };
 
 // What every input class does alike with its table: K derives from TEingabeklasse<K, W>, names its
-// element in the part's content in ELEMENT and its table in eingabewerte(). Its element is written and
-// read, the limit pass after a load made and a plain value set through the declaration; a class whose
-// values follow rules of their own writes those setters itself.
-template <class K, class W> class TEingabeklasse : public TQuiranBLL, protected W {
+// element in the part's content in ELEMENT and its table in eingabewerte(), whose rows it names without
+// their table (zahl(&K::wert, ...)). Its element is written and read, the limit pass after a load made
+// and a plain value set through the declaration; a class whose values follow rules of their own writes
+// those setters itself.
+template <class K, class W>
+class TEingabeklasse : public TQuiranBLL, protected W, protected TEingabezeilen<K, W> {
 public:
     using Eingabewerte = TEingabewerte<K, W>;
 
@@ -355,6 +382,10 @@ protected:
     // The stored values of K's element inside the content of part teil; damage is told by the reader.
     static W ladeWerte(const TQuiranTools* tools, t_enumProgrammteil teil, const QString& xml) {
         return K::eingabewerte().lade(TQuiranXmlLeser::teilbereich(tools, teil, xml, K::ELEMENT));
+    }
+    // The limit check of the value written as tag, as its declaration states it: value is clamped.
+    t_DialogueForPermission pruefeWert(QLatin1String tag, double& value) const {
+        return pruefeGrenzen(this->tools, K::eingabewerte().wert(tag), value);
     }
     // A value with no rule but its limits: clamped into them with the declared message, then kept (a
     // whole number rounded half away from zero).

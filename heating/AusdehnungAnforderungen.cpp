@@ -13,51 +13,33 @@ namespace {
 
 namespace X = XmlAnforderungen;
 
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-
 } // namespace
 
 TAnforderungenPartner::~TAnforderungenPartner() = default;
 
 const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabewerte() {
     using A = TAusdehnungAnforderungen;
-    using W = t_AusdehnungAnforderungsWerte;
-    using E = Eingabewerte;
-    const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString beschriftung,
-                              t_LocalizedString hilfe, t_Wertgrenzen grenzen) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), grenzen)
-            .angezeigt(0)
-            .beschriftet(std::move(beschriftung));
-    };
-    // A switch with a setter of no rules of its own.
-    const auto schalter = [](bool W::*m, QLatin1String tag, void (A::*setzen)(bool)) {
-        return E::schalter(m, tag, [setzen](A& a, double v) {
-            (a.*setzen)(v != 0.0);
-            return keinDialog;
-        });
-    };
-    static const E tabelle{
-        E::schalter(&W::anforderungDasErsteMalGeoeffnet, X::anforderungenDasErsteMalGeoeffnet),
+    static const Eingabewerte tabelle{
+        schalter(&A::anforderungDasErsteMalGeoeffnet, X::anforderungenDasErsteMalGeoeffnet),
         // Written as the part allows it, read as it was chosen.
-        E::schalter(
-            &W::autoBetriebNachspeisungStoermeldung, X::autoBetriebNachspeisungStoermeldung,
+        schalter(
+            &A::autoBetriebNachspeisungStoermeldung, X::autoBetriebNachspeisungStoermeldung,
             [](A& a, double v) { return a.setAutoBetriebNachspeisungStoermeldung(v != 0.0, false, true); })
             .gespeichert([](const A& a) { return a.getAutoBetriebNachspeisungStoermeldung() ? 1.0 : 0.0; }),
-        E::abgeleiteterSchalter(X::entgasung, [](const A& a) { return a.getEntgasung(); }),
-        E::ganzzahl(&W::entgasungGewaehlt, t_Eingabewert(X::entgasungGewaehlt)).gespeichert([](const A& a) {
+        abgeleiteterSchalter(X::entgasung, [](const A& a) { return a.getEntgasung(); }),
+        ganzzahl(&A::entgasungGewaehlt, t_Eingabewert(X::entgasungGewaehlt)).gespeichert([](const A& a) {
             return double(a.getEntgasungGewaehlt());
         }),
-        E::schalter(&W::entgasungManuell, X::entgasungManuell),
-        schalter(&W::trinkwassernetz, X::trinkwassernetz, &A::setTrinkwassernetz),
-        E::abgeleiteterSchalter(X::enthaertung, [](const A& a) { return a.enthaertung; }),
+        schalter(&A::entgasungManuell, X::entgasungManuell),
+        schalter(&A::trinkwassernetz, X::trinkwassernetz, &A::setTrinkwassernetz),
+        abgeleiteterSchalter(X::enthaertung, [](const A& a) { return a.enthaertung; }),
         // The page shows the standard hardness while there is no softening, which the file stores as -1.
         // The limits hold only with softening: the setter and the check after a load keep them.
-        E::zahl(&W::wasserhaerte,
-                t_Eingabewert(X::wasserhaerte,
-                              {351, QStringLiteral("Water hardness degree in the region is")},
-                              {180, QStringLiteral("°dH")}, {1970, QStringLiteral("Hilfetext Wasserhärte")})
-                    .beschriftet({351, QStringLiteral("Die regionale Wasserhärte ist")}),
-                &A::setWasserhaerte)
+        zahl(&A::wasserhaerte,
+             t_Eingabewert(X::wasserhaerte, {351, QStringLiteral("Water hardness degree in the region is")},
+                           {180, QStringLiteral("°dH")}, {1970, QStringLiteral("Hilfetext Wasserhärte")})
+                 .beschriftet({351, QStringLiteral("Die regionale Wasserhärte ist")}),
+             &A::setWasserhaerte)
             .gespeichert([](const A& a) { return a.getWasserhaerte(true); })
             .geschrieben([](QString& xml, const A& a) {
                 if (a.enthaertung)
@@ -65,26 +47,27 @@ const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabew
                 else
                     TVizuruz::addXML(xml, X::wasserhaerte, -1);
             }),
-        E::abgeleiteterSchalter(X::entschlammung, [](const A& a) { return a.entschlammung; }),
-        schalter(&W::entschlSchutzAnlage, X::entschlammungSchutzAnlage, &A::setEntschlSchutzAnlage),
-        schalter(&W::entschlSchutzErzeuger, X::entschlammungSchutzErzeuger, &A::setEntschlSchutzErzeuger),
-        E::ganzzahl(&W::entschlSchutzDurchGewaehlt, t_Eingabewert(X::entschlammungSchutzDurchGewaehlt),
-                    [](A& a, double v) {
-                        a.setEntschlSchutzDurchGewaehlt(int(v));
-                        return keinDialog;
-                    })
+        abgeleiteterSchalter(X::entschlammung, [](const A& a) { return a.entschlammung; }),
+        schalter(&A::entschlSchutzAnlage, X::entschlammungSchutzAnlage, &A::setEntschlSchutzAnlage),
+        schalter(&A::entschlSchutzErzeuger, X::entschlammungSchutzErzeuger, &A::setEntschlSchutzErzeuger),
+        ganzzahl(&A::entschlSchutzDurchGewaehlt, t_Eingabewert(X::entschlammungSchutzDurchGewaehlt),
+                 [](A& a, double v) {
+                     a.setEntschlSchutzDurchGewaehlt(int(v));
+                     return keinDialog;
+                 })
             .gespeichert([](const A& a) { return double(a.getEntschlSchutzDurchGewaehlt()); }),
-        E::ganzzahl(&W::hoehe,
-                    abmessung(X::hoehe, {521, QStringLiteral("Height")}, {521, QStringLiteral("Höhe")},
-                              {2053, QStringLiteral("Hilfetext Höhe")}, {350.0, 10000.0}),
-                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
-        E::ganzzahl(&W::durchmesser,
-                    abmessung(X::durchmesser, {391, QStringLiteral("Diameter")},
-                              {391, QStringLiteral("Durchmesser")},
-                              {2053, QStringLiteral("Hilfetext Durchmesser")}, {350.0, 10000.0}),
-                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
-        E::auswahl(
-            &W::mehrpumpenanlage, X::mehrPumpen,
+        ganzzahl(&A::hoehe,
+                 abmessungswert(X::hoehe, {521, QStringLiteral("Height")},
+                                {2053, QStringLiteral("Hilfetext Höhe")})
+                     .beschriftet({521, QStringLiteral("Höhe")}),
+                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(&A::durchmesser,
+                 abmessungswert(X::durchmesser, {391, QStringLiteral("Diameter")},
+                                {2053, QStringLiteral("Hilfetext Durchmesser")})
+                     .beschriftet({391, QStringLiteral("Durchmesser")}),
+                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+        auswahl(
+            &A::mehrpumpenanlage, X::mehrPumpen,
             [](int ordinal) { return static_cast<t_enumMehrpumpenanlage>(ordinal); },
             [](A& a, double v) {
                 a.setMehrpumpenanlage(static_cast<t_enumMehrpumpenanlage>(int(v)));
@@ -93,10 +76,10 @@ const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabew
             .gelesen([](const TQuiranXmlLeser& c) {
                 return double(c.ganzzahl(X::mehrPumpen, KEINE, ZWEI_VERBUNDENE_STATIONEN, KEINE));
             }),
-        schalter(&W::msrOptElektroKapErmittlungGewaehlt, X::msrOptElektroKapErmittlungGewaehlt,
+        schalter(&A::msrOptElektroKapErmittlungGewaehlt, X::msrOptElektroKapErmittlungGewaehlt,
                  &A::setMsrOptElektroKapErmittlungGewaehlt),
-        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
-                    [](A& a, double v) { return a.setExpertenmodus(v != 0.0); }),
+        schalter(&A::expertenmodus, XmlHeizung::expertenmodus,
+                 [](A& a, double v) { return a.setExpertenmodus(v != 0.0); }),
     };
     return tabelle;
 }

@@ -365,14 +365,7 @@ void TAusdehnungBerechnung::berechneLoesung(bool withMAGBerechnung, bool berechn
         w.cTrinkwassernetz = A->getTrinkwassernetz();
         w.mindestLeistung = qMin;
         w.erzeugerLeistung = Q;
-        w.entgasung = static_cast<qint8>(A->getEntgasungGewaehlt());
-        w.autoBetriebNachspStoer = A->getAutoBetriebNachspeisungStoermeldung();
-        w.entschlammung = A->getEntschlammung();
-        w.entschlSchutzAnlage = A->getEntschlSchutzAnlage();
-        w.entschlSchutzErzeuger = A->getEntschlSchutzErzeuger();
-        w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A->getEntschlSchutzDurchGewaehlt());
-        w.withMSR = true;
-        w.elektroKapazitaetsermittlung = A->getMsrOptElektroKapErmittlungGewaehlt();
+        uebernimmStationsoptionen(w, *A);
         w.swkiFaktor = TAusdehnungSystemElement::getSWKIZuschlagsfaktor(tv, Q);
         return w;
     };

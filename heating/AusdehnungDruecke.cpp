@@ -3,6 +3,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungTemperaturen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -20,8 +21,6 @@
 namespace {
 
 namespace X = XmlDruecke;
-
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 
 // Moves the centres of labels one line high apart so that none runs into another and none leaves the
 // picture at its bottom: from the lowest one up, each stays a line above the one below it; where that pushes
@@ -52,47 +51,45 @@ void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
 
 const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
     using D = TAusdehnungDruecke;
-    using W = t_AusdehnungDruckWerte;
-    using E = Eingabewerte;
     const auto druck = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
                           t_Wertgrenzen grenzen) {
         return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
     };
     // The bool of the setters is internCalculate: what the page and a load hand them is the user's.
-    static const E tabelle{
-        E::zahl(&W::statisch,
-                druck(X::statisch, {948, QStringLiteral("statischer Druck")},
-                      {2040, QStringLiteral("Hilfetext Statischer Druck")}, {0.2, 8.3}),
-                &D::setStatisch),
-        E::zahl(&W::zulauf,
-                druck(X::zulauf, {2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe")},
-                      {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, {0.0, 8.5}),
-                &D::setZulauf),
-        E::vorschlag(&W::mindestbetrieb,
-                     druck(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
-                           {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")}, {0.2, 8.5}),
-                     [](D& d, double v) { return d.setMindestbetrieb(v, false); }),
+    static const Eingabewerte tabelle{
+        zahl(&D::statisch,
+             druck(X::statisch, {948, QStringLiteral("statischer Druck")},
+                   {2040, QStringLiteral("Hilfetext Statischer Druck")}, {0.2, 8.3}),
+             &D::setStatisch),
+        zahl(&D::zulauf,
+             druck(X::zulauf, {2578, QStringLiteral("min. Zulaufdruck für Umwälzpumpe")},
+                   {1937, QStringLiteral("Hilfetext Umwälzpumpe")}, {0.0, 8.5}),
+             &D::setZulauf),
+        vorschlag(&D::mindestbetrieb,
+                  druck(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                        {1934, QStringLiteral("Hilfetext Mindestbetriebsdruck")}, {0.2, 8.5}),
+                  [](D& d, double v) { return d.setMindestbetrieb(v, false); }),
         // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
-        E::vorschlag(&W::ansprech,
-                     druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
-                           {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, {1.0, 10.0}),
-                     [](D& d, double v) { return d.setAnsprech(v, false); }),
-        E::vorschlag(&W::anlagenend,
-                     druck(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
-                           {1936, QStringLiteral("Hilfetext Anlagenenddruck")}, {0.2, 10.0})
-                         .beschriftet({231, QStringLiteral("Anlagenenddruck")}),
-                     [](D& d, double v) { return d.setAnlagenend(v, false); }),
-        E::vorschlag(&W::nachspeise,
-                     druck(X::nachspeise, {1446, QStringLiteral("Nachspeisenetz")},
-                           {1940, QStringLiteral("Hilfetext Nachspeisenetz")}, {1.3, 10.0}),
-                     [](D& d, double v) { return d.setNachspeise(v, false); }),
-        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
-                    [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
-        E::abgeleitet(X::verdampfung, [](const D& d) { return d.verdampfungsdruck(); }),
-        E::vonHand(&W::mindestbetrieb, X::mindestbetriebManuell),
-        E::vonHand(&W::ansprech, X::ansprechManuell),
-        E::vonHand(&W::anlagenend, X::anlagenendManuell),
-        E::vonHand(&W::nachspeise, X::nachspeiseManuell),
+        vorschlag(&D::ansprech,
+                  druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                        {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, {1.0, 10.0}),
+                  [](D& d, double v) { return d.setAnsprech(v, false); }),
+        vorschlag(&D::anlagenend,
+                  druck(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
+                        {1936, QStringLiteral("Hilfetext Anlagenenddruck")}, {0.2, 10.0})
+                      .beschriftet({231, QStringLiteral("Anlagenenddruck")}),
+                  [](D& d, double v) { return d.setAnlagenend(v, false); }),
+        vorschlag(&D::nachspeise,
+                  druck(X::nachspeise, {1446, QStringLiteral("Nachspeisenetz")},
+                        {1940, QStringLiteral("Hilfetext Nachspeisenetz")}, {1.3, 10.0}),
+                  [](D& d, double v) { return d.setNachspeise(v, false); }),
+        schalter(&D::expertenmodus, XmlHeizung::expertenmodus,
+                 [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
+        abgeleitet(X::verdampfung, [](const D& d) { return d.verdampfungsdruck(); }),
+        vonHand(&D::mindestbetrieb, X::mindestbetriebManuell),
+        vonHand(&D::ansprech, X::ansprechManuell),
+        vonHand(&D::anlagenend, X::anlagenendManuell),
+        vonHand(&D::nachspeise, X::nachspeiseManuell),
     };
     return tabelle;
 }
@@ -243,7 +240,7 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::statisch), value);
+    const t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (!istGleich(value, statisch, QUIRAN_EPS)) {
         statisch = value;
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
@@ -252,14 +249,14 @@ t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::zulauf), value);
+    const t_DialogueForPermission D = pruefeWert(X::zulauf, value);
     zulauf = value;
     setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     return D;
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
+    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (istKleiner(value, zulauf)) {
         value = zulauf;
         D = ungueltigerWert();
@@ -322,7 +319,7 @@ void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
+    t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
     if (internCalculate) {
         value = std::max(value, e);
@@ -350,7 +347,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
 t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool internCalculate) {
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate)
-        D = pruefeGrenzen(tools, eingabewerte().wert(X::nachspeise), value);
+        D = pruefeWert(X::nachspeise, value);
     if (!istGleich(value, nachspeise, QUIRAN_EPS)) {
         nachspeise = value;
         nachspeise.manuell = !istGleich(value, anlagenend + 1.5, QUIRAN_EPS);
@@ -371,10 +368,10 @@ TAusdehnungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlContent
 void TAusdehnungDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                    QRect& clientRect) const {
     zeichneDruckdiagramm(canvas, tools, fontSize, fontName, clientRect, ansprech,
-                         {{statisch, QColor(200, 3, 0), {801, QStringLiteral("pst")}},
-                          {mindestbetrieb - statisch, QColor(17, 91, 176), {798, QStringLiteral("po")}},
-                          {anlagenend - mindestbetrieb, QColor(136, 186, 20), {793, QStringLiteral("pe")}},
-                          {ansprech - anlagenend, QColor(200, 3, 0), {802, QStringLiteral("psv")}}});
+                         {{statisch, PEGEL_ROT, {801, QStringLiteral("pst")}},
+                          {mindestbetrieb - statisch, PEGEL_BLAU, {798, QStringLiteral("po")}},
+                          {anlagenend - mindestbetrieb, PEGEL_GRUEN, {793, QStringLiteral("pe")}},
+                          {ansprech - anlagenend, PEGEL_ROT, {802, QStringLiteral("psv")}}});
 }
 
 std::optional<int> TAusdehnungDruecke::zeichneSkala(QPainter& canvas, const TQuiranTools* tools, int fontSize,
@@ -541,8 +538,18 @@ void TAusdehnungDruecke::zeichneDruckdiagramm(QPainter& canvas, const TQuiranToo
     QList<t_Pegelbalken> pegel;
     for (const t_Druckbalken& b : balken)
         pegel.append({b.dp, b.farbe, getLocalizedString(b.text, tools), 0});
-    zeichnePegelbild(canvas, tools, fontSize, fontName, clientRect,
-                     {QStringLiteral("druecke.bmp"),
-                      getLocalizedString(291, QStringLiteral("bar (ü)"), tools), 115, oben, 1.0, 0.1},
-                     pegel);
+    zeichnePegelbild(canvas, tools, fontSize, fontName, clientRect, druckskala(tools, oben), pegel);
+}
+
+int TAusdehnungDruecke::t_Pegelskala::stufen() const {
+    return anzahlStufen(oben, schritt, d);
+}
+
+TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::temperaturskala(const TQuiranTools* tools, double oben) {
+    return {
+        QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD, tools), 125, oben, 10.0, 1.0};
+}
+
+TAusdehnungDruecke::t_Pegelskala TAusdehnungDruecke::druckskala(const TQuiranTools* tools, double oben) {
+    return {QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR, tools), 115, oben, 1.0, 0.1};
 }

@@ -160,7 +160,18 @@ public:
         double oben = 0.0;
         double schritt = 1.0;
         double d = 0.1;
+
+        // The number of divisions up to oben (see anzahlStufen).
+        int stufen() const;
     };
+    // The scales of the temperature pictures (whole 10 °C) and of the pressure pictures (whole bars) up to
+    // oben.
+    static t_Pegelskala temperaturskala(const TQuiranTools* tools, double oben);
+    static t_Pegelskala druckskala(const TQuiranTools* tools, double oben);
+    // The colours of the level pictures' bars.
+    static inline const QColor PEGEL_BLAU{17, 91, 176};
+    static inline const QColor PEGEL_GRUEN{136, 186, 20};
+    static inline const QColor PEGEL_ROT{200, 3, 0};
     // The level bars stacked from the bottom line of the scale, whose value is unten, each height rounded
     // to whole pixels: the first bar reaches from there to its value, a negative bar reaches down from the
     // top of the one below it and the next one stacks from its lower end. A bar of 0 (within 1e-9) draws no

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -20,24 +21,19 @@ namespace {
 
 namespace X = XmlTemperaturen;
 
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-
 } // namespace
 
 const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewerte() {
     using T = TAusdehnungTemperaturen;
-    using W = t_AusdehnungTemperaturWerte;
-    using E = Eingabewerte;
     // The page shows whole degrees; a limit message one decimal.
     const auto temperatur = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
                                t_Wertgrenzen grenzen) {
         return t_Eingabewert(tag, std::move(name), EINHEIT_GRAD, std::move(hilfe), grenzen).eingegeben(0);
     };
-    static const E tabelle{
+    static const Eingabewerte tabelle{
         // The stored choice; the region may override it, and the file holds what applies.
-        E::auswahl(
-            &W::berechnungsart, X::berechnungsart,
+        auswahl(
+            &T::berechnungsart, X::berechnungsart,
             [](int ordinal) { return static_cast<t_enumBerechnungsart>(ordinal); },
             [](T& t, double v) { return t.setBerechnungsart(static_cast<t_enumBerechnungsart>(int(v))); })
             .gespeichert([](const T& t) { return double(t.getBerechnungsart()); })
@@ -46,39 +42,36 @@ const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewer
             }),
         // After a load each temperature goes through its setter as a new part sets them: each may move the
         // ones after it.
-        E::zahl(
-            &W::tv,
-            temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")},
-                       {1783, QStringLiteral("Auslegungsvorlauftemperatur des Heizsystems. Z.B bei 90/70°C, "
-                                             "tv= 90°C. Eingabewerte können 30°C <=tv<=105 °C sein.")},
-                       GRENZEN_VORLAUF),
-            [](T& t, double v) { return t.setVorlaufIntern(v, true, true); }),
-        E::zahl(&W::tr,
-                temperatur(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")},
-                           {1879, QStringLiteral("Hilfetext Rücklauftemperatur")}, GRENZEN_RUECKLAUF),
-                [](T& t, double v) { return t.setRuecklaufIntern(v, true, true, true); }),
-        E::zahl(&W::regler,
-                temperatur(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
-                           {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, {30.0, 105.0})
-                    .beschriftet({936, QStringLiteral("max. Sollwert Regler")}),
-                [](T& t, double v) { return t.setReglerIntern(v, true); }),
-        E::vorschlag(&W::stb,
-                     temperatur(X::stb, {3045, QStringLiteral("Wächter (STB)")},
-                                {1787, QStringLiteral("Einstellwert des/der an dem/den Wärmeerzeuger/n "
-                                                      "installierten Sicherheitstemperaturbegrenzern oder "
-                                                      "-wächtern. Mögliche Werte zwischen 40 und 120 °C.")},
-                                {40.0, 120.0})
-                         .beschriftet({924, QStringLiteral("Wächter (STB)")}),
-                     &T::setSTB)
+        zahl(&T::tv,
+             temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")},
+                        {1783, QStringLiteral("Auslegungsvorlauftemperatur des Heizsystems. Z.B bei 90/70°C, "
+                                              "tv= 90°C. Eingabewerte können 30°C <=tv<=105 °C sein.")},
+                        GRENZEN_VORLAUF),
+             [](T& t, double v) { return t.setVorlaufIntern(v, true, true); }),
+        zahl(&T::tr,
+             temperatur(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")},
+                        {1879, QStringLiteral("Hilfetext Rücklauftemperatur")}, GRENZEN_RUECKLAUF),
+             [](T& t, double v) { return t.setRuecklaufIntern(v, true, true, true); }),
+        zahl(&T::regler,
+             temperatur(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
+                        {1785, QStringLiteral("Hilfetext Sollwert-Regler")}, {30.0, 105.0})
+                 .beschriftet({936, QStringLiteral("max. Sollwert Regler")}),
+             [](T& t, double v) { return t.setReglerIntern(v, true); }),
+        vorschlag(&T::stb,
+                  temperatur(X::stb, {3045, QStringLiteral("Wächter (STB)")},
+                             {1787, QStringLiteral("Einstellwert des/der an dem/den Wärmeerzeuger/n "
+                                                   "installierten Sicherheitstemperaturbegrenzern oder "
+                                                   "-wächtern. Mögliche Werte zwischen 40 und 120 °C.")},
+                             {40.0, 120.0})
+                      .beschriftet({924, QStringLiteral("Wächter (STB)")}),
+                  &T::setSTB)
             // A plant without a safety temperature limiter stores none: its limiter is proposed.
             .gelesen([](const TQuiranXmlLeser& c) { return c.roh(X::stb).isEmpty() ? 0.0 : c.zahl(X::stb); }),
-        E::zahl(&W::frostschutz,
-                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
-                              {2032, QStringLiteral("Hilfetext Frostschutz")}, {0.0, 50.0})
-                    .angezeigt(0),
-                &T::setFrostschutz),
-        E::auswahl(
-            &W::membranschutzGewaehlt, X::membranschutzGewaehlt,
+        zahl(&T::frostschutz,
+             frostschutzwert(X::frostschutz, {2032, QStringLiteral("Hilfetext Frostschutz")}),
+             &T::setFrostschutz),
+        auswahl(
+            &T::membranschutzGewaehlt, X::membranschutzGewaehlt,
             [](int ordinal) { return static_cast<t_enumMembranschutz>(ordinal); },
             [](T& t, double v) {
                 return t.setMembranschutzGewaehlt(static_cast<t_enumMembranschutz>(int(v)));
@@ -88,12 +81,12 @@ const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewer
                 return double(c.ganzzahl(X::membranschutzGewaehlt, VORSCHALTGEFAESS, ANDERE_MASSNAHMEN,
                                          VORSCHALTGEFAESS));
             }),
-        E::vonHand(&W::stb, X::stbManuell),
-        E::schalter(&W::expertenmodus, XmlHeizung::expertenmodus,
-                    [](T& t, double v) { return t.setExpertenmodus(v != 0.0); }),
-        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
-        E::abgeleiteterSchalter(X::isMembranschutzNotwendig,
-                                [](const T& t) { return t.isMembranschutzNotwendig(); }),
+        vonHand(&T::stb, X::stbManuell),
+        schalter(&T::expertenmodus, XmlHeizung::expertenmodus,
+                 [](T& t, double v) { return t.setExpertenmodus(v != 0.0); }),
+        abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
+        abgeleiteterSchalter(X::isMembranschutzNotwendig,
+                             [](const T& t) { return t.isMembranschutzNotwendig(); }),
     };
     return tabelle;
 }
@@ -173,7 +166,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechn
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
                                                                   bool ohneNachfuehrung) {
-    t_DialogueForPermission D1 = pruefeGrenzen(tools, eingabewerte().wert(X::vorlauf), value);
+    t_DialogueForPermission D1 = pruefeWert(X::vorlauf, value);
     if (!istGleich(value, tv, QUIRAN_EPS)) {
         tv = value;
         t_DialogueForPermission D2 = keinDialog;
@@ -201,7 +194,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value, bool permissionIfNecessary,
                                                                     bool ohneMeldung,
                                                                     bool expertenmodusAktiv) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
+    t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, tv)) {
         value = tv - 5.0;
         D = ungueltigerWert();
@@ -250,7 +243,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         setVorlaufIntern(value, true, true);
         setRuecklaufIntern(value - 20.0, true, false, true);
     }
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::regler), value);
+    t_DialogueForPermission D = pruefeWert(X::regler, value);
     if (istKleiner(value, tv)) {
         value = tv;
         D = ungueltigerWert();
@@ -263,7 +256,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::stb), value);
+    t_DialogueForPermission D = pruefeWert(X::stb, value);
     const double minimum = regler + 5.0;
     if (istKleiner(value, minimum)) {
         value = minimum;
@@ -307,7 +300,7 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
+    t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
     if (!istGleich(value, frostschutz, QUIRAN_EPS))
         frostschutz = value;
@@ -438,11 +431,9 @@ TAusdehnungTemperaturen::loadXML(TQuiranTools* toolsObject, TAusdehnungBerechnun
 void TAusdehnungTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                         QRect& clientRect) const {
     TAusdehnungDruecke::zeichnePegelbild(
-        canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("temperaturen.bmp"), getLocalizedString(743, QStringLiteral("°C")), 125, stb, 10.0,
-         1.0},
-        {{tr, QColor(17, 91, 176), getLocalizedString(844, QStringLiteral("tr")), 0},
-         {tv - tr, QColor(136, 186, 20), getLocalizedString(847, QStringLiteral("tv")), 0},
-         {regler - tv, QColor(200, 3, 0), getLocalizedString(2852, QStringLiteral("tmax")), 0},
-         {stb - regler, QColor(200, 3, 0), getLocalizedString(2883, QStringLiteral("tSTB")), 0}});
+        canvas, tools, fontSize, fontName, clientRect, TAusdehnungDruecke::temperaturskala(tools, stb),
+        {{tr, TAusdehnungDruecke::PEGEL_BLAU, getLocalizedString(844, QStringLiteral("tr")), 0},
+         {tv - tr, TAusdehnungDruecke::PEGEL_GRUEN, getLocalizedString(847, QStringLiteral("tv")), 0},
+         {regler - tv, TAusdehnungDruecke::PEGEL_ROT, getLocalizedString(2852, QStringLiteral("tmax")), 0},
+         {stb - regler, TAusdehnungDruecke::PEGEL_ROT, getLocalizedString(2883, QStringLiteral("tSTB")), 0}});
 }

@@ -3,7 +3,9 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
+#include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegungen.h"
+#include "heating/AusdehnungDruecke.h"
 
 #include <algorithm>
 
@@ -24,6 +26,29 @@ TAuslegungsteilBerechnung::~TAuslegungsteilBerechnung() {
 void TAuslegungsteilBerechnung::pruefeGeladeneWerte() {
     for (const auto& eingabe : eingaben)
         eingabe->pruefe(bereich(eingabe->element));
+}
+
+void TAuslegungsteilBerechnung::uebernimmDruecke(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
+                                                 const TAusdehnungAnforderungen& A) {
+    w.ansprechdruckSV_cP = D.getAnsprech();
+    w.hoehe_h = A.getHoehe();
+    w.durchmesser_dm = A.getDurchmesser();
+    w.mindestBetrieb_cP0 = D.getMindestbetrieb();
+    w.nachspeise_cPnsp = D.getNachspeise();
+    w.anlagenEnd_cPe = D.getAnlagenend();
+    w.statischerDruck_pst = D.getStatisch();
+}
+
+void TAuslegungsteilBerechnung::uebernimmStationsoptionen(TAuslegungsWerte& w,
+                                                          const TAusdehnungAnforderungen& A) {
+    w.entgasung = static_cast<qint8>(A.getEntgasungGewaehlt());
+    w.autoBetriebNachspStoer = A.getAutoBetriebNachspeisungStoermeldung();
+    w.entschlammung = A.getEntschlammung();
+    w.entschlSchutzAnlage = A.getEntschlSchutzAnlage();
+    w.entschlSchutzErzeuger = A.getEntschlSchutzErzeuger();
+    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A.getEntschlSchutzDurchGewaehlt());
+    w.withMSR = true;
+    w.elektroKapazitaetsermittlung = A.getMsrOptElektroKapErmittlungGewaehlt();
 }
 
 t_LocalizedString TAuslegungsteilBerechnung::bereich(QLatin1String tag) const {

@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+class TAusdehnungAnforderungen;
+class TAusdehnungDruecke;
+
 // What a vessel-sizing part is, for its base.
 struct TAuslegungsteilArt {
     t_enumProgrammteil teil = HEIZUNGSANLAGE;
@@ -107,6 +110,14 @@ protected:
         r.ergebnisBezeichnung = W->magErgebnis(0);
         r.ergebnisArtNr = W->magArtikelNr(0);
     }
+
+    // A sizing's pressures as the part's pressures input holds them (response, minimum operating, make-up,
+    // final and static pressure) and the room the requirements leave for the vessel.
+    static void uebernimmDruecke(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
+                                 const TAusdehnungAnforderungen& A);
+    // The station's options as the requirements choose them (degassing, make-up fault, sludge separation,
+    // control and electrical capacity), for the parts whose station offers them all.
+    static void uebernimmStationsoptionen(TAuslegungsWerte& w, const TAusdehnungAnforderungen& A);
 
     // The whole list of sizings of a part whose list grows.
     TAuslegungListe& auslegungsliste() { return auslegungen; }

@@ -12,29 +12,22 @@ namespace X = XmlDruckerhoehung;
 // Below this minimum pressure of the mains a suction-side vessel would draw the house connection empty.
 constexpr double MIN_VERSORGUNG_SAUGSEITE = 1.0;
 
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-
 } // namespace
 
 const TDruckerhoehungAnforderungen::Eingabewerte& TDruckerhoehungAnforderungen::eingabewerte() {
     using A = TDruckerhoehungAnforderungen;
-    using W = t_DruckerhoehungAnforderungsWerte;
-    using E = Eingabewerte;
-    const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, {}, {350.0, 10000.0}).angezeigt(0);
-    };
-    static const E tabelle{
-        E::schalter(&W::wasserspeicherDruckseite, X::wasserspeicherDruckseite,
-                    [](A& a, double v) { return a.setWasserspeicherDruckseite(v != 0.0); }),
+    static const Eingabewerte tabelle{
+        schalter(&A::wasserspeicherDruckseite, X::wasserspeicherDruckseite,
+                 [](A& a, double v) { return a.setWasserspeicherDruckseite(v != 0.0); }),
         // The stored wish, so that it comes back once the station allows a suction-side vessel again.
-        E::schalter(&W::wasserspeicherSaugseite, X::wasserspeicherSaugseite,
-                    [](A& a, double v) { return a.setWasserspeicherSaugseite(v != 0.0); }),
-        E::schalter(&W::anlageNachDin1988, X::anlageNachDin1988,
-                    [](A& a, double v) { return a.setAnlageNachDin1988(v != 0.0); }),
-        E::ganzzahl(&W::hoehe, abmessung(X::hoehe, {521, QStringLiteral("Höhe")}),
-                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
-        E::ganzzahl(&W::durchmesser, abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
-                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+        schalter(&A::wasserspeicherSaugseite, X::wasserspeicherSaugseite,
+                 [](A& a, double v) { return a.setWasserspeicherSaugseite(v != 0.0); }),
+        schalter(&A::anlageNachDin1988, X::anlageNachDin1988,
+                 [](A& a, double v) { return a.setAnlageNachDin1988(v != 0.0); }),
+        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}),
+                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(&A::durchmesser, abmessungswert(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
+                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
     };
     return tabelle;
 }

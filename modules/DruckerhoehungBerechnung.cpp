@@ -154,8 +154,6 @@ std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enu
     w.berechnungsvolumen_cV = ve;
     w.gesamtVolumen_cVges = ve;
     w.volumenstrom_cQvskw = inputEingabe->getVolumenstrom();
-    w.entgasung = KEINE_AUSWAHL;
-    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
     w.withMSR = true;
     return w;
 }

@@ -34,43 +34,39 @@ constexpr double MWS_JE_BAR = 10.0;
 
 const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte() {
     using D = TDruckerhoehungDruecke;
-    using W = t_DruckerhoehungDruckWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(
-            &W::minVersorgungsdruck,
-            druckwert(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
-                      {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
-                                            "Saugseite der Druckerhöhungsanlage in bar an.")},
-                      t_Wertgrenzen{0.5, 14.5}),
-            &D::setMinVersorgungsdruck),
-        E::zahl(
-            &W::maxVersorgungsdruck,
-            druckwert(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
-                      {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
-                                            "Saugseite der Druckerhöhungsanlage in bar an.")},
-                      t_Wertgrenzen{0.5, 16.0}),
-            &D::setMaxVersorgungsdruck),
-        E::ganzzahl(&W::maxFoerderhoehe,
-                    t_Eingabewert(
-                        X::maxFoerderhoehe, {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
-                        {784, QStringLiteral("mWS")},
-                        {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
-                                              "Druckerhöhungsanlage in mWS an.")},
-                        t_Wertgrenzen{0.0, 160.0})
-                        .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
-                        .angezeigt(0),
-                    [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
-        E::zahl(&W::einschaltdruck,
-                druckwert(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
-                          {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
-                                                "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
-                                                "entspricht er dem Solldruck.")},
-                          t_Wertgrenzen{1.0, 15.5}),
-                &D::setEinschaltdruck),
+    static const Eingabewerte tabelle{
+        zahl(&D::minVersorgungsdruck,
+             druckwert(X::minVersorgung, {650, QStringLiteral("Min. Druck des Wassernetzes")},
+                       {2018, QStringLiteral("Geben Sie den minimalen Versorgungsdruck (Fließdruck) auf der "
+                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
+                       t_Wertgrenzen{0.5, 14.5}),
+             &D::setMinVersorgungsdruck),
+        zahl(&D::maxVersorgungsdruck,
+             druckwert(X::maxVersorgung, {633, QStringLiteral("Max. Druck des Wassernetzes")},
+                       {2019, QStringLiteral("Geben Sie den maximalen Versorgungsdruck (Ruhedruck) auf der "
+                                             "Saugseite der Druckerhöhungsanlage in bar an.")},
+                       t_Wertgrenzen{0.5, 16.0}),
+             &D::setMaxVersorgungsdruck),
+        ganzzahl(&D::maxFoerderhoehe,
+                 t_Eingabewert(X::maxFoerderhoehe,
+                               {628, QStringLiteral("Max. Förderhöhe der Druckerhöhungsanlage")},
+                               {784, QStringLiteral("mWS")},
+                               {2020, QStringLiteral("Geben Sie die maximale Förderhöhe (Nullförderhöhe) der "
+                                                     "Druckerhöhungsanlage in mWS an.")},
+                               t_Wertgrenzen{0.0, 160.0})
+                     .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
+                     .angezeigt(0),
+                 [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
+        zahl(&D::einschaltdruck,
+             druckwert(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
+                       {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "
+                                             "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
+                                             "entspricht er dem Solldruck.")},
+                       t_Wertgrenzen{1.0, 15.5}),
+             &D::setEinschaltdruck),
         // A typed cut-out is checked against the control's band, never only raised to the default.
-        E::vorschlag(
-            &W::ausschaltdruck,
+        vorschlag(
+            &D::ausschaltdruck,
             druckwert(X::ausschalt, {282, QStringLiteral("Ausschaltdruck der Pumpen")},
                       {2022, QStringLiteral("Geben Sie den Ausschaltdruck in bar bei kaskadengeregelten "
                                             "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
@@ -78,7 +74,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                             "darüber.")},
                       t_Wertgrenzen{1.1, 16.0}),
             [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
-        E::vonHand(&W::ausschaltdruck, X::ausschaltManuell),
+        vonHand(&D::ausschaltdruck, X::ausschaltManuell),
     };
     return tabelle;
 }
@@ -145,7 +141,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::minVersorgung), value);
+    const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
     if (!istGleich(value, minVersorgungsdruck, QUIRAN_EPS)) {
         minVersorgungsdruck = value;
         setMaxVersorgungsdruck(maxVersorgungsdruck);
@@ -155,7 +151,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double va
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::maxVersorgung), value);
+    t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
     if (istKleiner(value, minVersorgungsdruck)) {
         value = minVersorgungsdruck;
         D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
@@ -169,7 +165,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double va
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     double v = value;
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::maxFoerderhoehe), v);
+    t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, v);
     int hoehe = rundeZuInteger(v);
     const int grenze = rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR);
     if (istGroesser(hoehe, grenze)) {
@@ -184,7 +180,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::einschalt), value);
+    t_DialogueForPermission D = pruefeWert(X::einschalt, value);
     const double mindestens = minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG;
     if (istKleiner(value, mindestens)) {
         value = mindestens;
@@ -198,7 +194,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) 
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ausschalt), value);
+    t_DialogueForPermission D = pruefeWert(X::ausschalt, value);
     const auto ungueltig = [this] {
         return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
     };

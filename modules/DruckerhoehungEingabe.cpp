@@ -1,5 +1,6 @@
 #include "modules/DruckerhoehungEingabe.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungDruecke.h"
@@ -19,48 +20,46 @@ template <class E> E ordinal(int wert) {
 
 const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte() {
     using D = TDruckerhoehungEingabe;
-    using W = t_DruckerhoehungEingabeWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::ganzzahl(
-            &W::pumpenanzahl,
-            t_Eingabewert(X::pumpenanzahl, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")}, keinText,
-                          {2011, QStringLiteral("Geben Sie die Anzahl der Pumpen (inkl. Reservepumpe) "
-                                                "der Druckerhöhungsanlage an.")},
-                          t_Wertgrenzen{2.0, 9.0})
-                .angezeigt(0),
-            [](D& d, double v) { return d.setPumpenanzahl(doubleToIntSafe(v)); }),
-        E::zahl(&W::volumenstrom,
-                t_Eingabewert(
-                    X::volumenstrom, {1606, QStringLiteral("Volumenstrom")}, {2307, QStringLiteral("m³/h")},
-                    {2012, QStringLiteral("Geben Sie den maximalen bzw. den Nennvolumenstrom (ohne eine "
-                                          "eventuelle Reservepumpe) der Druckerhöhungsanlage in m³/h "
-                                          "an.")},
-                    t_Wertgrenzen{0.5, 1000.0})
-                    .beschriftet({636, QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")}),
-                &D::setVolumenstrom),
-        E::auswahl(&W::pumpenleistung, X::pumpenleistung, ordinal<t_enumDruckerhoehungPumpenleistung>,
-                   [](D& d, double v) {
-                       return d.setPumpenleistung(ordinal<t_enumDruckerhoehungPumpenleistung>(int(v)));
-                   }),
-        E::auswahl(&W::pumpenregelung, X::pumpenregelung, ordinal<t_enumDruckerhoehungPumpenregelung>,
-                   [](D& d, double v) {
-                       return d.setPumpenregelung(ordinal<t_enumDruckerhoehungPumpenregelung>(int(v)));
-                   }),
-        E::ganzzahl(&W::anschlussleitungGewaehlt, t_Eingabewert(X::anschlussleitungGewaehlt),
-                    [](D& d, double v) { return d.setAnschlussleitungGewaehlt(int(v)); }),
-        E::schalter(&W::zuleitungUnmittelbar, X::zuleitungUnmittelbar,
-                    [](D& d, double v) { return d.setZuleitungUnmittelbar(v != 0.0); }),
-        E::auswahl(&W::berechnungsart, X::berechnungsart, ordinal<t_enumDruckerhoehungBerechnungsart>,
-                   [](D& d, double v) {
-                       return d.setBerechnungsart(ordinal<t_enumDruckerhoehungBerechnungsart>(int(v)));
-                   }),
+    static const Eingabewerte tabelle{
+        ganzzahl(&D::pumpenanzahl,
+                 t_Eingabewert(X::pumpenanzahl, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")},
+                               keinText,
+                               {2011, QStringLiteral("Geben Sie die Anzahl der Pumpen (inkl. Reservepumpe) "
+                                                     "der Druckerhöhungsanlage an.")},
+                               t_Wertgrenzen{2.0, 9.0})
+                     .angezeigt(0),
+                 [](D& d, double v) { return d.setPumpenanzahl(doubleToIntSafe(v)); }),
+        zahl(&D::volumenstrom,
+             t_Eingabewert(
+                 X::volumenstrom, {1606, QStringLiteral("Volumenstrom")}, {2307, QStringLiteral("m³/h")},
+                 {2012, QStringLiteral("Geben Sie den maximalen bzw. den Nennvolumenstrom (ohne eine "
+                                       "eventuelle Reservepumpe) der Druckerhöhungsanlage in m³/h "
+                                       "an.")},
+                 t_Wertgrenzen{0.5, 1000.0})
+                 .beschriftet({636, QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")}),
+             &D::setVolumenstrom),
+        auswahl(&D::pumpenleistung, X::pumpenleistung, ordinal<t_enumDruckerhoehungPumpenleistung>,
+                [](D& d, double v) {
+                    return d.setPumpenleistung(ordinal<t_enumDruckerhoehungPumpenleistung>(int(v)));
+                }),
+        auswahl(&D::pumpenregelung, X::pumpenregelung, ordinal<t_enumDruckerhoehungPumpenregelung>,
+                [](D& d, double v) {
+                    return d.setPumpenregelung(ordinal<t_enumDruckerhoehungPumpenregelung>(int(v)));
+                }),
+        ganzzahl(&D::anschlussleitungGewaehlt, t_Eingabewert(X::anschlussleitungGewaehlt),
+                 [](D& d, double v) { return d.setAnschlussleitungGewaehlt(int(v)); }),
+        schalter(&D::zuleitungUnmittelbar, X::zuleitungUnmittelbar,
+                 [](D& d, double v) { return d.setZuleitungUnmittelbar(v != 0.0); }),
+        auswahl(&D::berechnungsart, X::berechnungsart, ordinal<t_enumDruckerhoehungBerechnungsart>,
+                [](D& d, double v) {
+                    return d.setBerechnungsart(ordinal<t_enumDruckerhoehungBerechnungsart>(int(v)));
+                }),
         // Kept also while it is not the basis, so that switching back finds it again.
-        E::zahl(&W::bevorratungsmenge,
-                t_Eingabewert(X::bevorratungsmenge, {312, QStringLiteral("Puffervolumen")},
-                              {615, QStringLiteral("Liter")}, {}, t_Wertgrenzen{1.0, 10000.0})
-                    .angezeigt(0),
-                [](D& d, double v) { return d.setBevorratungsmenge(v, true); }),
+        zahl(&D::bevorratungsmenge,
+             t_Eingabewert(X::bevorratungsmenge, {312, QStringLiteral("Puffervolumen")}, EINHEIT_LITER, {},
+                           t_Wertgrenzen{1.0, 10000.0})
+                 .angezeigt(0),
+             [](D& d, double v) { return d.setBevorratungsmenge(v, true); }),
     };
     return tabelle;
 }
@@ -123,7 +122,7 @@ double TDruckerhoehungEingabe::getBevorratungsmenge(bool forSaving) const {
 t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double value, bool forSaving) {
     if (!forSaving && !isBevorratungsmengeRelevant())
         return keinDialog;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::bevorratungsmenge), value);
+    const t_DialogueForPermission D = pruefeWert(X::bevorratungsmenge, value);
     if (!istGleich(value, bevorratungsmenge, QUIRAN_EPS))
         bevorratungsmenge = value;
     return D;

@@ -84,12 +84,9 @@ TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
     w.auslegenFuer = ERDWAERMEQUELLE;
     w.einsatz = EINSATZBEREICH_ERDWAERMEQUELLE;
     w.eMagNennVolumen_Vol = nennvolumen();
-    w.ansprechdruckSV_cP = D->getAnsprech();
-    w.hoehe_h = A->getHoehe();
-    w.durchmesser_dm = A->getDurchmesser();
-    w.mindestBetrieb_cP0 = p0;
+    uebernimmDruecke(w, *D, *A);
+    // The source's make-up stands a fixed 1.5 bar above p0, whatever the pressures page proposes.
     w.nachspeise_cPnsp = p0 + 1.5;
-    w.anlagenEnd_cPe = D->getAnlagenend();
     w.ausdehnung_cN = T->ausdehnung();
     w.berechnungsvolumen_cV = V;
     w.gesamtVolumen_cVges = V;
@@ -97,11 +94,10 @@ TAuslegungsWerte TErdwaermequelleBerechnung::auslegungsWerte() const {
     w.cSTB = 90.0;
     w.temperatur_cTemp = T->getRuecklauf();
     w.frostschutz_cGlycol = istGroesser(T->getFrostschutz(), 0.0);
-    w.statischerDruck_pst = D->getStatisch();
     w.mehrPumpen = KEINE;
     w.mindestLeistung = rundeZuInteger(P->mindestHeizleistung());
     w.erzeugerLeistung = rundeZuInteger(P->gesamtHeizleistung(-1));
-    TKaltwassernetzBerechnung::uebernimmStationsoptionen(w, *A);
+    uebernimmStationsoptionen(w, *A);
     return w;
 }
 

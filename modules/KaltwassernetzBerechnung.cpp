@@ -28,16 +28,6 @@ namespace {
 constexpr double FUELLTEMPERATUR_GRENZE = 70.0;
 
 // The network and a generator's own vessel take the same pressures and the same vessel dimensions.
-void uebernimmDruckeUndMasse(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
-                             const TAusdehnungAnforderungen& A) {
-    w.ansprechdruckSV_cP = D.getAnsprech();
-    w.hoehe_h = A.getHoehe();
-    w.durchmesser_dm = A.getDurchmesser();
-    w.mindestBetrieb_cP0 = D.getMindestbetrieb();
-    w.nachspeise_cPnsp = D.getNachspeise();
-    w.anlagenEnd_cPe = D.getAnlagenend();
-}
-
 } // namespace
 
 template class TEinzelabsicherungBerechnung<TErgebnisteilBerechnung, TKaltwassernetzTemperaturen,
@@ -86,18 +76,6 @@ double TKaltwassernetzBerechnung::berEKkKmNennvolumen(bool einzelabsicherung, do
     return (Ve + Vv) * (pe + 1.0) / (pe - p0);
 }
 
-void TKaltwassernetzBerechnung::uebernimmStationsoptionen(TAuslegungsWerte& w,
-                                                          const TAusdehnungAnforderungen& A) {
-    w.entgasung = static_cast<qint8>(A.getEntgasungGewaehlt());
-    w.autoBetriebNachspStoer = A.getAutoBetriebNachspeisungStoermeldung();
-    w.entschlammung = A.getEntschlammung();
-    w.entschlSchutzAnlage = A.getEntschlSchutzAnlage();
-    w.entschlSchutzErzeuger = A.getEntschlSchutzErzeuger();
-    w.entschlSchutzDurchGewaehlt = static_cast<qint8>(A.getEntschlSchutzDurchGewaehlt());
-    w.withMSR = true;
-    w.elektroKapazitaetsermittlung = A.getMsrOptElektroKapErmittlungGewaehlt();
-}
-
 TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
     const TAusdehnungDruecke* D = inputDruecke.get();
@@ -122,7 +100,7 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkNennvolumen(D->getAnlagenend(), D->getMindestbetrieb(), V, T->ausdehnung(),
                                               S->getWasservorlage());
-    uebernimmDruckeUndMasse(w, *D, *A);
+    uebernimmDruecke(w, *D, *A);
     w.ausdehnung_cN = T->ausdehnung();
     w.berechnungsvolumen_cV = V;
     w.gesamtVolumen_cVges = Vges;
@@ -130,7 +108,6 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteNetz() const {
     w.cSTB = 90.0;
     w.temperatur_cTemp = T->getRuecklauf();
     w.frostschutz_cGlycol = istGroesser(T->getFrostschutz(), 0.0);
-    w.statischerDruck_pst = D->getStatisch();
     w.mehrPumpen = mehrPumpen;
     w.cTrinkwassernetz = A->getTrinkwassernetz();
     w.mindestLeistung = E->mindestLeistung();
@@ -151,11 +128,10 @@ TAuslegungsWerte TKaltwassernetzBerechnung::auslegungsWerteErzeuger(int i) const
     w.einsatz = EINSATZBEREICH_KALTWASSERNETZ;
     w.eMagNennVolumen_Vol = berEKkKmNennvolumen(true, inhalt, D->getAnlagenend(), D->getMindestbetrieb(),
                                                 ausdehnung, inputSystem->getWasservorlage());
-    uebernimmDruckeUndMasse(w, *D, *A);
+    uebernimmDruecke(w, *D, *A);
     w.ausdehnung_cN = ausdehnung;
     w.berechnungsvolumen_cV = inhalt;
     w.gesamtVolumen_cVges = inhalt;
-    w.statischerDruck_pst = D->getStatisch();
     // A generator's own vessel gets no station: no temperature, no degassing, no options.
     return w;
 }
@@ -261,10 +237,11 @@ void TKaltwassernetzBerechnung::drawImage(QPainter* canvas, int fontSize, const 
     const double p0 = inputDruecke->getMindestbetrieb();
     const double F = forDS ? (W ? W->dsP0() : 0.0) : fuelldruck(false);
     const double oben = forDS ? fuelldruck(true) : inputDruecke->getAnlagenend();
-    TAusdehnungDruecke::zeichneDruckdiagramm(*canvas, tools, fontSize, fontName, clientRect, oben,
-                                             {{p0, QColor(17, 91, 176), {798, QStringLiteral("po")}},
-                                              {F - p0, QColor(136, 186, 20), {795, QStringLiteral("pf")}},
-                                              {oben - F, QColor(200, 3, 0), {793, QStringLiteral("pe")}}});
+    TAusdehnungDruecke::zeichneDruckdiagramm(
+        *canvas, tools, fontSize, fontName, clientRect, oben,
+        {{p0, TAusdehnungDruecke::PEGEL_BLAU, {798, QStringLiteral("po")}},
+         {F - p0, TAusdehnungDruecke::PEGEL_GRUEN, {795, QStringLiteral("pf")}},
+         {oben - F, TAusdehnungDruecke::PEGEL_ROT, {793, QStringLiteral("pe")}}});
 }
 
 // ---- The shared result pages ----------------------------------------------------------------------

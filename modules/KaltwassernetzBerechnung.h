@@ -97,10 +97,6 @@ public:
     // unchanged is kept with the user's choice in it. berechneNurEinzelabsicherung: with individual
     // protection an existing sizing of the whole network stays as it is.
     void berechneLoesung(bool berechneNurEinzelabsicherung);
-
-    // The station's options as the requirements choose them (degassing, make-up fault, sludge separation,
-    // control and electrical capacity), shared by the circuits whose station offers them all.
-    static void uebernimmStationsoptionen(TAuslegungsWerte& w, const TAusdehnungAnforderungen& A);
     // Nominal vessel volume of the whole network of va litres (0 without a margin between p0 and pe).
     static double berEKkNennvolumen(double pe, double p0, double va, double ausdehnung,
                                     double volumenvorlage);

@@ -1,5 +1,6 @@
 #include "modules/KaltwassernetzSystem.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -11,7 +12,6 @@ namespace {
 namespace S = XmlSystem;
 namespace K = XmlKaltwassernetz;
 
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 constexpr double MINDEST_VORLAGE_LITER = 3.0;
 constexpr double STANDARD_VORLAGE_PROZENT = 0.5;
 
@@ -20,8 +20,6 @@ double gerundet(double wert, int stellen) {
 }
 
 using T = TKaltwassernetzSystem;
-using W = t_KaltwassernetzInhaltsWerte;
-using E = T::Eingabewerte;
 
 // A content in whole litres.
 t_Eingabewert inhalt(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {}) {
@@ -32,45 +30,43 @@ t_Eingabewert inhalt(QLatin1String tag, t_LocalizedString name, t_LocalizedStrin
 } // namespace
 
 const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte() {
-    static const E tabelle{
-        E::zahl(&W::verbraucher,
-                inhalt(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
-                       {1942, QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, "
-                                             "in Litern ein.")})
-                    .beschriftet({589, QStringLiteral("Kühlregister/Verbraucher")}),
-                &T::setVerbraucher),
-        E::zahl(&W::rohrnetz,
-                inhalt(K::rohrnetz, {894, QStringLiteral("Rohrnetz")},
-                       {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")})
-                    .beschriftet({1516, QStringLiteral("Rohrnetz")}),
-                &T::setRohrnetz),
-        E::zahl(&W::fernleitungen,
-                inhalt(S::fernleitungen, {1550, QStringLiteral("Fernleitungen")},
-                       {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder "
-                                             "ermitteln Sie ihn mit der Rohrtabelle.")}),
-                &T::setFernleitungen),
+    static const Eingabewerte tabelle{
+        zahl(&T::verbraucher,
+             inhalt(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
+                    {1942, QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, "
+                                          "in Litern ein.")})
+                 .beschriftet({589, QStringLiteral("Kühlregister/Verbraucher")}),
+             &T::setVerbraucher),
+        zahl(&T::rohrnetz,
+             inhalt(K::rohrnetz, {894, QStringLiteral("Rohrnetz")},
+                    {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")})
+                 .beschriftet({1516, QStringLiteral("Rohrnetz")}),
+             &T::setRohrnetz),
+        zahl(&T::fernleitungen,
+             inhalt(S::fernleitungen, {1550, QStringLiteral("Fernleitungen")},
+                    {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder "
+                                          "ermitteln Sie ihn mit der Rohrtabelle.")}),
+             &T::setFernleitungen),
         // The pipe list the long-distance content may be computed from.
-        E::eingebettet(
+        eingebettet(
             S::dnListe,
             [](const T& t) { return TSolaranlageRohrleitungen::createDnListeXML(t.arrLaengenBeiDNs); }),
-        E::zahl(&W::pufferspeicher, inhalt(S::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
-                &T::setPufferspeicher),
-        E::zahl(
-            &W::sonstigerInhalt,
-            inhalt(S::sonstigerInhalt, {1519, QStringLiteral("Sonstiges")},
-                   {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")}),
-            &T::setSonstigerInhalt),
+        zahl(&T::pufferspeicher, inhalt(S::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
+             &T::setPufferspeicher),
+        zahl(&T::sonstigerInhalt,
+             inhalt(S::sonstigerInhalt, {1519, QStringLiteral("Sonstiges")},
+                    {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")}),
+             &T::setSonstigerInhalt),
         // The sums, for other readers.
-        E::abgeleitet(S::anlagenInhalt, [](const T& t) { return t.anlageninhalt(-1, false); }),
-        E::abgeleitet(K::gesamterInhalt, [](const T& t) { return t.gesamterInhalt(-1); }),
-        E::zahl(&W::wasservorlage,
-                t_Eingabewert(K::wasservorlage, {1037, QStringLiteral("Wasservorlage")},
-                              {2846, QStringLiteral("%")},
-                              {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
-                                                    "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
-                                                    "mindestens 3 Liter).")},
-                              {0.5, 100.0}),
-                &T::setWasservorlage),
+        abgeleitet(S::anlagenInhalt, [](const T& t) { return t.anlageninhalt(-1, false); }),
+        abgeleitet(K::gesamterInhalt, [](const T& t) { return t.gesamterInhalt(-1); }),
+        zahl(&T::wasservorlage,
+             t_Eingabewert(K::wasservorlage, {1037, QStringLiteral("Wasservorlage")}, EINHEIT_PROZENT,
+                           {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
+                                                 "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
+                                                 "mindestens 3 Liter).")},
+                           {0.5, 100.0}),
+             &T::setWasservorlage),
     };
     return tabelle;
 }
@@ -113,7 +109,7 @@ void TKaltwassernetzSystem::schlageWasservorlageVor() {
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
+    const t_DialogueForPermission D = pruefeWert(tag, value);
     if (!istGleich(value, feld, QUIRAN_EPS)) {
         feld = value;
         schlageWasservorlageVor();

@@ -1,5 +1,6 @@
 #include "modules/KaltwassernetzTemperaturen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungDruecke.h"
@@ -12,8 +13,6 @@ namespace {
 namespace X = XmlTemperaturen;
 namespace K = XmlKaltwassernetz;
 
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
 const t_LocalizedString UNTERSCHREITET{3191, QStringLiteral("Wert unterschreitet die Grenzen")};
 
 using T = TKaltwassernetzTemperaturen;
@@ -39,13 +38,11 @@ E tabelle(const t_Kreis& kreis) {
     using W = t_KaltwassernetzTemperaturWerte;
     return E{
         E::zahl(&W::frostschutz,
-                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
-                              {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
-                                                    "glycol/water mixtures. Admissible values between 0 "
-                                                    "and 50 %.")},
-                              {0.0, 50.0})
-                    .beschriftet({1711, QStringLiteral("Frostschutz")})
-                    .angezeigt(0),
+                frostschutzwert(X::frostschutz,
+                                {2083, QStringLiteral("Mixing ratio in percent for systems filled "
+                                                      "with glycol/water mixtures. Admissible "
+                                                      "values between 0 and 50 %.")})
+                    .beschriftet({1711, QStringLiteral("Frostschutz")}),
                 &T::setFrostschutz),
         E::zahl(&W::vorlauf,
                 temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, kreis.hilfeVorlauf,
@@ -202,13 +199,13 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) 
 
 void TKaltwassernetzTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                             QRect& clientRect) const {
-    const QColor rot(200, 3, 0);
-    const QColor gruen(136, 186, 20);
     TAusdehnungDruecke::zeichnePegelbild(
-        canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, systemMax, 10.0, 1.0},
-        {{systemMin, rot, getLocalizedString(846, QStringLiteral("tsmin")), 0},
-         {vorlauf - systemMin, gruen, getLocalizedString(2864, QStringLiteral("tvk")), 0},
-         {ruecklauf - vorlauf, gruen, getLocalizedString(2865, QStringLiteral("trk")), 0},
-         {systemMax - ruecklauf, rot, getLocalizedString(845, QStringLiteral("tsmax")), 0}});
+        canvas, tools, fontSize, fontName, clientRect, TAusdehnungDruecke::temperaturskala(tools, systemMax),
+        {{systemMin, TAusdehnungDruecke::PEGEL_ROT, getLocalizedString(846, QStringLiteral("tsmin")), 0},
+         {vorlauf - systemMin, TAusdehnungDruecke::PEGEL_GRUEN,
+          getLocalizedString(2864, QStringLiteral("tvk")), 0},
+         {ruecklauf - vorlauf, TAusdehnungDruecke::PEGEL_GRUEN,
+          getLocalizedString(2865, QStringLiteral("trk")), 0},
+         {systemMax - ruecklauf, TAusdehnungDruecke::PEGEL_ROT,
+          getLocalizedString(845, QStringLiteral("tsmax")), 0}});
 }

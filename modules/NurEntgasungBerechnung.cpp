@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -31,61 +32,56 @@ qint8 druckhaltungAus(int wert) {
 
 const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
     using N = TNurEntgasungEingabe;
-    using W = t_NurEntgasungWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::inhalt,
-                t_Eingabewert(
-                    X::inhalt, {542, QStringLiteral("Inhalt System/Kreis")}, {615, QStringLiteral("Liter")},
-                    {2076, QStringLiteral("Enter the volume of the net/system to be degassed including "
-                                          "the volumes of the heat generators in litres.")},
-                    t_Wertgrenzen{0.0, 2000000.0})
-                    .beschriftet({542, QStringLiteral("Inhalt System/Netz")})
-                    .angezeigt(0),
-                &N::setInhalt),
+    static const Eingabewerte tabelle{
+        zahl(
+            &N::inhalt,
+            t_Eingabewert(X::inhalt, {542, QStringLiteral("Inhalt System/Kreis")}, EINHEIT_LITER,
+                          {2076, QStringLiteral("Enter the volume of the net/system to be degassed including "
+                                                "the volumes of the heat generators in litres.")},
+                          t_Wertgrenzen{0.0, 2000000.0})
+                .beschriftet({542, QStringLiteral("Inhalt System/Netz")})
+                .angezeigt(0),
+            &N::setInhalt),
         // Read whole, so that a stray number is not cut into a valid kind.
-        E::auswahl(
-            &W::druckhaltungGewaehlt, X::drucksystemGewaehlt, druckhaltungAus,
+        auswahl(
+            &N::druckhaltungGewaehlt, X::drucksystemGewaehlt, druckhaltungAus,
             [](N& n, double v) { return n.setDruckhaltungGewaehlt(druckhaltungAus(doubleToIntSafe(v))); }),
-        E::zahl(&W::ruecklauf,
-                t_Eingabewert(
-                    X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, {743, QStringLiteral("°C")},
-                    {2078, QStringLiteral("Dimensioning return temperature of the heating system. E.g. "
-                                          "at 90/70°C, tr=70°C. Input values can be 25<=tr<=90 °C.")},
-                    t_Wertgrenzen{25.0, 90.0})
-                    .beschriftet({1706, QStringLiteral("Rücklauftemperatur")})
-                    .angezeigt(0),
-                &N::setRuecklauf),
-        E::zahl(&W::frostschutz,
-                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")},
-                              {2846, QStringLiteral("%")},
-                              {2083, QStringLiteral("Mixing ratio in percent for systems filled with "
-                                                    "glycol/water mixtures. Admissible values between 0 and "
-                                                    "50 %.")},
-                              t_Wertgrenzen{0.0, 50.0})
-                    .beschriftet({1501, QStringLiteral("Frostschutz")})
-                    .angezeigt(0),
-                &N::setFrostschutz),
-        E::zahl(&W::mindestbetrieb,
-                druckwert(
-                    X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
-                    {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
-                                          "net/system? (Generally it is po=pst+pd+0.2, but check individual "
-                                          "cases.)")},
-                    t_Wertgrenzen{1.0, 8.2})
-                    .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
-                &N::setMindestbetrieb),
+        zahl(
+            &N::ruecklauf,
+            t_Eingabewert(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD,
+                          {2078, QStringLiteral("Dimensioning return temperature of the heating system. E.g. "
+                                                "at 90/70°C, tr=70°C. Input values can be 25<=tr<=90 °C.")},
+                          t_Wertgrenzen{25.0, 90.0})
+                .beschriftet({1706, QStringLiteral("Rücklauftemperatur")})
+                .angezeigt(0),
+            &N::setRuecklauf),
+        zahl(&N::frostschutz,
+             frostschutzwert(X::frostschutz,
+                             {2083, QStringLiteral("Mixing ratio in percent for systems filled "
+                                                   "with glycol/water mixtures. Admissible "
+                                                   "values between 0 and 50 %.")})
+                 .beschriftet({1501, QStringLiteral("Frostschutz")}),
+             &N::setFrostschutz),
+        zahl(&N::mindestbetrieb,
+             druckwert(
+                 X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                 {2079, QStringLiteral("How high is the lowest operating pressure in bar as needed by the "
+                                       "net/system? (Generally it is po=pst+pd+0.2, but check individual "
+                                       "cases.)")},
+                 t_Wertgrenzen{1.0, 8.2})
+                 .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
+             &N::setMindestbetrieb),
         // Typed pressures are the user's, never the proposal's.
-        E::vorschlag(
-            &W::ansprech,
+        vorschlag(
+            &N::ansprech,
             druckwert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
                       {1993, QStringLiteral("Öffnungs- bzw.: Ansprechdruck des/der Sicherheitsventil/e an "
                                             "den Wärmerzeugern")},
                       t_Wertgrenzen{1.5, 10.0})
                 .beschriftet({242, QStringLiteral("Ansprechdruck Sicherheitsventil:")}),
             [](N& n, double v) { return n.setAnsprech(v, false); }),
-        E::vorschlag(
-            &W::anlagenend,
+        vorschlag(
+            &N::anlagenend,
             druckwert(X::anlagenend, {231, QStringLiteral("Anlagenenddruck")},
                       {2045, QStringLiteral("Maximum system pressure within the rated working area of the "
                                             "pressurization system. Mounting location of the "
@@ -94,10 +90,10 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                       t_Wertgrenzen{1.0, 9.0})
                 .beschriftet({231, QStringLiteral("Installation end pressure")}),
             [](N& n, double v) { return n.setAnlagenend(v, false); }),
-        E::schalter(&W::trinkwassernetz, X::trinkwasser,
-                    [](N& n, double v) { return n.setTrinkwassernetz(v != 0.0); }),
-        E::vonHand(&W::ansprech, X::ansprechManuell),
-        E::vonHand(&W::anlagenend, X::anlagenendManuell),
+        schalter(&N::trinkwassernetz, X::trinkwasser,
+                 [](N& n, double v) { return n.setTrinkwassernetz(v != 0.0); }),
+        vonHand(&N::ansprech, X::ansprechManuell),
+        vonHand(&N::anlagenend, X::anlagenendManuell),
     };
     return tabelle;
 }
@@ -143,7 +139,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setDruckhaltungGewaehlt(qint8 valu
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setFrostschutz(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
+    t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
                                                       TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
     frostschutz = value;
@@ -161,7 +157,7 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
+    const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
         mindestbetrieb = value;
         if (ansprech.manuell)
@@ -173,7 +169,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value);
+    t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
         if (value < vorschlag)
@@ -195,7 +191,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
+    t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
     if (internCalculate || value < e) {
         value = e;
@@ -216,9 +212,9 @@ void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QStri
                                      QRect& clientRect) const {
     TAusdehnungDruecke::zeichneDruckdiagramm(
         canvas, tools, fontSize, fontName, clientRect, ansprech,
-        {{mindestbetrieb, QColor(17, 91, 176), {798, QStringLiteral("po")}},
-         {anlagenend - mindestbetrieb, QColor(136, 186, 20), {793, QStringLiteral("pe")}},
-         {ansprech - anlagenend, QColor(200, 3, 0), {802, QStringLiteral("psv")}}});
+        {{mindestbetrieb, TAusdehnungDruecke::PEGEL_BLAU, {798, QStringLiteral("po")}},
+         {anlagenend - mindestbetrieb, TAusdehnungDruecke::PEGEL_GRUEN, {793, QStringLiteral("pe")}},
+         {ansprech - anlagenend, TAusdehnungDruecke::PEGEL_ROT, {802, QStringLiteral("psv")}}});
 }
 
 // ---- Manager ----------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "modules/SchnellauslegungBerechnung.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -29,31 +30,29 @@ constexpr double STB_ABSTAND = 5.0;
 
 const TSchnellauslegungSonstigerInput::Eingabewerte& TSchnellauslegungSonstigerInput::eingabewerte() {
     using S = TSchnellauslegungSonstigerInput;
-    using W = t_SchnellauslegungWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::regler,
-                t_Eingabewert(X::regler, {3044, QStringLiteral("max. Sollwert Regler")},
-                              {743, QStringLiteral("°C")}, {}, {30.0, 105.0})
-                    .beschriftet({9470, QStringLiteral("max. Sollwert Temperaturregler")}),
-                &S::setRegler),
+    static const Eingabewerte tabelle{
+        zahl(&S::regler,
+             t_Eingabewert(X::regler, {3044, QStringLiteral("max. Sollwert Regler")}, EINHEIT_GRAD, {},
+                           {30.0, 105.0})
+                 .beschriftet({9470, QStringLiteral("max. Sollwert Temperaturregler")}),
+             &S::setRegler),
         // Output and content are clamped without a message.
-        E::ganzzahl(&W::erzeugerleistung,
-                    t_Eingabewert(X::erzeugerleistung, {1020, QStringLiteral("Wärmeerzeugerleistung")},
-                                  {2304, QStringLiteral("kW")}, {}, {0.0, double(MAX_ERZEUGERLEISTUNG)})
-                        .angezeigt(0),
-                    [](S& s, double v) {
-                        s.setErzeugerleistung(doubleToIntSafe(v));
-                        return keinDialog;
-                    }),
-        E::zahl(&W::anlageninhalt,
-                t_Eingabewert(X::anlageninhalt, {1342, QStringLiteral("Anlageninhalt")},
-                              {2305, QStringLiteral("Liter")}, {}, {0.0, MAX_ANLAGENINHALT})
-                    .angezeigt(0),
-                [](S& s, double v) {
-                    s.setAnlageninhalt(v);
-                    return keinDialog;
-                }),
+        ganzzahl(&S::erzeugerleistung,
+                 t_Eingabewert(X::erzeugerleistung, {1020, QStringLiteral("Wärmeerzeugerleistung")},
+                               EINHEIT_KW, {}, {0.0, double(MAX_ERZEUGERLEISTUNG)})
+                     .angezeigt(0),
+                 [](S& s, double v) {
+                     s.setErzeugerleistung(doubleToIntSafe(v));
+                     return keinDialog;
+                 }),
+        zahl(&S::anlageninhalt,
+             t_Eingabewert(X::anlageninhalt, {1342, QStringLiteral("Anlageninhalt")}, EINHEIT_L, {},
+                           {0.0, MAX_ANLAGENINHALT})
+                 .angezeigt(0),
+             [](S& s, double v) {
+                 s.setAnlageninhalt(v);
+                 return keinDialog;
+             }),
     };
     return tabelle;
 }
@@ -179,12 +178,7 @@ TAuslegungsWerte TSchnellauslegungBerechnung::auslegungsWerte() const {
     w.eMagNennVolumen_Vol = TAusdehnungBerechnung::berEMagNennVolumen(
         tools, -1, V, V, false, pe, p0, 0.0, tMax, nullptr, EN12828, e, false, P, false, 0.0);
     w.vnUhlmann_cVnpa = TAusdehnungBerechnung::berVNUhlmann(V, n, p0, pe);
-    w.ansprechdruckSV_cP = d.getAnsprech();
-    w.hoehe_h = a.getHoehe();
-    w.durchmesser_dm = a.getDurchmesser();
-    w.mindestBetrieb_cP0 = p0;
-    w.nachspeise_cPnsp = d.getNachspeise();
-    w.anlagenEnd_cPe = pe;
+    uebernimmDruecke(w, d, a);
     w.ausdehnung_cN = n;
     w.berechnungsvolumen_cV = V;
     w.gesamtVolumen_cVges = V;
@@ -194,7 +188,6 @@ TAuslegungsWerte TSchnellauslegungBerechnung::auslegungsWerte() const {
     w.frostschutz_cGlycol = false;
     w.wz_cWz = 0.0;
     w.wasserhaerte_dH = a.getWasserhaerte(false);
-    w.statischerDruck_pst = d.getStatisch();
     w.mehrPumpen = a.getMehrpumpenanlage();
     if (w.mehrPumpen == KEINE && a.eDoppelaggregat(false))
         w.mehrPumpen = DOPPELAGGREGAT;
@@ -203,7 +196,7 @@ TAuslegungsWerte TSchnellauslegungBerechnung::auslegungsWerte() const {
     w.cTrinkwassernetz = a.getTrinkwassernetz();
     w.mindestLeistung = P;
     w.erzeugerLeistung = P;
-    TKaltwassernetzBerechnung::uebernimmStationsoptionen(w, a);
+    uebernimmStationsoptionen(w, a);
     w.swkiFaktor = 0.0;
     w.dsWithDorvikenSteuergefaess = false;
     return w;

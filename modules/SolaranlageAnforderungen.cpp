@@ -7,32 +7,23 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-
 } // namespace
 
 const TSolaranlageAnforderungen::Eingabewerte& TSolaranlageAnforderungen::eingabewerte() {
     using A = TSolaranlageAnforderungen;
-    using W = t_SolaranlageAnforderungsWerte;
-    using E = Eingabewerte;
-    const auto abmessung = [](QLatin1String tag, t_LocalizedString name) {
-        t_Eingabewert w{tag, std::move(name), EINHEIT_MM, {}, {350.0, 10000.0}};
-        w.anzeige = 0;
-        return w;
-    };
-    static const E tabelle{
+    static const Eingabewerte tabelle{
         // The stored ordinal is a byte: its low byte names the kind.
-        E::auswahl(
-            &W::membranschutzGewaehlt, X::membranschutzGewaehlt,
+        auswahl(
+            &A::membranschutzGewaehlt, X::membranschutzGewaehlt,
             [](int ordinal) { return membranschutzAus(ordinal & 0xFF); },
             [](A& a, double v) {
                 a.setMembranschutzGewaehlt(membranschutzAus(int(v)));
                 return keinDialog;
             }),
-        E::ganzzahl(&W::hoehe, abmessung(X::hoehe, {521, QStringLiteral("Höhe")}),
-                    [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
-        E::ganzzahl(&W::durchmesser, abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
-                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}),
+                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(&A::durchmesser, abmessungswert(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
+                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
     };
     return tabelle;
 }

@@ -129,8 +129,6 @@ TAuslegungsWerte TSolaranlageBerechnung::auslegungsWerte() const {
     w.wz_cWz = dampfvolumen();
     w.statischerDruck_pst = d.getStatisch();
     w.membranschutz_TSB = vorschaltgefaess();
-    w.entgasung = KEINE_AUSWAHL;
-    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
     return w;
 }
 

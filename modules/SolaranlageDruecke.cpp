@@ -1,5 +1,6 @@
 #include "modules/SolaranlageDruecke.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -17,7 +18,6 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar(ü)")};
 constexpr double MAX_STATISCH_MIT_PUMPE = 6.8;
 // The lowest evaporation temperature: the lowering ends there.
 constexpr double TIEFSTE_VERDAMPFUNG = 100.0;
@@ -28,42 +28,38 @@ constexpr double DRUCKVERHAELTNIS = 1.25;
 
 const TSolaranlageDruecke::Eingabewerte& TSolaranlageDruecke::eingabewerte() {
     using D = TSolaranlageDruecke;
-    using W = t_SolaranlageDruckWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::statisch,
-                t_Eingabewert(X::statisch, {948, QStringLiteral("statischer Druck")}, EINHEIT_BAR,
-                              {2850, QStringLiteral("Hilfetext Ruhedruck")}, {0.2, 6.0}),
-                &D::setStatisch),
-        E::zahl(&W::druckDiffUmwaelz,
-                t_Eingabewert(X::druckdiffUmwaelz,
-                              {364, QStringLiteral("Pressure differential of the circulation pump")},
-                              EINHEIT_BAR, {2042, QStringLiteral("Hilfetext Differenzdruck")}, {0.0, 10.0})
-                    .beschriftet({1637, QStringLiteral("Differenzdruck der Umwälzpumpe")}),
-                &D::setDruckDiffUmwaelz),
-        E::vorschlag(&W::mindestbetrieb,
-                     t_Eingabewert(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
-                                   EINHEIT_BAR, {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
-                                   {0.2, MAX_MINDESTBETRIEB})
-                         .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
-                     [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }),
-        E::vorschlag(&W::ansprech,
-                     t_Eingabewert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
-                                   EINHEIT_BAR, {3227, QStringLiteral("Hilfetext Ansprechdruck")},
-                                   {0.0, 10.0})
-                         .beschriftet({1709, QStringLiteral("Ansprechdruck SV")}),
-                     [](D& d, double v) { return d.setAnsprech(v, false); }),
+    static const Eingabewerte tabelle{
+        zahl(&D::statisch,
+             t_Eingabewert(X::statisch, {948, QStringLiteral("statischer Druck")}, EINHEIT_BAR,
+                           {2850, QStringLiteral("Hilfetext Ruhedruck")}, {0.2, 6.0}),
+             &D::setStatisch),
+        zahl(&D::druckDiffUmwaelz,
+             t_Eingabewert(X::druckdiffUmwaelz,
+                           {364, QStringLiteral("Pressure differential of the circulation pump")},
+                           EINHEIT_BAR, {2042, QStringLiteral("Hilfetext Differenzdruck")}, {0.0, 10.0})
+                 .beschriftet({1637, QStringLiteral("Differenzdruck der Umwälzpumpe")}),
+             &D::setDruckDiffUmwaelz),
+        vorschlag(&D::mindestbetrieb,
+                  t_Eingabewert(X::mindestbetrieb, {1355, QStringLiteral("Mindestbetriebsdruck")},
+                                EINHEIT_BAR, {1797, QStringLiteral("Hilfetext Mindestbetriebsdruck")},
+                                {0.2, MAX_MINDESTBETRIEB})
+                      .beschriftet({1707, QStringLiteral("Mindestbetriebsdruck")}),
+                  [](D& d, double v) { return d.setMindestbetrieb(v, false, 1); }),
+        vorschlag(&D::ansprech,
+                  t_Eingabewert(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
+                                EINHEIT_BAR, {3227, QStringLiteral("Hilfetext Ansprechdruck")}, {0.0, 10.0})
+                      .beschriftet({1709, QStringLiteral("Ansprechdruck SV")}),
+                  [](D& d, double v) { return d.setAnsprech(v, false); }),
         // The page asks the user's consent for pe; after a load it is taken as it stands.
-        E::vorschlag(&W::anlagenend,
-                     t_Eingabewert(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
-                                   EINHEIT_BAR, {1838, QStringLiteral("Hilfetext Anlagenenddruck")},
-                                   {0.5, 9.0}),
-                     [](D& d, double v) { return d.setAnlagenend(v, true, false); }),
-        E::schalter(&W::expertenmodus, X::expertenmodus,
-                    [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
-        E::vonHand(&W::mindestbetrieb, X::mindestbetriebManuell),
-        E::vonHand(&W::ansprech, X::ansprechManuell),
-        E::vonHand(&W::anlagenend, X::anlagenendManuell),
+        vorschlag(&D::anlagenend,
+                  t_Eingabewert(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
+                                EINHEIT_BAR, {1838, QStringLiteral("Hilfetext Anlagenenddruck")}, {0.5, 9.0}),
+                  [](D& d, double v) { return d.setAnlagenend(v, true, false); }),
+        schalter(&D::expertenmodus, X::expertenmodus,
+                 [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
+        vonHand(&D::mindestbetrieb, X::mindestbetriebManuell),
+        vonHand(&D::ansprech, X::ansprechManuell),
+        vonHand(&D::anlagenend, X::anlagenendManuell),
     };
     return tabelle;
 }
@@ -222,7 +218,7 @@ void TSolaranlageDruecke::wendeAnlagenendAn() {
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::statisch), value);
+    t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (!istStatischMitPumpeErlaubt(value, druckDiffUmwaelz))
         return ungueltigerWert();
     if (!istGleich(value, statisch, QUIRAN_EPS)) {
@@ -234,7 +230,7 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::druckdiffUmwaelz), value);
+    const t_DialogueForPermission D = pruefeWert(X::druckdiffUmwaelz, value);
     if (istStatischMitPumpeErlaubt(statisch, value))
         druckDiffUmwaelz = value;
     else if (!istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz))
@@ -246,7 +242,7 @@ t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, bool intern, int decimals) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::mindestbetrieb), value);
+    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     const double m = eSolarMindestbetriebsdruck(!intern);
     if (istKleiner(value, m)) {
         const bool gesehen = decimals >= 0 && std::abs(value - m) < std::pow(10.0, -decimals) / 2.0;
@@ -266,7 +262,7 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value);
+    t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
     } else {
@@ -288,7 +284,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
 
 t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool permissionIfNecessary,
                                                            bool internCalculate) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::anlagenend), value);
+    t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
@@ -330,8 +326,8 @@ void TSolaranlageDruecke::drawImage(QPainter& canvas, int fontSize, const QStrin
                                     QRect& clientRect) const {
     TAusdehnungDruecke::zeichneDruckdiagramm(
         canvas, tools, fontSize, fontName, clientRect, ansprech,
-        {{statisch, QColor(0xC8, 0x03, 0x00), {801, QStringLiteral("pst")}},
-         {mindestbetrieb - statisch, QColor(0x11, 0x5B, 0xB0), {798, QStringLiteral("po")}},
-         {anlagenend - mindestbetrieb, QColor(0x88, 0xBA, 0x14), {793, QStringLiteral("pe")}},
-         {ansprech - anlagenend, QColor(0xC8, 0x03, 0x00), {802, QStringLiteral("psv")}}});
+        {{statisch, TAusdehnungDruecke::PEGEL_ROT, {801, QStringLiteral("pst")}},
+         {mindestbetrieb - statisch, TAusdehnungDruecke::PEGEL_BLAU, {798, QStringLiteral("po")}},
+         {anlagenend - mindestbetrieb, TAusdehnungDruecke::PEGEL_GRUEN, {793, QStringLiteral("pe")}},
+         {ansprech - anlagenend, TAusdehnungDruecke::PEGEL_ROT, {802, QStringLiteral("psv")}}});
 }

@@ -1,5 +1,6 @@
 #include "modules/SolaranlageTemperaturen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -17,9 +18,6 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-
 // Fills the placeholders "%0.1n" of a text in order.
 QString fuelleZahlen(QString text, std::initializer_list<double> zahlen) {
     static const QString platz = QStringLiteral("%0.1n");
@@ -36,37 +34,32 @@ QString fuelleZahlen(QString text, std::initializer_list<double> zahlen) {
 
 const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabewerte() {
     using T = TSolaranlageTemperaturen;
-    using W = t_SolaranlageTemperaturWerte;
     static const Eingabewerte tabelle{
-        Eingabewerte::zahl(&W::stillstand,
-                           t_Eingabewert(X::stillstand,
-                                         {950, QStringLiteral("Max. collector temp. at system standstill")},
-                                         EINHEIT_GRAD, {2038, QStringLiteral("Hilfetext Stillstandstemp.")},
-                                         GRENZEN_STILLSTAND)
-                               .beschriftet({950, QStringLiteral("Stillstandstemperatur")}),
-                           &T::setStillstand),
-        Eingabewerte::zahl(&W::frostschutz,
-                           {X::frostschutz,
-                            {463, QStringLiteral("Frostschutz")},
-                            EINHEIT_PROZENT,
-                            {2083, QStringLiteral("Hilfetext Frostschutz")},
-                            GRENZEN_FROSTSCHUTZ},
-                           &T::setFrostschutz),
+        zahl(&T::stillstand,
+             t_Eingabewert(X::stillstand, {950, QStringLiteral("Max. collector temp. at system standstill")},
+                           EINHEIT_GRAD, {2038, QStringLiteral("Hilfetext Stillstandstemp.")},
+                           GRENZEN_STILLSTAND)
+                 .beschriftet({950, QStringLiteral("Stillstandstemperatur")}),
+             &T::setStillstand),
+        zahl(&T::frostschutz,
+             // Its limit message and page row show a decimal.
+             frostschutzwert(X::frostschutz, {2083, QStringLiteral("Hilfetext Frostschutz")}).angezeigt(1),
+             &T::setFrostschutz),
         // Its lower limit is the mixture's freezing point: the setter checks it.
-        Eingabewerte::zahl(&W::minSystemtemperatur,
-                           {X::minSystemtemp,
-                            {646, QStringLiteral("min. system temp")},
-                            EINHEIT_GRAD,
-                            {2050, QStringLiteral("Minimum temperature of the system medium.")}},
-                           &T::setMinSystemtemperatur),
-        Eingabewerte::vorschlag(&W::verdampfungstemperatur,
-                                {X::verdampfung,
-                                 {864, QStringLiteral("Evaporation temperature")},
-                                 EINHEIT_GRAD,
-                                 {},
-                                 {100.0, 220.0}},
-                                &T::setVerdampfungstemperatur),
-        Eingabewerte::vonHand(&W::verdampfungstemperatur, X::verdampfungManuell),
+        zahl(&T::minSystemtemperatur,
+             {X::minSystemtemp,
+              {646, QStringLiteral("min. system temp")},
+              EINHEIT_GRAD,
+              {2050, QStringLiteral("Minimum temperature of the system medium.")}},
+             &T::setMinSystemtemperatur),
+        vorschlag(&T::verdampfungstemperatur,
+                  {X::verdampfung,
+                   {864, QStringLiteral("Evaporation temperature")},
+                   EINHEIT_GRAD,
+                   {},
+                   {100.0, 220.0}},
+                  &T::setVerdampfungstemperatur),
+        vonHand(&T::verdampfungstemperatur, X::verdampfungManuell),
     };
     return tabelle;
 }
@@ -119,7 +112,7 @@ double TSolaranlageTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::stillstand), value);
+    const t_DialogueForPermission D = pruefeWert(X::stillstand, value);
     if (!istGleich(value, stillstand, QUIRAN_EPS)) {
         stillstand = value;
         setVerdampfungstemperatur(verdampfungstemperatur.manuell ? verdampfungstemperatur.wert : value);
@@ -128,7 +121,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::verdampfung), value);
+    t_DialogueForPermission D = pruefeWert(X::verdampfung, value);
     if (istGroesser(value, stillstand)) {
         value = stillstand;
         D = setzeDialog(
@@ -147,7 +140,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
+    t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
                                                       TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
     if (!istGleich(value, frostschutz, QUIRAN_EPS)) {
@@ -178,10 +171,9 @@ t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double 
 void TSolaranlageTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                          QRect& clientRect) const {
     // The blue bar fills the scale up to the lowest temperature, below 0 where that is.
-    TAusdehnungDruecke::zeichnePegelbild(
-        canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, stillstand, 10.0, 1.0},
-        {{minSystemtemperatur, QColor(0x11, 0x5B, 0xB0), QString(), 0},
-         {stillstand - minSystemtemperatur, QColor(0xC8, 0x03, 0x00),
-          getLocalizedString(846, QStringLiteral("tsmin")), 0}});
+    TAusdehnungDruecke::zeichnePegelbild(canvas, tools, fontSize, fontName, clientRect,
+                                         TAusdehnungDruecke::temperaturskala(tools, stillstand),
+                                         {{minSystemtemperatur, TAusdehnungDruecke::PEGEL_BLAU, QString(), 0},
+                                          {stillstand - minSystemtemperatur, TAusdehnungDruecke::PEGEL_ROT,
+                                           getLocalizedString(846, QStringLiteral("tsmin")), 0}});
 }

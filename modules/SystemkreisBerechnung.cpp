@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -49,11 +50,6 @@ constexpr int POSITION_ENTSPANNUNGSTOPF = 90;
 // The offer database keeps the filling pressures of these filling temperatures.
 constexpr int PELM_MESSPUNKTE = 7;
 
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
-const t_LocalizedString EINHEIT_PROZENT{2846, QStringLiteral("%")};
-const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-
 // The heating plant's surface types that the underfloor types estimate their content by.
 int heizflaechentyp(t_enumAusdehnungFBHTypen typ) {
     switch (typ) {
@@ -79,45 +75,40 @@ t_enumAusdehnungFBHTypen fbhTypAus(int wert) {
 
 const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabewerte() {
     using T = TSystemkreisTemperaturen;
-    using W = t_SystemkreisTemperaturWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::vorlauf,
-                t_Eingabewert(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD,
-                              {1831, QStringLiteral("Geben Sie die Vorlauftemperatur des Systemkreises ein "
-                                                    "(mögliche Werte 30 bis 70 °C)")},
-                              GRENZEN_VORLAUF)
-                    .beschriftet({1450, QStringLiteral("Vorlauftemperatur")})
-                    .angezeigt(0),
-                &T::setVorlauf),
-        E::zahl(&W::ruecklauf,
-                t_Eingabewert(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD,
-                              {1832, QStringLiteral("Geben Sie die Rücklauftemperatur des Systemkreises ein. "
-                                                    "(mögliche Werte 10 bis 65 °C)")},
-                              {10.0, 65.0})
-                    .beschriftet({1451, QStringLiteral("Rücklauftemperatur")})
-                    .angezeigt(0),
-                &T::setRuecklauf),
-        E::zahl(
-            &W::primaer,
-            t_Eingabewert(X::primaer, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD,
-                          {1780, QStringLiteral("Is important when choosing the necessary safety technique "
-                                                "for indirectly heated heat generators. Please enter the "
-                                                "max. temperature of the primary medium.")},
-                          {30.0, 135.0})
-                .angezeigt(0),
-            &T::setPrimaer),
-        E::zahl(&W::frostschutz,
-                t_Eingabewert(X::frostschutz, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT,
-                              {1829, QStringLiteral("Mixing ratio in percent for systems filled with "
-                                                    "glycol/water mixtures. Admissible values between 0 and "
-                                                    "50 %.")},
-                              {0.0, 50.0})
-                    .beschriftet({1334, QStringLiteral("Frostschutz")})
-                    .angezeigt(0),
-                &T::setFrostschutz),
-        E::abgeleitet(X::stb, [](const T& t) { return t.getSTB(); }),
-        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.getAusdehnung(); }),
+    static const Eingabewerte tabelle{
+        zahl(&T::vorlauf,
+             t_Eingabewert(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, EINHEIT_GRAD,
+                           {1831, QStringLiteral("Geben Sie die Vorlauftemperatur des Systemkreises ein "
+                                                 "(mögliche Werte 30 bis 70 °C)")},
+                           GRENZEN_VORLAUF)
+                 .beschriftet({1450, QStringLiteral("Vorlauftemperatur")})
+                 .angezeigt(0),
+             &T::setVorlauf),
+        zahl(&T::ruecklauf,
+             t_Eingabewert(X::ruecklauf, {1318, QStringLiteral("Rücklauftemperatur")}, EINHEIT_GRAD,
+                           {1832, QStringLiteral("Geben Sie die Rücklauftemperatur des Systemkreises ein. "
+                                                 "(mögliche Werte 10 bis 65 °C)")},
+                           {10.0, 65.0})
+                 .beschriftet({1451, QStringLiteral("Rücklauftemperatur")})
+                 .angezeigt(0),
+             &T::setRuecklauf),
+        zahl(&T::primaer,
+             t_Eingabewert(X::primaer, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD,
+                           {1780, QStringLiteral("Is important when choosing the necessary safety technique "
+                                                 "for indirectly heated heat generators. Please enter the "
+                                                 "max. temperature of the primary medium.")},
+                           {30.0, 135.0})
+                 .angezeigt(0),
+             &T::setPrimaer),
+        zahl(&T::frostschutz,
+             frostschutzwert(X::frostschutz,
+                             {1829, QStringLiteral("Mixing ratio in percent for systems filled "
+                                                   "with glycol/water mixtures. Admissible "
+                                                   "values between 0 and 50 %.")})
+                 .beschriftet({1334, QStringLiteral("Frostschutz")}),
+             &T::setFrostschutz),
+        abgeleitet(X::stb, [](const T& t) { return t.getSTB(); }),
+        abgeleitet(X::ausdehnung, [](const T& t) { return t.getAusdehnung(); }),
     };
     return tabelle;
 }
@@ -149,7 +140,7 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::vorlauf), value);
+    const t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
     if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
         vorlauf = value;
         setRuecklauf(ruecklauf);
@@ -159,7 +150,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruecklauf), value);
+    const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     if (istGroesserGleich(value, vorlauf))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     if (!istGleich(value, ruecklauf, QUIRAN_EPS))
@@ -168,7 +159,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::primaer), value);
+    const t_DialogueForPermission D = pruefeWert(X::primaer, value);
     if (istKleiner(value, vorlauf))
         value = vorlauf + PRIMAER_ABSTAND;
     if (!istGleich(value, primaer, QUIRAN_EPS))
@@ -177,7 +168,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::frostschutz), value);
+    t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
     if (!istGleich(value, frostschutz, QUIRAN_EPS))
@@ -187,75 +178,69 @@ t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
 
 void TSystemkreisTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                          QRect& clientRect) const {
-    const QColor blau(0x11, 0x5B, 0xB0);
-    const QColor gruen(0x88, 0xBA, 0x14);
-    const QColor rot(0xC8, 0x03, 0x00);
+    using D = TAusdehnungDruecke;
     TAusdehnungDruecke::zeichnePegelbild(
-        canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, primaer, 10.0, 1.0},
-        {{ruecklauf, blau, getLocalizedString(844, QStringLiteral("tr")), 0},
-         {vorlauf - ruecklauf, gruen, getLocalizedString(847, QStringLiteral("tv")), 0},
-         {getSTB() - vorlauf, rot, getLocalizedString(1398, QStringLiteral("STW")), 0},
-         {primaer - getSTB(), rot, getLocalizedString(3182, QStringLiteral("tpr")), 0}});
+        canvas, tools, fontSize, fontName, clientRect, D::temperaturskala(tools, primaer),
+        {{ruecklauf, D::PEGEL_BLAU, getLocalizedString(844, QStringLiteral("tr")), 0},
+         {vorlauf - ruecklauf, D::PEGEL_GRUEN, getLocalizedString(847, QStringLiteral("tv")), 0},
+         {getSTB() - vorlauf, D::PEGEL_ROT, getLocalizedString(1398, QStringLiteral("STW")), 0},
+         {primaer - getSTB(), D::PEGEL_ROT, getLocalizedString(3182, QStringLiteral("tpr")), 0}});
 }
 
 // ---- Water contents ---------------------------------------------------------------------------------
 
 const TSystemkreisWasserinhalte::Eingabewerte& TSystemkreisWasserinhalte::eingabewerte() {
     using I = TSystemkreisWasserinhalte;
-    using W = t_SystemkreisWasserinhalteWerte;
-    using E = Eingabewerte;
     const auto liter = [](QLatin1String tag, t_LocalizedString name, t_Wertgrenzen grenzen) {
         return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
     };
-    static const E tabelle{
-        E::ganzzahl(&W::erzeugerleistung,
-                    t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW,
-                                  {}, {0.0, 30000.0})
-                        .angezeigt(0),
-                    [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
-        E::zahl(&W::gesamtinhalt,
-                liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
-                      {0.0, 1000000.0}),
-                &I::setGesamtinhalt),
-        E::schalter(&W::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
-                    [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
+    static const Eingabewerte tabelle{
+        ganzzahl(&I::erzeugerleistung,
+                 t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW, {},
+                               {0.0, 30000.0})
+                     .angezeigt(0),
+                 [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
+        zahl(&I::gesamtinhalt,
+             liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
+                   {0.0, 1000000.0}),
+             &I::setGesamtinhalt),
+        schalter(&I::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
+                 [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
         // Any other stored number would estimate by one type and show another.
-        E::auswahl(&W::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
-                   [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
-        E::zahl(&W::gesamtHeizkreisFBH,
-                liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
-                      {0.0, 1000000.0}),
-                &I::setGesamtHeizkreisFBH),
-        E::zahl(
-            &W::gesamtAnbindeleitung,
-            liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")}, GRENZEN_ANBINDELEITUNG)
-                .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
-            &I::setGesamtAnbindeleitung),
-        E::zahl(&W::sonstigerInhalt,
-                liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")}, {0.0, 1000000.0})
-                    .beschriftet({937, QStringLiteral("Sonstiges")}),
-                &I::setSonstigerInhalt),
+        auswahl(&I::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
+                [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
+        zahl(&I::gesamtHeizkreisFBH,
+             liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
+                   {0.0, 1000000.0}),
+             &I::setGesamtHeizkreisFBH),
+        zahl(&I::gesamtAnbindeleitung,
+             liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")}, GRENZEN_ANBINDELEITUNG)
+                 .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
+             &I::setGesamtAnbindeleitung),
+        zahl(&I::sonstigerInhalt,
+             liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")}, {0.0, 1000000.0})
+                 .beschriftet({937, QStringLiteral("Sonstiges")}),
+             &I::setSonstigerInhalt),
         // The underfloor circuits and the connecting pipes are lists of their own, loaded by the class.
-        E::eingebettet(XmlHeizflaechen::heizkreise,
-                       [](const I& i) {
-                           return TAusdehnungSystemElement::createArrHeizflaechenFBHXML(i.arrHeizflaechenFBH);
-                       }),
-        E::eingebettet(X::anbindeleitungen,
-                       [](const I& i) {
-                           QString leitungen;
-                           for (const t_systemkreisAnbindeleitungen& l : i.arrAnbindeleitungen) {
-                               QString zeile;
-                               TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
-                               TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
-                               TVizuruz::addXML(zeile, X::inhalt, eVerlegeartAnbTeil(l.durchmesser, l.laenge),
-                                                9);
-                               leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
-                           }
-                           return TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
-                       }),
-        E::abgeleitet(X::anbindGesamtInhalt,
-                      [](const I& i) { return berechneInhaltDurchAnbindeleitungen(i.arrAnbindeleitungen); }),
+        eingebettet(XmlHeizflaechen::heizkreise,
+                    [](const I& i) {
+                        return TAusdehnungSystemElement::createArrHeizflaechenFBHXML(i.arrHeizflaechenFBH);
+                    }),
+        eingebettet(X::anbindeleitungen,
+                    [](const I& i) {
+                        QString leitungen;
+                        for (const t_systemkreisAnbindeleitungen& l : i.arrAnbindeleitungen) {
+                            QString zeile;
+                            TVizuruz::addXML(zeile, X::durchmesser, l.durchmesser, 9);
+                            TVizuruz::addXML(zeile, X::laenge, l.laenge, 9);
+                            TVizuruz::addXML(zeile, X::inhalt, eVerlegeartAnbTeil(l.durchmesser, l.laenge),
+                                             9);
+                            leitungen += TVizuruz::xmlTag(X::leitung, zeile, false);
+                        }
+                        return TVizuruz::xmlTag(X::anbindeleitungen, leitungen, false);
+                    }),
+        abgeleitet(X::anbindGesamtInhalt,
+                   [](const I& i) { return berechneInhaltDurchAnbindeleitungen(i.arrAnbindeleitungen); }),
     };
     return tabelle;
 }
@@ -314,7 +299,7 @@ t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBH
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
     double v = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::erzeugerleistung), v);
+    const t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
     const int gerundet = rundeZuInteger(v);
     if (gerundet != erzeugerleistung) {
         erzeugerleistung = gerundet;
@@ -330,7 +315,7 @@ void TSystemkreisWasserinhalte::summiereTeile() {
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
                                                              QLatin1String tag, double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(tag), value);
+    const t_DialogueForPermission D = pruefeWert(tag, value);
     if (!istGleich(value, this->*teil, QUIRAN_EPS)) {
         this->*teil = value;
         if (volumenbestimmungBekannt)
@@ -454,8 +439,6 @@ TAuslegungsWerte TSystemkreisBerechnung::auslegungsWerte() const {
     w.berechnungsvolumen_cV = V;
     w.gesamtVolumen_cVges = V;
     w.statischerDruck_pst = D.getStatisch();
-    w.entgasung = KEINE_AUSWAHL;
-    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
     return w;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -28,18 +29,8 @@ constexpr double TEMPERATURABSTAND = 5.0;
 constexpr double VORDRUCK_ABSTAND = 0.2;
 // The valve must open at least this factor above the static pressure.
 constexpr double ANSPRECHFAKTOR = 1.25;
-// The pictures' scales: a division per 10 K and per bar; a top value just on a division gets none above it.
-constexpr double SKALA_GRAD = 10.0;
-constexpr double ABZUG_GRAD = 1.0;
-constexpr double SKALA_BAR = 1.0;
-constexpr double ABZUG_BAR = 0.1;
 // Where the safety valve stands among the part's articles.
 constexpr int POSITION_SICHERHEITSVENTIL = 80;
-
-const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
-const t_LocalizedString EINHEIT_MM{2309, QStringLiteral("mm")};
-const t_LocalizedString EINHEIT_LITER{2305, QStringLiteral("Liter")};
 
 // The temperatures are typed with a decimal, but their limits are told in whole degrees.
 t_Eingabewert ganzeGrade(t_Eingabewert wert) {
@@ -53,34 +44,31 @@ t_Eingabewert ganzeGrade(t_Eingabewert wert) {
 
 const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingabewerte() {
     using T = TWassererwaermerErwaermer;
-    using W = t_WassererwaermerErwaermerWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::ganzzahl(
-            &W::leistung,
-            t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, {2304, QStringLiteral("kW")},
-                          {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW "
-                                                "ein. Mögliche Werte zwischen 0  und 30.000 kW.")},
-                          {0.0, 30000.0})
-                .beschriftet({1306, QStringLiteral("Leistung")})
-                .angezeigt(0),
-            [](T& t, double v) { return t.setLeistung(doubleToIntSafe(v)); }),
-        E::zahl(&W::inhalt,
-                t_Eingabewert(
-                    X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER,
-                    {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
-                    {0.0, 1000000.0})
-                    .beschriftet({1449, QStringLiteral("Inhalt")})
-                    .angezeigt(0),
-                &T::setInhalt),
-        E::zahl(&W::volumenstrom,
-                t_Eingabewert(X::volumenstrom, {1421, QStringLiteral("Spitzenvolumenstrom")},
-                              {2307, QStringLiteral("m³/h")},
-                              {1856, QStringLiteral("Geben Sie den Spitzenvolumenstrom [m³/h] in der "
-                                                    "Kaltwasserzuleitung zum Wassererwärmersystem an.")},
-                              {0.0, 200.0})
-                    .beschriftet({942, QStringLiteral("Spitzenvolumenstrom")}),
-                &T::setVolumenstrom),
+    static const Eingabewerte tabelle{
+        ganzzahl(&T::leistung,
+                 t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW,
+                               {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW "
+                                                     "ein. Mögliche Werte zwischen 0  und 30.000 kW.")},
+                               {0.0, 30000.0})
+                     .beschriftet({1306, QStringLiteral("Leistung")})
+                     .angezeigt(0),
+                 [](T& t, double v) { return t.setLeistung(doubleToIntSafe(v)); }),
+        zahl(&T::inhalt,
+             t_Eingabewert(
+                 X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_L,
+                 {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
+                 {0.0, 1000000.0})
+                 .beschriftet({1449, QStringLiteral("Inhalt")})
+                 .angezeigt(0),
+             &T::setInhalt),
+        zahl(&T::volumenstrom,
+             t_Eingabewert(X::volumenstrom, {1421, QStringLiteral("Spitzenvolumenstrom")},
+                           {2307, QStringLiteral("m³/h")},
+                           {1856, QStringLiteral("Geben Sie den Spitzenvolumenstrom [m³/h] in der "
+                                                 "Kaltwasserzuleitung zum Wassererwärmersystem an.")},
+                           {0.0, 200.0})
+                 .beschriftet({942, QStringLiteral("Spitzenvolumenstrom")}),
+             &T::setVolumenstrom),
     };
     return tabelle;
 }
@@ -104,26 +92,24 @@ TWassererwaermerErwaermer::loadXML(TQuiranTools* toolsObject, const QString& xml
 
 const TWassererwaermerTemperaturen::Eingabewerte& TWassererwaermerTemperaturen::eingabewerte() {
     using T = TWassererwaermerTemperaturen;
-    using W = t_WassererwaermerTemperaturWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::wasserMaxTemperatur,
-                {X::wasserMaxTemperatur,
-                 {632, QStringLiteral("Max. Wassertemperatur im Speicher")},
-                 EINHEIT_GRAD,
-                 {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
-                                       "Speichersystem bei voller Aufladung herrscht.")},
-                 {15.0, 90.0}},
-                &T::setWasserMaxTemperatur),
-        E::zahl(&W::wasserMinTemperatur,
-                {X::wasserMinTemperatur,
-                 {647, QStringLiteral("Min. Wassertemperatur im Speicher")},
-                 EINHEIT_GRAD,
-                 {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
-                                       "Speichersystem nach vollständiger Entladung herrscht.")},
-                 {10.0, 75.0}},
-                &T::setWasserMinTemperatur),
-        E::abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
+    static const Eingabewerte tabelle{
+        zahl(&T::wasserMaxTemperatur,
+             {X::wasserMaxTemperatur,
+              {632, QStringLiteral("Max. Wassertemperatur im Speicher")},
+              EINHEIT_GRAD,
+              {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
+                                    "Speichersystem bei voller Aufladung herrscht.")},
+              {15.0, 90.0}},
+             &T::setWasserMaxTemperatur),
+        zahl(&T::wasserMinTemperatur,
+             {X::wasserMinTemperatur,
+              {647, QStringLiteral("Min. Wassertemperatur im Speicher")},
+              EINHEIT_GRAD,
+              {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
+                                    "Speichersystem nach vollständiger Entladung herrscht.")},
+              {10.0, 75.0}},
+             &T::setWasserMinTemperatur),
+        abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
     };
     return tabelle;
 }
@@ -171,17 +157,17 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(dou
 }
 
 int TWassererwaermerTemperaturen::bildSchritte() const {
-    return TAusdehnungDruecke::anzahlStufen(wasserMaxTemperatur, SKALA_GRAD, ABZUG_GRAD);
+    return TAusdehnungDruecke::temperaturskala(tools, wasserMaxTemperatur).stufen();
 }
 
 void TWassererwaermerTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
                                              QRect& clientRect) const {
     TAusdehnungDruecke::zeichnePegelbild(
         canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("temperaturen.bmp"), getLocalizedString(EINHEIT_GRAD), 125, wasserMaxTemperatur,
-         SKALA_GRAD, ABZUG_GRAD},
-        {{wasserMinTemperatur, QColor(136, 186, 20), getLocalizedString(843, QStringLiteral("tkw")), 0},
-         {wasserMaxTemperatur - wasserMinTemperatur, QColor(200, 3, 0),
+        TAusdehnungDruecke::temperaturskala(tools, wasserMaxTemperatur),
+        {{wasserMinTemperatur, TAusdehnungDruecke::PEGEL_GRUEN,
+          getLocalizedString(843, QStringLiteral("tkw")), 0},
+         {wasserMaxTemperatur - wasserMinTemperatur, TAusdehnungDruecke::PEGEL_ROT,
           getLocalizedString(848, QStringLiteral("tww")), 0}});
 }
 
@@ -189,25 +175,23 @@ void TWassererwaermerTemperaturen::drawImage(QPainter& canvas, int fontSize, con
 
 const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewerte() {
     using T = TWassererwaermerDruecke;
-    using W = t_WassererwaermerDruckWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::zahl(&W::ruhedruck,
-                {X::ruhedruck,
-                 {1613, QStringLiteral("Ruhedruck")},
-                 EINHEIT_BAR,
-                 {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
-                                       "Speichersystem ein.")},
-                 {1.5, 8.5}},
-                &T::setRuhedruck),
-        E::zahl(&W::ansprechdruck,
-                t_Eingabewert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR,
-                              {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
-                                                    "Speichersystem an.")},
-                              {6.0, 10.0})
-                    .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
-                &T::setAnsprechdruck),
-        E::abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
+    static const Eingabewerte tabelle{
+        zahl(&T::ruhedruck,
+             {X::ruhedruck,
+              {1613, QStringLiteral("Ruhedruck")},
+              EINHEIT_BAR,
+              {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
+                                    "Speichersystem ein.")},
+              {1.5, 8.5}},
+             &T::setRuhedruck),
+        zahl(&T::ansprechdruck,
+             t_Eingabewert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR,
+                           {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
+                                                 "Speichersystem an.")},
+                           {6.0, 10.0})
+                 .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
+             &T::setAnsprechdruck),
+        abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
     };
     return tabelle;
 }
@@ -247,7 +231,7 @@ double TWassererwaermerDruecke::vordruck() const {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ruhedruck), value);
+    const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
     if (!istGleich(value, ruhedruck, QUIRAN_EPS)) {
         ruhedruck = value;
         setAnsprechdruck(ansprechdruck);
@@ -256,7 +240,7 @@ t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprechdruck), value);
+    const t_DialogueForPermission D = pruefeWert(X::ansprechdruck, value);
     const double mindestens = ANSPRECHFAKTOR * ruhedruck;
     double stufe = 10.0;
     if (istKleinerGleich(mindestens, 6.0) && istKleinerGleich(value, 6.0))
@@ -268,7 +252,7 @@ t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) 
 }
 
 int TWassererwaermerDruecke::bildSchritte() const {
-    return TAusdehnungDruecke::anzahlStufen(ansprechdruck, SKALA_BAR, ABZUG_BAR);
+    return TAusdehnungDruecke::druckskala(tools, ansprechdruck).stufen();
 }
 
 void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
@@ -276,33 +260,29 @@ void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QS
     const double po = vordruck();
     // The pre-pressure's bar is the lowest, so its label sits a little below its top, clear of pa's.
     TAusdehnungDruecke::zeichnePegelbild(
-        canvas, tools, fontSize, fontName, clientRect,
-        {QStringLiteral("druecke.bmp"), getLocalizedString(EINHEIT_BAR), 115, ansprechdruck, SKALA_BAR,
-         ABZUG_BAR},
-        {{po, QColor(17, 91, 176), getLocalizedString(2968, QStringLiteral("po")), 5},
-         {ruhedruck - po, QColor(136, 186, 20), getLocalizedString(790, QStringLiteral("pa")), 0},
-         {ansprechdruck - ruhedruck, QColor(200, 3, 0), getLocalizedString(802, QStringLiteral("psv")), 0}});
+        canvas, tools, fontSize, fontName, clientRect, TAusdehnungDruecke::druckskala(tools, ansprechdruck),
+        {{po, TAusdehnungDruecke::PEGEL_BLAU, getLocalizedString(2968, QStringLiteral("po")), 5},
+         {ruhedruck - po, TAusdehnungDruecke::PEGEL_GRUEN, getLocalizedString(790, QStringLiteral("pa")), 0},
+         {ansprechdruck - ruhedruck, TAusdehnungDruecke::PEGEL_ROT,
+          getLocalizedString(802, QStringLiteral("psv")), 0}});
 }
 
 // ---- Size limits -------------------------------------------------------------------------------------
 
 const TWassererwaermerAnforderungen::Eingabewerte& TWassererwaermerAnforderungen::eingabewerte() {
     using A = TWassererwaermerAnforderungen;
-    using W = t_WassererwaermerAnforderungsWerte;
-    using E = Eingabewerte;
     const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
         return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0})
             .angezeigt(0);
     };
-    static const E tabelle{
-        E::ganzzahl(
-            &W::hoehe,
-            abmessung(X::hoehe, {521, QStringLiteral("Höhe")}, {1852, QStringLiteral("Hilfetext Höhe")}),
-            [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
-        E::ganzzahl(&W::durchmesser,
-                    abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")},
-                              {1852, QStringLiteral("Hilfetext Durchmesser")}),
-                    [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+    static const Eingabewerte tabelle{
+        ganzzahl(&A::hoehe,
+                 abmessung(X::hoehe, {521, QStringLiteral("Höhe")}, {1852, QStringLiteral("Hilfetext Höhe")}),
+                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(&A::durchmesser,
+                 abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")},
+                           {1852, QStringLiteral("Hilfetext Durchmesser")}),
+                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
     };
     return tabelle;
 }
@@ -371,8 +351,6 @@ TAuslegungsWerte TWassererwaermerBerechnung::auslegungsWerte() const {
     w.nachspeise_cPnsp = psv + 1.5;
     w.volumenstrom_cQvskw = inputErwaermer->getVolumenstrom();
     w.statischerDruck_pst = inputDruecke->getRuhedruck();
-    w.entgasung = KEINE_AUSWAHL;
-    w.entschlSchutzDurchGewaehlt = KEINE_AUSWAHL;
     return w;
 }
 
