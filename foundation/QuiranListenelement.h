@@ -120,7 +120,7 @@ protected:
     // A value typed over the one the element derives: clamped into its declared limits with the declared
     // message; a changed one is kept and from then on the entered one (getippt).
     t_DialogueForPermission setzeGetippt(QLatin1String tag, double value, double W::*wert, bool W::*getippt) {
-        const t_DialogueForPermission D = pruefeGrenzen(this->tools, K::eingabewerte().wert(tag), value);
+        const t_DialogueForPermission D = this->pruefeWert(tag, value);
         if (!istGleich(value, this->*wert, QUIRAN_EPS)) {
             this->*wert = value;
             this->*getippt = true;

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungSystem.h"
 #include "heating/AusdehnungTemperaturen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -139,15 +140,14 @@ const TAusdehnungErzeugerElement::Eingabewerte& TAusdehnungErzeugerElement::eing
     using E = Eingabewerte;
     static const E tabelle{
         E::ganzzahl(&W::nameID, t_Eingabewert(X::typ)),
-        E::ganzzahl(&W::leistung,
-                    t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")},
-                                  {2304, QStringLiteral("kW")}, {}, {0.0, 30000.0})
-                        .angezeigt(0),
-                    [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v), true); }),
+        E::ganzzahl(
+            &W::leistung,
+            t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW, {}, {0.0, 30000.0})
+                .angezeigt(0),
+            [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v), true); }),
         // A content that follows type and power is written as -1; the limit pass checks the one in use.
         E::zahl(&W::inhalt,
-                t_Eingabewert(X::inhalt, {1449, QStringLiteral("Inhalt")}, {615, QStringLiteral("Liter")}, {},
-                              {0.0, 99999.0})
+                t_Eingabewert(X::inhalt, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 99999.0})
                     .angezeigt(0),
                 &El::setInhalt)
             .geprueft(&El::getInhalt)
@@ -160,8 +160,8 @@ const TAusdehnungErzeugerElement::Eingabewerte& TAusdehnungErzeugerElement::eing
         E::abgeleiteterSchalter(X::isEntspannungstopfNoetig,
                                 [](const El& e) { return e.isEntspannungstopfNoetig(); }),
         E::zahl(&W::primaerTemperatur,
-                t_Eingabewert(X::primaertemperatur, {1353, QStringLiteral("Primärtemperatur")},
-                              {743, QStringLiteral("°C")}, {}, {0.0, 233.0})
+                t_Eingabewert(X::primaertemperatur, {1353, QStringLiteral("Primärtemperatur")}, EINHEIT_GRAD,
+                              {}, {0.0, 233.0})
                     .angezeigt(0),
                 &El::setPrimaertemperatur)
             .gespeichert(&El::getPrimaertemperatur),
@@ -222,7 +222,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setNameID(int value) {
 
 t_DialogueForPermission TAusdehnungErzeugerElement::setLeistung(int value, bool permissionIfNecessary) {
     double wert = value;
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::leistung), wert);
+    t_DialogueForPermission D = pruefeWert(XmlErzeuger::leistung, wert);
     const int neu = rundeZuInteger(wert);
     pruefeEntspannungstopf(neu, permissionIfNecessary, D);
     leistung = neu;
@@ -230,7 +230,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setLeistung(int value, bool 
 }
 
 t_DialogueForPermission TAusdehnungErzeugerElement::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::inhalt), value);
+    const t_DialogueForPermission D = pruefeWert(XmlErzeuger::inhalt, value);
     if (!istGleich(value, inhalt, QUIRAN_EPS) || !inhaltManuell) {
         inhalt = value;
         inhaltManuell = true;
@@ -251,8 +251,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setPrimaertemperatur(double 
                                                                    "Wärmeübertrager und BHKW's benötigt.")),
                            true);
     }
-    const t_DialogueForPermission D =
-        pruefeGrenzen(tools, eingabewerte().wert(XmlErzeuger::primaertemperatur), value);
+    const t_DialogueForPermission D = pruefeWert(XmlErzeuger::primaertemperatur, value);
     if (!istGleich(value, primaerTemperatur, QUIRAN_EPS))
         primaerTemperatur = value;
     return D;

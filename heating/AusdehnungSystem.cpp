@@ -3,6 +3,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -35,9 +36,6 @@ const std::array<Heizflaechentyp, 8>& heizflaechentypen() {
     }};
     return typen;
 }
-
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 
 // Surface heatings without own temperatures run at these.
 constexpr double FBH_VORLAUF = 50.0;
@@ -74,17 +72,16 @@ const TAusdehnungSystemElement::Eingabewerte& TAusdehnungSystemElement::eingabew
         E::ganzzahl(&W::nameID, t_Eingabewert(S::typ)),
         E::schalter(&W::berechnungUeberAnteil, S::berechnungUeberAnteil),
         E::zahl(&W::anteil,
-                t_Eingabewert(S::anteil, {246, QStringLiteral("Anteil")}, {2846, QStringLiteral("%")}, {},
-                              {0.0, 1000.0})
+                t_Eingabewert(S::anteil, {246, QStringLiteral("Anteil")}, EINHEIT_PROZENT, {}, {0.0, 1000.0})
                     .angezeigt(0),
                 &El::setAnteil)
             .gespeichert(&El::getAnteil)
             .gelesen(getippt(S::berechnungUeberAnteil, S::anteil)),
-        E::ganzzahl(&W::leistung,
-                    t_Eingabewert(S::leistung, {607, QStringLiteral("Leistung")},
-                                  {2304, QStringLiteral("kW")}, {}, {0.0, 30000.0})
-                        .angezeigt(0),
-                    [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); })
+        E::ganzzahl(
+            &W::leistung,
+            t_Eingabewert(S::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW, {}, {0.0, 30000.0})
+                .angezeigt(0),
+            [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); })
             .gespeichert(&El::getLeistung),
         E::schalter(&W::inhaltManuell, S::inhaltManuell),
         E::zahl(&W::inhalt,
@@ -242,7 +239,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setNameID(int value) {
 
 t_DialogueForPermission TAusdehnungSystemElement::setLeistung(int value) {
     double wert = value;
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::leistung), wert);
+    const t_DialogueForPermission D = pruefeWert(XmlSystem::leistung, wert);
     const int neu = rundeZuInteger(wert);
     if (neu != leistung) {
         leistung = neu;
@@ -252,7 +249,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setLeistung(int value) {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::inhalt), value);
+    const t_DialogueForPermission D = pruefeWert(XmlSystem::inhalt, value);
     if (!(istGleich(value, inhalt, QUIRAN_EPS) && istGleich(value, getInhalt(), QUIRAN_EPS))) {
         inhalt = value;
         inhaltManuell = true;
@@ -272,7 +269,7 @@ bool TAusdehnungSystemElement::wieAnlagentemperaturen() const {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::vorlauf), value);
+    const t_DialogueForPermission D = pruefeWert(XmlSystem::vorlauf, value);
     double r = getRuecklauf();
     if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
         vorlauf = value;
@@ -290,7 +287,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(XmlSystem::ruecklauf), value);
+    t_DialogueForPermission D = pruefeWert(XmlSystem::ruecklauf, value);
     const double v = getVorlauf();
     if (value >= v) {
         value = v - 5.0;

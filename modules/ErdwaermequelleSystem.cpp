@@ -1,5 +1,6 @@
 #include "modules/ErdwaermequelleSystem.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -42,9 +43,6 @@ constexpr int ENTZUG_FLAECHE[ANZAHL_ERDWAERME_BODENARTEN][ANZAHL_ERDWAERME_BETRI
 
 // The dimension steps of the approximate sizing in m, ascending.
 constexpr int DIMENSIONEN[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Litre")};
-const t_LocalizedString EINHEIT_METER{2777, QStringLiteral("m")};
 
 template <size_t N>
 QString labelVon(const TQuiranBLL& obj, const std::array<t_LocalizedString, N>& texte, int ordinal) {
@@ -123,10 +121,10 @@ const TErdwaermequelleSystemElement::Eingabewerte& TErdwaermequelleSystemElement
         E::auswahl(&V::FSondentyp, W::sondentyp, &ordinal<TEnumErdwaermeSondentyp>),
         E::auswahl(&V::FDN, W::dimension, &ordinal<TEnumErdwaermeDNTypen>),
         begrenzt(&V::FSondentiefe,
-                 {W::sondentiefe, {3402, QStringLiteral("Sondentiefe")}, EINHEIT_METER, {}, {0.0, 1000000.0}},
+                 {W::sondentiefe, {3402, QStringLiteral("Sondentiefe")}, EINHEIT_M, {}, {0.0, 1000000.0}},
                  &F::setSondentiefe, &F::getSondentiefe),
         begrenzt(&V::FRohrlaenge,
-                 {W::rohrlaenge, {3359, QStringLiteral("Rohrlänge")}, EINHEIT_METER, {}, {0.0, 1000000.0}},
+                 {W::rohrlaenge, {3359, QStringLiteral("Rohrlänge")}, EINHEIT_M, {}, {0.0, 1000000.0}},
                  &F::setRohrlaenge, &F::getRohrlaenge),
         E::zahl(
             &V::FInhalt,
@@ -140,8 +138,8 @@ const TErdwaermequelleSystemElement::Eingabewerte& TErdwaermequelleSystemElement
         // Brought into its limits on load and by its setter, which sizes an approximate field anew; the
         // limit pass leaves it alone.
         E::ganzzahl(&V::FVerlegeabstand,
-                    t_Eingabewert(W::verlegeabstand, {3385, QStringLiteral("Verlegeabstand")},
-                                  {2309, QStringLiteral("mm")}, {}, {100.0, 2000.0})
+                    t_Eingabewert(W::verlegeabstand, {3385, QStringLiteral("Verlegeabstand")}, EINHEIT_MM, {},
+                                  {100.0, 2000.0})
                         .angezeigt(0)),
         gespeichert(&V::FNaeherungQEntzug, W::naeherungQEntzug),
         gespeichert(&V::FNaeherungLaengeReal, W::naeherungLaengeReal),
@@ -393,9 +391,8 @@ t_DialogueForPermission TErdwaermequelleSystemElement::setVerlegeabstand(int val
 }
 
 t_DialogueForPermission TErdwaermequelleSystemElement::setKollektorflaeche(double value) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_KOLLEKTORFLAECHE, value, 1, {580, QStringLiteral("Kollektorfläche")},
-                     {777, QStringLiteral("m²")});
+    const t_DialogueForPermission D = checkGrenzen(GRENZEN_KOLLEKTORFLAECHE, value, 1,
+                                                   {580, QStringLiteral("Kollektorfläche")}, EINHEIT_M2);
     if (!istGleich(value, berechneKollektorflaeche(), QUIRAN_EPS)) {
         const double abstand = verlegeabstandInMeter();
         FRohrlaenge = istGleich(abstand, 0.0, QUIRAN_EPS) ? 0 : rundeZuInteger(value / abstand);
@@ -434,7 +431,7 @@ const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte
         E::vorschlag(&V::FWasservorlage,
                      {XmlKaltwassernetz::wasservorlage,
                       {1037, QStringLiteral("Water reserve")},
-                      {2846, QStringLiteral("%")},
+                      EINHEIT_PROZENT,
                       {},
                       {0.5, 100.0}},
                      &T::setWasservorlage),
@@ -492,7 +489,7 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(S::sonstigerInhalt), value);
+    const t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
     if (!istGleich(value, FSonstigerInhalt, QUIRAN_EPS)) {
         FSonstigerInhalt = value;
         setWasservorlageBekannt(false);
@@ -507,8 +504,7 @@ double TErdwaermequelleSystem::getWasservorlage() const {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setWasservorlage(double value) {
-    const t_DialogueForPermission D =
-        pruefeGrenzen(tools, eingabewerte().wert(XmlKaltwassernetz::wasservorlage), value);
+    const t_DialogueForPermission D = pruefeWert(XmlKaltwassernetz::wasservorlage, value);
     if (!istGleich(value, getWasservorlage(), QUIRAN_EPS))
         FWasservorlage.setzeVonHand(value);
     return D;

@@ -1,5 +1,6 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -36,11 +37,7 @@ const TErdwaermequelleWaermepumpenElement::Eingabewerte& TErdwaermequelleWaermep
     const auto ohneKennzahl = [](const TQuiranXmlLeser& c) { return c.roh(W::leistungskennzahl).isEmpty(); };
     static const Ew tabelle{
         Ew::zahl(&V::FHeizleistung,
-                 {W::heizleistung,
-                  {496, QStringLiteral("Heat capacity")},
-                  {2304, QStringLiteral("kW")},
-                  {},
-                  {0.0, 1000000.0}},
+                 {W::heizleistung, {496, QStringLiteral("Heat capacity")}, EINHEIT_KW, {}, {0.0, 1000000.0}},
                  &P::setHeizleistung),
         Ew::zahl(&V::FLeistungskennzahl,
                  {W::leistungskennzahl,
@@ -58,11 +55,11 @@ const TErdwaermequelleWaermepumpenElement::Eingabewerte& TErdwaermequelleWaermep
             }),
         Ew::zahl(&V::FVerdampferleistung, t_Eingabewert(W::verdampferleistung)),
         // The limit pass checks the content in use.
-        Ew::zahl(&V::FInhalt,
-                 t_Eingabewert(E::inhalt, {540, QStringLiteral("Content")}, {615, QStringLiteral("Litre")},
-                               {}, {0.0, 1000000.0})
-                     .angezeigt(0),
-                 &P::setInhalt)
+        Ew::zahl(
+            &V::FInhalt,
+            t_Eingabewert(E::inhalt, {540, QStringLiteral("Content")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
+                .angezeigt(0),
+            &P::setInhalt)
             .geprueft(&P::getInhalt),
         Ew::schalter(&V::FInhaltBekannt, W::inhaltBekannt),
     };
@@ -113,7 +110,7 @@ void TErdwaermequelleWaermepumpenElement::aktualisiereGewinnungssysteme() const 
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(double value) {
-    t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(W::heizleistung), value);
+    t_DialogueForPermission D = pruefeWert(W::heizleistung, value);
     if (istGleich(value, FHeizleistung, QUIRAN_EPS))
         return D;
     FHeizleistung = value;
@@ -152,7 +149,7 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzahl(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(W::leistungskennzahl), value);
+    const t_DialogueForPermission D = pruefeWert(W::leistungskennzahl, value);
     if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
         FLeistungskennzahl = value;
         FKennzahlBekannt = true;

@@ -1,5 +1,6 @@
 #include "modules/KaltwassernetzErzeuger.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -58,8 +59,6 @@ double imBereich(double psv) {
     return std::clamp(psv, PSV_MIN, PSV_MAX);
 }
 
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
-
 t_TSB zwischengefaess(double vn, double psv, const QString& text) {
     t_TSB tsb;
     tsb.ArtikelNr = TAusdehnungErzeugerElement::getTSBArtikelnr(vn, psv, tsb.Anzahl, tsb.Groesse);
@@ -89,11 +88,11 @@ const TKaltwassernetzErzeugerElement::Eingabewerte& TKaltwassernetzErzeugerEleme
         // The type is kept as stored, even outside the known kinds; only its text is looked up checked.
         Ew::auswahl(
             &W::typ, E::typ, +[](int i) { return static_cast<t_enumKaltwasserErzeugertyp>(i); }),
-        Ew::ganzzahl(&W::leistung,
-                     t_Eingabewert(E::leistung, {607, QStringLiteral("Leistung")},
-                                   {2304, QStringLiteral("kW")}, {}, {0.0, 1000000.0})
-                         .angezeigt(0),
-                     [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); }),
+        Ew::ganzzahl(
+            &W::leistung,
+            t_Eingabewert(E::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW, {}, {0.0, 1000000.0})
+                .angezeigt(0),
+            [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); }),
         Ew::zahl(
             &W::inhalt,
             t_Eingabewert(E::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
@@ -126,7 +125,7 @@ QString TKaltwassernetzErzeugerElement::getTypText() const {
 }
 
 t_DialogueForPermission TKaltwassernetzErzeugerElement::setInhalt(double value) {
-    const t_DialogueForPermission D = pruefeGrenzen(tools, eingabewerte().wert(E::inhalt), value);
+    const t_DialogueForPermission D = pruefeWert(E::inhalt, value);
     if (!istGleich(value, inhalt, QUIRAN_EPS)) {
         inhalt = value;
         if (const TKaltwassernetzBerechnung* netz = kaltwassernetz(tools))

@@ -1,5 +1,6 @@
 #include "modules/SolaranlageSystem.h"
 
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
-const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 const t_LocalizedString KOLLEKTOREN{3000, QStringLiteral("Kollektoren")};
 
 double gerundet(double wert, int stellen) {
@@ -37,11 +37,7 @@ const TSolaranlageKollektorElement::Eingabewerte& TSolaranlageKollektorElement::
     static const E tabelle{
         E::auswahl(&W::typ, X::typ, &K::typAus),
         E::zahl(&W::flaeche,
-                {X::flaeche,
-                 {580, QStringLiteral("Kollektorfläche")},
-                 {777, QStringLiteral("m²")},
-                 {},
-                 {0.0, 30000.0}},
+                {X::flaeche, {580, QStringLiteral("Kollektorfläche")}, EINHEIT_M2, {}, {0.0, 30000.0}},
                 &K::setFlaeche),
         E::schalter(&W::inhaltManuell, X::inhaltManuell),
         // Written as in use: derived while no content is typed by hand.

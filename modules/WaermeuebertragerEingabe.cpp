@@ -1,6 +1,7 @@
 #include "modules/WaermeuebertragerEingabe.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -26,8 +27,6 @@ const t_LocalizedString TEXT_EINTRITT{407, QStringLiteral("Eintrittstemperatur")
 const t_LocalizedString TEXT_AUSTRITT{286, QStringLiteral("Austrittstemperatur")};
 const t_LocalizedString TEXT_DURCHFLUSS{388, QStringLiteral("Durchfluss")};
 const t_LocalizedString TEXT_DRUCKVERLUST{383, QStringLiteral("Druckverlust")};
-const t_LocalizedString EINHEIT_KW{2304, QStringLiteral("kW")};
-const t_LocalizedString EINHEIT_GRAD{743, QStringLiteral("°C")};
 const t_LocalizedString EINHEIT_M3H{2307, QStringLiteral("m³/h")};
 const t_LocalizedString EINHEIT_KPA{769, QStringLiteral("kPa")};
 
