@@ -15,6 +15,24 @@
 namespace {
 
 namespace X = XmlDruckerhoehung;
+using A = t_Ausgabe_Druckerhoehung;
+
+// The two sides in the order of the part's element and of its articles: the element of the side's sizing,
+// the article area of its vessel, and the output record's result of the side.
+struct t_Seite {
+    t_enumMagArt art;
+    QLatin1String tag;
+    t_enumDatanormBereich bereich;
+    bool A::*ergebnis;
+    QString A::*bezeichnung;
+    QString A::*artNr;
+};
+constexpr t_Seite SEITEN[] = {
+    {SAUGSEITIG, X::saugseitigesErgebnis, ABSICHERUNG_SYSTEM_NETZ, &A::ergebnisSaugseitig,
+     &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug},
+    {DRUCKSEITIG, X::druckseitigesErgebnis, ABSICHERUNG_WE_NR, &A::ergebnisDruckseitig,
+     &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck},
+};
 
 // The suction-side vessel keeps the mains this far below its minimum pressure.
 constexpr double VORDRUCK_ABSTAND = 0.5;
@@ -46,23 +64,19 @@ TDruckerhoehungBerechnung::TDruckerhoehungBerechnung(TQuiranTools* toolsObject, 
     inputAnforderungen = TDruckerhoehungAnforderungen::loadXML(
         toolsObject, xmlString, starteAnwendung, DRUCKERHOEHUNG, inputEingabe.get(), inputDruecke.get());
     inputQuiran4Ergebnis = TAusdehnungAuslegung::loadQuiran4ErgebnisXML(xmlString, toolsObject);
-    const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
-                                                             {DRUCKSEITIG, X::druckseitigesErgebnis}};
-    for (const auto& [seite, tag] : seiten) {
+    for (const t_Seite& seite : SEITEN) {
         TAuslegungListe gespeichert = TAusdehnungAuslegung::loadXml(
-            toolsObject, TVizuruz::contentOfXmlTag(tag, xmlString, false), true, DRUCKERHOEHUNG);
+            toolsObject, TVizuruz::contentOfXmlTag(seite.tag, xmlString, false), true, DRUCKERHOEHUNG);
         if (!gespeichert.empty())
-            auslegungsplatz(int(index(seite))) = std::move(gespeichert.front());
+            auslegungsplatz(int(index(seite.art))) = std::move(gespeichert.front());
     }
 }
 
 QString TDruckerhoehungBerechnung::auslegungenXML() const {
     QString xml;
-    const std::pair<t_enumMagArt, QLatin1String> seiten[] = {{SAUGSEITIG, X::saugseitigesErgebnis},
-                                                             {DRUCKSEITIG, X::druckseitigesErgebnis}};
-    for (const auto& [seite, tag] : seiten) {
-        if (const TAusdehnungAuslegung* a = getAuslegung(seite))
-            xml += TVizuruz::xmlTag(tag, TAusdehnungAuslegung::createXml(*a), false);
+    for (const t_Seite& seite : SEITEN) {
+        if (const TAusdehnungAuslegung* a = getAuslegung(seite.art))
+            xml += TVizuruz::xmlTag(seite.tag, TAusdehnungAuslegung::createXml(*a), false);
     }
     return xml;
 }
@@ -159,9 +173,9 @@ std::optional<TAuslegungsWerte> TDruckerhoehungBerechnung::auslegungsWerte(t_enu
 }
 
 void TDruckerhoehungBerechnung::berechneLoesung() {
-    for (const t_enumMagArt seite : {SAUGSEITIG, DRUCKSEITIG}) {
-        std::unique_ptr<TAusdehnungAuslegung>& a = auslegungsplatz(int(index(seite)));
-        const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite);
+    for (const t_Seite& seite : SEITEN) {
+        std::unique_ptr<TAusdehnungAuslegung>& a = auslegungsplatz(int(index(seite.art)));
+        const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite.art);
         if (!w) {
             a.reset();
             continue;
@@ -172,20 +186,18 @@ void TDruckerhoehungBerechnung::berechneLoesung() {
 
 t_ArrQuiranInputDatanormArtikel TDruckerhoehungBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
     t_ArrQuiranInputDatanormArtikel liste;
-    const std::pair<t_enumMagArt, t_enumDatanormBereich> seiten[] = {{SAUGSEITIG, ABSICHERUNG_SYSTEM_NETZ},
-                                                                     {DRUCKSEITIG, ABSICHERUNG_WE_NR}};
-    for (const auto& [seite, bereich] : seiten) {
-        TAusdehnungAuslegung* a = getAuslegung(seite);
+    for (const t_Seite& seite : SEITEN) {
+        TAusdehnungAuslegung* a = getAuslegung(seite.art);
         if (!a)
             continue;
-        a->anhaengenArtikelliste(liste, nurQuiranArtikel, bereich, 0);
+        a->anhaengenArtikelliste(liste, nurQuiranArtikel, seite.bereich, 0);
         const t_MAG gewaehlt = a->magErgebnisRecord();
         if (gewaehlt.Anzahl == 0)
             continue;
         const bool turbo = istKleinerGleich(a->magGVolumen() / gewaehlt.Anzahl, KAPPENVENTIL_AB_VOLUMEN) &&
                            a->magErgebnis(0).contains(QLatin1String("turbo"));
         if (!turbo)
-            a->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, bereich, 0, 0,
+            a->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, false, seite.bereich, 0, 0,
                                                  KAPPENVENTILE_JE_GEFAESS);
     }
     return liste;
@@ -223,22 +235,18 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
     r.maxFoerderhoehe = d.getMaxFoerderhoehe();
     r.durchmesserMax = a.getDurchmesser();
     r.aufstellhoeheMax = a.getHoehe();
-    if (const TAusdehnungAuslegung* p = getAuslegung(DRUCKSEITIG)) {
-        r.ergebnisDruckseitig = p->magAnzahl() > 0;
-        r.ergebnisBezeichnungDruck = p->magErgebnis(0);
-        r.ergebnisArtNrDruck = p->magArtikelNr(0);
-    }
-    if (const TAusdehnungAuslegung* s = getAuslegung(SAUGSEITIG)) {
-        r.ergebnisSaugseitig = s->magAnzahl() > 0;
-        r.ergebnisBezeichnungSaug = s->magErgebnis(0);
-        r.ergebnisArtNrSaug = s->magArtikelNr(0);
+    for (const t_Seite& seite : SEITEN) {
+        if (const TAusdehnungAuslegung* s = getAuslegung(seite.art)) {
+            r.*seite.ergebnis = s->magAnzahl() > 0;
+            r.*seite.bezeichnung = s->magErgebnis(0);
+            r.*seite.artNr = s->magArtikelNr(0);
+        }
     }
     return r;
 }
 
 t_PelmSpalten TDruckerhoehungBerechnung::angebotsspalten() {
     using P = t_PelmDruckerhoehung;
-    using A = t_Ausgabe_Druckerhoehung;
     // The head column holds the pumps' head in mWS; the record's foerderhoehe is the flow.
     static constexpr auto felder = std::tuple{feld(&P::pumpenanzahl, &A::pumpenanzahl),
                                               feld(&P::volumenstrom, &A::volumenstrom),

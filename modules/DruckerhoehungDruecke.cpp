@@ -1,5 +1,6 @@
 #include "modules/DruckerhoehungDruecke.h"
 
+#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -19,16 +21,26 @@ namespace X = XmlDruckerhoehung;
 constexpr double EINSCHALT_UEBER_VERSORGUNG = 1.0;
 // The pressure-side safety valve responds at this share of the mains' maximum plus the pumps' head.
 constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
-// Where the cut-out sits above the cut-in: the defaults, and the band of a speed-controlled station.
-constexpr double AUSSCHALT_DREHZAHL = 0.5;
-constexpr double AUSSCHALT_KASKADE = 2.0;
-constexpr double AUSSCHALT_DREHZAHL_MIN = 0.2;
-constexpr double AUSSCHALT_DREHZAHL_MAX = 0.8;
-constexpr double AUSSCHALT_KASKADE_MIN = 0.5;
 // The pump head is limited so that the station never pushes the house above this pressure.
 constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
+// A side without a bound of its own.
+constexpr double OHNE_GRENZE = std::numeric_limits<double>::infinity();
+
+// Where the cut-out sits above the cut-in under a control: its default, and the band a typed one must
+// keep. A cascade's cut-out has no upper bound of its own, only the pumps' one.
+struct t_Ausschaltband {
+    double standard;
+    double mindestens;
+    double hoechstens;
+};
+constexpr t_Ausschaltband AUSSCHALT_KASKADE{2.0, 0.5, OHNE_GRENZE};
+constexpr t_Ausschaltband AUSSCHALT_DREHZAHL{0.5, 0.2, 0.8};
+
+const t_Ausschaltband& ausschaltband(t_enumDruckerhoehungPumpenregelung regelung) {
+    return regelung == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE;
+}
 
 } // namespace
 
@@ -85,24 +97,21 @@ TDruckerhoehungDruecke::TDruckerhoehungDruecke(TQuiranTools* toolsObject, double
                                                bool manualAusschaltdruck, bool ersterAufruf,
                                                TDruckerhoehungEingabe* objEingabe)
     : objEingabe(objEingabe) {
-    this->ausschaltdruck.manuell = manualAusschaltdruck;
     addObj(toolsObject);
-    if (ersterAufruf) {
-        setMaxFoerderhoehe(maxFoerderhoehe);
-        setMinVersorgungsdruck(minVersorgungsdruck);
-        if (maxVersorgungsdruck > 0.0)
-            setMaxVersorgungsdruck(maxVersorgungsdruck);
-        if (einschaltdruck > 0.0)
-            setEinschaltdruck(einschaltdruck);
-        if (ausschaltdruck > 0.0)
-            setAusschaltdruck(ausschaltdruck, false);
+    if (!ersterAufruf) {
+        const TVorschlagswert aus{ausschaltdruck, manualAusschaltdruck};
+        uebernimm({minVersorgungsdruck, maxVersorgungsdruck, maxFoerderhoehe, einschaltdruck, aus}, false);
         return;
     }
-    this->minVersorgungsdruck = minVersorgungsdruck;
-    this->maxVersorgungsdruck = maxVersorgungsdruck;
-    this->maxFoerderhoehe = maxFoerderhoehe;
-    this->einschaltdruck = einschaltdruck;
-    this->ausschaltdruck = ausschaltdruck;
+    this->ausschaltdruck.manuell = manualAusschaltdruck;
+    setMaxFoerderhoehe(maxFoerderhoehe);
+    setMinVersorgungsdruck(minVersorgungsdruck);
+    if (maxVersorgungsdruck > 0.0)
+        setMaxVersorgungsdruck(maxVersorgungsdruck);
+    if (einschaltdruck > 0.0)
+        setEinschaltdruck(einschaltdruck);
+    if (ausschaltdruck > 0.0)
+        setAusschaltdruck(ausschaltdruck, false);
 }
 
 std::unique_ptr<TDruckerhoehungDruecke>
@@ -115,12 +124,20 @@ TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlCon
                                                     w.ausschaltdruck.manuell, starteAnwendung, objEingabe);
 }
 
+t_DialogueForPermission TDruckerhoehungDruecke::begrenzt(double& value, double unten, double oben,
+                                                         const t_DialogueForPermission& D) const {
+    if (!istKleiner(value, unten) && !istGroesser(value, oben))
+        return D;
+    value = istKleiner(value, unten) ? unten : oben;
+    return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+}
+
 t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
     return objEingabe ? objEingabe->getPumpenregelung() : KASKADE;
 }
 
 double TDruckerhoehungDruecke::standardAusschaltdruck(t_enumDruckerhoehungPumpenregelung r) const {
-    return einschaltdruck + (r == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE);
+    return einschaltdruck + ausschaltband(r).standard;
 }
 
 double TDruckerhoehungDruecke::ansprechdruckDruckseite() const {
@@ -142,8 +159,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
     const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
-    if (!istGleich(value, minVersorgungsdruck, QUIRAN_EPS)) {
-        minVersorgungsdruck = value;
+    if (aendere(minVersorgungsdruck, value)) {
         setMaxVersorgungsdruck(maxVersorgungsdruck);
         setEinschaltdruck(einschaltdruck);
     }
@@ -152,28 +168,20 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double va
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
-    if (istKleiner(value, minVersorgungsdruck)) {
-        value = minVersorgungsdruck;
-        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
-    }
-    if (!istGleich(value, maxVersorgungsdruck, QUIRAN_EPS)) {
-        maxVersorgungsdruck = value;
+    D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D);
+    if (aendere(maxVersorgungsdruck, value))
         D = pruefeAusschaltdruckUnterGrenze(D);
-    }
     return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
-    double v = value;
-    t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, v);
-    int hoehe = rundeZuInteger(v);
-    const int grenze = rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR);
-    if (istGroesser(hoehe, grenze)) {
-        hoehe = grenze;
-        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
-    }
-    if (hoehe != maxFoerderhoehe) {
-        maxFoerderhoehe = hoehe;
+    double hoehe = value;
+    t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
+    hoehe = rundeZuInteger(hoehe);
+    D = begrenzt(hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR),
+                 D);
+    if (int(hoehe) != maxFoerderhoehe) {
+        maxFoerderhoehe = int(hoehe);
         D = pruefeAusschaltdruckUnterGrenze(D);
     }
     return D;
@@ -181,36 +189,19 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
-    const double mindestens = minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG;
-    if (istKleiner(value, mindestens)) {
-        value = mindestens;
-        D = setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
-    }
-    if (!istGleich(value, einschaltdruck, QUIRAN_EPS)) {
-        einschaltdruck = value;
+    D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D);
+    if (aendere(einschaltdruck, value))
         setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
-    }
     return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
     t_DialogueForPermission D = pruefeWert(X::ausschalt, value);
-    const auto ungueltig = [this] {
-        return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
-    };
     if (internCalculate && objEingabe) {
         value = std::max(value, standardAusschaltdruck(regelung()));
-    } else if (objEingabe && regelung() == DREHZAHLGEREGELT) {
-        if (istKleiner(value, einschaltdruck + AUSSCHALT_DREHZAHL_MIN)) {
-            value = einschaltdruck + AUSSCHALT_DREHZAHL_MIN;
-            D = ungueltig();
-        } else if (istGroesser(value, einschaltdruck + AUSSCHALT_DREHZAHL_MAX)) {
-            value = einschaltdruck + AUSSCHALT_DREHZAHL_MAX;
-            D = ungueltig();
-        }
-    } else if (istKleiner(value, einschaltdruck + AUSSCHALT_KASKADE_MIN)) {
-        value = einschaltdruck + AUSSCHALT_KASKADE_MIN;
-        D = ungueltig();
+    } else {
+        const t_Ausschaltband& band = ausschaltband(regelung());
+        D = begrenzt(value, einschaltdruck + band.mindestens, einschaltdruck + band.hoechstens, D);
     }
     const double grenze = maxAusschaltdruck();
     if (istGroesser(value, grenze)) {
@@ -222,8 +213,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
             QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei %S bar liegen"));
         D = setzeDialog(text.replace(platzhalter, zahlGerundet(grenze, 1)), true);
     }
-    if (!istGleich(value, ausschaltdruck, QUIRAN_EPS))
-        ausschaltdruck = value;
+    aendere(ausschaltdruck, value);
     if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;

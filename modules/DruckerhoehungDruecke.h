@@ -91,6 +91,9 @@ private:
     t_DialogueForPermission pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D);
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
+    // value clamped into unten .. oben with the message of a corrected value; D where it lay inside.
+    t_DialogueForPermission begrenzt(double& value, double unten, double oben,
+                                     const t_DialogueForPermission& D) const;
 
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

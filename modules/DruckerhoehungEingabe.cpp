@@ -1,25 +1,24 @@
 #include "modules/DruckerhoehungEingabe.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungDruecke.h"
 
 #include <algorithm>
 
-namespace {
-
 namespace X = XmlDruckerhoehung;
-
-// The stored ordinal of a choice, taken as it stands.
-template <class E> E ordinal(int wert) {
-    return static_cast<E>(wert);
-}
-
-} // namespace
 
 const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte() {
     using D = TDruckerhoehungEingabe;
+    // A choice stored as its ordinal, taken as it stands (its readers check it), set through its setter.
+    const auto wahl = []<class E>(E t_DruckerhoehungEingabeWerte::*m, QLatin1String tag,
+                                  t_DialogueForPermission (D::*setzen)(E)) {
+        return auswahl(
+            m, tag, [](int wert) { return static_cast<E>(wert); },
+            [setzen](D& d, double v) { return (d.*setzen)(static_cast<E>(int(v))); });
+    };
     static const Eingabewerte tabelle{
         ganzzahl(&D::pumpenanzahl,
                  t_Eingabewert(X::pumpenanzahl, {859, QStringLiteral("Pumpenanzahl (inkl. Reserve)")},
@@ -38,22 +37,13 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
                  t_Wertgrenzen{0.5, 1000.0})
                  .beschriftet({636, QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage")}),
              &D::setVolumenstrom),
-        auswahl(&D::pumpenleistung, X::pumpenleistung, ordinal<t_enumDruckerhoehungPumpenleistung>,
-                [](D& d, double v) {
-                    return d.setPumpenleistung(ordinal<t_enumDruckerhoehungPumpenleistung>(int(v)));
-                }),
-        auswahl(&D::pumpenregelung, X::pumpenregelung, ordinal<t_enumDruckerhoehungPumpenregelung>,
-                [](D& d, double v) {
-                    return d.setPumpenregelung(ordinal<t_enumDruckerhoehungPumpenregelung>(int(v)));
-                }),
+        wahl(&D::pumpenleistung, X::pumpenleistung, &D::setPumpenleistung),
+        wahl(&D::pumpenregelung, X::pumpenregelung, &D::setPumpenregelung),
         ganzzahl(&D::anschlussleitungGewaehlt, t_Eingabewert(X::anschlussleitungGewaehlt),
                  [](D& d, double v) { return d.setAnschlussleitungGewaehlt(int(v)); }),
         schalter(&D::zuleitungUnmittelbar, X::zuleitungUnmittelbar,
                  [](D& d, double v) { return d.setZuleitungUnmittelbar(v != 0.0); }),
-        auswahl(&D::berechnungsart, X::berechnungsart, ordinal<t_enumDruckerhoehungBerechnungsart>,
-                [](D& d, double v) {
-                    return d.setBerechnungsart(ordinal<t_enumDruckerhoehungBerechnungsart>(int(v)));
-                }),
+        wahl(&D::berechnungsart, X::berechnungsart, &D::setBerechnungsart),
         // Kept also while it is not the basis, so that switching back finds it again.
         zahl(&D::bevorratungsmenge,
              t_Eingabewert(X::bevorratungsmenge, {312, QStringLiteral("Puffervolumen")}, EINHEIT_LITER, {},
@@ -123,8 +113,7 @@ t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double valu
     if (!forSaving && !isBevorratungsmengeRelevant())
         return keinDialog;
     const t_DialogueForPermission D = pruefeWert(X::bevorratungsmenge, value);
-    if (!istGleich(value, bevorratungsmenge, QUIRAN_EPS))
-        bevorratungsmenge = value;
+    aendere(bevorratungsmenge, value);
     return D;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
@@ -158,8 +159,7 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
     const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
-    if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
-        mindestbetrieb = value;
+    if (aendere(mindestbetrieb, value)) {
         if (ansprech.manuell)
             setAnsprech(ansprech, false);
         else
@@ -180,8 +180,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
         if (minimum.haveToShow)
             D = minimum;
     }
-    if (!istGleich(value, ansprech, QUIRAN_EPS)) {
-        ansprech = value;
+    if (aendere(ansprech, value)) {
         ansprech.manuell = !istGleich(value, vorschlag, QUIRAN_EPS);
         const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !anlagenend.manuell);
         if (!D.haveToShow && dEnd.haveToShow)
@@ -201,10 +200,8 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool i
         value = ansprech - ABSTAND_ANSPRECH;
         D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
     }
-    if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
-        anlagenend = value;
+    if (aendere(anlagenend, value))
         anlagenend.manuell = !istGleich(value, e, QUIRAN_EPS);
-    }
     return D;
 }
 
