@@ -15,6 +15,15 @@ t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_Locali
     return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0}).angezeigt(0);
 }
 
+t_Eingabewert leistungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                            t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_KW, std::move(hilfe), grenzen).angezeigt(0);
+}
+
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
+}
+
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {
     return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT, std::move(hilfe),
                          {0.0, 50.0})

@@ -87,6 +87,12 @@ t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedSt
 t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {});
 // The share of antifreeze in the circuit's water, in whole percent up to the mixtures a vessel takes.
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe);
+// A heat output in whole kW.
+t_Eingabewert leistungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {},
+                            t_Wertgrenzen grenzen = {0.0, 30000.0});
+// A water content in whole litres.
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name,
+                          t_Wertgrenzen grenzen = {0.0, 1000000.0});
 
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.
@@ -113,7 +119,31 @@ struct TVorschlagswert {
         wert = v;
         manuell = true;
     }
+    // A value that differs from the held one (beyond QUIRAN_EPS) is taken, as typed by hand where it is
+    // not the proposal; true where the value changed.
+    bool aendere(double v, double vorschlag) {
+        if (istGleich(v, wert, QUIRAN_EPS))
+            return false;
+        wert = v;
+        manuell = !istGleich(v, vorschlag, QUIRAN_EPS);
+        return true;
+    }
 };
+
+// A setter's store: value is taken where it differs from feld beyond QUIRAN_EPS; true where feld changed,
+// so that what follows from the value is brought along only then.
+inline bool aendereWert(double& feld, double value) {
+    if (istGleich(value, feld, QUIRAN_EPS))
+        return false;
+    feld = value;
+    return true;
+}
+inline bool aendereWert(int& feld, int value) {
+    if (value == feld)
+        return false;
+    feld = value;
+    return true;
+}
 
 template <class K, class W> class TEingabewerte;
 
@@ -180,6 +210,11 @@ public:
             std::move(wert), t_Art::GANZZAHL, [m](const K& k) { return double(auf(k).*m); },
             [m](W& w, double v) { w.*m = int(v); }, std::move(setzen));
     }
+    // A whole number whose setter takes an int: a typed value reaches it through doubleToIntSafe.
+    static Feld ganzzahl(int W::*m, t_Eingabewert wert, t_DialogueForPermission (K::*setzen)(int)) {
+        return ganzzahl(m, std::move(wert),
+                        [setzen](K& k, double v) { return (k.*setzen)(doubleToIntSafe(v)); });
+    }
     static Feld schalter(bool W::*m, QLatin1String tag, Setter setzen = {}) {
         return feld(
             t_Eingabewert(tag), t_Art::SCHALTER, [m](const K& k) { return auf(k).*m ? 1.0 : 0.0; },
@@ -191,6 +226,9 @@ public:
             (k.*setzen)(v != 0.0);
             return keinDialog;
         });
+    }
+    static Feld schalter(bool W::*m, QLatin1String tag, t_DialogueForPermission (K::*setzen)(bool)) {
+        return schalter(m, tag, [setzen](K& k, double v) { return (k.*setzen)(v != 0.0); });
     }
     // An enumeration stored as its ordinal; aus turns the stored integer into a value of it.
     template <class E>

@@ -1,6 +1,8 @@
 #include "heating/AuslegungsteilBerechnung.h"
 
+#include "database/quiranDatabase.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAnforderungen.h"
@@ -107,4 +109,16 @@ bool TAuslegungsteilBerechnung::saveInPelm(int angebotID, int positionsID, const
 TAusdehnungAuslegung* TErgebnisteilBerechnung::getErgebnisAuslegung(bool druckseitig) const {
     Q_UNUSED(druckseitig);
     return auslegungNr(auslegungsliste(), -1);
+}
+
+t_ArrQuiranInputDatanormArtikel
+TErgebnisteilBerechnung::artikelDerAuslegung(bool nurQuiranArtikel, const Artikelzusatz& zusatz) const {
+    t_ArrQuiranInputDatanormArtikel liste;
+    TAusdehnungAuslegung* W = getErgebnisAuslegung(false);
+    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
+    if (!W || !db)
+        return liste;
+    W->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
+    zusatz(liste, *db);
+    return liste;
 }

@@ -13,11 +13,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TAusdehnungAnforderungen;
 class TAusdehnungDruecke;
+class TQuiranDatabaseAccess;
 
 // What a vessel-sizing part is, for its base.
 struct TAuslegungsteilArt {
@@ -185,6 +187,13 @@ public:
 
 protected:
     using TAuslegungsteilBerechnung::TAuslegungsteilBerechnung;
+
+    // What a part lists after its sizing's articles, through the database.
+    using Artikelzusatz = std::function<void(t_ArrQuiranInputDatanormArtikel&, TQuiranDatabaseAccess&)>;
+    // The articles of the whole part's sizing in the system's group, then what zusatz appends; empty
+    // without a sizing or without a database.
+    t_ArrQuiranInputDatanormArtikel artikelDerAuslegung(bool nurQuiranArtikel,
+                                                        const Artikelzusatz& zusatz) const;
 };
 
 // The base of the parts with one sizing of the whole part, held in the one fixed place: the shared

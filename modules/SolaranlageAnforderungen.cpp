@@ -20,10 +20,9 @@ const TSolaranlageAnforderungen::Eingabewerte& TSolaranlageAnforderungen::eingab
                 a.setMembranschutzGewaehlt(membranschutzAus(int(v)));
                 return keinDialog;
             }),
-        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}),
-                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}), &A::setHoehe),
         ganzzahl(&A::durchmesser, abmessungswert(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
-                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+                 &A::setDurchmesser),
     };
     return tabelle;
 }

@@ -154,37 +154,36 @@ QString TSolaranlageBerechnung::sicherheitsventil(double kollektorflaeche, doubl
 }
 
 t_ArrQuiranInputDatanormArtikel TSolaranlageBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!auslegung || !db)
-        return liste;
-    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
-    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
-                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
-    if (inputAnforderungen->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN) {
-        db->addDatanormartikel(liste, ARTIKEL_ANDERE_MASSNAHMEN, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
-                               POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
-    } else {
-        const t_TSB tsb = auslegung->getTSB();
-        db->addDatanormartikel(liste, tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
-                               POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
-    }
-    // Above the evaporation temperature the fluid turns to steam: the valve sees at most that.
-    db->addDatanormartikel(liste,
-                           sicherheitsventil(inputSystem->getKollektorflaeche(-1),
-                                             inputTemperaturen->getVerdampfungstemperatur()),
-                           1, {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprech())},
-                           ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
-                           TReplaceArray());
-    db->addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,
-                           nurQuiranArtikel, TReplaceArray());
-    return liste;
+    return artikelDerAuslegung(nurQuiranArtikel, [&](t_ArrQuiranInputDatanormArtikel& liste,
+                                                     TQuiranDatabaseAccess& db) {
+        auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                     ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+        if (inputAnforderungen->getMembranschutzGewaehlt() == ANDERE_MASSNAHMEN) {
+            db.addDatanormartikel(liste, ARTIKEL_ANDERE_MASSNAHMEN, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                  POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
+        } else {
+            const t_TSB tsb = auslegung->getTSB();
+            db.addDatanormartikel(liste, tsb.ArtikelNr, tsb.Anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                  POSITION_MEMBRANSCHUTZ, nurQuiranArtikel, TReplaceArray());
+        }
+        // Above the evaporation temperature the fluid turns to steam: the valve sees at most that.
+        db.addDatanormartikel(liste,
+                              sicherheitsventil(inputSystem->getKollektorflaeche(-1),
+                                                inputTemperaturen->getVerdampfungstemperatur()),
+                              1, {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprech())},
+                              ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
+                              TReplaceArray());
+        db.addDatanormartikel(liste, ARTIKEL_ANSCHLUSS, 1, {}, ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_ANSCHLUSS,
+                              nurQuiranArtikel, TReplaceArray());
+    });
 }
 
 QList<double> TSolaranlageBerechnung::fuelltemperaturen(double tmin, double tst) {
     // Stored temperatures are not clamped on loading: the rows stay between the lowest freezing point and
     // the highest standstill temperature, so that a table never grows beyond a few dozen rows.
-    tmin = std::clamp(tmin, gefrierpunkt(TSolaranlageTemperaturen::GRENZEN_FROSTSCHUTZ.Max / 100.0),
+    const double frostschutzMax =
+        TSolaranlageTemperaturen::eingabewerte().wert(XmlSolaranlage::frostschutz).grenzen.Max;
+    tmin = std::clamp(tmin, gefrierpunkt(frostschutzMax / 100.0),
                       TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
     tst = std::min(tst, TSolaranlageTemperaturen::GRENZEN_STILLSTAND.Max);
     QList<double> res;

@@ -55,8 +55,7 @@ const TSolaranlageDruecke::Eingabewerte& TSolaranlageDruecke::eingabewerte() {
                   t_Eingabewert(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
                                 EINHEIT_BAR, {1838, QStringLiteral("Hilfetext Anlagenenddruck")}, {0.5, 9.0}),
                   [](D& d, double v) { return d.setAnlagenend(v, true, false); }),
-        schalter(&D::expertenmodus, X::expertenmodus,
-                 [](D& d, double v) { return d.setExpertenmodus(v != 0.0); }),
+        schalter(&D::expertenmodus, X::expertenmodus, &D::setExpertenmodus),
         vonHand(&D::mindestbetrieb, X::mindestbetriebManuell),
         vonHand(&D::ansprech, X::ansprechManuell),
         vonHand(&D::anlagenend, X::anlagenendManuell),
@@ -221,11 +220,9 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
     t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (!istStatischMitPumpeErlaubt(value, druckDiffUmwaelz))
         return ungueltigerWert();
-    if (!istGleich(value, statisch, QUIRAN_EPS)) {
-        statisch = value;
+    if (aendereWert(statisch, value))
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
                           1);
-    }
     return D;
 }
 
@@ -274,10 +271,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
                 true);
         value = std::max(value, vorschlagAnsprechdruck(false, value, mindestbetrieb));
     }
-    if (!istGleich(value, ansprech, QUIRAN_EPS)) {
-        ansprech = value;
-        ansprech.manuell = !istGleich(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), QUIRAN_EPS);
-    }
+    ansprech.aendere(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb));
     wendeAnlagenendAn();
     return D;
 }
@@ -310,10 +304,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
                 false);
         }
     }
-    if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
-        anlagenend = value;
-        anlagenend.manuell = !istGleich(e, value, QUIRAN_EPS);
-    }
+    anlagenend.aendere(value, e);
     return D;
 }
 

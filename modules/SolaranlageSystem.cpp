@@ -41,11 +41,7 @@ const TSolaranlageKollektorElement::Eingabewerte& TSolaranlageKollektorElement::
                 &K::setFlaeche),
         E::schalter(&W::inhaltManuell, X::inhaltManuell),
         // Written as in use: derived while no content is typed by hand.
-        E::zahl(
-            &W::inhalt,
-            t_Eingabewert(X::inhalt, {1449, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
-                .angezeigt(0),
-            &K::setInhalt)
+        E::zahl(&W::inhalt, inhaltswert(X::inhalt, {1449, QStringLiteral("Inhalt")}), &K::setInhalt)
             .gespeichert(&K::getInhalt),
     };
     return tabelle;
@@ -116,9 +112,7 @@ const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
     using W = t_SolaranlageInhaltsWerte;
     using E = Eingabewerte;
     const auto inhalt = [](QLatin1String tag, t_LocalizedString name) {
-        t_Eingabewert w{tag, std::move(name), EINHEIT_LITER, {}, GRENZEN_INHALT};
-        w.anzeige = 0;
-        return w;
+        return inhaltswert(tag, std::move(name), GRENZEN_INHALT);
     };
     static const E tabelle{
         // The collectors' sums, for other readers: the fields are read from their list.

@@ -113,10 +113,8 @@ double TSolaranlageTemperaturen::ausdehnung() const {
 
 t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
     const t_DialogueForPermission D = pruefeWert(X::stillstand, value);
-    if (!istGleich(value, stillstand, QUIRAN_EPS)) {
-        stillstand = value;
+    if (aendereWert(stillstand, value))
         setVerdampfungstemperatur(verdampfungstemperatur.manuell ? verdampfungstemperatur.wert : value);
-    }
     return D;
 }
 
@@ -129,9 +127,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
                                                     "als die Stillstandstemperatur sein.")),
             true);
     }
-    if (!istGleich(value, verdampfungstemperatur, QUIRAN_EPS)) {
-        verdampfungstemperatur = value;
-        verdampfungstemperatur.manuell = !istGleich(stillstand, value, QUIRAN_EPS);
+    if (verdampfungstemperatur.aendere(value, stillstand)) {
         const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
         if (TSolaranlageDruecke* druecke = m ? m->getDruecke() : nullptr)
             druecke->wendeMindestbetriebAn();
@@ -143,10 +139,8 @@ t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
                                                       TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
-    if (!istGleich(value, frostschutz, QUIRAN_EPS)) {
-        frostschutz = value;
+    if (aendereWert(frostschutz, value))
         setMinSystemtemperatur(minSystemtemperatur);
-    }
     return D;
 }
 
@@ -163,8 +157,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double 
                                                     "Verdampfungstemperatur sein!")),
             true);
     }
-    if (!istGleich(value, minSystemtemperatur, QUIRAN_EPS))
-        minSystemtemperatur = value;
+    aendereWert(minSystemtemperatur, value);
     return D;
 }
 

@@ -32,9 +32,7 @@ public:
     static constexpr QLatin1String ELEMENT = XmlSolaranlage::temperaturen;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_STILLSTAND{100.0, 220.0};
-    static constexpr t_Wertgrenzen GRENZEN_FROSTSCHUTZ{0.0, 50.0};
     static constexpr double MAX_SYSTEMTEMPERATUR = 500.0;
-    static constexpr double MIN_FROSTSCHUTZ = 25.0;
     // The antifreeze share is taken as ethylene glycol, as in every other part.
     static constexpr t_enumGlykol SOLARFLUID = t_enumGlykol::ETHYLENGLYKOL;
 

@@ -141,8 +141,7 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
 
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
     const t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
-    if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
-        vorlauf = value;
+    if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setPrimaer(primaer);
     }
@@ -153,8 +152,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
     const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     if (istGroesserGleich(value, vorlauf))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
-    if (!istGleich(value, ruecklauf, QUIRAN_EPS))
-        ruecklauf = value;
+    aendereWert(ruecklauf, value);
     return D;
 }
 
@@ -162,8 +160,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
     const t_DialogueForPermission D = pruefeWert(X::primaer, value);
     if (istKleiner(value, vorlauf))
         value = vorlauf + PRIMAER_ABSTAND;
-    if (!istGleich(value, primaer, QUIRAN_EPS))
-        primaer = value;
+    aendereWert(primaer, value);
     return D;
 }
 
@@ -171,8 +168,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
-    if (!istGleich(value, frostschutz, QUIRAN_EPS))
-        frostschutz = value;
+    aendereWert(frostschutz, value);
     return D;
 }
 
@@ -191,34 +187,27 @@ void TSystemkreisTemperaturen::drawImage(QPainter& canvas, int fontSize, const Q
 
 const TSystemkreisWasserinhalte::Eingabewerte& TSystemkreisWasserinhalte::eingabewerte() {
     using I = TSystemkreisWasserinhalte;
-    const auto liter = [](QLatin1String tag, t_LocalizedString name, t_Wertgrenzen grenzen) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
-    };
     static const Eingabewerte tabelle{
         ganzzahl(&I::erzeugerleistung,
-                 t_Eingabewert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")}, EINHEIT_KW, {},
-                               {0.0, 30000.0})
-                     .angezeigt(0),
-                 [](I& i, double v) { return i.setErzeugerleistung(doubleToIntSafe(v)); }),
+                 leistungswert(X::erzeugerleistung, {1021, QStringLiteral("Heat capacity")}),
+                 &I::setErzeugerleistung),
         zahl(&I::gesamtinhalt,
-             liter(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")},
-                   {0.0, 1000000.0}),
+             inhaltswert(X::gesamtinhalt, {1034, QStringLiteral("Water content of the system circuit")}),
              &I::setGesamtinhalt),
-        schalter(&I::volumenbestimmungBekannt, X::volumenbestimmungBekannt,
-                 [](I& i, double v) { return i.setVolumenbestimmungBekannt(v != 0.0); }),
+        schalter(&I::volumenbestimmungBekannt, X::volumenbestimmungBekannt, &I::setVolumenbestimmungBekannt),
         // Any other stored number would estimate by one type and show another.
         auswahl(&I::fbhTyp, X::fbhTypGewaehlt, fbhTypAus,
                 [](I& i, double v) { return i.setFBHTyp(fbhTypAus(doubleToIntSafe(v))); }),
         zahl(&I::gesamtHeizkreisFBH,
-             liter(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")},
-                   {0.0, 1000000.0}),
+             inhaltswert(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")}),
              &I::setGesamtHeizkreisFBH),
         zahl(&I::gesamtAnbindeleitung,
-             liter(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")}, GRENZEN_ANBINDELEITUNG)
+             inhaltswert(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")},
+                         GRENZEN_ANBINDELEITUNG)
                  .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
              &I::setGesamtAnbindeleitung),
         zahl(&I::sonstigerInhalt,
-             liter(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")}, {0.0, 1000000.0})
+             inhaltswert(X::sonstigerInhalt, {1549, QStringLiteral("sonstiger Inhalt")})
                  .beschriftet({937, QStringLiteral("Sonstiges")}),
              &I::setSonstigerInhalt),
         // The underfloor circuits and the connecting pipes are lists of their own, loaded by the class.
@@ -300,12 +289,8 @@ t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBH
 t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
     double v = value;
     const t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
-    const int gerundet = rundeZuInteger(v);
-    if (gerundet != erzeugerleistung) {
-        erzeugerleistung = gerundet;
-        if (!volumenbestimmungBekannt)
-            setFBHTyp(fbhTyp);
-    }
+    if (aendereWert(erzeugerleistung, rundeZuInteger(v)) && !volumenbestimmungBekannt)
+        setFBHTyp(fbhTyp);
     return D;
 }
 
@@ -316,11 +301,8 @@ void TSystemkreisWasserinhalte::summiereTeile() {
 t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
                                                              QLatin1String tag, double value) {
     const t_DialogueForPermission D = pruefeWert(tag, value);
-    if (!istGleich(value, this->*teil, QUIRAN_EPS)) {
-        this->*teil = value;
-        if (volumenbestimmungBekannt)
-            summiereTeile();
-    }
+    if (aendereWert(this->*teil, value) && volumenbestimmungBekannt)
+        summiereTeile();
     return D;
 }
 
@@ -489,40 +471,37 @@ t_arrFuelldruck TSystemkreisBerechnung::fuelldrucktabelle() const {
 }
 
 t_ArrQuiranInputDatanormArtikel TSystemkreisBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!auslegung || !db)
-        return liste;
-    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
-
-    const int P = inputWasserinhalte->getErzeugerleistung();
-    const double psv = inputDruecke->getAnsprech();
-    const double primaer = inputTemperaturen->getPrimaer();
-    const bool zuHeiss = TAusdehnungErzeugerElement::isPrimaertemperaturZuHoch(primaer, psv);
-    const bool membran = std::any_of(std::begin(MEMBRAN_SV_DRUECKE), std::end(MEMBRAN_SV_DRUECKE),
-                                     [psv](double p) { return istGleich(psv, p, QUIRAN_EPS); }) &&
-                         P <= MEMBRAN_SV_BIS_KW;
-    int anzahl = 0;
-    QString ventil;
-    if (membran)
-        TAusdehnungErzeugerElement::berechneMembranSV(P, psv, anzahl, ventil, nurQuiranArtikel);
-    else
-        TAusdehnungErzeugerElement::berechneFederSV(P, psv, !zuHeiss, anzahl, ventil, nurQuiranArtikel);
-    // No valve fits (a pressure beyond the valve table): there is no valve, and no tank for it, to offer.
-    if (!ventil.isEmpty() && anzahl > 0) {
-        db->addDatanormartikel(
-            liste, ventil, anzahl, {TQuiranDatabaseAccess::vorgabe(P), TQuiranDatabaseAccess::vorgabe(psv)},
-            ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
-        if (zuHeiss) {
-            const QString topf = TAusdehnungErzeugerElement::getETArtNr(nurQuiranArtikel, psv, ventil);
-            if (!topf.isEmpty())
-                db->addDatanormartikel(liste, topf, anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
-                                       POSITION_ENTSPANNUNGSTOPF, nurQuiranArtikel, TReplaceArray());
+    return artikelDerAuslegung(nurQuiranArtikel, [&](t_ArrQuiranInputDatanormArtikel& liste,
+                                                     TQuiranDatabaseAccess& db) {
+        const int P = inputWasserinhalte->getErzeugerleistung();
+        const double psv = inputDruecke->getAnsprech();
+        const double primaer = inputTemperaturen->getPrimaer();
+        const bool zuHeiss = TAusdehnungErzeugerElement::isPrimaertemperaturZuHoch(primaer, psv);
+        const bool membran = std::any_of(std::begin(MEMBRAN_SV_DRUECKE), std::end(MEMBRAN_SV_DRUECKE),
+                                         [psv](double p) { return istGleich(psv, p, QUIRAN_EPS); }) &&
+                             P <= MEMBRAN_SV_BIS_KW;
+        int anzahl = 0;
+        QString ventil;
+        if (membran)
+            TAusdehnungErzeugerElement::berechneMembranSV(P, psv, anzahl, ventil, nurQuiranArtikel);
+        else
+            TAusdehnungErzeugerElement::berechneFederSV(P, psv, !zuHeiss, anzahl, ventil, nurQuiranArtikel);
+        // No valve fits (a pressure beyond the valve table): there is no valve, and no tank for it, to offer.
+        if (!ventil.isEmpty() && anzahl > 0) {
+            db.addDatanormartikel(liste, ventil, anzahl,
+                                  {TQuiranDatabaseAccess::vorgabe(P), TQuiranDatabaseAccess::vorgabe(psv)},
+                                  ABSICHERUNG_SYSTEM_NETZ, 0, POSITION_SICHERHEITSVENTIL, nurQuiranArtikel,
+                                  TReplaceArray());
+            if (zuHeiss) {
+                const QString topf = TAusdehnungErzeugerElement::getETArtNr(nurQuiranArtikel, psv, ventil);
+                if (!topf.isEmpty())
+                    db.addDatanormartikel(liste, topf, anzahl, {}, ABSICHERUNG_SYSTEM_NETZ, 0,
+                                          POSITION_ENTSPANNUNGSTOPF, nurQuiranArtikel, TReplaceArray());
+            }
         }
-    }
-    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
-                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
-    return liste;
+        auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                     ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+    });
 }
 
 t_Ausgabe_Systemkreis TSystemkreisBerechnung::berechneAusgabedaten(bool forPelm) const {

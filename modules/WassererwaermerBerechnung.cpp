@@ -32,10 +32,12 @@ constexpr double ANSPRECHFAKTOR = 1.25;
 // Where the safety valve stands among the part's articles.
 constexpr int POSITION_SICHERHEITSVENTIL = 80;
 
-// The temperatures are typed with a decimal, but their limits are told in whole degrees.
-t_Eingabewert ganzeGrade(t_Eingabewert wert) {
-    wert.anzeige = 0;
-    return wert;
+// A water temperature of the store: typed with a decimal, but its limits are told in whole degrees.
+t_Eingabewert temperatur(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                         t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_GRAD, std::move(hilfe), grenzen)
+        .angezeigt(0)
+        .eingegeben(1);
 }
 
 } // namespace
@@ -46,13 +48,11 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
     using T = TWassererwaermerErwaermer;
     static const Eingabewerte tabelle{
         ganzzahl(&T::leistung,
-                 t_Eingabewert(X::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW,
+                 leistungswert(X::leistung, {607, QStringLiteral("Leistung")},
                                {1854, QStringLiteral("Geben Sie die Wärmeleistung des Wassererwärmers in kW "
-                                                     "ein. Mögliche Werte zwischen 0  und 30.000 kW.")},
-                               {0.0, 30000.0})
-                     .beschriftet({1306, QStringLiteral("Leistung")})
-                     .angezeigt(0),
-                 [](T& t, double v) { return t.setLeistung(doubleToIntSafe(v)); }),
+                                                     "ein. Mögliche Werte zwischen 0  und 30.000 kW.")})
+                     .beschriftet({1306, QStringLiteral("Leistung")}),
+                 &T::setLeistung),
         zahl(&T::inhalt,
              t_Eingabewert(
                  X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_L,
@@ -94,20 +94,16 @@ const TWassererwaermerTemperaturen::Eingabewerte& TWassererwaermerTemperaturen::
     using T = TWassererwaermerTemperaturen;
     static const Eingabewerte tabelle{
         zahl(&T::wasserMaxTemperatur,
-             {X::wasserMaxTemperatur,
-              {632, QStringLiteral("Max. Wassertemperatur im Speicher")},
-              EINHEIT_GRAD,
-              {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
-                                    "Speichersystem bei voller Aufladung herrscht.")},
-              {15.0, 90.0}},
+             temperatur(X::wasserMaxTemperatur, {632, QStringLiteral("Max. Wassertemperatur im Speicher")},
+                        {1845, QStringLiteral("Geben Sie die maximale Wassertemperatur an, die im gesamten "
+                                              "Speichersystem bei voller Aufladung herrscht.")},
+                        {15.0, 90.0}),
              &T::setWasserMaxTemperatur),
         zahl(&T::wasserMinTemperatur,
-             {X::wasserMinTemperatur,
-              {647, QStringLiteral("Min. Wassertemperatur im Speicher")},
-              EINHEIT_GRAD,
-              {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
-                                    "Speichersystem nach vollständiger Entladung herrscht.")},
-              {10.0, 75.0}},
+             temperatur(X::wasserMinTemperatur, {647, QStringLiteral("Min. Wassertemperatur im Speicher")},
+                        {1846, QStringLiteral("Geben Sie die minimale Wassertemperatur an die im gesamten "
+                                              "Speichersystem nach vollständiger Entladung herrscht.")},
+                        {10.0, 75.0}),
              &T::setWasserMinTemperatur),
         abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
     };
@@ -137,8 +133,7 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
-    const t_DialogueForPermission D =
-        pruefeGrenzen(tools, ganzeGrade(eingabewerte().wert(X::wasserMaxTemperatur)), value);
+    const t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     if (wasserMinTemperatur > value - TEMPERATURABSTAND)
         setWasserMinTemperatur(value - TEMPERATURABSTAND);
     wasserMaxTemperatur = value;
@@ -146,8 +141,7 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(dou
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
-    t_DialogueForPermission D =
-        pruefeGrenzen(tools, ganzeGrade(eingabewerte().wert(X::wasserMinTemperatur)), value);
+    t_DialogueForPermission D = pruefeWert(X::wasserMinTemperatur, value);
     if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
         value = wasserMaxTemperatur - TEMPERATURABSTAND;
         D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
@@ -177,18 +171,16 @@ const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewer
     using T = TWassererwaermerDruecke;
     static const Eingabewerte tabelle{
         zahl(&T::ruhedruck,
-             {X::ruhedruck,
-              {1613, QStringLiteral("Ruhedruck")},
-              EINHEIT_BAR,
-              {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
-                                    "Speichersystem ein.")},
-              {1.5, 8.5}},
+             druckwert(X::ruhedruck, {1613, QStringLiteral("Ruhedruck")},
+                       {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
+                                             "Speichersystem ein.")},
+                       {1.5, 8.5}),
              &T::setRuhedruck),
         zahl(&T::ansprechdruck,
-             t_Eingabewert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")}, EINHEIT_BAR,
-                           {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
-                                                 "Speichersystem an.")},
-                           {6.0, 10.0})
+             druckwert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")},
+                       {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
+                                             "Speichersystem an.")},
+                       {6.0, 10.0})
                  .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
              &T::setAnsprechdruck),
         abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
@@ -232,10 +224,8 @@ double TWassererwaermerDruecke::vordruck() const {
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
     const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
-    if (!istGleich(value, ruhedruck, QUIRAN_EPS)) {
-        ruhedruck = value;
+    if (aendereWert(ruhedruck, value))
         setAnsprechdruck(ansprechdruck);
-    }
     return D;
 }
 
@@ -271,18 +261,15 @@ void TWassererwaermerDruecke::drawImage(QPainter& canvas, int fontSize, const QS
 
 const TWassererwaermerAnforderungen::Eingabewerte& TWassererwaermerAnforderungen::eingabewerte() {
     using A = TWassererwaermerAnforderungen;
-    const auto abmessung = [](QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
-        return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0})
-            .angezeigt(0);
-    };
     static const Eingabewerte tabelle{
-        ganzzahl(&A::hoehe,
-                 abmessung(X::hoehe, {521, QStringLiteral("Höhe")}, {1852, QStringLiteral("Hilfetext Höhe")}),
-                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        ganzzahl(
+            &A::hoehe,
+            abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}, {1852, QStringLiteral("Hilfetext Höhe")}),
+            &A::setHoehe),
         ganzzahl(&A::durchmesser,
-                 abmessung(X::durchmesser, {391, QStringLiteral("Durchmesser")},
-                           {1852, QStringLiteral("Hilfetext Durchmesser")}),
-                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+                 abmessungswert(X::durchmesser, {391, QStringLiteral("Durchmesser")},
+                                {1852, QStringLiteral("Hilfetext Durchmesser")}),
+                 &A::setDurchmesser),
     };
     return tabelle;
 }
@@ -361,18 +348,15 @@ void TWassererwaermerBerechnung::berechneLoesung(bool withMAGBerechnung) {
 }
 
 t_ArrQuiranInputDatanormArtikel TWassererwaermerBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
-    TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
-    if (!auslegung || !db)
-        return liste;
-    auslegung->anhaengenArtikelliste(liste, nurQuiranArtikel, ABSICHERUNG_SYSTEM_NETZ, 0);
-    db->addDatanormartikel(
-        liste, sicherheitsventil(inputErwaermer->getInhalt(), inputErwaermer->getLeistung()), 1,
-        {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprechdruck())}, ABSICHERUNG_SYSTEM_NETZ, 0,
-        POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
-    auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
-                                                 ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
-    return liste;
+    return artikelDerAuslegung(nurQuiranArtikel, [&](t_ArrQuiranInputDatanormArtikel& liste,
+                                                     TQuiranDatabaseAccess& db) {
+        db.addDatanormartikel(
+            liste, sicherheitsventil(inputErwaermer->getInhalt(), inputErwaermer->getLeistung()), 1,
+            {TQuiranDatabaseAccess::vorgabe(inputDruecke->getAnsprechdruck())}, ABSICHERUNG_SYSTEM_NETZ, 0,
+            POSITION_SICHERHEITSVENTIL, nurQuiranArtikel, TReplaceArray());
+        auslegung->anhaengenArtikellisteKappenventil(liste, nurQuiranArtikel, auslegung->getDSAusgewaehlt(),
+                                                     ABSICHERUNG_SYSTEM_NETZ, 0, 0, 1);
+    });
 }
 
 t_Ausgabe_Wassererwaermer TWassererwaermerBerechnung::berechneAusgabedaten(bool forPelm) const {

@@ -168,4 +168,33 @@ TEST(Vorschlagswert, AProposalIsFollowedUntilAValueIsTypedByHand) {
     EXPECT_EQ(double(v), 7.0);
 }
 
+// A setter stores a value only where it moves beyond the tolerance, so that its follow-ups run only then;
+// a proposed value so stored counts as typed by hand unless it is the proposal.
+TEST(Vorschlagswert, OnlyAChangeBeyondTheToleranceIsStored) {
+    const struct {
+        double neu;
+        double vorschlag;
+        bool geaendert;
+        bool manuell;
+    } faelle[] = {
+        {2.0 + 1e-12, 7.0, false, true}, // within the tolerance: value and flag stay
+        {3.0, 3.0 + 1e-12, true, false}, // the proposal
+        {3.0, 4.0, true, true},
+    };
+    for (const auto& f : faelle) {
+        TVorschlagswert v;
+        v.setzeVonHand(2.0);
+        EXPECT_EQ(v.aendere(f.neu, f.vorschlag), f.geaendert) << f.neu;
+        EXPECT_EQ(double(v), f.geaendert ? f.neu : 2.0) << f.neu;
+        EXPECT_EQ(v.manuell, f.manuell) << f.neu;
+        double wert = 2.0;
+        EXPECT_EQ(aendereWert(wert, f.neu), f.geaendert) << f.neu;
+        EXPECT_EQ(wert, f.geaendert ? f.neu : 2.0) << f.neu;
+    }
+    int anzahl = 3;
+    EXPECT_FALSE(aendereWert(anzahl, 3));
+    EXPECT_TRUE(aendereWert(anzahl, 4));
+    EXPECT_EQ(anzahl, 4);
+}
+
 } // namespace
