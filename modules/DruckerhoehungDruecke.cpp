@@ -1,6 +1,5 @@
 #include "modules/DruckerhoehungDruecke.h"
 
-#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -159,7 +158,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
     const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
-    if (aendere(minVersorgungsdruck, value)) {
+    if (aendereWert(minVersorgungsdruck, value)) {
         setMaxVersorgungsdruck(maxVersorgungsdruck);
         setEinschaltdruck(einschaltdruck);
     }
@@ -169,7 +168,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double va
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
     D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D);
-    if (aendere(maxVersorgungsdruck, value))
+    if (aendereWert(maxVersorgungsdruck, value))
         D = pruefeAusschaltdruckUnterGrenze(D);
     return D;
 }
@@ -190,7 +189,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
     D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D);
-    if (aendere(einschaltdruck, value))
+    if (aendereWert(einschaltdruck, value))
         setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
     return D;
 }
@@ -213,7 +212,7 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
             QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei %S bar liegen"));
         D = setzeDialog(text.replace(platzhalter, zahlGerundet(grenze, 1)), true);
     }
-    aendere(ausschaltdruck, value);
+    aendereWert(ausschaltdruck.wert, value);
     if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;

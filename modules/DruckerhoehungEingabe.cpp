@@ -1,7 +1,6 @@
 #include "modules/DruckerhoehungEingabe.h"
 
 #include "foundation/QuiranEinheiten.h"
-#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/DruckerhoehungDruecke.h"
@@ -113,7 +112,7 @@ t_DialogueForPermission TDruckerhoehungEingabe::setBevorratungsmenge(double valu
     if (!forSaving && !isBevorratungsmengeRelevant())
         return keinDialog;
     const t_DialogueForPermission D = pruefeWert(X::bevorratungsmenge, value);
-    aendere(bevorratungsmenge, value);
+    aendereWert(bevorratungsmenge, value);
     return D;
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranTools.h"
-#include "foundation/QuiranWertAenderung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/Angebotssatz.h"
@@ -159,7 +158,7 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
     const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
-    if (aendere(mindestbetrieb, value)) {
+    if (aendereWert(mindestbetrieb, value)) {
         if (ansprech.manuell)
             setAnsprech(ansprech, false);
         else
@@ -180,8 +179,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
         if (minimum.haveToShow)
             D = minimum;
     }
-    if (aendere(ansprech, value)) {
-        ansprech.manuell = !istGleich(value, vorschlag, QUIRAN_EPS);
+    if (ansprech.aendere(value, vorschlag)) {
         const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !anlagenend.manuell);
         if (!D.haveToShow && dEnd.haveToShow)
             D = dEnd;
@@ -200,8 +198,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool i
         value = ansprech - ABSTAND_ANSPRECH;
         D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
     }
-    if (aendere(anlagenend, value))
-        anlagenend.manuell = !istGleich(value, e, QUIRAN_EPS);
+    anlagenend.aendere(value, e);
     return D;
 }
 
