@@ -101,18 +101,22 @@ const char* hindernisName(t_Schreibhindernis art) {
     return "?";
 }
 
-namespace {
-
-QByteArray inhalt(const QString& pfad) {
+QByteArray liesDatei(const QString& pfad, const QByteArray& sonst) {
     QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unlesbar>");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : sonst;
 }
 
-void schreibe(const QString& pfad, const QByteArray& bytes) {
+bool schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
     QDir().mkpath(QFileInfo(pfad).path());
     QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+}
+
+namespace {
+
+// A file that cannot be read never equals what a write was to leave in place, even an empty file.
+QByteArray inhalt(const QString& pfad) {
+    return liesDatei(pfad, "<unlesbar>");
 }
 
 QStringList eintraegeNeben(const QString& datei) {
@@ -136,15 +140,15 @@ TSchreibhindernis::TSchreibhindernis(t_Schreibhindernis art, const QString& date
         QFile::remove(datei);
     switch (art) {
     case t_Schreibhindernis::ORDNER:
-        schreibe(datei + QStringLiteral("/drin"), vorher);
+        schreibeDatei(datei + QStringLiteral("/drin"), vorher);
         break;
     case t_Schreibhindernis::VERKNUEPFUNG:
-        schreibe(aussen.filePath(QStringLiteral("ziel")), vorher);
+        schreibeDatei(aussen.filePath(QStringLiteral("ziel")), vorher);
         QDir().mkpath(QFileInfo(datei).path());
         QFile::link(aussen.filePath(QStringLiteral("ziel")), datei);
         break;
     case t_Schreibhindernis::GROESSENGRENZE:
-        schreibe(datei, vorher);
+        schreibeDatei(datei, vorher);
         break;
     }
     eintraege = eintraegeNeben(datei);

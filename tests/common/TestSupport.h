@@ -57,6 +57,11 @@ private:
     std::unique_ptr<TQuiranLauf> lauf;
 };
 
+// The content of a file; sonst where it cannot be read.
+QByteArray liesDatei(const QString& pfad, const QByteArray& sonst = {});
+// Writes inhalt to a file, creating the folders it needs; whether all of it was written.
+bool schreibeDatei(const QString& pfad, const QByteArray& inhalt);
+
 // The ways a write must fail without touching what it was to replace: a folder in the file's place,
 // a file size limit that cuts the write short as a full disk does, and a symbolic link at the file's
 // name that points out of its folder.

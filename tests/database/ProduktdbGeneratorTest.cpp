@@ -1,6 +1,7 @@
 #include "ProduktdbGenerator.h"
 
-#include <QDir>
+#include "common/TestSupport.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -39,15 +40,9 @@ TEST(ProduktdbGenerator, StoredQueriesAreBlocksUnderTheirName) {
 class GeneratorDateien : public ::testing::Test {
 protected:
     void schreibe(const QString& name, const QByteArray& inhalt) {
-        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
+        ASSERT_TRUE(schreibeDatei(dir.filePath(name), inhalt));
     }
-    QByteArray lese(const QString& name) {
-        QFile f(dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray lese(const QString& name) { return liesDatei(dir.filePath(name)); }
     void SetUp() override {
         schreibe("q/schema.sql",
                  "CREATE TABLE gespeicherte_abfragen (name TEXT PRIMARY KEY, sql_text TEXT);\n"

@@ -3,7 +3,6 @@
 #include "database/quiranVorgaenger.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,10 +70,7 @@ TEST(Vorgaengerdatenbank, MissingOrUnreadableFilesGiveAnEmptyListAndTheirReason)
     TProduktdatenbankUmgebung u;
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("Projekt.mdb"));
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("kein Jet");
-    f.close();
+    ASSERT_TRUE(schreibeDatei(datei, "kein Jet"));
 
     auto* leser = new TCsvLeser;
     u.db().setQuiran4Leser(std::unique_ptr<TQuiran4Leser>(leser));

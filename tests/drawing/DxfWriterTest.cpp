@@ -194,22 +194,14 @@ TEST_F(DxfCanvasTest, TextsOnlyWhenEnabledWithHeightByLength) {
 TEST(DxfWriter, WriteReplacesTheFileOnlyWhenComplete) {
     QTemporaryDir dir;
     const QString alt = dir.filePath(QStringLiteral("alt.dxf"));
-    {
-        QFile f(alt);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    ASSERT_TRUE(schreibeDatei(alt, "alt"));
     TDXFWriter w;
     EXPECT_FALSE(w.SaveToFile(alt + QStringLiteral("/neu.dxf")));
     EXPECT_FALSE(w.SaveToFile(dir.path()));
     EXPECT_FALSE(w.SaveToFile(QString()));
-    QFile f(alt);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "alt");
-    f.close();
+    EXPECT_EQ(liesDatei(alt), "alt");
     EXPECT_TRUE(w.SaveToFile(alt));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), w.Inhalt());
+    EXPECT_EQ(liesDatei(alt), w.Inhalt());
 }
 
 } // namespace

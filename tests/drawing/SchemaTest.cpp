@@ -341,11 +341,7 @@ TEST_F(SchemaTest, EverySymbolNamedIsShipped) {
 TEST_F(SchemaTest, AFileThatCannotBeWrittenIsOneMessageAndFalse) {
     QTemporaryDir dir;
     const QString alt = dir.filePath(QStringLiteral("alt.dxf"));
-    {
-        QFile f(alt);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    ASSERT_TRUE(schreibeDatei(alt, "alt"));
     TQuiranDXF dxf(tools);
     dxf.dxfInfo.Waermeerzeuger = {stahlkessel()};
     for (const QString& name : {alt + QStringLiteral("/neu.dxf"), QString(), dir.path()}) {
@@ -356,16 +352,12 @@ TEST_F(SchemaTest, AFileThatCannotBeWrittenIsOneMessageAndFalse) {
         EXPECT_TRUE(umgebung.dialoge->aufrufe[0].second.startsWith(
             QStringLiteral("DXF-Datei konnte nicht gespeichert werden.")));
     }
-    QFile f(alt);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "alt");
-    f.close();
+    EXPECT_EQ(liesDatei(alt), "alt");
 
     umgebung.dialoge->aufrufe.clear();
     EXPECT_TRUE(dxf.DrawToDXF(alt));
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), dxf.dxfInhalt());
+    EXPECT_EQ(liesDatei(alt), dxf.dxfInhalt());
 }
 
 // A write that does not reach the disk whole is one message and False, and the old file (or the
@@ -395,11 +387,7 @@ TEST_F(SchemaTest, AFailedWriteNamesTheFileAndTheCause) {
     if (tmpfs.pfad().isEmpty())
         GTEST_SKIP() << "no small tmpfs: " << tmpfs.grund().toStdString();
     const QString name = tmpfs.pfad() + QStringLiteral("anlage.dxf");
-    {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("vorher");
-    }
+    ASSERT_TRUE(schreibeDatei(name, "vorher"));
     TQuiranDXF dxf(tools);
     dxf.dxfInfo.Waermeerzeuger = {stahlkessel()};
     for (const auto& f : tmpfsHindernisse(tmpfs)) {
@@ -412,9 +400,7 @@ TEST_F(SchemaTest, AFailedWriteNamesTheFileAndTheCause) {
         EXPECT_EQ(umgebung.dialoge->aufrufe[0].second,
                   QStringLiteral("DXF-Datei konnte nicht gespeichert werden.\r\n") + name +
                       QStringLiteral("\r\n") + f.ursache);
-        QFile alt(name);
-        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
-        EXPECT_EQ(alt.readAll(), "vorher");
+        EXPECT_EQ(liesDatei(name), "vorher");
     }
     // A link at the name is named as such.
     QTemporaryDir dir;

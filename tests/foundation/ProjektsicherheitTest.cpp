@@ -45,16 +45,8 @@ const QLatin1String endungen[] = {EXT_PROJEKT, EXT_TEILE, EXT_STARTER};
 
 using Dateien = std::map<QString, QByteArray>;
 
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void lege(const QString& pfad, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(bytes);
+    ASSERT_TRUE(schreibeDatei(pfad, bytes)) << pfad.toStdString();
 }
 
 class Projektsicherheit : public ::testing::Test {
@@ -123,7 +115,7 @@ protected:
     Dateien dateien(const QString& nummer) const {
         Dateien d;
         for (QLatin1String e : endungen)
-            d[e] = lies(ordner(nummer) + nummer + QLatin1Char('.') + e);
+            d[e] = liesDatei(ordner(nummer) + nummer + QLatin1Char('.') + e);
         return d;
     }
     // The three files of a whole project, as a folder lists them.
@@ -358,7 +350,7 @@ TEST_F(Projektsicherheit, LeftoverSideFilesNeitherStopARenameNorAreLeftBehind) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
     const QString p = ordner(QStringLiteral("P"));
     lege(p + QStringLiteral("P.adg.neu"), "halb");
-    lege(p + QStringLiteral("P.proj.alt"), lies(p + QStringLiteral("P.proj")));
+    lege(p + QStringLiteral("P.proj.alt"), liesDatei(p + QStringLiteral("P.proj")));
     lege(p + QStringLiteral("notiz.adg"), "eigene Datei");
     lege(p + QStringLiteral("P.pdf"), "Ausdruck");
     QString neu = QStringLiteral("R");
@@ -385,7 +377,7 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
         QTemporaryDir d;
         bool fehler = true;
         TVizuruz::saveFile(inhalt, fehler, d.filePath(QStringLiteral("x")), verwuerfelt, utf8);
-        return lies(d.filePath(QStringLiteral("x")));
+        return liesDatei(d.filePath(QStringLiteral("x")));
     };
     const QString teile = QStringLiteral("<xml><programmteile><heizungsanlage><stand>x</stand>"
                                          "</heizungsanlage></programmteile></xml>");
@@ -575,7 +567,7 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
         ASSERT_TRUE(QFile::link(ziel, link));
         setzeStand(QLatin1String(name));
         EXPECT_EQ(speichere(), TEXT_GESPEICHERT);
-        EXPECT_EQ(lies(ziel), QByteArray("fremd"));
+        EXPECT_EQ(liesDatei(ziel), QByteArray("fremd"));
         EXPECT_EQ(eintraege(ordner(QStringLiteral("L"))), projektdateien(QStringLiteral("L")));
         for (const QString& datei : eintraege(ordner(QStringLiteral("L"))))
             EXPECT_FALSE(QFileInfo(ordner(QStringLiteral("L")) + datei).isSymLink());
@@ -870,7 +862,7 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
         EXPECT_EQ(letzterFehler(), QStringLiteral("Datei konnte nicht gespeichert werden.\r\n") + uebersicht +
                                        QStringLiteral("\r\n") + f.ursache);
         f.aufheben();
-        EXPECT_EQ(lies(uebersicht), "vorher");
+        EXPECT_EQ(liesDatei(uebersicht), "vorher");
         EXPECT_EQ(eintraege(basis()), vorher);
         EXPECT_EQ(eintraege(ordner(QStringLiteral("P"))), projektdateien(QStringLiteral("P")));
     }

@@ -30,10 +30,9 @@ protected:
         QImage bild(400, 200, QImage::Format_RGB32);
         bild.fill(Qt::red);
         ASSERT_TRUE(bild.save(dir.filePath(QStringLiteral("breit.png"))));
-        QFile svg(dir.filePath(QStringLiteral("Pumpen.svg")));
-        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'>"
-                  "<rect width='60' height='30' fill='blue'/></svg>");
+        ASSERT_TRUE(schreibeDatei(dir.filePath(QStringLiteral("Pumpen.svg")),
+                                  "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'>"
+                                  "<rect width='60' height='30' fill='blue'/></svg>"));
     }
 
     TQuiranTestUmgebung umgebung;
@@ -217,20 +216,26 @@ TEST_F(Bilder, PicturesAreKeptForEveryThread) {
     EXPECT_EQ(dekodiertNebenher, nachFaeden);
 }
 
+// Decodes the pictures ahead once the application stands, and waits at most five seconds for the work
+// given for after them; whether it was done.
+bool vorausBisZumEnde(const QStringList& pfade) {
+    std::atomic<bool> fertig = false;
+    {
+        TStartImVoraus voraus(pfade, [&fertig] { fertig = true; });
+        voraus.anwendungSteht();
+        for (int i = 0; i < 500 && !fertig; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fertig;
+}
+
 // Pictures decoded ahead on a thread of their own: a missing one is told once, by the thread that draws
 // it, never by the thread that decodes ahead.
 TEST_F(Bilder, PicturesDecodedAheadTellNothingOfMissingFiles) {
     const QString da = dir.filePath(QStringLiteral("breit.png"));
     const QString fehlt = dir.filePath(QStringLiteral("voraus_fehlt.png"));
     const int vorher = int(umgebung.konsole.size());
-    std::atomic<bool> fertig = false;
-    {
-        TStartImVoraus voraus({da, fehlt}, [&fertig] { fertig = true; });
-        voraus.anwendungSteht();
-        for (int i = 0; i < 500 && !fertig; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(fertig);
+    EXPECT_TRUE(vorausBisZumEnde({da, fehlt}));
     EXPECT_EQ(int(umgebung.konsole.size()), vorher);
     EXPECT_EQ(ladeBild(da).size(), QSize(400, 200));
     EXPECT_TRUE(ladeBild(fehlt).isNull());
@@ -254,10 +259,7 @@ TEST(StartImVoraus, DecodesNothingBeforeTheApplicationStands) {
     ASSERT_TRUE(QFileInfo(jpeg).isFile()) << jpeg.toStdString();
     const QTemporaryDir dir;
     const QString svg = dir.filePath(QStringLiteral("Pumpen.svg"));
-    QFile svgDatei(svg);
-    ASSERT_TRUE(svgDatei.open(QIODevice::WriteOnly));
-    svgDatei.write("<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'/>");
-    svgDatei.close();
+    ASSERT_TRUE(schreibeDatei(svg, "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'/>"));
     if (bildPluginGeladen())
         GTEST_SKIP() << "a picture plugin is loaded already; this test runs in a process of its own";
     {
@@ -267,14 +269,7 @@ TEST(StartImVoraus, DecodesNothingBeforeTheApplicationStands) {
     }
     EXPECT_FALSE(bildPluginGeladen());
 
-    std::atomic<bool> fertig = false;
-    {
-        TStartImVoraus voraus({jpeg, svg}, [&fertig] { fertig = true; });
-        voraus.anwendungSteht();
-        for (int i = 0; i < 500 && !fertig; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(fertig);
+    ASSERT_TRUE(vorausBisZumEnde({jpeg, svg}));
     EXPECT_TRUE(bildPluginGeladen());
     const QImage jpegVoraus = ladeBild(jpeg);
     EXPECT_EQ(jpegVoraus, QImage(jpeg).convertToFormat(QImage::Format_RGB32));

@@ -26,22 +26,24 @@ QStringList& protokoll() {
     return p;
 }
 
-class TTestDatenbank : public TQuiranDAL {
+// A service of the services object that records its creation and its end as "<name>+" and "<name>-".
+template <class Basis> class TProtokollierterDienst : public Basis {
 public:
-    explicit TTestDatenbank(TQuiranTools* t) {
-        addObj(t);
-        protokoll() << "db+";
+    TProtokollierterDienst(TQuiranTools* t, const QString& name) : name(name) {
+        this->addObj(t);
+        protokoll() << name + u'+';
     }
-    ~TTestDatenbank() override { protokoll() << "db-"; }
+    ~TProtokollierterDienst() override { protokoll() << name + u'-'; }
+
+private:
+    QString name;
 };
 
-class TTestDruck : public TQuiranAusdruckBasis {
+using TTestDatenbank = TProtokollierterDienst<TQuiranDAL>;
+
+class TTestDruck : public TProtokollierterDienst<TQuiranAusdruckBasis> {
 public:
-    explicit TTestDruck(TQuiranTools* t) {
-        addObj(t);
-        protokoll() << "druck+";
-    }
-    ~TTestDruck() override { protokoll() << "druck-"; }
+    explicit TTestDruck(TQuiranTools* t) : TProtokollierterDienst(t, QStringLiteral("druck")) {}
     void druckeProjekt(t_enumProgrammteil, bool, t_AusdruckOptionen&) override {}
 };
 
@@ -65,7 +67,9 @@ protected:
     void SetUp() override {
         protokoll().clear();
         TQuiranFabriken f;
-        f.database = [](TQuiranTools* t) { return std::make_unique<TTestDatenbank>(t); };
+        f.database = [](TQuiranTools* t) {
+            return std::make_unique<TTestDatenbank>(t, QStringLiteral("db"));
+        };
         f.druck = [](TQuiranTools* t) { return std::make_unique<TTestDruck>(t); };
         f.updater = [](const QString& n, const QString&, char, quint16) {
             return std::make_unique<TTestUpdater>(n);

@@ -205,11 +205,7 @@ TEST_F(Zeichnungsuebersicht, BaseAddressIsASetting) {
 
 TEST_F(Zeichnungsuebersicht, FailedWriteIsReportedAndKeepsTheOldFile) {
     const QString datei = dir.filePath(QStringLiteral("alt.htm"));
-    {
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("alt");
-    }
+    ASSERT_TRUE(schreibeDatei(datei, "alt"));
     t_AusdruckOptionen optionen;
     for (const QString& name : {datei + QStringLiteral("/neu.htm"), dir.path()}) {
         umgebung.dialoge->aufrufe.clear();
@@ -219,9 +215,7 @@ TEST_F(Zeichnungsuebersicht, FailedWriteIsReportedAndKeepsTheOldFile) {
         EXPECT_TRUE(umgebung.dialoge->aufrufe[0].second.startsWith(
             QStringLiteral("Datei konnte nicht gespeichert werden.")));
     }
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "alt");
+    EXPECT_EQ(liesDatei(datei), "alt");
 }
 
 } // namespace

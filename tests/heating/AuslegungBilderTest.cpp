@@ -22,14 +22,8 @@ const QColor BLAU(0, 0, 255);
 const QColor GRAU(100, 100, 100);
 const QColor ROT(255, 0, 0);
 
-class AuslegungBilder : public AuslegungDbTest {
+class AuslegungBilder : public LeereAuslegungTest {
 protected:
-    void SetUp() override {
-        AuslegungDbTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        a = leer();
-    }
-
     QImage leeresBild(int w, int h) {
         QImage bild(w, h, QImage::Format_ARGB32);
         bild.fill(Qt::black);
@@ -88,8 +82,6 @@ protected:
         }
         return n;
     }
-
-    std::unique_ptr<TAusdehnungAuslegung> a;
 };
 
 TEST(AuslegungBilderLayout, VesselSymbolsFitThePicture) {

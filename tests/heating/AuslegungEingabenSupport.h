@@ -39,6 +39,18 @@ protected:
     TDatenbankRahmen rahmen;
 };
 
+// An empty heating-plant sizing `a`, with numbers and connection sizes written in a German user's format.
+class LeereAuslegungTest : public AuslegungDbTest {
+protected:
+    void SetUp() override {
+        AuslegungDbTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        a = leer();
+    }
+
+    std::unique_ptr<TAusdehnungAuslegung> a;
+};
+
 // The values most sizing tests start from: a 1000-litre heating plant of 100 kW at 70 °C.
 inline TAuslegungsWerte testWerte() {
     TAuslegungsWerte w;

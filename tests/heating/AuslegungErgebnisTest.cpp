@@ -60,15 +60,8 @@ template <class T> T separator(const QString& nr, const QString& name, int anzah
 const auto ulmek = &separator<t_Ulmek>;
 const auto abscheider = &separator<t_Entschlammung>;
 
-class AuslegungErgebnis : public AuslegungDbTest {
+class AuslegungErgebnis : public LeereAuslegungTest {
 protected:
-    void SetUp() override {
-        AuslegungDbTest::SetUp();
-        // Preset values and connection sizes are written in the user's number format.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        a = leer();
-    }
-
     void waehleStation(const t_DS& st, t_enumMehrpumpenanlage mehrPumpen = KEINE) {
         P::waehleStation(*a, st, mehrPumpen);
     }
@@ -78,8 +71,6 @@ protected:
                                              anzahlF);
         return zeilen(liste);
     }
-
-    std::unique_ptr<TAusdehnungAuslegung> a;
 };
 
 // ---- Figures ----

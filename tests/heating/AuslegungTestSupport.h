@@ -8,88 +8,84 @@
 
 #include <memory>
 
+// A field of the sizing, by reference under its own name.
+#define PRUEFER_FELD(name)                                                                                   \
+    static auto& name(TAusdehnungAuslegung& a) {                                                             \
+        return a.name;                                                                                       \
+    }
+
 struct TAuslegungPruefer {
     // A sizing with every field zero or empty and no selection run.
     static std::unique_ptr<TAusdehnungAuslegung> leer(TQuiranTools* tools) {
         return std::unique_ptr<TAusdehnungAuslegung>(new TAusdehnungAuslegung(tools));
     }
 
-    static auto& vSoll(TAusdehnungAuslegung& a) { return a.vSoll; }
-    static auto& pe(TAusdehnungAuslegung& a) { return a.pe; }
-    static auto& p0(TAusdehnungAuslegung& a) { return a.p0; }
-    static auto& vnpa(TAusdehnungAuslegung& a) { return a.vnpa; }
-    static auto& n(TAusdehnungAuslegung& a) { return a.n; }
-    static auto& wz(TAusdehnungAuslegung& a) { return a.wz; }
-    static auto& pSoll(TAusdehnungAuslegung& a) { return a.pSoll; }
-    static auto& vskw(TAusdehnungAuslegung& a) { return a.vskw; }
-    static auto& v(TAusdehnungAuslegung& a) { return a.v; }
-    static auto& hSoll(TAusdehnungAuslegung& a) { return a.hSoll; }
-    static auto& dmSoll(TAusdehnungAuslegung& a) { return a.dmSoll; }
-    static auto& einsatzbereich(TAusdehnungAuslegung& a) { return a.einsatzbereich; }
-    static auto& magWahl(TAusdehnungAuslegung& a) { return a.magWahl; }
-    static auto& auslegenFuer(TAusdehnungAuslegung& a) { return a.auslegenFuer; }
-    static auto& magPreis(TAusdehnungAuslegung& a) { return a.magPreis; }
-    static auto& region(TAusdehnungAuslegung& a) { return a.region; }
-    static auto& MAGs(TAusdehnungAuslegung& a) { return a.MAGs; }
-    static auto& standardMAGs(TAusdehnungAuslegung& a) { return a.standardMAGs; }
-    static auto& DSs_Pumpen(TAusdehnungAuslegung& a) { return a.DSs_Pumpen; }
-    static auto& DSs_Kompressoren(TAusdehnungAuslegung& a) { return a.DSs_Kompressoren; }
-    static auto& standardJorvAsen(TAusdehnungAuslegung& a) { return a.standardJorvAsen; }
-    static auto& standardEntschlammung(TAusdehnungAuslegung& a) { return a.standardEntschlammung; }
-    static auto& standardDSUndrolis(TAusdehnungAuslegung& a) { return a.standardDSUndrolis; }
-    static auto& standardJorvAsenAbgefragt(TAusdehnungAuslegung& a) { return a.standardJorvAsenAbgefragt; }
-    static auto& standardEntschlammungAbgefragt(TAusdehnungAuslegung& a) {
-        return a.standardEntschlammungAbgefragt;
-    }
-    static auto& standardDSUndrolisAbgefragt(TAusdehnungAuslegung& a) {
-        return a.standardDSUndrolisAbgefragt;
-    }
-    static auto& entschlammung(TAusdehnungAuslegung& a) { return a.entschlammung; }
-    static auto& entschlSchutzAnlage(TAusdehnungAuslegung& a) { return a.entschlSchutzAnlage; }
-    static auto& entschlSchutzErzeuger(TAusdehnungAuslegung& a) { return a.entschlSchutzErzeuger; }
-    static auto& entschlSchutzDurchGewaehlt(TAusdehnungAuslegung& a) { return a.entschlSchutzDurchGewaehlt; }
-    static auto& glycol(TAusdehnungAuslegung& a) { return a.glycol; }
-    static auto& wasserSoll(TAusdehnungAuslegung& a) { return a.wasserSoll; }
-    static auto& pnsp(TAusdehnungAuslegung& a) { return a.pnsp; }
-    static auto& pst(TAusdehnungAuslegung& a) { return a.pst; }
-    static auto& temp(TAusdehnungAuslegung& a) { return a.temp; }
-    static auto& stb(TAusdehnungAuslegung& a) { return a.stb; }
-    static auto& dhSoll(TAusdehnungAuslegung& a) { return a.dhSoll; }
-    static auto& dhSollWirk(TAusdehnungAuslegung& a) { return a.dhSollWirk; }
-    static auto& vGes(TAusdehnungAuslegung& a) { return a.vGes; }
-    static auto& qMini(TAusdehnungAuslegung& a) { return a.qMini; }
-    static auto& qGes(TAusdehnungAuslegung& a) { return a.qGes; }
-    static auto& mehrPumpen(TAusdehnungAuslegung& a) { return a.mehrPumpen; }
-    static auto& laermschutz(TAusdehnungAuslegung& a) { return a.laermschutz; }
-    static auto& trinkwassernetz(TAusdehnungAuslegung& a) { return a.trinkwassernetz; }
-    static auto& enthaertung(TAusdehnungAuslegung& a) { return a.enthaertung; }
-    static auto& autoBetriebNachspStoer(TAusdehnungAuslegung& a) { return a.autoBetriebNachspStoer; }
-    static auto& dsGruppe(TAusdehnungAuslegung& a) { return a.dsGruppe; }
-    static auto& swkiFaktor(TAusdehnungAuslegung& a) { return a.swkiFaktor; }
-    static auto& bErgebnisAlternative(TAusdehnungAuslegung& a) { return a.bErgebnisAlternative; }
-    static auto& besteLoesung(TAusdehnungAuslegung& a) { return a.besteLoesung; }
-    static auto& grundpreis(TAusdehnungAuslegung& a) { return a.grundpreis; }
-    static auto& entgasungGewaehlt(TAusdehnungAuslegung& a) { return a.entgasungGewaehlt; }
-    static auto& dsAusgewaehlt(TAusdehnungAuslegung& a) { return a.dsAusgewaehlt; }
-    static auto& dsWahlPumpe(TAusdehnungAuslegung& a) { return a.dsWahlPumpe; }
-    static auto& dsWahlKompressor(TAusdehnungAuslegung& a) { return a.dsWahlKompressor; }
-    static auto& magZubehoer(TAusdehnungAuslegung& a) { return a.magZubehoer; }
-    static auto& dsPreisPumpe(TAusdehnungAuslegung& a) { return a.dsPreisPumpe; }
-    static auto& dsPreisKompressor(TAusdehnungAuslegung& a) { return a.dsPreisKompressor; }
-    static auto& dsTypPumpeAlsStandard(TAusdehnungAuslegung& a) { return a.dsTypPumpeAlsStandard; }
-    static auto& dsMitDorvikenWaermedaemmung(TAusdehnungAuslegung& a) {
-        return a.dsMitDorvikenWaermedaemmung;
-    }
-    static auto& tsb(TAusdehnungAuslegung& a) { return a.tsb; }
-    static auto& msrMAG(TAusdehnungAuslegung& a) { return a.msrMAG; }
-    static auto& msrDS(TAusdehnungAuslegung& a) { return a.msrDS; }
-    static auto& dsWithDorvikenSteuergefaess(TAusdehnungAuslegung& a) {
-        return a.dsWithDorvikenSteuergefaess;
-    }
-    static auto& dsStandardArrDorvikenSteuergefaess(TAusdehnungAuslegung& a) {
-        return a.dsStandardArrDorvikenSteuergefaess;
-    }
-    static auto& database(TAusdehnungAuslegung& a) { return a.database; }
+    PRUEFER_FELD(vSoll)
+    PRUEFER_FELD(pe)
+    PRUEFER_FELD(p0)
+    PRUEFER_FELD(vnpa)
+    PRUEFER_FELD(n)
+    PRUEFER_FELD(wz)
+    PRUEFER_FELD(pSoll)
+    PRUEFER_FELD(vskw)
+    PRUEFER_FELD(v)
+    PRUEFER_FELD(hSoll)
+    PRUEFER_FELD(dmSoll)
+    PRUEFER_FELD(einsatzbereich)
+    PRUEFER_FELD(magWahl)
+    PRUEFER_FELD(auslegenFuer)
+    PRUEFER_FELD(magPreis)
+    PRUEFER_FELD(region)
+    PRUEFER_FELD(MAGs)
+    PRUEFER_FELD(standardMAGs)
+    PRUEFER_FELD(DSs_Pumpen)
+    PRUEFER_FELD(DSs_Kompressoren)
+    PRUEFER_FELD(standardJorvAsen)
+    PRUEFER_FELD(standardEntschlammung)
+    PRUEFER_FELD(standardDSUndrolis)
+    PRUEFER_FELD(standardJorvAsenAbgefragt)
+    PRUEFER_FELD(standardEntschlammungAbgefragt)
+    PRUEFER_FELD(standardDSUndrolisAbgefragt)
+    PRUEFER_FELD(entschlammung)
+    PRUEFER_FELD(entschlSchutzAnlage)
+    PRUEFER_FELD(entschlSchutzErzeuger)
+    PRUEFER_FELD(entschlSchutzDurchGewaehlt)
+    PRUEFER_FELD(glycol)
+    PRUEFER_FELD(wasserSoll)
+    PRUEFER_FELD(pnsp)
+    PRUEFER_FELD(pst)
+    PRUEFER_FELD(temp)
+    PRUEFER_FELD(stb)
+    PRUEFER_FELD(dhSoll)
+    PRUEFER_FELD(dhSollWirk)
+    PRUEFER_FELD(vGes)
+    PRUEFER_FELD(qMini)
+    PRUEFER_FELD(qGes)
+    PRUEFER_FELD(mehrPumpen)
+    PRUEFER_FELD(laermschutz)
+    PRUEFER_FELD(trinkwassernetz)
+    PRUEFER_FELD(enthaertung)
+    PRUEFER_FELD(autoBetriebNachspStoer)
+    PRUEFER_FELD(dsGruppe)
+    PRUEFER_FELD(swkiFaktor)
+    PRUEFER_FELD(bErgebnisAlternative)
+    PRUEFER_FELD(besteLoesung)
+    PRUEFER_FELD(grundpreis)
+    PRUEFER_FELD(entgasungGewaehlt)
+    PRUEFER_FELD(dsAusgewaehlt)
+    PRUEFER_FELD(dsWahlPumpe)
+    PRUEFER_FELD(dsWahlKompressor)
+    PRUEFER_FELD(magZubehoer)
+    PRUEFER_FELD(dsPreisPumpe)
+    PRUEFER_FELD(dsPreisKompressor)
+    PRUEFER_FELD(dsTypPumpeAlsStandard)
+    PRUEFER_FELD(dsMitDorvikenWaermedaemmung)
+    PRUEFER_FELD(tsb)
+    PRUEFER_FELD(msrMAG)
+    PRUEFER_FELD(msrDS)
+    PRUEFER_FELD(dsWithDorvikenSteuergefaess)
+    PRUEFER_FELD(dsStandardArrDorvikenSteuergefaess)
+    PRUEFER_FELD(database)
 
     // ---- Forwarders: construction, stations, vessels, prices, country rule ----
     static void ergebnisLeeren(TAusdehnungAuslegung& a) { a.ergebnisLeeren(); }
@@ -153,3 +149,5 @@ struct TAuslegungPruefer {
 
     // ---- Forwarders: user choices and persistence ----
 };
+
+#undef PRUEFER_FELD

@@ -43,10 +43,7 @@ protected:
         *tools->managerFeld(KALTWASSERNETZ) = std::move(m);
         seite = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
             .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = KALTWASSERNETZ, .formularIsErgebnis = true});
-        seite->resize(450, seite->height());
-        seite->show();
-        seite->berechneErgebnis();
-        seite->FormShow();
+        zeigeUndRechne(*seite);
         QCoreApplication::processEvents();
     }
     void TearDown() override {

@@ -71,6 +71,13 @@ protected:
     TFakeErgebnisTeil* fakeTeil(t_enumProgrammteil teil);
     // The heating plant of the project with the given power of its one generator (kW), calculated.
     TAusdehnungBerechnung* heizung(int leistung, bool einzelabsicherung = false, int erzeugerAnzahl = 1);
+    // Shows a result page at the width of a step and calculates it, as the navigation does on arrival.
+    template <class Seite> static void zeigeUndRechne(Seite& s) {
+        s.resize(450, s.height());
+        s.show();
+        s.berechneErgebnis();
+        s.FormShow();
+    }
 
     QString beispielXml;
     // The product database of the build, with the number format of a German desktop.

@@ -32,10 +32,7 @@ protected:
     std::unique_ptr<TfrmHeizungsanlageErgebnis> seite(t_enumProgrammteil teil) {
         auto s = std::make_unique<TfrmHeizungsanlageErgebnis>(TSeitenRahmen{
             .schrittNr = 3, .gesamtAnzahl = 4, .programmteil = teil, .formularIsErgebnis = true});
-        s->resize(450, s->height());
-        s->show();
-        s->berechneErgebnis();
-        s->FormShow();
+        zeigeUndRechne(*s);
         QCoreApplication::processEvents();
         return s;
     }
@@ -130,10 +127,7 @@ TEST_F(Schnellauslegung, OnTheResultPageTheVesselTabAsksBeforeItGivesUpTheVessel
         grosseKompressorstation(*t->auslegung);
         auto s = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
             .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = KALTWASSERNETZ, .formularIsErgebnis = true});
-        s->resize(450, s->height());
-        s->show();
-        s->berechneErgebnis();
-        s->FormShow();
+        zeigeUndRechne(*s);
         umgebung.dialoge->aufrufe.clear();
         umgebung.dialoge->antworten({antwort});
         klicke(s->getTabMAG()->chkMagGewaehlt);
@@ -157,10 +151,7 @@ TEST_F(Schnellauslegung, TheRedundancyIsKeptByThePartOnceTheSizingTookIt) {
     TAusdehnungBerechnung* h = heizung(500);
     auto r = std::make_unique<TfrmHeizungsanlageErgebnisMain>(TSeitenRahmen{
         .schrittNr = 6, .gesamtAnzahl = 7, .programmteil = HEIZUNGSANLAGE, .formularIsErgebnis = true});
-    r->resize(450, r->height());
-    r->show();
-    r->berechneErgebnis();
-    r->FormShow();
+    zeigeUndRechne(*r);
     TfrmHeizungsanlageErgebnisDS* ds = r->getTabDS();
     ds->cboRedundanz->setCurrentIndex(2);
     ds->setzeRedundanz();

@@ -50,6 +50,20 @@ protected:
                                                          inhalte()->getFBHTyp(), temperaturen()->getVorlauf(),
                                                          temperaturen()->getRuecklauf());
     }
+    // Opens the connecting-pipe dialog with the page's button, sets one pipe row in it and leaves it with
+    // OK or with Cancel.
+    static void anbindeleitungImDialog(TfrmSystemkreisWasserinhalte& s, int zeile, double dn, double laenge,
+                                       bool ok) {
+        beimDialog([=](QWidget* d) {
+            auto* f = static_cast<TfrmSystemkreisAnbindeleitungen*>(d);
+            f->setzeAnbindeleitung(zeile, dn, laenge);
+            if (ok)
+                f->btnOKClick();
+            else
+                f->btnAbbrechenClick();
+        });
+        s.btnAnbindeleitungen->click();
+    }
 };
 
 TEST_F(SystemkreisSeiten, EveryStepOfThePartHasItsPage) {
@@ -135,23 +149,13 @@ TEST_F(SystemkreisSeiten, TheDetailsDialogsHandTheirTotalsToThePartsOnOkOnly) {
     auto s = seite<TfrmSystemkreisWasserinhalte>(SYSTEMKREIS);
     ASSERT_EQ(s->wasserinhalt.edt->text(), QStringLiteral("125"));
 
-    beimDialog([](QWidget* d) {
-        auto* f = static_cast<TfrmSystemkreisAnbindeleitungen*>(d);
-        f->setzeAnbindeleitung(0, 39.09, 10.0);
-        f->btnOKClick();
-    });
-    s->btnAnbindeleitungen->click();
+    anbindeleitungImDialog(*s, 0, 39.09, 10.0, true);
     EXPECT_NEAR(inhalte()->getGesamtAnbindeleitung(), 12.0, 0.01);
     EXPECT_EQ(inhalte()->getArrAnbindeleitungen().at(0), (t_systemkreisAnbindeleitungen{39.09, 10.0}));
     EXPECT_EQ(s->bekAnbind.edt->text(), QStringLiteral("12"));
     EXPECT_EQ(s->wasserinhalt.edt->text(), QStringLiteral("117"));
 
-    beimDialog([](QWidget* d) {
-        auto* f = static_cast<TfrmSystemkreisAnbindeleitungen*>(d);
-        f->setzeAnbindeleitung(1, 50.0, 50.0);
-        f->btnAbbrechenClick();
-    });
-    s->btnAnbindeleitungen->click();
+    anbindeleitungImDialog(*s, 1, 50.0, 50.0, false);
     EXPECT_NEAR(inhalte()->getGesamtAnbindeleitung(), 12.0, 0.01);
     EXPECT_EQ(inhalte()->getArrAnbindeleitungen().at(1), t_systemkreisAnbindeleitungen{});
 

@@ -312,18 +312,6 @@ TEST_F(WaermeuebertragerSeiten, ALanguageSwitchTranslatesTheCaptionsAndTheMedia)
     EXPECT_EQ(s->cboSystem->currentIndex(), 0);
 }
 
-// The engine's values of one unit in the order of the result's member ids; ids not given stay empty.
-QByteArray werteDerEinheit(const std::map<int, QByteArray>& werte) {
-    QList<QByteArray> teile;
-    for (const QByteArray& id : ergebnisMemberIds().split(';')) {
-        if (id.isEmpty())
-            continue;
-        const auto it = werte.find(id.toInt());
-        teile.append(it == werte.end() ? QByteArray() : it->second);
-    }
-    return teile.join("||");
-}
-
 // The pages over a stand-in engine in the engine folder of a program folder of their own, which shares
 // the data of the built program. Its calculation yields two units, matching the sample's exchangers with
 // 10 and with 20 plates.
@@ -339,9 +327,9 @@ protected:
         antwort("ConnectToPheUnit", "ERSATZ;1");
         antwort("GetResultUnitListMemberRef", "BX1-10/A1||BX1-20/B2");
         const QByteArray erste =
-            werteDerEinheit({{103, "BX1-10/A1"}, {1804, "500000"}, {1801, "2"}, {1802, "1"}});
+            einheitAntwort({{103, "BX1-10/A1"}, {1804, "500000"}, {1801, "2"}, {1802, "1"}});
         const QByteArray zweite =
-            werteDerEinheit({{103, "BX1-20/B2"}, {1804, "480000"}, {1801, "1"}, {1802, "1"}});
+            einheitAntwort({{103, "BX1-20/B2"}, {1804, "480000"}, {1801, "1"}, {1802, "1"}});
         antwort("GetValuesPheUnitMemberRef", erste.constData());
         antwort("GetResultUnitDataMemberRef:0", erste.constData());
         antwort("GetResultUnitDataMemberRef:1", zweite.constData());

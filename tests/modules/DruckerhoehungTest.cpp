@@ -515,8 +515,8 @@ TEST_F(Druckerhoehung, TheXmlKeepsInputsPredecessorResultAndBothSizingsWithTheir
     const int wahlSaug = waehleLetztes(*m->getAuslegung(SAUGSEITIG));
     const int wahlDruck = waehleLetztes(*m->getAuslegung(DRUCKSEITIG));
     const QString xml = m->createXML();
-    ASSERT_TRUE(xml.startsWith(QStringLiteral("<druckerhoehung><eingabe><pumpenanzahl>3</pumpenanzahl>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
+    ASSERT_NO_FATAL_FAILURE(pruefeElement(xml, "<druckerhoehung><eingabe><pumpenanzahl>3</pumpenanzahl>",
+                                          {"</anforderungen><quiran4Ergebnis>"}));
     EXPECT_LT(xml.indexOf(QStringLiteral("<saugseitigesErgebnis><ergebnisAuslegung>")),
               xml.indexOf(QStringLiteral("<druckseitigesErgebnis><ergebnisAuslegung>")));
 
@@ -589,8 +589,6 @@ TEST_F(Druckerhoehung, AStoredProjectKeepsItsValuesAsStored) {
 }
 
 TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessorResult) {
-    t_Arr_Quiran4_Eigenschaften zeilen;
-    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("16")});
     const std::pair<const char*, const char*> werte[] = {
         {"Pumpenanzahl", "4"},      {"Volumenstrom", "12.5"},  {"Schaltungen", "10"},
         {"Anschluss", "DN 80"},     {"unmittelbar", "1"},      {"Berechnung", "1"},
@@ -598,14 +596,11 @@ TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessor
         {"Foerderhoehe", "45.4"},   {"Einschaltdruck", "4.5"}, {"Ausschaltdruck", "6.5"},
         {"Saugseite", "1"},         {"Druckseite", "1"},       {"max. Hoehe/Laenge", "1900"},
         {"max. Durchmesser", "750"}};
-    for (const auto& [name, wert] : werte)
-        zeilen.append({7, 81, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const t_Arr_Quiran4_Eigenschaften zeilen =
+        quiran4Zeilen({{45, "Berechnungsarten", "16"}}) + quiran4Zeilen(81, werte);
     QString inhalt;
     ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::druckerhoehung, inhalt));
-    TDruckerhoehungBerechnung* m =
-        manager(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>W 80</typ>"
-                                        "<volumen>80</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
-                false);
+    TDruckerhoehungBerechnung* m = manager(inhalt + quiran4ErgebnisXml("W 80", 80), false);
     const TDruckerhoehungEingabe& e = *m->getEingabe();
     EXPECT_EQ(e.getPumpenanzahl(), 4);
     EXPECT_DOUBLE_EQ(e.getVolumenstrom(), 12.5);
@@ -628,10 +623,7 @@ TEST_F(Druckerhoehung, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessor
     const QString xml = m->createXML();
     TDruckerhoehungBerechnung* n =
         manager(TVizuruz::contentOfXmlTag(XmlBereich::druckerhoehung, xml, false), false);
-    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
-    EXPECT_TRUE(q.Vorhanden);
-    EXPECT_EQ(q.Typ, QStringLiteral("W 80"));
-    EXPECT_EQ(q.Volumen, 80);
+    pruefeQuiran4Ergebnis(n->getQuiran4Ergebnis(), "W 80", 80);
     EXPECT_EQ(tools->getQuiran4Ergebnis(DRUCKERHOEHUNG).Typ, QStringLiteral("W 80"));
 }
 

@@ -3,10 +3,28 @@
 // The control functions of the stand-in engine, reached through its library file: what each engine
 // function is to answer, and how often one was called.
 
+#include "modules/WaermeuebertragerErgebnis.h"
+
 #include <QLibrary>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <map>
+
+// The engine's reply of one unit to the result's member ids, in their order: the given members'
+// values, every other member `fehlend`.
+inline QByteArray einheitAntwort(const std::map<int, QByteArray>& werte, const QByteArray& fehlend = {}) {
+    QList<QByteArray> liste;
+    for (const QByteArray& id : ergebnisMemberIds().split(';')) {
+        if (id.isEmpty())
+            continue;
+        const auto it = werte.find(id.toInt());
+        liste << (it == werte.end() ? fehlend : it->second);
+    }
+    return liste.join("||");
+}
 
 class THalvixErsatzSteuerung {
 public:

@@ -422,8 +422,7 @@ TEST_F(Kaltwassernetz, TheXmlKeepsInputsPredecessorResultAndEverySizingWithItsCh
     TAusdehnungAuslegung* W = m->getAuslegung(-1);
     const bool ds = W->getDSAusgewaehlt();
     const QString xml = m->createXML();
-    ASSERT_TRUE(xml.startsWith(QStringLiteral("<kaltwassernetz><temperaturen>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+    ASSERT_NO_FATAL_FAILURE(pruefeElement(xml, "<kaltwassernetz><temperaturen>", {"<ergebnisAuslegung>"}));
     const t_Ausgabe_Kaltwassernetz vorher = m->berechneAusgabedaten(false);
 
     TKaltwassernetzBerechnung* n =
@@ -440,12 +439,8 @@ TEST_F(Kaltwassernetz, TheXmlKeepsInputsPredecessorResultAndEverySizingWithItsCh
 }
 
 TEST_F(Kaltwassernetz, AConvertedProjectOpensWithItsValues) {
-    t_Arr_Quiran4_Eigenschaften zeilen;
-    const struct {
-        int liste;
-        const char* name;
-        const char* wert;
-    } werte[] = {
+    const t_Arr_Quiran4_Eigenschaften zeilen = quiran4Zeilen({
+        {45, "Berechnungsarten", "8"},
         {47, "Frostschutz", "30"},
         {47, "Vorlauftemperatur", "-2"},
         {47, "Ruecklauftemperatur", "5"},
@@ -461,10 +456,7 @@ TEST_F(Kaltwassernetz, AConvertedProjectOpensWithItsValues) {
         {84, "Inhalt 1", "80"},
         {84, "Leistung 2", "350"},
         {84, "Inhalt 2", "90"},
-    };
-    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("8")});
-    for (const auto& w : werte)
-        zeilen.append({7, w.liste, QString::fromUtf8(w.name), QString::fromUtf8(w.wert)});
+    });
     QString inhalt;
     ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::kaltwassernetz, inhalt));
     TKaltwassernetzBerechnung* m = netz(inhalt, false);

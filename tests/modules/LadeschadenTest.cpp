@@ -39,11 +39,6 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE,  SCHNELLAUSLEGUNG, NUR_ENTGA
 // beyond the integers.
 const char* const FEINDLICH[] = {"nan", "inf", "1e308", "-1e308", "-5", "2147483648", ""};
 
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The leaves of an element tree: every element without elements inside, by its way from the root and
 // its text, in the order of the text.
 struct Blatt {
@@ -139,7 +134,7 @@ protected:
         bool schreibfehler = true;
         TVizuruz::saveFile(s.text, schreibfehler, datei(endung), true, false);
         ASSERT_FALSE(schreibfehler);
-        const QByteArray kaputt = lies(datei(endung));
+        const QByteArray kaputt = liesDatei(datei(endung));
         const QString kopie = datei(endung) + QStringLiteral(".beschaedigt");
         QFile::remove(kopie);
         umgebung.dialoge->aufrufe.clear();
@@ -159,7 +154,7 @@ protected:
                 EXPECT_TRUE(frage.first().contains(s.genannt)) << frage.first().toStdString();
             }
             EXPECT_TRUE(frage.first().contains(QFileInfo(kopie).fileName())) << frage.first().toStdString();
-            EXPECT_TRUE(lies(kopie) == kaputt);
+            EXPECT_TRUE(liesDatei(kopie) == kaputt);
             EXPECT_FALSE(geladen);
             EXPECT_TRUE(tools->createXML() == offen);
             return;
@@ -255,7 +250,7 @@ QString mitNamensfehler(const QString& text, qsizetype namenspos) {
 
 TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
-    const QByteArray gut = lies(datei(EXT_TEILE));
+    const QByteArray gut = liesDatei(datei(EXT_TEILE));
     const Teile teile(text);
     ASSERT_TRUE(teile.index.schaeden().empty());
     for (const t_enumProgrammteil t : TEILE)
@@ -349,10 +344,7 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     }
     // The sound file opens whole again.
     QFile::remove(datei(EXT_TEILE));
-    QFile f(datei(EXT_TEILE));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(gut);
-    f.close();
+    ASSERT_TRUE(schreibeDatei(datei(EXT_TEILE), gut));
     umgebung.dialoge->aufrufe.clear();
     ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
     EXPECT_TRUE(aufrufe("warnung").isEmpty());

@@ -4,6 +4,7 @@
 // program's factories of every part manager, the database and the printout installed.
 
 #include "common/DatenbankRahmen.h"
+#include "common/Quiran4Zeilen.h"
 #include "heating/HeizungTestSupport.h"
 
 #include "database/quiranDatabase.h"
@@ -80,6 +81,29 @@ inline void quiran4Element(const t_Arr_Quiran4_Eigenschaften& zeilen, const QStr
         TVizuruz::contentOfXmlTag(XmlProjekt::xml, quiran4ProgrammteileXML(zeilen), false), false);
     inhalt = TVizuruz::contentOfXmlTag(bereich, teile, false);
     ASSERT_FALSE(inhalt.isEmpty()) << teile.toStdString();
+}
+
+// A predecessor project's result as a part stores it: one vessel of type typ with volumen litres.
+inline QString quiran4ErgebnisXml(const char* typ, int volumen) {
+    return QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>%1</typ><volumen>%2</volumen>"
+                          "<anzahl>1</anzahl></quiran4Ergebnis>")
+        .arg(QLatin1String(typ))
+        .arg(volumen);
+}
+// The result a part's manager hands on is that one vessel.
+inline void pruefeQuiran4Ergebnis(const t_quiran4Ergebnis& q, const char* typ, int volumen) {
+    EXPECT_TRUE(q.Vorhanden);
+    EXPECT_EQ(q.Typ, QLatin1String(typ));
+    EXPECT_EQ(q.Volumen, volumen);
+    EXPECT_EQ(q.Anzahl, 1);
+}
+
+// The element a part's manager stores begins with anfang and holds every one of stuecke.
+inline void pruefeElement(const QString& xml, const char* anfang,
+                          std::initializer_list<const char*> stuecke) {
+    ASSERT_TRUE(xml.startsWith(QString::fromUtf8(anfang))) << xml.left(200).toStdString();
+    for (const char* stueck : stuecke)
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(stueck))) << stueck;
 }
 
 // The values the degassing-only part's input is expected to hold.

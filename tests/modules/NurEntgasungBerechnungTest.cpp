@@ -106,9 +106,8 @@ TEST_F(NurEntgasungBerechnung, TheXmlKeepsInputsPredecessorResultAndSizingWithIt
     m->berechneLoesung();
     const QString gewaehlt = waehle(*m->getAuslegung());
     const QString xml = m->createXML();
-    ASSERT_TRUE(xml.startsWith(QStringLiteral("<nurEntgasung><eingabe><inhalt>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</eingabe><quiran4Ergebnis>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+    ASSERT_NO_FATAL_FAILURE(pruefeElement(xml, "<nurEntgasung><eingabe><inhalt>",
+                                          {"</eingabe><quiran4Ergebnis>", "<ergebnisAuslegung>"}));
 
     const t_NurEntgasungWerte vorher = m->getEingabe()->werte();
     const QString artNr = m->berechneAusgabedaten(false).ergebnisArtNr;
@@ -131,7 +130,6 @@ TEST_F(NurEntgasungBerechnung, TheXmlKeepsInputsPredecessorResultAndSizingWithIt
 }
 
 TEST_F(NurEntgasungBerechnung, AnImportedProjectKeepsItsValues) {
-    t_Arr_Quiran4_Eigenschaften zeilen;
     const std::pair<const char*, const char*> werte[] = {{"Inhalt", "7500"},
                                                          {"Druckhaltesystem", "2"},
                                                          {"Ruecklauftemperatur", "50"},
@@ -140,9 +138,8 @@ TEST_F(NurEntgasungBerechnung, AnImportedProjectKeepsItsValues) {
                                                          {"Ansprechdruck SV", "3.5"},
                                                          {"Enddruck", "2.9"},
                                                          {"Anforderung", "6"}};
-    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("64")});
-    for (const auto& [name, wert] : werte)
-        zeilen.append({7, 86, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const t_Arr_Quiran4_Eigenschaften zeilen =
+        quiran4Zeilen({{45, "Berechnungsarten", "64"}}) + quiran4Zeilen(86, werte);
     QString inhalt;
     ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::nurEntgasung, inhalt));
     TNurEntgasungBerechnung* m = entgasung(inhalt, false);

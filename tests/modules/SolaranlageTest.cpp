@@ -587,14 +587,10 @@ TEST_F(Solaranlage, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
     const int letztes = int(m->getAuslegung()->magArrayErgebnis().size()) - 1;
     m->getAuslegung()->setMagWahl(letztes);
     const QString xml = m->createXML();
-    ASSERT_TRUE(
-        xml.startsWith(QStringLiteral("<solaranlage><temperaturen><stillstand>130.000000000</stillstand>")))
-        << xml.left(200).toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("</temperaturen><druecke>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</druecke><system><kollektorinhalt>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</system><anforderungen>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+    ASSERT_NO_FATAL_FAILURE(pruefeElement(
+        xml, "<solaranlage><temperaturen><stillstand>130.000000000</stillstand>",
+        {"</temperaturen><druecke>", "</druecke><system><kollektorinhalt>", "</system><anforderungen>",
+         "</anforderungen><quiran4Ergebnis>", "<ergebnisAuslegung>"}));
 
     const t_Ausgabe_Solaranlage vorher = m->berechneAusgabedaten(false);
     TSolaranlageBerechnung* n = solar(TVizuruz::contentOfXmlTag(XmlBereich::solaranlage, xml, false), false);
@@ -651,9 +647,6 @@ TEST_F(Solaranlage, ARestoredSizingNamesItsPreVesselInTheLanguageOfTheProgram) {
 TEST_F(Solaranlage, AConvertedProjectOpensWithItsValues) {
     for (const char* teile : {"32", "96"}) {
         SCOPED_TRACE(teile);
-        t_Arr_Quiran4_Eigenschaften zeilen;
-        zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QString::fromLatin1(teile)});
-        zeilen.append({7, 86, QStringLiteral("Mindestbetriebsdruck"), QStringLiteral("2.5")});
         const std::pair<const char*, const char*> werte[] = {
             {"Stillstand", "140"},           {"Frostschutz", "40"},       {"Min.Systemtemperatur", "-20"},
             {"Verdampfungstemp", "140"},     {"statischer Druck", "1.5"}, {"Druckdifferenz Pumpe", "0.5"},
@@ -661,8 +654,9 @@ TEST_F(Solaranlage, AConvertedProjectOpensWithItsValues) {
             {"Rohrleitung", "25"},           {"Kollektorinhalt", "9"},    {"Kollektorflaeche", "12"},
             {"max. Hoehe/laenge", "1800"},   {"max. Durchmesser", "800"},
         };
-        for (const auto& [name, wert] : werte)
-            zeilen.append({7, 82, QString::fromUtf8(name), QString::fromUtf8(wert)});
+        const t_Arr_Quiran4_Eigenschaften zeilen =
+            quiran4Zeilen({{45, "Berechnungsarten", teile}, {86, "Mindestbetriebsdruck", "2.5"}}) +
+            quiran4Zeilen(82, werte);
         QString inhalt;
         ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::solaranlage, inhalt));
         TSolaranlageBerechnung* m = solar(inhalt, false);

@@ -358,12 +358,10 @@ TEST_F(Systemkreis, TheXmlKeepsInputsRowsAndSizingWithItsChoice) {
     m->berechneLoesung();
     const int gewaehlt = waehleLetztes(*m->getAuslegung());
     const QString xml = m->createXML();
-    ASSERT_TRUE(xml.startsWith(QStringLiteral("<systemkreis><wasserinhalte><erzeugerleistung>50<")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</wasserinhalte><temperaturen><vorlauf>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</temperaturen><druecke>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</druecke><quiran4Ergebnis>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<anbindGesamtInhalt>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+    ASSERT_NO_FATAL_FAILURE(
+        pruefeElement(xml, "<systemkreis><wasserinhalte><erzeugerleistung>50<",
+                      {"</wasserinhalte><temperaturen><vorlauf>", "</temperaturen><druecke>",
+                       "</druecke><quiran4Ergebnis>", "<anbindGesamtInhalt>", "<ergebnisAuslegung>"}));
 
     const t_Ausgabe_Systemkreis vorher = m->berechneAusgabedaten(false);
     const t_SystemkreisWasserinhalteWerte werte = w.getWerte();
@@ -425,13 +423,8 @@ TEST_F(Systemkreis, AStoredProjectKeepsItsValuesAndMissingPipesReadAsZero) {
 }
 
 TEST_F(Systemkreis, AConvertedProjectOpensWithItsValues) {
-    t_Arr_Quiran4_Eigenschaften zeilen;
-    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("4")});
-    const struct {
-        int teil;
-        const char* name;
-        const char* wert;
-    } werte[] = {
+    const t_Arr_Quiran4_Eigenschaften zeilen = quiran4Zeilen({
+        {45, "Berechnungsarten", "4"},
         {30, "Vorlauftemperatur", "55"},
         {30, "Ruecklauftemperatur", "40"},
         {30, "Primaertemperatur", "110"},
@@ -448,9 +441,7 @@ TEST_F(Systemkreis, AConvertedProjectOpensWithItsValues) {
         {85, "HFl1", "80"},
         {85, "Adm2", "25"},
         {85, "Al2", "12"},
-    };
-    for (const auto& w : werte)
-        zeilen.append({7, w.teil, QString::fromUtf8(w.name), QString::fromUtf8(w.wert)});
+    });
     QString inhalt;
     ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::systemkreis, inhalt));
     TSystemkreisBerechnung* m = kreis(inhalt, false);

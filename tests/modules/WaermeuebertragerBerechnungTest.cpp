@@ -34,26 +34,14 @@ constexpr const char* EINHEITEN = "BX1-10 / 10 Pl.||BX2-40 / 40 Pl.||BX3-100 / 1
 const QStringList ARTNR_DER_EINHEITEN{QStringLiteral("8901005"), QStringLiteral("8904005"),
                                       QStringLiteral("8910005")};
 
-// An engine reply to the result ids: the given members' values, every other member empty.
-QByteArray einheit(const std::map<int, QByteArray>& werte) {
-    QList<QByteArray> liste;
-    for (const QByteArray& id : ergebnisMemberIds().split(';')) {
-        if (id.isEmpty())
-            continue;
-        const auto it = werte.find(id.toInt());
-        liste << (it == werte.end() ? QByteArray() : it->second);
-    }
-    return liste.join("||");
-}
-
 // A unit of the given duty (kW), 2 in parallel and 1 in series.
 QByteArray einheitMitLeistung(const char* name, int kW) {
-    return einheit({{103, name},
-                    {1804, QByteArray::number(kW * 1000)},
-                    {1801, "2"},
-                    {1802, "1"},
-                    {1800, "40"},
-                    {104, "1"}});
+    return einheitAntwort({{103, name},
+                           {1804, QByteArray::number(kW * 1000)},
+                           {1801, "2"},
+                           {1802, "1"},
+                           {1800, "40"},
+                           {104, "1"}});
 }
 
 class WaermeuebertragerManager : public ModulTest {
@@ -344,17 +332,17 @@ TEST_F(WaermeuebertragerErsatz, TheChosenProductIsChosenAgainAfterReopening) {
 TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     einheiten(EINHEITEN, {10, 40, 100});
-    antwort("GetResultUnitDataMemberRef:1", einheit({{103, "BX2-40 / 40 Pl."},
-                                                     {1804, "50000"},
-                                                     {1801, "2"},
-                                                     {1802, "1"},
-                                                     {104, "1"},
-                                                     {704, "0.34"},
-                                                     {904, "0.25"},
-                                                     {1800, "x"},
-                                                     {1803, "3.5"},
-                                                     {1811, "4000"},
-                                                     {1810, "2000"}})
+    antwort("GetResultUnitDataMemberRef:1", einheitAntwort({{103, "BX2-40 / 40 Pl."},
+                                                            {1804, "50000"},
+                                                            {1801, "2"},
+                                                            {1802, "1"},
+                                                            {104, "1"},
+                                                            {704, "0.34"},
+                                                            {904, "0.25"},
+                                                            {1800, "x"},
+                                                            {1803, "3.5"},
+                                                            {1811, "4000"},
+                                                            {1810, "2000"}})
                                                 .constData());
     TWaermeuebertragerBerechnung* m = bereit();
     m->berechneLoesung();
@@ -660,12 +648,7 @@ TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {
     m->setIndexGewaehlt(1);
     const t_Ausgabe_Waermeuebertrager gewaehlt = m->berechneAusgabedaten(false);
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-1"));
-    bool erlaubnis = false;
-    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
-    tools->neuesProjekt();
-    ASSERT_FALSE(manager());
-
-    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("WT-1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(QStringLiteral("WT-1"), WAERMEUEBERTRAGER));
     TWaermeuebertragerBerechnung* n = manager();
     ASSERT_TRUE(n);
     // No result is stored: the part calculates again and chooses the stored exchanger.

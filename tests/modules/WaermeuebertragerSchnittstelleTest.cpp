@@ -526,13 +526,7 @@ TEST(WaermeuebertragerStoffdaten, InterpolatesBetweenTheRowsAroundTheTemperature
 TEST(WaermeuebertragerErgebnis, ReadsTheReplyAndDerivesTheAreas) {
     const QByteArray ids = ergebnisMemberIds();
     EXPECT_EQ(ids.count(';'), 53);
-    const auto antwort = [&](const std::map<int, QByteArray>& werte) {
-        QList<QByteArray> liste;
-        for (const QByteArray& id : ids.split(';'))
-            if (!id.isEmpty())
-                liste << (werte.count(id.toInt()) ? werte.at(id.toInt()) : QByteArray("0"));
-        return liste.join("||");
-    };
+    const auto antwort = [](const std::map<int, QByteArray>& werte) { return einheitAntwort(werte, "0"); };
     struct Fall {
         const char* name;
         double kReq, kClean, flaeche, erwartetReq, erwartetUeberschuss;

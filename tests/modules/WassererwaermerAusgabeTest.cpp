@@ -86,8 +86,7 @@ TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredec
     const QString gespeichert =
         TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, m->createXML(), false)
             .replace(QRegularExpression(QStringLiteral("<quiran4Ergebnis>.*</quiran4Ergebnis>")),
-                     QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 25</typ><volumen>25"
-                                    "</volumen><anzahl>1</anzahl></quiran4Ergebnis>"));
+                     quiran4ErgebnisXml("N 25", 25));
     ASSERT_TRUE(gespeichert.contains(QStringLiteral("<typ>N 25</typ>")));
     tools->inputWassererwaermer = std::make_unique<TWassererwaermerBerechnung>(tools, false, gespeichert);
     m = tools->getWassererwaermer();
@@ -100,11 +99,7 @@ TEST_F(WassererwaermerAusgabe, SavingAndReopeningKeepTheChosenVesselAndThePredec
     TWassererwaermerBerechnung* n = tools->getWassererwaermer();
     EXPECT_DOUBLE_EQ(n->getDruecke()->getRuhedruck(), 5.0);
     EXPECT_DOUBLE_EQ(n->getDruecke()->getAnsprechdruck(), 8.0);
-    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
-    EXPECT_TRUE(q.Vorhanden);
-    EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
-    EXPECT_EQ(q.Volumen, 25);
-    EXPECT_EQ(q.Anzahl, 1);
+    pruefeQuiran4Ergebnis(n->getQuiran4Ergebnis(), "N 25", 25);
     pruefeGeladeneWahl(n, wahl);
 }
 

@@ -291,9 +291,8 @@ TEST_F(Wassererwaermer, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice
     m->berechneLoesung(true);
     const int gewaehlt = waehleLetztes(*m->getAuslegung());
     const QString xml = m->createXML();
-    ASSERT_TRUE(xml.startsWith(QStringLiteral("<wassererwaermer><erwaermer><leistung>100</leistung>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("</anforderungen><quiran4Ergebnis>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ergebnisAuslegung>")));
+    ASSERT_NO_FATAL_FAILURE(pruefeElement(xml, "<wassererwaermer><erwaermer><leistung>100</leistung>",
+                                          {"</anforderungen><quiran4Ergebnis>", "<ergebnisAuslegung>"}));
 
     const t_Ausgabe_Wassererwaermer vorher = m->berechneAusgabedaten(false);
     TWassererwaermerBerechnung* n =
@@ -308,20 +307,15 @@ TEST_F(Wassererwaermer, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice
 }
 
 TEST_F(Wassererwaermer, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecessorResult) {
-    t_Arr_Quiran4_Eigenschaften zeilen;
     const std::pair<const char*, const char*> werte[] = {
         {"Leistung", "120"},       {"Volumen", "500"},          {"Spitzenvolumenstrom", "3.5"},
         {"max. Temperatur", "65"}, {"min. Temperatur", "12"},   {"Ruhedruck", "4.5"},
         {"Ansprechdruck SV", "8"}, {"max. Durchmesser", "800"}, {"max. Hoehe", "1800"}};
-    zeilen.append({7, 45, QStringLiteral("Berechnungsarten"), QStringLiteral("2")});
-    for (const auto& [name, wert] : werte)
-        zeilen.append({7, 32, QString::fromUtf8(name), QString::fromUtf8(wert)});
+    const t_Arr_Quiran4_Eigenschaften zeilen =
+        quiran4Zeilen({{45, "Berechnungsarten", "2"}}) + quiran4Zeilen(32, werte);
     QString inhalt;
     ASSERT_NO_FATAL_FAILURE(quiran4Element(zeilen, XmlBereich::wassererwaermer, inhalt));
-    TWassererwaermerBerechnung* m =
-        erwaermer(inhalt + QStringLiteral("<quiran4Ergebnis><vorhanden>1</vorhanden><typ>N 25</typ>"
-                                          "<volumen>25</volumen><anzahl>1</anzahl></quiran4Ergebnis>"),
-                  false);
+    TWassererwaermerBerechnung* m = erwaermer(inhalt + quiran4ErgebnisXml("N 25", 25), false);
     EXPECT_EQ(m->getErwaermer()->getLeistung(), 120);
     EXPECT_DOUBLE_EQ(m->getErwaermer()->getInhalt(), 500.0);
     EXPECT_DOUBLE_EQ(m->getErwaermer()->getVolumenstrom(), 3.5);
@@ -336,11 +330,7 @@ TEST_F(Wassererwaermer, AConvertedProjectOpensWithItsValuesAndKeepsItsPredecesso
     const QString xml = m->createXML();
     TWassererwaermerBerechnung* n =
         erwaermer(TVizuruz::contentOfXmlTag(XmlBereich::wassererwaermer, xml, false), false);
-    const t_quiran4Ergebnis q = n->getQuiran4Ergebnis();
-    EXPECT_TRUE(q.Vorhanden);
-    EXPECT_EQ(q.Typ, QStringLiteral("N 25"));
-    EXPECT_EQ(q.Volumen, 25);
-    EXPECT_EQ(q.Anzahl, 1);
+    pruefeQuiran4Ergebnis(n->getQuiran4Ergebnis(), "N 25", 25);
 }
 
 } // namespace

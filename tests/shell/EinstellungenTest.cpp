@@ -60,10 +60,7 @@ protected:
         bool erlaubnis = false;
         ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
     }
-    QByteArray einstellungsDatei() const {
-        QFile f(tools->userDir + SETTINGS_DATEI);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray einstellungsDatei() const { return liesDatei(tools->userDir + SETTINGS_DATEI); }
     QStringList sprachenImDialog(const TfrmMainEinstellungen& d) const {
         QStringList r;
         for (int i = 0; i < d.cboSprache->count(); ++i)
@@ -399,11 +396,9 @@ TEST(ImpressumDaten, ReadsBothBlocksAndKeepsCommasOfUnquotedValues) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString datei = dir.filePath(QStringLiteral("impressum.ini"));
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Hersteller]\nName=Firma & Co\nAdresse=Weg 1\\nOrt\nKomplementaer=Verwaltung, Ort\n"
-            "[Technik]\nEMail=technik@example.org\n");
-    f.close();
+    ASSERT_TRUE(schreibeDatei(
+        datei, "[Hersteller]\nName=Firma & Co\nAdresse=Weg 1\\nOrt\nKomplementaer=Verwaltung, Ort\n"
+               "[Technik]\nEMail=technik@example.org\n"));
     const TImpressumDaten d = leseImpressum(datei);
     EXPECT_EQ(d.hersteller.name, QStringLiteral("Firma & Co"));
     EXPECT_EQ(d.hersteller.adresse, QStringLiteral("Weg 1\nOrt"));

@@ -1,4 +1,5 @@
 #include "shell/Quiran4Abbildung.h"
+#include "common/Quiran4Zeilen.h"
 #include "common/TestSupport.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -8,22 +9,9 @@
 
 namespace {
 
-struct Zeile {
-    int teil;
-    const char* name;
-    const char* wert;
-};
-
-t_Arr_Quiran4_Eigenschaften zeilen(std::initializer_list<Zeile> z) {
-    t_Arr_Quiran4_Eigenschaften res;
-    for (const Zeile& r : z)
-        res.append({7, r.teil, QString::fromUtf8(r.name), QString::fromUtf8(r.wert)});
-    return res;
-}
-
 // The content of the parts element.
-QString teile(std::initializer_list<Zeile> z) {
-    const QString xml = quiran4ProgrammteileXML(zeilen(z));
+QString teile(std::initializer_list<TQuiran4Zeile> z) {
+    const QString xml = quiran4ProgrammteileXML(quiran4Zeilen(z));
     return contentOfXmlTag(QStringLiteral("programmteile"),
                            contentOfXmlTag(QStringLiteral("xml"), xml, false), false);
 }
@@ -31,7 +19,7 @@ QString teile(std::initializer_list<Zeile> z) {
 // Every rule of a part once, in the old program's row order; the whole element is compared.
 struct TeilFall {
     const char* name;
-    std::initializer_list<Zeile> zeilen;
+    std::initializer_list<TQuiran4Zeile> zeilen;
     const char* erwartet;
 };
 
@@ -325,7 +313,7 @@ TEST(Quiran4Abbildung, EveryRuleOfEveryPartWritesItsElement) {
 // One value of a part: the content of an element below the part's element (empty when absent).
 struct EinzelFall {
     const char* was;
-    std::initializer_list<Zeile> zeilen;
+    std::initializer_list<TQuiran4Zeile> zeilen;
     const char* pfad;
     const char* erwartet;
 };
@@ -495,7 +483,7 @@ TEST(Quiran4Abbildung, RulesLeaveOutWhatHasNoMeaningHere) {
 TEST(Quiran4Abbildung, SolarPlantAndDegassingEachKeepTheirOwnMinimumPressure) {
     const struct {
         const char* was;
-        std::initializer_list<Zeile> zeilen;
+        std::initializer_list<TQuiran4Zeile> zeilen;
         const char* entgasung;
     } faelle[] = {
         {"degassing row first",
@@ -532,7 +520,7 @@ TEST(Quiran4Abbildung, SolarPlantAndDegassingEachKeepTheirOwnMinimumPressure) {
 }
 
 TEST(Quiran4Abbildung, ThePartSetDecidesWhichPartsAreWrittenAndInWhichOrder) {
-    EXPECT_EQ(quiran4ProgrammteileXML(zeilen({{1, "Vorlauftemperatur", "70"}})),
+    EXPECT_EQ(quiran4ProgrammteileXML(quiran4Zeilen({{1, "Vorlauftemperatur", "70"}})),
               QStringLiteral("<xml><programmteile></programmteile></xml>"));
     const QString neun = teile({{45, "Berechnungsarten", "9"}});
     EXPECT_TRUE(neun.startsWith(QStringLiteral("<heizungsanlage>")));
@@ -563,7 +551,7 @@ TEST(Quiran4Abbildung, TheRawCopyHoldsTheHeaderAndEveryRowMasked) {
     p.Projektkopf.Datum = QStringLiteral("2003-05-17 00:00:00");
     p.Projektkopf.Adresse = QStringLiteral("Hauptstr. 1");
     p.Projektkopf.NamenaenderungVorgenommen = true;
-    p.Eigenschaften = zeilen({{1, "Vorlauftemperatur", "7<0"}, {45, "Berechnungsarten", "1"}});
+    p.Eigenschaften = quiran4Zeilen({{1, "Vorlauftemperatur", "7<0"}, {45, "Berechnungsarten", "1"}});
     EXPECT_EQ(
         quiran4DateiXML(p, QStringLiteral("A_B_1&")),
         QStringLiteral(

@@ -53,9 +53,7 @@ protected:
         tools = starteMitDatenbank(env, std::move(f));
         tools->starteProgramm();
         mdb = QDir(env.home()).filePath(QStringLiteral("Projekt.mdb"));
-        QFile datei(mdb);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("kein Jet");
+        ASSERT_TRUE(schreibeDatei(mdb, "kein Jet"));
     }
     void TearDown() override {
         setQuiran4DateiWahl({});
@@ -263,9 +261,7 @@ TEST_F(Quiran4Import, ChoosingTheDatabaseEnablesLoading) {
 TEST_F(Quiran4Import, AnImportedProjectOpensWithItsOldValues) {
     const QDir home(env.home());
     auto schreibe = [&home](const QString& name, const QByteArray& inhalt) {
-        QFile f(home.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
+        ASSERT_TRUE(schreibeDatei(home.filePath(name), inhalt));
     };
     schreibe(QStringLiteral("projekte.csv"),
              PROJEKT_KOPF + "3,\"H-1\",\"Heizhaus\",\"Meier\",\"\",\"\",\"\"\n");

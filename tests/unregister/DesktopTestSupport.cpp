@@ -110,14 +110,3 @@ QStringList unterschiede(const QMap<QString, QByteArray>& vorher, const QMap<QSt
             pfade << it.key();
     return pfade;
 }
-
-QByteArray liesDatei(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-bool schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TestSupport.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QProcessEnvironment>
@@ -41,5 +43,3 @@ QString oeffneWieDateimanager(const QString& datei, const QString& notiz,
 QMap<QString, QByteArray> alleDateien(const QString& ordner);
 // The paths whose content differs between two such snapshots, or that only one of them holds.
 QStringList unterschiede(const QMap<QString, QByteArray>& vorher, const QMap<QString, QByteArray>& nachher);
-QByteArray liesDatei(const QString& pfad);
-bool schreibeDatei(const QString& pfad, const QByteArray& inhalt);
