@@ -6,6 +6,13 @@ t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabe
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);
 }
 
+bool setzeFallsAnders(double& feld, double value) {
+    if (istGleich(value, feld, QUIRAN_EPS))
+        return false;
+    feld = value;
+    return true;
+}
+
 t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
                         t_Wertgrenzen grenzen) {
     return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);
@@ -18,5 +25,10 @@ t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_Locali
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {
     return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT, std::move(hilfe),
                          {0.0, 50.0})
+        .angezeigt(0);
+}
+
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe), GRENZEN_INHALT_LITER)
         .angezeigt(0);
 }

@@ -87,10 +87,16 @@ t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedSt
 t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {});
 // The share of antifreeze in the circuit's water, in whole percent up to the mixtures a vessel takes.
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe);
+// A water content in whole litres, within GRENZEN_INHALT_LITER.
+inline constexpr t_Wertgrenzen GRENZEN_INHALT_LITER{0.0, 1000000.0};
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {});
 
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value);
+// A checked value stored where it differs from feld beyond QUIRAN_EPS (a NaN differs from everything);
+// true when it was, so that the setter applies again what follows from it.
+bool setzeFallsAnders(double& feld, double value);
 
 // A value the part proposes until the user types one: the proposal follows what it is derived from,
 // a value typed by hand stays. The file holds the value and the flag in two elements of their own.
