@@ -20,8 +20,9 @@ t_Eingabewert leistungswert(QLatin1String tag, t_LocalizedString name, t_Localiz
     return t_Eingabewert(tag, std::move(name), EINHEIT_KW, std::move(hilfe), grenzen).angezeigt(0);
 }
 
-t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Wertgrenzen grenzen) {
-    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, {}, grenzen).angezeigt(0);
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
+                          t_Wertgrenzen grenzen) {
+    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe), grenzen).angezeigt(0);
 }
 
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {

@@ -90,9 +90,10 @@ t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe);
 // A heat output in whole kW.
 t_Eingabewert leistungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {},
                             t_Wertgrenzen grenzen = {0.0, 30000.0});
-// A water content in whole litres.
-t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name,
-                          t_Wertgrenzen grenzen = {0.0, 1000000.0});
+// A water content in whole litres, by default within GRENZEN_INHALT_LITER.
+inline constexpr t_Wertgrenzen GRENZEN_INHALT_LITER{0.0, 1000000.0};
+t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {},
+                          t_Wertgrenzen grenzen = GRENZEN_INHALT_LITER);
 
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.

@@ -109,6 +109,15 @@ public:
         return m;
     }
 
+    // The answer of the list page's darfBereichVerlassen: it may be left unless an element fehlt (lacks
+    // what the page asks of it), where the question frage is asked until the user has agreed (erlaubt).
+    template <class Fehlt>
+    static t_DialogueForPermission frageVorVerlassen(const TListe& liste, Fehlt fehlt, const QString& frage,
+                                                     bool& darfVerlassen, bool erlaubt) {
+        darfVerlassen = erlaubt || std::ranges::none_of(liste, [&](const auto& k) { return fehlt(*k); });
+        return darfVerlassen ? keinDialog : TQuiranBLL::setzeDialog(frage, false);
+    }
+
     // After a load: each element's values within their limits, each one outside them reported under
     // bereich.
     static void pruefeListe(const TListe& liste, const t_LocalizedString& bereich) {

@@ -28,25 +28,12 @@ void haengeAn(QString& text, const QString& teil) {
 } // namespace
 
 TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool forPelm) const {
-    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
-    const TAusdehnungDruecke* D = inputDruecke.get();
     const TErdwaermequelleWaermepumpen* P = inputErzeuger.get();
     const TErdwaermequelleSystem* S = inputSystem.get();
     const TAusdehnungAnforderungen* A = inputAnforderungen.get();
     TAusdehnungAuslegung* W = auslegung.get();
     TRecAusgabeErdwaermequelle r;
-
-    r.vorlauftemperatur = T->getVorlauf();
-    r.ruecklauftemperatur = T->getRuecklauf();
-    r.minTemp = T->getSystemMin();
-    r.maxTemp = T->getSystemMax();
-    r.ausdehnungskoeffizient = T->ausdehnung();
-    r.frostschutz = T->getFrostschutz();
-    r.statischerDruck = D->getStatisch();
-    r.zulaufdruck = D->getZulauf();
-    r.mindestbetriebsdruck = D->getMindestbetrieb();
-    r.anlagenenddruck = D->getAnlagenend();
-    r.ansprechdruckSV = D->getAnsprech();
+    uebernimmKreiswerte(r, *inputTemperaturen, *inputDruecke, *A);
 
     for (const auto& p : P->getPumpenListe()) {
         TRecAusgabeWaermepumpen zeile;
@@ -87,9 +74,6 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
     r.gesamtinhalt = S->gesamtinhalt(forPelm ? 2 : -1);
     r.wasservorlageGewP = S->getWasservorlage();
     r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * r.gesamtinhalt;
-    r.durchmesserMax = A->getDurchmesser();
-    r.aufstellhoeheMax = A->getHoehe();
-    r.anforderungen = istKleiner(r.mindestbetriebsdruck, 1.0) ? 5 : 7;
     haengeAn(r.anforderungenStr,
              A->getAutoBetriebNachspeisungStoermeldung()
                  ? getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"))

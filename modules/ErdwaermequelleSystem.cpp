@@ -126,11 +126,7 @@ const TErdwaermequelleSystemElement::Eingabewerte& TErdwaermequelleSystemElement
         begrenzt(&V::FRohrlaenge,
                  {W::rohrlaenge, {3359, QStringLiteral("Rohrlänge")}, EINHEIT_M, {}, {0.0, 1000000.0}},
                  &F::setRohrlaenge, &F::getRohrlaenge),
-        E::zahl(
-            &V::FInhalt,
-            t_Eingabewert(S::inhalt, {540, QStringLiteral("Content")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
-                .angezeigt(0),
-            &F::setInhalt)
+        E::zahl(&V::FInhalt, inhaltswert(S::inhalt, {540, QStringLiteral("Content")}), &F::setInhalt)
             .geprueft(&F::getInhalt),
         E::schalter(&V::FInhaltBekannt, W::inhaltBekannt),
         E::auswahl(&V::FBodenart, W::bodenart, &ordinal<TEnumErdwaermeBodenart>),
@@ -419,23 +415,17 @@ void TErdwaermequelleSystemElement::setArrLaengenBeiDNs(const TArrDNLaengen& val
 
 const TErdwaermequelleSystem::Eingabewerte& TErdwaermequelleSystem::eingabewerte() {
     using T = TErdwaermequelleSystem;
-    using V = t_ErdwaermequelleSystemWerte;
-    using E = Eingabewerte;
-    static const E tabelle{
-        E::eingebettet(S::verbraucherListe,
-                       [](const T& t) { return TErdwaermequelleSystemElement::listenXML(t.FElements); }),
-        E::zahl(&V::FSonstigerInhalt,
-                {S::sonstigerInhalt, {1519, QStringLiteral("Other")}, EINHEIT_LITER, {}, {0.0, 1000000.0}},
-                &T::setSonstigerInhalt),
+    static const Eingabewerte tabelle{
+        eingebettet(S::verbraucherListe,
+                    [](const T& t) { return TErdwaermequelleSystemElement::listenXML(t.FElements); }),
+        zahl(&T::FSonstigerInhalt,
+             {S::sonstigerInhalt, {1519, QStringLiteral("Other")}, EINHEIT_LITER, {}, GRENZEN_INHALT_LITER},
+             &T::setSonstigerInhalt),
         // Written as it stands, also while the proposed reserve is in use.
-        E::vorschlag(&V::FWasservorlage,
-                     {XmlKaltwassernetz::wasservorlage,
-                      {1037, QStringLiteral("Water reserve")},
-                      EINHEIT_PROZENT,
-                      {},
-                      {0.5, 100.0}},
-                     &T::setWasservorlage),
-        E::vonHand(&V::FWasservorlage, W::wasservorlageBekannt),
+        vorschlag(&T::FWasservorlage,
+                  TKaltwassernetzSystem::wasservorlagewert({1037, QStringLiteral("Water reserve")}),
+                  &T::setWasservorlage),
+        vonHand(&T::FWasservorlage, W::wasservorlageBekannt),
     };
     return tabelle;
 }
@@ -490,10 +480,8 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
     const t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
-    if (!istGleich(value, FSonstigerInhalt, QUIRAN_EPS)) {
-        FSonstigerInhalt = value;
+    if (aendereWert(FSonstigerInhalt, value))
         setWasservorlageBekannt(false);
-    }
     return D;
 }
 
@@ -553,16 +541,10 @@ void TErdwaermequelleSystem::aktualisiereNaeherungsweiseElements() {
 
 t_DialogueForPermission TErdwaermequelleSystem::darfBereichVerlassen(bool& darfVerlassen,
                                                                      bool& permissionIfNecessary) const {
-    darfVerlassen = true;
-    if (permissionIfNecessary)
-        return keinDialog;
-    for (const auto& e : FElements)
-        if (istKleinerGleich(e->getInhalt(), 0.0)) {
-            darfVerlassen = false;
-            return setzeDialog(
-                getLocalizedString(3373, QStringLiteral("Mindestens ein Gewinnungssystem hat keinen "
-                                                        "Inhalt. Wollen Sie trotzdem weitermachen?")),
-                false);
-        }
-    return keinDialog;
+    return TErdwaermequelleSystemElement::frageVorVerlassen(
+        FElements,
+        [](const TErdwaermequelleSystemElement& e) { return istKleinerGleich(e.getInhalt(), 0.0); },
+        getLocalizedString(3373, QStringLiteral("Mindestens ein Gewinnungssystem hat keinen "
+                                                "Inhalt. Wollen Sie trotzdem weitermachen?")),
+        darfVerlassen, permissionIfNecessary);
 }

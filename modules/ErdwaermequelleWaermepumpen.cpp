@@ -31,37 +31,30 @@ TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
 
 const TErdwaermequelleWaermepumpenElement::Eingabewerte& TErdwaermequelleWaermepumpenElement::eingabewerte() {
     using P = TErdwaermequelleWaermepumpenElement;
-    using V = t_ErdwaermequelleWaermepumpenWerte;
-    using Ew = Eingabewerte;
     // A file without a COP stems from before it was asked: its heat pumps are taken at the entered 4.0.
     const auto ohneKennzahl = [](const TQuiranXmlLeser& c) { return c.roh(W::leistungskennzahl).isEmpty(); };
-    static const Ew tabelle{
-        Ew::zahl(&V::FHeizleistung,
-                 {W::heizleistung, {496, QStringLiteral("Heat capacity")}, EINHEIT_KW, {}, {0.0, 1000000.0}},
-                 &P::setHeizleistung),
-        Ew::zahl(&V::FLeistungskennzahl,
-                 {W::leistungskennzahl,
-                  {3370, QStringLiteral("Leistungskennzahl")},
-                  keinText,
-                  {},
-                  GRENZEN_LEISTUNGSKENNZAHL},
-                 &P::setLeistungskennzahl)
+    static const Eingabewerte tabelle{
+        zahl(&P::FHeizleistung,
+             {W::heizleistung, {496, QStringLiteral("Heat capacity")}, EINHEIT_KW, {}, {0.0, 1000000.0}},
+             &P::setHeizleistung),
+        zahl(&P::FLeistungskennzahl,
+             {W::leistungskennzahl,
+              {3370, QStringLiteral("Leistungskennzahl")},
+              keinText,
+              {},
+              GRENZEN_LEISTUNGSKENNZAHL},
+             &P::setLeistungskennzahl)
             .gelesen([ohneKennzahl](const TQuiranXmlLeser& c) {
                 return ohneKennzahl(c) ? STANDARD_LEISTUNGSKENNZAHL : c.zahl(W::leistungskennzahl);
             }),
-        Ew::schalter(&V::FKennzahlBekannt, W::kennzahlBekannt)
-            .gelesen([ohneKennzahl](const TQuiranXmlLeser& c) {
-                return ohneKennzahl(c) || c.wahr(W::kennzahlBekannt) ? 1.0 : 0.0;
-            }),
-        Ew::zahl(&V::FVerdampferleistung, t_Eingabewert(W::verdampferleistung)),
+        schalter(&P::FKennzahlBekannt, W::kennzahlBekannt).gelesen([ohneKennzahl](const TQuiranXmlLeser& c) {
+            return ohneKennzahl(c) || c.wahr(W::kennzahlBekannt) ? 1.0 : 0.0;
+        }),
+        zahl(&P::FVerdampferleistung, t_Eingabewert(W::verdampferleistung)),
         // The limit pass checks the content in use.
-        Ew::zahl(
-            &V::FInhalt,
-            t_Eingabewert(E::inhalt, {540, QStringLiteral("Content")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
-                .angezeigt(0),
-            &P::setInhalt)
+        zahl(&P::FInhalt, inhaltswert(E::inhalt, {540, QStringLiteral("Content")}), &P::setInhalt)
             .geprueft(&P::getInhalt),
-        Ew::schalter(&V::FInhaltBekannt, W::inhaltBekannt),
+        schalter(&P::FInhaltBekannt, W::inhaltBekannt),
     };
     return tabelle;
 }
@@ -181,8 +174,7 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistu
             true);
         value = istGleich(H, 0.0, QUIRAN_EPS) ? 0.0 : H - 0.1;
     }
-    if (!istGleich(value, FVerdampferleistung, QUIRAN_EPS)) {
-        FVerdampferleistung = value;
+    if (aendereWert(FVerdampferleistung, value)) {
         FKennzahlBekannt = false;
         aktualisiereGewinnungssysteme();
     }
@@ -273,18 +265,14 @@ double TErdwaermequelleWaermepumpen::mindestHeizleistung() const {
 
 t_DialogueForPermission
 TErdwaermequelleWaermepumpen::darfBereichVerlassen(bool& darfVerlassen, bool& permissionIfNecessary) const {
-    darfVerlassen = true;
-    if (permissionIfNecessary)
-        return keinDialog;
-    for (const auto& p : FPumpenList)
-        if (istKleinerGleich(p->getHeizleistung(), 0.0)) {
-            darfVerlassen = false;
-            return setzeDialog(
-                getLocalizedString(3368, QStringLiteral("Mindestens eine Wärmepumpe hat keine "
-                                                        "Leistung. Wollen Sie trotzdem weitermachen?")),
-                false);
-        }
-    return keinDialog;
+    return TErdwaermequelleWaermepumpenElement::frageVorVerlassen(
+        FPumpenList,
+        [](const TErdwaermequelleWaermepumpenElement& p) {
+            return istKleinerGleich(p.getHeizleistung(), 0.0);
+        },
+        getLocalizedString(3368, QStringLiteral("Mindestens eine Wärmepumpe hat keine "
+                                                "Leistung. Wollen Sie trotzdem weitermachen?")),
+        darfVerlassen, permissionIfNecessary);
 }
 
 t_TSB TErdwaermequelleWaermepumpen::eTSBArtikelnummer(double psv) const {

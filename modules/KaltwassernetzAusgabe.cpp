@@ -28,8 +28,6 @@ constexpr double ZWISCHENGEFAESS_UNTER = 4.0;
 // ---- The output record ----------------------------------------------------------------------------
 
 t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool forPelm) const {
-    const TKaltwassernetzTemperaturen* T = inputTemperaturen.get();
-    const TAusdehnungDruecke* D = inputDruecke.get();
     const TKaltwassernetzErzeuger* E = inputErzeuger.get();
     const TKaltwassernetzSystem* S = inputSystem.get();
     const TAusdehnungAnforderungen* A = inputAnforderungen.get();
@@ -62,21 +60,8 @@ t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool fo
     r.gesamtinhalt = S->gesamterInhalt(forPelm ? 2 : -1);
     r.wasservorlageGewP = S->getWasservorlage();
     r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * r.gesamtinhalt;
-    r.vorlauftemperatur = T->getVorlauf();
-    r.ruecklauftemperatur = T->getRuecklauf();
-    r.minTemp = T->getSystemMin();
-    r.maxTemp = T->getSystemMax();
-    r.ausdehnungskoeffizient = T->ausdehnung();
+    uebernimmKreiswerte(r, *inputTemperaturen, *inputDruecke, *A);
     r.ausdehnungsvolumen = r.ausdehnungskoeffizient / 100.0 * r.gesamtinhalt;
-    r.frostschutz = T->getFrostschutz();
-    r.mindestbetriebsdruck = D->getMindestbetrieb();
-    r.anlagenenddruck = D->getAnlagenend();
-    r.statischerDruck = D->getStatisch();
-    r.zulaufdruck = D->getZulauf();
-    r.ansprechdruckSV = D->getAnsprech();
-    r.durchmesserMax = A->getDurchmesser();
-    r.aufstellhoeheMax = A->getHoehe();
-    r.anforderungen = istKleiner(r.mindestbetriebsdruck, 1.0) ? 5 : 7;
     if (A->getAutoBetriebNachspeisungStoermeldung()) {
         r.anforderungenStr =
             getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"));

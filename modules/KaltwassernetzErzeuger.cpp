@@ -82,22 +82,16 @@ t_LocalizedString kaltwasserErzeugertypText(int typ) {
 
 const TKaltwassernetzErzeugerElement::Eingabewerte& TKaltwassernetzErzeugerElement::eingabewerte() {
     using El = TKaltwassernetzErzeugerElement;
-    using W = t_KaltwassernetzErzeugerWerte;
-    using Ew = Eingabewerte;
-    static const Ew tabelle{
+    static const Eingabewerte tabelle{
         // The type is kept as stored, even outside the known kinds; only its text is looked up checked.
-        Ew::auswahl(
-            &W::typ, E::typ, +[](int i) { return static_cast<t_enumKaltwasserErzeugertyp>(i); }),
-        Ew::ganzzahl(
-            &W::leistung,
+        auswahl(
+            &El::typ, E::typ, +[](int i) { return static_cast<t_enumKaltwasserErzeugertyp>(i); }),
+        ganzzahl(
+            &El::leistung,
             t_Eingabewert(E::leistung, {607, QStringLiteral("Leistung")}, EINHEIT_KW, {}, {0.0, 1000000.0})
                 .angezeigt(0),
             [](El& e, double v) { return e.setLeistung(doubleToIntSafe(v)); }),
-        Ew::zahl(
-            &W::inhalt,
-            t_Eingabewert(E::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_LITER, {}, {0.0, 1000000.0})
-                .angezeigt(0),
-            &El::setInhalt),
+        zahl(&El::inhalt, inhaltswert(E::inhalt, {540, QStringLiteral("Inhalt")}), &El::setInhalt),
     };
     return tabelle;
 }
@@ -126,8 +120,7 @@ QString TKaltwassernetzErzeugerElement::getTypText() const {
 
 t_DialogueForPermission TKaltwassernetzErzeugerElement::setInhalt(double value) {
     const t_DialogueForPermission D = pruefeWert(E::inhalt, value);
-    if (!istGleich(value, inhalt, QUIRAN_EPS)) {
-        inhalt = value;
+    if (aendereWert(inhalt, value)) {
         if (const TKaltwassernetzBerechnung* netz = kaltwassernetz(tools))
             if (TKaltwassernetzSystem* system = netz->getSystem())
                 system->setWasservorlage(
@@ -238,19 +231,11 @@ double TKaltwassernetzErzeuger::gesamtInhalt(int rundeAufDecimals) const {
 
 t_DialogueForPermission TKaltwassernetzErzeuger::darfBereichVerlassen(bool& darfVerlassen,
                                                                       bool& permissionIfNecessary) const {
-    darfVerlassen = true;
-    if (permissionIfNecessary)
-        return keinDialog;
-    for (const auto& e : erzeugerList) {
-        if (e->getLeistung() <= 0) {
-            darfVerlassen = false;
-            return setzeDialog(
-                getLocalizedString(1262, QStringLiteral("Mindestens eine Kältemaschine hat keine "
-                                                        "Leistung! Wollen Sie trotzdem fortfahren?")),
-                false);
-        }
-    }
-    return keinDialog;
+    return TKaltwassernetzErzeugerElement::frageVorVerlassen(
+        erzeugerList, [](const TKaltwassernetzErzeugerElement& e) { return e.getLeistung() <= 0; },
+        getLocalizedString(1262, QStringLiteral("Mindestens eine Kältemaschine hat keine "
+                                                "Leistung! Wollen Sie trotzdem fortfahren?")),
+        darfVerlassen, permissionIfNecessary);
 }
 
 double TKaltwassernetzErzeuger::eTSBNennvolumen() const {

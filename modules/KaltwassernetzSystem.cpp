@@ -21,54 +21,54 @@ double gerundet(double wert, int stellen) {
 
 using T = TKaltwassernetzSystem;
 
-// A content in whole litres.
-t_Eingabewert inhalt(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {}) {
-    return t_Eingabewert(tag, std::move(name), EINHEIT_LITER, std::move(hilfe), T::GRENZEN_INHALT)
-        .angezeigt(0);
-}
-
 } // namespace
 
 const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte() {
     static const Eingabewerte tabelle{
-        zahl(&T::verbraucher,
-             inhalt(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
-                    {1942, QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, "
-                                          "in Litern ein.")})
-                 .beschriftet({589, QStringLiteral("Kühlregister/Verbraucher")}),
-             &T::setVerbraucher),
+        zahl(
+            &T::verbraucher,
+            inhaltswert(S::verbraucher, {3085, QStringLiteral("Verbraucher")},
+                        {1942, QStringLiteral("Geben Sie den Inhalt der Verbraucher, z. B. der Kühlregister, "
+                                              "in Litern ein.")})
+                .beschriftet({589, QStringLiteral("Kühlregister/Verbraucher")}),
+            &T::setVerbraucher),
         zahl(&T::rohrnetz,
-             inhalt(K::rohrnetz, {894, QStringLiteral("Rohrnetz")},
-                    {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")})
+             inhaltswert(K::rohrnetz, {894, QStringLiteral("Rohrnetz")},
+                         {1941, QStringLiteral("Geben Sie den Inhalt des Rohrnetzes in Litern ein.")})
                  .beschriftet({1516, QStringLiteral("Rohrnetz")}),
              &T::setRohrnetz),
         zahl(&T::fernleitungen,
-             inhalt(S::fernleitungen, {1550, QStringLiteral("Fernleitungen")},
-                    {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder "
-                                          "ermitteln Sie ihn mit der Rohrtabelle.")}),
+             inhaltswert(S::fernleitungen, {1550, QStringLiteral("Fernleitungen")},
+                         {1943, QStringLiteral("Geben Sie den Inhalt der Fernleitungen in Litern ein oder "
+                                               "ermitteln Sie ihn mit der Rohrtabelle.")}),
              &T::setFernleitungen),
         // The pipe list the long-distance content may be computed from.
         eingebettet(
             S::dnListe,
             [](const T& t) { return TSolaranlageRohrleitungen::createDnListeXML(t.arrLaengenBeiDNs); }),
-        zahl(&T::pufferspeicher, inhalt(S::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
+        zahl(&T::pufferspeicher, inhaltswert(S::pufferspeicher, {857, QStringLiteral("Pufferspeicher")}),
              &T::setPufferspeicher),
         zahl(&T::sonstigerInhalt,
-             inhalt(S::sonstigerInhalt, {1519, QStringLiteral("Sonstiges")},
-                    {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")}),
+             inhaltswert(
+                 S::sonstigerInhalt, {1519, QStringLiteral("Sonstiges")},
+                 {1944, QStringLiteral("Geben Sie den Inhalt sonstiger Netzbestandteile in Litern ein.")}),
              &T::setSonstigerInhalt),
         // The sums, for other readers.
         abgeleitet(S::anlagenInhalt, [](const T& t) { return t.anlageninhalt(-1, false); }),
         abgeleitet(K::gesamterInhalt, [](const T& t) { return t.gesamterInhalt(-1); }),
-        zahl(&T::wasservorlage,
-             t_Eingabewert(K::wasservorlage, {1037, QStringLiteral("Wasservorlage")}, EINHEIT_PROZENT,
-                           {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
-                                                 "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
-                                                 "mindestens 3 Liter).")},
-                           {0.5, 100.0}),
-             &T::setWasservorlage),
+        zahl(
+            &T::wasservorlage,
+            wasservorlagewert({1037, QStringLiteral("Wasservorlage")},
+                              {1939, QStringLiteral("Geben Sie die gewünschte Wasservorlage der Druckhaltung "
+                                                    "in % ein (nach DIN EN 12828 mindestens 0,5 %, jedoch "
+                                                    "mindestens 3 Liter).")}),
+            &T::setWasservorlage),
     };
     return tabelle;
+}
+
+t_Eingabewert TKaltwassernetzSystem::wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe) {
+    return t_Eingabewert(K::wasservorlage, std::move(name), EINHEIT_PROZENT, std::move(hilfe), {0.5, 100.0});
 }
 
 TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer,
@@ -110,10 +110,8 @@ void TKaltwassernetzSystem::schlageWasservorlageVor() {
 
 t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
     const t_DialogueForPermission D = pruefeWert(tag, value);
-    if (!istGleich(value, feld, QUIRAN_EPS)) {
-        feld = value;
+    if (aendereWert(feld, value))
         schlageWasservorlageVor();
-    }
     return D;
 }
 
@@ -142,10 +140,8 @@ t_DialogueForPermission TKaltwassernetzSystem::setFernleitungen(double value) {
 
 void TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {
     arrLaengenBeiDNs = value;
-    if (!istGleich(rohrleitungsinhalt, fernleitungen, QUIRAN_EPS)) {
-        fernleitungen = rohrleitungsinhalt;
+    if (aendereWert(fernleitungen, rohrleitungsinhalt))
         schlageWasservorlageVor();
-    }
 }
 
 double TKaltwassernetzSystem::anlageninhalt(int rundeAufDecimals, bool fakeInhalt) const {

@@ -27,7 +27,10 @@ class TKaltwassernetzSystem : public TEingabeklasse<TKaltwassernetzSystem, t_Kal
 public:
     static constexpr QLatin1String ELEMENT = XmlHeizung::system;
     static const Eingabewerte& eingabewerte();
-    static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 1000000.0};
+    static constexpr t_Wertgrenzen GRENZEN_INHALT = GRENZEN_INHALT_LITER;
+    // The water reserve in % that the vessel sizing adds, 0.5 .. 100 %, as the chilled-water network and
+    // the geothermal source store it.
+    static t_Eingabewert wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe = {});
 
     // The lengths are copied unchecked. With ersterAufruf the six values pass through their setters in
     // field order, so the water reserve ends as the one given, clamped; otherwise they are kept as stored.

@@ -8,12 +8,25 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 namespace X = XmlTemperaturen;
 namespace K = XmlKaltwassernetz;
 
 const t_LocalizedString UNTERSCHREITET{3191, QStringLiteral("Wert unterschreitet die Grenzen")};
+constexpr double OFFEN = std::numeric_limits<double>::infinity();
+
+// Where value lies beyond grenzen it is brought onto the nearer limit, and D becomes the message text.
+void begrenze(const TQuiranTools* tools, double& value, t_Wertgrenzen grenzen, const t_LocalizedString& text,
+              t_DialogueForPermission& D) {
+    if (istKleiner(value, grenzen.Min) || istGroesser(value, grenzen.Max)) {
+        value = std::clamp(value, grenzen.Min, grenzen.Max);
+        D = TQuiranBLL::setzeDialog(TQuiranBLL::getLocalizedString(text, tools), true);
+    }
+}
 
 using T = TKaltwassernetzTemperaturen;
 using E = T::Eingabewerte;
@@ -139,20 +152,14 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value
     t_DialogueForPermission D = pruefe(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
-    if (!istGleich(value, frostschutz, QUIRAN_EPS)) {
-        frostschutz = value;
+    if (aendereWert(frostschutz, value))
         setVorlauf(vorlauf);
-    }
     return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
     const t_DialogueForPermission D = pruefe(X::vorlauf, value);
-    const double grenze = frostgrenze();
-    if (value < grenze)
-        value = grenze;
-    if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
-        vorlauf = value;
+    if (aendereWert(vorlauf, std::max(value, frostgrenze()))) {
         setRuecklauf(ruecklauf);
         setSystemMin(systemMin);
     }
@@ -161,39 +168,23 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
     t_DialogueForPermission D = pruefe(X::ruecklauf, value);
-    if (istGroesser(vorlauf + MIN_SPREIZUNG, value)) {
-        value = vorlauf + MIN_SPREIZUNG;
-        D = setzeDialog(getLocalizedString(UNTERSCHREITET), true);
-    }
-    if (!istGleich(value, ruecklauf, QUIRAN_EPS)) {
-        ruecklauf = value;
+    begrenze(tools, value, {vorlauf + MIN_SPREIZUNG, OFFEN}, UNTERSCHREITET, D);
+    if (aendereWert(ruecklauf, value))
         setSystemMax(systemMax);
-    }
     return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {
     t_DialogueForPermission D = pruefe(K::systemMin, value);
-    if (istGroesser(value, vorlauf)) {
-        value = vorlauf;
-        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
-    }
-    const double grenze = frostgrenze();
-    if (value < grenze)
-        value = grenze;
-    if (!istGleich(value, systemMin, QUIRAN_EPS))
-        systemMin = value;
+    begrenze(tools, value, {-OFFEN, vorlauf}, {1245, QStringLiteral("Ungültiger Wert")}, D);
+    aendereWert(systemMin, std::max(value, frostgrenze()));
     return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) {
     t_DialogueForPermission D = pruefe(K::systemMax, value);
-    if (istGroesser(ruecklauf, value)) {
-        value = ruecklauf;
-        D = setzeDialog(getLocalizedString(UNTERSCHREITET), true);
-    }
-    if (!istGleich(value, systemMax, QUIRAN_EPS))
-        systemMax = value;
+    begrenze(tools, value, {ruecklauf, OFFEN}, UNTERSCHREITET, D);
+    aendereWert(systemMax, value);
     return D;
 }
 

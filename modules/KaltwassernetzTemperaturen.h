@@ -85,3 +85,25 @@ private:
 
     t_enumProgrammteil FProgrammteil = KALTWASSERNETZ;
 };
+
+// What the outputs of the chilled-water network and of the geothermal source take alike from the part's
+// temperatures T, pressures D and requirements A: the temperatures, the pressures, the room for the
+// vessel and the requirements' number (5 below 1 bar minimum operating pressure, else 7).
+template <class Ausgabe, class Druecke, class Anforderungen>
+void uebernimmKreiswerte(Ausgabe& r, const TKaltwassernetzTemperaturen& T, const Druecke& D,
+                         const Anforderungen& A) {
+    r.vorlauftemperatur = T.getVorlauf();
+    r.ruecklauftemperatur = T.getRuecklauf();
+    r.minTemp = T.getSystemMin();
+    r.maxTemp = T.getSystemMax();
+    r.ausdehnungskoeffizient = T.ausdehnung();
+    r.frostschutz = T.getFrostschutz();
+    r.statischerDruck = D.getStatisch();
+    r.zulaufdruck = D.getZulauf();
+    r.mindestbetriebsdruck = D.getMindestbetrieb();
+    r.anlagenenddruck = D.getAnlagenend();
+    r.ansprechdruckSV = D.getAnsprech();
+    r.durchmesserMax = A.getDurchmesser();
+    r.aufstellhoeheMax = A.getHoehe();
+    r.anforderungen = istKleiner(r.mindestbetriebsdruck, 1.0) ? 5 : 7;
+}

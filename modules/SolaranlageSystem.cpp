@@ -112,7 +112,7 @@ const TSolaranlageSystem::Eingabewerte& TSolaranlageSystem::eingabewerte() {
     using W = t_SolaranlageInhaltsWerte;
     using E = Eingabewerte;
     const auto inhalt = [](QLatin1String tag, t_LocalizedString name) {
-        return inhaltswert(tag, std::move(name), GRENZEN_INHALT);
+        return inhaltswert(tag, std::move(name), {}, GRENZEN_INHALT);
     };
     static const E tabelle{
         // The collectors' sums, for other readers: the fields are read from their list.

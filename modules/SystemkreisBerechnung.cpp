@@ -202,7 +202,7 @@ const TSystemkreisWasserinhalte::Eingabewerte& TSystemkreisWasserinhalte::eingab
              inhaltswert(X::gesamtHkFBH, {495, QStringLiteral("Heating circuit for underfloor heating")}),
              &I::setGesamtHeizkreisFBH),
         zahl(&I::gesamtAnbindeleitung,
-             inhaltswert(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")},
+             inhaltswert(X::gesamtAnbindeleitung, {216, QStringLiteral("Connector pipe")}, {},
                          GRENZEN_ANBINDELEITUNG)
                  .beschriftet({1498, QStringLiteral("Anbindeleitung")}),
              &I::setGesamtAnbindeleitung),

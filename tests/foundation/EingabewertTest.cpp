@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct t_Werte {
@@ -195,6 +198,45 @@ TEST(Vorschlagswert, OnlyAChangeBeyondTheToleranceIsStored) {
     EXPECT_FALSE(aendereWert(anzahl, 3));
     EXPECT_TRUE(aendereWert(anzahl, 4));
     EXPECT_EQ(anzahl, 4);
+}
+
+// A setter applies what follows from a value only when the value really changed: a difference within
+// the tolerance is none, a NaN always is one.
+TEST(Eingabewert, AValueIsStoredOnlyWhereItDiffers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double feld;
+        double wert;
+        bool geaendert;
+        double danach;
+    } faelle[] = {
+        {1.0, 1.0, false, 1.0},
+        {1.0, 1.0 + QUIRAN_EPS / 2.0, false, 1.0},
+        {1.0, 1.0 + 2.0 * QUIRAN_EPS, true, 1.0 + 2.0 * QUIRAN_EPS},
+        {1.0, -1.0, true, -1.0},
+    };
+    for (const auto& f : faelle) {
+        double feld = f.feld;
+        EXPECT_EQ(aendereWert(feld, f.wert), f.geaendert) << f.wert;
+        EXPECT_EQ(feld, f.danach) << f.wert;
+    }
+    double feld = 1.0;
+    EXPECT_TRUE(aendereWert(feld, nan));
+    EXPECT_TRUE(std::isnan(feld));
+    EXPECT_TRUE(aendereWert(feld, nan));
+    EXPECT_TRUE(aendereWert(feld, 2.0));
+    EXPECT_EQ(feld, 2.0);
+}
+
+TEST(Eingabewert, AContentIsWholeLitresUpToAMillion) {
+    const t_Eingabewert w = inhaltswert(QLatin1String("inhalt"), {540, QStringLiteral("Inhalt")});
+    EXPECT_EQ(w.grenzen.Min, 0.0);
+    EXPECT_EQ(w.grenzen.Max, 1000000.0);
+    EXPECT_EQ(w.anzeige, 0);
+    EXPECT_EQ(w.name.translationID, 540);
+    double zuViel = 2000000.0;
+    pruefeGrenzen(nullptr, w, zuViel);
+    EXPECT_EQ(zuViel, 1000000.0);
 }
 
 } // namespace
