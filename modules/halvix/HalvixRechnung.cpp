@@ -9,6 +9,7 @@
 #include <mutex>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 namespace halvix {
 
@@ -385,45 +386,49 @@ std::optional<Stoffwerte> stoffwerte(int mediumCode, double konzentration, doubl
 std::vector<Plattentyp> lesePlattentypen(const std::string& typen, const std::string& einheiten) {
     constexpr double GRAD = std::numbers::pi / 180.0;
     std::vector<Plattentyp> liste;
+    // The number columns and their fields; the angles are read in degrees and turned once checked.
+    using P = Plattentyp;
+    static constexpr std::pair<const char*, double P::*> spalten[] = {
+        {"Plattenflaeche_m2", &P::plattenflaeche},
+        {"Breite_m", &P::breite},
+        {"Laenge_m", &P::laenge},
+        {"Spalt_m", &P::spalt},
+        {"Vergroesserung", &P::vergroesserung},
+        {"WinkelH_Grad", &P::winkelHart},
+        {"WinkelL_Grad", &P::winkelFlach},
+        {"Anschluss_m", &P::anschluss},
+        {"Plattendicke_m", &P::plattendicke},
+        {"Waermeleitung_W_mK", &P::waermeleitung},
+        {"Hoechstdruck_bar", &P::hoechstdruck},
+        {"Grundpreis", &P::grundpreis},
+        {"Plattenpreis", &P::plattenpreis}};
     for (const auto& z : csvZeilen(typen)) {
         const auto feld = [&z](const char* name) -> std::optional<double> {
             const auto it = z.find(name);
             return it == z.end() ? std::nullopt : textZahl(it->second);
         };
-        const auto id = feld("Id"), gruppe = feld("Gruppe"), flaeche = feld("Plattenflaeche_m2"),
-                   breite = feld("Breite_m"), laenge = feld("Laenge_m"), spalt = feld("Spalt_m"),
-                   vergroesserung = feld("Vergroesserung"), hart = feld("WinkelH_Grad"),
-                   flach = feld("WinkelL_Grad"), anschluss = feld("Anschluss_m"),
-                   dicke = feld("Plattendicke_m"), leitung = feld("Waermeleitung_W_mK"),
-                   druck = feld("Hoechstdruck_bar"), grundpreis = feld("Grundpreis"),
-                   plattenpreis = feld("Plattenpreis");
+        Plattentyp t;
+        bool vollstaendig = true;
+        for (const auto& [spalte, ziel] : spalten) {
+            const auto wert = feld(spalte);
+            vollstaendig = vollstaendig && wert;
+            t.*ziel = wert.value_or(0.0);
+        }
+        const auto id = feld("Id"), gruppe = feld("Gruppe");
         const auto name = z.find("Name"), anschlussName = z.find("Anschlussname");
-        if (!id || !gruppe || !flaeche || !breite || !laenge || !spalt || !vergroesserung || !hart ||
-            !flach || !anschluss || !dicke || !leitung || !druck || !grundpreis || !plattenpreis ||
-            name == z.end() || anschlussName == z.end())
+        if (!vollstaendig || !id || !gruppe || name == z.end() || anschlussName == z.end())
             continue;
         // A channel needs a gap, a width and a length, and corrugations that cross at an angle.
-        if (!(*spalt > 0.0) || !(*breite > 0.0) || !(*laenge > 0.0) || !(*vergroesserung >= 1.0) ||
-            !(*hart > 0.0 && *hart < 90.0) || !(*flach > 0.0 && *flach < 90.0) || !(*leitung > 0.0))
+        if (!(t.spalt > 0.0) || !(t.breite > 0.0) || !(t.laenge > 0.0) || !(t.vergroesserung >= 1.0) ||
+            !(t.winkelHart > 0.0 && t.winkelHart < 90.0) || !(t.winkelFlach > 0.0 && t.winkelFlach < 90.0) ||
+            !(t.waermeleitung > 0.0))
             continue;
-        Plattentyp t;
         t.id = int(std::lround(*id));
         t.gruppe = int(std::lround(*gruppe));
         t.name = name->second;
-        t.plattenflaeche = *flaeche;
-        t.breite = *breite;
-        t.laenge = *laenge;
-        t.spalt = *spalt;
-        t.vergroesserung = *vergroesserung;
-        t.winkelHart = *hart * GRAD;
-        t.winkelFlach = *flach * GRAD;
-        t.anschluss = *anschluss;
         t.anschlussName = anschlussName->second;
-        t.plattendicke = *dicke;
-        t.waermeleitung = *leitung;
-        t.hoechstdruck = *druck;
-        t.grundpreis = *grundpreis;
-        t.plattenpreis = *plattenpreis;
+        t.winkelHart *= GRAD;
+        t.winkelFlach *= GRAD;
         liste.push_back(t);
     }
     for (const auto& z : csvZeilen(einheiten)) {

@@ -401,6 +401,78 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
     EXPECT_EQ(quelle.waermeuebertrager(), a);
 }
 
+// Every field of the output record lands in its column of the offer record: each side in its own
+// columns, the concentration in whole percent, the duty in kW, the pressures in the database's unit.
+TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
+    t_Ausgabe_Waermeuebertrager a;
+    a.bezeichnung = QStringLiteral("brendalux WT 40");
+    a.artikelNr = QStringLiteral("8765432");
+    a.leistungSoll = 50000.0;
+    a.leistungIst = 49000.0;
+    a.priMedium = QStringLiteral("Wasser");
+    a.sekMedium = QStringLiteral("Ethylenglykol");
+    a.priKonzentration = 0.344;
+    a.sekKonzentration = 0.256;
+    double x = 1.0;
+    for (double* f : {&a.priVolumenstrom,
+                      &a.priEintritt,
+                      &a.priAustritt,
+                      &a.priAustrittIst,
+                      &a.priDruckverlustSoll,
+                      &a.priDruckverlustIst,
+                      &a.priSpezWaermekap,
+                      &a.priDichte,
+                      &a.priWaermeleit,
+                      &a.priViskositaet,
+                      &a.sekVolumenstrom,
+                      &a.sekEintritt,
+                      &a.sekAustritt,
+                      &a.sekAustrittIst,
+                      &a.sekDruckverlustSoll,
+                      &a.sekDruckverlustIst,
+                      &a.sekSpezWaermekap,
+                      &a.sekDichte,
+                      &a.sekWaermeleit,
+                      &a.sekViskositaet,
+                      &a.deltaTmLn,
+                      &a.kWert,
+                      &a.waermeflaecheSoll,
+                      &a.waermeflaecheIst,
+                      &a.flaechenueberschuss,
+                      &a.skizzeDurchmesser,
+                      &a.skizzeHoehe,
+                      &a.skizzeBreite,
+                      &a.skizzeLaenge,
+                      &a.skizzeGewicht,
+                      &a.vFaktor,
+                      &a.minBetriebstemp,
+                      &a.maxBetriebstemp,
+                      &a.minBetriebsdruck,
+                      &a.maxBetriebsdruck,
+                      &a.pruefdruck})
+        *f = x++;
+    a.plattenzahl = 60;
+    a.schaltungParallel = 2;
+    a.schaltungReihe = 3;
+    a.anschluesse = QStringLiteral("G 2");
+    a.skizzeName = QStringLiteral("wt40.png");
+
+    QStringList spalten;
+    for (const auto& [name, wert] : TQuiranPelm::spalten(pelmSatz(a)))
+        spalten << name + u'=' + wert.toString();
+    EXPECT_EQ(
+        spalten.join(u';'),
+        QStringLiteral(
+            "Typ=brendalux WT 40;ArtikelNr=8765432;Leistung=50;MediumP=Wasser;KonzP=34;ZustandP= ;FlowP=1;"
+            "TeP=2;TaSP=3;TaIP=4;DepSP=5;DepIP=6;CpP=7;RhoP=8;LamP=9;EtaP=10;MediumS=Ethylenglykol;KonzS=26;"
+            "ZustandS= ;FlowS=11;TeS=12;TaSs=13;TaIS=14;DepSS=15;DepIS=16;CpS=17;RhoS=18;LamS=19;EtaS=20;"
+            "Delta_tm=21;Fist=24;Fsoll=23;LeistungI=49000;LeistungS=50000;kWert=22;VFaktor=31;"
+            "Flächenüberschuß=25;SchaltungP=2;SchaltungS=3;Platten=60;Betriebsdruck=3.4;Prüfdruck=3.6;"
+            "Betriebstemperatur=33;Länge=29;Breite=28;Abstand_b=0;Höhe=27;Abstand_h=0;Gewicht=30;"
+            "Anschlüsse=G 2;InhaltS3S4=0;InhaltS1S2=0;vAnschlP=0;vAnschlS=0;vPlatteP=0;vPlatteS=0;ReyP=0;"
+            "ReyS=0;Zeichnung=wt40.png"));
+}
+
 TEST_F(WaermeuebertragerErsatz, TheOutputPageCalculatesOnlyWithoutAResult) {
     registriereAusgabe();
     TWaermeuebertragerBerechnung* m = bereit();
