@@ -488,11 +488,11 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
 }
 
 t_ArrQuiranInputDatanormArtikel TWaermeuebertragerBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     if (!bErgebnisVorhanden || !db)
-        return liste;
-    liste.append({.DatanormBereich = {}, .Bereich = ABSICHERUNG_SYSTEM_NETZ, .NrIfNeeded = 0});
+        return {};
+    t_ArrQuiranInputDatanormArtikel liste{
+        {.DatanormBereich = {}, .Bereich = ABSICHERUNG_SYSTEM_NETZ, .NrIfNeeded = 0}};
     const t_WaermeuebertragerResult& r = outputErgebnis;
     QStringList vorgaben;
     for (const double wert : {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false),
