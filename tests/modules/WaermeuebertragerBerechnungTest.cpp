@@ -405,57 +405,34 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
 // columns, the concentration in whole percent, the duty in kW, the pressures in the database's unit.
 TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
     t_Ausgabe_Waermeuebertrager a;
-    a.bezeichnung = QStringLiteral("brendalux WT 40");
-    a.artikelNr = QStringLiteral("8765432");
+    // Every field a value of its own, so that a field in a wrong column shows.
+    int n = 1;
+    QString* const texte[] = {&a.bezeichnung, &a.artikelNr,   &a.priMedium,
+                              &a.sekMedium,   &a.anschluesse, &a.skizzeName};
+    for (QString* t : texte)
+        *t = QStringLiteral("T%1").arg(n++);
+    int* const ganze[] = {&a.plattenzahl, &a.schaltungParallel, &a.schaltungReihe};
+    for (int* i : ganze)
+        *i = n++;
+    double* const seiten[] = {
+        &a.priVolumenstrom,    &a.priEintritt,      &a.priAustritt, &a.priAustrittIst, &a.priDruckverlustSoll,
+        &a.priDruckverlustIst, &a.priSpezWaermekap, &a.priDichte,   &a.priWaermeleit,  &a.priViskositaet,
+        &a.sekVolumenstrom,    &a.sekEintritt,      &a.sekAustritt, &a.sekAustrittIst, &a.sekDruckverlustSoll,
+        &a.sekDruckverlustIst, &a.sekSpezWaermekap, &a.sekDichte,   &a.sekWaermeleit,  &a.sekViskositaet};
+    for (double* f : seiten)
+        *f = n++;
+    double* const zahlen[] = {&a.leistungIst,       &a.deltaTmLn,        &a.kWert,
+                              &a.waermeflaecheSoll, &a.waermeflaecheIst, &a.flaechenueberschuss,
+                              &a.skizzeDurchmesser, &a.skizzeHoehe,      &a.skizzeBreite,
+                              &a.skizzeLaenge,      &a.skizzeGewicht,    &a.vFaktor,
+                              &a.minBetriebstemp,   &a.maxBetriebstemp,  &a.minBetriebsdruck,
+                              &a.maxBetriebsdruck,  &a.pruefdruck};
+    for (double* f : zahlen)
+        *f = n++;
+    // The duty in W goes into one column as it is and into another in kW.
     a.leistungSoll = 50000.0;
-    a.leistungIst = 49000.0;
-    a.priMedium = QStringLiteral("Wasser");
-    a.sekMedium = QStringLiteral("Ethylenglykol");
     a.priKonzentration = 0.344;
     a.sekKonzentration = 0.256;
-    double x = 1.0;
-    for (double* f : {&a.priVolumenstrom,
-                      &a.priEintritt,
-                      &a.priAustritt,
-                      &a.priAustrittIst,
-                      &a.priDruckverlustSoll,
-                      &a.priDruckverlustIst,
-                      &a.priSpezWaermekap,
-                      &a.priDichte,
-                      &a.priWaermeleit,
-                      &a.priViskositaet,
-                      &a.sekVolumenstrom,
-                      &a.sekEintritt,
-                      &a.sekAustritt,
-                      &a.sekAustrittIst,
-                      &a.sekDruckverlustSoll,
-                      &a.sekDruckverlustIst,
-                      &a.sekSpezWaermekap,
-                      &a.sekDichte,
-                      &a.sekWaermeleit,
-                      &a.sekViskositaet,
-                      &a.deltaTmLn,
-                      &a.kWert,
-                      &a.waermeflaecheSoll,
-                      &a.waermeflaecheIst,
-                      &a.flaechenueberschuss,
-                      &a.skizzeDurchmesser,
-                      &a.skizzeHoehe,
-                      &a.skizzeBreite,
-                      &a.skizzeLaenge,
-                      &a.skizzeGewicht,
-                      &a.vFaktor,
-                      &a.minBetriebstemp,
-                      &a.maxBetriebstemp,
-                      &a.minBetriebsdruck,
-                      &a.maxBetriebsdruck,
-                      &a.pruefdruck})
-        *f = x++;
-    a.plattenzahl = 60;
-    a.schaltungParallel = 2;
-    a.schaltungReihe = 3;
-    a.anschluesse = QStringLiteral("G 2");
-    a.skizzeName = QStringLiteral("wt40.png");
 
     QStringList spalten;
     for (const auto& [name, wert] : TQuiranPelm::spalten(pelmSatz(a)))
@@ -463,14 +440,15 @@ TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
     EXPECT_EQ(
         spalten.join(u';'),
         QStringLiteral(
-            "Typ=brendalux WT 40;ArtikelNr=8765432;Leistung=50;MediumP=Wasser;KonzP=34;ZustandP= ;FlowP=1;"
-            "TeP=2;TaSP=3;TaIP=4;DepSP=5;DepIP=6;CpP=7;RhoP=8;LamP=9;EtaP=10;MediumS=Ethylenglykol;KonzS=26;"
-            "ZustandS= ;FlowS=11;TeS=12;TaSs=13;TaIS=14;DepSS=15;DepIS=16;CpS=17;RhoS=18;LamS=19;EtaS=20;"
-            "Delta_tm=21;Fist=24;Fsoll=23;LeistungI=49000;LeistungS=50000;kWert=22;VFaktor=31;"
-            "Flächenüberschuß=25;SchaltungP=2;SchaltungS=3;Platten=60;Betriebsdruck=3.4;Prüfdruck=3.6;"
-            "Betriebstemperatur=33;Länge=29;Breite=28;Abstand_b=0;Höhe=27;Abstand_h=0;Gewicht=30;"
-            "Anschlüsse=G 2;InhaltS3S4=0;InhaltS1S2=0;vAnschlP=0;vAnschlS=0;vPlatteP=0;vPlatteS=0;ReyP=0;"
-            "ReyS=0;Zeichnung=wt40.png"));
+            "Typ=T1;ArtikelNr=T2;Leistung=50;MediumP=T3;KonzP=34;ZustandP= "
+            ";FlowP=10;TeP=11;TaSP=12;TaIP=13;DepSP=14;DepIP=15;CpP=16;RhoP=17;LamP=18;EtaP=19;MediumS=T4;"
+            "KonzS=26;ZustandS= "
+            ";FlowS=20;TeS=21;TaSs=22;TaIS=23;DepSS=24;DepIS=25;CpS=26;RhoS=27;LamS=28;EtaS=29;"
+            "Delta_tm=31;Fist=34;Fsoll=33;LeistungI=30;LeistungS=50000;kWert=32;VFaktor=41;Flächenüberschuß="
+            "35;SchaltungP=8;SchaltungS=9;Platten=7;Betriebsdruck=4.4;Prüfdruck=4.6;Betriebstemperatur=43;"
+            "Länge=39;Breite=38;Abstand_b=0;Höhe=37;Abstand_h=0;Gewicht=40;Anschlüsse=T5;"
+            "InhaltS3S4=0;InhaltS1S2=0;vAnschlP=0;vAnschlS=0;vPlatteP=0;vPlatteS=0;ReyP=0;ReyS=0;Zeichnung="
+            "T6"));
 }
 
 TEST_F(WaermeuebertragerErsatz, TheOutputPageCalculatesOnlyWithoutAResult) {
