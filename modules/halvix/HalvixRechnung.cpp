@@ -386,19 +386,29 @@ std::optional<Stoffwerte> stoffwerte(int mediumCode, double konzentration, doubl
 std::vector<Plattentyp> lesePlattentypen(const std::string& typen, const std::string& einheiten) {
     constexpr double GRAD = std::numbers::pi / 180.0;
     std::vector<Plattentyp> liste;
-    // The number columns and their fields; the angles are read in degrees and turned once checked.
+    // The number columns, their fields and, where a value can be unusable, what it must be: a channel needs
+    // a gap, a width and a length, and corrugations that cross at an angle. The angles are read in degrees
+    // and turned into radians once checked.
     using P = Plattentyp;
-    static constexpr std::pair<const char*, double P::*> spalten[] = {
+    using Pruefung = bool (*)(double);
+    constexpr Pruefung positiv = [](double x) { return x > 0.0; };
+    constexpr Pruefung spitz = [](double x) { return x > 0.0 && x < 90.0; };
+    struct Spalte {
+        const char* name;
+        double P::*ziel;
+        Pruefung gueltig = nullptr;
+    };
+    static constexpr Spalte spalten[] = {
         {"Plattenflaeche_m2", &P::plattenflaeche},
-        {"Breite_m", &P::breite},
-        {"Laenge_m", &P::laenge},
-        {"Spalt_m", &P::spalt},
-        {"Vergroesserung", &P::vergroesserung},
-        {"WinkelH_Grad", &P::winkelHart},
-        {"WinkelL_Grad", &P::winkelFlach},
+        {"Breite_m", &P::breite, positiv},
+        {"Laenge_m", &P::laenge, positiv},
+        {"Spalt_m", &P::spalt, positiv},
+        {"Vergroesserung", &P::vergroesserung, [](double x) { return x >= 1.0; }},
+        {"WinkelH_Grad", &P::winkelHart, spitz},
+        {"WinkelL_Grad", &P::winkelFlach, spitz},
         {"Anschluss_m", &P::anschluss},
         {"Plattendicke_m", &P::plattendicke},
-        {"Waermeleitung_W_mK", &P::waermeleitung},
+        {"Waermeleitung_W_mK", &P::waermeleitung, positiv},
         {"Hoechstdruck_bar", &P::hoechstdruck},
         {"Grundpreis", &P::grundpreis},
         {"Plattenpreis", &P::plattenpreis}};
@@ -408,20 +418,15 @@ std::vector<Plattentyp> lesePlattentypen(const std::string& typen, const std::st
             return it == z.end() ? std::nullopt : textZahl(it->second);
         };
         Plattentyp t;
-        bool vollstaendig = true;
-        for (const auto& [spalte, ziel] : spalten) {
-            const auto wert = feld(spalte);
-            vollstaendig = vollstaendig && wert;
-            t.*ziel = wert.value_or(0.0);
+        bool brauchbar = true;
+        for (const Spalte& s : spalten) {
+            const auto wert = feld(s.name);
+            brauchbar = brauchbar && wert && (!s.gueltig || s.gueltig(*wert));
+            t.*s.ziel = wert.value_or(0.0);
         }
         const auto id = feld("Id"), gruppe = feld("Gruppe");
         const auto name = z.find("Name"), anschlussName = z.find("Anschlussname");
-        if (!vollstaendig || !id || !gruppe || name == z.end() || anschlussName == z.end())
-            continue;
-        // A channel needs a gap, a width and a length, and corrugations that cross at an angle.
-        if (!(t.spalt > 0.0) || !(t.breite > 0.0) || !(t.laenge > 0.0) || !(t.vergroesserung >= 1.0) ||
-            !(t.winkelHart > 0.0 && t.winkelHart < 90.0) || !(t.winkelFlach > 0.0 && t.winkelFlach < 90.0) ||
-            !(t.waermeleitung > 0.0))
+        if (!brauchbar || !id || !gruppe || name == z.end() || anschlussName == z.end())
             continue;
         t.id = int(std::lround(*id));
         t.gruppe = int(std::lround(*gruppe));

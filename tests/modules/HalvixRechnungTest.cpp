@@ -127,6 +127,32 @@ TEST(HalvixPlattentypen, AreReadFromTheirTablesAndKeepTheirGeometryConsistent) {
     EXPECT_EQ(typen.front().plattenzahlen, std::vector<int>{12});
 }
 
+// Each column that can be unusable is checked on its own: a row is kept only when every one is usable.
+TEST(HalvixPlattentypen, ARowWithAnUnusableValueIsLeftOut) {
+    const std::string kopf = "Id,Gruppe,Name,Plattenflaeche_m2,Breite_m,Laenge_m,Spalt_m,Vergroesserung,"
+                             "WinkelH_Grad,WinkelL_Grad,Anschluss_m,Anschlussname,Plattendicke_m,"
+                             "Waermeleitung_W_mK,Hoechstdruck_bar,Grundpreis,Plattenpreis\n";
+    struct Fall {
+        const char* zeile;
+        bool bleibt;
+    } faelle[] = {
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1.16,60,30,0.02,G 3/4,0.0004,15,30,100,5", true},
+        {"7,1,BX 7,0.05,0,0.43,0.002,1.16,60,30,0.02,G 3/4,0.0004,15,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0,0.002,1.16,60,30,0.02,G 3/4,0.0004,15,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1,60,30,0.02,G 3/4,0.0004,15,30,100,5", true},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,0.99,60,30,0.02,G 3/4,0.0004,15,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1.16,90,30,0.02,G 3/4,0.0004,15,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1.16,60,0,0.02,G 3/4,0.0004,15,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1.16,60,30,0.02,G 3/4,0.0004,0,30,100,5", false},
+        {"7,1,BX 7,0.05,0.1,0.43,0.002,1.16,60,30,0.02,G 3/4,0.0004,15,30,x,5", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const auto typen = lesePlattentypen(kopf + f.zeile + "\n", "Plattentyp,Platten\n7,12\n");
+        EXPECT_EQ(typen.size(), f.bleibt ? 1u : 0u);
+    }
+}
+
 // One water side of the rating: its fluid at the mean temperature from the fluid table.
 Seite wasserseite(double ein, double aus, double erlaubterDruckverlust = 0.0) {
     Seite s;
