@@ -126,6 +126,11 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
     // what the manager may still show of them is read now.
     if (alternative)
         sichereEigeneEinheiten();
+    // The same streams in heating and in cooling give the engine the same input, but its sides stand the
+    // other way round in the record: a result read in the other mode is not taken as this one's.
+    if (istKuehlung() != kuehlungDerLetztenRechnung)
+        oldInputValues.clear();
+    kuehlungDerLetztenRechnung = istKuehlung();
     bool textIstNeu = false;
     settingDataSucceeded = setzeEingabewerte(plattengroesse, bauformID, textIstNeu);
     if (!textIstNeu) {

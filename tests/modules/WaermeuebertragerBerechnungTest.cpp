@@ -178,6 +178,26 @@ TEST_F(WaermeuebertragerErsatz, UnchangedInputsCostNoCalculationAndKeepTheChoice
     EXPECT_EQ(m->getIndexAktuell(), 0);
 }
 
+// The same two streams in heating and in cooling give the engine the same input; a result read in one
+// mode is not shown in the other, where its sides would stand in each other's columns.
+TEST_F(WaermeuebertragerErsatz, ASwitchToCoolingWithTheSameStreamsShowsEachSideInItsOwnColumn) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    // The engine's warm side enters at 80 °C, its cold side at 50 °C.
+    const QByteArray e =
+        einheit({{103, "BX1-10 / 10 Pl."}, {1804, "10000"}, {104, "1"}, {2004, "353.15"}, {2204, "323.15"}});
+    for (const char* f : {"GetValuesPheUnitMemberRef", "GetResultUnitDataMemberRef:0"})
+        antwort(f, e.constData());
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_NEAR(m->getErgebnis().Pri_TempIn, 80.0, 1e-9);
+    m->getEingabe()->setTemperaturSystem(tsKuehlung);
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_NEAR(m->getErgebnis().Pri_TempIn, 50.0, 1e-9);
+    EXPECT_NEAR(m->getErgebnis().Sek_TempIn, 80.0, 1e-9);
+    EXPECT_NEAR(m->berechneAusgabedaten(false).sekEintritt, 80.0, 1e-9);
+}
+
 TEST_F(WaermeuebertragerErsatz, AFailedSendOrCalculationIsTriedAgain) {
     struct Fall {
         const char* aufruf;
