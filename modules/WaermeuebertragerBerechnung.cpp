@@ -11,6 +11,9 @@
 #include "heating/Angebotssatz.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 
+#include <array>
+#include <tuple>
+
 namespace {
 
 namespace X = XmlWaermeuebertrager;
@@ -24,6 +27,32 @@ QByteArray ohneEndLeerzeichen(QByteArray text) {
 // The article presets keep the user's decimal separator.
 QString vorgabe(double x) {
     return zahlGerundet(x, 9);
+}
+
+using A = t_Ausgabe_Waermeuebertrager;
+
+// One side's fields of the output record (the pri fields of the primary side, the sek fields of the
+// secondary side): the medium, the concentration, and the numbers that the offer record takes as they are,
+// in the order of the record.
+struct t_AusgabeSeite {
+    QString A::*medium;
+    double A::*konzentration;
+    std::array<double A::*, 10> zahlen;
+};
+
+const t_AusgabeSeite& ausgabeSeite(bool forS3S4) {
+    static const t_AusgabeSeite seiten[] = {
+        {&A::priMedium,
+         &A::priKonzentration,
+         {&A::priVolumenstrom, &A::priEintritt, &A::priAustritt, &A::priAustrittIst, &A::priDruckverlustSoll,
+          &A::priDruckverlustIst, &A::priSpezWaermekap, &A::priDichte, &A::priWaermeleit,
+          &A::priViskositaet}},
+        {&A::sekMedium,
+         &A::sekKonzentration,
+         {&A::sekVolumenstrom, &A::sekEintritt, &A::sekAustritt, &A::sekAustrittIst, &A::sekDruckverlustSoll,
+          &A::sekDruckverlustIst, &A::sekSpezWaermekap, &A::sekDichte, &A::sekWaermeleit,
+          &A::sekViskositaet}}};
+    return seiten[forS3S4 ? 1 : 0];
 }
 
 } // namespace
@@ -97,6 +126,11 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
     // what the manager may still show of them is read now.
     if (alternative)
         sichereEigeneEinheiten();
+    // The same streams in heating and in cooling give the engine the same input, but its sides stand the
+    // other way round in the record: a result read in the other mode is not taken as this one's.
+    if (istKuehlung() != kuehlungDerLetztenRechnung)
+        oldInputValues.clear();
+    kuehlungDerLetztenRechnung = istKuehlung();
     bool textIstNeu = false;
     settingDataSucceeded = setzeEingabewerte(plattengroesse, bauformID, textIstNeu);
     if (!textIstNeu) {
@@ -393,43 +427,33 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
     const t_WaermeuebertragerResult& r = outputErgebnis;
     const t_QuiranWtProdukt p = getErgebnisQuiranProdukt(indexAktuell).produkt;
     const double faktor = forPelm ? 1000.0 : 1.0;
-    const auto medium = [this](bool forS3S4) {
-        const t_SubLocalizedMedium m = inputEingabe->medien().getAktuellesSubMedium(forS3S4);
-        // Without the engine's lists the medium is named by its code.
-        const t_LocalizedString text =
-            m.wert != 0 ? m.localized : mediumText(inputEingabe->getSxSx(forS3S4).subMediumWert, QString());
-        return getLocalizedString(text);
-    };
     a.schaltung = QStringLiteral("%1 %2 * %3 %4")
                       .arg(getLocalizedString(1723, QStringLiteral("Parallel")))
                       .arg(r.FrameParCount)
                       .arg(getLocalizedString(1724, QStringLiteral("in Reihe")))
                       .arg(r.FrameSerCount);
     a.leistungSoll = r.HeatDutyReq * faktor;
-    a.priMedium = medium(false);
-    a.priKonzentration = r.Pri_MediaConc;
-    a.priVolumenstrom = r.Pri_Volumeflow;
-    a.priEintritt = r.Pri_TempIn;
-    a.priAustritt = inputEingabe->getAustrittstemperatur(false);
-    a.priAustrittIst = r.Pri_TempOutCalc;
-    a.priDruckverlustSoll = inputEingabe->getDruckverlust(false);
-    a.priDruckverlustIst = r.Pri_Pd;
-    a.priSpezWaermekap = r.Pri_HeatcapacityMiddle;
-    a.priDichte = r.Pri_DensityMiddle;
-    a.priWaermeleit = r.Pri_HeatconductivityMiddle;
-    a.priViskositaet = r.Pri_ViscosityOutlet;
-    a.sekMedium = medium(true);
-    a.sekKonzentration = r.Sek_MediaConc;
-    a.sekVolumenstrom = r.Sek_Volumeflow;
-    a.sekEintritt = r.Sek_TempIn;
-    a.sekAustritt = inputEingabe->getAustrittstemperatur(true);
-    a.sekAustrittIst = r.Sek_TempOutCalc;
-    a.sekDruckverlustSoll = inputEingabe->getDruckverlust(true);
-    a.sekDruckverlustIst = r.Sek_Pd;
-    a.sekSpezWaermekap = r.Sek_HeatcapacityMiddle;
-    a.sekDichte = r.Sek_DensityMiddle;
-    a.sekWaermeleit = r.Sek_HeatconductivityMiddle;
-    a.sekViskositaet = r.Sek_ViscosityOutlet;
+    for (const bool forS3S4 : {false, true}) {
+        const t_WaermeuebertragerResultSeite& e = ergebnisSeite(forS3S4);
+        const t_AusgabeSeite& s = ausgabeSeite(forS3S4);
+        const t_SubLocalizedMedium m = inputEingabe->medien().getAktuellesSubMedium(forS3S4);
+        // Without the engine's lists the medium is named by its code.
+        a.*s.medium = getLocalizedString(
+            m.wert != 0 ? m.localized : mediumText(inputEingabe->getSxSx(forS3S4).subMediumWert, QString()));
+        a.*s.konzentration = r.*e.MediaConc;
+        const double zahlen[] = {r.*e.Volumeflow,
+                                 r.*e.TempIn,
+                                 inputEingabe->getAustrittstemperatur(forS3S4),
+                                 r.*e.TempOutCalc,
+                                 inputEingabe->getDruckverlust(forS3S4),
+                                 r.*e.Pd,
+                                 r.*e.HeatcapacityMiddle,
+                                 r.*e.DensityMiddle,
+                                 r.*e.HeatconductivityMiddle,
+                                 r.*e.ViscosityOutlet};
+        for (std::size_t i = 0; i < s.zahlen.size(); ++i)
+            a.*s.zahlen[i] = zahlen[i];
+    }
     a.deltaTmLn = r.LmtdReq;
     a.kWert = r.KValueClean;
     a.plattenzahl = StrToIntTolerant(r.PlateAmount);
@@ -469,25 +493,17 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
 }
 
 t_ArrQuiranInputDatanormArtikel TWaermeuebertragerBerechnung::aktuelleArtikelliste(bool nurQuiranArtikel) {
-    t_ArrQuiranInputDatanormArtikel liste;
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     if (!bErgebnisVorhanden || !db)
-        return liste;
-    t_InnerArrQuiranInputDatanorm gruppe;
-    gruppe.Bereich = ABSICHERUNG_SYSTEM_NETZ;
-    gruppe.NrIfNeeded = 0;
-    liste.append(gruppe);
+        return {};
+    t_ArrQuiranInputDatanormArtikel liste{
+        {.DatanormBereich = {}, .Bereich = ABSICHERUNG_SYSTEM_NETZ, .NrIfNeeded = 0}};
     const t_WaermeuebertragerResult& r = outputErgebnis;
-    const QStringList vorgaben{vorgabe(r.HeatDutyReq),
-                               vorgabe(r.Pri_TempIn),
-                               vorgabe(inputEingabe->getAustrittstemperatur(false)),
-                               vorgabe(r.Sek_TempIn),
-                               vorgabe(inputEingabe->getAustrittstemperatur(true)),
-                               vorgabe(r.Pri_Volumeflow),
-                               vorgabe(r.Sek_Volumeflow),
-                               vorgabe(r.Pri_Pd),
-                               vorgabe(r.Sek_Pd),
-                               vorgabe(r.HeatTransferAreaSurplus)};
+    QStringList vorgaben;
+    for (const double wert : {r.HeatDutyReq, r.Pri_TempIn, inputEingabe->getAustrittstemperatur(false),
+                              r.Sek_TempIn, inputEingabe->getAustrittstemperatur(true), r.Pri_Volumeflow,
+                              r.Sek_Volumeflow, r.Pri_Pd, r.Sek_Pd, r.HeatTransferAreaSurplus})
+        vorgaben << vorgabe(wert);
     db->addDatanormartikel(liste, getErgebnisQuiranProdukt(indexAktuell).produkt.ArtNr, r.PheUnitCount,
                            vorgaben, ABSICHERUNG_SYSTEM_NETZ, 0, 10, nurQuiranArtikel, {});
     return liste;
@@ -511,56 +527,38 @@ bool TWaermeuebertragerBerechnung::saveInPelm(int angebotID, int positionsID,
 }
 
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {
-    const auto prozent = [](double anteil) { return quint8(qBound(0, rundeZuInteger(anteil * 100.0), 255)); };
-    t_PelmWaermeuebertrager w;
-    w.Typ = a.bezeichnung;
-    w.ArtikelNr = a.artikelNr;
+    using P = t_PelmWaermeuebertrager;
+    static constexpr auto felder = std::tuple{
+        feld(&P::Typ, &A::bezeichnung),         feld(&P::ArtikelNr, &A::artikelNr),
+        feld(&P::Delta_tm, &A::deltaTmLn),      feld(&P::Fist, &A::waermeflaecheIst),
+        feld(&P::Fsoll, &A::waermeflaecheSoll), feld(&P::LeistungI, &A::leistungIst),
+        feld(&P::LeistungS, &A::leistungSoll),  feld(&P::kWert, &A::kWert),
+        feld(&P::VFaktor, &A::vFaktor),         feld(&P::Flaechenueberschuss, &A::flaechenueberschuss),
+        feld(&P::Platten, &A::plattenzahl),     feld(&P::Betriebstemperatur, &A::maxBetriebstemp),
+        feld(&P::Laenge, &A::skizzeLaenge),     feld(&P::Breite, &A::skizzeBreite),
+        feld(&P::Hoehe, &A::skizzeHoehe),       feld(&P::Gewicht, &A::skizzeGewicht),
+        feld(&P::Anschluesse, &A::anschluesse), feld(&P::Zeichnung, &A::skizzeName)};
+    P w = angebotssatzAus(a, felder);
     w.Leistung = a.leistungSoll / 1000.0;
-    w.MediumP = a.priMedium;
-    w.KonzP = prozent(a.priKonzentration);
-    w.FlowP = a.priVolumenstrom;
-    w.TeP = a.priEintritt;
-    w.TaSP = a.priAustritt;
-    w.TaIP = a.priAustrittIst;
-    w.DepSP = a.priDruckverlustSoll;
-    w.DepIP = a.priDruckverlustIst;
-    w.CpP = a.priSpezWaermekap;
-    w.RhoP = a.priDichte;
-    w.LamP = a.priWaermeleit;
-    w.EtaP = a.priViskositaet;
-    w.MediumS = a.sekMedium;
-    w.KonzS = prozent(a.sekKonzentration);
-    w.FlowS = a.sekVolumenstrom;
-    w.TeS = a.sekEintritt;
-    w.TaSs = a.sekAustritt;
-    w.TaIS = a.sekAustrittIst;
-    w.DepSS = a.sekDruckverlustSoll;
-    w.DepIS = a.sekDruckverlustIst;
-    w.CpS = a.sekSpezWaermekap;
-    w.RhoS = a.sekDichte;
-    w.LamS = a.sekWaermeleit;
-    w.EtaS = a.sekViskositaet;
-    w.Delta_tm = a.deltaTmLn;
-    w.Fist = a.waermeflaecheIst;
-    w.Fsoll = a.waermeflaecheSoll;
-    w.LeistungI = a.leistungIst;
-    w.LeistungS = a.leistungSoll;
-    w.kWert = a.kWert;
-    w.VFaktor = a.vFaktor;
-    w.Flaechenueberschuss = a.flaechenueberschuss;
+    const auto seite = [&a, &w](bool forS3S4, QString P::*medium, quint8 P::*konzentration,
+                                const std::array<double P::*, 10>& spalten) {
+        const t_AusgabeSeite& s = ausgabeSeite(forS3S4);
+        w.*medium = a.*s.medium;
+        w.*konzentration = quint8(qBound(0, rundeZuInteger(a.*s.konzentration * 100.0), 255));
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            w.*spalten[i] = a.*s.zahlen[i];
+    };
+    seite(false, &P::MediumP, &P::KonzP,
+          {&P::FlowP, &P::TeP, &P::TaSP, &P::TaIP, &P::DepSP, &P::DepIP, &P::CpP, &P::RhoP, &P::LamP,
+           &P::EtaP});
+    seite(true, &P::MediumS, &P::KonzS,
+          {&P::FlowS, &P::TeS, &P::TaSs, &P::TaIS, &P::DepSS, &P::DepIS, &P::CpS, &P::RhoS, &P::LamS,
+           &P::EtaS});
     w.SchaltungP = QString::number(a.schaltungParallel);
     w.SchaltungS = QString::number(a.schaltungReihe);
-    w.Platten = a.plattenzahl;
     // The offer database takes the minimum operating pressure as the operating pressure.
     w.Betriebsdruck = a.minBetriebsdruck / 10.0;
     w.Pruefdruck = a.pruefdruck / 10.0;
-    w.Betriebstemperatur = a.maxBetriebstemp;
-    w.Laenge = a.skizzeLaenge;
-    w.Breite = a.skizzeBreite;
-    w.Hoehe = a.skizzeHoehe;
-    w.Gewicht = a.skizzeGewicht;
-    w.Anschluesse = a.anschluesse;
-    w.Zeichnung = a.skizzeName;
     return w;
 }
 

@@ -196,6 +196,8 @@ private:
     t_ArrWaermeuebertragerQuiranProdukt outputQuiranProdukte;
     t_ArrWaermeuebertragerQuiranProdukt lastCalcQuiranProdukte;
     QByteArray oldInputValues;
+    // Whether the last input was sent in cooling.
+    bool kuehlungDerLetztenRechnung = false;
     int indexAktuell = 0;
     int indexGewaehlt = 0;
     bool settingDataSucceeded = false;

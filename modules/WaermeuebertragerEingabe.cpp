@@ -40,6 +40,35 @@ bool geaendert(double alt, double neu) {
     return !istGleich(alt, neu, EPS);
 }
 
+struct t_Meldungen {
+    t_LocalizedString zuHoch;
+    t_LocalizedString zuNiedrig;
+};
+const t_Meldungen EINTRITT_SEKUNDAER{
+    {1129, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu hoch!")},
+    {1130, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu niedrig!")}};
+const t_Meldungen AUSTRITT_PRIMAER{
+    {1131, QStringLiteral("Austrittstemperatur auf der Primärseite zu hoch!")},
+    {1132, QStringLiteral("Austrittstemperatur auf der Primärseite zu niedrig!")}};
+const t_Meldungen AUSTRITT_SEKUNDAER{
+    {1133, QStringLiteral("Austrittstemperatur auf der Sekundärseite zu hoch!")},
+    {1134, QStringLiteral("Austrittstemperatur auf der Sekundärseite zu niedrig!")}};
+
+// Keeps value on its side of grenze, below it when unterhalb, else above it: a value on the wrong side, or
+// on the limit, is moved abstand beyond it. The message of the move; none when value stays.
+const t_LocalizedString* halteAufSeite(double& value, double grenze, bool unterhalb, double abstand,
+                                       const t_Meldungen& meldungen) {
+    if (unterhalb && istGroesserGleich(value, grenze)) {
+        value = grenze - abstand;
+        return &meldungen.zuHoch;
+    }
+    if (!unterhalb && istKleinerGleich(value, grenze)) {
+        value = grenze + abstand;
+        return &meldungen.zuNiedrig;
+    }
+    return nullptr;
+}
+
 QString seitenXml(const t_WaermeuebertragerSxSx& s) {
     using E = TWaermeuebertragerEingabe_halvix;
     QString xml;
@@ -199,21 +228,11 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDruckverlust(double
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
     t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
-    if (forS3S4) {
-        const double primaerAustritt = s1s2.austrittstemperatur;
-        if (temperaturSystem == tsHeizung && istGroesserGleich(value, primaerAustritt)) {
-            value = primaerAustritt - ABSTAND_SEITEN;
-            D = setzeDialog(getLocalizedString(
-                                1129, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu hoch!")),
-                            true);
-        } else if (temperaturSystem == tsKuehlung && istKleinerGleich(value, primaerAustritt)) {
-            value = primaerAustritt + ABSTAND_SEITEN;
-            D = setzeDialog(
-                getLocalizedString(1130,
-                                   QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu niedrig!")),
-                true);
-        }
-    }
+    if (forS3S4)
+        if (const t_LocalizedString* text =
+                halteAufSeite(value, s1s2.austrittstemperatur, temperaturSystem == tsHeizung, ABSTAND_SEITEN,
+                              EINTRITT_SEKUNDAER))
+            D = setzeDialog(getLocalizedString(*text), true);
     t_WaermeuebertragerSxSx& s = seite(forS3S4);
     if (geaendert(s.eintrittstemperatur, value)) {
         s.eintrittstemperatur = value;
@@ -230,36 +249,16 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setAustrittstemperatur
                                                                                  bool innerCalculation) {
     t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
     const bool heizung = temperaturSystem == tsHeizung;
-    const QString zuHochPrimaer = QStringLiteral("Austrittstemperatur auf der Primärseite zu hoch!");
-    const QString zuNiedrigPrimaer = QStringLiteral("Austrittstemperatur auf der Primärseite zu niedrig!");
-    const QString zuHochSekundaer = QStringLiteral("Austrittstemperatur auf der Sekundärseite zu hoch!");
-    const QString zuNiedrigSekundaer =
-        QStringLiteral("Austrittstemperatur auf der Sekundärseite zu niedrig!");
     const double primaerEintritt = s1s2.eintrittstemperatur;
+    const auto halte = [&](double grenze, bool unterhalb, double abstand, const t_Meldungen& meldungen) {
+        if (const t_LocalizedString* text = halteAufSeite(value, grenze, unterhalb, abstand, meldungen))
+            D = setzeDialog(getLocalizedString(*text), true);
+    };
     if (!forS3S4) {
-        if (heizung && istGroesserGleich(value, primaerEintritt)) {
-            value = primaerEintritt - ABSTAND_AUSTRITT;
-            D = setzeDialog(getLocalizedString(1131, zuHochPrimaer), true);
-        } else if (!heizung && istKleinerGleich(value, primaerEintritt)) {
-            value = primaerEintritt + ABSTAND_AUSTRITT;
-            D = setzeDialog(getLocalizedString(1132, zuNiedrigPrimaer), true);
-        }
+        halte(primaerEintritt, heizung, ABSTAND_AUSTRITT, AUSTRITT_PRIMAER);
     } else {
-        const double eintritt = s3s4.eintrittstemperatur;
-        if (heizung && istKleinerGleich(value, eintritt)) {
-            value = eintritt + ABSTAND_AUSTRITT;
-            D = setzeDialog(getLocalizedString(1134, zuNiedrigSekundaer), true);
-        } else if (!heizung && istGroesserGleich(value, eintritt)) {
-            value = eintritt - ABSTAND_AUSTRITT;
-            D = setzeDialog(getLocalizedString(1133, zuHochSekundaer), true);
-        }
-        if (heizung && istGroesserGleich(value, primaerEintritt)) {
-            value = primaerEintritt - ABSTAND_SEITEN;
-            D = setzeDialog(getLocalizedString(1133, zuHochSekundaer), true);
-        } else if (!heizung && istKleinerGleich(value, primaerEintritt)) {
-            value = primaerEintritt + ABSTAND_SEITEN;
-            D = setzeDialog(getLocalizedString(1134, zuNiedrigSekundaer), true);
-        }
+        halte(s3s4.eintrittstemperatur, !heizung, ABSTAND_AUSTRITT, AUSTRITT_SEKUNDAER);
+        halte(primaerEintritt, heizung, ABSTAND_SEITEN, AUSTRITT_SEKUNDAER);
     }
     t_WaermeuebertragerSxSx& s = seite(forS3S4);
     if (geaendert(s.austrittstemperatur, value)) {
@@ -284,36 +283,6 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setPressureIn(double v
     seite(forS3S4).pressureIn = value;
     if (!innerCalculation)
         berechneFolgewerte(berechnungsart);
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setMassflow(double value, bool forS3S4) {
-    seite(forS3S4).massflow = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setOptMassflow(bool value, bool forS3S4) {
-    seite(forS3S4).optMassflow = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setOptFoulingFactor(bool value) {
-    optFoulingFactor = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setFoulingFactor(double value) {
-    foulingFactor = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setSurfaceMargin(double value) {
-    surfaceMargin = value;
-    return keinDialog;
-}
-
-t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setExpertenmodus(bool value) {
-    expertenmodus = value;
     return keinDialog;
 }
 

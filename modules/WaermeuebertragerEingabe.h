@@ -81,12 +81,16 @@ public:
     t_DialogueForPermission setAustrittstemperatur(double value, bool forS3S4, bool innerCalculation);
     t_DialogueForPermission setKonzentration(double value, bool forS3S4);
     t_DialogueForPermission setPressureIn(double value, bool forS3S4, bool innerCalculation);
-    t_DialogueForPermission setMassflow(double value, bool forS3S4);
-    t_DialogueForPermission setOptMassflow(bool value, bool forS3S4);
-    t_DialogueForPermission setOptFoulingFactor(bool value);
-    t_DialogueForPermission setFoulingFactor(double value);
-    t_DialogueForPermission setSurfaceMargin(double value);
-    t_DialogueForPermission setExpertenmodus(bool value);
+    t_DialogueForPermission setMassflow(double value, bool forS3S4) {
+        return uebernimm(seite(forS3S4).massflow, value);
+    }
+    t_DialogueForPermission setOptMassflow(bool value, bool forS3S4) {
+        return uebernimm(seite(forS3S4).optMassflow, value);
+    }
+    t_DialogueForPermission setOptFoulingFactor(bool value) { return uebernimm(optFoulingFactor, value); }
+    t_DialogueForPermission setFoulingFactor(double value) { return uebernimm(foulingFactor, value); }
+    t_DialogueForPermission setSurfaceMargin(double value) { return uebernimm(surfaceMargin, value); }
+    t_DialogueForPermission setExpertenmodus(bool value) { return uebernimm(expertenmodus, value); }
     // A change of mode swaps the inlet temperatures and the outlet temperatures of the two sides.
     t_DialogueForPermission setTemperaturSystem(TEnumTemperaturSystem value);
 
@@ -94,6 +98,11 @@ public:
     t_DialogueForPermission berechneFolgewerte(TEnumWTBerechnungsart kind);
 
 private:
+    // Stores a value that needs neither a check nor a recalculation.
+    template <typename T> static t_DialogueForPermission uebernimm(T& feld, T wert) {
+        feld = wert;
+        return keinDialog;
+    }
     t_WaermeuebertragerSxSx& seite(bool forS3S4) { return forS3S4 ? s3s4 : s1s2; }
     const t_WaermeuebertragerSxSx& seite(bool forS3S4) const { return forS3S4 ? s3s4 : s1s2; }
     void stoffwerte(bool forS3S4);

@@ -4,6 +4,7 @@
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerSchnittstelle.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -50,72 +51,69 @@ t_Feld zahl(int id, double R::*f, t_Umrechnung u = t_Umrechnung::KEINE) {
     return {id, nullptr, nullptr, f, u};
 }
 
+// One side's values: the engine's warm side (members 700 and 2000 on) for the primary side, its cold
+// side (the same members 200 above) for the secondary side.
+QList<t_Feld> seitenFelder(bool forS3S4) {
+    using U = t_Umrechnung;
+    const t_WaermeuebertragerResultSeite& s = ergebnisSeite(forS3S4);
+    const int v = forS3S4 ? 200 : 0;
+    return {ganz(2000 + v, s.PassCount),
+            ganz(2001 + v, s.GapCount),
+            text(700 + v, s.MediaNameSystem),
+            zahl(704 + v, s.MediaConc),
+            zahl(708 + v, s.PressureIn, U::TAUSENDSTEL),
+            zahl(2004 + v, s.TempIn, U::KELVIN),
+            zahl(2005 + v, s.TempOutCalc, U::KELVIN),
+            zahl(2003 + v, s.Massflow),
+            zahl(2002 + v, s.Volumeflow, U::M3S),
+            zahl(2007 + v, s.Pd, U::TAUSENDSTEL),
+            zahl(2015 + v, s.HeatcapacityMiddle),
+            zahl(2014 + v, s.DensityMiddle),
+            zahl(2016 + v, s.HeatconductivityMiddle, U::KJ_JE_STUNDE),
+            zahl(2018 + v, s.ViscosityOutlet, U::TAUSENDFACH)};
+}
+
 // The fields in the order the ids are asked for.
 const QList<t_Feld>& felder() {
     using U = t_Umrechnung;
-    static const QList<t_Feld> liste{
-        ganz(1801, &R::FrameParCount),
-        text(1504, &R::PlateCombName),
-        ganz(1802, &R::FrameSerCount),
-        text(1800, &R::PlateAmount),
-        zahl(1803, &R::HeatTransferArea),
-        ganz(2000, &R::Pri_Passcount),
-        ganz(2001, &R::Pri_GapCount),
-        ganz(2200, &R::Sek_PassCount),
-        ganz(2201, &R::Sek_GapCount),
-        text(700, &R::Pri_MediaNameSystem),
-        zahl(704, &R::Pri_MediaConc),
-        zahl(708, &R::Pri_PressureIn, U::TAUSENDSTEL),
-        zahl(2004, &R::Pri_TempIn, U::KELVIN),
-        zahl(2005, &R::Pri_TempOutCalc, U::KELVIN),
-        zahl(2003, &R::Pri_Massflow),
-        zahl(2002, &R::Pri_Volumeflow, U::M3S),
-        zahl(2007, &R::Pri_Pd, U::TAUSENDSTEL),
-        zahl(2015, &R::Pri_HeatcapacityMiddle),
-        zahl(2014, &R::Pri_DensityMiddle),
-        zahl(2016, &R::Pri_HeatconductivityMiddle, U::KJ_JE_STUNDE),
-        zahl(2018, &R::Pri_ViscosityOutlet, U::TAUSENDFACH),
-        text(900, &R::Sek_MediaNameSystem),
-        zahl(904, &R::Sek_MediaConc),
-        zahl(908, &R::Sek_PressureIn, U::TAUSENDSTEL),
-        zahl(2204, &R::Sek_TempIn, U::KELVIN),
-        zahl(2205, &R::Sek_TempOutCalc, U::KELVIN),
-        zahl(2203, &R::Sek_Massflow),
-        zahl(2202, &R::Sek_Volumeflow, U::M3S),
-        zahl(2207, &R::Sek_Pd, U::TAUSENDSTEL),
-        zahl(2215, &R::Sek_HeatcapacityMiddle),
-        zahl(2214, &R::Sek_DensityMiddle),
-        zahl(2216, &R::Sek_HeatconductivityMiddle, U::KJ_JE_STUNDE),
-        zahl(2218, &R::Sek_ViscosityOutlet, U::TAUSENDFACH),
-        zahl(1804, &R::HeatDutyReq, U::TAUSENDSTEL),
-        zahl(1810, &R::KValueReq),
-        zahl(1807, &R::FoulingReal),
-        zahl(1805, &R::HeatDutyReal, U::TAUSENDSTEL),
-        zahl(1811, &R::KValueClean),
-        zahl(1806, &R::SurfaceMarginReal),
-        zahl(1808, &R::LmtdReq),
-        zahl(1809, &R::LmtdReal),
-        text(719, &R::ConnSizeNameInPri),
-        text(103, &R::PheStdName),
-        text(2800, &R::UnitName),
-        ganz(104, &R::PheUnitCount),
-        zahl(108, &R::UnitBasePriceTotal),
-        zahl(110, &R::UnitSalesPriceTotal),
-        text(2900, &R::FrameMatName),
-        zahl(116, &R::PheTempMaxCalc),
-        zahl(117, &R::PheTempMinCalc),
-        zahl(118, &R::PhePressureMaxCalc),
-        zahl(119, &R::PhePressureMinCalc),
-        zahl(120, &R::PheCheckPressureCalc),
-    };
+    static const QList<t_Feld> liste = [] {
+        QList<t_Feld> l{
+            ganz(1801, &R::FrameParCount), text(1504, &R::PlateCombName),    ganz(1802, &R::FrameSerCount),
+            text(1800, &R::PlateAmount),   zahl(1803, &R::HeatTransferArea),
+        };
+        // Both sides' pass and gap counts first, then each side's fluid.
+        const QList<t_Feld> pri = seitenFelder(false), sek = seitenFelder(true);
+        l += pri.mid(0, 2) + sek.mid(0, 2) + pri.mid(2) + sek.mid(2);
+        l += {
+            zahl(1804, &R::HeatDutyReq, U::TAUSENDSTEL),
+            zahl(1810, &R::KValueReq),
+            zahl(1807, &R::FoulingReal),
+            zahl(1805, &R::HeatDutyReal, U::TAUSENDSTEL),
+            zahl(1811, &R::KValueClean),
+            zahl(1806, &R::SurfaceMarginReal),
+            zahl(1808, &R::LmtdReq),
+            zahl(1809, &R::LmtdReal),
+            text(719, &R::ConnSizeNameInPri),
+            text(103, &R::PheStdName),
+            text(2800, &R::UnitName),
+            ganz(104, &R::PheUnitCount),
+            zahl(108, &R::UnitBasePriceTotal),
+            zahl(110, &R::UnitSalesPriceTotal),
+            text(2900, &R::FrameMatName),
+            zahl(116, &R::PheTempMaxCalc),
+            zahl(117, &R::PheTempMinCalc),
+            zahl(118, &R::PhePressureMaxCalc),
+            zahl(119, &R::PhePressureMinCalc),
+            zahl(120, &R::PheCheckPressureCalc),
+        };
+        return l;
+    }();
     return liste;
 }
 
 const t_Feld* feldZu(int id) {
-    for (const t_Feld& f : felder())
-        if (f.id == id)
-            return &f;
-    return nullptr;
+    const auto it = std::ranges::find(felder(), id, &t_Feld::id);
+    return it == felder().end() ? nullptr : &*it;
 }
 
 QByteArray ohneEndLeerzeichen(QByteArray text) {
@@ -175,21 +173,30 @@ t_WaermeuebertragerResult uebernehmeErgebnisdaten(const QByteArray& ids, const Q
     return r;
 }
 
+const t_WaermeuebertragerResultSeite& ergebnisSeite(bool forS3S4) {
+    static const t_WaermeuebertragerResultSeite seiten[] = {
+        {&R::Pri_Passcount, &R::Pri_GapCount, &R::Pri_MediaNameSystem, &R::Pri_MediaConc, &R::Pri_PressureIn,
+         &R::Pri_TempIn, &R::Pri_TempOutCalc, &R::Pri_Massflow, &R::Pri_Volumeflow, &R::Pri_Pd,
+         &R::Pri_HeatcapacityMiddle, &R::Pri_DensityMiddle, &R::Pri_HeatconductivityMiddle,
+         &R::Pri_ViscosityOutlet},
+        {&R::Sek_PassCount, &R::Sek_GapCount, &R::Sek_MediaNameSystem, &R::Sek_MediaConc, &R::Sek_PressureIn,
+         &R::Sek_TempIn, &R::Sek_TempOutCalc, &R::Sek_Massflow, &R::Sek_Volumeflow, &R::Sek_Pd,
+         &R::Sek_HeatcapacityMiddle, &R::Sek_DensityMiddle, &R::Sek_HeatconductivityMiddle,
+         &R::Sek_ViscosityOutlet}};
+    return seiten[forS3S4 ? 1 : 0];
+}
+
 void tauscheSeitenBeiKuehlung(t_WaermeuebertragerResult& r) {
-    std::swap(r.Pri_Passcount, r.Sek_PassCount);
-    std::swap(r.Pri_GapCount, r.Sek_GapCount);
-    std::swap(r.Pri_MediaNameSystem, r.Sek_MediaNameSystem);
-    std::swap(r.Pri_MediaConc, r.Sek_MediaConc);
-    std::swap(r.Pri_PressureIn, r.Sek_PressureIn);
-    std::swap(r.Pri_TempIn, r.Sek_TempIn);
-    std::swap(r.Pri_TempOutCalc, r.Sek_TempOutCalc);
-    std::swap(r.Pri_Massflow, r.Sek_Massflow);
-    std::swap(r.Pri_Volumeflow, r.Sek_Volumeflow);
-    std::swap(r.Pri_Pd, r.Sek_Pd);
-    std::swap(r.Pri_HeatcapacityMiddle, r.Sek_HeatcapacityMiddle);
-    std::swap(r.Pri_DensityMiddle, r.Sek_DensityMiddle);
-    std::swap(r.Pri_HeatconductivityMiddle, r.Sek_HeatconductivityMiddle);
-    std::swap(r.Pri_ViscosityOutlet, r.Sek_ViscosityOutlet);
+    const QList<t_Feld> pri = seitenFelder(false), sek = seitenFelder(true);
+    for (qsizetype i = 0; i < pri.size(); ++i) {
+        const t_Feld &p = pri.at(i), &s = sek.at(i);
+        if (p.text)
+            std::swap(r.*p.text, r.*s.text);
+        else if (p.ganz)
+            std::swap(r.*p.ganz, r.*s.ganz);
+        else
+            std::swap(r.*p.zahl, r.*s.zahl);
+    }
 }
 
 bool ladeErgebnisdaten(TWaermeuebertragerSchnittstelle& schnittstelle, t_WaermeuebertragerResult& result,

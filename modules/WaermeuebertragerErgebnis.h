@@ -74,6 +74,18 @@ struct t_WaermeuebertragerResult {
     bool operator==(const t_WaermeuebertragerResult&) const = default;
 };
 
+// One side's fields of a result: the Pri_ fields of the primary side or the Sek_ fields of the secondary
+// side, so that what both sides do is written once.
+struct t_WaermeuebertragerResultSeite {
+    using R = t_WaermeuebertragerResult;
+    int R::*PassCount, R::*GapCount;
+    QString R::*MediaNameSystem;
+    double R::*MediaConc, R::*PressureIn, R::*TempIn, R::*TempOutCalc, R::*Massflow, R::*Volumeflow, R::*Pd,
+        R::*HeatcapacityMiddle, R::*DensityMiddle, R::*HeatconductivityMiddle, R::*ViscosityOutlet;
+};
+// forS3S4: false the primary side, true the secondary side.
+const t_WaermeuebertragerResultSeite& ergebnisSeite(bool forS3S4);
+
 // The standard name of one result unit.
 struct t_WaermeuebertragerResultList {
     QString PheStdName;

@@ -12,23 +12,11 @@ namespace {
 
 namespace X = XmlWaermeuebertrager;
 
-// The engine's property ids of the option lists.
-constexpr int EIGENSCHAFT_PLATE_FAMILY = 6;
-constexpr int EIGENSCHAFT_PLATE_MATERIAL = 1;
-constexpr int EIGENSCHAFT_PLATE_THICKNESS = 4;
-constexpr int EIGENSCHAFT_PLATE_CHEVRON_TYPE = 16;
-constexpr int EIGENSCHAFT_PLATE_GROUP = 7;
+// The engine's property id of the plate list.
 constexpr int EIGENSCHAFT_PLATE = 11;
-constexpr int EIGENSCHAFT_GASKET_MATERIAL = 2;
-constexpr int EIGENSCHAFT_GASKET_TYPE = 12;
-constexpr int EIGENSCHAFT_GASKET_FIXING = 14;
 
 // The engine member that is always sent with 0.
 constexpr int MEMBER_IMMER_NULL = 1706;
-
-int leseId(QLatin1String tag, const TQuiranXmlLeser& xml) {
-    return xml.ganzzahl(tag);
-}
 
 } // namespace
 
@@ -47,32 +35,34 @@ TWaermeuebertragerPlatten::loadXML(TQuiranTools* toolsObject, TWaermeuebertrager
     auto p = std::make_unique<TWaermeuebertragerPlatten>(toolsObject, schnittstelle);
     const TQuiranXmlLeser c =
         TQuiranXmlLeser::teilbereich(toolsObject, WAERMEUEBERTRAGER, xmlContent, X::platten);
-    p->selPlateFamily = leseId(X::plateFamilyID, c);
-    p->selPlateMaterial = leseId(X::plateMaterialID, c);
-    p->selPlateThickness = leseId(X::plateThicknessID, c);
-    p->selPlateChevronType = leseId(X::plateChevronTypeID, c);
-    p->selPlateGroup = leseId(X::plateGroupID, c);
-    p->selPlate1 = leseId(X::plate1ID, c);
-    p->selPlate2 = leseId(X::plate2ID, c);
-    p->selGasketMaterial = leseId(X::gasketMaterialID, c);
-    p->selGasketType = leseId(X::gasketTypeID, c);
-    p->selGasketFixing = leseId(X::gasketFixingID, c);
+    for (const auto& [tag, auswahl] : gespeicherteAuswahl())
+        (*p).*auswahl = c.ganzzahl(tag);
     return p;
 }
 
 QString TWaermeuebertragerPlatten::createXML() const {
     QString xml;
-    TVizuruz::addXML(xml, X::plateFamilyID, selPlateFamily);
-    TVizuruz::addXML(xml, X::plateMaterialID, selPlateMaterial);
-    TVizuruz::addXML(xml, X::plateThicknessID, selPlateThickness);
-    TVizuruz::addXML(xml, X::plateChevronTypeID, selPlateChevronType);
-    TVizuruz::addXML(xml, X::plateGroupID, selPlateGroup);
-    TVizuruz::addXML(xml, X::plate1ID, selPlate1);
-    TVizuruz::addXML(xml, X::plate2ID, selPlate2);
-    TVizuruz::addXML(xml, X::gasketMaterialID, selGasketMaterial);
-    TVizuruz::addXML(xml, X::gasketTypeID, selGasketType);
-    TVizuruz::addXML(xml, X::gasketFixingID, selGasketFixing);
+    for (const auto& [tag, auswahl] : gespeicherteAuswahl())
+        TVizuruz::addXML(xml, tag, this->*auswahl);
     return TVizuruz::xmlTag(X::platten, xml, false);
+}
+
+const QList<std::pair<QLatin1String, int TWaermeuebertragerPlatten::*>>&
+TWaermeuebertragerPlatten::gespeicherteAuswahl() {
+    using P = TWaermeuebertragerPlatten;
+    static const QList<std::pair<QLatin1String, int P::*>> liste{
+        {X::plateFamilyID, &P::selPlateFamily},
+        {X::plateMaterialID, &P::selPlateMaterial},
+        {X::plateThicknessID, &P::selPlateThickness},
+        {X::plateChevronTypeID, &P::selPlateChevronType},
+        {X::plateGroupID, &P::selPlateGroup},
+        {X::plate1ID, &P::selPlate1},
+        {X::plate2ID, &P::selPlate2},
+        {X::gasketMaterialID, &P::selGasketMaterial},
+        {X::gasketTypeID, &P::selGasketType},
+        {X::gasketFixingID, &P::selGasketFixing},
+    };
+    return liste;
 }
 
 void TWaermeuebertragerPlatten::loadHalvixValues(bool runFirst) {
@@ -124,17 +114,15 @@ bool TWaermeuebertragerPlatten::ladeListe(int eigenschaft, t_ArrWaermeuebertrage
 }
 
 bool TWaermeuebertragerPlatten::ladeListen(bool runFirst) {
+    // The engine's property id of each of the other option lists.
+    const std::pair<int, t_ArrWaermeuebertragerPlateType*> listen[] = {
+        {6, &plateFamily}, {1, &plateMaterial},  {4, &plateThickness}, {16, &plateChevronType},
+        {7, &plateGroup},  {2, &gasketMaterial}, {12, &gasketType},    {14, &gasketFixing},
+    };
     bool ok = true;
-    if (runFirst) {
-        ok &= ladeListe(EIGENSCHAFT_PLATE_FAMILY, plateFamily);
-        ok &= ladeListe(EIGENSCHAFT_PLATE_MATERIAL, plateMaterial);
-        ok &= ladeListe(EIGENSCHAFT_PLATE_THICKNESS, plateThickness);
-        ok &= ladeListe(EIGENSCHAFT_PLATE_CHEVRON_TYPE, plateChevronType);
-        ok &= ladeListe(EIGENSCHAFT_PLATE_GROUP, plateGroup);
-        ok &= ladeListe(EIGENSCHAFT_GASKET_MATERIAL, gasketMaterial);
-        ok &= ladeListe(EIGENSCHAFT_GASKET_TYPE, gasketType);
-        ok &= ladeListe(EIGENSCHAFT_GASKET_FIXING, gasketFixing);
-    }
+    if (runFirst)
+        for (const auto& [eigenschaft, liste] : listen)
+            ok &= ladeListe(eigenschaft, *liste);
     ok &= ladeListe(EIGENSCHAFT_PLATE, plate);
     const auto angeboten = [this](int id) {
         return std::any_of(plate.cbegin(), plate.cend(),

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class TWaermeuebertragerSchnittstelle;
 
@@ -79,6 +80,8 @@ public:
     void setSelectedIndexGasketFixing(int index) { selGasketFixing = idAn(gasketFixing, index); }
 
 private:
+    // The stored choices with their names in the element "platten", in its order.
+    static const QList<std::pair<QLatin1String, int TWaermeuebertragerPlatten::*>>& gespeicherteAuswahl();
     static int position(const t_ArrWaermeuebertragerPlateType& liste, int id);
     static int idAn(const t_ArrWaermeuebertragerPlateType& liste, int index);
     bool ladeListe(int eigenschaft, t_ArrWaermeuebertragerPlateType& liste);

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QThread>
 
+#include <type_traits>
+
 namespace {
 
 // The library's functions as resolved; an entry stays null when the library lacks it.
@@ -67,6 +69,20 @@ QByteArray puffer(int leerzeichen, const QByteArray& vorne = {}) {
 // What the engine left in the buffer: up to its NUL, never beyond the buffer.
 QByteArray gelesen(const QByteArray& p) {
     return QByteArray(p.constData(), qstrnlen(p.constData(), p.size()));
+}
+
+// Asks the engine function f, which answers into the buffer p: with the connection info, the arguments, the
+// buffer and, where f takes one, an empty reserved text last. Not resolved without the function.
+template <typename F, typename... T>
+t_HalvixAntwort frage(F f, QByteArray info, QByteArray p, const T*... argumente) {
+    if (!f)
+        return {};
+    bool erfolg = false;
+    if constexpr (std::is_invocable_v<F, char*, const T*..., char*>)
+        erfolg = f(info.data(), argumente..., p.data()) != 0;
+    else
+        erfolg = f(info.data(), argumente..., p.data(), "") != 0;
+    return {true, erfolg, gelesen(p)};
 }
 
 QByteArray ohneEndLeerzeichen(QByteArray text) {
@@ -338,30 +354,17 @@ t_ArrSubLocalizedMedium TWaermeuebertragerSchnittstelle::ladeMedienDerKlasse(int
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMediaClassList() {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetMediaClassList) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MEDIEN);
-        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetMediaClassList, stConnect, puffer(HALVIX_PUFFER_MEDIEN));
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMediaListToClass(int classCode) {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetMediaListToClass) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MEDIEN);
-        a = {true, f(info.data(), QByteArray::number(classCode).constData(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetMediaListToClass, stConnect, puffer(HALVIX_PUFFER_MEDIEN),
+                 QByteArray::number(classCode).constData());
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getAppPropertyTypeItemList(int propertyId) {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetAppPropertyTypeItemList) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_OPTIONEN);
-        a = {true, f(info.data(), QByteArray::number(propertyId).constData(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetAppPropertyTypeItemList, stConnect, puffer(HALVIX_PUFFER_OPTIONEN),
+                 QByteArray::number(propertyId).constData());
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::setValuesToPheUnitMemberRef(const QByteArray& werte) {
@@ -382,47 +385,23 @@ int TWaermeuebertragerSchnittstelle::calculatePheUnit() {
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getMessageList() {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetMessageList) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_MELDUNGEN);
-        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetMessageList, stConnect, puffer(HALVIX_PUFFER_MELDUNGEN));
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getResultUnitListMemberRef() {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetResultUnitListMemberRef) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_EINHEITEN, "103");
-        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetResultUnitListMemberRef, stConnect, puffer(HALVIX_PUFFER_EINHEITEN, "103"));
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getDataTypeInfoPheUnitMemberRef(const QByteArray& ids) {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetDataTypeInfoPheUnitMemberRef) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
-        a = {true, f(info.data(), p.data()) != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetDataTypeInfoPheUnitMemberRef, stConnect, puffer(HALVIX_PUFFER_WERTE, ids));
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getResultUnitDataMemberRef(int unitIndex,
                                                                             const QByteArray& ids) {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetResultUnitDataMemberRef) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
-        a = {true, f(info.data(), QByteArray::number(unitIndex).constData(), p.data(), "") != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetResultUnitDataMemberRef, stConnect, puffer(HALVIX_PUFFER_WERTE, ids),
+                 QByteArray::number(unitIndex).constData());
 }
 
 t_HalvixAntwort TWaermeuebertragerSchnittstelle::getValuesPheUnitMemberRef(const QByteArray& ids) {
-    t_HalvixAntwort a;
-    if (const auto f = halvix().f.GetValuesPheUnitMemberRef) {
-        QByteArray info = stConnect, p = puffer(HALVIX_PUFFER_WERTE, ids);
-        a = {true, f(info.data(), p.data(), "") != 0, gelesen(p)};
-    }
-    return a;
+    return frage(halvix().f.GetValuesPheUnitMemberRef, stConnect, puffer(HALVIX_PUFFER_WERTE, ids));
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 namespace halvix {
 
@@ -385,45 +386,54 @@ std::optional<Stoffwerte> stoffwerte(int mediumCode, double konzentration, doubl
 std::vector<Plattentyp> lesePlattentypen(const std::string& typen, const std::string& einheiten) {
     constexpr double GRAD = std::numbers::pi / 180.0;
     std::vector<Plattentyp> liste;
+    // The number columns, their fields and, where a value can be unusable, what it must be: a channel needs
+    // a gap, a width and a length, and corrugations that cross at an angle. The angles are read in degrees
+    // and turned into radians once checked.
+    using P = Plattentyp;
+    using Pruefung = bool (*)(double);
+    constexpr Pruefung positiv = [](double x) { return x > 0.0; };
+    constexpr Pruefung spitz = [](double x) { return x > 0.0 && x < 90.0; };
+    struct Spalte {
+        const char* name;
+        double P::*ziel;
+        Pruefung gueltig = nullptr;
+    };
+    static constexpr Spalte spalten[] = {
+        {"Plattenflaeche_m2", &P::plattenflaeche},
+        {"Breite_m", &P::breite, positiv},
+        {"Laenge_m", &P::laenge, positiv},
+        {"Spalt_m", &P::spalt, positiv},
+        {"Vergroesserung", &P::vergroesserung, [](double x) { return x >= 1.0; }},
+        {"WinkelH_Grad", &P::winkelHart, spitz},
+        {"WinkelL_Grad", &P::winkelFlach, spitz},
+        {"Anschluss_m", &P::anschluss},
+        {"Plattendicke_m", &P::plattendicke},
+        {"Waermeleitung_W_mK", &P::waermeleitung, positiv},
+        {"Hoechstdruck_bar", &P::hoechstdruck},
+        {"Grundpreis", &P::grundpreis},
+        {"Plattenpreis", &P::plattenpreis}};
     for (const auto& z : csvZeilen(typen)) {
         const auto feld = [&z](const char* name) -> std::optional<double> {
             const auto it = z.find(name);
             return it == z.end() ? std::nullopt : textZahl(it->second);
         };
-        const auto id = feld("Id"), gruppe = feld("Gruppe"), flaeche = feld("Plattenflaeche_m2"),
-                   breite = feld("Breite_m"), laenge = feld("Laenge_m"), spalt = feld("Spalt_m"),
-                   vergroesserung = feld("Vergroesserung"), hart = feld("WinkelH_Grad"),
-                   flach = feld("WinkelL_Grad"), anschluss = feld("Anschluss_m"),
-                   dicke = feld("Plattendicke_m"), leitung = feld("Waermeleitung_W_mK"),
-                   druck = feld("Hoechstdruck_bar"), grundpreis = feld("Grundpreis"),
-                   plattenpreis = feld("Plattenpreis");
-        const auto name = z.find("Name"), anschlussName = z.find("Anschlussname");
-        if (!id || !gruppe || !flaeche || !breite || !laenge || !spalt || !vergroesserung || !hart ||
-            !flach || !anschluss || !dicke || !leitung || !druck || !grundpreis || !plattenpreis ||
-            name == z.end() || anschlussName == z.end())
-            continue;
-        // A channel needs a gap, a width and a length, and corrugations that cross at an angle.
-        if (!(*spalt > 0.0) || !(*breite > 0.0) || !(*laenge > 0.0) || !(*vergroesserung >= 1.0) ||
-            !(*hart > 0.0 && *hart < 90.0) || !(*flach > 0.0 && *flach < 90.0) || !(*leitung > 0.0))
-            continue;
         Plattentyp t;
+        bool brauchbar = true;
+        for (const Spalte& s : spalten) {
+            const auto wert = feld(s.name);
+            brauchbar = brauchbar && wert && (!s.gueltig || s.gueltig(*wert));
+            t.*s.ziel = wert.value_or(0.0);
+        }
+        const auto id = feld("Id"), gruppe = feld("Gruppe");
+        const auto name = z.find("Name"), anschlussName = z.find("Anschlussname");
+        if (!brauchbar || !id || !gruppe || name == z.end() || anschlussName == z.end())
+            continue;
         t.id = int(std::lround(*id));
         t.gruppe = int(std::lround(*gruppe));
         t.name = name->second;
-        t.plattenflaeche = *flaeche;
-        t.breite = *breite;
-        t.laenge = *laenge;
-        t.spalt = *spalt;
-        t.vergroesserung = *vergroesserung;
-        t.winkelHart = *hart * GRAD;
-        t.winkelFlach = *flach * GRAD;
-        t.anschluss = *anschluss;
         t.anschlussName = anschlussName->second;
-        t.plattendicke = *dicke;
-        t.waermeleitung = *leitung;
-        t.hoechstdruck = *druck;
-        t.grundpreis = *grundpreis;
-        t.plattenpreis = *plattenpreis;
+        t.winkelHart *= GRAD;
+        t.winkelFlach *= GRAD;
         liste.push_back(t);
     }
     for (const auto& z : csvZeilen(einheiten)) {

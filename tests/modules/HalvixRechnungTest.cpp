@@ -127,6 +127,33 @@ TEST(HalvixPlattentypen, AreReadFromTheirTablesAndKeepTheirGeometryConsistent) {
     EXPECT_EQ(typen.front().plattenzahlen, std::vector<int>{12});
 }
 
+// Each column that can be unusable is checked on its own: a row is kept only when every one is usable.
+TEST(HalvixPlattentypen, ARowWithAnUnusableValueIsLeftOut) {
+    const std::string kopf = "Id,Gruppe,Name,Plattenflaeche_m2,Breite_m,Laenge_m,Spalt_m,Vergroesserung,"
+                             "WinkelH_Grad,WinkelL_Grad,Anschluss_m,Anschlussname,Plattendicke_m,"
+                             "Waermeleitung_W_mK,Hoechstdruck_bar,Grundpreis,Plattenpreis\n";
+    const std::vector<std::string> brauchbar{"7",      "1",    "BX 7", "0.05", "0.1",  "0.43",
+                                             "0.002",  "1.16", "60",   "30",   "0.02", "G 3/4",
+                                             "0.0004", "15",   "30",   "100",  "5"};
+    // By column: no width, no length, too little or just enough enlargement, a right or no corrugation
+    // angle, no conductivity, a price that is no number.
+    const struct {
+        std::size_t spalte;
+        const char* wert;
+        bool bleibt;
+    } faelle[] = {{4, "0", false},  {5, "0", false}, {7, "0.99", false}, {7, "1", true},
+                  {8, "90", false}, {9, "0", false}, {13, "0", false},   {15, "x", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.spalte) + " " + f.wert);
+        std::vector<std::string> zeile = brauchbar;
+        zeile.at(f.spalte) = f.wert;
+        std::string text;
+        for (const std::string& feld : zeile)
+            text += (text.empty() ? "" : ",") + feld;
+        EXPECT_EQ(lesePlattentypen(kopf + text + "\n", "Plattentyp,Platten\n").size(), f.bleibt ? 1u : 0u);
+    }
+}
+
 // One water side of the rating: its fluid at the mean temperature from the fluid table.
 Seite wasserseite(double ein, double aus, double erlaubterDruckverlust = 0.0) {
     Seite s;

@@ -166,6 +166,26 @@ TEST_F(WaermeuebertragerErsatz, UnchangedInputsCostNoCalculationAndKeepTheChoice
     EXPECT_EQ(m->getIndexAktuell(), 0);
 }
 
+// The same two streams in heating and in cooling give the engine the same input; a result read in one
+// mode is not shown in the other, where its sides would stand in each other's columns.
+TEST_F(WaermeuebertragerErsatz, ASwitchToCoolingWithTheSameStreamsShowsEachSideInItsOwnColumn) {
+    TWaermeuebertragerBerechnung* m = bereit();
+    // The engine's warm side enters at 80 °C, its cold side at 50 °C.
+    const QByteArray e =
+        einheit({{103, "BX1-10 / 10 Pl."}, {1804, "10000"}, {104, "1"}, {2004, "353.15"}, {2204, "323.15"}});
+    for (const char* f : {"GetValuesPheUnitMemberRef", "GetResultUnitDataMemberRef:0"})
+        antwort(f, e.constData());
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_NEAR(m->getErgebnis().Pri_TempIn, 80.0, 1e-9);
+    m->getEingabe()->setTemperaturSystem(tsKuehlung);
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_NEAR(m->getErgebnis().Pri_TempIn, 50.0, 1e-9);
+    EXPECT_NEAR(m->getErgebnis().Sek_TempIn, 80.0, 1e-9);
+    EXPECT_NEAR(m->berechneAusgabedaten(false).sekEintritt, 80.0, 1e-9);
+}
+
 TEST_F(WaermeuebertragerErsatz, AFailedSendOrCalculationIsTriedAgain) {
     struct Fall {
         const char* aufruf;
@@ -387,6 +407,56 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
     // The printout reads the same record.
     TAusdruckTeilQuelle quelle(tools);
     EXPECT_EQ(quelle.waermeuebertrager(), a);
+}
+
+// Every field of the output record lands in its column of the offer record: each side in its own
+// columns, the concentration in whole percent, the duty in kW, the pressures in the database's unit.
+TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
+    t_Ausgabe_Waermeuebertrager a;
+    // Every field a value of its own, so that a field in a wrong column shows.
+    int n = 1;
+    QString* const texte[] = {&a.bezeichnung, &a.artikelNr,   &a.priMedium,
+                              &a.sekMedium,   &a.anschluesse, &a.skizzeName};
+    for (QString* t : texte)
+        *t = QStringLiteral("T%1").arg(n++);
+    int* const ganze[] = {&a.plattenzahl, &a.schaltungParallel, &a.schaltungReihe};
+    for (int* i : ganze)
+        *i = n++;
+    double* const seiten[] = {
+        &a.priVolumenstrom,    &a.priEintritt,      &a.priAustritt, &a.priAustrittIst, &a.priDruckverlustSoll,
+        &a.priDruckverlustIst, &a.priSpezWaermekap, &a.priDichte,   &a.priWaermeleit,  &a.priViskositaet,
+        &a.sekVolumenstrom,    &a.sekEintritt,      &a.sekAustritt, &a.sekAustrittIst, &a.sekDruckverlustSoll,
+        &a.sekDruckverlustIst, &a.sekSpezWaermekap, &a.sekDichte,   &a.sekWaermeleit,  &a.sekViskositaet};
+    for (double* f : seiten)
+        *f = n++;
+    double* const zahlen[] = {&a.leistungIst,       &a.deltaTmLn,        &a.kWert,
+                              &a.waermeflaecheSoll, &a.waermeflaecheIst, &a.flaechenueberschuss,
+                              &a.skizzeDurchmesser, &a.skizzeHoehe,      &a.skizzeBreite,
+                              &a.skizzeLaenge,      &a.skizzeGewicht,    &a.vFaktor,
+                              &a.minBetriebstemp,   &a.maxBetriebstemp,  &a.minBetriebsdruck,
+                              &a.maxBetriebsdruck,  &a.pruefdruck};
+    for (double* f : zahlen)
+        *f = n++;
+    // The duty in W goes into one column as it is and into another in kW.
+    a.leistungSoll = 50000.0;
+    a.priKonzentration = 0.344;
+    a.sekKonzentration = 0.256;
+
+    QStringList spalten;
+    for (const auto& [name, wert] : TQuiranPelm::spalten(pelmSatz(a)))
+        spalten << name + u'=' + wert.toString();
+    EXPECT_EQ(
+        spalten.join(u';'),
+        QStringLiteral(
+            "Typ=T1;ArtikelNr=T2;Leistung=50;MediumP=T3;KonzP=34;ZustandP= "
+            ";FlowP=10;TeP=11;TaSP=12;TaIP=13;DepSP=14;DepIP=15;CpP=16;RhoP=17;LamP=18;EtaP=19;MediumS=T4;"
+            "KonzS=26;ZustandS= "
+            ";FlowS=20;TeS=21;TaSs=22;TaIS=23;DepSS=24;DepIS=25;CpS=26;RhoS=27;LamS=28;EtaS=29;"
+            "Delta_tm=31;Fist=34;Fsoll=33;LeistungI=30;LeistungS=50000;kWert=32;VFaktor=41;Flächenüberschuß="
+            "35;SchaltungP=8;SchaltungS=9;Platten=7;Betriebsdruck=4.4;Prüfdruck=4.6;Betriebstemperatur=43;"
+            "Länge=39;Breite=38;Abstand_b=0;Höhe=37;Abstand_h=0;Gewicht=40;Anschlüsse=T5;"
+            "InhaltS3S4=0;InhaltS1S2=0;vAnschlP=0;vAnschlS=0;vPlatteP=0;vPlatteS=0;ReyP=0;ReyS=0;Zeichnung="
+            "T6"));
 }
 
 TEST_F(WaermeuebertragerErsatz, TheOutputPageCalculatesOnlyWithoutAResult) {

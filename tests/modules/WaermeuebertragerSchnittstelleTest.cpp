@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -592,6 +593,56 @@ TEST(WaermeuebertragerErgebnis, ReadsTheReplyAndDerivesTheAreas) {
     EXPECT_TRUE(kurz.PheStdName.isEmpty());
     EXPECT_EQ(kurz.PheCheckPressureCalc, 0.0);
     EXPECT_EQ(kurz.Pri_TempIn, 0.0);
+}
+
+// The engine is asked for its members in one fixed order, and in cooling every value of one side changes
+// places with the same value of the other side, and nothing else moves.
+TEST(WaermeuebertragerErgebnis, AsksTheMembersInTheirOrderAndCoolingExchangesEverySideValue) {
+    EXPECT_EQ(ergebnisMemberIds(),
+              QByteArray("1801;1504;1802;1800;1803;2000;2001;2200;2201;700;704;708;2004;2005;2003;2002;2007;"
+                         "2015;2014;2016;2018;900;904;908;2204;2205;2203;2202;2207;2215;2214;2216;2218;1804;"
+                         "1810;1807;1805;1811;1806;1808;1809;719;103;2800;104;108;110;2900;116;117;118;119;"
+                         "120;"));
+    // Every member answers with its own id, so that no two fields hold the same value.
+    const QByteArray ids = ergebnisMemberIds();
+    QList<QByteArray> werte = ids.split(';');
+    werte.removeLast();
+    const t_WaermeuebertragerResult r = uebernehmeErgebnisdaten(ids, werte.join("||"));
+    t_WaermeuebertragerResult k = r;
+    tauscheSeitenBeiKuehlung(k);
+    using R = t_WaermeuebertragerResult;
+    const std::pair<int R::*, int R::*> ganze[] = {{&R::Pri_Passcount, &R::Sek_PassCount},
+                                                   {&R::Pri_GapCount, &R::Sek_GapCount}};
+    const std::pair<double R::*, double R::*> zahlen[] = {
+        {&R::Pri_MediaConc, &R::Sek_MediaConc},
+        {&R::Pri_PressureIn, &R::Sek_PressureIn},
+        {&R::Pri_TempIn, &R::Sek_TempIn},
+        {&R::Pri_TempOutCalc, &R::Sek_TempOutCalc},
+        {&R::Pri_Massflow, &R::Sek_Massflow},
+        {&R::Pri_Volumeflow, &R::Sek_Volumeflow},
+        {&R::Pri_Pd, &R::Sek_Pd},
+        {&R::Pri_HeatcapacityMiddle, &R::Sek_HeatcapacityMiddle},
+        {&R::Pri_DensityMiddle, &R::Sek_DensityMiddle},
+        {&R::Pri_HeatconductivityMiddle, &R::Sek_HeatconductivityMiddle},
+        {&R::Pri_ViscosityOutlet, &R::Sek_ViscosityOutlet}};
+    t_WaermeuebertragerResult zurueck = k;
+    for (const auto& [pri, sek] : ganze) {
+        EXPECT_NE(r.*pri, r.*sek);
+        EXPECT_EQ(k.*pri, r.*sek);
+        EXPECT_EQ(k.*sek, r.*pri);
+        std::swap(zurueck.*pri, zurueck.*sek);
+    }
+    for (const auto& [pri, sek] : zahlen) {
+        EXPECT_NE(r.*pri, r.*sek);
+        EXPECT_EQ(k.*pri, r.*sek);
+        EXPECT_EQ(k.*sek, r.*pri);
+        std::swap(zurueck.*pri, zurueck.*sek);
+    }
+    EXPECT_EQ(k.Pri_MediaNameSystem, QStringLiteral("900"));
+    EXPECT_EQ(k.Sek_MediaNameSystem, QStringLiteral("700"));
+    std::swap(zurueck.Pri_MediaNameSystem, zurueck.Sek_MediaNameSystem);
+    // With the side values put back, the record is the one read: nothing else moved.
+    EXPECT_EQ(zurueck, r);
 }
 
 TEST(WaermeuebertragerListe, EngineListsAreDecodedFromWindows1252) {
