@@ -52,8 +52,7 @@ void alsVerweis(QLabel* l) {
 } // namespace
 
 TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmHeizungsanlageAnforderungen"));
+    : TModellSeite(rahmen, [this] { return anforderungenDesTeils(programmteil); }) {
     resize(400, qMax(height(), 443));
 
     pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 10, 400, 260));
@@ -120,10 +119,6 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(const TSeitenRa
     if (programmteil == KALTWASSERNETZ || programmteil == ERDWAERMEQUELLE)
         pnlEnthaertung->hide();
     platziere();
-}
-
-TAusdehnungAnforderungen* TfrmHeizungsanlageAnforderungen::modell() const {
-    return anforderungenDesTeils(programmteil);
 }
 
 TWasservorlageSystem* TfrmHeizungsanlageAnforderungen::getErdwaermequelleSystem() const {

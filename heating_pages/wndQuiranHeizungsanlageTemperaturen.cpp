@@ -23,8 +23,10 @@ const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membr
 } // namespace
 
 TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmHeizungsanlageTemperaturen"));
+    : TModellSeite(rahmen, [] {
+          const TAusdehnungBerechnung* h = heizungsanlage();
+          return h ? h->getTemperaturen() : nullptr;
+      }) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -84,11 +86,6 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(const TSeitenRahm
     gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
     einheitNeben(ausdehnung);
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung});
-}
-
-TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::modell() const {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    return h ? h->getTemperaturen() : nullptr;
 }
 
 t_enumBerechnungsart

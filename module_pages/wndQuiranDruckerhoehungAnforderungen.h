@@ -15,8 +15,6 @@ class TfrmDruckerhoehungAnforderungen : public TModellSeite<TDruckerhoehungAnfor
 public:
     explicit TfrmDruckerhoehungAnforderungen(const TSeitenRahmen& rahmen);
 
-    TDruckerhoehungAnforderungen* modell() const override;
-
     QWidget* pnlCheckboxen = nullptr;
     QWidget* pnlGroesse = nullptr;
     // The boxes' texts are labels beside them, so that the long texts wrap.
@@ -34,6 +32,4 @@ protected:
     void uebersetze() override;
     void bindeEingaben() override;
     void setzeHilfetexte() override;
-
-    QLabel* lblGroesse = nullptr;
 };

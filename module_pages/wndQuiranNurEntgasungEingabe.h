@@ -9,15 +9,12 @@
 #include "shell/QuiranSeitenBasis.h"
 
 class QCheckBox;
-class QLabel;
 class QRadioButton;
 
 class TfrmNurEntgasungEingabe : public TModellSeite<TNurEntgasungEingabe> {
     Q_OBJECT
 public:
     explicit TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen);
-
-    TNurEntgasungEingabe* modell() const override;
 
     QWidget* pnlInhalt = nullptr;
     QWidget* pnlVorhDruckSys = nullptr;
@@ -39,7 +36,4 @@ protected:
     void uebersetze() override;
     void bindeEingaben() override;
     void setzeHilfetexte() override;
-
-    QLabel* lblVorhDruckSys = nullptr;
-    QLabel* lblDruckverhaeltnisse = nullptr;
 };

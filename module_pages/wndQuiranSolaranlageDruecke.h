@@ -16,7 +16,6 @@ class TfrmSolaranlageDruecke : public TModellSeite<TSolaranlageDruecke> {
 public:
     explicit TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen);
 
-    TSolaranlageDruecke* modell() const override;
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
 
@@ -41,6 +40,4 @@ protected:
 private:
     TSolaranlageTemperaturen* temperaturen() const;
     void ordneAn();
-
-    QLabel* lblGboVerdampfung = nullptr;
 };

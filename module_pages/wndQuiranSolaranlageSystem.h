@@ -7,7 +7,6 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
 class QPushButton;
 
 class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
@@ -15,7 +14,6 @@ class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
 public:
     explicit TfrmSolaranlageSystem(const TSeitenRahmen& rahmen);
 
-    TSolaranlageSystem* modell() const override;
     void showForm() override;
     // The pipe-list dialog; its lengths and their content are taken on OK.
     void btnFernleitungenClick();
@@ -40,6 +38,4 @@ protected:
 
 private:
     void setzeKnopf();
-
-    QLabel* lblAnlagenteile = nullptr;
 };

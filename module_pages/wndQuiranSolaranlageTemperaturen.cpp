@@ -8,8 +8,8 @@
 
 #include <QLabel>
 
-TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSolaranlageTemperaturen"));
+TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen) {
     resize(443, qMax(height(), 300));
     showStandardImg = false;
 
@@ -50,10 +50,6 @@ void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},
                   {}});
-}
-
-TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
-    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
 void TfrmSolaranlageTemperaturen::zeige(const TSolaranlageTemperaturen& t) {

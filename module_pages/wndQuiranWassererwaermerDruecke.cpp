@@ -13,8 +13,8 @@ const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
 } // namespace
 
-TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerDruecke"));
+TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -34,10 +34,6 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahm
 
     einheitNeben(vordruck);
     richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke, pnlVordruck});
-}
-
-TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke);
 }
 
 void TfrmWassererwaermerDruecke::bindeEingaben() {

@@ -12,8 +12,6 @@ class TfrmWassererwaermerDruecke : public TModellSeite<TWassererwaermerDruecke> 
 public:
     explicit TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen);
 
-    TWassererwaermerDruecke* modell() const override;
-
     QWidget* pnlDruecke = nullptr;
     QWidget* pnlVordruck = nullptr;
     TEingabeZeile ruhedruck;

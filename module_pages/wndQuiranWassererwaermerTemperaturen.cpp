@@ -16,8 +16,8 @@ constexpr int ZEILE = 35;
 } // namespace
 
 TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerTemperaturen"));
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>,
+                   &TWassererwaermerBerechnung::getTemperaturen) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -39,10 +39,6 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(const TSeitenRa
 
     einheitNeben(ausdehnung);
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlAusdehnung});
-}
-
-TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getTemperaturen);
 }
 
 void TfrmWassererwaermerTemperaturen::bindeEingaben() {

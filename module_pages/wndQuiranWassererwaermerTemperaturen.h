@@ -12,8 +12,6 @@ class TfrmWassererwaermerTemperaturen : public TModellSeite<TWassererwaermerTemp
 public:
     explicit TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen);
 
-    TWassererwaermerTemperaturen* modell() const override;
-
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlAusdehnung = nullptr;
     TEingabeZeile wasserMax;
