@@ -164,9 +164,6 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
                 s->setWasservorlageBekannt(bekannt);
             return keinDialog;
         });
-}
-
-void TfrmHeizungsanlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},

@@ -62,7 +62,6 @@ protected:
     void zeige(const TAusdehnungAnforderungen& a) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

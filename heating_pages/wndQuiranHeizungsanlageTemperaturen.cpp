@@ -118,9 +118,6 @@ void TfrmHeizungsanlageTemperaturen::bindeEingaben() {
     const auto schutz = [](T& t, t_enumMembranschutz wert) { t.setMembranschutzGewaehlt(wert); };
     bindeWahl(rboMembrVorschaltgefaess, &T::getMembranschutzGewaehlt, schutz, VORSCHALTGEFAESS);
     bindeWahl(rboMembrAnderes, &T::getMembranschutzGewaehlt, schutz, ANDERE_MASSNAHMEN);
-}
-
-void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
     hilfe->setze({pnlBerechnungsart, pnlBerMM, cboBerechnungsart},
                  {TEXT_AUSLEGEN_NACH, {1786, QStringLiteral("Hilfetext zu Auslegung nach:")}, {}});
     hilfe->setze({lblTempeAusdehnung, lblEinhAusdehnung, lblTempeAusdehnungVal, lblTempeEinhAusdehnung},

@@ -48,7 +48,6 @@ protected:
     void zeige(const TAusdehnungTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     void stapleZeilen();

@@ -75,9 +75,6 @@ void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
     bindeSchalter(chkAnlageNachDin1988, &A::getAnlageNachDin1988, &A::setAnlageNachDin1988);
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
-}
-
-void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkWasserspeicherDruckseite, lblWasserspeicherDruckseite},
                  {TEXT_DRUCKSEITE,
                   {2024, QStringLiteral("Sie möchten die Schalthäufigkeit der Pumpen durch ein "

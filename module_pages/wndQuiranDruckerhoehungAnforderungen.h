@@ -31,5 +31,4 @@ protected:
     void zeige(const TDruckerhoehungAnforderungen& a) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

@@ -106,9 +106,6 @@ void TfrmDruckerhoehungEingabe::bindeEingaben() {
     bindeWahl(rboBerechnungsart1988, &E::getBerechnungsart, &E::setBerechnungsart, DIN1988);
     bindeWahl(rboBerechnungsartSpeichervolumen, &E::getBerechnungsart, &E::setBerechnungsart,
               SPEICHERVOLUMENVORGABE);
-}
-
-void TfrmDruckerhoehungEingabe::setzeHilfetexte() {
     hilfe->setze(
         {lblPumpleistungBis4, lblPumpleistungAb4, lblPumpleistungAb15, rboPumpleistungBis4Val,
          rboPumpleistungAb4Val, rboPumpleistungAb15Val},

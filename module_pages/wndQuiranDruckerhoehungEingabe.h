@@ -45,5 +45,4 @@ protected:
     void zeige(const TDruckerhoehungEingabe& e) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

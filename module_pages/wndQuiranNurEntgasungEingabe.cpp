@@ -80,9 +80,6 @@ void TfrmNurEntgasungEingabe::bindeEingaben() {
     bindeWahl(rboMAG, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_MAG);
     bindeWahl(rboDS, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_STATION);
     bindeSchalter(chkTrinkwasser, &E::getTrinkwassernetz, &E::setTrinkwassernetz);
-}
-
-void TfrmNurEntgasungEingabe::setzeHilfetexte() {
     const t_LocalizedString welcheDruckhaltung{
         2077, QStringLiteral("What pressurization equipment is installed in the net/system to be degassed?")};
     hilfe->setze({rboMAG}, {TEXT_MAG, welcheDruckhaltung, {}});

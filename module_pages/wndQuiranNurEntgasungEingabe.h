@@ -35,5 +35,4 @@ protected:
     void zeige(const TNurEntgasungEingabe& e) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

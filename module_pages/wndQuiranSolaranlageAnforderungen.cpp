@@ -51,9 +51,6 @@ void TfrmSolaranlageAnforderungen::bindeEingaben() {
     bindeWahl(rboMembrAnderes, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt, ANDERE_MASSNAHMEN);
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
                  {TEXT_VORSCHALTGEFAESS, {1902, QStringLiteral("Hilfetext Vorschaltgefäß")}, {}});
     hilfe->setze(hoehe, {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});

@@ -92,9 +92,6 @@ void TfrmSolaranlageDruecke::bindeEingaben() {
             return t ? t->setVerdampfungstemperatur(v) : keinDialog;
         },
         TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageDruecke::setzeHilfetexte() {
     const auto manuell = [this](bool (TSolaranlageDruecke::*frage)() const) {
         return [this, frage] {
             const TSolaranlageDruecke* d = modell();

@@ -35,7 +35,6 @@ protected:
     void zeige(const TSolaranlageDruecke& d) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     TSolaranlageTemperaturen* temperaturen() const;

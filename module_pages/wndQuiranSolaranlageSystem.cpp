@@ -70,9 +70,6 @@ void TfrmSolaranlageSystem::bindeEingaben() {
     bindeZahl(uebertrager.edt, &S::getUebertragerinhalt, &S::setUebertragerinhalt,
               TUebernahme::WennGeaendert);
     bindeZahl(sonstiges.edt, &S::getSonstigerinhalt, &S::setSonstigerInhalt, TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageSystem::setzeHilfetexte() {
     hilfe->setze(
         {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
         {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});

@@ -33,7 +33,6 @@ protected:
     void zeige(const TSolaranlageSystem& s) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -43,9 +43,6 @@ void TfrmSolaranlageTemperaturen::bindeEingaben() {
     bindeZeilen({{stillstand, X::stillstand}, {frostschutz, X::frostschutz}});
     bindeZahl(minSystemtemperatur.edt, &T::getMinSystemtemperatur, &T::setMinSystemtemperatur,
               TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(minSystemtemperatur),
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},

@@ -25,5 +25,4 @@ protected:
     void zeige(const TSolaranlageTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

@@ -103,9 +103,6 @@ void TfrmSystemkreisWasserinhalte::bindeEingaben() {
     bindeWahl(rboFBHKunstFBH, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_FBH);
     bindeWahl(rboFBHKunstKlima, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_KLIMABODEN);
     bindeWahl(rboFBHKupferFBH, &W::getFBHTyp, &W::setFBHTyp, KUPFER_FBH);
-}
-
-void TfrmSystemkreisWasserinhalte::setzeHilfetexte() {
     const t_LocalizedString typWaehlen{1922,
                                        QStringLiteral("Choose the system technique of the floor heating.")};
     for (QRadioButton* r : {rboFBHKunstFBH, rboFBHKunstKlima, rboFBHKupferFBH})

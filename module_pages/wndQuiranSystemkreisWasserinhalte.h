@@ -44,5 +44,4 @@ protected:
     void zeige(const TSystemkreisWasserinhalte& w) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

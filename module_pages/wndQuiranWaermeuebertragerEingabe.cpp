@@ -228,22 +228,6 @@ void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
     bindeAuswahl(
         cboSystem, [](const E& e) { return e.getTemperaturSystem() == tsKuehlung ? 1 : 0; },
         [](E& e, int index) { return e.setTemperaturSystem(index == 1 ? tsKuehlung : tsHeizung); });
-}
-
-void TfrmWaermeuebertragerEingabe_Halvix::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = keinDialog;
-    if (!modell())
-        return;
-    {
-        // A value may recalculate duty and flows with the fluid properties.
-        TSanduhr sanduhr;
-        if (!bindungen().uebernimm(Sender, permissionIfNecessary, dlg))
-            return;
-    }
-    handleDialogueForPermission(Sender);
-}
-
-void TfrmWaermeuebertragerEingabe_Halvix::setzeHilfetexte() {
     hilfe->setze({lblEingLeistung, edtEingLeistungVal},
                  {TEXT_LEISTUNG, {2084, QStringLiteral("enter the required power in kW.")}, {}});
     hilfe->setze({lblEingParallel, edtEingParallelVal},
@@ -265,6 +249,19 @@ void TfrmWaermeuebertragerEingabe_Halvix::setzeHilfetexte() {
                  {TEXT_AUSTRITT, TEXT_TEMPERATUR_HILFE, {}});
     hilfe->setze({pnlDruckverlust, edtDruckEingS1, edtDruckEingS3},
                  {TEXT_DRUCKVERLUST, {2092, QStringLiteral("Enter the pressure loss in kiloPascal.")}, {}});
+}
+
+void TfrmWaermeuebertragerEingabe_Halvix::actionHandling(QObject* Sender, bool permissionIfNecessary) {
+    dlg = keinDialog;
+    if (!modell())
+        return;
+    {
+        // A value may recalculate duty and flows with the fluid properties.
+        TSanduhr sanduhr;
+        if (!bindungen().uebernimm(Sender, permissionIfNecessary, dlg))
+            return;
+    }
+    handleDialogueForPermission(Sender);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::fuelleKonzentrationen(QComboBox* cbo, bool forS3S4) {

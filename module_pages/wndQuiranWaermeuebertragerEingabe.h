@@ -74,7 +74,6 @@ public:
 protected:
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     void fuelleKonzentrationen(QComboBox* cbo, bool forS3S4);

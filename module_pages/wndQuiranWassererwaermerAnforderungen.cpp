@@ -46,9 +46,6 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(const TSeiten
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {
     namespace X = XmlWassererwaermer;
     bindeZeilen({{hoehe, X::hoehe}, {durchmesser, X::durchmesser}});
-}
-
-void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext Volumen ausgleichen")}, {}});
 }

@@ -23,5 +23,4 @@ public:
 protected:
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

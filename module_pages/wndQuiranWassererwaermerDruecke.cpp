@@ -43,9 +43,6 @@ void TfrmWassererwaermerDruecke::bindeEingaben() {
                hilfe);
     bindeZeile(ohneSymbol(ansprechdruck), D::eingabewerte().feld(X::ansprechdruck),
                TUebernahme::WennGeaendert, hilfe);
-}
-
-void TfrmWassererwaermerDruecke::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(vordruck),
                  {TEXT_VORDRUCK,
                   {1850, QStringLiteral("Der von diesem Programm errechnete Gasvordruck im "

@@ -48,9 +48,6 @@ void TfrmWassererwaermerTemperaturen::bindeEingaben() {
                TUebernahme::WennGeaendert, hilfe);
     bindeZeile(ohneSymbol(wasserMin), T::eingabewerte().feld(X::wasserMinTemperatur),
                TUebernahme::WennGeaendert, hilfe);
-}
-
-void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(ausdehnung),
                  {TEXT_AUSDEHNUNG,
                   {1847, QStringLiteral("Die von diesem Programm errechnete Ausdehnung in % des gesamten "

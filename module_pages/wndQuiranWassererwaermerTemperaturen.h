@@ -22,5 +22,4 @@ protected:
     void zeige(const TWassererwaermerTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

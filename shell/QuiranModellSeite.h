@@ -100,9 +100,8 @@ protected:
     virtual void zeige(const T&) {}
     // The page's texts besides its title, group boxes and bound rows; nothing by default.
     virtual void uebersetze() {}
-    // The page's bindings and the help texts of its controls that are no bound row; called by richteEin.
+    // The page's bindings, then the help texts of its controls that are no bound row; called by richteEin.
     virtual void bindeEingaben() {}
-    virtual void setzeHilfetexte() {}
 
     // The end of the page's constructor: the help texts, the bindings, the standard look and the texts.
     // titel is the page's title and headline; rahmen are the plain panels drawn in the frame's colour.
@@ -115,7 +114,6 @@ protected:
         rahmenPanels = rahmen;
         hilfe = new THilfetexte(this, true);
         bindeEingaben();
-        setzeHilfetexte();
         setzeStandardeigenschaften(this);
         initTranslation();
         breitePanels = rahmen;
