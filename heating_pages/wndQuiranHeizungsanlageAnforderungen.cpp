@@ -52,8 +52,7 @@ void alsVerweis(QLabel* l) {
 } // namespace
 
 TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmHeizungsanlageAnforderungen"));
+    : TModellSeite(rahmen, [this] { return anforderungenDesTeils(programmteil); }) {
     resize(400, qMax(height(), 443));
 
     pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 10, 400, 260));
@@ -122,10 +121,6 @@ TfrmHeizungsanlageAnforderungen::TfrmHeizungsanlageAnforderungen(const TSeitenRa
     platziere();
 }
 
-TAusdehnungAnforderungen* TfrmHeizungsanlageAnforderungen::modell() const {
-    return anforderungenDesTeils(programmteil);
-}
-
 TWasservorlageSystem* TfrmHeizungsanlageAnforderungen::getErdwaermequelleSystem() const {
     return wasservorlageDesTeils(programmteil);
 }
@@ -169,9 +164,6 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
                 s->setWasservorlageBekannt(bekannt);
             return keinDialog;
         });
-}
-
-void TfrmHeizungsanlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},

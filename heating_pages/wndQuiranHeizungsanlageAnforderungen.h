@@ -27,7 +27,6 @@ public:
     void aktualisiere() override;
 
     // The requirements of the page's part; nullptr when the project lacks the part or its manager has none.
-    TAusdehnungAnforderungen* modell() const override;
     TAusdehnungAnforderungen* getAnforderungenDesTeils() const { return modell(); }
     TWasservorlageSystem* getErdwaermequelleSystem() const;
     // The desludging dialog; on OK the part's manager takes the dialog's requirements in place of its own.
@@ -63,7 +62,6 @@ protected:
     void zeige(const TAusdehnungAnforderungen& a) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -22,8 +22,8 @@ constexpr int SCHEMA_RAND_Y = 5;
 
 } // namespace
 
-TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmHeizungsanlageDruecke"));
+TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, [this] { return drueckeDesTeils(programmteil); }) {
     resize(430, qMax(height(), 449));
     showStandardImg = false;
 
@@ -75,10 +75,6 @@ TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen
                            static_cast<QWidget*>(nachspeise.einheit)})
             w->hide();
     pnlStrangschema->setVisible(programmteil == HEIZUNGSANLAGE);
-}
-
-TAusdehnungDruecke* TfrmHeizungsanlageDruecke::modell() const {
-    return drueckeDesTeils(programmteil);
 }
 
 void TfrmHeizungsanlageDruecke::bindeEingaben() {

@@ -19,9 +19,6 @@ public:
     void setExpertenmodus(bool aktiv) override;
     void aktualisiere() override;
 
-    // The pressures of the page's part; nullptr when the project lacks the part or its manager has none.
-    TAusdehnungDruecke* modell() const override;
-
     QWidget* pnlDruck = nullptr;
     QWidget* pnlVerdampfung = nullptr;
     QWidget* pnlZulaufdruck = nullptr;

@@ -23,8 +23,10 @@ const t_LocalizedString TEXT_MEMBRANSCHUTZ{915, QStringLiteral("Schutz der Membr
 } // namespace
 
 TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmHeizungsanlageTemperaturen"));
+    : TModellSeite(rahmen, [] {
+          const TAusdehnungBerechnung* h = heizungsanlage();
+          return h ? h->getTemperaturen() : nullptr;
+      }) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -86,11 +88,6 @@ TfrmHeizungsanlageTemperaturen::TfrmHeizungsanlageTemperaturen(const TSeitenRahm
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung});
 }
 
-TAusdehnungTemperaturen* TfrmHeizungsanlageTemperaturen::modell() const {
-    const TAusdehnungBerechnung* h = heizungsanlage();
-    return h ? h->getTemperaturen() : nullptr;
-}
-
 t_enumBerechnungsart
 TfrmHeizungsanlageTemperaturen::getBerechnungsartForItemIndex(const t_arrBerechnungsarten& arten, int index) {
     const int i = klemmeIndex(index, int(arten.size()));
@@ -121,9 +118,6 @@ void TfrmHeizungsanlageTemperaturen::bindeEingaben() {
     const auto schutz = [](T& t, t_enumMembranschutz wert) { t.setMembranschutzGewaehlt(wert); };
     bindeWahl(rboMembrVorschaltgefaess, &T::getMembranschutzGewaehlt, schutz, VORSCHALTGEFAESS);
     bindeWahl(rboMembrAnderes, &T::getMembranschutzGewaehlt, schutz, ANDERE_MASSNAHMEN);
-}
-
-void TfrmHeizungsanlageTemperaturen::setzeHilfetexte() {
     hilfe->setze({pnlBerechnungsart, pnlBerMM, cboBerechnungsart},
                  {TEXT_AUSLEGEN_NACH, {1786, QStringLiteral("Hilfetext zu Auslegung nach:")}, {}});
     hilfe->setze({lblTempeAusdehnung, lblEinhAusdehnung, lblTempeAusdehnungVal, lblTempeEinhAusdehnung},

@@ -17,7 +17,6 @@ class TfrmHeizungsanlageTemperaturen : public TModellSeite<TAusdehnungTemperatur
 public:
     explicit TfrmHeizungsanlageTemperaturen(const TSeitenRahmen& rahmen);
 
-    TAusdehnungTemperaturen* modell() const override;
     void setExpertenmodus(bool aktiv) override;
 
     // The calculation basis of a combo index: a negative index counts as 0, one beyond the list as the
@@ -49,7 +48,6 @@ protected:
     void zeige(const TAusdehnungTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     void stapleZeilen();

@@ -12,7 +12,6 @@
 #include <QString>
 
 class QComboBox;
-class QLabel;
 class QWidget;
 class TErdwaermequelleBerechnung;
 class TErdwaermequelleSystem;

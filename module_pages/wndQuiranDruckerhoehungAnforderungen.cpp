@@ -32,8 +32,7 @@ constexpr int BOX_ZEILE = 34;
 } // namespace
 
 TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmDruckerhoehungAnforderungen"));
+    : TModellSeite(rahmen, &TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getAnforderungen) {
     resize(443, qMax(height(), 443));
 
     pnlCheckboxen = neuesPanel(this, "pnlCheckboxen", QRect(10, 11, PANEL_BREITE, 3 * (BOX_ZEILE + 8) + 12));
@@ -59,15 +58,11 @@ TfrmDruckerhoehungAnforderungen::TfrmDruckerhoehungAnforderungen(const TSeitenRa
     durchmesser = neueEingabeZeile(
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
         zeilenGeometrie(52), etInteger, 0);
-    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    gruppe(pnlGroesse, TEXT_GROESSE);
     // The size rows are bound by hand, so their units are placed here.
     einheitNeben(hoehe);
     einheitNeben(durchmesser);
     richteEin({2238, QStringLiteral("Anforderungen")}, {pnlCheckboxen});
-}
-
-TDruckerhoehungAnforderungen* TfrmDruckerhoehungAnforderungen::modell() const {
-    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getAnforderungen);
 }
 
 void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
@@ -80,9 +75,6 @@ void TfrmDruckerhoehungAnforderungen::bindeEingaben() {
     bindeSchalter(chkAnlageNachDin1988, &A::getAnlageNachDin1988, &A::setAnlageNachDin1988);
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
-}
-
-void TfrmDruckerhoehungAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkWasserspeicherDruckseite, lblWasserspeicherDruckseite},
                  {TEXT_DRUCKSEITE,
                   {2024, QStringLiteral("Sie möchten die Schalthäufigkeit der Pumpen durch ein "

@@ -15,8 +15,6 @@ class TfrmDruckerhoehungAnforderungen : public TModellSeite<TDruckerhoehungAnfor
 public:
     explicit TfrmDruckerhoehungAnforderungen(const TSeitenRahmen& rahmen);
 
-    TDruckerhoehungAnforderungen* modell() const override;
-
     QWidget* pnlCheckboxen = nullptr;
     QWidget* pnlGroesse = nullptr;
     // The boxes' texts are labels beside them, so that the long texts wrap.
@@ -33,7 +31,4 @@ protected:
     void zeige(const TDruckerhoehungAnforderungen& a) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-    QLabel* lblGroesse = nullptr;
 };

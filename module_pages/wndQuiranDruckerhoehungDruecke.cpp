@@ -13,8 +13,8 @@ constexpr int SYMBOL_VORSPRUNG = 8;
 
 } // namespace
 
-TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmDruckerhoehungDruecke"));
+TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getDruecke) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -45,10 +45,6 @@ TfrmDruckerhoehungDruecke::TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen
         z->symbol->setGeometry(ZEILE_SYMBOL_X - SYMBOL_VORSPRUNG, 0,
                                ZEILE_EDIT_X - ZEILE_SYMBOL_X + SYMBOL_VORSPRUNG - 4, ZEILE_HOEHE);
     richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke});
-}
-
-TDruckerhoehungDruecke* TfrmDruckerhoehungDruecke::modell() const {
-    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getDruecke);
 }
 
 void TfrmDruckerhoehungDruecke::bindeEingaben() {

@@ -13,8 +13,6 @@ class TfrmDruckerhoehungDruecke : public TModellSeite<TDruckerhoehungDruecke> {
 public:
     explicit TfrmDruckerhoehungDruecke(const TSeitenRahmen& rahmen);
 
-    TDruckerhoehungDruecke* modell() const override;
-
     QWidget* pnlDruecke = nullptr;
     TEingabeZeile minVersorgung;
     TEingabeZeile maxVersorgung;

@@ -29,8 +29,8 @@ QRadioButton* neueWahl(QWidget* parent, const char* name, const QRect& geometrie
 
 } // namespace
 
-TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmDruckerhoehungEingabe"));
+TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getEingabe) {
     resize(443, qMax(height(), 455));
 
     pnlOben = neuesPanel(this, "pnlOben", QRect(10, 11, PANEL_BREITE, 2 * ZEILE + 16));
@@ -81,14 +81,10 @@ TfrmDruckerhoehungEingabe::TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen
                                           "edtBevorratungsmengeVal", "lblEinhBevorratungsmenge"},
                                          zeilenGeometrie(8), etFloat, 0);
 
-    lblPumpleistung = gruppe(pnlPumpleistung, TEXT_PUMPLEISTUNG);
-    lblPumpenregelung = gruppe(pnlPumpenregelung, TEXT_PUMPENREGELUNG);
-    lblBerechnungsart = gruppe(pnlBerechnungsart, TEXT_BERECHNUNGSART);
+    gruppe(pnlPumpleistung, TEXT_PUMPLEISTUNG);
+    gruppe(pnlPumpenregelung, TEXT_PUMPENREGELUNG);
+    gruppe(pnlBerechnungsart, TEXT_BERECHNUNGSART);
     richteEin({401, QStringLiteral("Eingabe")}, {pnlOben, pnlAnschluesse, pnlBevorratungsmenge});
-}
-
-TDruckerhoehungEingabe* TfrmDruckerhoehungEingabe::modell() const {
-    return objektDesTeils(&TQuiranTools::getDruckerhoehung<>, &TDruckerhoehungBerechnung::getEingabe);
 }
 
 void TfrmDruckerhoehungEingabe::bindeEingaben() {
@@ -110,9 +106,6 @@ void TfrmDruckerhoehungEingabe::bindeEingaben() {
     bindeWahl(rboBerechnungsart1988, &E::getBerechnungsart, &E::setBerechnungsart, DIN1988);
     bindeWahl(rboBerechnungsartSpeichervolumen, &E::getBerechnungsart, &E::setBerechnungsart,
               SPEICHERVOLUMENVORGABE);
-}
-
-void TfrmDruckerhoehungEingabe::setzeHilfetexte() {
     hilfe->setze(
         {lblPumpleistungBis4, lblPumpleistungAb4, lblPumpleistungAb15, rboPumpleistungBis4Val,
          rboPumpleistungAb4Val, rboPumpleistungAb15Val},

@@ -18,8 +18,6 @@ class TfrmDruckerhoehungEingabe : public TModellSeite<TDruckerhoehungEingabe> {
 public:
     explicit TfrmDruckerhoehungEingabe(const TSeitenRahmen& rahmen);
 
-    TDruckerhoehungEingabe* modell() const override;
-
     QWidget* pnlOben = nullptr;
     QWidget* pnlPumpleistung = nullptr;
     QWidget* pnlPumpenregelung = nullptr;
@@ -47,9 +45,4 @@ protected:
     void zeige(const TDruckerhoehungEingabe& e) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-    QLabel* lblPumpleistung = nullptr;
-    QLabel* lblPumpenregelung = nullptr;
-    QLabel* lblBerechnungsart = nullptr;
 };

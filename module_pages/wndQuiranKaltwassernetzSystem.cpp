@@ -17,8 +17,8 @@ const t_LocalizedString TEXT_SYSTEM{955, QStringLiteral("System")};
 
 } // namespace
 
-TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmKaltwassernetzSystem"));
+TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getKaltwassernetz<>, &TKaltwassernetzBerechnung::getSystem) {
     resize(443, qMax(height(), 443));
 
     pnlInput = neuesPanel(this, "pnlInput", QRect(10, 11, PANEL_BREITE, 146));
@@ -71,11 +71,6 @@ TfrmKaltwassernetzSystem::TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen) 
     einheitNeben(pufferspeicher);
     einheitNeben(gesamtinhalt);
     richteEin(TEXT_SYSTEM, {pnlInput, pnlErgebnis, pnlWasservorlage});
-}
-
-TKaltwassernetzSystem* TfrmKaltwassernetzSystem::modell() const {
-    const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());
-    return netz ? netz->getSystem() : nullptr;
 }
 
 void TfrmKaltwassernetzSystem::bindeEingaben() {

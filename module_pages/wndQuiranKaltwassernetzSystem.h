@@ -8,15 +8,12 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
 class QPushButton;
 
 class TfrmKaltwassernetzSystem : public TModellSeite<TKaltwassernetzSystem> {
     Q_OBJECT
 public:
     explicit TfrmKaltwassernetzSystem(const TSeitenRahmen& rahmen);
-
-    TKaltwassernetzSystem* modell() const override;
 
     // Opens the pipe list with the stored lengths; OK stores its lengths and content.
     void btnFernleitungenClick();

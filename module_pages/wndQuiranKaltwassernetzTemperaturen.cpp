@@ -19,11 +19,22 @@ const t_LocalizedString TEXT_AUSDEHNUNG{261, QStringLiteral("Ausdehnung")};
 // The rows take the decimals of their values when they are bound.
 constexpr int STELLEN_GRAD = 1;
 
+// The temperatures of the part the page stands in: the geothermal source's or the chilled-water network's.
+TKaltwassernetzTemperaturen* temperaturenDesTeils(t_enumProgrammteil programmteil) {
+    if (programmteil == ERDWAERMEQUELLE) {
+        const TErdwaermequelleBerechnung* quelle = erdwaermequelle();
+        return quelle ? quelle->getTemperaturen() : nullptr;
+    }
+    if (programmteil != KALTWASSERNETZ)
+        return nullptr;
+    const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());
+    return netz ? netz->getTemperaturen() : nullptr;
+}
+
 } // namespace
 
 TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmKaltwassernetzTemperaturen"));
+    : TModellSeite(rahmen, [this] { return temperaturenDesTeils(programmteil); }) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -59,20 +70,9 @@ TfrmKaltwassernetzTemperaturen::TfrmKaltwassernetzTemperaturen(const TSeitenRahm
         {"pnlAusdehnungZeile", "lblAusdehnung", "lblDefAusdehnung", "lblAusdehnungVal", "lblEinhAusdehnung"},
         zeilenGeometrie(5));
 
-    lblSystemtemperaturen = gruppe(pnlSystemtemperaturen, TEXT_SYSTEMTEMPERATUREN);
+    gruppe(pnlSystemtemperaturen, TEXT_SYSTEMTEMPERATUREN);
     einheitNeben(ausdehnung);
     richteEin(TEXT_TEMPERATUREN, {pnlFrostschutz, pnlTemperaturen, pnlAusdehnung});
-}
-
-TKaltwassernetzTemperaturen* TfrmKaltwassernetzTemperaturen::modell() const {
-    if (programmteil == ERDWAERMEQUELLE) {
-        const TErdwaermequelleBerechnung* quelle = erdwaermequelle();
-        return quelle ? quelle->getTemperaturen() : nullptr;
-    }
-    if (programmteil != KALTWASSERNETZ)
-        return nullptr;
-    const TKaltwassernetzBerechnung* netz = kaltwassernetzDesProjekts(getToolsInstance());
-    return netz ? netz->getTemperaturen() : nullptr;
 }
 
 void TfrmKaltwassernetzTemperaturen::bindeEingaben() {

@@ -8,15 +8,10 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
-
 class TfrmKaltwassernetzTemperaturen : public TModellSeite<TKaltwassernetzTemperaturen> {
     Q_OBJECT
 public:
     explicit TfrmKaltwassernetzTemperaturen(const TSeitenRahmen& rahmen);
-
-    // The temperatures of the page's part; nullptr for any other part or without the part.
-    TKaltwassernetzTemperaturen* modell() const override;
 
     QWidget* pnlFrostschutz = nullptr;
     QWidget* pnlTemperaturen = nullptr;
@@ -33,6 +28,4 @@ protected:
     void zeige(const TKaltwassernetzTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-
-    QLabel* lblSystemtemperaturen = nullptr;
 };

@@ -18,8 +18,8 @@ const t_LocalizedString TEXT_TRINKWASSER{
 
 } // namespace
 
-TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmNurEntgasungEingabe"));
+TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getNurEntgasung<>, &TNurEntgasungBerechnung::getEingabe) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -62,13 +62,9 @@ TfrmNurEntgasungEingabe::TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen) : 
     chkTrinkwasser->setObjectName(QStringLiteral("chkTrinkwasser"));
     chkTrinkwasser->setGeometry(15, 10, 370, 20);
 
-    lblVorhDruckSys = gruppe(pnlVorhDruckSys, TEXT_VORH_DRUCKSYS);
-    lblDruckverhaeltnisse = gruppe(pnlDruckverhaeltnisse, TEXT_DRUCKVERHAELTNISSE);
+    gruppe(pnlVorhDruckSys, TEXT_VORH_DRUCKSYS);
+    gruppe(pnlDruckverhaeltnisse, TEXT_DRUCKVERHAELTNISSE);
     richteEin({401, QStringLiteral("Eingabe")}, {pnlInhalt, pnlTemperaturen, pnlNachspeisung});
-}
-
-TNurEntgasungEingabe* TfrmNurEntgasungEingabe::modell() const {
-    return objektDesTeils(&TQuiranTools::getNurEntgasung<>, &TNurEntgasungBerechnung::getEingabe);
 }
 
 void TfrmNurEntgasungEingabe::bindeEingaben() {
@@ -84,9 +80,6 @@ void TfrmNurEntgasungEingabe::bindeEingaben() {
     bindeWahl(rboMAG, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_MAG);
     bindeWahl(rboDS, &E::getDruckhaltungGewaehlt, &E::setDruckhaltungGewaehlt, DRUCKHALTUNG_STATION);
     bindeSchalter(chkTrinkwasser, &E::getTrinkwassernetz, &E::setTrinkwassernetz);
-}
-
-void TfrmNurEntgasungEingabe::setzeHilfetexte() {
     const t_LocalizedString welcheDruckhaltung{
         2077, QStringLiteral("What pressurization equipment is installed in the net/system to be degassed?")};
     hilfe->setze({rboMAG}, {TEXT_MAG, welcheDruckhaltung, {}});

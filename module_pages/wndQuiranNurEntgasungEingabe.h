@@ -9,15 +9,12 @@
 #include "shell/QuiranSeitenBasis.h"
 
 class QCheckBox;
-class QLabel;
 class QRadioButton;
 
 class TfrmNurEntgasungEingabe : public TModellSeite<TNurEntgasungEingabe> {
     Q_OBJECT
 public:
     explicit TfrmNurEntgasungEingabe(const TSeitenRahmen& rahmen);
-
-    TNurEntgasungEingabe* modell() const override;
 
     QWidget* pnlInhalt = nullptr;
     QWidget* pnlVorhDruckSys = nullptr;
@@ -38,8 +35,4 @@ protected:
     void zeige(const TNurEntgasungEingabe& e) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-    QLabel* lblVorhDruckSys = nullptr;
-    QLabel* lblDruckverhaeltnisse = nullptr;
 };

@@ -17,8 +17,11 @@ const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherh
 
 } // namespace
 
-TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSchnellauslegungEingabe"));
+TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, [] {
+          const TQuiranTools* tools = getToolsInstance();
+          return tools ? tools->getSchnellauslegung() : nullptr;
+      }) {
     resize(443, qMax(height(), 443));
 
     pnlDruecke = neuesPanel(this, "pnlDruecke", QRect(10, 11, PANEL_BREITE, 113));
@@ -52,11 +55,6 @@ TfrmSchnellauslegungEingabe::TfrmSchnellauslegungEingabe(const TSeitenRahmen& ra
         einheitNeben(*z);
     bildFolgtWerten = false;
     richteEin({401, QStringLiteral("Eingabe")}, {pnlDruecke, pnlSonstiges});
-}
-
-TSchnellauslegungBerechnung* TfrmSchnellauslegungEingabe::modell() const {
-    const TQuiranTools* tools = getToolsInstance();
-    return tools ? tools->getSchnellauslegung() : nullptr;
 }
 
 void TfrmSchnellauslegungEingabe::bindeEingaben() {

@@ -9,14 +9,10 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
-
 class TfrmSchnellauslegungEingabe : public TModellSeite<TSchnellauslegungBerechnung> {
     Q_OBJECT
 public:
     explicit TfrmSchnellauslegungEingabe(const TSeitenRahmen& rahmen);
-
-    TSchnellauslegungBerechnung* modell() const override;
 
     QWidget* pnlDruecke = nullptr;
     QWidget* pnlSonstiges = nullptr;

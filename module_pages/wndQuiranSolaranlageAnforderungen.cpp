@@ -18,8 +18,7 @@ const t_LocalizedString TEXT_DURCHMESSER{391, QStringLiteral("Durchmesser")};
 } // namespace
 
 TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSolaranlageAnforderungen"));
+    : TModellSeite(rahmen, &TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getAnforderungen) {
     resize(443, qMax(height(), 300));
 
     pnlMembranschutz = neuesPanel(this, "pnlMembranschutz", QRect(10, 11, PANEL_BREITE, 68));
@@ -37,8 +36,8 @@ TfrmSolaranlageAnforderungen::TfrmSolaranlageAnforderungen(const TSeitenRahmen& 
         pnlGroesse, {"pnlDurchmesser", "lblDurchmesser", nullptr, "edtDurchmesserVal", "lblEinhDurchmesser"},
         zeilenGeometrie(53), etInteger, 0);
 
-    lblMembranschutz = gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
-    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    gruppe(pnlMembranschutz, TEXT_MEMBRANSCHUTZ);
+    gruppe(pnlGroesse, TEXT_GROESSE);
     // The size rows are bound by hand, so their units are placed here.
     einheitNeben(hoehe);
     einheitNeben(durchmesser);
@@ -52,17 +51,10 @@ void TfrmSolaranlageAnforderungen::bindeEingaben() {
     bindeWahl(rboMembrAnderes, &A::getMembranschutzGewaehlt, &A::setMembranschutzGewaehlt, ANDERE_MASSNAHMEN);
     bindeGanzzahl(hoehe.edt, &A::getHoehe, &A::setHoehe, TUebernahme::WennGeaendert);
     bindeGanzzahl(durchmesser.edt, &A::getDurchmesser, &A::setDurchmesser, TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageAnforderungen::setzeHilfetexte() {
     hilfe->setze({rboMembrVorschaltgefaess, rboMembrAnderes},
                  {TEXT_VORSCHALTGEFAESS, {1902, QStringLiteral("Hilfetext Vorschaltgefäß")}, {}});
     hilfe->setze(hoehe, {TEXT_HOEHE, {1852, QStringLiteral("Hilfetext Höhe")}, {}});
     hilfe->setze(durchmesser, {TEXT_DURCHMESSER, {1852, QStringLiteral("Hilfetext Durchmesser")}, {}});
-}
-
-TSolaranlageAnforderungen* TfrmSolaranlageAnforderungen::modell() const {
-    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getAnforderungen);
 }
 
 void TfrmSolaranlageAnforderungen::uebersetze() {

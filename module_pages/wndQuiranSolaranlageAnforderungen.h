@@ -7,15 +7,12 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
 class QRadioButton;
 
 class TfrmSolaranlageAnforderungen : public TModellSeite<TSolaranlageAnforderungen> {
     Q_OBJECT
 public:
     explicit TfrmSolaranlageAnforderungen(const TSeitenRahmen& rahmen);
-
-    TSolaranlageAnforderungen* modell() const override;
 
     QWidget* pnlMembranschutz = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -27,9 +24,4 @@ public:
 protected:
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-private:
-    QLabel* lblMembranschutz = nullptr;
-    QLabel* lblGroesse = nullptr;
 };

@@ -19,8 +19,8 @@ constexpr int ABSTAND = 30;
 
 } // namespace
 
-TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSolaranlageDruecke"));
+TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getDruecke) {
     resize(443, 330);
     showStandardImg = false;
 
@@ -54,17 +54,13 @@ TfrmSolaranlageDruecke::TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen) : TM
     anlagenend =
         unten({"pnlAnlagenend", "lblAnlagenend", "lblpe", "edtAnlagenendVal", "lblEinhAnlagenend"}, 3);
 
-    lblGboVerdampfung = gruppe(pnlVerdampfung, TEXT_VERDAMPFUNG);
+    gruppe(pnlVerdampfung, TEXT_VERDAMPFUNG);
     // Rows bound without a declared value.
     einheitNeben(verdampfungstemp);
     einheitNeben(anlagenend);
     einheitNeben(verdampfungsdruck);
     richteEin({2224, QStringLiteral("Drücke")}, {pnlDrueckeOben, pnlDrueckeUnten});
     ordneAn();
-}
-
-TSolaranlageDruecke* TfrmSolaranlageDruecke::modell() const {
-    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getDruecke);
 }
 
 TSolaranlageTemperaturen* TfrmSolaranlageDruecke::temperaturen() const {
@@ -96,9 +92,6 @@ void TfrmSolaranlageDruecke::bindeEingaben() {
             return t ? t->setVerdampfungstemperatur(v) : keinDialog;
         },
         TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageDruecke::setzeHilfetexte() {
     const auto manuell = [this](bool (TSolaranlageDruecke::*frage)() const) {
         return [this, frage] {
             const TSolaranlageDruecke* d = modell();

@@ -16,7 +16,6 @@ class TfrmSolaranlageDruecke : public TModellSeite<TSolaranlageDruecke> {
 public:
     explicit TfrmSolaranlageDruecke(const TSeitenRahmen& rahmen);
 
-    TSolaranlageDruecke* modell() const override;
     void showForm() override;
     void setExpertenmodus(bool aktiv) override;
 
@@ -36,11 +35,8 @@ protected:
     void zeige(const TSolaranlageDruecke& d) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     TSolaranlageTemperaturen* temperaturen() const;
     void ordneAn();
-
-    QLabel* lblGboVerdampfung = nullptr;
 };

@@ -17,8 +17,8 @@ const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
 
 } // namespace
 
-TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSolaranlageSystem"));
+TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getSystem) {
     resize(443, qMax(height(), 320));
 
     pnlAnlagenteile = neuesPanel(this, "pnlAnlagenteile", QRect(10, 11, PANEL_BREITE, 120));
@@ -55,7 +55,7 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen) : TMod
     gesamtinhalt =
         wert({"pnlGesamtinhalt", "lblGesamtinhalt", nullptr, "lblGesamtinhaltVal", "lblEinhGesamtinhalt"}, 3);
 
-    lblAnlagenteile = gruppe(pnlAnlagenteile, TEXT_ANLAGENTEILE);
+    gruppe(pnlAnlagenteile, TEXT_ANLAGENTEILE);
     for (const TEingabeZeile* z : {&rohrleitung, &uebertrager, &sonstiges})
         einheitNeben(*z);
     for (const TWertZeile* z : {&anlageninhalt, &kollektorinhalt, &pufferspeicher, &gesamtinhalt})
@@ -70,9 +70,6 @@ void TfrmSolaranlageSystem::bindeEingaben() {
     bindeZahl(uebertrager.edt, &S::getUebertragerinhalt, &S::setUebertragerinhalt,
               TUebernahme::WennGeaendert);
     bindeZahl(sonstiges.edt, &S::getSonstigerinhalt, &S::setSonstigerInhalt, TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageSystem::setzeHilfetexte() {
     hilfe->setze(
         {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
         {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
@@ -83,10 +80,6 @@ void TfrmSolaranlageSystem::setzeHilfetexte() {
                  {{1025, QStringLiteral("Wärmeübertrager- oder Pufferspeicherinhalt")},
                   {2036, QStringLiteral("Hilfetext Wärmeübertrager")},
                   {}});
-}
-
-TSolaranlageSystem* TfrmSolaranlageSystem::modell() const {
-    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getSystem);
 }
 
 void TfrmSolaranlageSystem::zeige(const TSolaranlageSystem& s) {

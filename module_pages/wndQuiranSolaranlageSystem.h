@@ -7,7 +7,6 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
 class QPushButton;
 
 class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
@@ -15,7 +14,6 @@ class TfrmSolaranlageSystem : public TModellSeite<TSolaranlageSystem> {
 public:
     explicit TfrmSolaranlageSystem(const TSeitenRahmen& rahmen);
 
-    TSolaranlageSystem* modell() const override;
     void showForm() override;
     // The pipe-list dialog; its lengths and their content are taken on OK.
     void btnFernleitungenClick();
@@ -35,11 +33,8 @@ protected:
     void zeige(const TSolaranlageSystem& s) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setzeKnopf();
-
-    QLabel* lblAnlagenteile = nullptr;
 };

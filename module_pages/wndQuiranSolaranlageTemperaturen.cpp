@@ -8,8 +8,8 @@
 
 #include <QLabel>
 
-TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSolaranlageTemperaturen"));
+TfrmSolaranlageTemperaturen::TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen) {
     resize(443, qMax(height(), 300));
     showStandardImg = false;
 
@@ -43,17 +43,10 @@ void TfrmSolaranlageTemperaturen::bindeEingaben() {
     bindeZeilen({{stillstand, X::stillstand}, {frostschutz, X::frostschutz}});
     bindeZahl(minSystemtemperatur.edt, &T::getMinSystemtemperatur, &T::setMinSystemtemperatur,
               TUebernahme::WennGeaendert);
-}
-
-void TfrmSolaranlageTemperaturen::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(minSystemtemperatur),
                  {{1645, QStringLiteral("Min. system temperature")},
                   {2050, QStringLiteral("Minimum temperature of the system medium.")},
                   {}});
-}
-
-TSolaranlageTemperaturen* TfrmSolaranlageTemperaturen::modell() const {
-    return objektDesTeils(&TQuiranTools::getSolaranlage<>, &TSolaranlageBerechnung::getTemperaturen);
 }
 
 void TfrmSolaranlageTemperaturen::zeige(const TSolaranlageTemperaturen& t) {

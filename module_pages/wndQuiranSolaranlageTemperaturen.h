@@ -7,14 +7,11 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
-
 class TfrmSolaranlageTemperaturen : public TModellSeite<TSolaranlageTemperaturen> {
     Q_OBJECT
 public:
     explicit TfrmSolaranlageTemperaturen(const TSeitenRahmen& rahmen);
 
-    TSolaranlageTemperaturen* modell() const override;
     void showForm() override;
 
     QWidget* pnlTemperaturen = nullptr;
@@ -28,5 +25,4 @@ protected:
     void zeige(const TSolaranlageTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

@@ -14,8 +14,8 @@ const t_LocalizedString TEXT_AUSDEHNUNG{1338, QStringLiteral("Ausdehnung")};
 
 } // namespace
 
-TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSystemkreisTemperaturen"));
+TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getTemperaturen) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -47,10 +47,6 @@ TfrmSystemkreisTemperaturen::TfrmSystemkreisTemperaturen(const TSeitenRahmen& ra
     einheitNeben(stb);
     einheitNeben(ausdehnung);
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlFrostschutz, pnlAusdehnung});
-}
-
-TSystemkreisTemperaturen* TfrmSystemkreisTemperaturen::modell() const {
-    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getTemperaturen);
 }
 
 void TfrmSystemkreisTemperaturen::bindeEingaben() {

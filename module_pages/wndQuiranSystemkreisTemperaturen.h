@@ -8,14 +8,10 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
-
 class TfrmSystemkreisTemperaturen : public TModellSeite<TSystemkreisTemperaturen> {
     Q_OBJECT
 public:
     explicit TfrmSystemkreisTemperaturen(const TSeitenRahmen& rahmen);
-
-    TSystemkreisTemperaturen* modell() const override;
 
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlFrostschutz = nullptr;

@@ -24,8 +24,7 @@ constexpr int GRUPPE_INHALT_Y = 68;
 } // namespace
 
 TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmSystemkreisWasserinhalte"));
+    : TModellSeite(rahmen, &TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getWasserinhalte) {
     resize(443, qMax(height(), 443));
 
     pnlWaermeleistung = neuesPanel(this, "pnlWaermeleistung", QRect(10, 11, PANEL_BREITE, 41));
@@ -85,13 +84,9 @@ TfrmSystemkreisWasserinhalte::TfrmSystemkreisWasserinhalte(const TSeitenRahmen& 
     rboFBHKunstKlima = typ("rboFBHKunstKlima", 48);
     rboFBHKupferFBH = typ("rboFBHKupferFBH", 74);
 
-    lblVolumenbestimmung = gruppe(pnlVolumenbestimmung, TEXT_VOLUMENBESTIMMUNG);
-    lblFBH = gruppe(pnlFBH, TEXT_FBH);
+    gruppe(pnlVolumenbestimmung, TEXT_VOLUMENBESTIMMUNG);
+    gruppe(pnlFBH, TEXT_FBH);
     richteEin({1035, QStringLiteral("Wasserinhalte")}, {pnlWaermeleistung, pnlWasserinhalt});
-}
-
-TSystemkreisWasserinhalte* TfrmSystemkreisWasserinhalte::modell() const {
-    return objektDesTeils(&TQuiranTools::getSystemkreis<>, &TSystemkreisBerechnung::getWasserinhalte);
 }
 
 void TfrmSystemkreisWasserinhalte::bindeEingaben() {
@@ -108,9 +103,6 @@ void TfrmSystemkreisWasserinhalte::bindeEingaben() {
     bindeWahl(rboFBHKunstFBH, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_FBH);
     bindeWahl(rboFBHKunstKlima, &W::getFBHTyp, &W::setFBHTyp, KUNSTSTOFF_KLIMABODEN);
     bindeWahl(rboFBHKupferFBH, &W::getFBHTyp, &W::setFBHTyp, KUPFER_FBH);
-}
-
-void TfrmSystemkreisWasserinhalte::setzeHilfetexte() {
     const t_LocalizedString typWaehlen{1922,
                                        QStringLiteral("Choose the system technique of the floor heating.")};
     for (QRadioButton* r : {rboFBHKunstFBH, rboFBHKunstKlima, rboFBHKupferFBH})

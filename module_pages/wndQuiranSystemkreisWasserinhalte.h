@@ -8,7 +8,6 @@
 #include "shell/QuiranModellSeite.h"
 #include "shell/QuiranSeitenBasis.h"
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -16,8 +15,6 @@ class TfrmSystemkreisWasserinhalte : public TModellSeite<TSystemkreisWasserinhal
     Q_OBJECT
 public:
     explicit TfrmSystemkreisWasserinhalte(const TSeitenRahmen& rahmen);
-
-    TSystemkreisWasserinhalte* modell() const override;
 
     void btnHeizflaechenClick();
     void btnAnbindeleitungenClick();
@@ -47,8 +44,4 @@ protected:
     void zeige(const TSystemkreisWasserinhalte& w) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-    QLabel* lblVolumenbestimmung = nullptr;
-    QLabel* lblFBH = nullptr;
 };

@@ -100,8 +100,7 @@ QComboBox* auswahl(QWidget* panel, const char* name, int x, int y, int breite = 
 } // namespace
 
 TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWaermeuebertragerEingabe_Halvix"));
+    : TModellSeite(rahmen, &TQuiranTools::getWaermeuebertrager<>, &TWaermeuebertragerBerechnung::getEingabe) {
     standardBild = QStringLiteral("waermeuebertrager.bmp");
     resize(443, 400);
 
@@ -163,10 +162,10 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(const T
     lblEingReihe = beschriftung(pnlSchaltung, "lblEingReihe", 10 + ZEILE);
     edtEingReiheVal = feld(pnlSchaltung, "edtEingReiheVal", SPALTE_S1, 10 + ZEILE, etInteger, 0);
 
-    lblTemperaturen = gruppe(pnlTemperaturen, TEXT_TEMPERATUREN);
-    lblMedium = gruppe(pnlMedium, TEXT_MEDIUM);
-    lblDruckverlust = gruppe(pnlDruckverlust, TEXT_DRUCKVERLUST);
-    lblSchaltung = gruppe(pnlSchaltung, TEXT_SCHALTUNG);
+    gruppe(pnlTemperaturen, TEXT_TEMPERATUREN);
+    gruppe(pnlMedium, TEXT_MEDIUM);
+    gruppe(pnlDruckverlust, TEXT_DRUCKVERLUST);
+    gruppe(pnlSchaltung, TEXT_SCHALTUNG);
     // The units stand right of the secondary side's column.
     einheitNeben(edtEingLeistungVal, lblEinhLeistung);
     einheitNeben(edtDurchEingS3, lblEinhDurchS3);
@@ -176,10 +175,6 @@ TfrmWaermeuebertragerEingabe_Halvix::TfrmWaermeuebertragerEingabe_Halvix(const T
     einheitNeben(edtDruckEingS3, lblEinhDruckS3);
     richteEin({401, QStringLiteral("Input")}, {pnlEingangsdaten});
     ordneAn();
-}
-
-TWaermeuebertragerEingabe_halvix* TfrmWaermeuebertragerEingabe_Halvix::modell() const {
-    return objektDesTeils(&TQuiranTools::getWaermeuebertrager<>, &TWaermeuebertragerBerechnung::getEingabe);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
@@ -233,22 +228,6 @@ void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
     bindeAuswahl(
         cboSystem, [](const E& e) { return e.getTemperaturSystem() == tsKuehlung ? 1 : 0; },
         [](E& e, int index) { return e.setTemperaturSystem(index == 1 ? tsKuehlung : tsHeizung); });
-}
-
-void TfrmWaermeuebertragerEingabe_Halvix::actionHandling(QObject* Sender, bool permissionIfNecessary) {
-    dlg = keinDialog;
-    if (!modell())
-        return;
-    {
-        // A value may recalculate duty and flows with the fluid properties.
-        TSanduhr sanduhr;
-        if (!bindungen().uebernimm(Sender, permissionIfNecessary, dlg))
-            return;
-    }
-    handleDialogueForPermission(Sender);
-}
-
-void TfrmWaermeuebertragerEingabe_Halvix::setzeHilfetexte() {
     hilfe->setze({lblEingLeistung, edtEingLeistungVal},
                  {TEXT_LEISTUNG, {2084, QStringLiteral("enter the required power in kW.")}, {}});
     hilfe->setze({lblEingParallel, edtEingParallelVal},
@@ -270,6 +249,19 @@ void TfrmWaermeuebertragerEingabe_Halvix::setzeHilfetexte() {
                  {TEXT_AUSTRITT, TEXT_TEMPERATUR_HILFE, {}});
     hilfe->setze({pnlDruckverlust, edtDruckEingS1, edtDruckEingS3},
                  {TEXT_DRUCKVERLUST, {2092, QStringLiteral("Enter the pressure loss in kiloPascal.")}, {}});
+}
+
+void TfrmWaermeuebertragerEingabe_Halvix::actionHandling(QObject* Sender, bool permissionIfNecessary) {
+    dlg = keinDialog;
+    if (!modell())
+        return;
+    {
+        // A value may recalculate duty and flows with the fluid properties.
+        TSanduhr sanduhr;
+        if (!bindungen().uebernimm(Sender, permissionIfNecessary, dlg))
+            return;
+    }
+    handleDialogueForPermission(Sender);
 }
 
 void TfrmWaermeuebertragerEingabe_Halvix::fuelleKonzentrationen(QComboBox* cbo, bool forS3S4) {

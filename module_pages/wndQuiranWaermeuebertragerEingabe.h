@@ -18,7 +18,6 @@ class TfrmWaermeuebertragerEingabe_Halvix : public TModellSeite<TWaermeuebertrag
 public:
     explicit TfrmWaermeuebertragerEingabe_Halvix(const TSeitenRahmen& rahmen);
 
-    TWaermeuebertragerEingabe_halvix* modell() const override;
     // The value of the control under the hourglass: a value may recalculate duty and flows.
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void showForm() override;
@@ -75,15 +74,9 @@ public:
 protected:
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 
 private:
     void fuelleKonzentrationen(QComboBox* cbo, bool forS3S4);
     void ordneAn();
     bool experte() const;
-
-    QLabel* lblTemperaturen = nullptr;
-    QLabel* lblMedium = nullptr;
-    QLabel* lblDruckverlust = nullptr;
-    QLabel* lblSchaltung = nullptr;
 };

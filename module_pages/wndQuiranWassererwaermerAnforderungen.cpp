@@ -16,8 +16,8 @@ const t_LocalizedString TEXT_DRUCK_HALTEN{320, QStringLiteral("Druck halten und 
 } // namespace
 
 TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerAnforderungen"));
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>,
+                   &TWassererwaermerBerechnung::getAnforderungen) {
     resize(443, qMax(height(), 443));
 
     pnlFunktion = neuesPanel(this, "pnlFunktion", QRect(10, 11, PANEL_BREITE, 48));
@@ -37,22 +37,15 @@ TfrmWassererwaermerAnforderungen::TfrmWassererwaermerAnforderungen(const TSeiten
         {"pnlAnfDurchmesser", "lblAnfDurchmesser", nullptr, "edtAnfDurchmesser", "lblAnfEinhDurchmesser"},
         zeilenGeometrie(53), etInteger, 0);
 
-    lblFunktion = gruppe(pnlFunktion, TEXT_FUNKTION);
-    lblGroesse = gruppe(pnlGroesse, TEXT_GROESSE);
+    gruppe(pnlFunktion, TEXT_FUNKTION);
+    gruppe(pnlGroesse, TEXT_GROESSE);
     bildFolgtWerten = false;
     richteEin({2238, QStringLiteral("Anforderungen")}, {});
-}
-
-TWassererwaermerAnforderungen* TfrmWassererwaermerAnforderungen::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getAnforderungen);
 }
 
 void TfrmWassererwaermerAnforderungen::bindeEingaben() {
     namespace X = XmlWassererwaermer;
     bindeZeilen({{hoehe, X::hoehe}, {durchmesser, X::durchmesser}});
-}
-
-void TfrmWassererwaermerAnforderungen::setzeHilfetexte() {
     hilfe->setze({chkDruckHalten},
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext Volumen ausgleichen")}, {}});
 }

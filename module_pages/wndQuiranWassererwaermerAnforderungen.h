@@ -8,14 +8,11 @@
 #include "shell/QuiranSeitenBasis.h"
 
 class QCheckBox;
-class QLabel;
 
 class TfrmWassererwaermerAnforderungen : public TModellSeite<TWassererwaermerAnforderungen> {
     Q_OBJECT
 public:
     explicit TfrmWassererwaermerAnforderungen(const TSeitenRahmen& rahmen);
-
-    TWassererwaermerAnforderungen* modell() const override;
 
     QWidget* pnlFunktion = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -26,9 +23,4 @@ public:
 protected:
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
-
-private:
-    QLabel* lblFunktion = nullptr;
-    QLabel* lblGroesse = nullptr;
 };

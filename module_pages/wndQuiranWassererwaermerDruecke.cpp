@@ -13,8 +13,8 @@ const t_LocalizedString EINHEIT_BAR{291, QStringLiteral("bar (ü)")};
 
 } // namespace
 
-TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen) : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerDruecke"));
+TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen)
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -36,10 +36,6 @@ TfrmWassererwaermerDruecke::TfrmWassererwaermerDruecke(const TSeitenRahmen& rahm
     richteEin({365, QStringLiteral("Drücke")}, {pnlDruecke, pnlVordruck});
 }
 
-TWassererwaermerDruecke* TfrmWassererwaermerDruecke::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getDruecke);
-}
-
 void TfrmWassererwaermerDruecke::bindeEingaben() {
     using D = TWassererwaermerDruecke;
     namespace X = XmlWassererwaermer;
@@ -47,9 +43,6 @@ void TfrmWassererwaermerDruecke::bindeEingaben() {
                hilfe);
     bindeZeile(ohneSymbol(ansprechdruck), D::eingabewerte().feld(X::ansprechdruck),
                TUebernahme::WennGeaendert, hilfe);
-}
-
-void TfrmWassererwaermerDruecke::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(vordruck),
                  {TEXT_VORDRUCK,
                   {1850, QStringLiteral("Der von diesem Programm errechnete Gasvordruck im "

@@ -12,8 +12,6 @@ class TfrmWassererwaermerDruecke : public TModellSeite<TWassererwaermerDruecke> 
 public:
     explicit TfrmWassererwaermerDruecke(const TSeitenRahmen& rahmen);
 
-    TWassererwaermerDruecke* modell() const override;
-
     QWidget* pnlDruecke = nullptr;
     QWidget* pnlVordruck = nullptr;
     TEingabeZeile ruhedruck;
@@ -24,5 +22,4 @@ protected:
     void zeige(const TWassererwaermerDruecke& d) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

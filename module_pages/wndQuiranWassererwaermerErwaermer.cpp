@@ -6,8 +6,7 @@
 #include <QLabel>
 
 TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerErwaermer"));
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getErwaermer) {
     resize(443, qMax(height(), 443));
 
     pnlContent = neuesPanel(this, "pnlContent", QRect(10, 11, PANEL_BREITE, 114));
@@ -24,10 +23,6 @@ TfrmWassererwaermerErwaermer::TfrmWassererwaermerErwaermer(const TSeitenRahmen& 
 
     bildFolgtWerten = false;
     richteEin({1030, QStringLiteral("Wassererwärmer")}, {pnlContent});
-}
-
-TWassererwaermerErwaermer* TfrmWassererwaermerErwaermer::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getErwaermer);
 }
 
 void TfrmWassererwaermerErwaermer::bindeEingaben() {

@@ -12,8 +12,6 @@ class TfrmWassererwaermerErwaermer : public TModellSeite<TWassererwaermerErwaerm
 public:
     explicit TfrmWassererwaermerErwaermer(const TSeitenRahmen& rahmen);
 
-    TWassererwaermerErwaermer* modell() const override;
-
     QWidget* pnlContent = nullptr;
     TEingabeZeile leistung;
     TEingabeZeile inhalt;

@@ -16,8 +16,8 @@ constexpr int ZEILE = 35;
 } // namespace
 
 TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen)
-    : TModellSeite(rahmen) {
-    setObjectName(QStringLiteral("TfrmWassererwaermerTemperaturen"));
+    : TModellSeite(rahmen, &TQuiranTools::getWassererwaermer<>,
+                   &TWassererwaermerBerechnung::getTemperaturen) {
     resize(443, qMax(height(), 443));
     showStandardImg = false;
 
@@ -41,10 +41,6 @@ TfrmWassererwaermerTemperaturen::TfrmWassererwaermerTemperaturen(const TSeitenRa
     richteEin({966, QStringLiteral("Temperaturen")}, {pnlTemperaturen, pnlAusdehnung});
 }
 
-TWassererwaermerTemperaturen* TfrmWassererwaermerTemperaturen::modell() const {
-    return objektDesTeils(&TQuiranTools::getWassererwaermer<>, &TWassererwaermerBerechnung::getTemperaturen);
-}
-
 void TfrmWassererwaermerTemperaturen::bindeEingaben() {
     using T = TWassererwaermerTemperaturen;
     namespace X = XmlWassererwaermer;
@@ -52,9 +48,6 @@ void TfrmWassererwaermerTemperaturen::bindeEingaben() {
                TUebernahme::WennGeaendert, hilfe);
     bindeZeile(ohneSymbol(wasserMin), T::eingabewerte().feld(X::wasserMinTemperatur),
                TUebernahme::WennGeaendert, hilfe);
-}
-
-void TfrmWassererwaermerTemperaturen::setzeHilfetexte() {
     hilfe->setze(ohneSymbol(ausdehnung),
                  {TEXT_AUSDEHNUNG,
                   {1847, QStringLiteral("Die von diesem Programm errechnete Ausdehnung in % des gesamten "

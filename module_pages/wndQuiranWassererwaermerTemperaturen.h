@@ -12,8 +12,6 @@ class TfrmWassererwaermerTemperaturen : public TModellSeite<TWassererwaermerTemp
 public:
     explicit TfrmWassererwaermerTemperaturen(const TSeitenRahmen& rahmen);
 
-    TWassererwaermerTemperaturen* modell() const override;
-
     QWidget* pnlTemperaturen = nullptr;
     QWidget* pnlAusdehnung = nullptr;
     TEingabeZeile wasserMax;
@@ -24,5 +22,4 @@ protected:
     void zeige(const TWassererwaermerTemperaturen& t) override;
     void uebersetze() override;
     void bindeEingaben() override;
-    void setzeHilfetexte() override;
 };

@@ -24,10 +24,18 @@
 
 template <class T> class TModellSeite : public TQuiranStandardForm, public TModellBinder<TModellSeite<T>, T> {
 public:
-    using TQuiranStandardForm::TQuiranStandardForm;
+    // ort finds the object the page edits, anew at every use.
+    TModellSeite(const TSeitenRahmen& rahmen, std::function<T*()> ort)
+        : TQuiranStandardForm(rahmen), ort(std::move(ort)) {}
+    // The object of a part of the project: teil gives the part from the program's tools, objekt the object
+    // from the part.
+    template <class Teil, class Basis>
+    TModellSeite(const TSeitenRahmen& rahmen, Teil* (TQuiranTools::*teil)() const,
+                 T* (Basis::*objekt)() const)
+        : TModellSeite(rahmen, [teil, objekt] { return objektDesTeils(teil, objekt); }) {}
 
     // The object the page edits; nullptr when the project does not hold it.
-    virtual T* modell() const = 0;
+    T* modell() const { return ort(); }
 
     // A project without the object has nothing the page could change.
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override {
@@ -92,20 +100,20 @@ protected:
     virtual void zeige(const T&) {}
     // The page's texts besides its title, group boxes and bound rows; nothing by default.
     virtual void uebersetze() {}
-    // The page's bindings and the help texts of its controls that are no bound row; called by richteEin.
+    // The page's bindings, then the help texts of its controls that are no bound row; called by richteEin.
     virtual void bindeEingaben() {}
-    virtual void setzeHilfetexte() {}
 
     // The end of the page's constructor: the help texts, the bindings, the standard look and the texts.
     // titel is the page's title and headline; rahmen are the plain panels drawn in the frame's colour.
     // They and the group boxes standing on the page take the content area's width, also once a scroll bar
     // took its room (a group box inside another follows its outer one).
     void richteEin(const t_LocalizedString& titel, const QList<QWidget*>& rahmen) {
+        // The page is named by its class, as the text tables and the tests know it.
+        this->setObjectName(QLatin1String(this->metaObject()->className()));
         seitenTitel = titel;
         rahmenPanels = rahmen;
         hilfe = new THilfetexte(this, true);
         bindeEingaben();
-        setzeHilfetexte();
         setzeStandardeigenschaften(this);
         initTranslation();
         breitePanels = rahmen;
@@ -121,8 +129,8 @@ protected:
     }
     // The object of a part of the project: teil gives the part from the program's tools, objekt the object
     // from the part; nullptr while there is no project or it holds no such part.
-    template <class Teil, class O>
-    static O* objektDesTeils(Teil* (TQuiranTools::*teil)() const, O* (Teil::*objekt)() const) {
+    template <class Teil, class Basis, class O>
+    static O* objektDesTeils(Teil* (TQuiranTools::*teil)() const, O* (Basis::*objekt)() const) {
         const TQuiranTools* tools = getToolsInstance();
         const Teil* t = tools ? (tools->*teil)() : nullptr;
         return t ? (t->*objekt)() : nullptr;
@@ -180,6 +188,7 @@ protected:
     bool bildFolgtWerten = true;
 
 private:
+    std::function<T*()> ort;
     struct TGruppe {
         QWidget* panel;
         QLabel* label;
