@@ -171,8 +171,8 @@ TEST_F(WaermeuebertragerErsatz, UnchangedInputsCostNoCalculationAndKeepTheChoice
 TEST_F(WaermeuebertragerErsatz, ASwitchToCoolingWithTheSameStreamsShowsEachSideInItsOwnColumn) {
     TWaermeuebertragerBerechnung* m = bereit();
     // The engine's warm side enters at 80 °C, its cold side at 50 °C.
-    const QByteArray e =
-        einheit({{103, "BX1-10 / 10 Pl."}, {1804, "10000"}, {104, "1"}, {2004, "353.15"}, {2204, "323.15"}});
+    const QByteArray e = einheitAntwort(
+        {{103, "BX1-10 / 10 Pl."}, {1804, "10000"}, {104, "1"}, {2004, "353.15"}, {2204, "323.15"}});
     for (const char* f : {"GetValuesPheUnitMemberRef", "GetResultUnitDataMemberRef:0"})
         antwort(f, e.constData());
     m->berechneLoesung();
