@@ -622,18 +622,11 @@ t_TSB TAusdehnungErzeuger::eTSBArtikelnummer(double psv, bool membranschutzNotwe
 
 t_DialogueForPermission TAusdehnungErzeuger::darfBereichVerlassen(bool& darfVerlassen,
                                                                   bool& permissionIfNecessary) const {
-    darfVerlassen = true;
-    bool ohneLeistung = false;
-    for (const auto& e : erzeugerListe)
-        ohneLeistung = ohneLeistung || e->getLeistung() <= 0;
-    if (ohneLeistung && !permissionIfNecessary) {
-        darfVerlassen = false;
-        return setzeDialog(
-            getLocalizedString(1286, QStringLiteral("Mindestens ein Wärmeerzeuger hat keine "
-                                                    "Leistung. Wollen Sie trotzdem weitermachen?")),
-            false);
-    }
-    return keinDialog;
+    return TAusdehnungErzeugerElement::frageVorVerlassen(
+        erzeugerListe, [](const TAusdehnungErzeugerElement& e) { return e.getLeistung() <= 0; },
+        getLocalizedString(1286, QStringLiteral("Mindestens ein Wärmeerzeuger hat keine "
+                                                "Leistung. Wollen Sie trotzdem weitermachen?")),
+        darfVerlassen, permissionIfNecessary);
 }
 
 // --- XML --------------------------------------------------------------------------------------
