@@ -60,12 +60,12 @@ const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabew
                  abmessungswert(X::hoehe, {521, QStringLiteral("Height")},
                                 {2053, QStringLiteral("Hilfetext Höhe")})
                      .beschriftet({521, QStringLiteral("Höhe")}),
-                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+                 &A::setHoehe),
         ganzzahl(&A::durchmesser,
                  abmessungswert(X::durchmesser, {391, QStringLiteral("Diameter")},
                                 {2053, QStringLiteral("Hilfetext Durchmesser")})
                      .beschriftet({391, QStringLiteral("Durchmesser")}),
-                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+                 &A::setDurchmesser),
         auswahl(
             &A::mehrpumpenanlage, X::mehrPumpen,
             [](int ordinal) { return static_cast<t_enumMehrpumpenanlage>(ordinal); },
@@ -78,8 +78,7 @@ const TAusdehnungAnforderungen::Eingabewerte& TAusdehnungAnforderungen::eingabew
             }),
         schalter(&A::msrOptElektroKapErmittlungGewaehlt, X::msrOptElektroKapErmittlungGewaehlt,
                  &A::setMsrOptElektroKapErmittlungGewaehlt),
-        schalter(&A::expertenmodus, XmlHeizung::expertenmodus,
-                 [](A& a, double v) { return a.setExpertenmodus(v != 0.0); }),
+        schalter(&A::expertenmodus, XmlHeizung::expertenmodus, &A::setExpertenmodus),
     };
     return tabelle;
 }

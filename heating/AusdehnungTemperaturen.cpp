@@ -82,8 +82,7 @@ const TAusdehnungTemperaturen::Eingabewerte& TAusdehnungTemperaturen::eingabewer
                                          VORSCHALTGEFAESS));
             }),
         vonHand(&T::stb, X::stbManuell),
-        schalter(&T::expertenmodus, XmlHeizung::expertenmodus,
-                 [](T& t, double v) { return t.setExpertenmodus(v != 0.0); }),
+        schalter(&T::expertenmodus, XmlHeizung::expertenmodus, &T::setExpertenmodus),
         abgeleitet(X::ausdehnung, [](const T& t) { return t.ausdehnung(); }),
         abgeleiteterSchalter(X::isMembranschutzNotwendig,
                              [](const T& t) { return t.isMembranschutzNotwendig(); }),

@@ -17,17 +17,13 @@ constexpr double MIN_VERSORGUNG_SAUGSEITE = 1.0;
 const TDruckerhoehungAnforderungen::Eingabewerte& TDruckerhoehungAnforderungen::eingabewerte() {
     using A = TDruckerhoehungAnforderungen;
     static const Eingabewerte tabelle{
-        schalter(&A::wasserspeicherDruckseite, X::wasserspeicherDruckseite,
-                 [](A& a, double v) { return a.setWasserspeicherDruckseite(v != 0.0); }),
+        schalter(&A::wasserspeicherDruckseite, X::wasserspeicherDruckseite, &A::setWasserspeicherDruckseite),
         // The stored wish, so that it comes back once the station allows a suction-side vessel again.
-        schalter(&A::wasserspeicherSaugseite, X::wasserspeicherSaugseite,
-                 [](A& a, double v) { return a.setWasserspeicherSaugseite(v != 0.0); }),
-        schalter(&A::anlageNachDin1988, X::anlageNachDin1988,
-                 [](A& a, double v) { return a.setAnlageNachDin1988(v != 0.0); }),
-        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}),
-                 [](A& a, double v) { return a.setHoehe(doubleToIntSafe(v)); }),
+        schalter(&A::wasserspeicherSaugseite, X::wasserspeicherSaugseite, &A::setWasserspeicherSaugseite),
+        schalter(&A::anlageNachDin1988, X::anlageNachDin1988, &A::setAnlageNachDin1988),
+        ganzzahl(&A::hoehe, abmessungswert(X::hoehe, {521, QStringLiteral("Höhe")}), &A::setHoehe),
         ganzzahl(&A::durchmesser, abmessungswert(X::durchmesser, {391, QStringLiteral("Durchmesser")}),
-                 [](A& a, double v) { return a.setDurchmesser(doubleToIntSafe(v)); }),
+                 &A::setDurchmesser),
     };
     return tabelle;
 }

@@ -67,7 +67,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                t_Wertgrenzen{0.0, 160.0})
                      .beschriftet({628, QStringLiteral("Max. Förderhöhe der Pumpen")})
                      .angezeigt(0),
-                 [](D& d, double v) { return d.setMaxFoerderhoehe(doubleToIntSafe(v)); }),
+                 &D::setMaxFoerderhoehe),
         zahl(&D::einschaltdruck,
              druckwert(X::einschalt, {404, QStringLiteral("Einschaltdruck")},
                        {2021, QStringLiteral("Geben Sie den Einschaltdruck in bar bei kaskadengeregelten "

@@ -26,7 +26,7 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
                                                      "der Druckerhöhungsanlage an.")},
                                t_Wertgrenzen{2.0, 9.0})
                      .angezeigt(0),
-                 [](D& d, double v) { return d.setPumpenanzahl(doubleToIntSafe(v)); }),
+                 &D::setPumpenanzahl),
         zahl(&D::volumenstrom,
              t_Eingabewert(
                  X::volumenstrom, {1606, QStringLiteral("Volumenstrom")}, {2307, QStringLiteral("m³/h")},
@@ -40,8 +40,7 @@ const TDruckerhoehungEingabe::Eingabewerte& TDruckerhoehungEingabe::eingabewerte
         wahl(&D::pumpenregelung, X::pumpenregelung, &D::setPumpenregelung),
         ganzzahl(&D::anschlussleitungGewaehlt, t_Eingabewert(X::anschlussleitungGewaehlt),
                  [](D& d, double v) { return d.setAnschlussleitungGewaehlt(int(v)); }),
-        schalter(&D::zuleitungUnmittelbar, X::zuleitungUnmittelbar,
-                 [](D& d, double v) { return d.setZuleitungUnmittelbar(v != 0.0); }),
+        schalter(&D::zuleitungUnmittelbar, X::zuleitungUnmittelbar, &D::setZuleitungUnmittelbar),
         wahl(&D::berechnungsart, X::berechnungsart, &D::setBerechnungsart),
         // Kept also while it is not the basis, so that switching back finds it again.
         zahl(&D::bevorratungsmenge,

@@ -90,8 +90,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
                       t_Wertgrenzen{1.0, 9.0})
                 .beschriftet({231, QStringLiteral("Installation end pressure")}),
             [](N& n, double v) { return n.setAnlagenend(v, false); }),
-        schalter(&N::trinkwassernetz, X::trinkwasser,
-                 [](N& n, double v) { return n.setTrinkwassernetz(v != 0.0); }),
+        schalter(&N::trinkwassernetz, X::trinkwasser, &N::setTrinkwassernetz),
         vonHand(&N::ansprech, X::ansprechManuell),
         vonHand(&N::anlagenend, X::anlagenendManuell),
     };
