@@ -273,8 +273,7 @@ t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) 
     const t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
     if (!enthaertung)
         setEnthaertung(true);
-    if (!istGleich(value, wasserhaerte, QUIRAN_EPS))
-        wasserhaerte = value;
+    aendereWert(wasserhaerte, value);
     return D;
 }
 

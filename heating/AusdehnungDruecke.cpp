@@ -240,8 +240,7 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
     const t_DialogueForPermission D = pruefeWert(X::statisch, value);
-    if (!istGleich(value, statisch, QUIRAN_EPS)) {
-        statisch = value;
+    if (aendereWert(statisch, value)) {
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     }
     return D;
@@ -332,9 +331,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
     // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
     if (istKleiner(value, mindestbetrieb + 0.5))
         value = e;
-    if (!istGleich(value, anlagenend, QUIRAN_EPS)) {
-        anlagenend = value;
-        anlagenend.manuell = !istGleich(anlagenend, e, QUIRAN_EPS);
+    if (anlagenend.aendere(value, e)) {
         if (!nachspeise.manuell)
             setNachspeise(standardNachspeisedruck(), true);
         else
@@ -347,10 +344,7 @@ t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool int
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate)
         D = pruefeWert(X::nachspeise, value);
-    if (!istGleich(value, nachspeise, QUIRAN_EPS)) {
-        nachspeise = value;
-        nachspeise.manuell = !istGleich(value, anlagenend + 1.5, QUIRAN_EPS);
-    }
+    nachspeise.aendere(value, anlagenend + 1.5);
     return D;
 }
 

@@ -252,8 +252,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setPrimaertemperatur(double 
                            true);
     }
     const t_DialogueForPermission D = pruefeWert(XmlErzeuger::primaertemperatur, value);
-    if (!istGleich(value, primaerTemperatur, QUIRAN_EPS))
-        primaerTemperatur = value;
+    aendereWert(primaerTemperatur, value);
     return D;
 }
 

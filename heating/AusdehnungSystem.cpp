@@ -271,8 +271,7 @@ bool TAusdehnungSystemElement::wieAnlagentemperaturen() const {
 t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
     const t_DialogueForPermission D = pruefeWert(XmlSystem::vorlauf, value);
     double r = getRuecklauf();
-    if (!istGleich(value, vorlauf, QUIRAN_EPS)) {
-        vorlauf = value;
+    if (aendereWert(vorlauf, value)) {
         if (!temperaturenManuell) {
             temperaturenManuell = true;
             setRuecklauf(r);
@@ -454,16 +453,14 @@ void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
 t_DialogueForPermission TAusdehnungSystem::setSonstigerInhalt(double value) {
     const t_DialogueForPermission D =
         checkGrenzen(GRENZEN_INHALT, value, 0, {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
-    if (!istGleich(value, sonstigerInhalt, QUIRAN_EPS))
-        sonstigerInhalt = value;
+    aendereWert(sonstigerInhalt, value);
     return D;
 }
 
 t_DialogueForPermission TAusdehnungSystem::setPufferspeicher(double value) {
     const t_DialogueForPermission D =
         checkGrenzen(GRENZEN_INHALT, value, 0, {1520, QStringLiteral("Pufferspeicher")}, EINHEIT_LITER);
-    if (!istGleich(value, pufferspeicher, QUIRAN_EPS))
-        pufferspeicher = value;
+    aendereWert(pufferspeicher, value);
     return D;
 }
 

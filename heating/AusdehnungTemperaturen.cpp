@@ -166,8 +166,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechn
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
                                                                   bool ohneNachfuehrung) {
     t_DialogueForPermission D1 = pruefeWert(X::vorlauf, value);
-    if (!istGleich(value, tv, QUIRAN_EPS)) {
-        tv = value;
+    if (aendereWert(tv, value)) {
         t_DialogueForPermission D2 = keinDialog;
         if (ohneNachfuehrung) {
             D2 = setRuecklaufIntern(tr, permissionIfNecessary, true, true);
@@ -202,8 +201,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value
         D = keinDialog;
     bool erlaubt = permissionIfNecessary || !expertenmodusAktiv;
     pruefeMembranschutz(erlaubt, D, value);
-    if (!istGleich(value, tr, QUIRAN_EPS))
-        tr = value;
+    aendereWert(tr, value);
     return D;
 }
 
@@ -247,8 +245,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         value = tv;
         D = ungueltigerWert();
     }
-    if (!istGleich(value, regler, QUIRAN_EPS)) {
-        regler = value;
+    if (aendereWert(regler, value)) {
         setSTB(stb.manuell ? stb.wert : value);
     }
     return D;
@@ -261,9 +258,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
         value = minimum;
         D = ungueltigerWert();
     }
-    if (!istGleich(value, stb, QUIRAN_EPS)) {
-        stb = value;
-        stb.manuell = !istGleich(stb, minimum, QUIRAN_EPS);
+    if (stb.aendere(value, minimum)) {
         // The vapour pressure, and with it the proposed minimum pressure, follows the limiter setting.
         if (auslegenFuer == HEIZUNGSANLAGE && tools) {
             if (TAusdehnungBerechnung* heizung = tools->getHeizungsanlage()) {
@@ -301,8 +296,7 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
-    if (!istGleich(value, frostschutz, QUIRAN_EPS))
-        frostschutz = value;
+    aendereWert(frostschutz, value);
     return D;
 }
 
