@@ -84,7 +84,9 @@ void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich, const QList<t
             meldeLadeverlust(
                 tools, bereich,
                 QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(w.tag, QString::number(wert)));
-        w.setzen(wert);
+        // The setter gets the value already within the limits: one that keeps an unchanged value (as it
+        // does with the stored one) would otherwise leave it outside them for good.
+        w.setzen(gebracht);
     }
 }
 

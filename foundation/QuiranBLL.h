@@ -70,9 +70,9 @@ protected:
                                          const t_LocalizedString& localizedStringOfUnit) const;
     // Each value in turn, read afresh (a setter before may have moved it): one outside its limits as
     // checkGrenzen finds it (NaN included) is reported as damage of the part being loaded, under bereich
-    // (meldeLadeverlust), and handed to its setter, which brings it within them as it does with a typed
-    // one. A value within its limits is left alone, so that the setters' follow-ups never touch a sound
-    // project.
+    // (meldeLadeverlust), and handed to its setter brought within them (the nearest limit; NaN the lower
+    // one), so that the setter's rules and follow-ups apply as to a typed value. A value within its
+    // limits is left alone, so that the setters' follow-ups never touch a sound project.
     void bringeInGrenzen(const t_LocalizedString& bereich, const QList<t_GrenzWert>& werte) const;
     int scale(int value) const;
 };

@@ -301,13 +301,36 @@ TSpeicherordnerSperre::TSpeicherordnerSperre(const QString& basis) : prozess(spe
             istFrei = true;
             return;
         }
-        if (frist.hasExpired())
+        if (frist.hasExpired()) {
+            sperrpfad = b + QLatin1Char('/') + SPERRDATEI;
             return;
+        }
         QThread::msleep(SPERRE_TAKT_MS);
     }
     gehalten[b] = {std::move(datei), 1};
     schluessel = b;
     istFrei = true;
+}
+
+t_Schreibergebnis TSpeicherordnerSperre::belegt() const {
+    if (sperrpfad.isEmpty())
+        return {t_Schreibfehler::BELEGT, QString()};
+    // Read now: the holder may have changed during the wait.
+    const QString datei = QDir::toNativeSeparators(sperrpfad);
+    const std::optional<t_Sperrhalter> h = liesSperrhalter(sperrpfad);
+    if (!h)
+        return {t_Schreibfehler::BELEGT,
+                getLocalizedText(10401, QStringLiteral("Sperrdatei: <D>")).replace(QLatin1String("<D>"), datei)};
+    const QString programm = h->programm.isEmpty() ? QString::number(h->pid)
+                                                   : h->programm + QStringLiteral(" (") +
+                                                         QString::number(h->pid) + u')';
+    return {t_Schreibfehler::BELEGT,
+            getLocalizedText(10400, QStringLiteral("Die Sperrdatei <D> hält das Programm <P> auf dem Rechner "
+                                                   "<R>. Läuft es dort nicht mehr, etwa nach einem Absturz, "
+                                                   "können Sie die Sperrdatei löschen."))
+                .replace(QLatin1String("<D>"), datei)
+                .replace(QLatin1String("<P>"), programm)
+                .replace(QLatin1String("<R>"), h->rechner)};
 }
 
 void TSpeicherordnerSperre::setzeWartezeit(int millisekunden) {
@@ -459,7 +482,7 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
     const QString name = QDir(o).dirName();
     const TSpeicherordnerSperre sperre(basisVon(o));
     if (!sperre.frei())
-        return {t_Schreibfehler::BELEGT, QString()};
+        return sperre.belegt();
     stelleProjektordnerWieder(o);
     // Side files go first: a link planted at one of their names must not lead the write elsewhere.
     entferneSeitendateien(o, name);
@@ -504,7 +527,7 @@ t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QStri
         return {t_Schreibfehler::ANDERER, QString()};
     const TSpeicherordnerSperre sperre(basisVon(a));
     if (!sperre.frei())
-        return {t_Schreibfehler::BELEGT, QString()};
+        return sperre.belegt();
     if (stehtDa(n))
         return {t_Schreibfehler::ANDERER, QString()};
     // A replacing rename has put its id into the marker before it set the other project aside.
@@ -557,7 +580,7 @@ t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString
     const QString f = mitSchraegstrich(nachfolger);
     const TSpeicherordnerSperre sperre(b);
     if (!sperre.frei())
-        return {t_Schreibfehler::BELEGT, QString()};
+        return sperre.belegt();
     // A folder left there by a killed rename is sorted out first; one that is still there is never
     // deleted unasked.
     stelleBasisordnerWieder(b);

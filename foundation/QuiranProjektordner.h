@@ -54,6 +54,10 @@ public:
     // False when another instance kept the folder beyond the wait: nothing there may be changed.
     // True also where no lock can be made at all (a missing, full or read-only folder).
     bool frei() const { return istFrei; }
+    // What a write that the lock kept out fails with: its text names the lock file and the holder the
+    // file names (program, process id and machine), so that a user whose other machine died while it
+    // held the folder knows which file to remove.
+    t_Schreibergebnis belegt() const;
 
     // How long a new lock waits for another instance (20 seconds unless set).
     static void setzeWartezeit(int millisekunden);
@@ -62,6 +66,8 @@ private:
     std::unique_lock<QRecursiveMutex> prozess;
     QString schluessel;
     bool istFrei = false;
+    // The lock file another instance kept.
+    QString sperrpfad;
 };
 
 // Which file stands at a name: a file put in its place by a save is another one.

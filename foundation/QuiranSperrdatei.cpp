@@ -92,6 +92,16 @@ bool laeuftNoch(const t_Halter& h) {
 
 } // namespace
 
+std::optional<t_Sperrhalter> liesSperrhalter(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<t_Halter> h = liesHalter(f.read(4096));
+    if (!h)
+        return std::nullopt;
+    return t_Sperrhalter{QString::fromUtf8(h->programm), QString::fromUtf8(h->rechner), h->pid};
+}
+
 TSperrdatei::TSperrdatei(const QString& pfad) : pfad(pfad) {}
 
 TSperrdatei::~TSperrdatei() {

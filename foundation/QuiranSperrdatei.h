@@ -12,8 +12,19 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TTemporaerdatei;
+
+// Who a lock file names as its holder: the program, the host name of its machine and its process id.
+struct t_Sperrhalter {
+    QString programm;
+    QString rechner;
+    qint64 pid = 0;
+};
+
+// The holder the lock file at pfad names; nullopt where there is no file or it names none.
+std::optional<t_Sperrhalter> liesSperrhalter(const QString& pfad);
 
 enum class t_Sperrversuch {
     GEHALTEN,   // this object holds the lock

@@ -321,6 +321,11 @@ QString zuLangeNummerText() {
                                                  "Dateinamen. Bitte kürzen Sie sie."));
 }
 
+// text, followed by the lock file that kept a write out and its holder where the result names them.
+QString mitSperrhalter(const QString& text, const t_Schreibergebnis& ergebnis) {
+    return ergebnis.meldung.isEmpty() ? text : text + QStringLiteral("\r\n") + ergebnis.meldung;
+}
+
 // Why a number cannot be used below basis, as the message to show; empty when it can.
 QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, const QString& nummer) {
     if (ordner.suche == t_Ordnersuche::MEHRDEUTIG)
@@ -332,8 +337,8 @@ QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, c
     return QString();
 }
 
-QString speicherfehlerText(t_Schreibfehler fehler) {
-    switch (fehler) {
+QString speicherfehlerText(const t_Schreibergebnis& ergebnis) {
+    switch (ergebnis.fehler) {
     case t_Schreibfehler::DATENTRAEGER_VOLL:
         return getLocalizedText(9302, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil der "
                                                      "Datenträger voll ist. Bitte schaffen Sie Platz oder "
@@ -341,10 +346,12 @@ QString speicherfehlerText(t_Schreibfehler fehler) {
     case t_Schreibfehler::NAME_ZU_LANG:
         return zuLangeNummerText();
     case t_Schreibfehler::BELEGT:
-        return getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert werden, weil eine "
-                                                     "andere Instanz des Programms gerade in diesem "
-                                                     "Speicherordner speichert. Bitte versuchen Sie es "
-                                                     "gleich noch einmal."));
+        return mitSperrhalter(getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert "
+                                                                    "werden, weil eine andere Instanz des "
+                                                                    "Programms gerade in diesem Speicherordner "
+                                                                    "speichert. Bitte versuchen Sie es gleich "
+                                                                    "noch einmal.")),
+                              ergebnis);
     default:
         return getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
                                                      "prüfen Sie, ob Sie erforderliche Rechte zum "
@@ -769,7 +776,7 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
         fehler = !geschrieben.ok();
     }
     if (!frage)
-        result = fehler ? TQuiranBLL::setzeDialog(speicherfehlerText(geschrieben.fehler), true)
+        result = fehler ? TQuiranBLL::setzeDialog(speicherfehlerText(geschrieben), true)
                         : TQuiranBLL::setzeDialog(
                               getLocalizedString(1155, QStringLiteral("The project was saved successfully.")),
                               true);
@@ -1326,9 +1333,10 @@ QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
     case t_Schreibfehler::NAME_ZU_LANG:
         return getLocalizedText(9344, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
     case t_Schreibfehler::BELEGT:
-        return getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms speichert gerade in "
-                                                     "diesem Ordner. Bitte versuchen Sie es gleich noch "
-                                                     "einmal."));
+        return mitSperrhalter(getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms "
+                                                                    "speichert gerade in diesem Ordner. Bitte "
+                                                                    "versuchen Sie es gleich noch einmal.")),
+                              ergebnis);
     case t_Schreibfehler::ANDERER:
         break;
     }

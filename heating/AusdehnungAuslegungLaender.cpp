@@ -2,7 +2,9 @@
 // remembered from the predecessor program generation.
 
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/GespeicherteAnzahl.h"
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -143,6 +145,15 @@ t_quiran4Ergebnis TAusdehnungAuslegung::loadQuiran4ErgebnisXML(const QString& xm
     res.Typ = inner.text(XmlQuiran4::typ);
     res.Volumen = inner.ganzzahl(XmlQuiran4::volumen);
     res.Anzahl = inner.ganzzahl(XmlQuiran4::anzahl);
+    // A count no sizing gives is damage: the predecessor's result, which the part would offer to choose,
+    // is then none.
+    if (!istGespeicherteAnzahl(res.Anzahl)) {
+        meldeLadeverlust(tools, bereichDesElements(AUSWAHL, QString(XmlQuiran4::quiran4Ergebnis)),
+                         QStringLiteral("<%1/%2> ausserhalb dessen, was eine Auslegung ergibt: %3")
+                             .arg(XmlQuiran4::quiran4Ergebnis, XmlQuiran4::anzahl)
+                             .arg(res.Anzahl));
+        res = {};
+    }
     return res;
 }
 

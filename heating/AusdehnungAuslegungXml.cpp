@@ -2,6 +2,7 @@
 // that an opened project shows the result, prices and choices that were saved.
 
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/GespeicherteAnzahl.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
 
 #include "database/quiranDatabase.h"
@@ -25,6 +26,33 @@ using Leser = TQuiranXmlLeser;
 
 // Every value and list here is a piece of the stored sizings, which is what damage costs.
 const t_LocalizedString GESPEICHERTE_AUSLEGUNGEN{9324, QStringLiteral("gespeicherte Auslegungen")};
+
+// The first count of pieces (vessels, safety groups, separators) outside what a sizing can give, as the
+// console's account of the damage; empty when every count is one a sizing gives.
+QString anzahlAusserhalb(QLatin1String weg, int anzahl) {
+    if (istGespeicherteAnzahl(anzahl))
+        return QString();
+    return QStringLiteral("<%1> ausserhalb dessen, was eine Auslegung ergibt: %2").arg(weg).arg(anzahl);
+}
+
+QString anzahlAusserhalb(QLatin1String weg, const t_MAGArray& liste) {
+    for (const t_MAG& m : liste)
+        if (QString f = anzahlAusserhalb(weg, m.Anzahl); !f.isEmpty())
+            return f;
+    return QString();
+}
+
+QString anzahlAusserhalb(const t_DSArray& liste) {
+    for (const t_DS& d : liste) {
+        for (const QString& f : {anzahlAusserhalb(QLatin1String("ds/bsv/mag/anzahl"), d.bsv.Anzahl),
+                                 anzahlAusserhalb(QLatin1String("ds/bs/mag/anzahl"), d.bs.Anzahl),
+                                 anzahlAusserhalb(QLatin1String("ds/arrSteuergefaess/mag/anzahl"),
+                                                  d.arrSteuergefaess)})
+            if (!f.isEmpty())
+                return f;
+    }
+    return QString();
+}
 
 // ---- Writers ----
 
@@ -568,6 +596,21 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
     a->standardMAGs = magArrayLesen(xml.element(X::Mag::magGrundLoesung));
     a->dsStandardArrDorvikenSteuergefaess =
         magArrayLesen(xml.element(X::Ds::dsStandardArrDorviSteuergefaess));
+
+    // A count no sizing gives (a negative one, a billion vessels) would reach the article lists and the
+    // documents: the sizing is damage, told, and the part sizes afresh in its place.
+    for (const QString& f :
+         {anzahlAusserhalb(QLatin1String("magLoesung/magArray/mag/anzahl"), a->MAGs),
+          anzahlAusserhalb(QLatin1String("magGrundLoesung/magArray/mag/anzahl"), a->standardMAGs),
+          anzahlAusserhalb(a->DSs_Pumpen), anzahlAusserhalb(a->DSs_Kompressoren),
+          anzahlAusserhalb(QLatin1String("dsStandardArrDorviSteuergefaess/magArray/mag/anzahl"),
+                           a->dsStandardArrDorvikenSteuergefaess),
+          anzahlAusserhalb(QLatin1String("tsb/anzahl"), a->tsb.Anzahl)}) {
+        if (!f.isEmpty()) {
+            meldeLadeverlust(toolsObject, GESPEICHERTE_AUSLEGUNGEN, f);
+            return nullptr;
+        }
+    }
 
     // A stored choice must fit the stored lists; one that does not falls back to the best solution the
     // selection would have chosen (the first vessel solution, the cheapest priced station of the kind),

@@ -8,6 +8,7 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -440,11 +441,15 @@ TAusdehnungSystemElement* TAusdehnungSystem::getSystemElement(int nr) const {
 
 void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     namespace S = XmlSystem;
+    // The content computed from the pipe lengths is taken even above the limit of a typed one.
+    const t_Wertgrenzen grenzenFernleitungen{
+        GRENZEN_INHALT.Min,
+        std::max(GRENZEN_INHALT.Max, TSolaranlageRohrleitungen::dnGesamtInhalt(arrLaengenBeiDNs))};
     bringeInGrenzen(bereich, {{S::sonstigerInhalt, [this] { return sonstigerInhalt; }, GRENZEN_INHALT,
                                [this](double v) { setSonstigerInhalt(v); }},
                               {S::pufferspeicher, [this] { return pufferspeicher; }, GRENZEN_INHALT,
                                [this](double v) { setPufferspeicher(v); }},
-                              {S::fernleitungen, [this] { return fernleitungen; }, GRENZEN_INHALT,
+                              {S::fernleitungen, [this] { return fernleitungen; }, grenzenFernleitungen,
                                [this](double v) { setFernleitungen(v); }}});
     TAusdehnungSystemElement::pruefeListe(systemListe,
                                           bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)));

@@ -145,8 +145,10 @@ double TDruckerhoehungDruecke::ansprechdruckDruckseite() const {
 
 double TDruckerhoehungDruecke::maxAusschaltdruck() const {
     // The pumps reach the mains' maximum plus their head; the valve of the pressure-side vessel responds
-    // below that, and the pumps must cut out before it does.
-    return std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite());
+    // below that, and the pumps must cut out before it does. A weak mains without head would ask for less
+    // than any cut-out may be: the lowest one stands.
+    return std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
+                    eingabewerte().wert(X::ausschalt).grenzen.Min);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D) {
@@ -212,6 +214,10 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
             QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei %S bar liegen"));
         D = setzeDialog(text.replace(platzhalter, zahlGerundet(grenze, 1)), true);
     }
+    // The default above a high cut-in may pass the highest cut-out there is.
+    const double hoechster = eingabewerte().wert(X::ausschalt).grenzen.Max;
+    if (istGroesser(value, hoechster))
+        value = hoechster;
     aendereWert(ausschaltdruck.wert, value);
     if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);

@@ -56,7 +56,7 @@ public:
     // the pumps' head.
     double ansprechdruckDruckseite() const;
     // The highest cut-out: what the pumps reach (the mains' maximum plus the head), and never above the
-    // pressure-side valve.
+    // pressure-side valve; never below the lowest cut-out the value allows.
     double maxAusschaltdruck() const;
 
     // The maximum and the cut-in are checked again against a changed minimum, silently.

@@ -218,8 +218,21 @@ void TSolaranlageDruecke::wendeAnlagenendAn() {
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
     t_DialogueForPermission D = pruefeWert(X::statisch, value);
-    if (!istStatischMitPumpeErlaubt(value, druckDiffUmwaelz))
-        return ungueltigerWert();
+    // A value the pump's differential does not allow is refused, unless the held one is not allowed
+    // either (a damaged file): then the largest value the differential allows is taken, or, with a
+    // differential beyond its own limits, the value as it is, and the differential's setter brings the
+    // differential down to what the value allows.
+    if (!istStatischMitPumpeErlaubt(value, druckDiffUmwaelz)) {
+        const auto innen = [](double v, const t_Wertgrenzen& g) {
+            return !istKleiner(v, g.Min) && !istGroesser(v, g.Max);
+        };
+        const t_Wertgrenzen& grenzen = eingabewerte().wert(X::statisch).grenzen;
+        if (istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) && innen(statisch, grenzen))
+            return ungueltigerWert();
+        if (innen(druckDiffUmwaelz, eingabewerte().wert(X::druckdiffUmwaelz).grenzen))
+            value = std::max(std::min(value, MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz), grenzen.Min);
+        D = ungueltigerWert();
+    }
     if (aendereWert(statisch, value))
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
                           1);

@@ -30,6 +30,13 @@ QString fuelleZahlen(QString text, std::initializer_list<double> zahlen) {
     return text;
 }
 
+// What the lowest system temperature may be with any share of antifreeze: the freezing point falls with
+// the share.
+t_Wertgrenzen grenzenMinSystemtemperatur() {
+    return {gefrierpunkt(frostschutzwert(X::frostschutz, {}).grenzen.Max / 100.0),
+            TSolaranlageTemperaturen::MAX_SYSTEMTEMPERATUR};
+}
+
 } // namespace
 
 const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabewerte() {
@@ -45,12 +52,14 @@ const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabew
              // Its limit message and page row show a decimal.
              frostschutzwert(X::frostschutz, {2083, QStringLiteral("Hilfetext Frostschutz")}).angezeigt(1),
              &T::setFrostschutz),
-        // Its lower limit is the mixture's freezing point: the setter checks it.
+        // Declared down to the freezing point of the richest mixture; the setter keeps it above the
+        // freezing point of the mixture in use.
         zahl(&T::minSystemtemperatur,
              {X::minSystemtemp,
               {646, QStringLiteral("min. system temp")},
               EINHEIT_GRAD,
-              {2050, QStringLiteral("Minimum temperature of the system medium.")}},
+              {2050, QStringLiteral("Minimum temperature of the system medium.")},
+              grenzenMinSystemtemperatur()},
              &T::setMinSystemtemperatur),
         vorschlag(&T::verdampfungstemperatur,
                   {X::verdampfung,
@@ -92,9 +101,9 @@ TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlC
 
 void TSolaranlageTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     // The evaporation temperature is sound before the antifreeze share's setter clamps the lowest system
-    // temperature below it.
-    bringeInGrenzen(bereich,
-                    eingabewerte().grenzWerte(*this, {X::stillstand, X::verdampfung, X::frostschutz}));
+    // temperature below it, and the share before the lowest system temperature, whose limit it sets.
+    bringeInGrenzen(bereich, eingabewerte().grenzWerte(
+                                 *this, {X::stillstand, X::verdampfung, X::frostschutz, X::minSystemtemp}));
 }
 
 QString TSolaranlageTemperaturen::getVerdampfungsart() const {

@@ -6,6 +6,7 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,15 +56,16 @@ const t_Meldungen AUSTRITT_SEKUNDAER{
     {1134, QStringLiteral("Austrittstemperatur auf der Sekundärseite zu niedrig!")}};
 
 // Keeps value on its side of grenze, below it when unterhalb, else above it: a value on the wrong side, or
-// on the limit, is moved abstand beyond it. The message of the move; none when value stays.
+// on the limit, is moved abstand beyond it, but never beyond the temperatures' limits (a grenze on a limit
+// leaves no room beyond it: value stays on that limit). The message of the move; none when value stays.
 const t_LocalizedString* halteAufSeite(double& value, double grenze, bool unterhalb, double abstand,
                                        const t_Meldungen& meldungen) {
     if (unterhalb && istGroesserGleich(value, grenze)) {
-        value = grenze - abstand;
+        value = std::max(grenze - abstand, GRENZEN_WT_TEMPERATUR.Min);
         return &meldungen.zuHoch;
     }
     if (!unterhalb && istKleinerGleich(value, grenze)) {
-        value = grenze + abstand;
+        value = std::min(grenze + abstand, GRENZEN_WT_TEMPERATUR.Max);
         return &meldungen.zuNiedrig;
     }
     return nullptr;

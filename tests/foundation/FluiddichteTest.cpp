@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,19 @@ TEST(Fluiddichte, TheDensityHasNoStepAnywhere) {
     }
     EXPECT_TRUE(std::isnan(dichteWasser(std::nan(""))));
     EXPECT_TRUE(std::isnan(dichteWasserGlykol(t_enumGlykol::ETHYLENGLYKOL, 20.0, std::nan(""))));
+}
+
+// A temperature far below the tables (a damaged project's) runs on from the first rows of a mixture's
+// table, as any temperature below them does; its row is never an index beyond the integers (the
+// sanitizer build checks that).
+TEST(Fluiddichte, ATemperatureFarBelowTheTablesRunsOnFromTheirFirstRows) {
+    for (const t_enumGlykol g : {t_enumGlykol::ETHYLENGLYKOL, t_enumGlykol::PROPYLENGLYKOL})
+        for (const double t : {-1e308, -1e12, -std::numeric_limits<double>::max()})
+            for (const double a : {0.15, 0.3, 0.55}) {
+                const double d = dichteWasserGlykol(g, t, a);
+                EXPECT_FALSE(std::isnan(d)) << t << ", " << a;
+                EXPECT_GT(d, dichteWasserGlykol(g, -30.0, a)) << t << ", " << a;
+            }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTextStream>
 #include <QThread>
 
@@ -702,8 +703,14 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
     tools->listProjekte(QString());
     EXPECT_EQ(eintraege(p), halb);
     projekt(QStringLiteral("P"), QStringLiteral("drittes"));
-    EXPECT_TRUE(speichere(true).startsWith(QStringLiteral(
+    const QString meldung = speichere(true);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral(
         "Das Projekt konnte nicht gespeichert werden, weil eine andere Instanz des Programms")));
+    // It names the lock file and its holder.
+    for (const QString& genannt : {QDir::toNativeSeparators(basis() + QStringLiteral(".quiran-sperre")),
+                                   QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                   QString::number(zweite.prozess.processId()), QSysInfo::machineHostName()})
+        EXPECT_TRUE(meldung.contains(genannt)) << meldung.toStdString() << " / " << genannt.toStdString();
     EXPECT_EQ(eintraege(p), halb);
 
     zweite.prozess.kill();
@@ -715,6 +722,31 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
     EXPECT_EQ(eintraege(p), projektdateien(QStringLiteral("P")));
     EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("P")}));
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("neu")));
+}
+
+// A lock of another machine is never taken over: a save there names the lock file and its holder, so
+// that the user of a shared folder whose other machine died while saving can remove it; then the save
+// works.
+TEST_F(Projektsicherheit, ALockOfAnotherMachineNamesItsFileAndHolder) {
+    projekt(QStringLiteral("P"), QStringLiteral("erstes"));
+    ASSERT_EQ(speichere(), TEXT_GESPEICHERT);
+    const QString sperre = basis() + QStringLiteral(".quiran-sperre");
+    lege(sperre, "4242\nquiran\nzeichenbrett-7\n0123456789abcdef\nfedcba98-7654\n");
+    TSpeicherordnerSperre::setzeWartezeit(300);
+    projekt(QStringLiteral("P"), QStringLiteral("zweites"));
+    const QString meldung = speichere(true);
+    TSpeicherordnerSperre::setzeWartezeit(20000);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral(
+        "Das Projekt konnte nicht gespeichert werden, weil eine andere Instanz des Programms")))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral("\r\nDie Sperrdatei ") + QDir::toNativeSeparators(sperre) +
+                                 QStringLiteral(" hält das Programm quiran (4242) auf dem Rechner "
+                                                "zeichenbrett-7. Läuft es dort nicht mehr, etwa nach einem "
+                                                "Absturz, können Sie die Sperrdatei löschen.")))
+        << meldung.toStdString();
+    ASSERT_TRUE(QFile::remove(sperre));
+    EXPECT_EQ(speichere(true), TEXT_GESPEICHERT);
+    EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("zweites")));
 }
 
 // ---- a full disk --------------------------------------------------------------------------------

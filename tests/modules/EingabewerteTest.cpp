@@ -44,6 +44,8 @@ struct t_Klasse {
     // The values the user sets (those with a setter), each value read and set by its element's name.
     std::function<QList<QLatin1String>()> eingaben;
     std::function<QList<QLatin1String>()> alle;
+    // The numbers the user sets whose declaration has no limits.
+    std::function<QList<QLatin1String>()> ohneGrenzen;
     std::function<double(TQuiranTools*, QLatin1String)> lies;
     std::function<void(TQuiranTools*, QLatin1String, double)> setze;
     std::function<t_Eingabewert(QLatin1String)> deklaration;
@@ -64,6 +66,13 @@ t_Klasse klasse(const char* name, t_enumProgrammteil teil, QLatin1String element
         QList<QLatin1String> res;
         for (const auto& f : tabelle.felder())
             if (f.setzen && f.schreiben)
+                res.append(f.wert.tag);
+        return res;
+    };
+    k.ohneGrenzen = [&tabelle] {
+        QList<QLatin1String> res;
+        for (const auto& f : tabelle.felder())
+            if (f.setzen && f.schreiben && f.art == K::Eingabewerte::t_Art::ZAHL && !f.wert.hatGrenzen())
                 res.append(f.wert.tag);
         return res;
     };
@@ -100,6 +109,15 @@ t_Klasse erdwaermeSystem() {
 
 TAusdehnungBerechnung* heizung(TQuiranTools* t) {
     return t->getHeizungsanlage();
+}
+
+t_Klasse heizungAnforderungen() {
+    t_Klasse k =
+        klasse<TAusdehnungAnforderungen>("heating requirements", HEIZUNGSANLAGE, XmlHeizung::anforderungen,
+                                         [](TQuiranTools* t) { return heizung(t)->getAnforderungen(); });
+    // The hardness is stored, and held to its limits, only while softening is on.
+    k.ungeprueftGeladen = {XmlAnforderungen::wasserhaerte};
+    return k;
 }
 
 TWassererwaermerBerechnung* erwaermer(TQuiranTools* t) {
@@ -149,8 +167,7 @@ const QList<t_Klasse>& klassen() {
                                         [](TQuiranTools* t) { return heizung(t)->getTemperaturen(); }),
         klasse<TAusdehnungDruecke>("heating pressures", HEIZUNGSANLAGE, XmlHeizung::druecke,
                                    [](TQuiranTools* t) { return heizung(t)->getDruecke(); }),
-        klasse<TAusdehnungAnforderungen>("heating requirements", HEIZUNGSANLAGE, XmlHeizung::anforderungen,
-                                         [](TQuiranTools* t) { return heizung(t)->getAnforderungen(); }),
+        heizungAnforderungen(),
         klasse<TWassererwaermerErwaermer>("water heater", WASSERERWAERMER, W::erwaermer,
                                           [](TQuiranTools* t) { return erwaermer(t)->getErwaermer(); }),
         klasse<TWassererwaermerTemperaturen>("water heater temperatures", WASSERERWAERMER, W::temperaturen,
@@ -387,6 +404,10 @@ TEST_F(Eingabewerte, EveryDeclaredValueComesBackAsTyped) {
 }
 
 TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
+    // No number leaves its limits to its setter alone: the load holds it to the declared ones.
+    for (const t_Klasse& k : klassen())
+        for (const QLatin1String tag : k.ohneGrenzen())
+            EXPECT_TRUE(k.ungeprueftGeladen.contains(tag)) << k.name.toStdString() << '/' << tag.data();
     neu();
     speichere();
     const QString gut = text();

@@ -9,6 +9,8 @@
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungSystem.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -38,6 +42,15 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE,  SCHNELLAUSLEGUNG, NUR_ENTGA
 // What a hostile value may be: no number at all, one beyond every limit, one of the wrong sign or one
 // beyond the integers.
 const char* const FEINDLICH[] = {"nan", "inf", "1e308", "-1e308", "-5", "2147483648", ""};
+// Beyond every limit a stored input has.
+constexpr double JENSEITS = 1e300;
+// Inputs the load keeps as stored: a figure unused while the part derives the value (a heat pump's
+// content not typed), and values that have no limits yet.
+const QStringList UNGEPRUEFT = {
+    QStringLiteral("/xml/programmteile/erdwaermequelle/waermepumpen/erzeugerListe/erzeuger/inhalt"),
+    QStringLiteral("/xml/programmteile/systemkreis/wasserinhalte/heizkreise/heizflaeche/durchmesser"),
+    QStringLiteral("/xml/programmteile/waermeuebertrager/eingabe/s1s2/pressureIn"),
+};
 
 // The leaves of an element tree: every element without elements inside, by its way from the root and
 // its text, in the order of the text.
@@ -122,6 +135,22 @@ protected:
         ASSERT_TRUE(TVizuruz::load(datei(endung), true, text, false));
     }
     QString ordner() const { return tools->getPathToSaveFolder() + NUMMER + u'/'; }
+    // Writes t as the parts file and loads NUMMER with the question answered antwort: the questions.
+    QStringList oeffne(const QString& t, int antwort, bool* geladen = nullptr) {
+        bool schreibfehler = true;
+        TVizuruz::saveFile(t, schreibfehler, datei(EXT_TEILE), true, false);
+        EXPECT_FALSE(schreibfehler);
+        return oeffne(antwort, geladen);
+    }
+    QStringList oeffne(int antwort, bool* geladen = nullptr) {
+        umgebung.dialoge->aufrufe.clear();
+        umgebung.dialoge->antworten({antwort});
+        const bool ok = tools->ladeProjekt(NUMMER, QString());
+        if (geladen)
+            *geladen = ok;
+        EXPECT_TRUE(aufrufe("fehler").isEmpty()) << aufrufe("fehler").join(u'|').toStdString();
+        return aufrufe("warnung");
+    }
     QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
     QStringList aufrufe(const char* art) const { return umgebung.dialoge->texte(art); }
 
@@ -180,6 +209,12 @@ protected:
             const std::optional<double> feindlich = gespeicherteZahl(s.wert);
             ASSERT_TRUE(gelesen && feindlich) << ist.at(i).text.toStdString();
             EXPECT_EQ(*gelesen, *feindlich) << ist.at(i).weg.toStdString();
+            // A number beyond every limit an input can have is damage: kept without a word, it would
+            // reach the sizing. The stored sizings are restored as saved, their counts checked.
+            const bool eingabe = !ist.at(i).weg.contains(QStringLiteral("/ergebnisAuslegung/")) &&
+                                 !UNGEPRUEFT.contains(ist.at(i).weg);
+            EXPECT_TRUE(!eingabe || std::abs(*feindlich) < JENSEITS)
+                << ist.at(i).weg.toStdString() << " kept " << s.wert.toStdString() << " without a word";
         }
     }
 
@@ -349,6 +384,134 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
     EXPECT_TRUE(aufrufe("warnung").isEmpty());
     EXPECT_TRUE(tools->createXML() == ganz);
+}
+
+// The numbers of one part pushed to the ends a user may type or a damaged file holds: the open, with its
+// question answered Yes, brings them where the part's rules put them, so that the project saved then is
+// one the program itself made and opens again without a question.
+TEST_F(Ladeschaden, AProjectSavedAfterADamagedOneOpensWithoutAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const TVizuruzIndex& x = teile.index;
+    const char* const WERTE[] = {"1e9", "-1e9", "0", "0.001", "99999", "-99999"};
+    QStringList gefragt;
+    int faelle = 0;
+    for (const t_enumProgrammteil t : TEILE) {
+        // The part's numbers, the last first, so that a replacement leaves the places before it.
+        QList<int> zahlen;
+        for (int e = x.anzahlElemente() - 1; e > TVizuruzIndex::WURZEL; --e) {
+            const QStringView inhalt = x.inhalt(e);
+            if (x.element(e).erstesKind < 0 && teile.teilVon(e) == t && gespeicherteZahl(inhalt) &&
+                (inhalt.contains(u'.') || inhalt.contains(u',')))
+                zahlen.append(e);
+        }
+        ASSERT_FALSE(zahlen.isEmpty()) << int(t);
+        for (const char* w : WERTE) {
+            const QString fall = programmteilName(t).translationDescription + QStringLiteral(" = ") + w;
+            SCOPED_TRACE(fall.toStdString());
+            ++faelle;
+            QString damaged = text;
+            for (const int e : zahlen)
+                damaged.replace(x.element(e).von, x.inhalt(e).size(), QString::fromLatin1(w));
+            bool geladen = false;
+            oeffne(damaged, mrYes, &geladen);
+            ASSERT_TRUE(geladen);
+            bool erlaubnis = true;
+            ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+            const QStringList frage = oeffne(mrNo, &geladen);
+            EXPECT_TRUE(geladen);
+            if (!frage.isEmpty())
+                gefragt.append(fall + QStringLiteral(": ") + frage.join(u'|'));
+        }
+    }
+    EXPECT_EQ(faelle, 60);
+    EXPECT_TRUE(gefragt.isEmpty()) << gefragt.join(u'\n').toStdString();
+}
+
+// A value beyond its limits is told and stored within them, also where its setter keeps a value that
+// does not change: the next open is quiet.
+TEST_F(Ladeschaden, AValueBeyondItsLimitsIsStoredWithinThem) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int e = teile.in(HEIZUNGSANLAGE, "fernleitungen");
+    ASSERT_GE(e, 0);
+    const struct {
+        const char* wert;
+        double erwartet;
+    } faelle[] = {{"2000000", 999999.0}, {"-1e9", 0.0}, {"nan", 0.0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        const QString damaged =
+            QString(text).replace(teile.index.element(e).von, teile.index.inhalt(e).size(), f.wert);
+        bool geladen = false;
+        const QStringList frage = oeffne(damaged, mrYes, &geladen);
+        ASSERT_TRUE(geladen);
+        ASSERT_EQ(frage.size(), 1);
+        EXPECT_TRUE(frage.first().contains(programmteilName(HEIZUNGSANLAGE).translationDescription))
+            << frage.first().toStdString();
+        EXPECT_EQ(tools->getHeizungsanlage()->getSystem()->getFernleitungen(), f.erwartet);
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+        EXPECT_TRUE(oeffne(mrNo, &geladen).isEmpty());
+        EXPECT_TRUE(geladen);
+        EXPECT_EQ(tools->getHeizungsanlage()->getSystem()->getFernleitungen(), f.erwartet);
+    }
+}
+
+// A stored count of vessels, safety groups, separators or of the predecessor's result that no sizing
+// gives is damage of its part: told, and the part's sizing is not taken from the file.
+TEST_F(Ladeschaden, AStoredCountNoSizingGivesIsTold) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const TVizuruzIndex& x = teile.index;
+    // The element of each kind of count in each part: the first one found.
+    struct Zaehler {
+        t_enumProgrammteil teil;
+        QString art;
+        int e;
+    };
+    QList<Zaehler> zaehler;
+    for (int e = 0; e < x.anzahlElemente(); ++e) {
+        if (x.name(e) != u"anzahl" || x.element(e).erstesKind >= 0)
+            continue;
+        const int eltern = x.element(e).eltern;
+        const int grosseltern = x.element(eltern).eltern;
+        const QString art = x.name(grosseltern).toString() + u'/' + x.name(eltern).toString();
+        const bool gezaehlt = x.name(eltern) == u"tsb" || x.name(eltern) == u"quiran4Ergebnis" ||
+                              (x.name(eltern) == u"mag" && (x.name(grosseltern) == u"magArray" ||
+                                                             x.name(grosseltern) == u"bsv"));
+        const t_enumProgrammteil t = teile.teilVon(e);
+        if (!gezaehlt || t == AUSWAHL)
+            continue;
+        if (std::none_of(zaehler.cbegin(), zaehler.cend(),
+                         [&](const Zaehler& z) { return z.teil == t && z.art == art; }))
+            zaehler.append({t, art, e});
+    }
+    QSet<t_enumProgrammteil> teileMitZaehlern;
+    for (const Zaehler& z : zaehler)
+        teileMitZaehlern.insert(z.teil);
+    EXPECT_GE(teileMitZaehlern.size(), 7);
+    for (const Zaehler& z : zaehler) {
+        for (const char* w : {"-5", "1000000000"}) {
+            const QString fall = programmteilName(z.teil).translationDescription + u' ' + z.art + u'=' + w;
+            SCOPED_TRACE(fall.toStdString());
+            const QString damaged =
+                QString(text).replace(x.element(z.e).von, x.inhalt(z.e).size(), QString::fromLatin1(w));
+            bool geladen = true;
+            const QStringList frage = oeffne(damaged, mrNo, &geladen);
+            ASSERT_EQ(frage.size(), 1);
+            EXPECT_TRUE(frage.first().contains(QStringLiteral("\r\n- ") +
+                                               programmteilName(z.teil).translationDescription + u':'))
+                << frage.first().toStdString();
+            EXPECT_FALSE(geladen);
+            // Opened all the same, the part holds no such count.
+            ASSERT_EQ(oeffne(damaged, mrYes, &geladen).size(), 1);
+            ASSERT_TRUE(geladen);
+            for (const Blatt& b : blaetter(tools->createXML()))
+                EXPECT_FALSE(b.weg.endsWith(QStringLiteral("/anzahl")) && b.text == QLatin1String(w))
+                    << b.weg.toStdString();
+        }
+    }
 }
 
 // A damaged opening tag of a field of the header costs that field: the question names it and keeps the
