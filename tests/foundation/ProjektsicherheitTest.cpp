@@ -749,6 +749,33 @@ TEST_F(Projektsicherheit, ALockOfAnotherMachineNamesItsFileAndHolder) {
     EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("zweites")));
 }
 
+// A rename in a save folder the user may not write to names the cause. Root writes there all the same:
+// the test runs under any other user.
+TEST_F(Projektsicherheit, ARenameInAReadOnlySaveFolderNamesTheCause) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Q"), QStringLiteral("andere")));
+    ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
+    const QFileDevice::Permissions vorher = QFile::permissions(basis());
+    for (const bool ersetzend : {false, true}) {
+        SCOPED_TRACE(ersetzend ? "replacing Q" : "to a free number");
+        ASSERT_TRUE(QFile::setPermissions(basis(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        auto* kopf = tools->getProjektverwaltung();
+        kopf->setProjektnummer(ersetzend ? QStringLiteral("Q") : QStringLiteral("R"));
+        bool permission = ersetzend, ok = true;
+        const QString meldung = tools->renameProject(kopf, permission, ok).translation;
+        ASSERT_TRUE(QFile::setPermissions(basis(), vorher));
+        EXPECT_EQ(meldung, QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") +
+                               ordner(QStringLiteral("P")) +
+                               QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
+                                              "schreibgeschützt."));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
+    }
+    EXPECT_EQ(lade(QStringLiteral("P")), stand(QStringLiteral("alt")));
+    EXPECT_EQ(lade(QStringLiteral("Q")), stand(QStringLiteral("andere")));
+}
+
 // ---- a full disk --------------------------------------------------------------------------------
 
 // On a full disk the save says so, keeps the previous project whole and leaves no side files; a
