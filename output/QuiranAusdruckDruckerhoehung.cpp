@@ -90,7 +90,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
         addContent2(c, {ohne, QString(), QString(), QString()});
         addContent2(c, {QStringLiteral("%1: %2").arg(text, bezeichnung), QString(), QString(), QString()}, {},
                     UNTERSTRICHEN);
-        addContent2(c, {t(10501, "Erforderliches Nennvolumen"), QString(), n(nennvolumen, 0), t(615, "Liter")});
+        addContent2(c,
+                    {t(10501, "Erforderliches Nennvolumen"), QString(), n(nennvolumen, 0), t(615, "Liter")});
         addContent2(c, {t(10502, "Einzustellender Vordruck"), t(2968, "po"), n(vordruck, 1), barUe});
     };
     if (r.ergebnisDruckseitig)

@@ -435,8 +435,8 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
     for (qsizetype g = 0; g < dn.elements.size(); ++g) {
         const TRecDatanormElement& gruppe = dn.elements.at(g);
         if (g > 0) {
-            if (gruppenFolgen && y + ARTIKELGRUPPE_ABSTAND + artikelgruppeHoehe(gruppe, spalten[3].breite) <=
-                                     DRUCK_ENDE)
+            if (gruppenFolgen &&
+                y + ARTIKELGRUPPE_ABSTAND + artikelgruppeHoehe(gruppe, spalten[3].breite) <= DRUCK_ENDE)
                 y += ARTIKELGRUPPE_ABSTAND;
             else
                 neueSeite(y);

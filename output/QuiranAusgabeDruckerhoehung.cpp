@@ -10,8 +10,7 @@ namespace {
 t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
     const t_TextId bar{291, "bar(ü)"};
     t_Kennzeilen k;
-    k
-        .text({803, "Pump number (incl. stand by pump)"}, QString::number(r.pumpenanzahl))
+    k.text({803, "Pump number (incl. stand by pump)"}, QString::number(r.pumpenanzahl))
         .zahl({636, "Maximum volume flow of PBS"}, r.foerderhoehe, 1, {2307, "m³/h"}, {868, "Vmax"})
         // Switchings per hour; the text of the heat exchanger's arrangement is another.
         .text({9600, "Schalthäufigkeit"}, QString::number(r.schaltungen), {726, "1/h"}, {832, "s"})

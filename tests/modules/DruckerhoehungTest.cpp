@@ -24,8 +24,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -722,7 +722,7 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
 // What the installer needs of each side stands beside its vessel on every document: the nominal volume
 // the side was sized for and the pre-pressure its vessel is set to, also in the vessel's own article text
 // where the catalogue names only the factory's. A storage volume is listed only where the vessel is sized
-// from it, and the two sides' article groups share a page.
+// from it, and the two sides' vessel usages and article groups each share a page.
 TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressureToSet) {
     TDruckerhoehungBerechnung* m = ausVorlage();
     TfrmMainAusgabe* s = ausgabeseite();
@@ -763,11 +763,10 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
                 zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[1].value, z.cols[2].value);
         for (const TRecContent2& z : inhalt.Content().druckerhoehung2.content1)
             zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[2].value, z.cols[3].value);
-        for (const QString& erwartet :
-             {QStringLiteral("Erforderliches Nennvolumen|385|Liter"),
-              QStringLiteral("Erforderliches Nennvolumen|500|Liter"),
-              QStringLiteral("Einzustellender Vordruck|3,5|bar(ü)"),
-              QStringLiteral("Einzustellender Vordruck|2,0|bar(ü)")})
+        for (const QString& erwartet : {QStringLiteral("Erforderliches Nennvolumen|385|Liter"),
+                                        QStringLiteral("Erforderliches Nennvolumen|500|Liter"),
+                                        QStringLiteral("Einzustellender Vordruck|3,5|bar(ü)"),
+                                        QStringLiteral("Einzustellender Vordruck|2,0|bar(ü)")})
             EXPECT_EQ(zeilen.count(erwartet), 1) << erwartet.toStdString() << "\n"
                                                  << zeilen.join('\n').toStdString();
         EXPECT_FALSE(zeilen.join('\n').contains(QStringLiteral("Puffervolumen")));
@@ -776,10 +775,11 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     // The report, with the vessels' article texts.
     const QString bericht = TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen()).text();
     for (const QString& erwartet :
-         {QStringLiteral("Erforderliches Nennvolumen +385 Liter"), QStringLiteral("Erforderliches Nennvolumen +500 Liter"),
+         {QStringLiteral("Erforderliches Nennvolumen +385 Liter"),
+          QStringLiteral("Erforderliches Nennvolumen +500 Liter"),
           QStringLiteral("Einzustellender Vordruck +po +3,5 bar\\(ü\\)"),
-          QStringLiteral("Einzustellender Vordruck +po +2,0 bar\\(ü\\)"), QRegularExpression::escape(saugText),
-          QRegularExpression::escape(druckText)})
+          QStringLiteral("Einzustellender Vordruck +po +2,0 bar\\(ü\\)"),
+          QRegularExpression::escape(saugText), QRegularExpression::escape(druckText)})
         EXPECT_EQ(bericht.count(QRegularExpression(erwartet)), 1) << erwartet.toStdString() << "\n"
                                                                   << bericht.toStdString();
     EXPECT_FALSE(bericht.contains(QStringLiteral("Puffervolumen")));
@@ -796,11 +796,20 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
                                         dir.filePath(QStringLiteral("vordruck.pdf")), pdfInhalt));
     if (!pdfInhalt.isEmpty()) {
         const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
-        const auto beide = std::count_if(seiten.cbegin(), seiten.cend(), [](const QString& seite) {
-            return seite.contains(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite")) &&
-                   seite.contains(QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite"));
-        });
-        EXPECT_EQ(beide, 1) << pdfInhalt.toStdString();
+        const auto zusammen = [&seiten](const QString& a, const QString& b) {
+            return std::count_if(seiten.cbegin(), seiten.cend(), [&](const QString& seite) {
+                return seite.contains(a) && seite.contains(b);
+            });
+        };
+        EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
+                           QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
+                  1)
+            << pdfInhalt.toStdString();
+        // So do the two sides' vessel usages.
+        EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
+                           QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
+                  1)
+            << pdfInhalt.toStdString();
         EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
     }
 

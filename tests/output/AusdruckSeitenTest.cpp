@@ -232,7 +232,7 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
         std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
     const t_Artikelspalte spalte = TQuiranAusdruckDaten::artikelspalten(true)[3];
     const QString schrift = QStringLiteral("Courier New");
-    const QStringList einheiten{QStringLiteral("kW"), QStringLiteral("°C"), QStringLiteral("m³/h"),
+    const QStringList einheiten{QStringLiteral("kW"),  QStringLiteral("°C"), QStringLiteral("m³/h"),
                                 QStringLiteral("kPa"), QStringLiteral("%"),  QStringLiteral("mm"),
                                 QStringLiteral("kg")};
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
@@ -258,7 +258,8 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
             const QStringList woerter = z.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (woerter.isEmpty())
                 continue;
-            EXPECT_FALSE(einheiten.contains(woerter.constFirst())) << "a unit apart from its value:\n" << alle;
+            EXPECT_FALSE(einheiten.contains(woerter.constFirst())) << "a unit apart from its value:\n"
+                                                                   << alle;
             EXPECT_FALSE(woerter.constLast().endsWith(QLatin1Char(':'))) << "a label apart from its value:\n"
                                                                          << alle;
             EXPECT_FALSE(z.contains(QLatin1Char('\n'))) << alle;
@@ -268,13 +269,14 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
         const qsizetype von = 0;
         const qsizetype bis = zeilen.indexOf(QString());
         ASSERT_GT(bis, von + 2) << alle;
-        EXPECT_EQ(zeilen.filter(QRegularExpression(QStringLiteral("^(Länge|Length|Délka): +\\d+ mm$"))).size(), 1)
+        EXPECT_EQ(
+            zeilen.filter(QRegularExpression(QStringLiteral("^(Länge|Length|Délka): +\\d+ mm$"))).size(), 1)
             << alle;
         for (qsizetype i = von; i + 1 < bis; ++i) {
             // A number goes with the word after it.
             const QString naechstes = TQuiranAusdruckDaten::artikelBausteine(zeilen.at(i + 1)).constFirst();
-            EXPECT_GT(druckTextbreite(zeilen.at(i) + QLatin1Char(' ') + naechstes, schrift, DRUCK_ARTIKELGROESSE,
-                                      0),
+            EXPECT_GT(druckTextbreite(zeilen.at(i) + QLatin1Char(' ') + naechstes, schrift,
+                                      DRUCK_ARTIKELGROESSE, 0),
                       spalte.breite)
                 << "ragged at line " << i << ":\n"
                 << alle;
