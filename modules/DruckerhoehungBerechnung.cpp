@@ -3,8 +3,10 @@
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
 #include "heating/Angebotssatz.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungAuslegungen.h"
@@ -26,12 +28,14 @@ struct t_Seite {
     bool A::*ergebnis;
     QString A::*bezeichnung;
     QString A::*artNr;
+    double A::*nennvolumen;
+    double A::*vordruck;
 };
 constexpr t_Seite SEITEN[] = {
     {SAUGSEITIG, X::saugseitigesErgebnis, ABSICHERUNG_SYSTEM_NETZ, &A::ergebnisSaugseitig,
-     &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug},
+     &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug, &A::nennvolumenSaug, &A::vordruckSaug},
     {DRUCKSEITIG, X::druckseitigesErgebnis, ABSICHERUNG_WE_NR, &A::ergebnisDruckseitig,
-     &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck},
+     &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck, &A::nennvolumenDruck, &A::vordruckDruck},
 };
 
 // The suction-side vessel keeps the mains this far below its minimum pressure.
@@ -203,6 +207,21 @@ t_ArrQuiranInputDatanormArtikel TDruckerhoehungBerechnung::aktuelleArtikelliste(
     return liste;
 }
 
+QStringList TDruckerhoehungBerechnung::artikelZusatztext(t_enumDatanormBereich bereich,
+                                                         const QString& artikelnummer) const {
+    for (const t_Seite& seite : SEITEN) {
+        const TAusdehnungAuslegung* a = seite.bereich == bereich ? getAuslegung(seite.art) : nullptr;
+        if (!a || a->magErgebnisRecord().Anzahl == 0 || a->magErgebnisRecord().Artikel_Nr != artikelnummer)
+            continue;
+        return {QStringLiteral("%1 %2 %3")
+                    .arg(getLocalizedString(10500, QStringLiteral("Vordruck einstellen auf:")),
+                         zahlAnzeige(a->getMindestbetrieb(), 1,
+                                     dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr)),
+                         getLocalizedString(2290, QStringLiteral("bar")))};
+    }
+    return {};
+}
+
 t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool forPelm) const {
     Q_UNUSED(forPelm);
     const TDruckerhoehungEingabe& e = *inputEingabe;
@@ -240,6 +259,10 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
             r.*seite.ergebnis = s->magAnzahl() > 0;
             r.*seite.bezeichnung = s->magErgebnis(0);
             r.*seite.artNr = s->magArtikelNr(0);
+            if (const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite.art)) {
+                r.*seite.nennvolumen = w->eMagNennVolumen_Vol;
+                r.*seite.vordruck = w->mindestBetrieb_cP0;
+            }
         }
     }
     return r;

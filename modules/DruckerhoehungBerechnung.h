@@ -50,6 +50,12 @@ struct t_Ausgabe_Druckerhoehung {
     QString ergebnisArtNrDruck;
     QString ergebnisBezeichnungSaug;
     QString ergebnisArtNrSaug;
+    // Each sized side's required nominal volume (l) and the pre-pressure its vessel is set to before
+    // start-up (bar gauge); 0 for a side that is not sized.
+    double nennvolumenDruck = 0.0;
+    double vordruckDruck = 0.0;
+    double nennvolumenSaug = 0.0;
+    double vordruckSaug = 0.0;
 
     bool operator==(const t_Ausgabe_Druckerhoehung&) const = default;
 };
@@ -88,6 +94,9 @@ public:
 
     // The vessels of both sides with their cap valves, the suction side first.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
+    // The lines a side's vessel adds below its catalogue texts on every document: the pre-pressure the
+    // installer sets (the catalogue names only the factory's). Empty for any other article of the list.
+    QStringList artikelZusatztext(t_enumDatanormBereich bereich, const QString& artikelnummer) const;
     // The record does not depend on forPelm.
     t_Ausgabe_Druckerhoehung berechneAusgabedaten(bool forPelm) const;
 

@@ -88,6 +88,15 @@ void TAusdruckXML::openDatanorm() {
                 zeilen = {texte.Kurztext1, texte.Kurztext2};
             while (zeilen.size() >= 2 && zeilen.constLast().isEmpty())
                 zeilen.removeLast();
+            const QStringList zusatz =
+                artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer);
+            if (!zusatz.isEmpty()) {
+                if (zeilen.size() == 1 && zeilen.constFirst().isEmpty())
+                    zeilen.clear();
+                else if (!zeilen.isEmpty())
+                    zeilen.append(QString());
+                zeilen << zusatz;
+            }
             if (zeilen.isEmpty())
                 zeilen.append(QString());
             if (artikel.Fremdfabrikat)

@@ -137,10 +137,18 @@ public:
     // The columns of the article table: position, article number, quantity, article text, price and
     // total price. Without prices the text column runs to the page's right edge.
     static std::array<t_Artikelspalte, 6> artikelspalten(bool preise);
-    // The lines of an article's text as the table prints them in a text column of that width: a line
-    // wider than the column is broken at blanks, so that no tender text is cut off or runs under the
-    // prices.
+    // The lines of an article's text as the table prints them in a text column of that width, so that
+    // no tender text is cut off or runs under the prices: lines that fit stay as the catalogue set them;
+    // a paragraph of prose with a wider line is set anew to the width, and a wider line of fields
+    // ("Länge:    111 mm") loses its padding and breaks between its fields. A label stays with its
+    // value and a value with its unit.
     static QStringList artikelzeilen(const QStringList& text, int breite);
+    // The pieces of a text that a line break may not divide: its words, a label bound to the word after
+    // it and a number to its unit.
+    static QStringList artikelBausteine(const QString& text);
+    // The height a group of the article table takes with its headline and column heads, its articles'
+    // texts in a text column of that width.
+    static int artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite);
     // The type size of an article cell that must stand whole in its column (a price): the table's size,
     // or the largest smaller one at which the text fits the width.
     static int artikelSchriftgroesse(const QString& text, int width);

@@ -8,24 +8,30 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     TArrElements1& c = FContent.druckerhoehung1.content1;
     const QString druckseite = t(381, "Druckseitiges MAG");
     const QString saugseite = t(908, "Saugseitiges MAG");
+    const QString barUe = t(291, "bar(ü)");
+    const QString mm = t(2309, "mm");
+    const QString ohne = QStringLiteral(" ");
     TRecElements1 ergebnis;
     ergebnis.headline = titel(t(2267, "Druckerhöhungsanlage"));
     addUnterueberschrift(ergebnis.line, t(2774, "Our suggestion"));
-    const auto seite = [&](const QString& text, const QString& bezeichnung, const QString& artikelNr) {
+    // Each side's vessel with what it was sized for and the pre-pressure the installer sets.
+    const auto seite = [&](const QString& text, const QString& bezeichnung, const QString& artikelNr,
+                           double nennvolumen, double vordruck) {
         addLeerzeile(ergebnis.line);
         addUnterueberschrift(ergebnis.line, text);
         addUnterueberschrift(ergebnis.line, bezeichnung);
         artikelnummerZeile(ergebnis.line, artikelNr);
+        addContent1(ergebnis.line,
+                    {t(10501, "Erforderliches Nennvolumen"), n(nennvolumen, 0), t(615, "Liter")});
+        addContent1(ergebnis.line, {t(10502, "Einzustellender Vordruck"), n(vordruck, 1), barUe});
     };
     if (r.ergebnisDruckseitig)
-        seite(druckseite, r.ergebnisBezeichnungDruck, r.ergebnisArtNrDruck);
+        seite(druckseite, r.ergebnisBezeichnungDruck, r.ergebnisArtNrDruck, r.nennvolumenDruck,
+              r.vordruckDruck);
     if (r.ergebnisSaugseitig)
-        seite(saugseite, r.ergebnisBezeichnungSaug, r.ergebnisArtNrSaug);
+        seite(saugseite, r.ergebnisBezeichnungSaug, r.ergebnisArtNrSaug, r.nennvolumenSaug, r.vordruckSaug);
     c.append(ergebnis);
 
-    const QString barUe = t(291, "bar(ü)");
-    const QString mm = t(2309, "mm");
-    const QString ohne = QStringLiteral(" ");
     TRecElements1 daten;
     daten.headline = abschnitt(t(850, "Data of the pressure booster"));
     TArrContent1& z = daten.line;
@@ -37,7 +43,9 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     addContent1(z, {t(237, "Connector pipe nominal diameter"), r.anschluss, ohne});
     addContent1(z, {t(1054, "Supply pipe as direct connection"), r.dreckwasser, ohne});
     addContent1(z, {t(302, "Calculation according to"), r.berechnung}, {alUndefined, alLeft});
-    addContent1(z, {t(312, "Buffer volume"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+    // The storage volume counts only where the vessel is sized from it.
+    if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
+        addContent1(z, {t(312, "Buffer volume"), n(r.volumenvorgabe, 0), t(615, "Liter")});
     addContent1(z, {t(650, "Min. pressure water mains"), n(r.versorgungsdruck, 1), barUe});
     addContent1(z, {t(633, "Max. pressure water mains"), n(r.ruhedruck, 1), barUe});
     addContent1(z, {t(779, "Maximum pump head PBSs"), d(r.maxFoerderhoehe), t(784, "mWS")});
@@ -68,7 +76,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
     addContent2(c, {t(237, "Connector pipe nominal diameter"), QString(), r.anschluss, ohne});
     addContent2(c, {t(1054, "Supply pipe as direct connection"), QString(), r.dreckwasser, ohne});
     addContent2(c, {t(302, "Calculation according to"), QString(), r.berechnung, QString()});
-    addContent2(c, {t(312, "Buffer volume"), t(873, "Vs"), n(r.volumenvorgabe, 0), t(615, "Liter")});
+    if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
+        addContent2(c, {t(312, "Buffer volume"), t(873, "Vs"), n(r.volumenvorgabe, 0), t(615, "Liter")});
     addContent2(c, {t(650, "Min. pressure water mains"), t(783, "PminV"), n(r.versorgungsdruck, 1), barUe});
     addContent2(c, {t(633, "Max. pressure water mains"), t(780, "PmaxV"), n(r.ruhedruck, 1), barUe});
     addContent2(c, {t(779, "Maximum pump head PBSs"), QString(), d(r.maxFoerderhoehe), t(784, "mWS")});
@@ -76,6 +85,19 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
     addContent2(c, {t(282, "Pumps cut off pressure"), t(791, "pA"), n(r.ausschaltdruck, 1), barUe});
     addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
     addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    const auto seite = [&](const QString& text, const QString& bezeichnung, double nennvolumen,
+                           double vordruck) {
+        addContent2(c, {ohne, QString(), QString(), QString()});
+        addContent2(c, {QStringLiteral("%1: %2").arg(text, bezeichnung), QString(), QString(), QString()}, {},
+                    UNTERSTRICHEN);
+        addContent2(c,
+                    {t(10501, "Erforderliches Nennvolumen"), QString(), n(nennvolumen, 0), t(615, "Liter")});
+        addContent2(c, {t(10502, "Einzustellender Vordruck"), t(2968, "po"), n(vordruck, 1), barUe});
+    };
+    if (r.ergebnisDruckseitig)
+        seite(t(381, "Druckseitiges MAG"), r.ergebnisBezeichnungDruck, r.nennvolumenDruck, r.vordruckDruck);
+    if (r.ergebnisSaugseitig)
+        seite(t(908, "Saugseitiges MAG"), r.ergebnisBezeichnungSaug, r.nennvolumenSaug, r.vordruckSaug);
 }
 
 std::optional<t_Ausgabe_Druckerhoehung> TAusdruckTeilQuelle::druckerhoehung() {

@@ -62,7 +62,20 @@ void TQuiranAusdruckDaten::druckeElemente(const TArrElements1& elements, bool fi
         return;
     if (first)
         y -= 50;
-    for (const TRecElements1& e : elements) {
+    // The height of a section with a picture: gap, headline, picture and its rows.
+    const auto bildabschnitt = [](const TRecElements1& e) {
+        return 50 + UEBERSCHRIFT_HOEHE + NUTZUNGSBILD_HOEHE + 20 +
+               int(e.line.size()) * (50 + DRUCK_ZEILENABSTAND);
+    };
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const TRecElements1& e = elements.at(i);
+        // Sections with pictures in a row (the vessels of a booster's two sides) share a page: where
+        // they do not fit together below what stands, they start the next page together.
+        if (!e.img64.isEmpty() && i + 1 < elements.size() && !elements.at(i + 1).img64.isEmpty()) {
+            const int beide = bildabschnitt(e) + bildabschnitt(elements.at(i + 1));
+            if (DRUCK_ENDE < y + beide && DRUCK_START + beide <= DRUCK_ENDE)
+                y = DRUCK_ENDE;
+        }
         y += 50;
         // A headline never stands alone at the foot of a page: it goes along with its picture or its
         // first two lines.

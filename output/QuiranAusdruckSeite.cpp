@@ -7,6 +7,10 @@
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranTools.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace {
 
 TAlignment ausrichtungVon(TEnumAlignment a) {
@@ -23,6 +27,9 @@ TAlignment ausrichtungVon(TEnumAlignment a) {
 }
 
 constexpr int ARTIKEL_ZEILE = 35;
+constexpr int ARTIKELGRUPPE_KOPF = 45;
+// Between two groups of articles on one page.
+constexpr int ARTIKELGRUPPE_ABSTAND = 60;
 constexpr int FUSS_Y = 2785;
 constexpr int FUSS_GROESSE = 30;
 constexpr int FUSS_SPALTENABSTAND = 10;
@@ -290,14 +297,88 @@ std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise)
 
 QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite) {
     const QString schrift = QStringLiteral("Courier New");
+    const auto passt = [&](const QString& zeile) {
+        return druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= breite;
+    };
+    // The pieces filled into a line one after another; a piece wider than the column is broken at its
+    // blanks as a last resort.
+    const auto fuelle = [&](const QStringList& teile, QStringList& zeilen) {
+        QString zeile;
+        for (const QString& teil : teile) {
+            const QString laenger = zeile.isEmpty() ? teil : zeile + QLatin1Char(' ') + teil;
+            if (passt(laenger)) {
+                zeile = laenger;
+                continue;
+            }
+            if (!zeile.isEmpty())
+                zeilen << zeile;
+            zeile = teil;
+            if (!passt(zeile)) {
+                QStringList stuecke = brecheText(zeile, breite, DRUCK_ARTIKELGROESSE, schrift, 0);
+                zeile = stuecke.takeLast();
+                zeilen << stuecke;
+            }
+        }
+        if (!zeile.isEmpty())
+            zeilen << zeile;
+    };
+
     QStringList zeilen;
+    // A run of prose lines: as the catalogue broke them while they fit, else as one paragraph set anew.
+    QStringList absatz;
+    const auto schliesseAbsatz = [&] {
+        if (std::all_of(absatz.cbegin(), absatz.cend(), passt))
+            zeilen << absatz;
+        else
+            fuelle(artikelBausteine(absatz.join(QLatin1Char(' '))), zeilen);
+        absatz.clear();
+    };
     for (const QString& zeile : text) {
-        if (druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= breite)
+        // A field of the dimensions ("Breite:     300 mm") or an indented line is a line of its own; an
+        // empty line ends a paragraph.
+        const bool eigeneZeile = zeile.trimmed().isEmpty() || zeile.startsWith(QLatin1Char(' ')) ||
+                                 zeile.contains(QLatin1Char(':')) || zeile.contains(QLatin1String("  "));
+        if (!eigeneZeile) {
+            absatz << zeile;
+            continue;
+        }
+        schliesseAbsatz();
+        if (passt(zeile))
             zeilen << zeile;
         else
-            zeilen << brecheText(zeile, breite, DRUCK_ARTIKELGROESSE, schrift, 0);
+            fuelle(artikelBausteine(zeile), zeilen);
     }
+    schliesseAbsatz();
     return zeilen;
+}
+
+QStringList TQuiranAusdruckDaten::artikelBausteine(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression zahl(QStringLiteral("^[-+]?\\d[\\d.,/]*$"));
+    QStringList teile;
+    bool binden = false;
+    for (const QString& wort : text.split(blanks, Qt::SkipEmptyParts)) {
+        // A label takes its value along, a value its unit; a slash between two values stays with the
+        // first.
+        if (!teile.isEmpty() && (binden || wort == QLatin1String("/")))
+            teile.last() += QLatin1Char(' ') + wort;
+        else
+            teile << wort;
+        binden = wort.endsWith(QLatin1Char(':')) || zahl.match(wort).hasMatch();
+    }
+    return teile;
+}
+
+int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite) {
+    const int kopfzeilen = int(brecheText(gruppe.headline, DRUCK_RECHTS - DRUCK_LINKS, ARTIKELGRUPPE_KOPF,
+                                          QStringLiteral("Arial"), fsBold)
+                                   .size());
+    // Headline, rule and column heads as druckeArtikelliste sets them, then each article's lines.
+    int hoehe = kopfzeilen * (ARTIKELGRUPPE_KOPF + DRUCK_ZEILENABSTAND) + 10 + DRUCK_ARTIKELGROESSE +
+                DRUCK_ZEILENABSTAND - 5;
+    for (const TRecDatanormProduct& produkt : gruppe.products)
+        hoehe += int(artikelzeilen(produkt.text, textbreite).size()) * DRUCK_ARTIKELGROESSE + ARTIKEL_ZEILE;
+    return hoehe;
 }
 
 void TQuiranAusdruckDaten::druckeArtikelkoepfe(int& y) {
@@ -347,12 +428,21 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
     if (dn.elements.isEmpty())
         return;
     const std::array<t_Artikelspalte, 6> spalten = artikelspalten(optionen.preise);
+    // The vessels of the booster's two sides belong to one plant: the second follows the first on its
+    // page where it fits whole. Elsewhere a group is a solution or a protection of its own and begins
+    // a page.
+    const bool gruppenFolgen = gewaehlt == DRUCKERHOEHUNG;
     for (qsizetype g = 0; g < dn.elements.size(); ++g) {
         const TRecDatanormElement& gruppe = dn.elements.at(g);
-        if (g > 0)
-            neueSeite(y);
+        if (g > 0) {
+            if (gruppenFolgen &&
+                y + ARTIKELGRUPPE_ABSTAND + artikelgruppeHoehe(gruppe, spalten[3].breite) <= DRUCK_ENDE)
+                y += ARTIKELGRUPPE_ABSTAND;
+            else
+                neueSeite(y);
+        }
         t_DruckArt kopf;
-        kopf.fontSize = 45;
+        kopf.fontSize = ARTIKELGRUPPE_KOPF;
         kopf.fontStyle = fsBold;
         kopf.wrap = true;
         kopf.advance = true;

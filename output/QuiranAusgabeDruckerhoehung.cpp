@@ -9,23 +9,38 @@ namespace {
 
 t_Kennzeilen kennzeilen(const t_Ausgabe_Druckerhoehung& r) {
     const t_TextId bar{291, "bar(ü)"};
-    return t_Kennzeilen()
-        .text({803, "Pump number (incl. stand by pump)"}, QString::number(r.pumpenanzahl))
+    t_Kennzeilen k;
+    k.text({803, "Pump number (incl. stand by pump)"}, QString::number(r.pumpenanzahl))
         .zahl({636, "Maximum volume flow of PBS"}, r.foerderhoehe, 1, {2307, "m³/h"}, {868, "Vmax"})
         // Switchings per hour; the text of the heat exchanger's arrangement is another.
         .text({9600, "Schalthäufigkeit"}, QString::number(r.schaltungen), {726, "1/h"}, {832, "s"})
         .text({1608, "Pump operation"}, r.pumpenbetrieb)
         .text({237, "Connector pipe nominal diameter"}, r.anschluss)
         .text({1054, "Supply pipe as direct connection"}, r.dreckwasser)
-        .text({302, "Calculation according to"}, r.berechnung)
-        .zahl({312, "Buffer volume"}, r.volumenvorgabe, 1, {615, "Liter"}, {873, "Vs"})
-        .zahl({650, "Min. pressure water mains"}, r.versorgungsdruck, 1, bar, {783, "PminV"})
+        .text({302, "Calculation according to"}, r.berechnung);
+    // The storage volume counts only where the vessel is sized from it.
+    if (r.berechnungsart == SPEICHERVOLUMENVORGABE)
+        k.zahl({312, "Buffer volume"}, r.volumenvorgabe, 1, {615, "Liter"}, {873, "Vs"});
+    k.zahl({650, "Min. pressure water mains"}, r.versorgungsdruck, 1, bar, {783, "PminV"})
         .zahl({633, "Max. pressure water mains"}, r.ruhedruck, 1, bar, {780, "PmaxV"})
         .text({779, "Maximum pump head PBSs"}, QString::number(r.maxFoerderhoehe), {784, "mWS"})
         .zahl({404, "Cut-in pressure"}, r.einschaltdruck, 1, bar, {794, "pE"})
         .zahl({282, "Pumps cut off pressure"}, r.ausschaltdruck, 1, bar, {791, "pA"})
         .leerzeile()
         .behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+    // Each sized side's vessel with the volume it was sized for and the pre-pressure the installer sets.
+    const auto seite = [&](t_TextId text, const QString& bezeichnung, double nennvolumen, double vordruck) {
+        k.leerzeile()
+            .ueberschrift(text)
+            .text({2774, "Our suggestion"}, bezeichnung)
+            .zahl({10501, "Erforderliches Nennvolumen"}, nennvolumen, 0, {615, "Liter"})
+            .zahl({10502, "Einzustellender Vordruck"}, vordruck, 1, bar, {2968, "po"});
+    };
+    if (r.ergebnisDruckseitig)
+        seite({381, "Druckseitiges MAG"}, r.ergebnisBezeichnungDruck, r.nennvolumenDruck, r.vordruckDruck);
+    if (r.ergebnisSaugseitig)
+        seite({908, "Saugseitiges MAG"}, r.ergebnisBezeichnungSaug, r.nennvolumenSaug, r.vordruckSaug);
+    return k;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranTools.h"
+#include "modules/DruckerhoehungBerechnung.h"
 
 #include <QRegularExpression>
 
@@ -40,4 +42,12 @@ QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
     if (!ergebnis.meldung.isEmpty())
         text += QStringLiteral("\r\n") + ergebnis.meldung;
     return text;
+}
+
+QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
+                              const QString& artikelnummer) {
+    if (teil != DRUCKERHOEHUNG || !tools)
+        return {};
+    const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
+    return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
 }

@@ -5,6 +5,7 @@
 // article shows its number, and the message of a failed write.
 
 #include "database/quiranDatabaseRecords.h"
+#include "foundation/QuiranArtikelliste.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -38,6 +39,11 @@ bool teilHatArtikelliste(t_enumProgrammteil teil);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue
 // ("FKDN65") when it has a price and a text. A placeholder of a manager has neither and stays without.
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);
+// The lines a part's sizing adds below an article's catalogue texts in the printout, the report and the
+// tender: what the article needs on site that the catalogue cannot know (the pre-pressure of a booster's
+// vessel). Empty for most articles.
+QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
+                              const QString& artikelnummer);
 // The message of a file that could not be written: the program's text, the file and the cause.
 QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
                              const t_Schreibergebnis& ergebnis);

@@ -199,7 +199,7 @@ void TQuiranGaeb::schreibeKopf() {
 }
 
 void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
-                                   bool alternative) {
+                                   bool alternative, const QStringList& zusatztext) {
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     const QString ordnungszahl = *ziffern(abschnitt, 2) + *ziffern(0, 2) + *ziffern(position, 2);
     const QString wo = QStringLiteral("%1.%2").arg(abschnitt).arg(position);
@@ -252,6 +252,8 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
         if (ausdruckOptionen.dimensionstext)
             for (const QString& zeile : texte.Dimensionstext)
                 schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
+        for (const QString& zeile : zusatztext)
+            schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
     }
     ++anzahl_pos;
 }
@@ -289,7 +291,9 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
                 schreibeTextzeilen(QStringLiteral("12"), QString(), teil.bezeichnung, 0, 70);
             }
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p)
-                schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative);
+                schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
+                                 artikelZusatztext(tools, programmteil, abschnitt.Bereich,
+                                                   abschnitt.DatanormBereich.at(p - 1).Artikelnummer));
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }
         QString summe;

@@ -250,6 +250,7 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 textzeilen << texte.Kurztext1 << texte.Kurztext2;
             while (textzeilen.size() >= 2 && textzeilen.constLast().isEmpty())
                 textzeilen.removeLast();
+            textzeilen << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
             // A line longer than the text column continues in rows of its own, so that the prices
             // beside it keep their columns.
             textzeilen = textspalte(textzeilen, breiten[2]);

@@ -25,11 +25,13 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -715,6 +717,109 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     EXPECT_TRUE(pdfInhalt.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrDruck)) << r.ergebnisArtNrDruck.toStdString();
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrSaug)) << r.ergebnisArtNrSaug.toStdString();
+}
+
+// What the installer needs of each side stands beside its vessel on every document: the nominal volume
+// the side was sized for and the pre-pressure its vessel is set to, also in the vessel's own article text
+// where the catalogue names only the factory's. A storage volume is listed only where the vessel is sized
+// from it, and the two sides' vessel usages and article groups each share a page.
+TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressureToSet) {
+    TDruckerhoehungBerechnung* m = ausVorlage();
+    TfrmMainAusgabe* s = ausgabeseite();
+    ASSERT_TRUE(s);
+    const t_Ausgabe_Druckerhoehung r = m->berechneAusgabedaten(false);
+    ASSERT_TRUE(r.ergebnisDruckseitig && r.ergebnisSaugseitig);
+    // 10 m³/h: 500 l on the suction side, set 0.5 bar below the mains' minimum of 2.5 bar. Behind the
+    // pumps (3 pumps, 15 switchings, cut-in 4, cut-out 6 bar) 385 l, set 0.5 bar below the cut-in.
+    EXPECT_DOUBLE_EQ(r.nennvolumenSaug, 500.0);
+    EXPECT_DOUBLE_EQ(r.vordruckSaug, 2.0);
+    EXPECT_NEAR(r.nennvolumenDruck, 385.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.vordruckDruck, 3.5);
+
+    const QString saugText = QStringLiteral("Vordruck einstellen auf: 2,0 bar");
+    const QString druckText = QStringLiteral("Vordruck einstellen auf: 3,5 bar");
+    int gefaesse = 0;
+    for (const t_InnerArrQuiranInputDatanorm& gruppe : m->aktuelleArtikelliste(false)) {
+        const bool saug = gruppe.Bereich == ABSICHERUNG_SYSTEM_NETZ;
+        for (const t_QuiranInputDatanormArtikel& a : gruppe.DatanormBereich) {
+            const bool gefaess = a.Artikelnummer == (saug ? r.ergebnisArtNrSaug : r.ergebnisArtNrDruck);
+            gefaesse += gefaess ? 1 : 0;
+            EXPECT_EQ(m->artikelZusatztext(gruppe.Bereich, a.Artikelnummer),
+                      gefaess ? QStringList{saug ? saugText : druckText} : QStringList())
+                << a.Artikelnummer.toStdString();
+        }
+    }
+    EXPECT_EQ(gefaesse, 2);
+
+    // The printout's content in both layouts.
+    for (const bool blatt : {false, true}) {
+        SCOPED_TRACE(blatt);
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = blatt;
+        TAusdruckXML inhalt(tools, DRUCKERHOEHUNG, false, o);
+        QStringList zeilen;
+        for (const TRecElements1& e : inhalt.Content().druckerhoehung1.content1)
+            for (const TRecContent1& z : e.line)
+                zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[1].value, z.cols[2].value);
+        for (const TRecContent2& z : inhalt.Content().druckerhoehung2.content1)
+            zeilen << QStringLiteral("%1|%2|%3").arg(z.cols[0].value, z.cols[2].value, z.cols[3].value);
+        for (const QString& erwartet : {QStringLiteral("Erforderliches Nennvolumen|385|Liter"),
+                                        QStringLiteral("Erforderliches Nennvolumen|500|Liter"),
+                                        QStringLiteral("Einzustellender Vordruck|3,5|bar(ü)"),
+                                        QStringLiteral("Einzustellender Vordruck|2,0|bar(ü)")})
+            EXPECT_EQ(zeilen.count(erwartet), 1) << erwartet.toStdString() << "\n"
+                                                 << zeilen.join('\n').toStdString();
+        EXPECT_FALSE(zeilen.join('\n').contains(QStringLiteral("Puffervolumen")));
+    }
+
+    // The report, with the vessels' article texts.
+    const QString bericht = TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen()).text();
+    for (const QString& erwartet :
+         {QStringLiteral("Erforderliches Nennvolumen +385 Liter"),
+          QStringLiteral("Erforderliches Nennvolumen +500 Liter"),
+          QStringLiteral("Einzustellender Vordruck +po +3,5 bar\\(ü\\)"),
+          QStringLiteral("Einzustellender Vordruck +po +2,0 bar\\(ü\\)"),
+          QRegularExpression::escape(saugText), QRegularExpression::escape(druckText)})
+        EXPECT_EQ(bericht.count(QRegularExpression(erwartet)), 1) << erwartet.toStdString() << "\n"
+                                                                  << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("Puffervolumen")));
+
+    // The tender carries the pre-pressures in the vessels' long texts.
+    const TGaebDatei gaeb = schreibeGaeb(s, dir.filePath(QStringLiteral("dea")));
+    ASSERT_TRUE(gaeb.gelesen);
+    EXPECT_TRUE(gaeb.inhalt.contains(saugText.toLatin1()));
+    EXPECT_TRUE(gaeb.inhalt.contains(druckText.toLatin1()));
+
+    // The PDF: both article groups on one page.
+    QString pdfInhalt;
+    ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
+                                        dir.filePath(QStringLiteral("vordruck.pdf")), pdfInhalt));
+    if (!pdfInhalt.isEmpty()) {
+        const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
+        const auto zusammen = [&seiten](const QString& a, const QString& b) {
+            return std::count_if(seiten.cbegin(), seiten.cend(), [&](const QString& seite) {
+                return seite.contains(a) && seite.contains(b);
+            });
+        };
+        EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
+                           QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
+                  1)
+            << pdfInhalt.toStdString();
+        // So do the two sides' vessel usages.
+        EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
+                           QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
+                  1)
+            << pdfInhalt.toStdString();
+        EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
+    }
+
+    // Sized from a storage volume, that volume is listed.
+    m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
+    ASSERT_EQ(m->getEingabe()->getBerechnungsart(), SPEICHERVOLUMENVORGABE);
+    m->berechneLoesung();
+    EXPECT_TRUE(TQuiranTextausgabe(tools, 72, 8, DRUCKERHOEHUNG, optionen())
+                    .text()
+                    .contains(QRegularExpression(QStringLiteral("Puffervolumen +Vs +300,0 Liter"))));
 }
 
 } // namespace

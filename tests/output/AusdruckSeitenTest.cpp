@@ -169,6 +169,121 @@ TEST_F(AusdruckSeiten, ArticleTextsWiderThanTheirPlaceAreBrokenAtBlanksAndTheRes
     }
 }
 
+// The lines of a tender text as the table sets them in a narrow column: a label stays with its value and
+// a value with its unit, a line of fields loses its padding before it breaks between fields, a paragraph
+// of prose is set anew as one, and lines that fit stay as the catalogue set them.
+TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
+    const struct {
+        int zeichen; // the column's width in characters of the table's type
+        QStringList text;
+        QStringList zeilen;
+    } faelle[] = {
+        // Fits: kept with its padding.
+        {24, {QStringLiteral("Leistung:     60,0 kW")}, {QStringLiteral("Leistung:     60,0 kW")}},
+        // Too wide with its padding, fits without.
+        {24, {QStringLiteral("Primär:    70,0 °C / 50 °C")}, {QStringLiteral("Primär: 70,0 °C / 50 °C")}},
+        // Breaks between fields only.
+        {28,
+         {QStringLiteral("Breite:    100 mm Höhe:   500 mm Länge:    111 mm")},
+         {QStringLiteral("Breite: 100 mm Höhe: 500 mm"), QStringLiteral("Länge: 111 mm")}},
+        {28,
+         {QStringLiteral("Volumenstrom:   4,37 m³/h /   4,10 m³/h")},
+         {QStringLiteral("Volumenstrom: 4,37 m³/h /"), QStringLiteral("4,10 m³/h")}},
+        // Prose broken by the catalogue wider than the column: one paragraph, a number with its word.
+        {24,
+         {QStringLiteral("of 60 chevron-pattern stainless"), QStringLiteral("steel plates, for 30 bar(g)"),
+          QStringLiteral("and up to 195 °C.")},
+         {QStringLiteral("of 60 chevron-pattern"), QStringLiteral("stainless steel plates,"),
+          QStringLiteral("for 30 bar(g) and up to"), QStringLiteral("195 °C.")}},
+        // A line break inside a catalogue line is a blank like any other.
+        {24,
+         {QStringLiteral("Deskový výměník tepla\nz 60 nerezových desek")},
+         {QStringLiteral("Deskový výměník tepla z"), QStringLiteral("60 nerezových desek")}},
+        // Short lines, an empty line and an indented line stay as they are.
+        {24,
+         {QStringLiteral("brendalux WT 60"), QStringLiteral("Plate heat exchanger"), QString(),
+          QStringLiteral("    T H I R D")},
+         {QStringLiteral("brendalux WT 60"), QStringLiteral("Plate heat exchanger"), QString(),
+          QStringLiteral("    T H I R D")}},
+    };
+    for (const auto& f : faelle) {
+        const int breite =
+            druckTextbreite(QString(f.zeichen, QLatin1Char('x')), QStringLiteral("Courier New"), 33, 0);
+        const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen(f.text, breite);
+        EXPECT_EQ(zeilen, f.zeilen) << f.text.join('|').toStdString() << " -> "
+                                    << zeilen.join('|').toStdString();
+    }
+}
+
+// The heat exchanger's tender text from the sample catalogue with the sizing's presets, printed in each
+// language: every line stays in its column, no value is parted from its unit nor a label from its value,
+// and the description reads as one paragraph, each line as full as the column allows.
+TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitInEachLanguage) {
+    TTestQuelle quelle;
+    quelle.wt = waermeuebertrager();
+    t_QuiranInputDatanormArtikel wt;
+    wt.Artikelnummer = QStringLiteral("8906005");
+    wt.Menge = 1;
+    for (const double wert : {152.4, 70.0, 50.0, 35.0, 60.0, 4.37, 6.55, 12.3, 10.5, 15.0})
+        wt.Vorgaben << TQuiranDatabaseAccess::vorgabe(wert);
+    t_InnerArrQuiranInputDatanorm gruppe;
+    gruppe.DatanormBereich = {wt};
+    *tools->managerFeld(WAERMEUEBERTRAGER) =
+        std::make_unique<TFesteArtikelliste>(tools, t_ArrQuiranInputDatanormArtikel{gruppe});
+    const t_Artikelspalte spalte = TQuiranAusdruckDaten::artikelspalten(true)[3];
+    const QString schrift = QStringLiteral("Courier New");
+    const QStringList einheiten{QStringLiteral("kW"),  QStringLiteral("°C"), QStringLiteral("m³/h"),
+                                QStringLiteral("kPa"), QStringLiteral("%"),  QStringLiteral("mm"),
+                                QStringLiteral("kg")};
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& [sprache, volumenstrom] :
+         {std::pair{1, "4,37 m³/h"}, std::pair{2, "4.37 m³/h"}, std::pair{3, "4,37 m³/h"}}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        const auto d = ausdruck(quelle, WAERMEUEBERTRAGER, optionen());
+        QStringList zeilen;
+        for (const auto& seite : d->seiten())
+            for (const auto& item : seite->Items()) {
+                const auto* box = dynamic_cast<const TPrintBox*>(item.get());
+                const auto* t =
+                    box && box->Count() == 1 ? dynamic_cast<const TPrintText*>(box->GetItems(0)) : nullptr;
+                if (t && t->FontName == schrift && box->FRect.Left == spalte.x)
+                    zeilen << t->Text;
+            }
+        const std::string alle = zeilen.join('\n').toStdString();
+        ASSERT_GE(zeilen.size(), 15) << alle;
+        EXPECT_EQ(zeilen.filter(QString::fromUtf8(volumenstrom)).size(), 1) << alle;
+        for (const QString& z : zeilen) {
+            EXPECT_LE(druckTextbreite(z, schrift, DRUCK_ARTIKELGROESSE, 0), spalte.breite) << z.toStdString();
+            const QStringList woerter = z.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (woerter.isEmpty())
+                continue;
+            EXPECT_FALSE(einheiten.contains(woerter.constFirst())) << "a unit apart from its value:\n"
+                                                                   << alle;
+            EXPECT_FALSE(woerter.constLast().endsWith(QLatin1Char(':'))) << "a label apart from its value:\n"
+                                                                         << alle;
+            EXPECT_FALSE(z.contains(QLatin1Char('\n'))) << alle;
+        }
+        // The description, then an empty line and the dimensions: no line of the description would
+        // have taken the next line's first piece.
+        const qsizetype von = 0;
+        const qsizetype bis = zeilen.indexOf(QString());
+        ASSERT_GT(bis, von + 2) << alle;
+        EXPECT_EQ(
+            zeilen.filter(QRegularExpression(QStringLiteral("^(Länge|Length|Délka): +\\d+ mm$"))).size(), 1)
+            << alle;
+        for (qsizetype i = von; i + 1 < bis; ++i) {
+            // A number goes with the word after it.
+            const QString naechstes = TQuiranAusdruckDaten::artikelBausteine(zeilen.at(i + 1)).constFirst();
+            EXPECT_GT(druckTextbreite(zeilen.at(i) + QLatin1Char(' ') + naechstes, schrift,
+                                      DRUCK_ARTIKELGROESSE, 0),
+                      spalte.breite)
+                << "ragged at line " << i << ":\n"
+                << alle;
+        }
+    }
+}
+
 TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBothAddresses) {
     heizung(false);
     TQuiranAusdruckDaten d(tools);

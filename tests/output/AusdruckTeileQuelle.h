@@ -118,6 +118,8 @@ inline t_Ausgabe_Druckerhoehung druckerhoehung() {
     r.ergebnisSaugseitig = true;
     r.ergebnisBezeichnungSaug = QStringLiteral("1 x W 80");
     r.ergebnisArtNrSaug = QStringLiteral("8320080");
+    r.nennvolumenSaug = 500;
+    r.vordruckSaug = 2.0;
     return r;
 }
 
