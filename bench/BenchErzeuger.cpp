@@ -3,7 +3,7 @@
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
-#include "heating/AusdehnungAnforderungen.h"
+#include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
@@ -73,21 +73,25 @@ int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
     }
     TKaltwassernetzErzeuger& erzeuger = *netz->getErzeuger();
     erzeuger.setEinzelabsicherung(true);
-    TAusdehnungAnforderungen& anforderungen = *netz->getAnforderungen();
+    TAusdehnungDruecke& druecke = *netz->getDruecke();
     const TQuiranDatabaseAccess& db = *tools->getDBAccess();
-    // The template's height is the greatest allowed: the heights lie below it, a new one down to 4 m
-    // lower, where every vessel of the catalogue still fits.
-    const int hoehe = anforderungen.getHoehe();
-    constexpr int NEUE_HOEHEN = 4000;
-    int lauf = 0;
+    // The static pressure goes into every vessel question of the network and of each chiller. A new
+    // one before every sizing, a thousandth of a bar below the one before, makes every sizing ask the
+    // product files afresh, so that only the equal chillers of one sizing can share answers, while the
+    // network stays the template's; two in turn, a tenth of a bar apart, are answered from memory.
+    const double statisch = druecke.getStatisch();
+    constexpr double NEU_SCHRITT = 0.001;
+    constexpr double WECHSEL = 0.1;
+    int neue = 0;
+    int wiederholt = 0;
 
     // Fewer sizings of the large network give a median as steady.
     const int anzahlen[] = {1, anzahl};
     const int jeRunde[] = {std::max(1, laeufe / RUNDEN), std::max(1, laeufe / RUNDEN / 8)};
-    const auto miss = [&](int hoehen) {
+    const auto miss = [&](bool neu) {
         TMessung m;
         const auto berechne = [&] {
-            anforderungen.setHoehe(hoehe - lauf++ % hoehen);
+            druecke.setStatisch(neu ? statisch - ++neue * NEU_SCHRITT : statisch - (wiederholt++ % 2) * WECHSEL);
             netz->berechneErgebnis(false);
         };
         for (int r = 0; r < RUNDEN; ++r)
@@ -111,32 +115,32 @@ int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
             }
         return m;
     };
-    const TMessung neu = miss(NEUE_HOEHEN);
-    const TMessung wieder = miss(2);
+    const TMessung neu = miss(true);
+    const TMessung wieder = miss(false);
 
     std::printf("sizings of the template's chilled-water network with its chillers protected one by one, "
                 "region DE, in %d alternating rounds after 2 warm-up sizings each (%d and %d per round):\n",
                 RUNDEN, jeRunde[0], jeRunde[1]);
-    std::printf("%-44s %9s %9s %7s %7s\n", "", "median", "min", "stmts", "memory");
+    std::printf("%-47s %9s %9s %7s %7s\n", "", "median", "min", "stmts", "memory");
     const struct {
         const char* name;
         const TMessung& m;
-    } arten[] = {{"a new height for every sizing", neu}, {"two heights in turn", wieder}};
+    } arten[] = {{"a new static pressure every sizing", neu}, {"two static pressures in turn", wieder}};
     for (const auto& art : arten) {
         for (int k = 0; k < 2; ++k) {
             const double sizings = double(RUNDEN) * jeRunde[k];
-            std::printf("%-30s %2d chiller(s) %9.3f %9.3f %7.1f %7.1f\n", k == 0 ? art.name : "", anzahlen[k],
+            std::printf("%-33s %2d chiller(s) %9.3f %9.3f %7.1f %7.1f\n", k == 0 ? art.name : "", anzahlen[k],
                         benchMedian(art.m.msJeRunde[k]),
                         *std::min_element(art.m.msJeRunde[k].cbegin(), art.m.msJeRunde[k].cend()),
                         art.m.gefragt[k] / sizings, art.m.ausDemSpeicher[k] / sizings);
         }
         const double einer = benchMedian(art.m.msJeRunde[0]);
-        std::printf("%-30s ratio of medians %.1fx\n", "",
+        std::printf("%-33s ratio of medians %.1fx\n", "",
                     einer > 0.0 ? benchMedian(art.m.msJeRunde[1]) / einer : 0.0);
     }
     std::printf(
         "(milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
-        "from memory; target: with a new height, %d chillers in at most %.0f times the time of one)\n",
+        "from memory; target: with a new static pressure, %d chillers in at most %.0f times the time of one)\n",
         anzahl, ZIEL_VERHAELTNIS);
     if (!neu.geloest || !wieder.geloest) {
         std::fprintf(stderr, "a sizing of the chilled-water network found no solution\n");

@@ -9,6 +9,7 @@
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
@@ -35,13 +36,23 @@ namespace {
 // Rounds of timed sizings, each after warm-up sizings of its own.
 constexpr int RUNDEN = 10;
 
-// A part the case can size: its key, its part, what the notes call it, and the input it changes
-// before each sizing (lauf counts the sizings).
+// The input a case changes before each sizing: what it is called, how it is read and set, how far
+// the two values of the repeated scheme lie apart, and the step by which the new-input scheme moves
+// it before every sizing, small enough that the part stays the template's.
+struct TEingabe {
+    const char* name;
+    std::function<double(TQuiranProgrammteilBerechnung&)> wert;
+    std::function<void(TQuiranProgrammteilBerechnung&, double)> setze;
+    double wechsel = 1.0;
+    double schritt = 0.001;
+};
+
+// A part the case can size: its key, its part, what the notes call it, and the input it changes.
 struct TBenchTeil {
     const char* key;
     t_enumProgrammteil teil;
     const char* name;
-    std::function<void(TQuiranProgrammteilBerechnung&, int lauf)> aendere;
+    TEingabe eingabe;
     // The part has outputs (printout, report, GAEB) to write.
     bool mitAusgaben = true;
     // A part without vessel sizing: its own calculation, its own result, and the preparation it needs
@@ -61,16 +72,30 @@ TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
     return static_cast<TWaermeuebertragerBerechnung&>(m);
 }
 
+// An input of the part's object that get reads and set sets.
+template <class Teil, class Objekt, class Lies, class Setze>
+TEingabe eingabe(const char* name, Objekt* (Teil::*objekt)() const, Lies lies, Setze setze, double wechsel,
+                 double schritt = 0.001) {
+    return {name, [objekt, lies](TQuiranProgrammteilBerechnung& m) {
+                Objekt* o = (static_cast<Teil&>(m).*objekt)();
+                return double((o->*lies)());
+            },
+            [objekt, setze](TQuiranProgrammteilBerechnung& m, double x) {
+                Objekt* o = (static_cast<Teil&>(m).*objekt)();
+                (o->*setze)(x);
+            },
+            wechsel, schritt};
+}
+
 const QList<TBenchTeil>& benchTeile() {
     static const QList<TBenchTeil> teile = {
-        // The vessel height moves, so that every sizing is new.
+        // The static pressure goes into every vessel and station question of the sizing.
         {"heizungsanlage",
          HEIZUNGSANLAGE,
          "the heating plant",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TAusdehnungAnforderungen* a = heizung(m).getAnforderungen();
-             a->setHoehe(a->getHoehe() + (lauf % 2 ? 1 : -1));
-         },
+         {"static pressure",
+          [](TQuiranProgrammteilBerechnung& m) { return heizung(m).getDruecke()->getStatisch(); },
+          [](TQuiranProgrammteilBerechnung& m, double x) { heizung(m).getDruecke()->setStatisch(x); }, 0.1},
          true,
          [](TQuiranProgrammteilBerechnung& m) { heizung(m).berechneLoesung(false, false); },
          [](TQuiranProgrammteilBerechnung& m) {
@@ -80,56 +105,37 @@ const QList<TBenchTeil>& benchTeile() {
          {},
          "heizung"},
         {"nurEntgasung", NUR_ENTGASUNG, "the degassing-only part",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TNurEntgasungEingabe* e = static_cast<TNurEntgasungBerechnung&>(m).getEingabe();
-             e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("content", &TNurEntgasungBerechnung::getEingabe, &TNurEntgasungEingabe::getInhalt,
+                 &TNurEntgasungEingabe::setInhalt, 1.0)},
         {"solaranlage", SOLARANLAGE, "the solar part",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TSolaranlageSystem* s = static_cast<TSolaranlageBerechnung&>(m).getSystem();
-             s->setUebertragerinhalt(s->getUebertragerinhalt() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("exchanger content", &TSolaranlageBerechnung::getSystem, &TSolaranlageSystem::getUebertragerinhalt,
+                 &TSolaranlageSystem::setUebertragerinhalt, 1.0)},
         {"wassererwaermer", WASSERERWAERMER, "the water-heater part",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TWassererwaermerErwaermer* e = static_cast<TWassererwaermerBerechnung&>(m).getErwaermer();
-             e->setInhalt(e->getInhalt() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("content", &TWassererwaermerBerechnung::getErwaermer, &TWassererwaermerErwaermer::getInhalt,
+                 &TWassererwaermerErwaermer::setInhalt, 1.0)},
         // The template's content is the smallest of its output: the set point moves instead.
         {"schnellauslegung", SCHNELLAUSLEGUNG, "the quick sizing",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TSchnellauslegungSonstigerInput* s =
-                 static_cast<TSchnellauslegungBerechnung&>(m).getSonstigerInput();
-             s->setRegler(s->getRegler() + (lauf % 2 ? -1.0 : 1.0));
-         },
+         eingabe("set point", &TSchnellauslegungBerechnung::getSonstigerInput,
+                 &TSchnellauslegungSonstigerInput::getRegler, &TSchnellauslegungSonstigerInput::setRegler, 1.0),
          false},
         {"systemkreis", SYSTEMKREIS, "the separate system circuit",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TSystemkreisWasserinhalte* w = static_cast<TSystemkreisBerechnung&>(m).getWasserinhalte();
-             w->setGesamtinhalt(w->getGesamtinhalt() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("whole content", &TSystemkreisBerechnung::getWasserinhalte,
+                 &TSystemkreisWasserinhalte::getGesamtinhalt, &TSystemkreisWasserinhalte::setGesamtinhalt, 1.0)},
         {"kaltwassernetz", KALTWASSERNETZ, "the chilled-water network",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TKaltwassernetzSystem* s = static_cast<TKaltwassernetzBerechnung&>(m).getSystem();
-             s->setRohrnetz(s->getRohrnetz() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("pipe content", &TKaltwassernetzBerechnung::getSystem, &TKaltwassernetzSystem::getRohrnetz,
+                 &TKaltwassernetzSystem::setRohrnetz, 1.0)},
         // The flow goes into both sides' sizings, so that each sizing sizes both vessels anew.
         {"druckerhoehung", DRUCKERHOEHUNG, "the pressure-boosting part (both sides)",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TDruckerhoehungEingabe* e = static_cast<TDruckerhoehungBerechnung&>(m).getEingabe();
-             e->setVolumenstrom(e->getVolumenstrom() + (lauf % 2 ? 0.1 : -0.1));
-         }},
+         eingabe("flow", &TDruckerhoehungBerechnung::getEingabe, &TDruckerhoehungEingabe::getVolumenstrom,
+                 &TDruckerhoehungEingabe::setVolumenstrom, 0.1, 0.0001)},
         {"erdwaermequelle", ERDWAERMEQUELLE, "the geothermal source",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TErdwaermequelleSystem* s = static_cast<TErdwaermequelleBerechnung&>(m).getSystem();
-             s->setSonstigerInhalt(s->getSonstigerInhalt() + (lauf % 2 ? 1.0 : -1.0));
-         }},
+         eingabe("other content", &TErdwaermequelleBerechnung::getSystem,
+                 &TErdwaermequelleSystem::getSonstigerInhalt, &TErdwaermequelleSystem::setSonstigerInhalt, 1.0)},
         // The engine the build made calculates the exchanger of the template; the duty moves, so that
         // every calculation is sent and calculated anew.
         {"waermeuebertrager", WAERMEUEBERTRAGER, "the heat exchanger (engine calculation)",
-         [](TQuiranProgrammteilBerechnung& m, int lauf) {
-             TWaermeuebertragerEingabe_halvix* e = wt(m).getEingabe();
-             e->setLeistung(e->getLeistung() + (lauf % 2 ? 1.0 : -1.0), false);
-         },
+         {"duty", [](TQuiranProgrammteilBerechnung& m) { return wt(m).getEingabe()->getLeistung(); },
+          [](TQuiranProgrammteilBerechnung& m, double x) { wt(m).getEingabe()->setLeistung(x, false); }, 1.0},
          true, [](TQuiranProgrammteilBerechnung& m) { wt(m).berechneLoesung(); },
          [](TQuiranProgrammteilBerechnung& m) { return wt(m).isErgebnisVorhanden(); },
          [](TQuiranTools* tools, TQuiranProgrammteilBerechnung&) {
@@ -195,35 +201,63 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
         return 1;
     }
 
+    // Two schemes in alternating rounds: a new value of the input before every sizing, as when a user
+    // types, so that no sizing is reused and every question the input reaches is new; and two values in
+    // turn, as when a user sets an input back, whose questions the program answers from memory after
+    // the warm-up.
     const int jeRunde = std::max(1, laeufe / RUNDEN);
-    int lauf = 0;
-    const auto berechne = [&] {
-        bt->aendere(*manager, lauf++);
+    const TEingabe& e = bt->eingabe;
+    const double basis = e.wert(*manager);
+    int neue = 0;
+    int wiederholt = 0;
+    const auto berechne = [&](bool neu) {
+        e.setze(*manager, neu ? basis - ++neue * e.schritt : basis - (wiederholt++ % 2) * e.wechsel);
         if (bt->berechne)
             bt->berechne(*manager);
         else
             ergebnis->berechneErgebnis(false);
     };
     TQuiranDatabaseAccess& db = *tools->getDBAccess();
-    QList<double> msJeRunde;
-    qint64 anweisungen = 0;
-    for (int r = 0; r < RUNDEN; ++r) {
-        berechne();
-        berechne();
-        const qint64 vorher = db.anzahlAnweisungen();
-        QElapsedTimer uhr;
-        uhr.start();
-        for (int i = 0; i < jeRunde; ++i)
-            berechne();
-        msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
-        anweisungen += db.anzahlAnweisungen() - vorher;
+    struct TSchema {
+        QList<double> msJeRunde;
+        qint64 anweisungen = 0;
+        qint64 ausDemSpeicher = 0;
+    } schemata[2];
+    for (int r = 0; r < RUNDEN; ++r)
+        for (int k = 0; k < 2; ++k) {
+            const bool neu = k == 0;
+            berechne(neu);
+            berechne(neu);
+            const qint64 vorher = db.anzahlAnweisungen();
+            const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < jeRunde; ++i)
+                berechne(neu);
+            schemata[k].msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
+            schemata[k].anweisungen += db.anzahlAnweisungen() - vorher;
+            schemata[k].ausDemSpeicher += db.anzahlAusDemSpeicher() - gemerktVorher;
+        }
+    std::printf("sizings of %s of the template, region %s, in %d alternating rounds of %d after 2 warm-up "
+                "sizings each:\n",
+                bt->name, qPrintable(tools->getSpracheinstellungen()->getRegion().kuerzel), RUNDEN, jeRunde);
+    std::printf("  %-40s %9s %9s %7s %7s\n", "", "median", "min", "stmts", "memory");
+    const QByteArray neuName = QStringLiteral("a new %1 for every sizing").arg(QLatin1String(e.name)).toUtf8();
+    const char* namen[] = {neuName.constData(), "two values in turn"};
+    for (int k = 0; k < 2; ++k) {
+        const double sizings = double(RUNDEN) * jeRunde;
+        std::printf("  %-40s %9.3f %9.3f %7.1f %7.1f\n", namen[k], benchMedian(schemata[k].msJeRunde),
+                    *std::min_element(schemata[k].msJeRunde.cbegin(), schemata[k].msJeRunde.cend()),
+                    schemata[k].anweisungen / sizings, schemata[k].ausDemSpeicher / sizings);
     }
-    // Every sizing asks the product database: a count of 0 would mean the sizings were reused.
-    std::printf("sizings of %s of the template, region %s, in %d rounds of %d after 2 warm-up sizings:\n"
-                "  ms/sizing: median %.3f, min %.3f; %.1f SQL statements per sizing\n",
-                bt->name, qPrintable(tools->getSpracheinstellungen()->getRegion().kuerzel), RUNDEN, jeRunde,
-                benchMedian(msJeRunde), *std::min_element(msJeRunde.cbegin(), msJeRunde.cend()),
-                double(anweisungen) / (RUNDEN * jeRunde));
+    std::printf("  (milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
+                "from memory)\n");
+    // The template's value again, so that the outputs show the template's part.
+    e.setze(*manager, basis);
+    if (bt->berechne)
+        bt->berechne(*manager);
+    else
+        ergebnis->berechneErgebnis(false);
     if (bt->hatErgebnis ? !bt->hatErgebnis(*manager) : !hatErgebnis(*ergebnis)) {
         std::fprintf(stderr, "%s found no solution\n", bt->name);
         return 1;

@@ -1,10 +1,12 @@
 #pragma once
 
 // The part case of quiran-bench: "--teil NAME" (the part's XML key, such as nurEntgasung, or heizung for
-// the heating plant) takes that part from the new-project template, sizes it again and again with one
-// of its inputs changed each time, so that no sizing is reused, and prints the milliseconds per sizing;
-// with --pdf, --report and --gaeb it writes the part's outputs. --dxf is refused: the heating plant's
-// schematic is written by the full run.
+// the heating plant) takes that part from the new-project template and sizes it again and again, in
+// alternating rounds of two schemes: with one of its inputs set to a new value before every sizing, as
+// when a user types, so that no sizing is reused; and with that input alternating between two values,
+// as when a user sets it back. It prints the milliseconds per sizing of each with its statements and
+// those answered from memory; with --pdf, --report and --gaeb it writes the part's outputs. --dxf is
+// refused: the heating plant's schematic is written by the full run.
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,8 @@
 // statements per calculation and the ratios. Every calculation makes a new sizing: the plant's vessel
 // height alternates between two values, so no sizing is ever reused (the program's way answers the
 // questions of both heights from memory after the warm-up, as it does for a user who sets an input
-// back). Then it times a save and a load of the 500 kW plant's project with its sizing, by turns in a
+// back); beside it the program's way is timed with a new static pressure before every sizing, as when
+// a user types, so that its questions are new every time. Then it times a save and a load of the 500 kW plant's project with its sizing, by turns in a
 // save folder on the disk and in one on a file system in memory (/dev/shm or the runtime folder), so
 // that the disk's part shows. The settings of the run live in a temporary home, so the user's own stay
 // untouched.
@@ -88,6 +89,7 @@ struct TMessung {
     QList<double> msJeRunde;
     int berechnungen = 0;
     qint64 anweisungen = 0;
+    qint64 ausDemSpeicher = 0;
     QString loesung;
 
     double median() const {
@@ -140,7 +142,10 @@ QString anlagenXml(int leistung) {
         .arg(leistung);
 }
 
-// Calculations of one plant, with a vessel height that alternates so that every one is new.
+// Calculations of one plant: with a vessel height that alternates between two values, so that every
+// one is a new sizing while its questions repeat, or with a new static pressure every time, a
+// thousandth of a bar below the one before, so that every question the pressure reaches is new, as
+// when a user types.
 class TLaeufe {
 public:
     TLaeufe(TQuiranTools* tools, const TReferenzanlage& anlage) : tools(tools) {
@@ -151,22 +156,25 @@ public:
         if (anlage.ansprech > 0.0)
             heizung->getDruecke()->setAnsprech(anlage.ansprech, false);
         hoehe = heizung->getAnforderungen()->getHoehe();
+        statisch = heizung->getDruecke()->getStatisch();
     }
 
     // One round of one way: warm-up calculations (connections open, statements prepared), then the
     // timed ones.
-    void runde(t_Lesart lesart, int laeufe, TMessung& m) {
+    void runde(t_Lesart lesart, int laeufe, TMessung& m, bool neu = false) {
         TQuiranDatabaseAccess& db = *tools->getDBAccess();
         db.setLesart(lesart);
-        berechne();
-        berechne();
+        berechne(neu);
+        berechne(neu);
         const qint64 vorher = db.anzahlAnweisungen();
+        const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
         QElapsedTimer uhr;
         uhr.start();
         for (int i = 0; i < laeufe; ++i)
-            berechne();
+            berechne(neu);
         const double ms = uhr.nsecsElapsed() / 1e6;
         m.anweisungen += db.anzahlAnweisungen() - vorher;
+        m.ausDemSpeicher += db.anzahlAusDemSpeicher() - gemerktVorher;
         m.berechnungen += laeufe;
         m.msJeRunde.append(ms / laeufe);
         db.setLesart(t_Lesart::PROGRAMM);
@@ -177,15 +185,23 @@ public:
     TAusdehnungBerechnung* anlage() const { return heizung; }
 
 private:
-    void berechne() {
-        heizung->getAnforderungen()->setHoehe(hoehe + (lauf++ % 2));
+    void berechne(bool neu) {
+        if (neu) {
+            heizung->getAnforderungen()->setHoehe(hoehe);
+            heizung->getDruecke()->setStatisch(statisch - ++neue * 0.001);
+        } else {
+            heizung->getDruecke()->setStatisch(statisch);
+            heizung->getAnforderungen()->setHoehe(hoehe + (lauf++ % 2));
+        }
         heizung->berechneLoesung(false, false);
     }
 
     TQuiranTools* tools;
     TAusdehnungBerechnung* heizung = nullptr;
     int hoehe = 0;
+    double statisch = 0.0;
     int lauf = 0;
+    int neue = 0;
 };
 
 // Every reference plant sized in turns by the program's way of reading the product files and by the
@@ -203,24 +219,30 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
         {t_Lesart::VERBINDUNG_JE_ABFRAGE, std::max(1, laeufe / 10 / RUNDEN)},
     };
     std::printf("full heating-plant sizings, region DE, in %d rounds; each round sizes with every way in "
-                "turn after 2 warm-up sizings: %d with the program's reading, %d with a kept connection "
-                "that looks up and prepares every statement anew, %d with a new connection per query\n\n",
-                RUNDEN, wege[0].jeRunde, wege[1].jeRunde, wege[2].jeRunde);
-    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "program", "kept connection,", "connection per",
-                "ratio of medians");
-    std::printf("%-14s %-24s %-24s %-24s %-17s\n", "", "", "statements prepared anew", "query",
-                "to the program's");
-    std::printf("%-14s %8s %8s %6s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min", "stmts",
-                "median", "stmts", "median", "stmts", "kept", "per qry", "chosen");
+                "turn after 2 warm-up sizings: %d with the program's reading, the vessel height alternating "
+                "between two values, and %d with it and a new static pressure every time, as when a user "
+                "types; %d with a kept connection that looks up and prepares every statement anew, %d with a "
+                "new connection per query\n\n",
+                RUNDEN, wege[0].jeRunde, wege[0].jeRunde, wege[1].jeRunde, wege[2].jeRunde);
+    std::printf("%-14s %-24s %-17s %-24s %-24s %-17s\n", "", "program,", "program,", "kept connection,",
+                "connection per", "ratio of medians");
+    std::printf("%-14s %-24s %-17s %-24s %-24s %-17s\n", "", "two heights in turn", "new input",
+                "statements prepared anew", "query", "to the program's");
+    std::printf("%-14s %8s %8s %6s %8s %8s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min", "stmts",
+                "median", "memory", "median", "stmts", "median", "stmts", "kept", "per qry", "chosen");
     bool gleich = true;
     for (const TReferenzanlage& anlage : ANLAGEN) {
         TLaeufe laeufeDerAnlage(tools, anlage);
         TMessung m[3];
-        for (int r = 0; r < RUNDEN; ++r)
+        TMessung neu;
+        for (int r = 0; r < RUNDEN; ++r) {
             for (int w = 0; w < 3; ++w)
                 laeufeDerAnlage.runde(wege[w].lesart, wege[w].jeRunde, m[w]);
-        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n", anlage.name,
-                    m[0].median(), m[0].minimum(), m[0].anweisungenJeBerechnung(), m[1].median(),
+            laeufeDerAnlage.runde(t_Lesart::PROGRAMM, wege[0].jeRunde, neu, true);
+        }
+        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %8.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n",
+                    anlage.name, m[0].median(), m[0].minimum(), m[0].anweisungenJeBerechnung(), neu.median(),
+                    neu.berechnungen > 0 ? double(neu.ausDemSpeicher) / neu.berechnungen : 0.0, m[1].median(),
                     m[1].anweisungenJeBerechnung(), m[2].median(), m[2].anweisungenJeBerechnung(),
                     verhaeltnis(m[1].median(), m[0].median()), verhaeltnis(m[2].median(), m[0].median()),
                     qPrintable(m[0].loesung));
@@ -229,7 +251,8 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
             gleich = false;
         }
     }
-    std::printf("(milliseconds per sizing; stmts: SQL statements per sizing)\n");
+    std::printf("(milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
+                "from memory)\n");
     return gleich;
 }
 

@@ -289,9 +289,18 @@ size_t qHash(const TGebunden& g, size_t seed = 0) {
     return seed;
 }
 
-// Kept answers are dropped all at once beyond this many values, so that a long run of ever new
-// questions does not fill the memory.
-constexpr qsizetype MAX_GEMERKTE_WERTE = 2'000'000;
+// What a kept answer costs, counted in values: every value, a text's characters besides, and its key
+// and place in the table.
+constexpr qsizetype WERTE_JE_ANTWORT = 8;
+
+qsizetype kostenInWerten(const QList<QVariant>& werte) {
+    qsizetype kosten = werte.capacity() + WERTE_JE_ANTWORT;
+    for (const QVariant& v : werte)
+        if (v.typeId() == QMetaType::QString)
+            kosten += (static_cast<const QString*>(v.constData())->size() * qsizetype(sizeof(QChar)) + 24) /
+                      qsizetype(sizeof(QVariant));
+    return kosten;
+}
 
 } // namespace
 
@@ -299,11 +308,19 @@ constexpr qsizetype MAX_GEMERKTE_WERTE = 2'000'000;
 // statement well below a tenth of a millisecond, and the product files do not change while they are
 // open, so that equal questions (the equal generators of a plant, the sizing asked again after an
 // input went back) get their answers from memory.
+//
+// Only the recent answers are kept, in two generations: new answers go into the young one; when it is
+// full, the old one is dropped and the young one becomes old. An answer asked for again goes back
+// into the young one. So everything asked within the last generation's worth of answers (a sizing's
+// equal questions, an input set back) is found again, and the memory stays bounded however long the
+// program runs and however many new values a user types.
 struct TQuiranDatabaseAccess::TAbfrageSpeicher {
     // The rows of one answer, one after another, with as many values each as the result has columns.
     struct Antwort {
         std::shared_ptr<const TQuiranSpalten> spalten;
         QList<QVariant> werte;
+        qsizetype kosten = 0;
+        quint32 generation = 0;
     };
     struct Vorbereitet {
         std::unique_ptr<TQuiranAnweisung> anweisung;
@@ -311,6 +328,8 @@ struct TQuiranDatabaseAccess::TAbfrageSpeicher {
         // The columns of the statement's result, taken from it and taken again when they changed.
         std::shared_ptr<const TQuiranSpalten> spalten;
         int spaltenstand = -1;
+        // The values of its last answer: room for the next one is made at once, mostly the right size.
+        qsizetype zuletztWerte = 0;
         QHash<TGebunden, Antwort> antworten;
     };
     struct Gespeichert {
@@ -326,22 +345,59 @@ struct TQuiranDatabaseAccess::TAbfrageSpeicher {
         // The connection's handle while it is open, and the path it was opened for.
         sqlite3* handle = nullptr;
         QString pfad;
-        qsizetype gemerkteWerte = 0;
     };
     std::array<Datei, 2> dateien;
+    quint32 generation = 1;
+    // The cost of the kept answers of the young and of the old generation.
+    qsizetype jung = 0;
+    qsizetype alt = 0;
 
     Datei& datei(t_Produktdatei d) { return dateien[d == t_Produktdatei::ARTIKEL ? 0 : 1]; }
 
-    void merke(Datei& d, Vorbereitet& eintrag, const QList<t_AbfrageParameter>& parameter, Antwort antwort) {
-        d.gemerkteWerte += antwort.werte.size();
-        eintrag.antworten.insert(TGebunden{parameter}, std::move(antwort));
-        if (dateien[0].gemerkteWerte + dateien[1].gemerkteWerte <= MAX_GEMERKTE_WERTE)
+    void merke(Vorbereitet& eintrag, const QList<t_AbfrageParameter>& parameter, Antwort antwort) {
+        antwort.kosten = kostenInWerten(antwort.werte);
+        // An answer larger than a generation is asked of the file each time.
+        if (antwort.kosten > TQuiranDatabaseAccess::WERTE_JE_GENERATION)
             return;
-        for (Datei& jede : dateien) {
-            for (auto& [sql, vorbereitet] : jede.abfragen)
-                vorbereitet.antworten.clear();
-            jede.gemerkteWerte = 0;
-        }
+        TGebunden schluessel{parameter};
+        // A read inside the read of an equal question may have kept it first.
+        if (eintrag.antworten.contains(schluessel))
+            return;
+        antwort.generation = generation;
+        jung += antwort.kosten;
+        eintrag.antworten.insert(std::move(schluessel), std::move(antwort));
+        if (jung > TQuiranDatabaseAccess::WERTE_JE_GENERATION)
+            neueGeneration();
+    }
+
+    // An answer of the old generation asked for again goes into the young one.
+    void frische(Antwort& antwort) {
+        if (antwort.generation == generation)
+            return;
+        alt -= antwort.kosten;
+        jung += antwort.kosten;
+        antwort.generation = generation;
+        if (jung > TQuiranDatabaseAccess::WERTE_JE_GENERATION)
+            neueGeneration();
+    }
+
+    void neueGeneration() {
+        ++generation;
+        for (Datei& d : dateien)
+            for (auto& [sql, vorbereitet] : d.abfragen)
+                for (auto it = vorbereitet.antworten.begin(); it != vorbereitet.antworten.end();)
+                    it = it->generation + 1 < generation ? vorbereitet.antworten.erase(it) : std::next(it);
+        alt = jung;
+        jung = 0;
+    }
+
+    // After a file's answers went.
+    void zaehleNeu() {
+        jung = alt = 0;
+        for (const Datei& d : dateien)
+            for (const auto& [sql, vorbereitet] : d.abfragen)
+                for (const Antwort& a : vorbereitet.antworten)
+                    (a.generation == generation ? jung : alt) += a.kosten;
     }
 };
 
@@ -364,6 +420,10 @@ TQuiranDatabaseAccess::~TQuiranDatabaseAccess() {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
     }
+}
+
+qsizetype TQuiranDatabaseAccess::anzahlGemerkterWerte() const {
+    return speicher->jung + speicher->alt;
 }
 
 void TQuiranDatabaseAccess::clearAll() {
@@ -560,7 +620,7 @@ void TQuiranDatabaseAccess::vergissAbfragen(t_Produktdatei datei) {
     d.abfragen.clear();
     d.handle = nullptr;
     d.pfad.clear();
-    d.gemerkteWerte = 0;
+    speicher->zaehleNeu();
     // What was read from a file is read again from the file opened anew.
     if (datei == t_Produktdatei::ARTIKEL_NEU) {
         preise.clear();
@@ -661,12 +721,13 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     // The benchmark's ways of reading keep nothing between two queries.
     const bool merken = art == t_Lesart::PROGRAMM;
     if (merken) {
-        const auto bekannt = eintrag.antworten.constFind(TGebunden{parameter});
-        if (bekannt != eintrag.antworten.constEnd()) {
+        const auto bekannt = eintrag.antworten.find(TGebunden{parameter});
+        if (bekannt != eintrag.antworten.end()) {
             ++anweisungen;
             ++ausDemSpeicher;
-            // A copy: a reader's own reads may add answers, or drop them all.
+            // A copy: a reader's own reads may add answers, or drop them.
             const TAbfrageSpeicher::Antwort antwort = bekannt.value();
+            speicher->frische(bekannt.value());
             const qsizetype n = antwort.spalten ? antwort.spalten->anzahl() : 0;
             for (qsizetype i = 0; n > 0 && i < antwort.werte.size(); i += n)
                 leseZeile(TQuiranDatenzeile(antwort.werte.constData() + i, *antwort.spalten));
@@ -690,6 +751,7 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
     anweisung->starte(parameter);
     ++anweisungen;
     TAbfrageSpeicher::Antwort antwort;
+    antwort.werte.reserve(eintrag.zuletztWerte);
     qsizetype n = 0;
     while (anweisung->naechsteZeile(antwort.werte)) {
         if (!antwort.spalten) {
@@ -706,8 +768,13 @@ void TQuiranDatabaseAccess::leseOderWirf(t_Produktdatei datei, const QString& sq
         }
         leseZeile(TQuiranDatenzeile(antwort.werte.constData() + antwort.werte.size() - n, *antwort.spalten));
     }
-    if (merken)
-        speicher->merke(d, eintrag, parameter, std::move(antwort));
+    eintrag.zuletztWerte = antwort.werte.size();
+    if (!merken)
+        return;
+    // Kept compact: an answer smaller than the room made for it gives the rest back.
+    if (antwort.werte.capacity() - antwort.werte.size() > antwort.werte.size() / 8 + 8)
+        antwort.werte.squeeze();
+    speicher->merke(eintrag, parameter, std::move(antwort));
 }
 
 bool TQuiranDatabaseAccess::leseGespeicherteAbfrage(t_Produktdatei datei, const QString& abfrage,

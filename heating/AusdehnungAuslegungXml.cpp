@@ -593,7 +593,12 @@ std::unique_ptr<TAusdehnungAuslegung> TAusdehnungAuslegung::auslegungAusXmlLesen
     a->magZubehoer = zubehoerLesen(xml.element(X::Zubehoer::magZubehoer));
     a->DSs_Pumpen = dsArrayLesen(xml.element(X::Ds::dsPumpeLoesung));
     a->DSs_Kompressoren = dsArrayLesen(xml.element(X::Ds::dsKompressorLoesung));
-    a->standardMAGs = magArrayLesen(xml.element(X::Mag::magGrundLoesung));
+    // The basic selection is mostly the vessel list itself, stored a second time: text for text the
+    // same, it is the same list, read once.
+    const QStringView grundLoesung = xml.roh(X::Mag::magGrundLoesung);
+    a->standardMAGs = !grundLoesung.isEmpty() && grundLoesung == xml.roh(X::Mag::magLoesung)
+                          ? a->MAGs
+                          : magArrayLesen(xml.element(X::Mag::magGrundLoesung));
     a->dsStandardArrDorvikenSteuergefaess =
         magArrayLesen(xml.element(X::Ds::dsStandardArrDorviSteuergefaess));
 

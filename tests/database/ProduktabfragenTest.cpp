@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -1646,6 +1647,101 @@ TEST(Antworten, BoundValuesOfAnotherTypeAreAnotherQuestion) {
             EXPECT_EQ(antwort, QString::fromUtf8(f.erwartet)) << f.wert.typeName() << " in round " << runde;
         }
     EXPECT_GT(db.anzahlAusDemSpeicher(), 0);
+}
+
+// A long run of ever new questions keeps the remembered answers within two generations; a question
+// asked again and again stays remembered among them, the newest is answered from memory and one asked
+// long ago comes from the file again, with the same rows.
+TEST(Antworten, TheMemoryStaysBoundedAndKeepsWhatIsAskedAgain) {
+    TAbfrageLauf lauf(GERMANY);
+    TOffenerZugriff db(lauf.u.tools);
+    // A hundred rows of a number and a text for every value v.
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :v UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i < :v + 99) SELECT i, 'Zeile ' || i AS t FROM n");
+    const auto frage = [&](int v) {
+        QStringList zeilen;
+        EXPECT_TRUE(db.leseSql(t_Produktdatei::ARTIKEL_NEU, sql, {{QStringLiteral("@v"), v}},
+                               [&](const TQuiranDatenzeile& z) {
+                                   zeilen.append(QString::number(z.ganzzahl(QStringLiteral("i"))) +
+                                                 QLatin1Char('|') + z.text(QStringLiteral("t")));
+                               }));
+        return zeilen;
+    };
+    const auto erwartet = [](int v) {
+        QStringList zeilen;
+        for (int i = v; i < v + 100; ++i)
+            zeilen.append(QStringLiteral("%1|Zeile %1").arg(i));
+        return zeilen;
+    };
+    constexpr int STAENDIG = -1000;
+    ASSERT_EQ(frage(STAENDIG), erwartet(STAENDIG));
+    // Far more new answers than two generations hold.
+    const int fragen = int(6 * TQuiranDatabaseAccess::WERTE_JE_GENERATION / 200);
+    qsizetype hoechstens = 0;
+    for (int v = 0; v < fragen; ++v) {
+        frage(v);
+        hoechstens = std::max(hoechstens, db.anzahlGemerkterWerte());
+        if (v % 50 == 49) {
+            const qint64 vorher = db.anzahlAusDemSpeicher();
+            EXPECT_EQ(frage(STAENDIG), erwartet(STAENDIG)) << "after " << v;
+            EXPECT_EQ(db.anzahlAusDemSpeicher(), vorher + 1) << "after " << v;
+        }
+    }
+    // Two full generations and the answers that filled them past the brim.
+    EXPECT_LE(hoechstens, 2 * (TQuiranDatabaseAccess::WERTE_JE_GENERATION + 400));
+    EXPECT_GE(hoechstens, TQuiranDatabaseAccess::WERTE_JE_GENERATION);
+
+    qint64 vorher = db.anzahlAusDemSpeicher();
+    EXPECT_EQ(frage(fragen - 1), erwartet(fragen - 1));
+    EXPECT_EQ(db.anzahlAusDemSpeicher(), vorher + 1);
+    vorher = db.anzahlAusDemSpeicher();
+    EXPECT_EQ(frage(0), erwartet(0));
+    EXPECT_EQ(db.anzahlAusDemSpeicher(), vorher);
+
+    db.schliesseProduktdateien();
+    EXPECT_EQ(db.anzahlGemerkterWerte(), 0);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// Vessels and stations for pressures a user types one after another: the program's reading, whose
+// memory keeps some answers and forgets others on the way, answers each sizing as the way that asks
+// the files every time, the first time and again.
+TEST(Antworten, NewAndRepeatedSizingsAnswerAsWithoutMemory) {
+    TAbfrageLauf lauf(GERMANY);
+    TQuiranDatabaseAccess& db = lauf.db();
+    struct TSizing {
+        t_MAGArray mags;
+        t_DSArray pumpen;
+        t_DSArray kompressoren;
+        bool operator==(const TSizing&) const = default;
+    };
+    const auto lege = [&](double p) {
+        TSizing s;
+        db.magAuslegen(s.mags, 475, 200, 1, p, 3000, 2000, 1, dbSprache(lauf), QString());
+        db.dsAuslegen(s.pumpen, s.kompressoren, 0, 0, p - 1.5, p - 0.5, p, 70, 900, false, 3000, 2000,
+                      dbSprache(lauf), 1, 1.47);
+        return s;
+    };
+    QList<double> druecke;
+    for (int i = 0; i < 60; ++i)
+        druecke.append(2.0 + i * 0.05);
+    QList<TSizing> ohne;
+    db.setLesart(t_Lesart::JEDE_ANWEISUNG_NEU);
+    for (const double p : druecke)
+        ohne.append(lege(p));
+    db.setLesart(t_Lesart::PROGRAMM);
+    ASSERT_FALSE(ohne.first().mags.isEmpty());
+    ASSERT_FALSE(ohne.first().pumpen.isEmpty());
+    for (int runde = 0; runde < 2; ++runde)
+        for (qsizetype i = 0; i < druecke.size(); ++i) {
+            EXPECT_TRUE(lege(druecke.at(i)) == ohne.at(i)) << druecke.at(i) << " bar in round " << runde;
+            // The one before again, as when a user sets a value back.
+            if (i > 0)
+                EXPECT_TRUE(lege(druecke.at(i - 1)) == ohne.at(i - 1)) << druecke.at(i - 1) << " bar again";
+        }
+    EXPECT_GT(db.anzahlAusDemSpeicher(), 0);
+    EXPECT_LE(db.anzahlGemerkterWerte(), 2 * TQuiranDatabaseAccess::WERTE_JE_GENERATION + 10000);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
 // The files count as unchanged while they are open; opened anew, or another data folder read, the
