@@ -14,7 +14,8 @@ int runde(double x) {
     return static_cast<int>(std::nearbyint(std::clamp(x, -1e9, 1e9)));
 }
 
-// Delphi rectangles hold their right and bottom edge as coordinates.
+// The edges just past the rectangle (left + width, top + height): the placement rules measure and centre
+// with these, while QRect::right() and bottom() name the last pixel inside.
 int rechts(const QRect& r) {
     return r.left() + r.width();
 }

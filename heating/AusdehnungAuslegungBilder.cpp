@@ -34,7 +34,8 @@ constexpr int GROESSTE_SCHRIFT = 16;
 const QColor KOERPER_FARBE(100, 100, 100);
 const QColor WASSER_FARBE(0, 0, 255);
 
-// Delphi-style rectangle from two corners, the right and bottom edges excluded.
+// The rectangle from its top-left corner (x1, y1) to the point (x2, y2) just past its bottom-right
+// corner: x2 - x1 wide and y2 - y1 high, so the column x2 and the row y2 stay unpainted.
 QRect ecken(int x1, int y1, int x2, int y2) {
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }

@@ -533,10 +533,17 @@ void TAusdehnungErzeuger::addErzeugerElement(int nameID, int leistung, double in
         tools, auslegenFuer, nameID, leistung, inhalt, primaertemperatur));
 }
 
-void TAusdehnungErzeuger::addErzeugerElement() {
+t_DialogueForPermission TAusdehnungErzeuger::addErzeugerElement() {
     addErzeugerElement(2, 0, -1.0, 0.0);
-    if (anzahlElemente() == 2 && !einzelabsicherung && heizungRegion(tools) == GERMANY)
-        einzelabsicherung = true;
+    if (anzahlElemente() != 2 || einzelabsicherung || heizungRegion(tools) != GERMANY)
+        return keinDialog;
+    einzelabsicherung = true;
+    return setzeDialog(getLocalizedString(10550, QStringLiteral("Mit dem zweiten Wärmeerzeuger ist die "
+                                                                "Einzelabsicherung eingeschaltet worden: "
+                                                                "jeder Wärmeerzeuger wird für sich "
+                                                                "abgesichert. Sie können sie wieder "
+                                                                "ausschalten.")),
+                       true);
 }
 
 void TAusdehnungErzeuger::deleteErzeugerElement(int nr) {

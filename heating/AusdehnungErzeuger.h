@@ -95,7 +95,9 @@ public:
     QString createXML() const;
 
     void addErzeugerElement(int nameID, int leistung, double inhalt, double primaertemperatur);
-    void addErzeugerElement();
+    // A default generator at the end. A second generator in Germany switches individual protection on
+    // when it is off; the answer then tells the user so (a message), else it is empty.
+    t_DialogueForPermission addErzeugerElement();
     void deleteErzeugerElement(int nr);
     TAusdehnungErzeugerElement* getErzeugerElement(int index) const;
     const std::vector<std::unique_ptr<TAusdehnungErzeugerElement>>& getErzeugerElemente() const {

@@ -9,6 +9,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
 
 #include <QColor>
 #include <QFont>
@@ -154,7 +155,20 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRuecklauf(double value, bool
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
-    return setReglerIntern(value, expertenmodus);
+    const double stbVorher = stb;
+    const bool stbVonHand = stb.manuell;
+    t_DialogueForPermission D = setReglerIntern(value, expertenmodus);
+    // The limiter stays 5 K above the controller. A proposed limiter simply follows; one typed by hand
+    // that has to rise with it is told, beside what the controller's own value brought.
+    if (stbVonHand && istGroesser(stb, stbVorher)) {
+        const QString text = getLocalizedString(10551, QStringLiteral("Der Sicherheitstemperaturbegrenzer "
+                                                                      "(STB) muss mindestens 5 K über tmax "
+                                                                      "liegen und ist von %1 °C auf %2 °C "
+                                                                      "angehoben worden."))
+                                 .arg(zahlAnzeige(stbVorher, 0), zahlAnzeige(stb, 0));
+        D = setzeDialog(D.haveToShow ? D.translation + QStringLiteral("\n\n") + text : text, true);
+    }
+    return D;
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechnungsart value) {

@@ -6,12 +6,20 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <iterator>
 
 namespace {
 
 const t_LocalizedString EINHEIT_LITER{2305, QStringLiteral("l")};
+// The list's columns: chosen, article number, product, price index, required and actual content,
+// operating pressure, height, diameter, connection.
+constexpr int SPALTEN_BREITEN[] = {60, 75, 165, 75, 105, 95, 100, 80, 85, 80};
+constexpr int SPALTE_PRODUKT = 2;
+constexpr int PRODUKT_MINDESTBREITE = 130;
 
 t_DialogueForPermission druckinhaltsproduktMeldung(const TQuiranBLL& bll) {
     return bll.setzeDialog(
@@ -161,9 +169,8 @@ void TfrmMainMAGAlternative::initFormularGroesse() {
     lviMAGs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lviMAGs->setSelectionMode(QAbstractItemView::SingleSelection);
     lviMAGs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int breiten[] = {60, 75, 165, 75, 105, 95, 120, 80, 85, 80};
     for (int i = 0; i < 10; ++i)
-        lviMAGs->header()->resizeSection(i, breiten[i]);
+        lviMAGs->header()->resizeSection(i, SPALTEN_BREITEN[i]);
     lviMAGs->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     lviMAGs->setAlternatingRowColors(true);
 
@@ -209,6 +216,19 @@ void TfrmMainMAGAlternative::initTranslation() {
                               getLocalizedText(521, QStringLiteral("Höhe")),
                               getLocalizedText(391, QStringLiteral("Durchmesser")),
                               getLocalizedText(1609, QStringLiteral("Anschluß"))});
+    // A column is at least as wide as its head in the chosen language, so that no head is cut; the
+    // product column, whose names leave room, gives back what the list would otherwise scroll for.
+    QHeaderView* kopf = lviMAGs->header();
+    int summe = 0;
+    for (int i = 0; i < int(std::size(SPALTEN_BREITEN)); ++i) {
+        kopf->resizeSection(i, qMax(SPALTEN_BREITEN[i], kopf->sectionSizeHint(i)));
+        summe += kopf->sectionSize(i);
+    }
+    const int platz =
+        lviMAGs->width() - 2 * lviMAGs->frameWidth() - lviMAGs->verticalScrollBar()->sizeHint().width();
+    if (summe > platz)
+        kopf->resizeSection(SPALTE_PRODUKT,
+                            qMax(PRODUKT_MINDESTBREITE, kopf->sectionSize(SPALTE_PRODUKT) - (summe - platz)));
     uebersetzeKnoepfe();
     GroupBox1->setTitle(getLocalizedText(207, QStringLiteral("Markierte Lösung ändern")));
     if (modell)

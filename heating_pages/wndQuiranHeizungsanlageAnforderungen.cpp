@@ -168,13 +168,22 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},
                  {TEXT_AUTOBETRIEB, {1090, QStringLiteral("Hilfetext zu Nachspeisung und Störmeldung")}, {}});
-    hilfe->setze({chkAnfEntgasung}, {TEXT_ENTGASUNG, {1092, QStringLiteral("Hilfetext für Entgasung")}, {}});
+    // The geothermal source's circuit holds brine, not heating water.
+    const bool sole = programmteil == ERDWAERMEQUELLE;
+    hilfe->setze({chkAnfEntgasung},
+                 {TEXT_ENTGASUNG,
+                  sole ? t_LocalizedString{10552, QStringLiteral("Hilfetext für Entgasung der Sole")}
+                       : t_LocalizedString{1092, QStringLiteral("Hilfetext für Entgasung")},
+                  {}});
     hilfe->setze({chkAnfTrinkwasser},
                  {TEXT_TRINKWASSER, {1093, QStringLiteral("Hilfetext Nachspeiseeinrichtung")}, {}});
     hilfe->setze({chkAnfEnthaertung},
                  {TEXT_ENTHAERTUNG, {1091, QStringLiteral("Enthärtung des Füll-Nachspeise")}, {}});
     hilfe->setze({chkAnfEntschlammung},
-                 {TEXT_ENTSCHLAMMUNG, {2597, QStringLiteral("Hilfetext Entschlammung")}, {}});
+                 {TEXT_ENTSCHLAMMUNG,
+                  sole ? t_LocalizedString{10553, QStringLiteral("Hilfetext Entschlammung der Sole")}
+                       : t_LocalizedString{2597, QStringLiteral("Hilfetext Entschlammung")},
+                  {}});
 }
 
 void TfrmHeizungsanlageAnforderungen::uebersetze() {

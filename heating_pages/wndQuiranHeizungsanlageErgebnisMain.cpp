@@ -168,8 +168,8 @@ void TfrmHeizungsanlageErgebnisMain::initTranslation() {
     setSchrittHeadline(titel);
     lblKeineLoesung->setText(getLocalizedText(572, QStringLiteral("Keine Lösung gefunden!")));
     if (programmteil == DRUCKERHOEHUNG) {
-        capMAG = getLocalizedText(381, QStringLiteral("Ausdehnungsgefäß druckseitig"));
-        capDS = getLocalizedText(908, QStringLiteral("Ausdehnungsgefäß saugseitig"));
+        capMAG = getLocalizedText(10554, QStringLiteral("Gefäß druckseitig"));
+        capDS = getLocalizedText(10555, QStringLiteral("Gefäß saugseitig"));
     } else if (programmteil == NUR_ENTGASUNG) {
         capMAG = getLocalizedText(2272, QStringLiteral("Entgasung"));
         capDS = getLocalizedText(375, QStringLiteral("Druckhaltestation"));

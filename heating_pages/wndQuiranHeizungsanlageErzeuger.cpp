@@ -130,8 +130,8 @@ TfrmHeizungsanlageErzeuger::TfrmHeizungsanlageErzeuger(const TSeitenRahmen& rahm
                               return h ? h->getErzeuger() : nullptr;
                           },
                           [](const TAusdehnungErzeuger& e) { return zeigerListe(&e.getErzeugerElemente()); },
-                          [](TAusdehnungErzeuger& e) {
-                              e.addErzeugerElement();
+                          [this](TAusdehnungErzeuger& e) {
+                              hinweisNachHinzufuegen = e.addErzeugerElement();
                               return e.anzahlElemente();
                           },
                           &TAusdehnungErzeuger::deleteErzeugerElement}) {

@@ -163,6 +163,13 @@ void TfrmErdwaermequelleSystemElement::initTranslation() {
 
 void TfrmErdwaermequelleSystemElement::erstelleSondenlaenge() {
     frmSondenlaenge = new TfrmErdwaermequelleSystemSondenlaenge(pnlNaeherung);
+    // The form computes the field's content: the head bar and the page's totals show it at once.
+    frmSondenlaenge->beiAenderung = [this] {
+        if (const TErdwaermequelleSystemElement* f = getFeld())
+            zeigeKopf(*f);
+        if (MRefreshGesamtansicht)
+            MRefreshGesamtansicht();
+    };
     pnlNaeherung->setGeometry(pnlNaeherung->x(), pnlBekannt->y(), pnlNaeherung->width(),
                               pnlBekannt->height());
     frmSondenlaenge->setGeometry(0, 0, pnlNaeherung->width(), frmSondenlaenge->height());
@@ -182,8 +189,7 @@ void TfrmErdwaermequelleSystemElement::zeigeElement(const TErdwaermequelleSystem
     const bool naeherung = f.isBerechnungNaeherungsweise();
     pnlBekannt->setVisible(!naeherung);
     pnlNaeherung->setVisible(naeherung);
-    setzeGekuerzt(lblTypVal, f.getKategorieDescription());
-    lblInhaltVal->setText(zahlMitEinheit(f.getInhalt(), 0, EINHEIT_L));
+    zeigeKopf(f);
     const bool flaeche = f.isFlaecheVisible();
     pnlSonde->setVisible(!flaeche);
     pnlKollektor->setVisible(flaeche);
@@ -194,6 +200,11 @@ void TfrmErdwaermequelleSystemElement::zeigeElement(const TErdwaermequelleSystem
     bindungen().zeigeWerte();
     nichtsVeraendern = alteSperre;
     passeDetailsAn();
+}
+
+void TfrmErdwaermequelleSystemElement::zeigeKopf(const TErdwaermequelleSystemElement& f) {
+    setzeGekuerzt(lblTypVal, f.getKategorieDescription());
+    lblInhaltVal->setText(zahlMitEinheit(f.getInhalt(), 0, EINHEIT_L));
 }
 
 void TfrmErdwaermequelleSystemElement::passeDetailsAn() {

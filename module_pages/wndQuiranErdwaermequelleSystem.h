@@ -67,6 +67,8 @@ private:
     void erstelleSondenlaenge();
     // The details take the height of the panel shown (known dimensions or the probe-length form).
     void passeDetailsAn();
+    // The kind and the content in the head bar.
+    void zeigeKopf(const TErdwaermequelleSystemElement& f);
 
     TfrmErdwaermequelleSystemSondenlaenge* frmSondenlaenge = nullptr;
     QWidget* pnlUnten = nullptr;

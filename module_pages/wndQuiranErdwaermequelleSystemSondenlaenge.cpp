@@ -322,6 +322,9 @@ void TfrmErdwaermequelleSystemSondenlaenge::durchgang(QObject* control, bool erl
             TQuiranStandardForm::setFocusOnObject(control);
         }
     }
-    if (selbst && tiefe == 0)
+    if (selbst && tiefe == 0) {
         zeige();
+        if (beiAenderung)
+            beiAenderung();
+    }
 }

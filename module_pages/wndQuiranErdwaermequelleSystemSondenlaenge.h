@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +30,9 @@ public:
     // The field's values and the layout that its kind asks for; nothing without a field.
     void zeige();
     TQuiranEingabeBindungen& bindungen() const { return *eingaben; }
+    // Called after an input of the form has reached the field and the form shows it again, so that what
+    // shows the field around the form (the row's head bar, the page's totals) follows.
+    std::function<void()> beiAenderung;
 
     TAlignEdit* edtVerlegungVal = nullptr;
     QComboBox* cboSondentyp = nullptr;

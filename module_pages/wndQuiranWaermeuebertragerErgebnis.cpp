@@ -161,9 +161,10 @@ void TfrmWaermeuebertragerErgebnis::cboResultsChange() {
     if (!m || cboResults->currentIndex() < 0)
         return;
     {
-        // Another unit's result may have to be read from the engine.
+        // Another unit's result may have to be read from the engine. The product picked from the list is
+        // the chosen one at once.
         TSanduhr sanduhr;
-        m->setIndexAktuell(cboResults->currentIndex());
+        m->waehleProdukt(cboResults->currentIndex());
     }
     zeigeProdukt();
 }

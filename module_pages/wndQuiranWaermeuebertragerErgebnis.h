@@ -2,8 +2,8 @@
 
 // The result page of the heat exchanger: it has the engine calculate, lists the products that match the
 // engine's result units, shows the current one on a product sheet, marks the chosen one and opens the
-// product information and the complete list. Browsing the list changes the current product, which the
-// outputs show, not the chosen one.
+// product information and the complete list. Picking a product from the list makes it the current and
+// the chosen one, so that the outputs and the saved project hold the product the page shows.
 
 #include "shell/QuiranNeuberechnung.h"
 #include "shell/QuiranStandardForm.h"

@@ -189,7 +189,10 @@ void TfrmWaermeuebertragerGesamtliste::uebernehmeEingaben() {
     TBoolArray haken;
     for (int i = 0; i < lviList->topLevelItemCount(); ++i)
         haken.append(lviList->topLevelItem(i)->checkState(SPALTE_AUSWAHL) == Qt::Checked);
-    gesamt->updateEnabledProducts(haken);
+    // The selected row is the plate the user chose: OK takes it over and chooses it, ticked or not.
+    const QList<QTreeWidgetItem*> auswahl = lviList->selectedItems();
+    gesamt->updateEnabledProducts(haken,
+                                  auswahl.isEmpty() ? -1 : lviList->indexOfTopLevelItem(auswahl.first()));
 }
 
 void TfrmWaermeuebertragerGesamtliste::kindOnShow() {

@@ -2,8 +2,9 @@
 
 // The complete list of the heat exchanger: every heat exchanger of the product list with a tick, article
 // number, name, price index and price; a click on a row has the engine calculate it and shows it on a
-// product sheet, OK takes the ticked rows over as the result products. Cancelling (the close button,
-// Escape, a click beside the dialog) takes nothing over.
+// product sheet, OK takes the ticked rows and the selected one over as the result products and makes the
+// selected one the chosen product. Cancelling (the close button, Escape, a click beside the dialog) takes
+// nothing over.
 
 #include "shell/QuiranModalForm.h"
 

@@ -405,9 +405,13 @@ TWtGesamtliste* TWaermeuebertragerBerechnung::getGesamtliste() {
 
 void TWaermeuebertragerBerechnung::closeGesamtliste() {
     if (FGesamtliste) {
+        // The product the user took over from the list, else the one chosen before it opened.
+        QString artNr = FGesamtliste->UebernommenArtNr();
+        if (artNr.isEmpty())
+            artNr = FGesamtlisteOldProduct.produkt.ArtNr;
         FGesamtlisteOldIndex = 0;
         for (int i = 0; i < outputQuiranProdukte.size(); ++i)
-            if (outputQuiranProdukte.at(i).produkt.ArtNr == FGesamtlisteOldProduct.produkt.ArtNr) {
+            if (outputQuiranProdukte.at(i).produkt.ArtNr == artNr) {
                 FGesamtlisteOldIndex = i;
                 break;
             }

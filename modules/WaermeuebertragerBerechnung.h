@@ -133,6 +133,9 @@ public:
     // Always makes the product at index the current and the chosen one.
     void setIndexGewaehlt(int index, t_WaermeuebertragerResult& outputErgebnis,
                           const t_ArrWaermeuebertragerQuiranProdukt& outputQuiranProdukte);
+    // Makes the result product at index (clamped) the current and the chosen one, as picking it from the
+    // result page's list does.
+    void waehleProdukt(int index) { setIndexGewaehlt(index, outputErgebnis, outputQuiranProdukte); }
     bool isAktuellGewaehltesProdukt() const { return indexGewaehlt == indexAktuell; }
     // The engine's unit index of the entry at comboIndex; -1 (the engine's current unit) below 0 or for
     // an empty list.
@@ -160,7 +163,8 @@ public:
     QString getFehlergrund() const;
 
     // The complete list: open from openGesamtliste (or the first getGesamtliste) until closeGesamtliste,
-    // which puts the current and chosen product back on the one chosen at opening (or the first).
+    // which puts the current and chosen product on the one the list took over as chosen, else back on
+    // the one chosen at opening (or the first).
     void openGesamtliste();
     TWtGesamtliste* getGesamtliste();
     void closeGesamtliste();

@@ -92,10 +92,11 @@ bool TWtGesamtliste::showInformation(int ItemIndex) {
     return true;
 }
 
-void TWtGesamtliste::updateEnabledProducts(const TBoolArray& ACheckedArray) {
+void TWtGesamtliste::updateEnabledProducts(const TBoolArray& ACheckedArray, int AAuswahl) {
     t_ArrWaermeuebertragerQuiranProdukt neu;
-    for (int i = 0; i < ACheckedArray.size(); ++i) {
-        if (!ACheckedArray.at(i))
+    QString gewaehlt;
+    for (int i = 0; i < qMax(int(ACheckedArray.size()), AAuswahl + 1); ++i) {
+        if (!ACheckedArray.value(i) && i != AAuswahl)
             continue;
         t_ArrWaermeuebertragerQuiranProdukt produkte;
         t_WaermeuebertragerResult ergebnis;
@@ -103,10 +104,13 @@ void TWtGesamtliste::updateEnabledProducts(const TBoolArray& ACheckedArray) {
         if (!berechneZeile(i, produkte, ergebnis, position))
             continue;
         neu.append({int(neu.size()), produkte.at(position).produkt, ergebnis, true});
+        if (i == AAuswahl)
+            gewaehlt = produkte.at(position).produkt.ArtNr;
     }
     if (neu.isEmpty())
         return;
     FErgebnis = neu;
+    FUebernommenArtNr = gewaehlt;
     manager->updateErgebnisQuiranList(FErgebnis);
 }
 

@@ -51,8 +51,12 @@ public:
     // changed) when the row yields no product of its article number.
     bool showInformation(int ItemIndex);
     // Calculates every marked row in row order and takes those that yield their product over as the
-    // result products; when none does, the result products stay.
-    void updateEnabledProducts(const TBoolArray& ACheckedArray);
+    // result products; when none does, the result products stay. AAuswahl, the row the user has selected
+    // (-1: none), counts as marked, and when it yields its product that product is the chosen one once
+    // the list closes.
+    void updateEnabledProducts(const TBoolArray& ACheckedArray, int AAuswahl = -1);
+    // The article number of the product taken over as the chosen one; empty while none was.
+    QString UebernommenArtNr() const { return FUebernommenArtNr; }
     // Outside the rows: nothing.
     void setCheckedElem(int i, bool AChecked);
 
@@ -70,4 +74,5 @@ private:
     t_WaermeuebertragerResult FErg;
     t_ArrWaermeuebertragerQuiranProdukt FProdukte;
     TBoolArray FCheckedArray;
+    QString FUebernommenArtNr;
 };

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 
 #include <memory>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------------
 // Help texts
@@ -536,10 +537,18 @@ void TQuiranListenSeite::zeigeElemente() {
 void TQuiranListenSeite::neuesElement(bool zeileOeffnen) {
     if (!hatModell() || !frmRadGridTable)
         return;
+    hinweisNachHinzufuegen = keinDialog;
     const int anzahl = fuegeElementHinzu();
+    QPointer<TQuiranListenSeite> selbst(this);
     TfrmQuiranRadGridElement* zeile = frmRadGridTable->addElement(anzahl, zeileOeffnen);
     if (zeileOeffnen && zeile)
         zeile->imgEditClick();
+    if (!selbst || !hinweisNachHinzufuegen.haveToShow)
+        return;
+    t_DialogueForPermission d = std::exchange(hinweisNachHinzufuegen, keinDialog);
+    aktualisiereSeite(false);
+    if (!suppressDialogues)
+        attrRequiresAuthorization(d);
 }
 
 void TQuiranListenSeite::loescheElement(int nr) {

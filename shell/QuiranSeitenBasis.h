@@ -290,7 +290,9 @@ protected:
     // The rows of one page of the list through the row class, with the page's handlers.
     virtual void setzeZeilen(const QList<void*>& elemente, t_MChangedPnlHeight hoehe,
                              t_MDeleteElement loesche, t_MRefreshGesamtansicht refresh) = 0;
-    // Adds an element to the model and gives the new number of elements.
+    // Adds an element to the model and gives the new number of elements. What the model answers to the
+    // addition (a changed page value it tells of) goes into hinweisNachHinzufuegen, shown once the new
+    // row and the page's values stand.
     virtual int fuegeElementHinzu() = 0;
     virtual void entferneElement(int nr) = 0;
     // The parts below the list follow its height: the bottom panel stands 5 pixels below the list and
@@ -324,6 +326,8 @@ protected:
     enum class TLoeschSchutz { Keiner, LetztesBleibt };
     TLoeschSchutz loeschSchutz = TLoeschSchutz::Keiner;
     int elementeJeSeite = 8;
+
+    t_DialogueForPermission hinweisNachHinzufuegen;
 
     TfrmMainRadGridTable* frmRadGridTable = nullptr;
     THilfetexte* hilfe = nullptr;

@@ -190,6 +190,40 @@ TEST_F(Erzeuger, ListRulesAndIndividualProtection) {
     EXPECT_FALSE(oesterreich->getP70Loesung());
 }
 
+// Individual protection switched on by a second generator is told to the user; an addition that changes
+// nothing tells nothing.
+TEST_F(Erzeuger, TheSecondGeneratorsIndividualProtectionIsTold) {
+    const struct {
+        const char* name;
+        t_enumRegionen region;
+        int anzahlVorher;
+        bool einzelnVorher;
+        bool einzelnNachher;
+    } faelle[] = {
+        {"second generator in Germany", GERMANY, 1, false, true},
+        {"protection already on", GERMANY, 1, true, true},
+        {"third generator", GERMANY, 2, false, false},
+        {"second generator in Austria", AUSTRIA, 1, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        region(f.region);
+        auto* erzeuger = anlage()->getErzeuger();
+        while (erzeuger->anzahlElemente() > f.anzahlVorher)
+            erzeuger->deleteErzeugerElement(0);
+        while (erzeuger->anzahlElemente() < f.anzahlVorher)
+            erzeuger->addErzeugerElement(2, 100, -1.0, 0.0);
+        erzeuger->setEinzelabsicherung(f.einzelnVorher);
+        const t_DialogueForPermission d = erzeuger->addErzeugerElement();
+        EXPECT_EQ(erzeuger->anzahlElemente(), f.anzahlVorher + 1);
+        EXPECT_EQ(erzeuger->getEinzelabsicherung(), f.einzelnNachher);
+        const bool gemeldet = f.einzelnNachher && !f.einzelnVorher;
+        EXPECT_EQ(d.haveToShow, gemeldet);
+        EXPECT_EQ(d.isItJustAMessage, gemeldet);
+        EXPECT_EQ(d.translation.contains(QStringLiteral("Einzelabsicherung eingeschaltet")), gemeldet);
+    }
+}
+
 TEST_F(Erzeuger, ContentPrimaryTemperatureAndLimiter) {
     auto* heizung = anlage();
     auto* e = heizung->getErzeuger()->getErzeugerElement(0);

@@ -1,5 +1,7 @@
 #include "HeizungTestSupport.h"
 
+#include "foundation/whandle.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -174,6 +176,46 @@ TEST_F(Temperaturen, LimiterAtLeastFiveKelvinAboveSetpoint) {
     EXPECT_DOUBLE_EQ(t->getRegler(), 30.0);
     EXPECT_DOUBLE_EQ(t->getSTB(), 40.0);
     EXPECT_TRUE(t->isManualSTB());
+}
+
+// A limiter typed by hand that the controller setting pushes up is told, with both temperatures; a
+// proposed limiter follows the controller without a word.
+TEST_F(Temperaturen, ALimiterTypedByHandThatTheSetpointRaisesIsTold) {
+    const QString begrenzer =
+        QStringLiteral("Der Sicherheitstemperaturbegrenzer (STB) muss mindestens 5 K "
+                       "über tmax liegen und ist von %1 °C auf %2 °C angehoben worden.");
+    const struct {
+        const char* name;
+        double stbVonHand; // 0: proposed
+        double regler;
+        double reglerNachher;
+        double stbNachher;
+        bool gemeldet;
+        bool grenzmeldung;
+    } faelle[] = {
+        {"limiter high enough", 100.0, 95.0, 95.0, 100.0, false, false},
+        {"limiter raised", 100.0, 105.0, 105.0, 110.0, true, false},
+        {"setpoint beyond its limit", 100.0, 120.0, 105.0, 110.0, true, true},
+        {"proposed limiter", 0.0, 105.0, 105.0, 110.0, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* t = anlage()->getTemperaturen();
+        t->setExpertenmodus(true);
+        if (f.stbVonHand > 0.0)
+            t->setSTB(f.stbVonHand);
+        ASSERT_EQ(t->isManualSTB(), f.stbVonHand > 0.0);
+        const double stbVorher = t->getSTB();
+        const t_DialogueForPermission d = t->setRegler(f.regler);
+        EXPECT_DOUBLE_EQ(t->getRegler(), f.reglerNachher);
+        EXPECT_DOUBLE_EQ(t->getSTB(), f.stbNachher);
+        EXPECT_EQ(d.haveToShow, f.gemeldet || f.grenzmeldung);
+        EXPECT_TRUE(!d.haveToShow || d.isItJustAMessage);
+        const QString meldung = begrenzer.arg(zahlAnzeige(stbVorher, 0), zahlAnzeige(f.stbNachher, 0));
+        EXPECT_EQ(d.translation.endsWith(meldung), f.gemeldet) << d.translation.toStdString();
+        // The setpoint's own limit message comes first.
+        EXPECT_EQ(d.translation.startsWith(meldung), f.gemeldet && !f.grenzmeldung);
+    }
 }
 
 TEST_F(Temperaturen, LimiterReproposesMinimumPressureThroughVapourPressure) {

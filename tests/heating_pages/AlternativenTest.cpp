@@ -16,6 +16,7 @@
 #include "foundation/whandle.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,36 @@ TEST_F(Alternativen, CancelUndoesTheVesselChangesAndOkChoosesTheCheckedLine) {
     // The accessory rows are those of the new solution, built anew.
     if (zubehoerVorher) {
         EXPECT_NE(seite->getTabMAG()->getZubehoer(0), zubehoerVorher);
+    }
+}
+
+// Every head of the vessel list shows whole in each language, and the columns still fit the list's width.
+TEST_F(Alternativen, EveryColumnHeadOfTheVesselListShowsWholeInEachLanguage) {
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    // The languages after the text-id view.
+    for (int sprache = 1; sprache < int(quiranSprachen().size()); ++sprache) {
+        SCOPED_TRACE(sprache);
+        sp->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(sprache == 3 ? CZECHIA : GERMANY),
+                                    quiranSprachen().at(sprache));
+        bool geprueft = false;
+        beimDialog([&](QWidget* d) {
+            auto* dlg = static_cast<TfrmMainMAGAlternative*>(d);
+            const QHeaderView* kopf = dlg->lviMAGs->header();
+            int summe = 0;
+            for (int i = 0; i < kopf->count(); ++i) {
+                // The product column may give up width: its names are short.
+                if (i != 2) {
+                    EXPECT_GE(kopf->sectionSize(i), kopf->sectionSizeHint(i))
+                        << kopf->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+                }
+                summe += kopf->sectionSize(i);
+            }
+            EXPECT_LE(summe, dlg->lviMAGs->viewport()->width());
+            geprueft = true;
+            dlg->btnAbbrechenClick();
+        });
+        seite->getTabMAG()->btnMagAlternativeClick();
+        EXPECT_TRUE(geprueft);
     }
 }
 

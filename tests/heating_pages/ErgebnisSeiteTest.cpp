@@ -59,8 +59,7 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         {SOLARANLAGE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {ERDWAERMEQUELLE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {NUR_ENTGASUNG, "Entgasung", "Druckhaltestation", true, false, false},
-        {DRUCKERHOEHUNG, "Ausdehnungsgefäß auf der Druckseite", "Ausdehnungsgefäß auf der Pumpensaugseite",
-         false, true, true, "Druckerhöhungsanlage"},
+        {DRUCKERHOEHUNG, "Gefäß druckseitig", "Gefäß saugseitig", false, true, true, "Druckerhöhungsanlage"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(int(f.teil));

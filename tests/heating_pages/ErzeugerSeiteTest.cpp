@@ -123,6 +123,27 @@ TEST_F(ErzeugerSeite, TheSeventyPercentSolutionNeedsIndividualProtectionAndTwoGe
     EXPECT_FALSE(s->chkP70Loesung->isEnabled());
 }
 
+TEST_F(ErzeugerSeite, AddingTheSecondGeneratorTellsThatIndividualProtectionIsNowOn) {
+    auto s = seite<TfrmHeizungsanlageErzeuger>();
+    while (erzeuger()->anzahlElemente() > 1)
+        erzeuger()->deleteErzeugerElement(0);
+    erzeuger()->setEinzelabsicherung(false);
+    s->aktualisiere();
+    ASSERT_FALSE(s->chkErzEinzelabsicherung->isChecked());
+    s->getTable()->imgAddElementClick();
+    ASSERT_EQ(erzeuger()->anzahlElemente(), 2);
+    EXPECT_TRUE(erzeuger()->getEinzelabsicherung());
+    // The page shows the switched option by the time the message is read.
+    EXPECT_TRUE(s->chkErzEinzelabsicherung->isChecked());
+    EXPECT_TRUE(s->chkP70Loesung->isEnabled());
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().startsWith(
+        QStringLiteral("Mit dem zweiten Wärmeerzeuger ist die Einzelabsicherung eingeschaltet worden")));
+    // The third tells nothing.
+    s->getTable()->imgAddElementClick();
+    EXPECT_EQ(meldungen().size(), 1);
+}
+
 TEST_F(ErzeugerSeite, LeavingWithAGeneratorWithoutPowerAsksOnceAndOnceWithPermission) {
     auto s = seite<TfrmHeizungsanlageErzeuger>();
     erzeuger()->addErzeugerElement();

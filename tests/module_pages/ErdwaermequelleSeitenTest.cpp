@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 // One heat pump of 10 kW with COP 4 (7.5 kW evaporator power) and one probe field of known dimensions.
@@ -372,6 +374,41 @@ TEST_F(ErdwaermequelleSeiten, OtherContentUpdatesTheContentsBelowTheList) {
     EXPECT_DOUBLE_EQ(system()->getSonstigerInhalt(), 1000.0);
     EXPECT_EQ(s->lblAnlageninhaltVal->text(), zahlAnzeige(1072, 0));
     EXPECT_EQ(s->lblGesamtinhaltVal->text(), zahlAnzeige(1078, 0));
+}
+
+// The head bar of a field sized approximately follows the content its probe-length form computes, and the
+// page's totals follow with it.
+TEST_F(ErdwaermequelleSeiten, TheRowsHeadBarFollowsTheContentTheProbeLengthFormComputes) {
+    pumpen()->getPumpe(0)->setHeizleistung(40.0 / 3.0);
+    feld()->setBerechnungsNaeherungsweise(true);
+    auto z = std::make_unique<TfrmErdwaermequelleSystemElement>(nullptr);
+    int seitenSummen = 0;
+    z->fillFields(
+        feld(), 0, {}, {}, [&] { ++seitenSummen; }, false, nullptr, true);
+    z->resize(460, z->height());
+    z->show();
+    QCoreApplication::processEvents();
+    TfrmErdwaermequelleSystemSondenlaenge* form = z->getSondenlaenge();
+    ASSERT_TRUE(form);
+    const struct {
+        const char* eingabe;
+        std::function<void()> tue;
+    } faelle[] = {
+        {"another count", [&] { waehle(form->cboAnzahl, 3); }},
+        {"another soil", [&] { waehle(form->cboBodenart, 0); }},
+        {"other operating hours", [&] { waehle(form->cboBetriebsstunden, 1); }},
+        {"another probe size", [&] { waehle(form->cboDimension, 1); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        const double vorher = feld()->getInhalt();
+        const int summenVorher = seitenSummen;
+        f.tue();
+        EXPECT_NE(feld()->getInhalt(), vorher);
+        EXPECT_EQ(z->lblInhaltVal->text(), form->edtInhaltVal->text() + QStringLiteral(" l"));
+        EXPECT_EQ(form->edtInhaltVal->text(), zahlAnzeige(feld()->getInhalt(), 0));
+        EXPECT_GT(seitenSummen, summenVorher);
+    }
 }
 
 // ---- Probe-length form

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -386,30 +387,33 @@ TEST_F(WaermeuebertragerErsatz, TheResultPageListsTheMatchedProductsAndCalculate
     EXPECT_EQ(berechnungen(), 2);
 }
 
-TEST_F(WaermeuebertragerErsatz, BrowsingShowsAProductAndOnlyTheTickChoosesIt) {
+TEST_F(WaermeuebertragerErsatz, PickingAProductFromTheListChoosesItAndKeepsItsTick) {
     auto s = ergebnisseite();
-    s->cboResults->setCurrentIndex(1);
+    waehle(s->cboResults, 1);
     EXPECT_EQ(manager()->getIndexAktuell(), 1);
-    EXPECT_EQ(manager()->getIndexGewaehlt(false), 0);
-    EXPECT_FALSE(s->chkGewaehlt->isChecked());
+    EXPECT_EQ(manager()->getIndexGewaehlt(false), 1);
+    EXPECT_TRUE(s->chkGewaehlt->isChecked());
     EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 20"));
     EXPECT_EQ(s->frmProdukt->lblLeistungS1Val->text(), zahlAnzeige(480, 0));
 
-    s->chkGewaehlt->click();
-    EXPECT_EQ(manager()->getIndexGewaehlt(false), 1);
-    EXPECT_TRUE(s->chkGewaehlt->isChecked());
     // The chosen product cannot be unchosen: its box is ticked again.
     s->chkGewaehlt->click();
     EXPECT_EQ(manager()->getIndexGewaehlt(false), 1);
     EXPECT_TRUE(s->chkGewaehlt->isChecked());
 
-    // Browsing away and entering again shows the chosen product.
-    s->cboResults->setCurrentIndex(0);
-    EXPECT_FALSE(s->chkGewaehlt->isChecked());
+    // The project keeps the picked product, and entering again shows it.
+    EXPECT_TRUE(
+        manager()->createXML().contains(QStringLiteral("<gewaehltArtNr>%1</gewaehltArtNr>")
+                                            .arg(manager()->getErgebnisQuiranProdukt(1).produkt.ArtNr)));
     s->berechneErgebnis();
     EXPECT_EQ(s->cboResults->currentIndex(), 1);
     EXPECT_TRUE(s->chkGewaehlt->isChecked());
     EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 20"));
+
+    waehle(s->cboResults, 0);
+    EXPECT_EQ(manager()->getIndexGewaehlt(false), 0);
+    EXPECT_TRUE(s->chkGewaehlt->isChecked());
+    EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 10"));
     EXPECT_EQ(berechnungen(), 1);
 }
 
@@ -542,6 +546,42 @@ TEST_F(WaermeuebertragerErsatz, TheCompleteListTakesTheTickedRowsOverOnOk) {
     EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 20"));
 }
 
+// OK chooses the plate selected in the list, whether its row was ticked or not; the other ticked rows stay
+// result products beside it.
+TEST_F(WaermeuebertragerErsatz, OkInTheCompleteListChoosesTheSelectedPlate) {
+    struct Fall {
+        const char* name;
+        std::array<bool, 2> haken;
+        QStringList ergebnis;
+        int gewaehlt;
+    };
+    const Fall faelle[] = {
+        {"selected row ticked", {true, true}, {"brendalux WT 10", "brendalux WT 20"}, 1},
+        {"selected row not ticked", {true, false}, {"brendalux WT 10", "brendalux WT 20"}, 1},
+        {"only the selected row", {false, false}, {"brendalux WT 20"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuerTeil(teilXml(500, WASSER_WARM, GLYKOL_KALT));
+        ASSERT_TRUE(manager()->loadHalvixLibrary());
+        auto s = ergebnisseite();
+        ASSERT_EQ(s->cboResults->currentIndex(), 0);
+        beimDialog([&](QWidget* w) {
+            auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+            for (int i = 0; i < 2; ++i)
+                d->lviList->topLevelItem(i)->setCheckState(0, f.haken[i] ? Qt::Checked : Qt::Unchecked);
+            d->lviList->setCurrentItem(d->lviList->topLevelItem(1));
+            d->btnOKClick();
+        });
+        s->btnGesamtliste->click();
+        EXPECT_EQ(eintraege(s->cboResults), f.ergebnis);
+        EXPECT_EQ(s->cboResults->currentIndex(), f.gewaehlt);
+        EXPECT_EQ(manager()->getIndexGewaehlt(false), f.gewaehlt);
+        EXPECT_TRUE(s->chkGewaehlt->isChecked());
+        EXPECT_EQ(s->frmProdukt->lblTypVal->text(), QStringLiteral("brendalux WT 20"));
+    }
+}
+
 // The navigation with the program's pages, on a program folder whose engine folder holds no library.
 class WaermeuebertragerOhneMotor : public WaermeuebertragerSeiten {
 protected:
@@ -636,6 +676,35 @@ TEST_F(WaermeuebertragerMotor, AfterTheCompleteListEveryResultProductStillShowsI
         EXPECT_EQ(s->frmProdukt->lblLeistungS1Val->text(), zahlAnzeige(100, 0)) << i;
         EXPECT_NE(s->frmProdukt->lblFlaecheIst->text(), zahlAnzeige(0, 2)) << i;
     }
+}
+
+// On the built engine a plate outside the result, selected and confirmed, becomes the chosen product of
+// the result page.
+TEST_F(WaermeuebertragerMotor, OkInTheCompleteListChoosesAPlateOutsideTheResult) {
+    auto s = seite<TfrmWaermeuebertragerErgebnis>(WAERMEUEBERTRAGER);
+    s->berechneErgebnis();
+    ASSERT_GE(s->cboResults->count(), 1);
+    QString gezeigt;
+    beimDialog([&](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        for (int i = 0; i < d->lviList->topLevelItemCount(); ++i)
+            if (d->lviList->topLevelItem(i)->checkState(0) == Qt::Unchecked) {
+                d->lviList->setCurrentItem(d->lviList->topLevelItem(i));
+                if (d->frmProdukt->isVisibleTo(d)) {
+                    gezeigt = d->lviList->topLevelItem(i)->text(2);
+                    break;
+                }
+            }
+        d->btnOKClick();
+    });
+    s->btnGesamtliste->click();
+    ASSERT_FALSE(gezeigt.isEmpty());
+    EXPECT_EQ(s->cboResults->currentText(), gezeigt);
+    EXPECT_TRUE(s->chkGewaehlt->isChecked());
+    EXPECT_EQ(s->frmProdukt->lblTypVal->text(), gezeigt);
+    EXPECT_EQ(
+        manager()->getErgebnisQuiranProdukt(manager()->getIndexGewaehlt(false)).produkt.BezeichnungQuiran,
+        gezeigt);
 }
 
 } // namespace
