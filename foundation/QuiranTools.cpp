@@ -441,7 +441,6 @@ QString TQuiranTools::versionsInfo() const {
 
 void TQuiranTools::merkeGesichertenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteInfo = versionsInfo();
     gesicherteTeile.clear();
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
@@ -451,7 +450,6 @@ void TQuiranTools::merkeGesichertenStand() {
 
 void TQuiranTools::merkeGeladenenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteInfo = versionsInfo();
     gesicherteTeile.clear();
     for (const auto& b : bereiche) {
         if (!getProgrammteil(b.teil))
@@ -498,7 +496,9 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
 }
 
 bool TQuiranTools::hatUngesicherteAenderungen() {
-    if (kopfStand() != gesicherterKopf || versionsInfo() != gesicherteInfo)
+    // The language and region the file records follow the program's settings: switching them is no
+    // change of the project.
+    if (kopfStand() != gesicherterKopf)
         return true;
     qsizetype i = 0;
     for (const auto& b : bereiche) {
@@ -954,8 +954,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
             return false;
         }
     }
-    if (!startVorgang)
-        zeigeInformation(getLocalizedString(3236, QStringLiteral("Projekt geladen!")));
+    // No box to close: the navigation shows the opened project with its number.
     return true;
 }
 

@@ -100,6 +100,10 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
     lblRegion = label(this, "lblRegion", 16, 50);
     cboRegion = NeuesSteuerelement<QComboBox>(this, "cboRegion", {190, 46, 256, 24});
     connect(cboRegion, &QComboBox::currentIndexChanged, this, [this] { cboRegionChange(); });
+    connect(cboSprache, &QComboBox::currentIndexChanged, this, [this](int zeile) {
+        if (!nichtsVeraendern && zeile >= 0 && zeile < sprachen.size())
+            gewuenschteSprache = sprachen.at(zeile).windowsID;
+    });
     trennlinie(this, 80);
 
     lblFirmenkopfDescr = label(this, "lblFirmenkopfDescr", 16, 94);
@@ -229,6 +233,8 @@ void TfrmMainEinstellungen::initTranslation() {
     }
     cboRegion->setCurrentIndex(gewaehlt);
     oldRegion = regionen.isEmpty() ? NONE : regionen.at(gewaehlt).id;
+    oldSprache = s ? s->getSprache().windowsID : 0;
+    gewuenschteSprache = oldSprache;
     nichtsVeraendern = false;
     fuelleSprachen();
 
@@ -259,11 +265,10 @@ void TfrmMainEinstellungen::fuelleSprachen() {
     int gewaehlt = 0;
     for (int i = 0; i < sprachen.size(); ++i) {
         cboSprache->addItem(getLocalizedTextRec(sprachen.at(i).translation));
-        if (s && sprachen.at(i).windowsID == s->getSprache().windowsID)
+        if (sprachen.at(i).windowsID == gewuenschteSprache)
             gewaehlt = i;
     }
     cboSprache->setCurrentIndex(sprachen.isEmpty() ? -1 : gewaehlt);
-    oldSprache = sprachen.isEmpty() ? 0 : sprachen.at(gewaehlt).windowsID;
 }
 
 void TfrmMainEinstellungen::txtFormatAction(QObject* Sender) {
