@@ -4,6 +4,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranSprachwechsel.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -36,6 +37,12 @@ namespace {
 QString ohneAnsicht(QString text) {
     static const QRegularExpression ansicht(QStringLiteral("<%1>[^<]*</%1>").arg(XmlHeizung::expertenmodus));
     return text.remove(ansicht);
+}
+
+// The services objects whose project is to count as saved as it is written after a switch of language.
+QSet<const TQuiranTools*>& standNachSprachwechsel() {
+    static QSet<const TQuiranTools*> objekte;
+    return objekte;
 }
 
 TQuiranTools*& toolsInstanz() {
@@ -495,7 +502,22 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
     return text;
 }
 
+bool ohneAenderungVorSprachwechsel(TQuiranTools* tools) {
+    return tools && !tools->hatUngesicherteAenderungen();
+}
+
+void nachSprachwechsel(TQuiranTools* tools, bool ohneAenderung) {
+    if (!tools || !ohneAenderung)
+        return;
+    standNachSprachwechsel().insert(tools);
+    tools->hatUngesicherteAenderungen();
+}
+
 bool TQuiranTools::hatUngesicherteAenderungen() {
+    if (standNachSprachwechsel().remove(this)) {
+        merkeGesichertenStand();
+        return false;
+    }
     // The language and region the file records follow the program's settings: switching them is no
     // change of the project.
     if (kopfStand() != gesicherterKopf)

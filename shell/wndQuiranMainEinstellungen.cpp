@@ -1,5 +1,6 @@
 #include "shell/wndQuiranMainEinstellungen.h"
 
+#include "foundation/QuiranSprachwechsel.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/gui/whandleForms.h"
@@ -387,6 +388,8 @@ void TfrmMainEinstellungen::uebernehmeEingaben() {
 
     const t_QuiranRegion region = regionen.at(regionZeile);
     const t_SpracheZuID sprache = sprachen.isEmpty() ? s->getSprache() : sprachen.at(sprachZeile);
+    const bool wechsel = region.id != oldRegion || sprache.windowsID != oldSprache;
+    const bool ohneAenderung = wechsel && ohneAenderungVorSprachwechsel(getToolsInstance());
     // The texts are loaded again only for another region or language; the settings file is written
     // either way.
     if (region.id != s->getRegion().id || sprache.windowsID != s->getSprache().windowsID)
@@ -398,4 +401,5 @@ void TfrmMainEinstellungen::uebernehmeEingaben() {
     if (s->getSprache().windowsID != oldSprache || s->getRegion().id != oldRegion)
         if (TfrmQuiran* nav = getNavigationsForm())
             nav->aendereSprache(AUSWAHL, false);
+    nachSprachwechsel(getToolsInstance(), ohneAenderung);
 }

@@ -129,9 +129,9 @@ TEST_F(Sprachwechsel, FieldsMessagesAndDatesFollowTheLanguage) {
         const char* grenze;
         const char* datum;
     } faelle[] = {
-        {TSCHECHIEN_ZEILE, TSCHECHISCH, "1,0", "6,7 bar", "14.12.2026"},
-        {INTERNATIONAL_ZEILE, ENGLISCH, "1.0", "6.7 bar", "14/12/2026"},
-        {DEUTSCHLAND_ZEILE, DEUTSCH, "1,0", "6,7 bar", "14.12.2026"},
+        {TSCHECHIEN_ZEILE, TSCHECHISCH, "1,5", "6,7 bar", "14.12.2026"},
+        {INTERNATIONAL_ZEILE, ENGLISCH, "1.5", "6.7 bar", "14/12/2026"},
+        {DEUTSCHLAND_ZEILE, DEUTSCH, "1,5", "6,7 bar", "14.12.2026"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.datum);
