@@ -4,6 +4,7 @@
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranSpeicher.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/whandleForms.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
                                           QStringLiteral("Tervane"), QStringLiteral("Quiran pro"));
     const t_QuiranProgrammModi modi = leseProgrammModi(programmEinstellungen, argumente);
 
+    // Screens, messages and dates speak the formats of the program's language, not the desktop's.
+    TQuiranSpracheinstellungen::setLocaleFolgtSprache(true);
     int rc = 0;
     {
         // The domain base object and the services object live inside the application object's life.

@@ -26,6 +26,11 @@ QLocale systemLocale() {
     return systemLocaleOverride().value_or(QLocale::system());
 }
 
+bool& localeFolgtSprache() {
+    static bool folgt = false;
+    return folgt;
+}
+
 } // namespace
 
 const QList<t_QuiranRegion>& quiranRegionen() {
@@ -109,6 +114,25 @@ int windowsPrimaerSprachID(const QLocale& locale) {
 
 void TQuiranSpracheinstellungen::setSystemLocale(std::optional<QLocale> locale) {
     systemLocaleOverride() = std::move(locale);
+}
+
+void TQuiranSpracheinstellungen::setLocaleFolgtSprache(bool folgt) {
+    localeFolgtSprache() = folgt;
+}
+
+bool TQuiranSpracheinstellungen::getLocaleFolgtSprache() {
+    return localeFolgtSprache();
+}
+
+void TQuiranSpracheinstellungen::wendeLocaleAn() {
+    if (!localeFolgtSprache())
+        return;
+    // The project holds its date as shown: it is read in the format it was shown in and shown anew.
+    TQuiranProjekt* projekt = tools ? tools->getProjektverwaltung() : nullptr;
+    const QString gespeichert = projekt ? TQuiranProjekt::datumFuerDatei(projekt->getDatum()) : QString();
+    QLocale::setDefault(dokumentLocale(this));
+    if (projekt)
+        projekt->setDatum(TQuiranProjekt::datumFuerAnzeige(gespeichert));
 }
 
 TQuiranSpracheinstellungen::TQuiranSpracheinstellungen(TQuiranTools* toolsObject, const QString& appPath) {
@@ -337,6 +361,7 @@ void TQuiranSpracheinstellungen::ladeUebersetzungen() {
         if (!translationIndex.contains(arrTranslations.at(i).ID))
             translationIndex.insert(arrTranslations.at(i).ID, i);
     ladeQtUebersetzung(sprache.sprachbezeichnung);
+    wendeLocaleAn();
 }
 
 bool TQuiranSpracheinstellungen::ladeQtUebersetzung(const QString& sprachbezeichnung) {
@@ -454,7 +479,7 @@ t_PelmKopfdatenErgebnis TQuiranSpracheinstellungen::saveInPelm(const t_PelmKopfd
 QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen) {
     const QString sprache = einstellungen ? einstellungen->getSprache().sprachbezeichnung : QString();
     if (sprache == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
     if (sprache == QLatin1String("cs"))
         return QLocale(QLocale::Czech, QLocale::CzechRepublic);
     return QLocale(QLocale::German, QLocale::Germany);

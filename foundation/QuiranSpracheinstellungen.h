@@ -132,6 +132,11 @@ public:
 
     // The system locale that the first start reads; tests put their own in place.
     static void setSystemLocale(std::optional<QLocale> locale);
+    // With true, the program's default locale (every QLocale() of the screens and messages) follows the
+    // language in force, as the documents do, and the open project's date is shown in its format. The
+    // program sets it at its start; tests that do not keep the locale they pin.
+    static void setLocaleFolgtSprache(bool folgt);
+    static bool getLocaleFolgtSprache();
     // Installs Qt's own translation (qtbase_<code>.qm) for a language ("de", "cs"), replacing the one
     // installed before; English, Qt's own language, needs none. False when the translation is missing.
     static bool ladeQtUebersetzung(const QString& sprachbezeichnung);
@@ -152,6 +157,7 @@ private:
     void sucheSprache(int windowsID);
     bool speichereEinstellungen();
     void ladeUebersetzungen();
+    void wendeLocaleAn();
     QString einstellungenXML() const;
 
     t_QuiranRegion region;
@@ -168,7 +174,7 @@ private:
     bool einstellungenBeschaedigt = false;
 };
 
-// The number format of the documents of the settings' language: German, English (United States) or
-// Czech; German without settings and for the text-id display, whose defaults are German. The desktop's
-// locale never decides.
+// The number and date format of the settings' language, for its documents and its screens alike:
+// German, English (United Kingdom: "14/12/2026", "1,234.5") or Czech; German without settings and for
+// the text-id display, whose defaults are German. The desktop's locale never decides.
 QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen);

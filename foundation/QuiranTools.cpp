@@ -4,6 +4,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranSprachwechsel.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -36,6 +37,12 @@ namespace {
 QString ohneAnsicht(QString text) {
     static const QRegularExpression ansicht(QStringLiteral("<%1>[^<]*</%1>").arg(XmlHeizung::expertenmodus));
     return text.remove(ansicht);
+}
+
+// The services objects whose project is to count as saved as it is written after a switch of language.
+QSet<const TQuiranTools*>& standNachSprachwechsel() {
+    static QSet<const TQuiranTools*> objekte;
+    return objekte;
 }
 
 TQuiranTools*& toolsInstanz() {
@@ -448,7 +455,6 @@ QString TQuiranTools::versionsInfo() const {
 
 void TQuiranTools::merkeGesichertenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteInfo = versionsInfo();
     gesicherteTeile.clear();
     for (const auto& b : bereiche)
         if (auto* m = getProgrammteil(b.teil))
@@ -458,7 +464,6 @@ void TQuiranTools::merkeGesichertenStand() {
 
 void TQuiranTools::merkeGeladenenStand() {
     gesicherterKopf = kopfStand();
-    gesicherteInfo = versionsInfo();
     gesicherteTeile.clear();
     for (const auto& b : bereiche) {
         if (!getProgrammteil(b.teil))
@@ -504,8 +509,25 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
     return text;
 }
 
+bool ohneAenderungVorSprachwechsel(TQuiranTools* tools) {
+    return tools && !tools->hatUngesicherteAenderungen();
+}
+
+void nachSprachwechsel(TQuiranTools* tools, bool ohneAenderung) {
+    if (!tools || !ohneAenderung)
+        return;
+    standNachSprachwechsel().insert(tools);
+    tools->hatUngesicherteAenderungen();
+}
+
 bool TQuiranTools::hatUngesicherteAenderungen() {
-    if (kopfStand() != gesicherterKopf || versionsInfo() != gesicherteInfo)
+    if (standNachSprachwechsel().remove(this)) {
+        merkeGesichertenStand();
+        return false;
+    }
+    // The language and region the file records follow the program's settings: switching them is no
+    // change of the project.
+    if (kopfStand() != gesicherterKopf)
         return true;
     qsizetype i = 0;
     for (const auto& b : bereiche) {
@@ -961,8 +983,7 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
             return false;
         }
     }
-    if (!startVorgang)
-        zeigeInformation(getLocalizedString(3236, QStringLiteral("Projekt geladen!")));
+    // No box to close: the navigation shows the opened project with its number.
     return true;
 }
 

@@ -336,7 +336,6 @@ private:
     QString gesicherterKopf;
     mutable TQuiranLadeverluste ladeverluste;
     t_Ladeelement aktuellesLadeelement;
-    QString gesicherteInfo;
     QList<t_GesicherterTeil> gesicherteTeile;
     // The element of each part as the last load read it.
     QList<t_GesicherterTeil> geladeneElemente;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QSettings>
 
 namespace {
 
@@ -38,15 +39,37 @@ QString gespeicherteNummer() {
     return p ? p->getProjektnummer() : QString();
 }
 
-// The number in the project's folder, with the extension; the folder alone without a number.
-QString ausgabeVorschlag(const QString& endung, const QString& nummer) {
+const QString LETZTER_ORDNER = QStringLiteral("Ausgabe/LetzterOrdner");
+
+QSettings benutzerEinstellungen() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tervane"),
+                     QStringLiteral("Quiran pro"));
+}
+
+// The folder the last output file went to, while it is there; else the project's folder, else the
+// save folder.
+QString startOrdner() {
+    const QString letzter = benutzerEinstellungen().value(LETZTER_ORDNER).toString();
+    if (!letzter.isEmpty() && QFileInfo(letzter).isDir())
+        return letzter;
     TQuiranTools* tools = getToolsInstance();
-    QString ordner;
-    if (tools) {
-        ordner = tools->getPathToProjectFolder();
-        if (!QFileInfo(ordner).isDir())
-            ordner = tools->getPathToSaveFolder();
-    }
+    if (!tools)
+        return QString();
+    const QString ordner = tools->getPathToProjectFolder();
+    return QFileInfo(ordner).isDir() ? ordner : tools->getPathToSaveFolder();
+}
+
+// The output file's folder is where the next save dialog starts.
+void merkeOrdner(const QString& datei) {
+    if (datei.isEmpty())
+        return;
+    QSettings einstellungen = benutzerEinstellungen();
+    einstellungen.setValue(LETZTER_ORDNER, QFileInfo(datei).absolutePath());
+}
+
+// The number in the start folder, with the extension; the folder alone without a number.
+QString ausgabeVorschlag(const QString& endung, const QString& nummer) {
+    const QString ordner = startOrdner();
     return nummer.isEmpty() ? ordner : QDir(ordner).filePath(nummer + endung);
 }
 
@@ -123,7 +146,9 @@ QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& f
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             datei = dialog.selectedFiles().constFirst();
     }
-    return mitEndungUndErlaubnis(datei, endung);
+    datei = mitEndungUndErlaubnis(datei, endung);
+    merkeOrdner(datei);
+    return datei;
 }
 
 void setDateiFilterDialog(TDateiFilterDialog dialog) {
@@ -164,5 +189,6 @@ t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStrin
     }
     wahl.filter = qBound(0, wahl.filter, int(filter.size()) - 1);
     wahl.datei = mitEndungUndErlaubnis(wahl.datei, endungen.at(wahl.filter));
+    merkeOrdner(wahl.datei);
     return wahl;
 }

@@ -22,7 +22,8 @@ using TTextDialog =
 void setTextDialog(TTextDialog dialog);
 bool frageText(QWidget* owner, const QString& titel, const QString& frage, QString& text);
 
-// Where an output file goes: the save dialog proposes the project number in the project's folder;
+// Where an output file goes: the save dialog proposes the project number in the folder the last output
+// file went to (kept in the user's settings), else in the project's folder, else in the save folder;
 // the extension (".dxf") is appended when the chosen name does not end with it, and an existing file is
 // replaced only after Yes to the overwrite question. The empty text when the user cancels or declines.
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung);

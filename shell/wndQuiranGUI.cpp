@@ -1062,11 +1062,12 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
     TQuiranTools* tools = getToolsInstance();
     if (!key.isEmpty() && tools) {
         bool regionIstIdentisch = true;
+        // Another part is no wish for a new project: a Return keeps the open one.
         const QString frage =
             getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?"));
         if (tools->bereichVorhanden(key)) {
             if (!tools->isProjectFirstLoad() && !tools->startVorgang &&
-                zeigeBestaetigung(frage, false) == mrYes) {
+                zeigeBestaetigung(frage, true) == mrYes) {
                 // Cancelling the save dialog keeps the project as it is.
                 if (frageProjektSichern() == mrCancel)
                     return false;
@@ -1075,7 +1076,7 @@ bool TfrmQuiran::integriereBerechnung(t_enumProgrammteil cboIndex, bool auswahlN
             }
         } else {
             if (tools->countAktiveProgrammteile() > 0 && !tools->startVorgang &&
-                zeigeBestaetigung(frage, false) == mrYes) {
+                zeigeBestaetigung(frage, true) == mrYes) {
                 if (frageProjektSichern() == mrCancel)
                     return false;
                 neuesProjekt();
@@ -1127,6 +1128,23 @@ void TfrmQuiran::imgNeuesProjektClick() {
     neuesProjekt();
     navHandleOnClick(nullptr);
     suppressDialogues = false;
+}
+
+void TfrmQuiran::zeigeGeoeffnetesProjekt() {
+    const TQuiranTools* tools = getToolsInstance();
+    if (!tools)
+        return;
+    t_enumProgrammteil teil = AUSWAHL;
+    int anzahl = 0;
+    for (const TProgrammteilInfo& info : programmteilTabelle())
+        if (!info.key.isEmpty() && tools->getProgrammteil(info.teil)) {
+            teil = info.teil;
+            ++anzahl;
+        }
+    navHandleOnClick(nullptr);
+    if (anzahl == 1)
+        menItemAuswahlKomponenten(teil);
+    aendereProjektnummer();
 }
 
 void TfrmQuiran::btnVorherigeSeiteClick() {
@@ -1455,13 +1473,17 @@ void TfrmQuiran::aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf) 
     struct Zurueck {
         ~Zurueck() { suppressDialogues = false; }
     } zurueck;
+    // The page shown stays, with its navigation entry marked; only without one does the selection
+    // list come up.
     t_NaviPanel* eintrag = nullptr;
-    if (TQuiranStandardForm* seite = aktuelleSeite(&eintrag)) {
+    TQuiranStandardForm* seite = aktuelleSeite(&eintrag);
+    if (seite && eintrag && eintrag->pnlGesamt) {
+        wechsleZuSeite(eintrag->pnlGesamt, ersterAufruf, true);
         lblContentHeader->setText(seite->getHeadline());
-        if (eintrag && eintrag->pnlGesamt)
-            wechsleZuSeite(eintrag->pnlGesamt, ersterAufruf, true);
+        lblSchritte->setText(seite->getSchritteStr());
+    } else {
+        navHandleOnClick(nullptr);
     }
-    navHandleOnClick(nullptr);
     aendereProjektnummer();
 }
 

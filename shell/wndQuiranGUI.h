@@ -107,6 +107,9 @@ public:
     void neuesProjekt();
     int frageProjektSichern();
     void imgNeuesProjektClick();
+    // After a project was opened: a project of one part opens on that part's first page, one of
+    // several parts on the selection list, which marks them.
+    void zeigeGeoeffnetesProjekt();
     bool isBerechnungAktiv() const { return berechnungAktiv; }
 
     // Keyboard and menu.
@@ -125,7 +128,7 @@ public:
     void menItemEinstellungenClick();
     void menItemProjektverwaltungClick();
     void menItemProjektverwaltungLadenClick(QAction* eintrag);
-    // Shows every caption in the language now set and ends on the selection list.
+    // Shows every caption in the language now set; the page shown stays.
     void aendereSprache(t_enumProgrammteil cboIndex, bool ersterAufruf);
     static QString unregisterProgramm();
     static constexpr int EINTRAEGE_JE_SPALTE = 40;

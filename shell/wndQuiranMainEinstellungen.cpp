@@ -1,5 +1,6 @@
 #include "shell/wndQuiranMainEinstellungen.h"
 
+#include "foundation/QuiranSprachwechsel.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/gui/whandleForms.h"
@@ -100,6 +101,10 @@ TfrmMainEinstellungen::TfrmMainEinstellungen(QWidget* AOwner) : TQuiranModalForm
     lblRegion = label(this, "lblRegion", 16, 50);
     cboRegion = NeuesSteuerelement<QComboBox>(this, "cboRegion", {190, 46, 256, 24});
     connect(cboRegion, &QComboBox::currentIndexChanged, this, [this] { cboRegionChange(); });
+    connect(cboSprache, &QComboBox::currentIndexChanged, this, [this](int zeile) {
+        if (!nichtsVeraendern && zeile >= 0 && zeile < sprachen.size())
+            gewuenschteSprache = sprachen.at(zeile).windowsID;
+    });
     trennlinie(this, 80);
 
     lblFirmenkopfDescr = label(this, "lblFirmenkopfDescr", 16, 94);
@@ -229,6 +234,8 @@ void TfrmMainEinstellungen::initTranslation() {
     }
     cboRegion->setCurrentIndex(gewaehlt);
     oldRegion = regionen.isEmpty() ? NONE : regionen.at(gewaehlt).id;
+    oldSprache = s ? s->getSprache().windowsID : 0;
+    gewuenschteSprache = oldSprache;
     nichtsVeraendern = false;
     fuelleSprachen();
 
@@ -259,11 +266,10 @@ void TfrmMainEinstellungen::fuelleSprachen() {
     int gewaehlt = 0;
     for (int i = 0; i < sprachen.size(); ++i) {
         cboSprache->addItem(getLocalizedTextRec(sprachen.at(i).translation));
-        if (s && sprachen.at(i).windowsID == s->getSprache().windowsID)
+        if (sprachen.at(i).windowsID == gewuenschteSprache)
             gewaehlt = i;
     }
     cboSprache->setCurrentIndex(sprachen.isEmpty() ? -1 : gewaehlt);
-    oldSprache = sprachen.isEmpty() ? 0 : sprachen.at(gewaehlt).windowsID;
 }
 
 void TfrmMainEinstellungen::txtFormatAction(QObject* Sender) {
@@ -382,6 +388,8 @@ void TfrmMainEinstellungen::uebernehmeEingaben() {
 
     const t_QuiranRegion region = regionen.at(regionZeile);
     const t_SpracheZuID sprache = sprachen.isEmpty() ? s->getSprache() : sprachen.at(sprachZeile);
+    const bool wechsel = region.id != oldRegion || sprache.windowsID != oldSprache;
+    const bool ohneAenderung = wechsel && ohneAenderungVorSprachwechsel(getToolsInstance());
     // The texts are loaded again only for another region or language; the settings file is written
     // either way.
     if (region.id != s->getRegion().id || sprache.windowsID != s->getSprache().windowsID)
@@ -393,4 +401,5 @@ void TfrmMainEinstellungen::uebernehmeEingaben() {
     if (s->getSprache().windowsID != oldSprache || s->getRegion().id != oldRegion)
         if (TfrmQuiran* nav = getNavigationsForm())
             nav->aendereSprache(AUSWAHL, false);
+    nachSprachwechsel(getToolsInstance(), ohneAenderung);
 }

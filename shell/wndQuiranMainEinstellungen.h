@@ -83,5 +83,8 @@ private:
     t_ArrSpracheZuID sprachen;
     t_enumRegionen oldRegion = NONE;
     int oldSprache = 0;
+    // The language the user wants: the one in force until another is picked in the list. A region that
+    // offers it keeps it chosen.
+    int gewuenschteSprache = 0;
     QString gewaehlterOrdner;
 };

@@ -174,10 +174,14 @@ t_DialogueForPermission TfrmProjektverwaltungOrdner::loadElement(int nr) {
     TfrmQuiran* nav = getNavigationsForm();
     if (nav && nav->frageProjektSichern() == mrCancel)
         return {};
-    tools->ladeProjekt(nummer, QString());
+    const bool geladen = tools->ladeProjekt(nummer, QString());
     if (nav) {
-        nav->navHandleOnClick(nullptr);
-        nav->aendereProjektnummer();
+        if (geladen) {
+            nav->zeigeGeoeffnetesProjekt();
+        } else {
+            nav->navHandleOnClick(nullptr);
+            nav->aendereProjektnummer();
+        }
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <csignal>
 
@@ -59,6 +60,8 @@ TQuiranTestUmgebung::TQuiranTestUmgebung() {
     qputenv("HOME", dir.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir.path() + QLatin1String("/share")).toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (dir.path() + QLatin1String("/Dokumente")).toUtf8());
+    // The user's settings (QSettings) of a run stay in its home, whatever a run before it kept.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QLatin1String("/.config"));
     auto d = std::make_unique<TScriptedDialogService>();
     dialoge = d.get();
     setDialogService(std::move(d));

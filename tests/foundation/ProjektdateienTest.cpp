@@ -102,8 +102,10 @@ TEST_F(Projektdateien, SaveAndLoadRoundTrip) {
 
     tools->neuesProjekt();
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+    umgebung.dialoge->aufrufe.clear();
     ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("4711"), QString()));
-    EXPECT_EQ(umgebung.dialoge->aufrufe.last().second, QStringLiteral("Projekt geladen!"));
+    // Opened without a box to close.
+    EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty());
     const auto* kopf = tools->getProjektverwaltung();
     EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("4711"));
     EXPECT_EQ(kopf->getBezeichnung(), QStringLiteral("Haus <Süd> & Co"));

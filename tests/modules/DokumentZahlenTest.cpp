@@ -132,7 +132,7 @@ TEST_F(DokumentZahlen, TheDateOfTheDocumentsIsWrittenInTheirLanguage) {
     const QLocale desktops[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
                                 QLocale(QLocale::German, QLocale::Germany)};
     const std::pair<int, const char*> sprachenUndDatum[] = {
-        {1, "13.12.2026"}, {2, "12/13/2026"}, {3, "13.12.2026"}};
+        {1, "13.12.2026"}, {2, "13/12/2026"}, {3, "13.12.2026"}};
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
     for (const auto& [sprache, datum] : sprachenUndDatum) {
         sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));

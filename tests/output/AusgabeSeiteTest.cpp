@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -252,6 +254,45 @@ TEST_F(AusgabeSeite, TheDxfDrawingAsksForFileAndLegendAndAFailureClaimsNothing) 
     dateiAntwort.clear();
     s->btnAusgeben->click();
     EXPECT_EQ(geschrieben.size(), 2);
+}
+
+// The save dialog starts in the folder the last output file went to, across outputs and kinds; a
+// cancelled dialog forgets nothing, and a folder that is gone gives way to the project's or save folder.
+TEST_F(AusgabeSeite, TheSaveDialogStartsInTheFolderLastWrittenTo) {
+    anlage();
+    TfrmMainAusgabe* s = heizungsseite();
+    s->zeichneDXF = [](const QString&, bool) { return true; };
+    const QString ablage = dir.filePath(QStringLiteral("Ablage"));
+    const QString anderswo = dir.filePath(QStringLiteral("Anderswo"));
+    ASSERT_TRUE(QDir().mkpath(ablage) && QDir().mkpath(anderswo));
+    const QString ausgangsordner = QDir::cleanPath(tools->getPathToSaveFolder());
+    const struct {
+        QString antwort; // empty: cancelled
+        QString start;
+    } schritte[] = {
+        {ablage + QStringLiteral("/plan"), ausgangsordner},
+        {anderswo + QStringLiteral("/plan"), ablage},
+        {QString(), anderswo},
+        {ablage + QStringLiteral("/plan3"), anderswo},
+    };
+    for (const auto& schritt : schritte) {
+        waehle(s, s->cboDXF);
+        dateiAntwort = schritt.antwort;
+        umgebung.dialoge->antworten({mrYes});
+        s->btnAusgeben->click();
+        ASSERT_FALSE(vorschlaege.isEmpty());
+        EXPECT_EQ(QFileInfo(vorschlaege.constLast()).absolutePath(), QDir::cleanPath(schritt.start))
+            << schritt.antwort.toStdString();
+        EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.dxf")));
+    }
+    // The text report starts where the drawing went.
+    waehle(s, s->cboTextformat);
+    dateiAntwort.clear();
+    s->btnAusgeben->click();
+    EXPECT_EQ(QFileInfo(vorschlaege.constLast()).absolutePath(), ablage);
+    ASSERT_TRUE(QDir(ablage).removeRecursively());
+    s->btnAusgeben->click();
+    EXPECT_EQ(QFileInfo(vorschlaege.constLast()).absolutePath(), QDir::cleanPath(ausgangsordner));
 }
 
 TEST_F(AusgabeSeite, TheDrawingOverviewIsWrittenAndOpened) {

@@ -115,6 +115,30 @@ TEST_F(Einstellungen, ChangingTheRegionRefillsTheLanguagesAndFallsBackToTheFirst
     EXPECT_EQ(d->cboSprache->currentIndex(), 2);
 }
 
+// The language the user picked stays chosen through region changes wherever the region offers it; a
+// region without it shows its first language until one that has it comes back.
+TEST_F(Einstellungen, ARegionChangeKeepsThePickedLanguageWhereTheRegionOffersIt) {
+    const struct {
+        int region;
+        int gepickt; // the language row picked after the region change; -1: none
+        const char* sprache;
+    } schritte[] = {{1, 1, "Englisch"},  {0, -1, "Englisch"}, {4, -1, "Englisch"},
+                    {4, 2, "Tschechisch"}, {1, -1, "Deutsch"},  {4, -1, "Tschechisch"},
+                    {4, 1, "Englisch"},  {0, -1, "Englisch"}};
+    auto d = oeffne();
+    for (const auto& schritt : schritte) {
+        d->cboRegion->setCurrentIndex(schritt.region);
+        if (schritt.gepickt >= 0)
+            d->cboSprache->setCurrentIndex(schritt.gepickt);
+        EXPECT_EQ(d->cboSprache->currentText(), QString::fromUtf8(schritt.sprache))
+            << d->cboRegion->currentText().toStdString();
+    }
+    d->btnOKClick();
+    d.reset();
+    EXPECT_EQ(s()->getRegion().id, INTERNATIONAL);
+    EXPECT_EQ(s()->getSprache().windowsID, 9);
+}
+
 TEST_F(Einstellungen, CancelChangesNothing) {
     const QByteArray vorher = einstellungsDatei();
     const QString ordner = tools->getPathToSaveFolder();
@@ -229,9 +253,10 @@ TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithI
     d->btnAbbrechenClick();
 }
 
-TEST_F(Einstellungen, OkWithoutANewLanguageOrRegionKeepsThePageAndANewRegionReturnsToTheSelection) {
+TEST_F(Einstellungen, OkWithOrWithoutANewRegionKeepsThePage) {
     nav->menItemProjektverwaltungClick();
     ASSERT_EQ(nav->getProgrammteilIndex(), PROJEKTVERWALTUNG);
+    QWidget* seite = nav->aktuelleSeite();
     auto d = oeffne();
     d->btnOKClick();
     d.reset();
@@ -242,18 +267,21 @@ TEST_F(Einstellungen, OkWithoutANewLanguageOrRegionKeepsThePageAndANewRegionRetu
     d->btnOKClick();
     d.reset();
     EXPECT_EQ(s()->getRegion().id, AUSTRIA);
-    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(nav->getProgrammteilIndex(), PROJEKTVERWALTUNG);
+    EXPECT_EQ(nav->aktuelleSeite(), seite);
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemEinstellungen"))->text(), QStringLiteral("Optionen"));
 }
 
-TEST_F(Einstellungen, ANewLanguageTranslatesTheProgramAndEndsOnTheSelection) {
+TEST_F(Einstellungen, ANewLanguageTranslatesTheProgramAndKeepsThePage) {
     nav->menItemProjektverwaltungClick();
+    QWidget* seite = nav->aktuelleSeite();
     auto d = oeffne();
     d->cboSprache->setCurrentIndex(1);
     d->btnOKClick();
     d.reset();
     EXPECT_EQ(s()->getSprache().windowsID, 9);
-    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(nav->getProgrammteilIndex(), PROJEKTVERWALTUNG);
+    EXPECT_EQ(nav->aktuelleSeite(), seite);
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemEinstellungen"))->text(), QStringLiteral("Options"));
     EXPECT_EQ(nav->menItem(QStringLiteral("menItemServicedienst"))->text(),
               QStringLiteral("Service partner"));

@@ -10,10 +10,13 @@
 #include "shell/wndQuiranMainWelcome.h"
 #include "shell/wndQuiranPlatzhalter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,38 @@ TEST_F(Navigation, EnteringAPartTwiceCreatesItsPagesOnce) {
     EXPECT_EQ(sichtbar(), seiten[0]);
     ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
     EXPECT_EQ(env.dialoge->aufrufe.first().second, QStringLiteral("Möchten Sie ein neues Projekt anlegen?"));
+}
+
+// Another part is no wish for a new project: the question has the answer that keeps the open project
+// preselected, so that a Return keeps it, for a part already in the project and for a new one alike.
+TEST_F(Navigation, TheNewProjectQuestionOfAnotherPartKeepsTheProjectOnReturn) {
+    betreteHeizungsanlage();
+    nav->navHandleOnClick(nullptr);
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Offen-1"));
+    setDialogService(std::make_unique<TQuiranStandardDialogService>());
+    const struct {
+        t_enumProgrammteil teil;
+        int teileDanach;
+    } faelle[] = {{KALTWASSERNETZ, 2}, {HEIZUNGSANLAGE, 2}, {SOLARANLAGE, 3}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.teil));
+        QString vorbelegt;
+        QTimer::singleShot(0, [&vorbelegt] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            auto* knopf = qobject_cast<QPushButton*>(d->focusWidget());
+            if (knopf && knopf->isDefault())
+                vorbelegt = knopf->text();
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+        });
+        klicke(nav->getArrNavProgrammteile()[auswahlIndex(fall.teil)].pnlGesamt);
+        EXPECT_EQ(vorbelegt, QStringLiteral("No"));
+        EXPECT_EQ(nav->getProgrammteilIndex(), fall.teil);
+        EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Offen-1"));
+        EXPECT_EQ(tools->countAktiveProgrammteile(), fall.teileDanach);
+        nav->navHandleOnClick(nullptr);
+    }
 }
 
 TEST_F(Navigation, AResultPageIsComputedUnderTheWaitPage) {

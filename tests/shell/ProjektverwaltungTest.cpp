@@ -360,6 +360,51 @@ TEST_F(Projektseiten, TheDataPageWritesAFieldToTheHeaderWhenItIsLeft) {
     EXPECT_EQ(daten->edtProjektnummer->text(), QStringLiteral("Haus_7"));
 }
 
+// Opening needs no box to close: a project of one part opens on that part, one of several or of none
+// on the selection list, which marks its parts.
+TEST_F(Projektseiten, OpeningLandsOnTheProjectsPartWithoutABox) {
+    const struct {
+        const char* nummer;
+        QList<t_enumProgrammteil> teile;
+        t_enumProgrammteil landetIn;
+    } faelle[] = {
+        {"Kalt-1", {KALTWASSERNETZ}, KALTWASSERNETZ},
+        {"Solar-2", {SOLARANLAGE}, SOLARANLAGE},
+        {"Beide-3", {KALTWASSERNETZ, SOLARANLAGE}, AUSWAHL},
+        {"Leer-4", {}, AUSWAHL},
+    };
+    for (const auto& fall : faelle) {
+        tools->neuesProjekt();
+        for (const t_enumProgrammteil teil : fall.teile) {
+            bool regionGleich = true;
+            ASSERT_TRUE(tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false));
+        }
+        tools->getProjektverwaltung()->setProjektnummer(QString::fromLatin1(fall.nummer));
+        bool erlaubnis = false;
+        ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+    }
+    tools->neuesProjekt();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.nummer);
+        TfrmProjektverwaltungOrdner* o = ordner();
+        ASSERT_TRUE(o);
+        env.dialoge->aufrufe.clear();
+        zeileMit(o, QString::fromLatin1(fall.nummer))->btnLaden->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(aktuelleNummer(), QString::fromLatin1(fall.nummer));
+        EXPECT_TRUE(env.dialoge->aufrufe.isEmpty()) << env.dialoge->aufrufe.value(0).second.toStdString();
+        EXPECT_EQ(nav->getProgrammteilIndex(), fall.landetIn);
+        if (fall.landetIn == AUSWAHL) {
+            EXPECT_EQ(nav->aktuelleSeite(), nav->getWelcomePage());
+        } else {
+            ASSERT_FALSE(nav->liste(fall.landetIn).isEmpty());
+            EXPECT_EQ(nav->aktuelleSeite(), nav->liste(fall.landetIn).first().frmAnzeige);
+        }
+        EXPECT_TRUE(nav->getLblProjektname()->text().endsWith(QString::fromLatin1(fall.nummer)));
+        EXPECT_EQ(tools->countAktiveProgrammteile(), fall.teile.size());
+    }
+}
+
 TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
     legeDrei();
     TfrmProjektverwaltungOrdner* o = ordner();
@@ -385,7 +430,8 @@ TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
     nav->aendereSprache(AUSWAHL, false);
 
     EXPECT_TRUE(env.dialoge->aufrufe.isEmpty());
-    EXPECT_EQ(nav->getProgrammteilIndex(), AUSWAHL);
+    EXPECT_EQ(nav->getProgrammteilIndex(), PROJEKTVERWALTUNG);
+    EXPECT_EQ(nav->aktuelleSeite(), o);
     EXPECT_EQ(suche->text(), QStringLiteral("Search"));
     EXPECT_EQ(o->findChild<QPushButton*>(QStringLiteral("btnZuruecksetzen"))->text(),
               QStringLiteral("Reset"));
