@@ -13,9 +13,11 @@
 #include "heating/AusdehnungDruecke.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranTextausgabe.h"
 #include "shell/Quiran4Abbildung.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -124,6 +126,59 @@ TEST_F(Solaranlage, ContentsRoundEachTermAndKeepTheBufferOutOfThePlantContent) {
     s.addKollektorElement();
     EXPECT_EQ(s.getKollektorElement(1)->getTyp(), VERTIKAL);
     EXPECT_DOUBLE_EQ(s.getKollektorElement(1)->getFlaeche(), 0.0);
+}
+
+// The printed contents are the sized ones: a 5 m² field of 1.5 l/m² prints 7,5 l, and collector, pipes
+// and heat exchanger printed add up to the content the vessel is sized for, the plant content printed
+// to pipes and heat exchanger.
+TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
+    const struct {
+        double flaeche;
+        double rohrleitung;
+        double uebertrager;
+        double sonstiges;
+    } faelle[] = {{5.0, 10.0, 5.0, 0.0}, {2.5, 10.4, 5.4, 0.0}, {4.5, 20.4, 10.4, 5.4}};
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.flaeche << " m², pipes " << f.rohrleitung);
+        TSolaranlageBerechnung* m = ausVorlage();
+        TSolaranlageSystem* S = m->getSystem();
+        ASSERT_EQ(S->anzahlKollektorElemente(), 1);
+        S->getKollektorElement(0)->setTyp(VERTIKAL);
+        S->getKollektorElement(0)->setFlaeche(f.flaeche);
+        S->setRohrleitungsinhalt(f.rohrleitung);
+        S->setUebertragerinhalt(f.uebertrager);
+        S->setSonstigerInhalt(f.sonstiges);
+        S->setPufferspeicher(0.0);
+        m->berechneErgebnis(false);
+        const double gesamt = S->gesamtinhalt(-1);
+        ASSERT_NEAR(gesamt, 1.5 * f.flaeche + f.rohrleitung + f.uebertrager + f.sonstiges, 1e-9);
+
+        const t_Ausgabe_Solaranlage r = m->berechneAusgabedaten(false);
+        EXPECT_NEAR(r.kollektorinhalt, 1.5 * f.flaeche, 1e-9);
+        EXPECT_NEAR(r.kollektorinhalt + r.anlagevolumen, gesamt, 1e-9);
+
+        // The text report's figures as printed.
+        t_AusdruckOptionen o;
+        const QString text = TQuiranTextausgabe(tools, 72, 8, SOLARANLAGE, o).text();
+        const auto gedruckt = [&text](const char* zeile) {
+            const QRegularExpression muster(QStringLiteral("^\\s*%1 .*?(-?[\\d.]+,\\d) Liter")
+                                                .arg(QRegularExpression::escape(QString::fromUtf8(zeile))),
+                                            QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch treffer = muster.match(text);
+            EXPECT_TRUE(treffer.hasMatch()) << zeile;
+            return QLocale().toDouble(treffer.captured(1));
+        };
+        const double vk = gedruckt("Kollektorinhalt");
+        const double vr = gedruckt("Inhalt der Rohrleitungen");
+        const double vwt = gedruckt("Inhalt Wärmeübertrager bzw. Pufferspeicher");
+        const double va = gedruckt("Anlageninhalt");
+        EXPECT_NEAR(vk, 1.5 * f.flaeche, 0.05 + 1e-9);
+        EXPECT_NEAR(vk + vr + vwt, gesamt, 0.05 + 1e-9);
+        EXPECT_NEAR(vr + vwt, va, 1e-9);
+    }
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(Solaranlage, ContentLimitsNameTheirOwnQuantity) {
