@@ -19,6 +19,7 @@ QString zahlText(double wert, quint8 dezimalen);
 // the value's symbols ("pe ≤ psv − 0,5", numbers through zahlText), the limit with at least dezimalen
 // decimals (up to three where the limit is finer, so that the figure named is not one the rule refuses)
 // and its unit. angepasst: the value was not refused but moved onto the limit (a bound such as the
-// mixture's freezing point); the text then says so.
+// mixture's freezing point), whose figure has dezimalen decimals as the page shows it; the text then
+// says so.
 t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& regel, double grenze,
                                     quint8 dezimalen, const t_LocalizedString& einheit, bool angepasst = false);

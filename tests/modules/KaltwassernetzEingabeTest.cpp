@@ -242,7 +242,7 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
     // A temperature at or above the freezing point passes without a word.
     auto t = temperaturen(KALTWASSERNETZ, 34.0);
     EXPECT_FALSE(t->setVorlauf(gefrierpunkt(0.34)).haveToShow);
-    EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34) + 1.0).haveToShow);
+    EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
     QLocale::setDefault(vorher);
 }
 

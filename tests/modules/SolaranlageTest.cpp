@@ -23,6 +23,13 @@
 
 namespace {
 
+// A refusal that names the rule and the limit that refused the value.
+bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+           d.translation.contains(QStringLiteral(" = "));
+}
+
 class Solaranlage : public TeilTest<TSolaranlageBerechnung, SOLARANLAGE> {
 protected:
     // The manager built from the content of its element as the services object builds it: stored in its
@@ -356,7 +363,7 @@ TEST_F(Solaranlage, AFinalPressureBetweenTheTwoRulesAsksForConsent) {
         if (f.frage) {
             EXPECT_TRUE(meldung(r, 1273));
         }
-        EXPECT_EQ(istUngueltigerWert(r), f.ungueltig) << f.pe << " " << f.erlaubnis;
+        EXPECT_EQ(nenntRegel(r), f.ungueltig) << f.pe << " " << f.erlaubnis;
     }
 }
 
@@ -378,7 +385,7 @@ TEST_F(Solaranlage, StaticPressureAndPumpDifferentialTogetherStayWithin6Point8Ba
         solar(temperaturen(130.0, 40.0, 5.0, 0.0, false) + druecke(1.5, 0.9, 0, 0, 0), true);
     TSolaranlageDruecke& d = *m->getDruecke();
     const t_DialogueForPermission s = d.setStatisch(6.0);
-    EXPECT_TRUE(istUngueltigerWert(s));
+    EXPECT_EQ(s.translation, QStringLiteral("Ungültiger Wert. Zulässig ist pst ≤ 6.8 − dpp = 5.9 bar(ü)."));
     EXPECT_DOUBLE_EQ(d.getStatisch(), 1.5);
     d.setDruckDiffUmwaelz(0.5);
     d.setStatisch(6.0);
@@ -392,7 +399,7 @@ TEST_F(Solaranlage, AMinimumPressureBelowTheComputedOneIsRaisedUnlessItWasShownS
         solar(temperaturen(130.0, 0.0, 5.0, 0.0, false) + druecke(1.5, 0.5, 0, 0, 0), true);
     TSolaranlageDruecke& d = *m->getDruecke();
     const double ohneZuschlag = d.eSolarMindestbetriebsdruck(true);
-    EXPECT_TRUE(istUngueltigerWert(d.setMindestbetrieb(ohneZuschlag - 0.3, false, 1)));
+    EXPECT_TRUE(nenntRegel(d.setMindestbetrieb(ohneZuschlag - 0.3, false, 1)));
     EXPECT_NEAR(d.getMindestbetrieb(), ohneZuschlag, 1e-9);
     EXPECT_TRUE(d.isManualMindestbetrieb());
     const double gezeigt = rundeAufStellen(ohneZuschlag, 1);
