@@ -281,9 +281,10 @@ void TfrmWaermeuebertragerEingabe_Halvix::fuelleKonzentrationen(QComboBox* cbo, 
     const TIntegerArray konzentrationen = e->medien().makeArrKonzentration(forS3S4);
     const int medium = e->medien().getMedium(forS3S4);
     for (int i = 0; i < konzentrationen.size(); ++i) {
-        // By volume in tenths, a whole share (water, the engine's other media) without them.
+        // The glycols by volume in tenths; water and the engine's other media as the table has them.
         const double prozent = 100.0 * volumenanteilDerKonzentration(medium, konzentrationen[i] / 100.0);
-        cbo->addItem(zahlAnzeige(prozent, std::abs(prozent - std::round(prozent)) < 0.05 ? 0 : 1));
+        const bool glykol = medium == MEDIUM_ETHYLENGLYKOL || medium == MEDIUM_PROPYLENGLYKOL;
+        cbo->addItem(zahlAnzeige(prozent, glykol ? 1 : 0));
         if (istGleich(konzentrationen[i], e->getKonzentration(forS3S4), QUIRAN_EPS))
             gewaehlt = i;
     }
