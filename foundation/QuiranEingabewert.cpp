@@ -1,6 +1,7 @@
 #include "foundation/QuiranEingabewert.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value) {
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);
@@ -26,7 +27,7 @@ t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Localized
 }
 
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {
-    return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_PROZENT, std::move(hilfe),
+    return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_VOLUMENPROZENT, std::move(hilfe),
                          {0.0, 50.0})
         .angezeigt(0);
 }

@@ -139,6 +139,36 @@ double dichteWasserBeiDruck(double t, double p) {
     return 1.0 / volumenRegion1(t + KELVIN, p);
 }
 
+namespace {
+
+// The densities of the pure liquids at 20 °C in kg/m³ that the shares by volume are counted with.
+constexpr double ETHYLENGLYKOL_20 = 1113.5;
+constexpr double PROPYLENGLYKOL_20 = 1036.1;
+
+double reinesGlykol20(t_enumGlykol glykol) {
+    return glykol == t_enumGlykol::PROPYLENGLYKOL ? PROPYLENGLYKOL_20 : ETHYLENGLYKOL_20;
+}
+
+} // namespace
+
+double volumenanteilGlykol(t_enumGlykol glykol, double massenanteil) {
+    if (std::isnan(massenanteil))
+        return massenanteil;
+    const double w = std::clamp(massenanteil, 0.0, 1.0);
+    const double vGlykol = w / reinesGlykol20(glykol);
+    const double vWasser = (1.0 - w) / dichteWasser(20.0);
+    return vGlykol / (vGlykol + vWasser);
+}
+
+double massenanteilGlykol(t_enumGlykol glykol, double volumenanteil) {
+    if (std::isnan(volumenanteil))
+        return volumenanteil;
+    const double v = std::clamp(volumenanteil, 0.0, 1.0);
+    const double mGlykol = v * reinesGlykol20(glykol);
+    const double mWasser = (1.0 - v) * dichteWasser(20.0);
+    return mGlykol / (mGlykol + mWasser);
+}
+
 double dichteWasserGlykol(t_enumGlykol glykol, double t, double anteil) {
     if (std::isnan(t) || std::isnan(anteil))
         return std::numeric_limits<double>::quiet_NaN();

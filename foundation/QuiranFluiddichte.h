@@ -32,3 +32,10 @@ double saettigungsdruckWasser(double t);
 // mixture follows water's own change of density from 125 °C on. Shares above 60 % count as 60 %,
 // shares below 0 as water.
 double dichteWasserGlykol(t_enumGlykol glykol, double t, double anteil);
+
+// The glycol share of a mixture by volume (0..1, as dichteWasserGlykol takes it) from its share by mass
+// (0..1), and back: the volumes of the pure liquids at 20 °C before mixing, as the handbook tables count
+// their concentrations (ethylene glycol 30 % by mass is 27.7 % by volume). Shares outside 0..1 are
+// brought onto the nearer end; NaN gives NaN.
+double volumenanteilGlykol(t_enumGlykol glykol, double massenanteil);
+double massenanteilGlykol(t_enumGlykol glykol, double volumenanteil);

@@ -4,6 +4,7 @@
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -46,6 +47,10 @@ void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
         y = std::max(y, grenze);
         grenze = y + zeile;
     }
+}
+// The refusal of a typed pressure that names the rule ("pe ≤ psv − 0,5") and its limit in bar.
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
+    return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
 }
 } // namespace
 
@@ -188,13 +193,15 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
 
 double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, double value,
                                                  double mindestbetrieb, t_DialogueForPermission& dlg) {
-    const double m =
-        istKleinerGleich(mindestbetrieb, 5.0) ? mindestbetrieb + 1.0 : (mindestbetrieb + 0.6) / 0.9;
+    const bool bis5 = istKleinerGleich(mindestbetrieb, 5.0);
+    const double m = bis5 ? mindestbetrieb + 1.0 : (mindestbetrieb + 0.6) / 0.9;
     if (istKleiner(value, m)) {
         value = std::trunc(m * 2.0 + 0.999999) / 2.0;
         if (istGroesserGleich(value, 6.0))
             value = std::trunc(value + 0.5);
-        dlg = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert"), tools), true);
+        const QString regel = bis5 ? QStringLiteral("psv ≥ po + %1").arg(zahlText(1.0, 1))
+                                   : QStringLiteral("psv ≥ (po + %1) / %2").arg(zahlText(0.6, 1), zahlText(0.9, 1));
+        dlg = regelDialog(tools, regel, m, 1, EINHEIT_BAR);
     }
     return value;
 }
@@ -257,14 +264,14 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (istKleiner(value, zulauf)) {
         value = zulauf;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("po ≥ pz"), zulauf);
     }
     const double b = statisch + verdampfungsdruck();
     double c = 0.0;
     if (internCalculate ? istKleinerGleich(value, b) : istKleiner(value, b)) {
         value = b + cStandardDifferenz(tools, auslegenFuer);
         c = value;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("po ≥ pst + pd"), b);
     } else {
         c = statisch + cStandardDifferenz(tools, auslegenFuer);
     }
@@ -323,10 +330,10 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
         value = std::max(value, e);
     } else if (istKleiner(value, mindestbetrieb + 0.5)) {
         value = e;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1)), mindestbetrieb + 0.5);
     } else if (istGroesser(value, ansprech - 0.5)) {
         value = ansprech - 0.5;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(0.5, 1)), value);
     }
     // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
     if (istKleiner(value, mindestbetrieb + 0.5))

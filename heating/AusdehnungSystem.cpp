@@ -5,6 +5,7 @@
 
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -291,7 +292,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
     const double v = getVorlauf();
     if (value >= v) {
         value = v - 5.0;
-        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+        D = regelDialog(tools, QStringLiteral("tr < tv"), v, 1, EINHEIT_GRAD);
     }
     if (!istGleich(value, ruecklauf, QUIRAN_EPS)) {
         if (!temperaturenManuell) {

@@ -6,6 +6,7 @@
 #include "heating/AusdehnungSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -21,6 +22,11 @@
 namespace {
 
 namespace X = XmlTemperaturen;
+
+// The refusal of a typed value that names the rule and its limit.
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
+    return regelDialog(tools, regel, grenze, 1, EINHEIT_GRAD);
+}
 
 } // namespace
 
@@ -209,7 +215,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value
     t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, tv)) {
         value = tv - 5.0;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("tr < tv"), tv);
     }
     if (ohneMeldung)
         D = keinDialog;
@@ -257,7 +263,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
     t_DialogueForPermission D = pruefeWert(X::regler, value);
     if (istKleiner(value, tv)) {
         value = tv;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("tmax ≥ tv"), tv);
     }
     if (aendereWert(regler, value)) {
         setSTB(stb.manuell ? stb.wert : value);
@@ -270,7 +276,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
     const double minimum = regler + 5.0;
     if (istKleiner(value, minimum)) {
         value = minimum;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)), minimum);
     }
     if (stb.aendere(value, minimum)) {
         // The vapour pressure, and with it the proposed minimum pressure, follows the limiter setting.

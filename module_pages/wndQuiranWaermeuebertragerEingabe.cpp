@@ -1,5 +1,7 @@
 #include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
 
+#include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
@@ -206,18 +208,23 @@ void TfrmWaermeuebertragerEingabe_Halvix::bindeEingaben() {
             s3 ? cboEingmediumS3Val : cboEingMediumS1Val,
             [s3](const E& e) { return e.medien().searchSubMediumIndex(s3, true); },
             [s3](E& e, int index) { return e.medien().setSubMediumIndex(index, s3, true, false); });
-        QComboBox* konz = s3 ? cboKonzentrationS3 : cboKonzentrationS1;
+        // The items show the fluid table's concentrations by volume; the model keeps the table's own.
         bindeAuswahl(
-            konz,
-            [konz, s3](const E& e) {
-                for (int i = 0; i < konz->count(); ++i)
-                    if (istGleich(StrToFloatTolerant(konz->itemText(i)), e.getKonzentration(s3), QUIRAN_EPS))
+            s3 ? cboKonzentrationS3 : cboKonzentrationS1,
+            [s3](const E& e) {
+                const TIntegerArray konzentrationen = e.medien().makeArrKonzentration(s3);
+                for (int i = 0; i < konzentrationen.size(); ++i)
+                    if (istGleich(konzentrationen[i], e.getKonzentration(s3), QUIRAN_EPS))
                         return i;
                 return 0;
             },
-            [konz, s3](E& e, int index) {
-                // The items are whole percent; a stored share that rounds to the chosen one stays as it is.
-                const double wert = StrToFloatTolerant(konz->itemText(index));
+            [s3](E& e, int index) {
+                const TIntegerArray konzentrationen = e.medien().makeArrKonzentration(s3);
+                if (index < 0 || index >= konzentrationen.size())
+                    return keinDialog;
+                // The table's concentrations are whole percent; a stored share that rounds to the chosen
+                // one stays as it is.
+                const double wert = konzentrationen[index];
                 if (istGleich(wert, rundeAufStellen(e.getKonzentration(s3), 0), QUIRAN_EPS))
                     return keinDialog;
                 return e.setKonzentration(wert, s3);
@@ -272,8 +279,12 @@ void TfrmWaermeuebertragerEingabe_Halvix::fuelleKonzentrationen(QComboBox* cbo, 
     cbo->clear();
     int gewaehlt = 0;
     const TIntegerArray konzentrationen = e->medien().makeArrKonzentration(forS3S4);
+    const int medium = e->medien().getMedium(forS3S4);
     for (int i = 0; i < konzentrationen.size(); ++i) {
-        cbo->addItem(QString::number(konzentrationen[i]));
+        // The glycols by volume in tenths; water and the engine's other media as the table has them.
+        const double prozent = 100.0 * volumenanteilDerKonzentration(medium, konzentrationen[i] / 100.0);
+        const bool glykol = medium == MEDIUM_ETHYLENGLYKOL || medium == MEDIUM_PROPYLENGLYKOL;
+        cbo->addItem(zahlAnzeige(prozent, glykol ? 1 : 0));
         if (istGleich(konzentrationen[i], e->getKonzentration(forS3S4), QUIRAN_EPS))
             gewaehlt = i;
     }
@@ -319,7 +330,7 @@ void TfrmWaermeuebertragerEingabe_Halvix::uebersetze() {
     lblEinhEintritts3->setText(getLocalizedText(743, QStringLiteral("°C")));
     lblEinhAustrittS3->setText(getLocalizedText(743, QStringLiteral("°C")));
     lblEinhLeistung->setText(getLocalizedText(2304, QStringLiteral("kW")));
-    lblEinhKonzentration->setText(getLocalizedText(2846, QStringLiteral("%")));
+    lblEinhKonzentration->setText(getLocalizedTextRec(EINHEIT_VOLUMENPROZENT));
     lblEinhDurchS3->setText(getLocalizedText(2307, QStringLiteral("m³/h")));
     lblEinhDruckS3->setText(getLocalizedText(769, QStringLiteral("kPa")));
     lblPrimaer->setText(getLocalizedText(813, QStringLiteral("primäre Seite")));

@@ -1,5 +1,7 @@
 #include "modules/DruckerhoehungDruecke.h"
 
+#include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -124,11 +126,13 @@ TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlCon
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::begrenzt(double& value, double unten, double oben,
-                                                         const t_DialogueForPermission& D) const {
+                                                         const t_DialogueForPermission& D,
+                                                         const t_Grenzregeln& regeln) const {
     if (!istKleiner(value, unten) && !istGroesser(value, oben))
         return D;
-    value = istKleiner(value, unten) ? unten : oben;
-    return setzeDialog(getLocalizedString(1247, QStringLiteral("Ungültiger Wert")), true);
+    const bool darunter = istKleiner(value, unten);
+    value = darunter ? unten : oben;
+    return regelDialog(tools, darunter ? regeln.unten : regeln.oben, value, regeln.dezimalen, regeln.einheit);
 }
 
 t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
@@ -169,7 +173,8 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double va
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
-    D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D);
+    D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D,
+                 {QStringLiteral("PmaxV ≥ PminV"), QString(), EINHEIT_BAR});
     if (aendereWert(maxVersorgungsdruck, value))
         D = pruefeAusschaltdruckUnterGrenze(D);
     return D;
@@ -179,8 +184,12 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     double hoehe = value;
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
     hoehe = rundeZuInteger(hoehe);
-    D = begrenzt(hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR),
-                 D);
+    D = begrenzt(hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR), D,
+                 {QString(),
+                  QStringLiteral("H ≤ (%1 − PmaxV) × %2")
+                      .arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0)),
+                  {784, QStringLiteral("mWS")},
+                  0});
     if (int(hoehe) != maxFoerderhoehe) {
         maxFoerderhoehe = int(hoehe);
         D = pruefeAusschaltdruckUnterGrenze(D);
@@ -190,7 +199,9 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
-    D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D);
+    D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D,
+                 {QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)), QString(),
+                  EINHEIT_BAR});
     if (aendereWert(einschaltdruck, value))
         setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
     return D;
@@ -202,7 +213,9 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
         value = std::max(value, standardAusschaltdruck(regelung()));
     } else {
         const t_Ausschaltband& band = ausschaltband(regelung());
-        D = begrenzt(value, einschaltdruck + band.mindestens, einschaltdruck + band.hoechstens, D);
+        D = begrenzt(value, einschaltdruck + band.mindestens, einschaltdruck + band.hoechstens, D,
+                     {QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1)),
+                      QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1)), EINHEIT_BAR});
     }
     const double grenze = maxAusschaltdruck();
     if (istGroesser(value, grenze)) {

@@ -91,9 +91,17 @@ private:
     t_DialogueForPermission pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D);
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
-    // value clamped into unten .. oben with the message of a corrected value; D where it lay inside.
-    t_DialogueForPermission begrenzt(double& value, double unten, double oben,
-                                     const t_DialogueForPermission& D) const;
+    // value clamped into unten .. oben with the message that names the rule it broke (regelUnten or
+    // regelOben, as "pE ≥ PminV + 1,0") and that limit in bar, or in einheit with dezimalen decimals; D
+    // where it lay inside.
+    struct t_Grenzregeln {
+        QString unten;
+        QString oben;
+        t_LocalizedString einheit;
+        quint8 dezimalen = 1;
+    };
+    t_DialogueForPermission begrenzt(double& value, double unten, double oben, const t_DialogueForPermission& D,
+                                     const t_Grenzregeln& regeln) const;
 
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

@@ -207,7 +207,8 @@ int TErdwaermequelleSystemElement::getSondentiefe() const {
 
 int TErdwaermequelleSystemElement::getRohrlaenge() const {
     if (FKategorie == egsSonde)
-        return doubleToIntSafe(2.0 * getSondentiefe());
+        // Every leg down and up: a U-pipe has two, a double U-pipe four.
+        return doubleToIntSafe((FSondentyp == esDoppelURohr ? 4.0 : 2.0) * getSondentiefe());
     return FBerechnungNaehrungsweise ? FNaeherungDimension : FRohrlaenge;
 }
 
@@ -236,8 +237,8 @@ double TErdwaermequelleSystemElement::berechneterInhalt() const {
     const auto& tabelle = erdwaermeSondenDNs();
     if (FDN < 0 || FDN >= int(tabelle.size()))
         return 0.0;
-    const double f = FSondentyp == esDoppelURohr ? 2.0 : 1.0;
-    return double(getSondenzahl()) * f * tabelle[size_t(FDN)].literProMeter * double(getRohrlaenge());
+    // The content fills the pipe the field is printed with: every leg of every probe.
+    return getFeldRohrlaenge() * tabelle[size_t(FDN)].literProMeter;
 }
 
 double TErdwaermequelleSystemElement::getInhalt() const {

@@ -1,6 +1,7 @@
 #include "modules/KaltwassernetzTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungDruecke.h"
@@ -8,24 +9,30 @@
 
 #include <QColor>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 namespace X = XmlTemperaturen;
 namespace K = XmlKaltwassernetz;
 
-const t_LocalizedString UNTERSCHREITET{3191, QStringLiteral("Wert unterschreitet die Grenzen")};
-constexpr double OFFEN = std::numeric_limits<double>::infinity();
-
-// Where value lies beyond grenzen it is brought onto the nearer limit, and D becomes the message text.
-void begrenze(const TQuiranTools* tools, double& value, t_Wertgrenzen grenzen, const t_LocalizedString& text,
-              t_DialogueForPermission& D) {
-    if (istKleiner(value, grenzen.Min) || istGroesser(value, grenzen.Max)) {
-        value = std::clamp(value, grenzen.Min, grenzen.Max);
-        D = TQuiranBLL::setzeDialog(TQuiranBLL::getLocalizedString(text, tools), true);
+// Where value lies below minimum it is raised to it, and D becomes the message that names the rule.
+void hebeAn(const TQuiranTools* tools, double& value, double minimum, const QString& regel,
+            t_DialogueForPermission& D) {
+    if (istKleiner(value, minimum)) {
+        value = minimum;
+        D = regelDialog(tools, regel, minimum, 1, EINHEIT_GRAD);
     }
+}
+
+// A temperature below the mixture's freezing point f is raised to it, and D tells so, naming the symbol.
+void hebeAufFrostgrenze(const TQuiranTools* tools, double f, double& value, const QString& symbol,
+                        t_DialogueForPermission& D) {
+    if (!istKleiner(value, f))
+        return;
+    value = f;
+    D = regelDialog(tools,
+                    symbol + QStringLiteral(" ≥ ") +
+                        TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools),
+                    f, 1, EINHEIT_GRAD, true);
 }
 
 using T = TKaltwassernetzTemperaturen;
@@ -158,8 +165,9 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
-    const t_DialogueForPermission D = pruefe(X::vorlauf, value);
-    if (aendereWert(vorlauf, std::max(value, frostgrenze()))) {
+    t_DialogueForPermission D = pruefe(X::vorlauf, value);
+    hebeAufFrostgrenze(tools, frostgrenze(), value, QStringLiteral("tvk"), D);
+    if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setSystemMin(systemMin);
     }
@@ -168,7 +176,8 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
     t_DialogueForPermission D = pruefe(X::ruecklauf, value);
-    begrenze(tools, value, {vorlauf + MIN_SPREIZUNG, OFFEN}, UNTERSCHREITET, D);
+    hebeAn(tools, value, vorlauf + MIN_SPREIZUNG,
+           QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)), D);
     if (aendereWert(ruecklauf, value))
         setSystemMax(systemMax);
     return D;
@@ -176,14 +185,18 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) 
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {
     t_DialogueForPermission D = pruefe(K::systemMin, value);
-    begrenze(tools, value, {-OFFEN, vorlauf}, {1245, QStringLiteral("Ungültiger Wert")}, D);
-    aendereWert(systemMin, std::max(value, frostgrenze()));
+    if (istGroesser(value, vorlauf)) {
+        value = vorlauf;
+        D = regelDialog(tools, QStringLiteral("tsmin ≤ tvk"), vorlauf, 1, EINHEIT_GRAD);
+    }
+    hebeAufFrostgrenze(tools, frostgrenze(), value, QStringLiteral("tsmin"), D);
+    aendereWert(systemMin, value);
     return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) {
     t_DialogueForPermission D = pruefe(K::systemMax, value);
-    begrenze(tools, value, {ruecklauf, OFFEN}, UNTERSCHREITET, D);
+    hebeAn(tools, value, ruecklauf, QStringLiteral("tsmax ≥ trk"), D);
     aendereWert(systemMax, value);
     return D;
 }

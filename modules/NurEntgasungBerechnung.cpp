@@ -4,6 +4,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -19,8 +20,16 @@ namespace {
 
 namespace X = XmlNurEntgasung;
 
-// The final pressure stays at least this far below the safety valve's response pressure.
+// The final pressure stays at least this far below the safety valve's response pressure up to a response
+// pressure of GRENZE_ABSTAND, and at most at this share of it above.
 constexpr double ABSTAND_ANSPRECH = 0.5;
+constexpr double GRENZE_ABSTAND = 5.0;
+constexpr double ANTEIL_ANSPRECH = 0.9;
+
+// The highest final pressure the safety valve allows: psv − 0.5 up to psv 5 bar, 0.9 × psv above.
+double hoechsterAnlagenend(double ansprech) {
+    return istGroesser(ansprech, GRENZE_ABSTAND) ? ANTEIL_ANSPRECH * ansprech : ansprech - ABSTAND_ANSPRECH;
+}
 
 qint8 druckhaltungAus(int wert) {
     return wert == DRUCKHALTUNG_STATION ? DRUCKHALTUNG_STATION : DRUCKHALTUNG_MAG;
@@ -191,11 +200,16 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool i
     const double e = vorschlagAnlagenend();
     if (internCalculate || value < e) {
         value = e;
-    } else if (istGroesser(value, ansprech - ABSTAND_ANSPRECH)) {
+    } else if (istGroesser(value, hoechsterAnlagenend(ansprech))) {
         // The safety valve must not respond in operation: the final pressure stays below it by the
-        // plants' gap, also when the valve is lowered under a final pressure typed before.
-        value = ansprech - ABSTAND_ANSPRECH;
-        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+        // plants' gap up to 5 bar and by a tenth of it above, also when the valve is lowered under a
+        // final pressure typed before.
+        value = hoechsterAnlagenend(ansprech);
+        D = istGroesser(ansprech, GRENZE_ABSTAND)
+                ? regelDialog(tools, QStringLiteral("pe ≤ %1 × psv").arg(zahlText(ANTEIL_ANSPRECH, 1)), value,
+                              1, EINHEIT_BAR)
+                : regelDialog(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1)),
+                              value, 1, EINHEIT_BAR);
     }
     anlagenend.aendere(value, e);
     return D;

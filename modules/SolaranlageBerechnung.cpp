@@ -236,11 +236,12 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     const TSolaranlageDruecke& D = *inputDruecke;
     const TSolaranlageSystem& S = *inputSystem;
     t_Ausgabe_Solaranlage r;
-    r.kollektorinhalt = S.getKollektorinhalt(forPelm ? 2 : 0);
-    r.kollektorflaeche = S.getKollektorflaeche(forPelm ? 2 : 0);
+    // The contents the sizing adds up, each rounded no further than the sum: the printouts show tenths.
+    r.kollektorinhalt = S.getKollektorinhalt(forPelm ? 2 : -1);
+    r.kollektorflaeche = S.getKollektorflaeche(forPelm ? 2 : -1);
     r.rohrleitung = S.getRohrleitungsinhalt();
     r.waermeuebertragerUndPuffer = S.getUebertragerinhalt() + S.getSonstigerinhalt();
-    r.anlagevolumen = S.anlageninhalt(forPelm ? 1 : 0, true);
+    r.anlagevolumen = S.anlageninhalt(forPelm ? 1 : -1, true);
     r.stillstand = T.getStillstand();
     r.minTemp = T.getMinSystemtemperatur();
     r.frostschutz = T.getFrostschutz();

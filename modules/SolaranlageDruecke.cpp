@@ -1,6 +1,7 @@
 #include "modules/SolaranlageDruecke.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -23,6 +24,11 @@ constexpr double MAX_STATISCH_MIT_PUMPE = 6.8;
 constexpr double TIEFSTE_VERDAMPFUNG = 100.0;
 // The least pressure ratio (pe + 1) / (p0 + 1) of a vessel.
 constexpr double DRUCKVERHAELTNIS = 1.25;
+
+// The refusal of a typed value that names the rule and its limit.
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
+    return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
+}
 
 } // namespace
 
@@ -227,11 +233,15 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
             return !istKleiner(v, g.Min) && !istGroesser(v, g.Max);
         };
         const t_Wertgrenzen& grenzen = eingabewerte().wert(X::statisch).grenzen;
+        const auto refusal = [&] {
+            return ungueltig(tools, QStringLiteral("pst ≤ %1 − dpp").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)),
+                             std::max(MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz, 0.0));
+        };
         if (istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) && innen(statisch, grenzen))
-            return ungueltigerWert();
+            return refusal();
         if (innen(druckDiffUmwaelz, eingabewerte().wert(X::druckdiffUmwaelz).grenzen))
             value = std::max(std::min(value, MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz), grenzen.Min);
-        D = ungueltigerWert();
+        D = refusal();
     }
     if (aendereWert(statisch, value))
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
@@ -258,7 +268,9 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
         const bool gesehen = decimals >= 0 && std::abs(value - m) < std::pow(10.0, -decimals) / 2.0;
         value = m;
         if (!gesehen)
-            D = ungueltigerWert();
+            D = ungueltig(tools, intern ? QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1))
+                                       : QStringLiteral("po ≥ pst + dpp + pd"),
+                                m);
     }
     bool gespeichert = false;
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
@@ -297,12 +309,12 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
         value = e;
     if (istKleiner(value, mindestbetrieb + 0.5)) {
         value = mindestbetrieb + 0.5;
-        D = ungueltigerWert();
+        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1)), value);
     }
     if (!internCalculate) {
         if (istGroesser(value, ansprech - 0.5)) {
             value = ansprech - 0.5;
-            D = ungueltigerWert();
+            D = ungueltig(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(0.5, 1)), value);
         }
         if (ansprech > 5.0 && istGroesser(value, 0.9 * ansprech) && istKleinerGleich(value, ansprech - 0.5) &&
             !permissionIfNecessary) {

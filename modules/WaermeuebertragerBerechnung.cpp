@@ -444,7 +444,9 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
         // Without the engine's lists the medium is named by its code.
         a.*s.medium = getLocalizedString(
             m.wert != 0 ? m.localized : mediumText(inputEingabe->getSxSx(forS3S4).subMediumWert, QString()));
-        a.*s.konzentration = r.*e.MediaConc;
+        // The engine counts the glycols by mass, as its fluid table; every printout shows them by volume.
+        a.*s.konzentration =
+            volumenanteilDerKonzentration(inputEingabe->getSxSx(forS3S4).subMediumWert, r.*e.MediaConc);
         const double zahlen[] = {r.*e.Volumeflow,
                                  r.*e.TempIn,
                                  inputEingabe->getAustrittstemperatur(forS3S4),

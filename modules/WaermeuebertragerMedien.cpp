@@ -1,5 +1,6 @@
 #include "modules/WaermeuebertragerMedien.h"
 
+#include "foundation/QuiranFluiddichte.h"
 #include "foundation/whandle.h"
 
 #include <cmath>
@@ -64,6 +65,17 @@ TIntegerArray konzentrationenDesMediums(int code) {
         return {25, 38, 47};
     default:
         return {25, 50, 75, 100};
+    }
+}
+
+double volumenanteilDerKonzentration(int code, double anteil) {
+    switch (code) {
+    case MEDIUM_ETHYLENGLYKOL:
+        return volumenanteilGlykol(t_enumGlykol::ETHYLENGLYKOL, anteil);
+    case MEDIUM_PROPYLENGLYKOL:
+        return volumenanteilGlykol(t_enumGlykol::PROPYLENGLYKOL, anteil);
+    default:
+        return anteil;
     }
 }
 

@@ -39,7 +39,7 @@ using t_ArrLocalizedMedium = QList<t_LocalizedMedium>;
 struct t_WaermeuebertragerSxSx {
     int mediumWert = 0;               // code of the engine's medium class
     int subMediumWert = 0;            // code of the engine's medium; 0: none chosen
-    double konzentration = 0.0;       // % by volume
+    double konzentration = 0.0;       // % by mass for the glycols, as the fluid table's rows are keyed
     double eintrittstemperatur = 0.0; // °C
     double austrittstemperatur = 0.0; // °C
     double durchfluss = 0.0;          // m³/h
@@ -66,8 +66,11 @@ inline constexpr int MEDIUM_PROPYLENGLYKOL = 188;
 // without regard to case) have theirs, any other medium
 // keeps the engine's name (id -999).
 t_LocalizedString mediumText(int code, const QString& engineName);
-// The concentrations (% by volume) a medium offers.
+// The concentrations a medium offers, as the fluid table keys its rows: the glycols' in % by mass.
 TIntegerArray konzentrationenDesMediums(int code);
+// A concentration of the fluid table (share 0..1) as the share by volume the other parts take and every
+// page and printout shows: the glycols' converted, water's and any other medium's as it is.
+double volumenanteilDerKonzentration(int code, double anteil);
 // Whether a medium class is left out of the lists (oils and the engine's outdated media).
 bool istAusgeschlosseneKlasse(const QString& name);
 

@@ -4,6 +4,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -144,7 +145,8 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(dou
     t_DialogueForPermission D = pruefeWert(X::wasserMinTemperatur, value);
     if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
         value = wasserMaxTemperatur - TEMPERATURABSTAND;
-        D = setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+        D = regelDialog(tools, QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0)), value, 1,
+                        EINHEIT_GRAD);
     }
     wasserMinTemperatur = value;
     return D;

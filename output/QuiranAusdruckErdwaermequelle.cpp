@@ -24,7 +24,7 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
     addContent1(daten.line, {t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad});
     addContent1(daten.line, {t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent1(daten.line, {t(1334, "Antifreeze"), n(r.frostschutz, 0), prozent});
+    addContent1(daten.line, {t(1334, "Antifreeze"), n(r.frostschutz, 0), t(10433, "Vol.-%")});
     addLeerzeile(daten.line);
     addUnterueberschrift(daten.line, t(2224, "Drücke"));
     addContent1(daten.line, {t(1507, "Static pressure"), n(r.statischerDruck, 1), barUe});

@@ -82,7 +82,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     zeile(t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 1), grad);
     zeile(t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 1), grad);
     zeile(t(1338, "Expansion"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent);
-    zeile(t(1334, "Antifreeze"), QString(), n(r.frostschutz, 1), prozent);
+    zeile(t(1334, "Antifreeze"), QString(), n(r.frostschutz, 1), t(10433, "Vol.-%"));
     zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, 1), grad);
     zeile(t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe);
     zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"), n(r.mindestbetriebsdruck, 1),

@@ -12,16 +12,18 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
 
     TRecElements1 daten;
     daten.headline = abschnitt(t(854, "Data of the solar system"));
-    addContent1(daten.line, {t(581, "Collector content"), n(r.kollektorinhalt, 0), liter});
+    // The contents in tenths of a litre, as sized: the collectors' 1.5 l/m² gives halves, and the parts
+    // printed add up to the plant's content.
+    addContent1(daten.line, {t(581, "Collector content"), n(r.kollektorinhalt, 1), liter});
     addContent1(daten.line,
                 {t(1644, "collector surface"), n(r.kollektorflaeche, 0) + QLatin1Char(' '), t(777, "m²")});
-    addContent1(daten.line, {t(893, "Content of pipelines"), n(r.rohrleitung, 0), liter});
+    addContent1(daten.line, {t(893, "Content of pipelines"), n(r.rohrleitung, 1), liter});
     addContent1(daten.line, {t(883, "Content of the heat exchanger or buffer tank"),
-                             n(r.waermeuebertragerUndPuffer, 0), liter});
-    addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 0), liter});
+                             n(r.waermeuebertragerUndPuffer, 1), liter});
+    addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 1), liter});
     addContent1(daten.line, {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0), grad});
     addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
-    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), prozent});
+    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), t(10433, "Vol.-%")});
     addContent1(daten.line, {t(1628, "Expansion"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent1(daten.line, {t(1635, "Static pressure"), n(r.statischerDruck, 1), barUe});
     addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, 0), grad});
@@ -44,16 +46,16 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     const auto [barUe, grad, prozent, liter, mm] = einheiten();
     s.headline = abschnitt(t(854, "Data of the solar system"));
     TArrContent2& c = s.content1;
-    addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 0), liter});
+    addContent2(c, {t(581, "Collector content"), t(997, "Vk"), n(r.kollektorinhalt, 1), liter});
     addContent2(c, {t(1644, "collector surface"), t(728, "Ak"), n(r.kollektorflaeche, 1), t(777, "m²")});
-    addContent2(c, {t(893, "Content of pipelines"), t(872, "Vr"), n(r.rohrleitung, 0), liter});
+    addContent2(c, {t(893, "Content of pipelines"), t(872, "Vr"), n(r.rohrleitung, 1), liter});
     addContent2(c, {t(883, "Content of the heat exchanger or buffer tank"), t(880, "Vwt"),
-                    n(r.waermeuebertragerUndPuffer, 0), liter});
-    addContent2(c, {t(233, "Installation contents"), t(860, "Va"), n(r.anlagevolumen, 0), liter});
+                    n(r.waermeuebertragerUndPuffer, 1), liter});
+    addContent2(c, {t(233, "Installation contents"), t(860, "Va"), n(r.anlagevolumen, 1), liter});
     addContent2(c,
                 {t(950, "Max. collector temp. at system standstill"), QString(), n(r.stillstand, 0), grad});
     addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
-    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
+    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 0), t(10433, "Vol.-%")});
     addContent2(c, {t(1628, "Expansion"), t(785, "n"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent2(c, {t(1635, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(c, {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, 0), grad});

@@ -24,7 +24,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     addContent1(daten.line, {t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0), grad});
     // The row shows the expansion: its label is the expansion's text, not the plant content's.
     addContent1(daten.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), prozent});
+    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), t(10433, "Vol.-%")});
     addContent1(daten.line, {t(838, "Setpoint safety thermostat"), n(r.stw, 1), grad});
     addUnterueberschrift(daten.line, t(2224, "Drücke"));
     addContent1(daten.line, {t(948, "Static pressure"), n(r.statischerDruck, 1), barUe});
@@ -64,7 +64,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     addContent2(c, {t(1395, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
     addContent2(c, {t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
     addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 1), prozent});
+    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 1), t(10433, "Vol.-%")});
     addContent2(c, {t(838, "Setpoint safety thermostat"), QString(), n(r.stw, 1), grad});
     addContent2(c, {t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(798, "po"),

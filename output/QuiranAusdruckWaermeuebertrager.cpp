@@ -19,7 +19,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     // The arrangement of the plates; the pressure booster's switchings per hour have a text of their own.
     addContentWt(c, {t(910, "Schaltung"), QString(), QString(), r.schaltung, QString()});
     addContentWt(c, {t(638, "Medium"), QString(), QString(), r.priMedium, r.sekMedium});
-    addContentWt(c, {t(1735, "Konzentration"), QString(), prozent, n(r.priKonzentration * 100.0, 1),
+    addContentWt(c, {t(1735, "Konzentration"), QString(), t(10433, "Vol.-%"), n(r.priKonzentration * 100.0, 1),
                      n(r.sekKonzentration * 100.0, 1)});
     addContentWt(c, {t(1606, "Volumenstrom"), QString(), t(2307, "m³/h"), n(r.priVolumenstrom, 1),
                      n(r.sekVolumenstrom, 1)});

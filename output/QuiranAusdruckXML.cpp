@@ -329,7 +329,7 @@ TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
     addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, 1), grad});
     if (v.begrenzer)
         addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, 1), grad});
-    addContent1(rows, {t(463, "Frostschutz"), n(v.frostschutz, 1), prozent});
+    addContent1(rows, {t(463, "Frostschutz"), n(v.frostschutz, 1), t(10433, "Vol.-%")});
     addContent1(rows, {t(1338, "Ausdehnung"), n(v.ausdehnung, 1), prozent});
     addLeerzeile(rows);
     const t_Druckvorgaben& p = v.druck;

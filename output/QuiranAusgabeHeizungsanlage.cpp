@@ -20,7 +20,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Heizungsanlage& r) {
         .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
         .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
         .zahl({1338, "Expansion"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
-        .zahl({1334, "Antifreeze"}, r.frostschutz, 1, prozent)
+        .zahl({1334, "Antifreeze"}, r.frostschutz, 1, {10433, "Vol.-%"})
         .zahl({837, "Setpoint safety temperature limiter (-controller)"}, r.stb, 0, grad, {2883, "tSTB"})
         .symbolNurInUebersicht()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})

@@ -13,15 +13,15 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
     const t_TextId bar{291, "bar(ü)"};
     const t_TextId liter{615, "Liter"};
     return t_Kennzeilen()
-        .zahl({581, "Collector content"}, r.kollektorinhalt, 0, liter, {997, "Vk"})
+        .zahl({581, "Collector content"}, r.kollektorinhalt, 1, liter, {997, "Vk"})
         .zahl({1644, "collector surface"}, r.kollektorflaeche, 1, {777, "m²"}, {728, "Ak"})
-        .zahl({893, "Content of pipelines"}, r.rohrleitung, 0, liter, {872, "Vr"})
-        .zahl({883, "Content of the heat exchanger or buffer tank"}, r.waermeuebertragerUndPuffer, 0, liter,
+        .zahl({893, "Content of pipelines"}, r.rohrleitung, 1, liter, {872, "Vr"})
+        .zahl({883, "Content of the heat exchanger or buffer tank"}, r.waermeuebertragerUndPuffer, 1, liter,
               {880, "Vwt"})
-        .zahl({233, "Installation contents"}, r.anlagevolumen, 0, liter, {860, "Va"})
+        .zahl({233, "Installation contents"}, r.anlagevolumen, 1, liter, {860, "Va"})
         .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, 0, grad)
         .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
-        .zahl({463, "Antifreeze"}, r.frostschutz, 1, prozent)
+        .zahl({463, "Antifreeze"}, r.frostschutz, 1, {10433, "Vol.-%"})
         .zahl({1628, "Expansion"}, r.ausdehnungsfaktor, 1, prozent, {785, "n"})
         .zahl({1635, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, 0, grad, {840, "td"})

@@ -24,8 +24,8 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, mitEinheit(a.t(607, "Leistung"), a.t(2304, "kW")), a.n(r.leistungIst, 1), QString());
     a.fuegeZeileHinzu(z, QString(), a.t(919, "sekundäre Seite"), a.t(813, "primäre Seite"));
     a.fuegeZeileHinzu(z, a.t(638, "Medium"), r.sekMedium, r.priMedium);
-    a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(2846, "%")),
-                      a.n(100.0 * r.sekKonzentration, 0), a.n(100.0 * r.priKonzentration, 0));
+    a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(10433, "Vol.-%")),
+                      a.n(100.0 * r.sekKonzentration, 1), a.n(100.0 * r.priKonzentration, 1));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(1606, "Volumenstrom"), a.t(2307, "m³/h")), a.n(r.sekVolumenstrom, 1),
                       a.n(r.priVolumenstrom, 1));
     a.fuegeZeileHinzu(z, a.t(407, "Eintritt"), QString(), QString());
@@ -80,7 +80,7 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
     for (const t_Seite& s : seiten) {
         a.fuegeZeileHinzu(a.t(s.ueberschrift, s.vorgabe), QString(), QString(), QString(), true);
         a.fuegeZeileHinzu(a.t(638, "Medium"), s.medium, QString(), QString());
-        a.fuegeZeileHinzu(a.t(588, "Konzentration"), a.n(s.konzentration * 100.0, 0), a.t(2846, "%"),
+        a.fuegeZeileHinzu(a.t(588, "Konzentration"), a.n(s.konzentration * 100.0, 1), a.t(10433, "Vol.-%"),
                           QString());
         a.fuegeZeileHinzu(a.t(1606, "Volumenstrom"), a.n(s.volumenstrom, 1), a.t(2307, "m³/h"), QString());
         a.fuegeZeileHinzu(a.t(407, "Eintritt"), a.n(s.eintritt, 1), grad, soll);

@@ -8,6 +8,13 @@
 
 namespace {
 
+// A refusal that names the rule and the limit that refused the value.
+bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+           d.translation.contains(QStringLiteral(" = "));
+}
+
 using Druecke = HeizungTest;
 
 TEST_F(Druecke, ProposedSafetyValvePressure) {
@@ -55,7 +62,7 @@ TEST_F(Druecke, FinalPressureStandardMarginAndUserValve) {
         t_DialogueForPermission dlg = keinDialog;
         EXPECT_DOUBLE_EQ(TAusdehnungDruecke::anpassenAnsprechdruck(tools, v.psv, v.p0, dlg), v.erwartet)
             << v.p0;
-        EXPECT_EQ(istUngueltigerWert(dlg), v.meldung) << v.p0;
+        EXPECT_EQ(nenntRegel(dlg), v.meldung) << v.p0;
     }
 }
 
@@ -105,10 +112,34 @@ TEST_F(Druecke, ChainProposesFromStaticPressure) {
     EXPECT_DOUBLE_EQ(d->getStatisch(), 8.3);
 }
 
+// A refused pressure names the rule that refused it and its limit, with the locale's decimal separator.
+TEST_F(Druecke, ARefusedPressureNamesItsRuleAndLimit) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto ungueltig = [](const char* regel) {
+        return QStringLiteral("Ungültiger Wert. Zulässig ist ") + QString::fromUtf8(regel) + QLatin1Char('.');
+    };
+    auto* d = anlage()->getDruecke();
+    // pst 1.0 bar without vapour pressure.
+    EXPECT_EQ(d->setMindestbetrieb(0.9, false).translation, ungueltig("po ≥ pst + pd = 1,0 bar(ü)"));
+    d->setMindestbetrieb(2.0, false);
+    EXPECT_EQ(d->setAnsprech(2.5, false).translation, ungueltig("psv ≥ po + 1,0 = 3,0 bar(ü)"));
+    EXPECT_DOUBLE_EQ(d->getAnsprech(), 3.0);
+    d->setAnsprech(5.0, false);
+    EXPECT_EQ(d->setAnlagenend(2.2, false).translation, ungueltig("pe ≥ po + 0,5 = 2,5 bar(ü)"));
+    EXPECT_EQ(d->setAnlagenend(4.8, false).translation, ungueltig("pe ≤ psv − 0,5 = 4,5 bar(ü)"));
+    d->setZulauf(2.5);
+    EXPECT_EQ(d->setMindestbetrieb(2.2, false).translation, ungueltig("po ≥ pz = 2,5 bar(ü)"));
+    // Above po 5 bar the valve's minimum is a quotient: the limit keeps the decimals that make it exact
+    // enough not to be refused itself.
+    t_DialogueForPermission dlg = keinDialog;
+    TAusdehnungDruecke::anpassenAnsprechdruck(tools, 2.0, 5.5, dlg);
+    EXPECT_EQ(dlg.translation, ungueltig("psv ≥ (po + 0,6) / 0,9 = 6,778 bar(ü)"));
+}
+
 TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     auto* d = anlage()->getDruecke();
     // p0 below pst + margin is raised with "Ungültiger Wert".
-    EXPECT_TRUE(istUngueltigerWert(d->setMindestbetrieb(0.9, false)));
+    EXPECT_TRUE(nenntRegel(d->setMindestbetrieb(0.9, false)));
     EXPECT_DOUBLE_EQ(d->getMindestbetrieb(), 1.2);
     // A typed value may lie exactly on pst + vapour pressure.
     EXPECT_FALSE(d->setMindestbetrieb(1.0, false).haveToShow);
@@ -125,10 +156,10 @@ TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     // pe below p0 + 0.5 becomes eEnddruck(psv), above psv - 0.5 becomes psv - 0.5.
     d->setAnsprech(5.0, false);
     EXPECT_TRUE(d->isManualAnsprech());
-    EXPECT_TRUE(istUngueltigerWert(d->setAnlagenend(2.2, false)));
+    EXPECT_TRUE(nenntRegel(d->setAnlagenend(2.2, false)));
     EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
     EXPECT_FALSE(d->isManualAnlagenend());
-    EXPECT_TRUE(istUngueltigerWert(d->setAnlagenend(4.8, false)));
+    EXPECT_TRUE(nenntRegel(d->setAnlagenend(4.8, false)));
     EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
     EXPECT_FALSE(d->setAnlagenend(3.0, false).haveToShow);
     EXPECT_TRUE(d->isManualAnlagenend());

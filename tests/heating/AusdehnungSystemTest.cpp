@@ -2,6 +2,13 @@
 
 namespace {
 
+// A refusal that names the rule and the limit that refused the value.
+bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+           d.translation.contains(QStringLiteral(" = "));
+}
+
 TEST(SystemKlassenfunktionen, CircuitContent) {
     const struct {
         int typ;
@@ -118,7 +125,7 @@ TEST_F(System, CircuitTemperatures) {
     EXPECT_FALSE(k2->setVorlauf(60).haveToShow);
     EXPECT_DOUBLE_EQ(k2->getVorlauf(), 60.0);
     EXPECT_DOUBLE_EQ(k2->getRuecklauf(), 55.0);
-    EXPECT_TRUE(istUngueltigerWert(k2->setRuecklauf(60)));
+    EXPECT_TRUE(nenntRegel(k2->setRuecklauf(60)));
     EXPECT_DOUBLE_EQ(k2->getRuecklauf(), 55.0);
 
     // Surface heatings run at 50/40 without own temperatures.

@@ -7,6 +7,13 @@
 
 namespace {
 
+// A refusal that names the rule and the limit that refused the value.
+bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+           d.translation.contains(QStringLiteral(" = "));
+}
+
 TEST(TemperaturenKlassenfunktionen, ExpansionFactorAndMoleFraction) {
     const struct {
         double tMax, tMin, antiF, erwartet, toleranz;
@@ -52,9 +59,21 @@ TEST_F(Temperaturen, ReturnBelowFlow) {
     for (const auto& f : faelle) {
         const t_DialogueForPermission d = t->setRuecklauf(f.eingabe, false);
         EXPECT_DOUBLE_EQ(t->getRuecklauf(), f.erwartet) << f.eingabe;
-        EXPECT_EQ(istUngueltigerWert(d), f.ungueltig) << f.eingabe;
+        EXPECT_EQ(nenntRegel(d), f.ungueltig) << f.eingabe;
         EXPECT_EQ(d.haveToShow, f.ungueltig) << f.eingabe;
     }
+}
+
+// A refused temperature names the rule that refused it and its limit.
+TEST_F(Temperaturen, ARefusedTemperatureNamesItsRuleAndLimit) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TAnlagenVorlage v;
+    v.berechnungsart = MITTLERE_ANLAGENTEMPERATUR;
+    auto* t = anlage(v)->getTemperaturen();
+    EXPECT_EQ(t->setRuecklauf(75.0, false).translation,
+              QStringLiteral("Ungültiger Wert. Zulässig ist tr < tv = 70,0 °C."));
+    EXPECT_EQ(t->setSTB(72.0).translation,
+              QStringLiteral("Ungültiger Wert. Zulässig ist tSTB ≥ tmax + 5 = 75,0 °C."));
 }
 
 TEST_F(Temperaturen, MembraneProtectionAbove70Degrees) {
@@ -98,7 +117,7 @@ TEST_F(Temperaturen, AntifreezeShare) {
     } faelle[] = {
         {10.0, 25.0, "Sie haben eine zu geringe Konzentration"},
         {0.0, 0.0, nullptr},
-        {60.0, 50.0, "Der Wert Frostschutz darf höchstens 50 %"},
+        {60.0, 50.0, "Der Wert Frostschutz darf höchstens 50 Vol.-%"},
         {30.0, 30.0, nullptr},
     };
     for (const auto& f : faelle) {
@@ -168,7 +187,7 @@ TEST_F(Temperaturen, SetpointDrivesFlowReturnAndLimiterUnderEN12828) {
 TEST_F(Temperaturen, LimiterAtLeastFiveKelvinAboveSetpoint) {
     auto* t = anlage()->getTemperaturen();
     t_DialogueForPermission d = t->setSTB(72.0);
-    EXPECT_TRUE(istUngueltigerWert(d));
+    EXPECT_TRUE(nenntRegel(d));
     EXPECT_DOUBLE_EQ(t->getSTB(), 75.0);
     EXPECT_FALSE(t->isManualSTB());
 

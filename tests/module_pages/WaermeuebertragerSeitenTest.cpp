@@ -231,7 +231,8 @@ TEST_F(WaermeuebertragerSeiten, TheConcentrationsAreTheMediumsAndOnlyAnotherWhol
     QStringList items;
     for (int i = 0; i < s->cboKonzentrationS3->count(); ++i)
         items << s->cboKonzentrationS3->itemText(i);
-    EXPECT_EQ(items, (QStringList{"20", "25", "30", "34", "50"}));
+    // The fluid table's ethylene glycol rows (20, 25, 30, 34, 50 % by mass) shown by volume.
+    EXPECT_EQ(items, (QStringList{"18.3", "23.0", "27.8", "31.6", "47.3"}));
     EXPECT_TRUE(s->cboKonzentrationS3->isEnabled());
     // 34.4 % is no item: the first is shown, and 34, which 34.4 rounds to, changes nothing.
     EXPECT_EQ(s->cboKonzentrationS3->currentIndex(), 0);
@@ -239,7 +240,7 @@ TEST_F(WaermeuebertragerSeiten, TheConcentrationsAreTheMediumsAndOnlyAnotherWhol
     EXPECT_DOUBLE_EQ(eingabe()->getKonzentration(true), 34.4);
     waehle(s->cboKonzentrationS3, 4);
     EXPECT_DOUBLE_EQ(eingabe()->getKonzentration(true), 50.0);
-    EXPECT_EQ(s->cboKonzentrationS3->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(s->cboKonzentrationS3->currentText(), QStringLiteral("47.3"));
 }
 
 TEST_F(WaermeuebertragerSeiten, HeatingAndCoolingSwapTheTemperaturesOfTheSides) {

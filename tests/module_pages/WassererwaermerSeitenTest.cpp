@@ -131,10 +131,10 @@ TEST_F(WassererwaermerSeiten, TheMinimumKeepsFiveKelvinBelowTheMaximum) {
     EXPECT_TRUE(meldungen().isEmpty());
     EXPECT_DOUBLE_EQ(t->getWasserMinTemperatur(), 45.0);
     EXPECT_EQ(s->wasserMin.edt->text(), QStringLiteral("45.0"));
-    // Typed too close: maximum - 5 with "Invalid value".
+    // Typed too close: maximum - 5 with the message that names that limit.
     tippe(s->wasserMin.edt, QStringLiteral("48"));
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_EQ(meldungen().first(), QStringLiteral("Ungültiger Wert"));
+    EXPECT_EQ(meldungen().first(), QStringLiteral("Ungültiger Wert. Zulässig ist tkw ≤ tww − 5 = 45.0 °C."));
     EXPECT_DOUBLE_EQ(t->getWasserMinTemperatur(), 45.0);
     EXPECT_EQ(s->wasserMin.edt->text(), QStringLiteral("45.0"));
 }

@@ -215,8 +215,9 @@ struct NurEntgasung : EineAuslegung<NurEntgasung, TNurEntgasungBerechnung, NUR_E
             {"return", [](M& m) { m.getEingabe()->setRuecklauf(60.0); }},
             {"glycol", [](M& m) { m.getEingabe()->setFrostschutz(30.0); }},
             {"lowest pressure", [](M& m) { m.getEingabe()->setMindestbetrieb(2.0); }},
+            // The final pressure follows the safety valve: a typed one is held to the valve's limit, which
+            // is the derived one.
             {"safety valve", [](M& m) { m.getEingabe()->setAnsprech(6.0, false); }},
-            {"final pressure", [](M& m) { m.getEingabe()->setAnlagenend(5.9, false); }},
             {"drinking-water network", [](M& m) { m.getEingabe()->setTrinkwassernetz(true); }},
         };
     }

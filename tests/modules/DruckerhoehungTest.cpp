@@ -174,10 +174,10 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         const char* meldung; // nullptr: none
         bool manuell;
     } faelle[] = {
-        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert", true},
-        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert. Zulässig ist pA ≤ pE + 0,8 = 3,8 bar(ü).", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,2 = 3,2 bar(ü).", true},
         {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
-        {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert", true},
+        {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,5 = 3,5 bar(ü).", true},
         {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
         // The pumps would reach 10 bar, but the pressure-side valve responds at 0.9 x 6 + 4 = 9.4 bar.
         {KASKADE, 6.0, 40, 12.0, 9.4,
@@ -244,21 +244,25 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
 }
 
 TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
+    // Each refusal names its rule and limit, written as the user's locale writes numbers.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
     d.setMaxVersorgungsdruck(6.0);
     t_DialogueForPermission D = d.setMaxFoerderhoehe(150);
     EXPECT_EQ(d.getMaxFoerderhoehe(), 116);
-    EXPECT_EQ(D.translation, UNGUELTIG);
+    EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist H ≤ (17,6 − PmaxV) × 10 = 116 mWS."));
     EXPECT_FALSE(d.setMaxFoerderhoehe(100).haveToShow);
     EXPECT_EQ(d.getMaxFoerderhoehe(), 100);
 
     D = d.setMaxVersorgungsdruck(2.0);
     EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 2.5);
-    EXPECT_EQ(D.translation, UNGUELTIG);
+    EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist PmaxV ≥ PminV = 2,5 bar(ü)."));
 
     D = d.setEinschaltdruck(3.0);
     EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 3.5);
-    EXPECT_EQ(D.translation, UNGUELTIG);
+    EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist pE ≥ PminV + 1,0 = 3,5 bar(ü)."));
+    QLocale::setDefault(vorher);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.5);
 
     // A higher minimum raises maximum and cut-in silently; the cut-out at its default follows.

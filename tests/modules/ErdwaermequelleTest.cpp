@@ -198,17 +198,55 @@ TEST_F(Erdwaermequelle, KnownDimensionsAreClampedAndTheAreaFollowsFromLengthAndL
     e->setInhaltBekannt(false);
     EXPECT_DOUBLE_EQ(e->getInhalt(), 1.5 * 10 * 2.0);
 
-    // A probe field: count × type factor × litres per metre × down and up.
+    // A probe field: count × legs × depth of pipe, filled at the table's litres per metre.
     TErdwaermequelleSystemElement* s = m->getSystem()->addGewinnungssystem();
     s->setSondenzahl(3);
     s->setSondentiefe(100);
     s->setSondentyp(esDoppelURohr);
     s->setDN(edn32);
-    EXPECT_DOUBLE_EQ(s->getInhalt(), 3 * 2 * 0.54 * 200);
-    EXPECT_DOUBLE_EQ(s->getFeldRohrlaenge(), 600.0);
+    EXPECT_DOUBLE_EQ(s->getInhalt(), 3 * 4 * 100 * 0.54);
+    EXPECT_DOUBLE_EQ(s->getFeldRohrlaenge(), 1200.0);
     EXPECT_TRUE(s->setSondenzahl(-1).haveToShow);
     EXPECT_EQ(s->getSondenzahl(), 0);
     EXPECT_DOUBLE_EQ(m->getSystem()->gesamtRohrlaenge(), 10.0);
+}
+
+// The pipe of a probe field is every leg of every probe (a U-pipe has two, a double U-pipe four), and the
+// length printed and stored for the field is the pipe its printed content fills at the table's litres
+// per metre.
+TEST_F(Erdwaermequelle, AProbeFieldsPrintedPipeLengthIsThePipeItsContentFills) {
+    const struct {
+        TEnumErdwaermeSondentyp typ;
+        TEnumErdwaermeDNTypen dn;
+        int sonden;
+        int tiefe;
+        double literProMeter;
+        double laenge;
+        double inhalt;
+    } faelle[] = {
+        {esURohr, edn32, 10, 100, 0.54, 2000.0, 1080.0},
+        {esDoppelURohr, edn32, 10, 100, 0.54, 4000.0, 2160.0},
+        {esURohr, edn20, 4, 60, 0.2, 480.0, 96.0},
+        {esDoppelURohr, edn40, 2, 150, 0.83, 1200.0, 996.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.sonden << " probes of type " << f.typ << ", DN row " << f.dn);
+        TErdwaermequelleBerechnung* m = quelle(QString());
+        TErdwaermequelleSystemElement* e = m->getSystem()->addGewinnungssystem();
+        e->setSondenzahl(f.sonden);
+        e->setSondentiefe(f.tiefe);
+        e->setSondentyp(f.typ);
+        e->setDN(f.dn);
+        EXPECT_DOUBLE_EQ(e->getFeldRohrlaenge(), f.laenge);
+        EXPECT_NEAR(e->getInhalt(), f.inhalt, 1e-9);
+        EXPECT_NEAR(e->getInhalt(), e->getFeldRohrlaenge() * f.literProMeter, 1e-9);
+        // The output record, and with it every printout and the offer row, carries the same length.
+        const TRecAusgabeErdwaermequelle r = m->berechneAusgabedaten(false);
+        ASSERT_EQ(r.verbraucherDaten.size(), 1);
+        EXPECT_DOUBLE_EQ(r.verbraucherDaten[0].rohrlaenge, f.laenge);
+        EXPECT_NEAR(r.verbraucherDaten[0].inhalt, f.inhalt, 1e-9);
+        EXPECT_DOUBLE_EQ(r.verbraucherGesamt.rohrlaenge, f.laenge);
+    }
 }
 
 TEST_F(Erdwaermequelle, OrdinalsOutsideTheirTablesIndexNothing) {

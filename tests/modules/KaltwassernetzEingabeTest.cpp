@@ -163,9 +163,9 @@ TEST_F(KaltwassernetzEingabe, TemperatureSettersKeepTheOrderAndThePartsLimits) {
         {"glycol 10 becomes 25", KALTWASSERNETZ, 10.0, 6.0, 25.0, 6.0, true, false},
         {"chilled water takes a flow of 40", KALTWASSERNETZ, 0.0, 40.0, 0.0, 40.0, false, false},
         {"the geothermal source limits it to 35", ERDWAERMEQUELLE, 0.0, 40.0, 0.0, 35.0, false, true},
-        {"plain water raises 0 to +2", KALTWASSERNETZ, 0.0, 0.0, 0.0, 2.0, false, false},
+        {"plain water raises 0 to +2", KALTWASSERNETZ, 0.0, 0.0, 0.0, 2.0, false, true},
         {"30 % glycol raises -30 to its freezing point", KALTWASSERNETZ, 30.0, -30.0, 30.0, grenze30, false,
-         false},
+         true},
         {"below the chilled-water limit", KALTWASSERNETZ, 50.0, -40.0, 50.0, -30.0, false, true},
     };
     for (const Fall& f : faelle) {
@@ -194,18 +194,56 @@ TEST_F(KaltwassernetzEingabe, AChangedFlowCarriesTheOtherTemperaturesWithIt) {
     EXPECT_DOUBLE_EQ(t->getSystemMax(), 22.0);
     t->setVorlauf(3.0);
     EXPECT_DOUBLE_EQ(t->getSystemMin(), 3.0);
-    // The return below flow + 2 and the highest temperature below the return are raised with message 3191;
-    // the lowest above the flow is lowered with 1245.
+    // The return below flow + 2 and the highest temperature below the return are raised, the lowest above
+    // the flow is lowered, each with the message that names its rule and limit.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const t_DialogueForPermission r = t->setRuecklauf(4.0);
     EXPECT_DOUBLE_EQ(t->getRuecklauf(), 5.0);
-    EXPECT_EQ(r.translation, text(3191, "Wert unterschreitet die Grenzen"));
+    EXPECT_EQ(r.translation, QStringLiteral("Ungültiger Wert. Zulässig ist trk ≥ tvk + 2 = 5,0 °C."));
     const t_DialogueForPermission m = t->setSystemMin(10.0);
     EXPECT_DOUBLE_EQ(t->getSystemMin(), 3.0);
-    EXPECT_EQ(m.translation, text(1245, "Ungültiger Wert"));
+    EXPECT_EQ(m.translation, QStringLiteral("Ungültiger Wert. Zulässig ist tsmin ≤ tvk = 3,0 °C."));
+    QLocale::setDefault(vorher);
     // The highest temperature is clamped to its limit of 10 °C, which lies above the return of 5 °C.
     const t_DialogueForPermission x = t->setSystemMax(2.0);
     EXPECT_DOUBLE_EQ(t->getSystemMax(), 10.0);
     EXPECT_TRUE(untereGrenze(x)) << x.translation.toStdString();
+}
+
+// A typed temperature below the freezing point of the mixture is not moved without a word: the message
+// names the freezing point it was raised to, with the locale's decimal separator.
+TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        t_enumProgrammteil teil;
+        double frostschutz;
+        bool vorlauf; // else the lowest temperature
+        double eingabe;
+        const char* symbol;
+    } faelle[] = {
+        {KALTWASSERNETZ, 34.0, true, -25.0, "tvk"},
+        {ERDWAERMEQUELLE, 0.0, true, 0.0, "tvk"},
+        {KALTWASSERNETZ, 34.0, false, -25.0, "tsmin"},
+        {KALTWASSERNETZ, 0.0, false, 0.0, "tsmin"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.symbol << " " << f.eingabe << " with " << f.frostschutz << " %");
+        auto t = temperaturen(f.teil, f.frostschutz, 6.0, 12.0, 4.0, 15.0);
+        const double grenze = gefrierpunkt(f.frostschutz / 100.0);
+        ASSERT_GT(grenze, f.eingabe);
+        const t_DialogueForPermission d = f.vorlauf ? t->setVorlauf(f.eingabe) : t->setSystemMin(f.eingabe);
+        EXPECT_NEAR(f.vorlauf ? t->getVorlauf() : t->getSystemMin(), grenze, 1e-9);
+        EXPECT_TRUE(d.haveToShow && d.isItJustAMessage);
+        EXPECT_EQ(d.translation, QStringLiteral("Der Wert wurde auf die Grenze %1 ≥ Gefrierpunkt = %2 °C gesetzt.")
+                                     .arg(QLatin1String(f.symbol), QLocale().toString(grenze, 'f', 1)));
+    }
+    // A temperature at or above the freezing point passes without a word.
+    auto t = temperaturen(KALTWASSERNETZ, 34.0);
+    EXPECT_FALSE(t->setVorlauf(gefrierpunkt(0.34)).haveToShow);
+    EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(KaltwassernetzEingabe, StoredTemperaturesStayAsStoredAndTemplateValuesPassTheSetters) {

@@ -3,6 +3,8 @@
 
 #include "ModulTestSupport.h"
 
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
 #include "heating/AusdehnungDruecke.h"
 
 #include <QImage>
@@ -70,15 +72,13 @@ TEST_F(NurEntgasungEingabe, AChangedPoProposesPsvAgainAndDerivesPeFromIt) {
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 10.0);
 
     // A typed psv stays when po changes as long as it is high enough, and is raised with the minimum
-    // rule's message when it is not; a typed pe stays above the derived one (and half a bar below psv).
+    // rule's message when it is not; pe is the one derived from psv.
     e->setMindestbetrieb(1.5);
     e->setAnsprech(5.5, false);
-    e->setAnlagenend(5.0, false);
     ASSERT_TRUE(e->isManualAnsprech());
-    ASSERT_TRUE(e->isManualAnlagenend());
     e->setMindestbetrieb(2.0);
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.5);
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 5.0);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(5.5));
     // po 4.9 needs psv 5.9 at least and proposes 6.5: the raised value stays typed, pe follows it.
     EXPECT_FALSE(e->setMindestbetrieb(4.9).haveToShow);
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 6.0);
@@ -104,47 +104,77 @@ TEST_F(NurEntgasungEingabe, ATypedPeBelowTheDerivedOneGivesTheDerivedOne) {
     auto e = vorlage();
     e->setAnsprech(8.0, false);
     const double e0 = pe(e->getAnsprech());
-    e->setAnlagenend(7.4, false);
-    EXPECT_DOUBLE_EQ(e->getAnlagenend(), 7.4);
-    EXPECT_TRUE(e->isManualAnlagenend());
+    EXPECT_FALSE(e->setAnlagenend(e0, false).haveToShow);
+    EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
     const t_DialogueForPermission d = e->setAnlagenend(e0 - 0.3, false);
     EXPECT_FALSE(d.haveToShow);
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
     EXPECT_FALSE(e->isManualAnlagenend());
 }
 
-// The final pressure stays half a bar below the safety valve: typed above it, or left above it by a
-// lowered valve, it comes down with the message of an invalid value.
-TEST_F(NurEntgasungEingabe, PeStaysHalfABarBelowPsvWhicheverOfThemMoved) {
+// The final pressure stays below the safety valve: half a bar up to psv 5 bar, at most 0.9 × psv above
+// (the part's own proposal). A pe typed above that comes down to it with the message that names the rule
+// and its limit.
+TEST_F(NurEntgasungEingabe, PeIsHeldBelowPsvByTheRuleOfItsPressureStage) {
     const struct {
-        const char* fall;
         double po;
-        double psvVorher;
+        double psv;
         double peGetippt;
-        double psvNachher; // 0: the valve stays
         double erwartet;
+        const char* meldung; // nullptr: none
     } faelle[] = {
-        {"pe typed above the valve", 3.0, 4.0, 9.0, 0.0, 3.5},
-        {"pe typed above the range and the valve", 1.5, 8.0, 9.5, 0.0, 7.5},
-        {"the valve lowered under a typed pe", 1.5, 8.0, 7.4, 4.0, 3.5},
+        {3.0, 4.0, 9.0, 3.5, "pe ≤ psv − 0,5 = 3,5 bar(ü)"},
+        {1.5, 5.0, 6.0, 4.5, "pe ≤ psv − 0,5 = 4,5 bar(ü)"},
+        {1.5, 6.0, 5.5, 5.4, "pe ≤ 0,9 × psv = 5,4 bar(ü)"},
+        {1.5, 8.0, 7.5, 7.2, "pe ≤ 0,9 × psv = 7,2 bar(ü)"},
+        {1.5, 8.0, 7.2, 7.2, nullptr},
+        {1.5, 10.0, 9.0, 9.0, nullptr},
     };
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
+        SCOPED_TRACE(testing::Message() << "psv " << f.psv << ", pe " << f.peGetippt);
         auto e = vorlage();
         e->setMindestbetrieb(f.po);
-        e->setAnsprech(f.psvVorher, false);
-        ASSERT_DOUBLE_EQ(e->getAnsprech(), f.psvVorher);
-        t_DialogueForPermission d = e->setAnlagenend(f.peGetippt, false);
-        if (f.psvNachher > 0.0) {
-            EXPECT_FALSE(d.haveToShow);
-            d = e->setAnsprech(f.psvNachher, false);
+        e->setAnsprech(f.psv, false);
+        ASSERT_DOUBLE_EQ(e->getAnsprech(), f.psv);
+        const t_DialogueForPermission d = e->setAnlagenend(f.peGetippt, false);
+        EXPECT_NEAR(e->getAnlagenend(), f.erwartet, 1e-9);
+        EXPECT_EQ(d.haveToShow, f.meldung != nullptr);
+        if (f.meldung) {
+            EXPECT_TRUE(d.isItJustAMessage);
+            EXPECT_EQ(d.translation, QStringLiteral("Ungültiger Wert. Zulässig ist ") +
+                                         QString::fromUtf8(f.meldung) + QLatin1Char('.'));
         }
-        EXPECT_TRUE(d.haveToShow);
-        EXPECT_TRUE(d.isItJustAMessage);
-        EXPECT_EQ(d.translation, text(1245, "Ungültiger Wert"));
-        EXPECT_DOUBLE_EQ(e->getAnlagenend(), f.erwartet);
-        EXPECT_LE(e->getAnlagenend(), e->getAnsprech() - 0.5 + 1e-9);
     }
+    QLocale::setDefault(vorher);
+}
+
+// The refusal is written in the user's language, with the decimal separator of its locale.
+TEST_F(NurEntgasungEingabe, TheRefusalOfPeIsWrittenInTheUsersLanguage) {
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* meldung;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany), "Ungültiger Wert. Zulässig ist pe ≤ psv − 0,5 = 4,5 bar(ü)."},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Invalid value. Admissible is pe ≤ psv − 0.5 = 4.5 bar(g)."},
+        {3, QLocale(QLocale::Czech, QLocale::CzechRepublic),
+         "Neplatná hodnota. Přípustné je pe ≤ psv − 0,5 = 4,5 bar(p)."},
+    };
+    const QLocale vorher;
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID alt = sprachen->getSprache();
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        QLocale::setDefault(f.locale);
+        auto e = vorlage();
+        e->setAnsprech(5.0, false);
+        EXPECT_EQ(e->setAnlagenend(6.0, false).translation, QString::fromUtf8(f.meldung));
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(NurEntgasungEingabe, AStoredKindOfPressureMaintenanceIsAVesselOrAStation) {

@@ -13,13 +13,22 @@
 #include "heating/AusdehnungDruecke.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
+#include "output/QuiranTextausgabe.h"
 #include "shell/Quiran4Abbildung.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <functional>
 
 namespace {
+
+// A refusal that names the rule and the limit that refused the value.
+bool nenntRegel(const t_DialogueForPermission& d) {
+    return d.haveToShow && d.isItJustAMessage &&
+           d.translation.startsWith(QStringLiteral("Ungültiger Wert. Zulässig ist ")) &&
+           d.translation.contains(QStringLiteral(" = "));
+}
 
 class Solaranlage : public TeilTest<TSolaranlageBerechnung, SOLARANLAGE> {
 protected:
@@ -124,6 +133,59 @@ TEST_F(Solaranlage, ContentsRoundEachTermAndKeepTheBufferOutOfThePlantContent) {
     s.addKollektorElement();
     EXPECT_EQ(s.getKollektorElement(1)->getTyp(), VERTIKAL);
     EXPECT_DOUBLE_EQ(s.getKollektorElement(1)->getFlaeche(), 0.0);
+}
+
+// The printed contents are the sized ones: a 5 m² field of 1.5 l/m² prints 7,5 l, and collector, pipes
+// and heat exchanger printed add up to the content the vessel is sized for, the plant content printed
+// to pipes and heat exchanger.
+TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
+    const struct {
+        double flaeche;
+        double rohrleitung;
+        double uebertrager;
+        double sonstiges;
+    } faelle[] = {{5.0, 10.0, 5.0, 0.0}, {2.5, 10.4, 5.4, 0.0}, {4.5, 20.4, 10.4, 5.4}};
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.flaeche << " m², pipes " << f.rohrleitung);
+        TSolaranlageBerechnung* m = ausVorlage();
+        TSolaranlageSystem* S = m->getSystem();
+        ASSERT_EQ(S->anzahlKollektorElemente(), 1);
+        S->getKollektorElement(0)->setTyp(VERTIKAL);
+        S->getKollektorElement(0)->setFlaeche(f.flaeche);
+        S->setRohrleitungsinhalt(f.rohrleitung);
+        S->setUebertragerinhalt(f.uebertrager);
+        S->setSonstigerInhalt(f.sonstiges);
+        S->setPufferspeicher(0.0);
+        m->berechneErgebnis(false);
+        const double gesamt = S->gesamtinhalt(-1);
+        ASSERT_NEAR(gesamt, 1.5 * f.flaeche + f.rohrleitung + f.uebertrager + f.sonstiges, 1e-9);
+
+        const t_Ausgabe_Solaranlage r = m->berechneAusgabedaten(false);
+        EXPECT_NEAR(r.kollektorinhalt, 1.5 * f.flaeche, 1e-9);
+        EXPECT_NEAR(r.kollektorinhalt + r.anlagevolumen, gesamt, 1e-9);
+
+        // The text report's figures as printed.
+        t_AusdruckOptionen o;
+        const QString text = TQuiranTextausgabe(tools, 72, 8, SOLARANLAGE, o).text();
+        const auto gedruckt = [&text](const char* zeile) {
+            const QRegularExpression muster(QStringLiteral("^\\s*%1 .*?(-?[\\d.]+,\\d) Liter")
+                                                .arg(QRegularExpression::escape(QString::fromUtf8(zeile))),
+                                            QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch treffer = muster.match(text);
+            EXPECT_TRUE(treffer.hasMatch()) << zeile;
+            return QLocale().toDouble(treffer.captured(1));
+        };
+        const double vk = gedruckt("Kollektorinhalt");
+        const double vr = gedruckt("Inhalt der Rohrleitungen");
+        const double vwt = gedruckt("Inhalt Wärmeübertrager bzw. Pufferspeicher");
+        const double va = gedruckt("Anlageninhalt");
+        EXPECT_NEAR(vk, 1.5 * f.flaeche, 0.05 + 1e-9);
+        EXPECT_NEAR(vk + vr + vwt, gesamt, 0.05 + 1e-9);
+        EXPECT_NEAR(vr + vwt, va, 1e-9);
+    }
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(Solaranlage, ContentLimitsNameTheirOwnQuantity) {
@@ -301,7 +363,7 @@ TEST_F(Solaranlage, AFinalPressureBetweenTheTwoRulesAsksForConsent) {
         if (f.frage) {
             EXPECT_TRUE(meldung(r, 1273));
         }
-        EXPECT_EQ(istUngueltigerWert(r), f.ungueltig) << f.pe << " " << f.erlaubnis;
+        EXPECT_EQ(nenntRegel(r), f.ungueltig) << f.pe << " " << f.erlaubnis;
     }
 }
 
@@ -323,7 +385,7 @@ TEST_F(Solaranlage, StaticPressureAndPumpDifferentialTogetherStayWithin6Point8Ba
         solar(temperaturen(130.0, 40.0, 5.0, 0.0, false) + druecke(1.5, 0.9, 0, 0, 0), true);
     TSolaranlageDruecke& d = *m->getDruecke();
     const t_DialogueForPermission s = d.setStatisch(6.0);
-    EXPECT_TRUE(istUngueltigerWert(s));
+    EXPECT_EQ(s.translation, QStringLiteral("Ungültiger Wert. Zulässig ist pst ≤ 6.8 − dpp = 5.9 bar(ü)."));
     EXPECT_DOUBLE_EQ(d.getStatisch(), 1.5);
     d.setDruckDiffUmwaelz(0.5);
     d.setStatisch(6.0);
@@ -337,7 +399,7 @@ TEST_F(Solaranlage, AMinimumPressureBelowTheComputedOneIsRaisedUnlessItWasShownS
         solar(temperaturen(130.0, 0.0, 5.0, 0.0, false) + druecke(1.5, 0.5, 0, 0, 0), true);
     TSolaranlageDruecke& d = *m->getDruecke();
     const double ohneZuschlag = d.eSolarMindestbetriebsdruck(true);
-    EXPECT_TRUE(istUngueltigerWert(d.setMindestbetrieb(ohneZuschlag - 0.3, false, 1)));
+    EXPECT_TRUE(nenntRegel(d.setMindestbetrieb(ohneZuschlag - 0.3, false, 1)));
     EXPECT_NEAR(d.getMindestbetrieb(), ohneZuschlag, 1e-9);
     EXPECT_TRUE(d.isManualMindestbetrieb());
     const double gezeigt = rundeAufStellen(ohneZuschlag, 1);

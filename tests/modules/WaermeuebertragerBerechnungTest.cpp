@@ -647,11 +647,12 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
     struct Fall {
         const char* name;
         int primaerMedium;
-        double konzentration;
+        double konzentration; // the fluid table's, for the glycols by mass
+        double gedruckt;      // the output's: by volume, as every part counts antifreeze
         QString medientext;
     } faelle[] = {
-        {"water/water", MEDIUM_WASSER, 100.0, QStringLiteral("Wasser")},
-        {"glycol/water", MEDIUM_ETHYLENGLYKOL, 34.0, QStringLiteral("Ethylenglykol")},
+        {"water/water", MEDIUM_WASSER, 100.0, 100.0, QStringLiteral("Wasser")},
+        {"glycol/water", MEDIUM_ETHYLENGLYKOL, 34.0, 31.6, QStringLiteral("Ethylenglykol")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -675,7 +676,7 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
         EXPECT_NEAR(a.leistungSoll, 100.0, 1e-6);
         EXPECT_EQ(a.priMedium, f.medientext);
         if (f.primaerMedium != MEDIUM_WASSER) {
-            EXPECT_NEAR(a.priKonzentration * 100.0, f.konzentration, 0.5);
+            EXPECT_NEAR(a.priKonzentration * 100.0, f.gedruckt, 0.1);
         }
         EXPECT_FALSE(a.artikelNr.isEmpty());
         EXPECT_GT(a.plattenzahl, 0);

@@ -4,8 +4,10 @@
 
 #include "ModulTestSupport.h"
 
+#include "foundation/QuiranFluiddichte.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/WaermeuebertragerEingabe.h"
+#include "modules/WaermeuebertragerMedien.h"
 
 namespace {
 
@@ -53,6 +55,44 @@ protected:
 
 TEST_F(WaermeuebertragerEingabe, TheFluidTableOfTheSampleDatabaseIsRead) {
     EXPECT_FALSE(wasserWasser()->getArrStoffdaten().isEmpty());
+}
+
+// The fluid table keys its glycol rows by mass; the vessel parts take the share by volume. The share by
+// volume the exchanger shows for a row is the fluid the vessel parts compute for that share: one typed
+// concentration, one density. (Taken as it stands, ethylene glycol 34 % would be 5 kg/m³ denser in the
+// vessel parts than in the exchanger.) The two sources' propylene glycol differ by a few kg/m³ whatever
+// the basis, since its density lies close to water's.
+TEST_F(WaermeuebertragerEingabe, TheShareShownForAFluidRowIsTheFluidTheVesselPartsCompute) {
+    const t_ArrQuiranWTStoffdaten tabelle = wasserWasser()->getArrStoffdaten();
+    const struct {
+        int medium;
+        t_enumGlykol glykol;
+        double toleranz; // kg/m³
+    } medien[] = {{MEDIUM_ETHYLENGLYKOL, t_enumGlykol::ETHYLENGLYKOL, 3.0},
+                  {MEDIUM_PROPYLENGLYKOL, t_enumGlykol::PROPYLENGLYKOL, 4.5}};
+    for (const auto& m : medien) {
+        for (const int konz : konzentrationenDesMediums(m.medium)) {
+            const double volumen = volumenanteilDerKonzentration(m.medium, konz / 100.0);
+            for (const double t : {0.0, 20.0, 40.0, 60.0, 80.0}) {
+                SCOPED_TRACE(testing::Message() << m.medium << ": " << konz << " % by mass at " << t << " °C");
+                const double tauscher = 1000.0 * interpoliereStoffdaten(tabelle, m.medium, konz, t).Dich;
+                ASSERT_GT(tauscher, 900.0);
+                EXPECT_NEAR(dichteWasserGlykol(m.glykol, t, volumen), tauscher, m.toleranz);
+            }
+        }
+    }
+    // The same 34 % read by volume would be another fluid.
+    EXPECT_GT(dichteWasserGlykol(t_enumGlykol::ETHYLENGLYKOL, 20.0, 0.34) -
+                  1000.0 * interpoliereStoffdaten(tabelle, MEDIUM_ETHYLENGLYKOL, 34, 20.0).Dich,
+              4.0);
+    // The handbook's pairs of mass and volume shares.
+    EXPECT_NEAR(volumenanteilDerKonzentration(MEDIUM_ETHYLENGLYKOL, 0.30), 0.277, 0.001);
+    EXPECT_NEAR(volumenanteilDerKonzentration(MEDIUM_ETHYLENGLYKOL, 0.34), 0.316, 0.001);
+    EXPECT_NEAR(volumenanteilDerKonzentration(MEDIUM_PROPYLENGLYKOL, 0.30), 0.292, 0.002);
+    EXPECT_DOUBLE_EQ(volumenanteilDerKonzentration(MEDIUM_WASSER, 1.0), 1.0);
+    EXPECT_NEAR(massenanteilGlykol(t_enumGlykol::ETHYLENGLYKOL,
+                                   volumenanteilGlykol(t_enumGlykol::ETHYLENGLYKOL, 0.34)),
+                0.34, 1e-12);
 }
 
 TEST_F(WaermeuebertragerEingabe, ATemperatureOnTheWrongSideIsMovedWithItsMessage) {

@@ -69,7 +69,7 @@ TEST_F(Wassererwaermer, TemperaturesKeepFiveKelvinApart) {
     t_DialogueForPermission d = t.setWasserMinTemperatur(75.0);
     EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 55.0);
     EXPECT_TRUE(d.haveToShow);
-    EXPECT_EQ(d.translation, QStringLiteral("Ungültiger Wert"));
+    EXPECT_EQ(d.translation, QStringLiteral("Ungültiger Wert. Zulässig ist tkw ≤ tww − 5 = 55.0 °C."));
 
     t.setWasserMinTemperatur(48.0);
     d = t.setWasserMaxTemperatur(50.0);
