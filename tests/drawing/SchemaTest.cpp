@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
 #include "drawing/QuiranDXF.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,14 +64,15 @@ protected:
         QString text;
         double x, y, hoehe;
     };
-    QList<TTextEintrag> texte(const t_QuiranDXFInformation& info) {
+    QList<TTextEintrag> texte(const t_QuiranDXFInformation& info,
+                              t_Codepage codepage = t_Codepage::WESTEUROPAEISCH) {
         TQuiranDXF dxf(tools);
         dxf.dxfInfo = info;
         const QList<QByteArray> z = dxf.dxfInhalt().split('\n');
         QList<TTextEintrag> res;
         for (qsizetype i = 0; i + 15 < z.size(); i += 2)
             if (z[i].trimmed() == "0" && z[i + 1].trimmed() == "TEXT")
-                res.append({fromAnsi(z[i + 15].chopped(1)), z[i + 7].trimmed().toDouble(),
+                res.append({fromAnsi(z[i + 15].chopped(1), codepage), z[i + 7].trimmed().toDouble(),
                             z[i + 9].trimmed().toDouble(), z[i + 13].trimmed().toDouble()});
         return res;
     }
@@ -475,6 +478,47 @@ TEST_F(SchemaTest, TwoPlantsReadBackByEzdxf) {
             GTEST_SKIP() << "python3-ezdxf is not installed (script/setup installs it)";
         EXPECT_EQ(p.exitCode(), 0) << f.name << ": " << ausgabe.toStdString();
     }
+}
+
+// A Czech drawing read back by the DXF library: its legend keeps the háčeks, because the file declares the
+// Central European page its texts are written in.
+TEST_F(SchemaTest, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFile::exists(python))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(3));
+    ASSERT_EQ(sprachen->getSprache().sprachbezeichnung, QStringLiteral("cs"));
+
+    t_QuiranDXFInformation info;
+    info.Legende = true;
+    info.Waermeerzeuger = {stahlkessel()};
+    info.ZubehoerVorhanden = true;
+    info.Wendokari = true;
+    // The texts with the letters only the Central European page holds.
+    QStringList erwartet;
+    static const QRegularExpression haceky(QStringLiteral("[čďěňřťůČĎĚŇŘŤŮ]"));
+    for (const TTextEintrag& e : texte(info, t_Codepage::MITTELEUROPAEISCH))
+        if (e.text.contains(haceky))
+            erwartet << e.text << QString::number(e.x, 'g', 17) << QString::number(e.y, 'g', 17);
+    ASSERT_GE(erwartet.size(), 3 * 3) << erwartet.join(u'|').toStdString();
+    EXPECT_TRUE(erwartet.contains(QStringLiteral("Identifikační písmena měření a regulace")))
+        << erwartet.join(u'|').toStdString();
+
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("cesky.dxf"));
+    TQuiranDXF dxf(tools);
+    dxf.dxfInfo = info;
+    ASSERT_TRUE(dxf.DrawToDXF(datei));
+    EXPECT_TRUE(liesDatei(datei).contains("$DWGCODEPAGE\r\n  3\r\nANSI_1250\r\n"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(python, QStringList{QStringLiteral(QUIRAN_TESTDATEN "/../dxf_pruefen.py"), datei} + erwartet);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString ausgabe = QString::fromUtf8(p.readAll());
+    if (p.exitCode() == 3)
+        GTEST_SKIP() << "python3-ezdxf is not installed (script/setup installs it)";
+    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The numbers of every part's documents: the printout in both layouts with its article list, the text
 // report, the priced GAEB file and the short overview of a template part follow the program's language,
-// whatever number format the desktop runs in.
+// whatever number format the desktop runs in; each part's GAEB file keeps the letters of its language.
 
 #include "ModulAusgabeSupport.h"
 
+#include "common/GaebPruefung.h"
+#include "common/TestSupport.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranGaeb.h"
@@ -14,6 +17,9 @@
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +154,74 @@ TEST_F(DokumentZahlen, TheDateOfTheDocumentsIsWrittenInTheirLanguage) {
             s->frmProjekt->edtDatum->setText(QStringLiteral("Mitte Dezember"));
             EXPECT_EQ(s->ermittleAusgabeOptionen().datum, QStringLiteral("Mitte Dezember"));
         }
+    }
+}
+
+// Each part's tender file read back through the DOS code page of its language's systems is the text
+// that was built, letter for letter: a Czech one in code page 852 with its háčeks, a German or English
+// one in code page 850 as before. The records keep their 80 columns.
+TEST_F(DokumentZahlen, EveryPartsGaebFileReadsBackWithTheLettersOfItsLanguage) {
+    const struct {
+        int sprache;
+        t_Codepage codepage;
+        const char* buchstaben; // letters of the language, at least one of which the file holds
+    } faelle[] = {
+        {3, t_Codepage::MITTELEUROPAEISCH, "čďěňřšťůžČĎĚŇŘŠŤŮŽ"},
+        {1, t_Codepage::WESTEUROPAEISCH, "äöüßÄÖÜ"},
+        {2, t_Codepage::WESTEUROPAEISCH, ""},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    QTemporaryDir dir;
+    t_AusdruckOptionen o;
+    o.langtext = o.dimensionstext = o.kurztext = o.preise = true;
+    o.nummer = QStringLiteral("4711");
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        const QString buchstaben = QString::fromUtf8(f.buchstaben);
+        for (const t_enumProgrammteil teil : TEILE) {
+            SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+            berechne(teil);
+            TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
+            ASSERT_TRUE(m);
+            const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(true);
+            TQuiranGaeb gaeb(tools, o, false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+            const t_GaebInhalt inhalt = gaeb.erstelleInhalt(liste, teil);
+            ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+            const QString datei = dir.filePath(QStringLiteral("lv.d82"));
+            ASSERT_EQ(gaeb.saveToFile(datei, liste, teil), QString());
+            const QByteArray bytes = liesDatei(datei);
+            EXPECT_EQ(pruefeGaeb(bytes).fehler, QString());
+            const QString gelesen = fromOem(bytes, f.codepage);
+            EXPECT_EQ(gelesen, inhalt.text);
+            if (!buchstaben.isEmpty()) {
+                EXPECT_TRUE(std::any_of(buchstaben.cbegin(), buchstaben.cend(),
+                                        [&](QChar c) { return gelesen.contains(c); }));
+            }
+        }
+    }
+}
+
+// Every part's printout explains the other-make mark under its article list exactly when the list shows
+// a marked article: the degassing only, the water heater and the pressure boosting list none.
+TEST_F(DokumentZahlen, TheOtherMakeNoteStandsUnderAPartsArticlesExactlyWhenOneIsMarked) {
+    t_AusdruckOptionen o;
+    o.kurztext = o.preise = true;
+    o.nurQuiranArtikel = false;
+    for (const t_enumProgrammteil teil : TEILE) {
+        SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+        berechne(teil);
+        TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
+        ASSERT_TRUE(m);
+        bool markiert = false;
+        for (const t_InnerArrQuiranInputDatanorm& gruppe : m->aktuelleArtikelliste(false))
+            for (const t_QuiranInputDatanormArtikel& a : gruppe.DatanormBereich)
+                markiert = markiert || a.Fremdfabrikat;
+        if (teil == NUR_ENTGASUNG || teil == WASSERERWAERMER || teil == DRUCKERHOEHUNG)
+            EXPECT_FALSE(markiert);
+        TAusdruckXML ausdruck(tools, teil, false, o);
+        ausdruck.openDatanorm();
+        EXPECT_EQ(!ausdruck.Content().datanorm.last.isEmpty(), markiert);
     }
 }
 
