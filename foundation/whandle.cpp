@@ -446,8 +446,19 @@ void FixedWidth(QString& s, int width) {
 }
 
 QByteArray StrToOem(const QString& text, t_Codepage codepage) {
+    // A sign that is only a form of another character (the superscript "³" of "m³", which the Central
+    // European pages lack) is written as that character, one for one, so that a record keeps its width.
+    QString text1 = text;
+    for (QChar& c : text1) {
+        if (c.unicode() < 0x80 || c.decompositionTag() == QChar::NoDecomposition ||
+            c.decompositionTag() == QChar::Canonical)
+            continue;
+        const QString form = QString(c).normalized(QString::NormalizationForm_KD);
+        if (form.size() == 1 && toOem(form, codepage) != "?" && toOem(QString(c), codepage) == "?")
+            c = form.at(0);
+    }
     // Through the ANSI code page first, so that a character it cannot hold is "?" in both.
-    return toOem(fromAnsi(toAnsi(text, codepage), codepage), codepage);
+    return toOem(fromAnsi(toAnsi(text1, codepage), codepage), codepage);
 }
 
 int RoundCurrency(double value) {

@@ -254,7 +254,7 @@ void TQuiranAusdruckDaten::druckeKopf(int& y) {
         t_DruckArt art = kopf;
         art.fontSize = titel.fontSize;
         // On the line of its neighbours: a smaller type stands lower in the cell by the difference.
-        int titelY = y + (DRUCK_TEXTGROESSE - titel.fontSize) * 3 / 4;
+        int titelY = y + DRUCK_TEXTGROESSE - titel.fontSize;
         druckeArialText(titel.text, 405, PROJEKT_BREITE, titelY, art);
     }
     druckeArialText(h.projektnr.translation + QLatin1Char(' ') + h.projektnr.value, 1210, 1000, y, weiter);

@@ -1,7 +1,7 @@
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
 #include "drawing/QuiranDXF.h"
-#include "foundation/QuiranSpracheinstellungen.h"
+#include "drawing/u_dxfcanvas.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,15 +63,14 @@ protected:
         QString text;
         double x, y, hoehe;
     };
-    QList<TTextEintrag> texte(const t_QuiranDXFInformation& info,
-                              t_Codepage codepage = t_Codepage::WESTEUROPAEISCH) {
+    QList<TTextEintrag> texte(const t_QuiranDXFInformation& info) {
         TQuiranDXF dxf(tools);
         dxf.dxfInfo = info;
         const QList<QByteArray> z = dxf.dxfInhalt().split('\n');
         QList<TTextEintrag> res;
         for (qsizetype i = 0; i + 15 < z.size(); i += 2)
             if (z[i].trimmed() == "0" && z[i + 1].trimmed() == "TEXT")
-                res.append({fromAnsi(z[i + 15].chopped(1), codepage), z[i + 7].trimmed().toDouble(),
+                res.append({fromAnsi(z[i + 15].chopped(1)), z[i + 7].trimmed().toDouble(),
                             z[i + 9].trimmed().toDouble(), z[i + 13].trimmed().toDouble()});
         return res;
     }
@@ -480,36 +478,30 @@ TEST_F(SchemaTest, TwoPlantsReadBackByEzdxf) {
     }
 }
 
-// A Czech drawing read back by the DXF library: its legend keeps the háčeks, because the file declares the
-// Central European page its texts are written in.
-TEST_F(SchemaTest, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
+// A Czech drawing read back by the DXF library: its texts keep their háčeks, because the file declares the
+// Central European page they are written in.
+TEST(DxfCesky, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (!QFile::exists(python))
         GTEST_SKIP() << "no /usr/bin/python3";
-    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
-    sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(3));
-    ASSERT_EQ(sprachen->getSprache().sprachbezeichnung, QStringLiteral("cs"));
-
-    t_QuiranDXFInformation info;
-    info.Legende = true;
-    info.Waermeerzeuger = {stahlkessel()};
-    info.ZubehoerVorhanden = true;
-    info.Wendokari = true;
-    // The texts with the letters only the Central European page holds.
+    const struct {
+        QString text;
+        double x, y;
+    } texte[] = {
+        {QStringLiteral("Identifikační písmena měření a regulace"), 1.5, -2.25},
+        {QStringLiteral("Výměník tepla 1"), -3.0, 0.5},
+        {QStringLiteral("ČŘŮŽĚ čřůžě"), 0.25, 4.0},
+    };
+    TDXFWriter w(t_Codepage::MITTELEUROPAEISCH);
+    w.AddLine(QStringLiteral("ZEICHNUNG"), QColor(Qt::black), {0, 0, 0}, {1, 1, 0});
     QStringList erwartet;
-    static const QRegularExpression haceky(QStringLiteral("[čďěňřťůČĎĚŇŘŤŮ]"));
-    for (const TTextEintrag& e : texte(info, t_Codepage::MITTELEUROPAEISCH))
-        if (e.text.contains(haceky))
-            erwartet << e.text << QString::number(e.x, 'g', 17) << QString::number(e.y, 'g', 17);
-    ASSERT_GE(erwartet.size(), 3 * 3) << erwartet.join(u'|').toStdString();
-    EXPECT_TRUE(erwartet.contains(QStringLiteral("Identifikační písmena měření a regulace")))
-        << erwartet.join(u'|').toStdString();
-
+    for (const auto& t : texte) {
+        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {t.x, t.y, 0}, 0.08, 0, t.text);
+        erwartet << t.text << QString::number(t.x, 'g', 17) << QString::number(t.y, 'g', 17);
+    }
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("cesky.dxf"));
-    TQuiranDXF dxf(tools);
-    dxf.dxfInfo = info;
-    ASSERT_TRUE(dxf.DrawToDXF(datei));
+    ASSERT_TRUE(w.SaveToFile(datei));
     EXPECT_TRUE(liesDatei(datei).contains("$DWGCODEPAGE\r\n  3\r\nANSI_1250\r\n"));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);

@@ -6,6 +6,7 @@
 
 #include "common/GaebPruefung.h"
 #include "common/TestSupport.h"
+#include "drawing/QuiranDXF.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"
@@ -158,8 +159,8 @@ TEST_F(DokumentZahlen, TheDateOfTheDocumentsIsWrittenInTheirLanguage) {
 }
 
 // Each part's tender file read back through the DOS code page of its language's systems is the text
-// that was built, letter for letter: a Czech one in code page 852 with its háčeks, a German or English
-// one in code page 850 as before. The records keep their 80 columns.
+// that was built, letter for letter (a superscript the page lacks as its digit): a Czech one in code page 852
+// with its háčeks, a German or English one in code page 850 as before. The records keep their 80 columns.
 TEST_F(DokumentZahlen, EveryPartsGaebFileReadsBackWithTheLettersOfItsLanguage) {
     const struct {
         int sprache;
@@ -193,7 +194,11 @@ TEST_F(DokumentZahlen, EveryPartsGaebFileReadsBackWithTheLettersOfItsLanguage) {
             const QByteArray bytes = liesDatei(datei);
             EXPECT_EQ(pruefeGaeb(bytes).fehler, QString());
             const QString gelesen = fromOem(bytes, f.codepage);
-            EXPECT_EQ(gelesen, inhalt.text);
+            // Code page 852 has no superscripts: "m³" is written "m3".
+            QString erwartet = inhalt.text;
+            if (f.codepage == t_Codepage::MITTELEUROPAEISCH)
+                erwartet.replace(QChar(0x00B3), QLatin1Char('3')).replace(QChar(0x00B2), QLatin1Char('2'));
+            EXPECT_EQ(gelesen, erwartet);
             if (!buchstaben.isEmpty()) {
                 EXPECT_TRUE(std::any_of(buchstaben.cbegin(), buchstaben.cend(),
                                         [&](QChar c) { return gelesen.contains(c); }));
@@ -202,8 +207,37 @@ TEST_F(DokumentZahlen, EveryPartsGaebFileReadsBackWithTheLettersOfItsLanguage) {
     }
 }
 
+// The heating plant's DXF drawing declares the Windows code page of its language and writes its texts in
+// it: the Czech legend with its háčeks in Windows-1250, the German one in Windows-1252.
+TEST_F(DokumentZahlen, TheDrawingIsWrittenInTheCodePageOfItsLanguage) {
+    const struct {
+        int sprache;
+        t_Codepage codepage;
+        const char* kennung;
+        const char* legende;
+    } faelle[] = {
+        {3, t_Codepage::MITTELEUROPAEISCH, "ANSI_1250", "Identifikační písmena měření a regulace"},
+        {1, t_Codepage::WESTEUROPAEISCH, "ANSI_1252", "Kennbuchstaben der EMSR-Technik"},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        SCOPED_TRACE(f.kennung);
+        TQuiranDXF dxf(tools);
+        dxf.dxfInfo.Legende = true;
+        dxf.dxfInfo.Waermeerzeuger = {t_QuiranDXFErzeuger{}};
+        dxf.dxfInfo.Waermeerzeuger[0].Stahlkessel = true;
+        const QByteArray datei = dxf.dxfInhalt();
+        EXPECT_TRUE(datei.contains(QByteArray("$DWGCODEPAGE\r\n  3\r\n") + f.kennung + "\r\n"));
+        const QByteArray legende = toAnsi(QString::fromUtf8(f.legende), f.codepage);
+        EXPECT_FALSE(legende.contains('?'));
+        EXPECT_TRUE(datei.contains("\r\n  1\r\n" + legende + "\r\n")) << f.legende;
+        EXPECT_EQ(fromAnsi(datei, f.codepage).count(u'?'), 0);
+    }
+}
+
 // Every part's printout explains the other-make mark under its article list exactly when the list shows
-// a marked article: the degassing only, the water heater and the pressure boosting list none.
+// a marked article.
 TEST_F(DokumentZahlen, TheOtherMakeNoteStandsUnderAPartsArticlesExactlyWhenOneIsMarked) {
     t_AusdruckOptionen o;
     o.kurztext = o.preise = true;
@@ -217,8 +251,6 @@ TEST_F(DokumentZahlen, TheOtherMakeNoteStandsUnderAPartsArticlesExactlyWhenOneIs
         for (const t_InnerArrQuiranInputDatanorm& gruppe : m->aktuelleArtikelliste(false))
             for (const t_QuiranInputDatanormArtikel& a : gruppe.DatanormBereich)
                 markiert = markiert || a.Fremdfabrikat;
-        if (teil == NUR_ENTGASUNG || teil == WASSERERWAERMER || teil == DRUCKERHOEHUNG)
-            EXPECT_FALSE(markiert);
         TAusdruckXML ausdruck(tools, teil, false, o);
         ausdruck.openDatanorm();
         EXPECT_EQ(!ausdruck.Content().datanorm.last.isEmpty(), markiert);

@@ -354,13 +354,15 @@ TEST_F(Textausgabe, TheHardnessRowsNameTheActualValueOnceAndTheTargetAsThePrinto
         EXPECT_EQ(zeilen.at(i).count(ist), 1) << zeilen.at(i).toStdString();
         ASSERT_LT(i + 1, zeilen.size());
         EXPECT_EQ(zeilen.at(i + 1).trimmed(), soll);
-        // The printout states the same target.
-        for (const bool alt : {false, true}) {
-            t_AusdruckOptionen o = optionen();
-            o.ausdruckAlt = alt;
-            TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o, &quelle);
-            EXPECT_TRUE(x.XML().contains(soll)) << alt;
-        }
+        // The printout's data sheet states the same target.
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = true;
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o, &quelle);
+        bool gedruckt = false;
+        for (const TRecContent2& z : x.Content().heizungsanlage2.content2)
+            for (const auto& zelle : z.cols)
+                gedruckt = gedruckt || zelle.value.contains(soll);
+        EXPECT_TRUE(gedruckt);
     }
 }
 

@@ -184,11 +184,11 @@ TEST_F(WaermeuebertragerDatenblatt, WaterStatesNoConcentration) {
     const struct {
         bool priWasser, sekWasser;
         QStringList blatt;   // the data sheet's primary and secondary cell; none: no row
-        QStringList bericht; // the report row's values, secondary then primary
+        QStringList bericht; // the report row's values
     } faelle[] = {
-        {true, false, {"", "34,0"}, {"34"}},
+        {true, false, {"", "25,0"}, {"25"}},
         {false, true, {"34,0", ""}, {"34"}},
-        {false, false, {"34,0", "25,0"}, {"25", "34"}},
+        {false, false, {"34,0", "25,0"}, {"34", "25"}},
         {true, true, {}, {}},
     };
     for (const auto& f : faelle) {
