@@ -2,6 +2,7 @@
 
 #include "drawing/u_multicanvas.h"
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 
@@ -623,7 +624,9 @@ std::unique_ptr<TDXFList> TQuiranDXF::elementListe() {
 
 QByteArray TQuiranDXF::dxfInhalt() {
     TMultiCanvas mc(nullptr, QRect());
-    auto canvas = std::make_unique<TDXFCanvas>(mc.projektion());
+    // A drawing in Czech needs the Central European code page for its letters.
+    auto canvas = std::make_unique<TDXFCanvas>(
+        mc.projektion(), dokumentCodepage(tools ? tools->getSpracheinstellungen() : nullptr));
     canvas->Force2D = false;
     canvas->EnableText = true;
     TDXFCanvas* dxf = canvas.get();

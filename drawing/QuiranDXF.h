@@ -118,7 +118,8 @@ public:
     // reported to the user once and gives false; an existing file is replaced only by a complete one.
     bool DrawToDXF(const QString& FileName);
 
-    // The file's bytes: Windows-1252 text, lines ended by CR LF.
+    // The file's bytes: text in the ANSI code page of the document's language (Windows-1250 for Czech,
+    // Windows-1252 for the others), lines ended by CR LF.
     QByteArray dxfInhalt();
     // The schematic's elements in drawing order with their symbols read, as the file shows them.
     std::unique_ptr<TDXFList> elementListe();

@@ -373,8 +373,8 @@ const QString SCHICHT_NULL = QStringLiteral("0");
 
 // Text values stand on a line of their own: a line break inside one would end the group early. A
 // letter the code page cannot hold is written without its accent where that leaves one it can
-// (Czech "č" as "c"); toAnsi turns whatever remains into "?".
-QString einzeilig(const QString& text) {
+// ("ő" as "o" in Windows-1252); toAnsi turns whatever remains into "?".
+QString einzeilig(const QString& text, t_Codepage codepage) {
     QString res;
     res.reserve(text.size());
     for (const QChar c : text) {
@@ -382,13 +382,13 @@ QString einzeilig(const QString& text) {
             res += QLatin1Char(' ');
             continue;
         }
-        if (c.unicode() < 0x80 || toAnsi(QString(c)) != "?") {
+        if (c.unicode() < 0x80 || toAnsi(QString(c), codepage) != "?") {
             res += c;
             continue;
         }
         const QString zerlegt = QString(c).normalized(QString::NormalizationForm_D);
         const QChar basis = zerlegt.isEmpty() ? c : zerlegt.at(0);
-        res += basis != c && toAnsi(QString(basis)) != "?" ? basis : c;
+        res += basis != c && toAnsi(QString(basis), codepage) != "?" ? basis : c;
     }
     return res;
 }
@@ -458,13 +458,13 @@ TFarbtabelle baueFarbtabelle() {
 
 } // namespace
 
-TDXFWriter::TDXFWriter() {
+TDXFWriter::TDXFWriter(t_Codepage codepage) : codepage(codepage) {
     BeginSection(QStringLiteral("HEADER"));
     AddGroup(9, QStringLiteral("$ACADVER"));
     AddGroup(1, QStringLiteral("AC1009"));
-    // The texts are written in Windows-1252, and the header says so.
+    // The texts are written in the ANSI code page, and the header says which.
     AddGroup(9, QStringLiteral("$DWGCODEPAGE"));
-    AddGroup(3, QStringLiteral("ANSI_1252"));
+    AddGroup(3, QStringLiteral("ANSI_%1").arg(ansiCodepage(codepage)));
     AddGroup(9, QStringLiteral("$HANDLING"));
     AddGroup(70, 0);
     EndSection();
@@ -572,7 +572,7 @@ int TDXFWriter::ColorIndex(const QColor& color) {
 void TDXFWriter::AddGroup(int code, const QString& value) {
     zeilen += GroupCodeText(code).toLatin1();
     zeilen += "\r\n";
-    zeilen += toAnsi(einzeilig(value));
+    zeilen += toAnsi(einzeilig(value, codepage), codepage);
     zeilen += "\r\n";
 }
 
@@ -687,7 +687,8 @@ bool TDXFWriter::SaveToFile(const QString& filename) const {
 
 // ---- TDXFCanvas --------------------------------------------------------------------------------
 
-TDXFCanvas::TDXFCanvas(TV2PCallBack V2PBack) : TTVCanvas(std::move(V2PBack)) {}
+TDXFCanvas::TDXFCanvas(TV2PCallBack V2PBack, t_Codepage codepage)
+    : TTVCanvas(std::move(V2PBack)), dxf(codepage) {}
 
 TDXFCanvas::~TDXFCanvas() = default;
 

@@ -5,6 +5,7 @@
 // DXF release 12 file built by TDXFWriter.
 
 #include "drawing/u_GraphicHelpers.h"
+#include "foundation/whandle.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -148,15 +149,17 @@ private:
 // per AddLine or AddText.
 class TDXFWriter {
 public:
-    TDXFWriter();
+    // The texts are written in the family's ANSI code page, which the header declares ($DWGCODEPAGE
+    // "ANSI_1252" or "ANSI_1250").
+    explicit TDXFWriter(t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);
 
     void AddLine(const QString& layername, const QColor& color, const TVec3& v1, const TVec3& v2);
     // A rotation of exactly 45 degrees is written as 0.
     void AddText(const QString& layername, const QColor& color, const TVec3& v, double hoehe, double rotation,
                  const QString& text);
 
-    // The whole file with its closing groups: Windows-1252 text, lines ended by CR LF. Characters the
-    // code page cannot hold become "?".
+    // The whole file with its closing groups: text in the ANSI code page, lines ended by CR LF.
+    // Characters the code page cannot hold become "?".
     QByteArray Inhalt() const;
     // Writes Inhalt() atomically; false when the file could not be written (the old one is kept).
     bool SaveToFile(const QString& filename) const;
@@ -187,7 +190,8 @@ private:
     void AddEntity(const QString& kind, const QString& layer, const QColor& color);
     void AddPoint(int code, const TVec3& point);
 
-    // The lines so far, each ended by CR LF, in Windows-1252.
+    t_Codepage codepage;
+    // The lines so far, each ended by CR LF, in the ANSI code page.
     QByteArray zeilen;
 };
 
@@ -195,7 +199,7 @@ private:
 // "ZEICHNUNG" in the pen's colour, texts on layer "TEXTE" in the font's colour.
 class TDXFCanvas : public TTVCanvas {
 public:
-    explicit TDXFCanvas(TV2PCallBack V2PBack);
+    explicit TDXFCanvas(TV2PCallBack V2PBack, t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);
     ~TDXFCanvas() override;
 
     // The pixel operations of the canvas stay reachable beside the recorded ones.

@@ -484,3 +484,7 @@ QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen) {
         return QLocale(QLocale::Czech, QLocale::CzechRepublic);
     return QLocale(QLocale::German, QLocale::Germany);
 }
+
+t_Codepage dokumentCodepage(const TQuiranSpracheinstellungen* einstellungen) {
+    return codepageZumZeichensatz(einstellungen ? einstellungen->getSprache().charset : 0);
+}

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranPelmKopfdaten.h"
+#include "foundation/whandle.h"
 
 #include <QHash>
 #include <QList>
@@ -178,3 +179,6 @@ private:
 // German, English (United Kingdom: "14/12/2026", "1,234.5") or Czech; German without settings and for
 // the text-id display, whose defaults are German. The desktop's locale never decides.
 QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen);
+// The code pages of the documents of the settings' language, as a system set up for that language has
+// them: Central European for Czech, Western European for German, English and without settings.
+t_Codepage dokumentCodepage(const TQuiranSpracheinstellungen* einstellungen);

@@ -36,6 +36,7 @@ using A = t_Ausgabe_Waermeuebertrager;
 // in the order of the record.
 struct t_AusgabeSeite {
     QString A::*medium;
+    bool A::*wasser;
     double A::*konzentration;
     std::array<double A::*, 10> zahlen;
 };
@@ -43,11 +44,13 @@ struct t_AusgabeSeite {
 const t_AusgabeSeite& ausgabeSeite(bool forS3S4) {
     static const t_AusgabeSeite seiten[] = {
         {&A::priMedium,
+         &A::priWasser,
          &A::priKonzentration,
          {&A::priVolumenstrom, &A::priEintritt, &A::priAustritt, &A::priAustrittIst, &A::priDruckverlustSoll,
           &A::priDruckverlustIst, &A::priSpezWaermekap, &A::priDichte, &A::priWaermeleit,
           &A::priViskositaet}},
         {&A::sekMedium,
+         &A::sekWasser,
          &A::sekKonzentration,
          {&A::sekVolumenstrom, &A::sekEintritt, &A::sekAustritt, &A::sekAustrittIst, &A::sekDruckverlustSoll,
           &A::sekDruckverlustIst, &A::sekSpezWaermekap, &A::sekDichte, &A::sekWaermeleit,
@@ -444,6 +447,9 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
         // Without the engine's lists the medium is named by its code.
         a.*s.medium = getLocalizedString(
             m.wert != 0 ? m.localized : mediumText(inputEingabe->getSxSx(forS3S4).subMediumWert, QString()));
+        const int code = m.wert != 0 ? m.wert : inputEingabe->getSxSx(forS3S4).subMediumWert;
+        a.*s.wasser = mediumText(code, m.bezeichnung).translationID ==
+                      mediumText(MEDIUM_WASSER, QString()).translationID;
         // The engine counts the glycols by mass, as its fluid table; every printout shows them by volume.
         a.*s.konzentration =
             volumenanteilDerKonzentration(inputEingabe->getSxSx(forS3S4).subMediumWert, r.*e.MediaConc);

@@ -23,6 +23,8 @@ struct t_Ausgabe_Waermeuebertrager {
     QString schaltung;
     double leistungSoll = 0.0;
     QString priMedium;
+    // Water has no concentration to state.
+    bool priWasser = false;
     double priKonzentration = 0.0;
     double priVolumenstrom = 0.0;
     double priEintritt = 0.0;
@@ -35,6 +37,7 @@ struct t_Ausgabe_Waermeuebertrager {
     double priWaermeleit = 0.0;
     double priViskositaet = 0.0;
     QString sekMedium;
+    bool sekWasser = false;
     double sekKonzentration = 0.0;
     double sekVolumenstrom = 0.0;
     double sekEintritt = 0.0;

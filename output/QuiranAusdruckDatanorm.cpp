@@ -38,6 +38,7 @@ void TAusdruckXML::openDatanorm() {
                    FOptionen.preise ? t(807, "Preis") : QString(),
                    FOptionen.preise ? t(763, "Gesamtpreis") : QString()};
 
+    bool fremdGelistet = false;
     for (int g = 0; g < liste.size(); ++g) {
         const t_InnerArrQuiranInputDatanorm& gruppe = liste.at(g);
         TRecDatanormElement element;
@@ -99,14 +100,18 @@ void TAusdruckXML::openDatanorm() {
             }
             if (zeilen.isEmpty())
                 zeilen.append(QString());
-            if (artikel.Fremdfabrikat)
+            if (artikel.Fremdfabrikat) {
                 zeilen << fremdZeile << QString();
+                fremdGelistet = true;
+            }
             produkt.text = zeilen;
             element.products.append(produkt);
         }
         dn.elements.append(element);
-        dn.last = FOptionen.nurQuiranArtikel ? QString()
-                                             : t(755, "Als Fremdprodukt gekennzeichnete Artikel gehören "
-                                                      "nicht zum Quiran Lieferprogramm.");
     }
+    // The note explains the mark, so it stands only under a list of all makes that shows a marked article.
+    dn.last = fremdGelistet && !FOptionen.nurQuiranArtikel
+                  ? t(755, "Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran "
+                           "Lieferprogramm.")
+                  : QString();
 }

@@ -125,6 +125,14 @@ public:
     static QStringList brecheText(const QString& text, int width, int fontSize, const QString& fontName,
                                   TFontStyles fontStyle);
     int abschnittY(TEnumReportSection section, int y) const;
+    // A value of the page header in its field of that width, in bold Arial: whole at the header's size
+    // when it fits, else at the largest smaller size down to four fifths of it at which it fits, else
+    // cut at that size and ended with "…". Never wider than the field.
+    struct t_Feldtext {
+        QString text;
+        int fontSize = DRUCK_TEXTGROESSE;
+    };
+    static t_Feldtext kopfwertImFeld(const QString& text, int width);
     // Finishes the page under way and starts the next with its header and footer; y becomes the body's
     // start.
     void neueSeite(int& y);

@@ -33,6 +33,8 @@ constexpr int ARTIKELGRUPPE_ABSTAND = 60;
 constexpr int FUSS_Y = 2785;
 constexpr int FUSS_GROESSE = 30;
 constexpr int FUSS_SPALTENABSTAND = 10;
+// The project's title in the header: from its value's column to the project number's.
+constexpr int PROJEKT_BREITE = 800;
 
 } // namespace
 
@@ -53,6 +55,34 @@ QStringList TQuiranAusdruckDaten::brecheText(const QString& text, int width, int
             zeilen.append(wort);
     }
     return zeilen;
+}
+
+TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::kopfwertImFeld(const QString& text, int width) {
+    const QString schrift = QStringLiteral("Arial");
+    const auto passt = [&](const QString& t, int groesse) {
+        return druckTextbreite(t, schrift, groesse, fsBold) <= width;
+    };
+    constexpr int KLEINSTE = DRUCK_TEXTGROESSE * 4 / 5;
+    for (int groesse = DRUCK_TEXTGROESSE; groesse >= KLEINSTE; --groesse)
+        if (passt(text, groesse))
+            return {text, groesse};
+    // Cut at the last blank that leaves a fitting text, or within the word when none does.
+    const QString ende = QStringLiteral("\u2026");
+    QString gekuerzt;
+    for (qsizetype n = text.size() - 1; n > 0; --n) {
+        const QString kandidat = text.left(n).trimmed() + ende;
+        if (!passt(kandidat, KLEINSTE))
+            continue;
+        if (gekuerzt.isEmpty())
+            gekuerzt = kandidat;
+        if (text.at(n) == QLatin1Char(' ')) {
+            // A cut at a word's end loses at most a few characters more than one within the word.
+            if (n * 4 >= gekuerzt.size() * 3)
+                gekuerzt = kandidat;
+            break;
+        }
+    }
+    return {gekuerzt.isEmpty() ? ende : gekuerzt, KLEINSTE};
 }
 
 void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art) {
@@ -225,7 +255,15 @@ void TQuiranAusdruckDaten::druckeKopf(int& y) {
 
     y = 240;
     druckeArialText(h.projekt.translation, 200, 200, y, kopf);
-    druckeArialText(h.projekt.value, 405, 800, y, kopf);
+    // A long title is set smaller or cut within its field, so that it never runs into the project number.
+    {
+        const t_Feldtext titel = kopfwertImFeld(h.projekt.value, PROJEKT_BREITE);
+        t_DruckArt art = kopf;
+        art.fontSize = titel.fontSize;
+        // On the line of its neighbours: a smaller type stands lower in the cell by the difference.
+        int titelY = y + DRUCK_TEXTGROESSE - titel.fontSize;
+        druckeArialText(titel.text, 405, PROJEKT_BREITE, titelY, art);
+    }
     druckeArialText(h.projektnr.translation + QLatin1Char(' ') + h.projektnr.value, 1210, 1000, y, weiter);
 
     t_DruckArt rechts = kopf;

@@ -3,11 +3,12 @@
 #include "output/QuiranAusdruckXML.h"
 
 #include "foundation/QuiranTools.h"
+#include "output/QuiranAusgabeHilfen.h"
 
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     TRecWaermeuebertrager& w = FContent.waermeuebertrager;
-    w.headline = abschnitt(
-        QStringLiteral("%1 %2").arg(t(849, "Technische Daten für brendalux Wärmeübertrager"), r.bezeichnung));
+    w.headline =
+        abschnitt(datenblattTitel(t(849, "Technische Daten für brendalux Wärmeübertrager"), r.bezeichnung));
 
     TArrContentWt& c = w.content1;
     addContentWt(c, {QString(), QString(), QString(), t(813, "primäre Seite"), t(919, "sekundäre Seite")},
@@ -19,8 +20,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     // The arrangement of the plates; the pressure booster's switchings per hour have a text of their own.
     addContentWt(c, {t(910, "Schaltung"), QString(), QString(), r.schaltung, QString()});
     addContentWt(c, {t(638, "Medium"), QString(), QString(), r.priMedium, r.sekMedium});
-    addContentWt(c, {t(1735, "Konzentration"), QString(), t(10433, "Vol.-%"), n(r.priKonzentration * 100.0, 1),
-                     n(r.sekKonzentration * 100.0, 1)});
+    // Water is no mixture: its side states no concentration, and without a mixture the row stays out.
+    if (!r.priWasser || !r.sekWasser)
+        addContentWt(c, {t(1735, "Konzentration"), QString(), t(10433, "Vol.-%"),
+                         r.priWasser ? QString() : n(r.priKonzentration * 100.0, 1),
+                         r.sekWasser ? QString() : n(r.sekKonzentration * 100.0, 1)});
     addContentWt(c, {t(1606, "Volumenstrom"), QString(), t(2307, "m³/h"), n(r.priVolumenstrom, 1),
                      n(r.sekVolumenstrom, 1)});
     addContentWt(c, {t(407, "Eintrittstemperatur"), soll, grad, n(r.priEintritt, 1), n(r.sekEintritt, 1)});

@@ -68,9 +68,11 @@ void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r
     a.schreibeHeizflaechentabelle(z, r.systemDaten);
     a.fuegeKennzeilenHinzu(z, inhalte(r));
     const QString dh = a.t(180, "°dH");
-    a.fuegeZeileHinzu(z, a.t(765, "Härte des Füll- bzw. Ergänzungswassers"),
-                      QStringLiteral("%1: %2").arg(a.t(547, "Ist"), a.n(r.haerteIST, 0, dh)), QString());
-    a.fuegeZeileHinzu(z, QString(), QStringLiteral("%1: %2").arg(a.t(934, "Soll"), a.n(r.haerteSOLL, 0, dh)),
+    // The label ends in the actual value's word already; the target follows with its own, both to the
+    // printout's decimal.
+    a.fuegeZeileHinzu(z, a.t(765, "Härte des Füll- bzw. Ergänzungswassers IST"), a.n(r.haerteIST, 1, dh),
+                      QString());
+    a.fuegeZeileHinzu(z, QString(), QStringLiteral("%1 %2").arg(a.t(934, "SOLL"), a.n(r.haerteSOLL, 1, dh)),
                       QString());
     a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
     a.schreibeZeilen(z, false);

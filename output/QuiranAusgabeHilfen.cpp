@@ -51,3 +51,14 @@ QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_en
     const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
     return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
 }
+
+QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung) {
+    // The catalogue's name starts with the brand that the heading names already.
+    const QString name = bezeichnung.trimmed();
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    const QString marke = blank > 0 ? name.left(blank) : name;
+    const bool markeGenannt =
+        !marke.isEmpty() && ueberschrift.split(QLatin1Char(' ')).contains(marke, Qt::CaseInsensitive);
+    const QString typ = !markeGenannt ? name : blank > 0 ? name.mid(blank + 1).trimmed() : QString();
+    return typ.isEmpty() ? ueberschrift : QStringLiteral("%1 %2").arg(ueberschrift, typ);
+}

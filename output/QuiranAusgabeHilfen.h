@@ -47,3 +47,7 @@ QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_en
 // The message of a file that could not be written: the program's text, the file and the cause.
 QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
                              const t_Schreibergebnis& ergebnis);
+// The heading of a product's data sheet: the heading's text followed by the product's catalogue name,
+// whose leading brand is left out when the heading names it already ("… brendalux heat exchanger
+// WT 60", not "… brendalux heat exchanger brendalux WT 60").
+QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung);

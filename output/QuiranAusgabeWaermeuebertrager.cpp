@@ -24,8 +24,11 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, mitEinheit(a.t(607, "Leistung"), a.t(2304, "kW")), a.n(r.leistungIst, 1), QString());
     a.fuegeZeileHinzu(z, QString(), a.t(919, "sekundäre Seite"), a.t(813, "primäre Seite"));
     a.fuegeZeileHinzu(z, a.t(638, "Medium"), r.sekMedium, r.priMedium);
-    a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(10433, "Vol.-%")),
-                      a.n(100.0 * r.sekKonzentration, 1), a.n(100.0 * r.priKonzentration, 1));
+    // As on the data sheet: water states no concentration.
+    if (!r.priWasser || !r.sekWasser)
+        a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(10433, "Vol.-%")),
+                          r.sekWasser ? QString() : a.n(100.0 * r.sekKonzentration, 1),
+                          r.priWasser ? QString() : a.n(100.0 * r.priKonzentration, 1));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(1606, "Volumenstrom"), a.t(2307, "m³/h")), a.n(r.sekVolumenstrom, 1),
                       a.n(r.priVolumenstrom, 1));
     a.fuegeZeileHinzu(z, a.t(407, "Eintritt"), QString(), QString());

@@ -322,8 +322,8 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
 
 // ---- File -----------------------------------------------------------------------------------------
 
-QByteArray TQuiranGaeb::dateiInhalt(const QString& text) {
-    return StrToOem(text);
+QByteArray TQuiranGaeb::dateiInhalt(const QString& text, t_Codepage codepage) {
+    return StrToOem(text, codepage);
 }
 
 QString TQuiranGaeb::saveToFile(const QString& filename, const t_ArrQuiranInputDatanormArtikel& datanorm,
@@ -331,7 +331,9 @@ QString TQuiranGaeb::saveToFile(const QString& filename, const t_ArrQuiranInputD
     const t_GaebInhalt inhalt = erstelleInhalt(datanorm, programmteil);
     if (!inhalt.ok())
         return inhalt.fehler;
-    const t_Schreibergebnis ergebnis = schreibeAtomar(filename, dateiInhalt(inhalt.text));
+    // A reader on a system set up for the document's language reads the file in its DOS code page.
+    const t_Codepage codepage = dokumentCodepage(tools ? tools->getSpracheinstellungen() : nullptr);
+    const t_Schreibergebnis ergebnis = schreibeAtomar(filename, dateiInhalt(inhalt.text, codepage));
     return ergebnis.ok() ? QString() : schreibfehlerMeldung(tools, filename, ergebnis);
 }
 

@@ -2,14 +2,16 @@
 
 // The GAEB DA 1990 tender file of a part's article list: phase 81 (bill of quantities without prices,
 // ".d81") or phase 82 (with prices, ".d82"). Every line is a record of 80 columns: the two-character
-// record type, 72 columns of content and a six-digit line number, then CR LF; the text is in code page
-// 850. The content is built in memory and written by a separate atomic write. The positions of an
-// alternative solution are alternative positions (position kind "A" in column 12 of record 21): they
-// carry their prices in record 22 like every position, but the total of record 99 leaves them out.
+// record type, 72 columns of content and a six-digit line number, then CR LF; the text is in the DOS
+// code page of the document's language (852 for Czech, 850 for the others). The content is built in memory
+// and written by a separate atomic write. The positions of an alternative solution are alternative positions
+// (position kind "A" in column 12 of record 21): they carry their prices in record 22 like every position,
+// but the total of record 99 leaves them out.
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "foundation/whandle.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -45,13 +47,14 @@ public:
     // CR LF). Starts afresh at every call.
     t_GaebInhalt erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& datanorm,
                                 t_enumProgrammteil programmteil);
-    // Builds the text and writes it through code page 850, without byte-order mark. The message to show
+    // Builds the text and writes it through the DOS code page of the document's language, without
+    // byte-order mark. The message to show
     // when nothing was written (refused list or failed write); empty after a write that worked.
     QString saveToFile(const QString& filename, const t_ArrQuiranInputDatanormArtikel& datanorm,
                        t_enumProgrammteil programmteil);
-    // The bytes of the file for a text: code page 850, one byte per character, a character the code
-    // page cannot hold as "?".
-    static QByteArray dateiInhalt(const QString& text);
+    // The bytes of the file for a text: the family's DOS code page, one byte per character, a
+    // character the code page cannot hold as "?".
+    static QByteArray dateiInhalt(const QString& text, t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);
 
     // A number as its digits in the smallest unit (decimals after the point, the point left out) with
     // leading zeros to breite: 5 with 11 and 3 decimals is "00000005000". None for a negative value, a

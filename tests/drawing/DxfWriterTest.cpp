@@ -122,6 +122,30 @@ TEST(DxfWriter, TextsAreWindows1252AndOneLineEach) {
     EXPECT_TRUE(datei.contains("$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n"));
 }
 
+// A Czech drawing is written in the Central European page and says so; a letter that neither page
+// holds loses its accent where the page holds the bare letter.
+TEST(DxfWriter, EachCodePageFamilyDeclaresThePageItsTextsAreWrittenIn) {
+    const QString text = QStringLiteral("Identifikační písmena měření Größe ő m³");
+    const struct {
+        t_Codepage codepage;
+        QByteArray kennung;
+        QByteArray zeile;
+    } faelle[] = {
+        {t_Codepage::MITTELEUROPAEISCH, "ANSI_1250",
+         "Identifika\xE8n\xED p\xEDsmena m\xEC\xF8\x65n\xED Gr\xF6\xDF\x65 \xF5 m3"},
+        {t_Codepage::WESTEUROPAEISCH, "ANSI_1252",
+         "Identifikacn\xED p\xEDsmena meren\xED Gr\xF6\xDF\x65 o m3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kennung.toStdString());
+        TDXFWriter w(f.codepage);
+        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {}, 0.08, 0, text);
+        const QByteArray datei = w.Inhalt();
+        EXPECT_TRUE(datei.contains("$DWGCODEPAGE\r\n  3\r\n" + f.kennung + "\r\n"));
+        EXPECT_TRUE(datei.contains("\r\n  1\r\n" + f.zeile + "\r\n")) << datei.toStdString();
+    }
+}
+
 // The canvas of the schematic writes world points unchanged; the screen canvas beneath it has no
 // painter.
 class DxfCanvasTest : public ::testing::Test {

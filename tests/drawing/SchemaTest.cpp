@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
 #include "drawing/QuiranDXF.h"
+#include "drawing/u_dxfcanvas.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 
@@ -475,6 +476,41 @@ TEST_F(SchemaTest, TwoPlantsReadBackByEzdxf) {
             GTEST_SKIP() << "python3-ezdxf is not installed (script/setup installs it)";
         EXPECT_EQ(p.exitCode(), 0) << f.name << ": " << ausgabe.toStdString();
     }
+}
+
+// A Czech drawing read back by the DXF library: its texts keep their háčeks, because the file declares the
+// Central European page they are written in.
+TEST(DxfCesky, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFile::exists(python))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    const struct {
+        QString text;
+        double x, y;
+    } texte[] = {
+        {QStringLiteral("Identifikační písmena měření a regulace"), 1.5, -2.25},
+        {QStringLiteral("Výměník tepla 1"), -3.0, 0.5},
+        {QStringLiteral("ČŘŮŽĚ čřůžě"), 0.25, 4.0},
+    };
+    TDXFWriter w(t_Codepage::MITTELEUROPAEISCH);
+    w.AddLine(QStringLiteral("ZEICHNUNG"), QColor(Qt::black), {0, 0, 0}, {1, 1, 0});
+    QStringList erwartet;
+    for (const auto& t : texte) {
+        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {t.x, t.y, 0}, 0.08, 0, t.text);
+        erwartet << t.text << QString::number(t.x, 'g', 17) << QString::number(t.y, 'g', 17);
+    }
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("cesky.dxf"));
+    ASSERT_TRUE(w.SaveToFile(datei));
+    EXPECT_TRUE(liesDatei(datei).contains("$DWGCODEPAGE\r\n  3\r\nANSI_1250\r\n"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(python, QStringList{QStringLiteral(QUIRAN_TESTDATEN "/../dxf_pruefen.py"), datei} + erwartet);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString ausgabe = QString::fromUtf8(p.readAll());
+    if (p.exitCode() == 3)
+        GTEST_SKIP() << "python3-ezdxf is not installed (script/setup installs it)";
+    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
 }
 
 } // namespace

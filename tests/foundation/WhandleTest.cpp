@@ -72,6 +72,16 @@ TEST(StrToOem, GoesThroughTheAnsiCodePage) {
     EXPECT_TRUE(StrToOem(QString()).isEmpty());
 }
 
+// A Czech file goes through Windows-1250 into code page 852. A superscript that a page lacks is written
+// as its digit, one character for one; an accented letter it lacks stays "?".
+TEST(StrToOem, EachFamilyThroughItsOwnPages) {
+    const QString text = QStringLiteral("Výměník m³/h m² ½ € ő");
+    EXPECT_EQ(StrToOem(text, t_Codepage::MITTELEUROPAEISCH),
+              QByteArray("V\xEC\x6D\xD8n\xA1k m3/h m2 ? ? \x8B"));
+    EXPECT_EQ(StrToOem(text), QByteArray("V\xECm?n\xA1k m\xFC/h m\xFD \xAB ? ?"));
+    EXPECT_EQ(StrToOem(text, t_Codepage::MITTELEUROPAEISCH).size(), text.size());
+}
+
 TEST(RoundCurrency, HalfAwayFromZero) {
     const struct {
         double wert;

@@ -1,11 +1,15 @@
 // The numbers of every part's documents: the printout in both layouts with its article list, the text
 // report, the priced GAEB file and the short overview of a template part follow the program's language,
-// whatever number format the desktop runs in.
+// whatever number format the desktop runs in; each part's GAEB file keeps the letters of its language.
 
 #include "ModulAusgabeSupport.h"
 
+#include "common/GaebPruefung.h"
+#include "common/TestSupport.h"
+#include "drawing/QuiranDXF.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/gui/AlignEdit.h"
+#include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranGaeb.h"
@@ -14,6 +18,9 @@
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +155,105 @@ TEST_F(DokumentZahlen, TheDateOfTheDocumentsIsWrittenInTheirLanguage) {
             s->frmProjekt->edtDatum->setText(QStringLiteral("Mitte Dezember"));
             EXPECT_EQ(s->ermittleAusgabeOptionen().datum, QStringLiteral("Mitte Dezember"));
         }
+    }
+}
+
+// Each part's tender file read back through the DOS code page of its language's systems is the text
+// that was built, letter for letter (a superscript the page lacks as its digit): a Czech one in code page 852
+// with its háčeks, a German or English one in code page 850 as before. The records keep their 80 columns.
+TEST_F(DokumentZahlen, EveryPartsGaebFileReadsBackWithTheLettersOfItsLanguage) {
+    const struct {
+        int sprache;
+        t_Codepage codepage;
+        const char* buchstaben; // letters of the language, at least one of which the file holds
+    } faelle[] = {
+        {3, t_Codepage::MITTELEUROPAEISCH, "čďěňřšťůžČĎĚŇŘŠŤŮŽ"},
+        {1, t_Codepage::WESTEUROPAEISCH, "äöüßÄÖÜ"},
+        {2, t_Codepage::WESTEUROPAEISCH, ""},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    QTemporaryDir dir;
+    t_AusdruckOptionen o;
+    o.langtext = o.dimensionstext = o.kurztext = o.preise = true;
+    o.nummer = QStringLiteral("4711");
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        const QString buchstaben = QString::fromUtf8(f.buchstaben);
+        for (const t_enumProgrammteil teil : TEILE) {
+            SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+            berechne(teil);
+            TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
+            ASSERT_TRUE(m);
+            const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(true);
+            TQuiranGaeb gaeb(tools, o, false, QDateTime(QDate(2026, 3, 9), QTime(14, 30)));
+            const t_GaebInhalt inhalt = gaeb.erstelleInhalt(liste, teil);
+            ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+            const QString datei = dir.filePath(QStringLiteral("lv.d82"));
+            ASSERT_EQ(gaeb.saveToFile(datei, liste, teil), QString());
+            const QByteArray bytes = liesDatei(datei);
+            EXPECT_EQ(pruefeGaeb(bytes).fehler, QString());
+            const QString gelesen = fromOem(bytes, f.codepage);
+            // Code page 852 has no superscripts: "m³" is written "m3".
+            QString erwartet = inhalt.text;
+            if (f.codepage == t_Codepage::MITTELEUROPAEISCH)
+                erwartet.replace(QChar(0x00B3), QLatin1Char('3')).replace(QChar(0x00B2), QLatin1Char('2'));
+            EXPECT_EQ(gelesen, erwartet);
+            if (!buchstaben.isEmpty()) {
+                EXPECT_TRUE(std::any_of(buchstaben.cbegin(), buchstaben.cend(),
+                                        [&](QChar c) { return gelesen.contains(c); }));
+            }
+        }
+    }
+}
+
+// The heating plant's DXF drawing declares the Windows code page of its language and writes its texts in
+// it: the Czech legend with its háčeks in Windows-1250, the German one in Windows-1252.
+TEST_F(DokumentZahlen, TheDrawingIsWrittenInTheCodePageOfItsLanguage) {
+    const struct {
+        int sprache;
+        t_Codepage codepage;
+        const char* kennung;
+        const char* legende;
+    } faelle[] = {
+        {3, t_Codepage::MITTELEUROPAEISCH, "ANSI_1250", "Identifikační písmena měření a regulace"},
+        {1, t_Codepage::WESTEUROPAEISCH, "ANSI_1252", "Kennbuchstaben der EMSR-Technik"},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        SCOPED_TRACE(f.kennung);
+        TQuiranDXF dxf(tools);
+        dxf.dxfInfo.Legende = true;
+        dxf.dxfInfo.Waermeerzeuger = {t_QuiranDXFErzeuger{}};
+        dxf.dxfInfo.Waermeerzeuger[0].Stahlkessel = true;
+        const QByteArray datei = dxf.dxfInhalt();
+        EXPECT_TRUE(datei.contains(QByteArray("$DWGCODEPAGE\r\n  3\r\n") + f.kennung + "\r\n"));
+        const QByteArray legende = toAnsi(QString::fromUtf8(f.legende), f.codepage);
+        EXPECT_FALSE(legende.contains('?'));
+        EXPECT_TRUE(datei.contains("\r\n  1\r\n" + legende + "\r\n")) << f.legende;
+        EXPECT_EQ(fromAnsi(datei, f.codepage).count(u'?'), 0);
+    }
+}
+
+// Every part's printout explains the other-make mark under its article list exactly when the list shows
+// a marked article.
+TEST_F(DokumentZahlen, TheOtherMakeNoteStandsUnderAPartsArticlesExactlyWhenOneIsMarked) {
+    t_AusdruckOptionen o;
+    o.kurztext = o.preise = true;
+    o.nurQuiranArtikel = false;
+    for (const t_enumProgrammteil teil : TEILE) {
+        SCOPED_TRACE(programmteilInfo(teil)->key.toStdString());
+        berechne(teil);
+        TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
+        ASSERT_TRUE(m);
+        bool markiert = false;
+        for (const t_InnerArrQuiranInputDatanorm& gruppe : m->aktuelleArtikelliste(false))
+            for (const t_QuiranInputDatanormArtikel& a : gruppe.DatanormBereich)
+                markiert = markiert || a.Fremdfabrikat;
+        TAusdruckXML ausdruck(tools, teil, false, o);
+        ausdruck.openDatanorm();
+        EXPECT_EQ(!ausdruck.Content().datanorm.last.isEmpty(), markiert);
     }
 }
 

@@ -108,6 +108,35 @@ TEST_F(DatanormAusdruck, WithoutPricesTheCellsStayEmptyAndOwnArticlesOnlyDropThe
     EXPECT_TRUE(dn.last.isEmpty());
 }
 
+// The closing note explains the other-make mark: it stands under a list of all makes exactly when one
+// of its articles, in any section, carries the mark.
+TEST_F(DatanormAusdruck, TheOtherMakeNoteStandsOnlyUnderAListWithAMarkedArticle) {
+    const QString hinweis =
+        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran Lieferprogramm.");
+    t_InnerArrQuiranInputDatanorm eigene;
+    eigene.DatanormBereich = {testArtikel("6811600", 1), testArtikel("FKDN65", 2)};
+    t_InnerArrQuiranInputDatanorm mitFremdem = eigene;
+    mitFremdem.DatanormBereich.append(testArtikel("6811105", 1, true));
+    const struct {
+        const char* fall;
+        t_ArrQuiranInputDatanormArtikel liste;
+        bool mitHinweis;
+    } faelle[] = {
+        {"own articles only", {eigene}, false},
+        {"two sections of own articles", {eigene, eigene}, false},
+        {"a marked article in the first section", {mitFremdem, eigene}, true},
+        {"a marked article in the last section", {eigene, mitFremdem}, true},
+        {"no articles", {}, false},
+    };
+    t_AusdruckOptionen o = optionen();
+    o.nurQuiranArtikel = false;
+    for (const auto& f : faelle) {
+        liste->liste = f.liste;
+        const TRecDatanorm dn = baue(o);
+        EXPECT_EQ(dn.last, f.mitHinweis ? hinweis : QString()) << f.fall;
+    }
+}
+
 TEST_F(DatanormAusdruck, LongAndDimensionTextsInTheirBlocksAndShortTextsStandInForMissingOnes) {
     const t_QuiranDatanorm texte = db->datanorm(QStringLiteral("6811600"), {});
     ASSERT_FALSE(texte.Langtext.isEmpty());

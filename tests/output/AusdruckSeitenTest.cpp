@@ -7,6 +7,7 @@
 
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "output/printcontrols.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -301,6 +302,68 @@ TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBoth
     EXPECT_TRUE(zweite.contains(
         QRegularExpression(QStringLiteral("text \\(1090,2785\\)-\\(1970,2815\\) "
                                           "«Internet: www.tervane.de» \\+\\d+,0 30 Arial I"))));
+}
+
+// The project's title stands within its field on every page, never over the project number beside it:
+// whole at the header's size where it fits, whole in a smaller type where that fits, else cut at a
+// word with "…".
+TEST_F(AusdruckSeiten, ALongProjectTitleStaysWithinItsFieldOnEveryPage) {
+    heizung(false);
+    // A title that is cut ends at a word where one is near, else within its one long word.
+    enum Art { GANZ, KLEINER, AM_WORTENDE, IM_WORT };
+    const struct {
+        const char* titel;
+        Art art;
+    } faelle[] = {
+        {"Schule Nord", GANZ},
+        {"Data centre chilled-water network 1,500 kW, 34 % glycol", KLEINER},
+        {"Rechenzentrum Kaltwassernetz Nord mit Rückkühlung, 1.500 kW, 34 % Glykol, zweiter Bauabschnitt "
+         "Ost und Erweiterung der Technikzentrale",
+         AM_WORTENDE},
+        {"Rechenzentrum_Kaltwassernetz_Nord_mit_Rückkühlung_1.500_kW_34_%_Glykol_zweiter_Bauabschnitt",
+         IM_WORT},
+    };
+    static const QRegularExpression titelfeld(
+        QStringLiteral("text \\(405,(\\d+)\\)-\\(1205,\\d+\\) «([^»]*)» \\+\\d+,\\d+ (\\d+) Arial B"));
+    for (const auto& f : faelle) {
+        const QString titel = QString::fromUtf8(f.titel);
+        SCOPED_TRACE(f.titel);
+        t_AusdruckOptionen o = optionen();
+        o.bezeichnung = titel;
+        TQuiranAusdruckDaten d(tools);
+        d.erstelleAusdruck(HEIZUNGSANLAGE, false, o);
+        ASSERT_GE(d.seiten().size(), 2u);
+        for (const auto& seite : d.seiten()) {
+            const QString text = seitenText({seite});
+            const QRegularExpressionMatch m = titelfeld.match(text);
+            ASSERT_TRUE(m.hasMatch()) << text.left(2000).toStdString();
+            const QString gedruckt = m.captured(2);
+            const int groesse = m.captured(3).toInt();
+            EXPECT_LE(druckTextbreite(gedruckt, QStringLiteral("Arial"), groesse, fsBold), 800) << groesse;
+            EXPECT_GE(groesse, DRUCK_TEXTGROESSE * 4 / 5);
+            switch (f.art) {
+            case GANZ:
+                EXPECT_EQ(gedruckt, titel);
+                EXPECT_EQ(groesse, DRUCK_TEXTGROESSE);
+                break;
+            case KLEINER:
+                EXPECT_EQ(gedruckt, titel);
+                EXPECT_LT(groesse, DRUCK_TEXTGROESSE);
+                break;
+            case AM_WORTENDE:
+            case IM_WORT: {
+                ASSERT_TRUE(gedruckt.endsWith(QChar(0x2026))) << gedruckt.toStdString();
+                const QString anfang = gedruckt.chopped(1);
+                EXPECT_TRUE(titel.startsWith(anfang));
+                EXPECT_GT(anfang.size(), 30);
+                EXPECT_EQ(titel.at(anfang.size()) == QLatin1Char(' '), f.art == AM_WORTENDE);
+                break;
+            }
+            }
+            // The neighbour keeps its place.
+            EXPECT_TRUE(text.contains(QStringLiteral("text (1210,240)-(1970,275) «Projektnummer: A_B_C_1»")));
+        }
+    }
 }
 
 // Every page names the program's version in the printout's language.

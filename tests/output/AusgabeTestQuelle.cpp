@@ -90,6 +90,7 @@ t_Ausgabe_Waermeuebertrager beispiel_waermeuebertrager() {
     r.schaltung = QStringLiteral("Gegenstrom");
     r.leistungIst = 152.4;
     r.priMedium = QStringLiteral("Wasser");
+    r.priWasser = true;
     r.priKonzentration = 0;
     r.priVolumenstrom = 6.55;
     r.priEintritt = 80;

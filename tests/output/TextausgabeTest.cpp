@@ -324,6 +324,48 @@ TEST_F(Textausgabe, ALongArticleTextContinuesInItsColumnAndThePricesStandInTheir
 
 // A limiter that the solution does not need (setting 0) shows a dash and no unit in the printout, the
 // text report and the short overview; one with a setting shows it with its unit.
+// The hardness rows read as the printout does: the label's own word for the actual value once, the
+// target with its word and the printout's decimal, in each language.
+TEST_F(Textausgabe, TheHardnessRowsNameTheActualValueOnceAndTheTargetAsThePrintout) {
+    quelle.heizung->haerteIST = 18;
+    quelle.heizung->haerteSOLL = 0.1;
+    quelle.heizung->enthaertung = true;
+    const struct {
+        int sprache;
+        const char* ist;
+        const char* istWert;
+        const char* soll;
+    } faelle[] = {
+        {1, "IST", "18,0 °dH", "SOLL 0,1 °dH"},
+        {2, "ACTUAL", "18.0 °dH", "REQUIRED 0.1 °dH"},
+        {3, "SKUT.", "18,0 °dH", "POŽ. 0,1 °dH"},
+    };
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    for (const auto& f : faelle) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(f.sprache));
+        SCOPED_TRACE(f.ist);
+        const QString ist = QString::fromUtf8(f.ist);
+        const QString soll = QString::fromUtf8(f.soll);
+        const QStringList zeilen =
+            TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, optionen(), &quelle).getLines();
+        const qsizetype i = zeilen.indexOf(QRegularExpression(
+            QStringLiteral(".*%1$").arg(QRegularExpression::escape(QString::fromUtf8(f.istWert)))));
+        ASSERT_GE(i, 0) << zeilen.join(u'\n').toStdString();
+        EXPECT_EQ(zeilen.at(i).count(ist), 1) << zeilen.at(i).toStdString();
+        ASSERT_LT(i + 1, zeilen.size());
+        EXPECT_EQ(zeilen.at(i + 1).trimmed(), soll);
+        // The printout's data sheet states the same target.
+        t_AusdruckOptionen o = optionen();
+        o.ausdruckAlt = true;
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o, &quelle);
+        bool gedruckt = false;
+        for (const TRecContent2& z : x.Content().heizungsanlage2.content2)
+            for (const auto& zelle : z.cols)
+                gedruckt = gedruckt || zelle.value.contains(soll);
+        EXPECT_TRUE(gedruckt);
+    }
+}
+
 TEST_F(Textausgabe, ALimiterWithoutSettingShowsADashInEveryOutput) {
     quelle.heizung->druckbegrenzerMin = 0.0;
     const QString minimal = QStringLiteral("Einstellwert Minimaldruckbegrenzer");

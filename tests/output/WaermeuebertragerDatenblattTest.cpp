@@ -8,6 +8,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranTextausgabe.h"
 
 #include <map>
@@ -140,9 +141,82 @@ TEST_F(WaermeuebertragerDatenblatt, GermanAndEnglishMatchTheirGoldenFiles) {
     QLocale::setDefault(QLocale::c());
     const QString abweichung = vergleicheMitGolden(QStringLiteral("waermeuebertrager_motor"), text);
     EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
+    // The engine's water side is known as water, the glycol side is not.
+    const t_Ausgabe_Waermeuebertrager r = m->berechneAusgabedaten(false);
+    EXPECT_TRUE(r.priWasser);
+    EXPECT_FALSE(r.sekWasser);
     // No figure of the catalogue is missing, and the product keeps its one name.
     EXPECT_FALSE(text.contains(QStringLiteral("«–»")));
     EXPECT_FALSE(text.contains(QStringLiteral("HX ")));
+}
+
+// The data sheet's heading names the brand once, whatever the language puts before or after it.
+TEST(WaermeuebertragerTitel, TheBrandStandsOnceInTheHeading) {
+    const struct {
+        const char* ueberschrift;
+        const char* bezeichnung;
+        const char* titel;
+    } faelle[] = {
+        {"Technische Daten für brendalux Wärmeübertrager", "brendalux WT 60",
+         "Technische Daten für brendalux Wärmeübertrager WT 60"},
+        {"Technical data for brendalux heat exchanger", "brendalux WT 60",
+         "Technical data for brendalux heat exchanger WT 60"},
+        {"Technické údaje výměníku tepla brendalux", "Brendalux WT 60 H",
+         "Technické údaje výměníku tepla brendalux WT 60 H"},
+        // A name of another brand or without one is given whole.
+        {"Technical data for brendalux heat exchanger", "Vorstal WT 60",
+         "Technical data for brendalux heat exchanger Vorstal WT 60"},
+        {"Technical data for brendalux heat exchanger", "WT 60",
+         "Technical data for brendalux heat exchanger WT 60"},
+        {"Technical data for brendalux heat exchanger", "brendalux",
+         "Technical data for brendalux heat exchanger"},
+        {"Technical data for brendalux heat exchanger", "", "Technical data for brendalux heat exchanger"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(datenblattTitel(QString::fromUtf8(f.ueberschrift), QString::fromUtf8(f.bezeichnung)),
+                  QString::fromUtf8(f.titel))
+            << f.bezeichnung;
+}
+
+// Water is no mixture: its side of the data sheet and of the text report states no concentration, and
+// with water on both sides the row stays out.
+TEST_F(WaermeuebertragerDatenblatt, WaterStatesNoConcentration) {
+    const struct {
+        bool priWasser, sekWasser;
+        QStringList blatt;   // the data sheet's primary and secondary cell; none: no row
+        QStringList bericht; // the report row's values
+    } faelle[] = {
+        {true, false, {"", "25,0"}, {"25"}},
+        {false, true, {"34,0", ""}, {"34"}},
+        {false, false, {"34,0", "25,0"}, {"34", "25"}},
+        {true, true, {}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.blatt.join(u'|').toStdString());
+        TBeispielQuelle quelle;
+        t_Ausgabe_Waermeuebertrager r;
+        r.priMedium = f.priWasser ? QStringLiteral("Wasser") : QStringLiteral("Ethylenglykol");
+        r.sekMedium = f.sekWasser ? QStringLiteral("Wasser") : QStringLiteral("Propylenglykol");
+        r.priWasser = f.priWasser;
+        r.sekWasser = f.sekWasser;
+        r.priKonzentration = f.priWasser ? 1.0 : 0.34;
+        r.sekKonzentration = f.sekWasser ? 1.0 : 0.25;
+        quelle.wt = r;
+        const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen(), &quelle);
+        QStringList blatt;
+        for (const TRecContentWt& z : x.Content().waermeuebertrager.content1)
+            if (z.cols[0].value == QStringLiteral("Konzentration"))
+                blatt << z.cols[3].value << z.cols[4].value;
+        EXPECT_EQ(blatt, f.blatt);
+        const QStringList zeilen = TQuiranTextausgabe(tools, 80, 0, WAERMEUEBERTRAGER, optionen(), &quelle)
+                                       .getLines()
+                                       .filter(QStringLiteral("Konzentration"));
+        QStringList bericht;
+        for (const QString& z : zeilen)
+            bericht << z.mid(z.indexOf(QLatin1Char(')')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_EQ(bericht, f.bericht);
+        EXPECT_FALSE(x.XML().contains(QStringLiteral("100,0")));
+    }
 }
 
 // A product the catalogue gives no dimensions for prints a dash, never 0.
