@@ -1736,8 +1736,9 @@ TEST(Antworten, NewAndRepeatedSizingsAnswerAsWithoutMemory) {
         for (qsizetype i = 0; i < druecke.size(); ++i) {
             EXPECT_TRUE(lege(druecke.at(i)) == ohne.at(i)) << druecke.at(i) << " bar in round " << runde;
             // The one before again, as when a user sets a value back.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(lege(druecke.at(i - 1)) == ohne.at(i - 1)) << druecke.at(i - 1) << " bar again";
+            }
         }
     EXPECT_GT(db.anzahlAusDemSpeicher(), 0);
     EXPECT_LE(db.anzahlGemerkterWerte(), 2 * TQuiranDatabaseAccess::WERTE_JE_GENERATION + 10000);

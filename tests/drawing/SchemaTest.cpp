@@ -496,7 +496,7 @@ TEST(DxfCesky, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
     w.AddLine(QStringLiteral("ZEICHNUNG"), QColor(Qt::black), {0, 0, 0}, {1, 1, 0});
     QStringList erwartet;
     for (const auto& t : texte) {
-        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {t.x, t.y, 0}, 0.08, 0, t.text);
+        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {static_cast<float>(t.x), static_cast<float>(t.y), 0}, 0.08, 0, t.text);
         erwartet << t.text << QString::number(t.x, 'g', 17) << QString::number(t.y, 'g', 17);
     }
     QTemporaryDir dir;

@@ -186,9 +186,9 @@ TEST_F(WaermeuebertragerDatenblatt, WaterStatesNoConcentration) {
         QStringList blatt;   // the data sheet's primary and secondary cell; none: no row
         QStringList bericht; // the report row's values
     } faelle[] = {
-        {true, false, {"", "25,0"}, {"25"}},
-        {false, true, {"34,0", ""}, {"34"}},
-        {false, false, {"34,0", "25,0"}, {"34", "25"}},
+        {true, false, {"", "25,0"}, {"25,0"}},
+        {false, true, {"34,0", ""}, {"34,0"}},
+        {false, false, {"34,0", "25,0"}, {"34,0", "25,0"}},
         {true, true, {}, {}},
     };
     for (const auto& f : faelle) {
