@@ -347,11 +347,18 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
     return D;
 }
 
+// pe + 1.5 bar, within the make-up pressure's own limits: a final pressure near its top keeps a make-up
+// pressure that the next load accepts.
+double TAusdehnungDruecke::standardNachspeisedruck() const {
+    const t_Wertgrenzen& g = eingabewerte().wert(X::nachspeise).grenzen;
+    return std::clamp(anlagenend + 1.5, g.Min, g.Max);
+}
+
 t_DialogueForPermission TAusdehnungDruecke::setNachspeise(double value, bool internCalculate) {
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate)
         D = pruefeWert(X::nachspeise, value);
-    nachspeise.aendere(value, anlagenend + 1.5);
+    nachspeise.aendere(value, standardNachspeisedruck());
     return D;
 }
 

@@ -91,7 +91,7 @@ public:
 
     // The vapour pressure of this plant at its safety limiter setting.
     double verdampfungsdruck() const;
-    double standardNachspeisedruck() const { return anlagenend + 1.5; }
+    double standardNachspeisedruck() const;
     bool istHeizungsanlage() const { return auslegenFuer == HEIZUNGSANLAGE; }
     // The proposed final pressure: eEnddruck, but never closer to p0 than the rule's 0.5 bar.
     double vorschlagAnlagenend() const;

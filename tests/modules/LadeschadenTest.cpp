@@ -10,6 +10,7 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungSystem.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 
@@ -535,3 +536,22 @@ TEST_F(Ladeschaden, ADamagedHeaderFieldIsNamed) {
 }
 
 } // namespace
+
+// A safety valve typed beyond its limit is set to the limit, and the pressures proposed from it (pe,
+// then the make-up pressure pe + 1.5 bar) stay within theirs: the project saved with it opens without a
+// word.
+TEST_F(Ladeschaden, APressureTypedBeyondItsLimitReopensQuietly) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    ASSERT_TRUE(tools->ladeProjekt(NUMMER, QString()));
+    TAusdehnungDruecke* d = tools->getHeizungsanlage()->getDruecke();
+    d->setAnsprech(99.0, false);
+    const double psv = d->getAnsprech();
+    bool erlaubnis = true;
+    ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    bool geladen = false;
+    const QStringList frage = oeffne(mrNo, &geladen);
+    EXPECT_TRUE(geladen);
+    EXPECT_TRUE(frage.isEmpty()) << frage.join(u'|').toStdString();
+    EXPECT_EQ(tools->getHeizungsanlage()->getDruecke()->getAnsprech(), psv);
+    EXPECT_FALSE(tools->getHeizungsanlage()->getDruecke()->isManualNachspeise());
+}
