@@ -24,7 +24,6 @@
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WassererwaermerBerechnung.h"
 
-#include <QElapsedTimer>
 #include <QList>
 
 #include <algorithm>
@@ -226,17 +225,10 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     for (int r = 0; r < RUNDEN; ++r)
         for (int k = 0; k < 2; ++k) {
             const bool neu = k == 0;
-            berechne(neu);
-            berechne(neu);
-            const qint64 vorher = db.anzahlAnweisungen();
-            const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
-            QElapsedTimer uhr;
-            uhr.start();
-            for (int i = 0; i < jeRunde; ++i)
-                berechne(neu);
-            schemata[k].msJeRunde.append(uhr.nsecsElapsed() / 1e6 / jeRunde);
-            schemata[k].anweisungen += db.anzahlAnweisungen() - vorher;
-            schemata[k].ausDemSpeicher += db.anzahlAusDemSpeicher() - gemerktVorher;
+            const TBenchRunde runde = benchRunde(db, jeRunde, [&] { berechne(neu); });
+            schemata[k].msJeRunde.append(runde.msJeBerechnung);
+            schemata[k].anweisungen += runde.anweisungen;
+            schemata[k].ausDemSpeicher += runde.ausDemSpeicher;
         }
     std::printf("sizings of %s of the template, region %s, in %d alternating rounds of %d after 2 warm-up "
                 "sizings each:\n",

@@ -164,19 +164,11 @@ public:
     void runde(t_Lesart lesart, int laeufe, TMessung& m, bool neu = false) {
         TQuiranDatabaseAccess& db = *tools->getDBAccess();
         db.setLesart(lesart);
-        berechne(neu);
-        berechne(neu);
-        const qint64 vorher = db.anzahlAnweisungen();
-        const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
-        QElapsedTimer uhr;
-        uhr.start();
-        for (int i = 0; i < laeufe; ++i)
-            berechne(neu);
-        const double ms = uhr.nsecsElapsed() / 1e6;
-        m.anweisungen += db.anzahlAnweisungen() - vorher;
-        m.ausDemSpeicher += db.anzahlAusDemSpeicher() - gemerktVorher;
+        const TBenchRunde runde = benchRunde(db, laeufe, [&] { berechne(neu); });
+        m.anweisungen += runde.anweisungen;
+        m.ausDemSpeicher += runde.ausDemSpeicher;
         m.berechnungen += laeufe;
-        m.msJeRunde.append(ms / laeufe);
+        m.msJeRunde.append(runde.msJeBerechnung);
         db.setLesart(t_Lesart::PROGRAMM);
         if (const TAusdehnungAuslegung* W = heizung->getHeizungAuslegung(-1))
             m.loesung = W->getDSAusgewaehlt() ? W->dsErgebnis(false) : W->magErgebnis(0);

@@ -15,6 +15,7 @@
 #include "foundation/QuiranTools.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -71,6 +72,27 @@ inline bool nimmDateiOption(int& argc, char** argv, const char* name, QString& d
 }
 
 // The median of the measured values; 0 without any.
+// One timed round of a sizing: two warm-up sizings (connections open, statements prepared), then n timed
+// ones; the milliseconds per sizing, and the SQL statements and those of them answered from memory over
+// the timed ones.
+struct TBenchRunde {
+    double msJeBerechnung = 0.0;
+    qint64 anweisungen = 0;
+    qint64 ausDemSpeicher = 0;
+};
+template <class F> TBenchRunde benchRunde(TQuiranDatabaseAccess& db, int n, F&& berechne) {
+    berechne();
+    berechne();
+    const qint64 vorher = db.anzahlAnweisungen();
+    const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < n; ++i)
+        berechne();
+    return {uhr.nsecsElapsed() / 1e6 / n, db.anzahlAnweisungen() - vorher,
+            db.anzahlAusDemSpeicher() - gemerktVorher};
+}
+
 inline double benchMedian(QList<double> werte) {
     if (werte.isEmpty())
         return 0.0;
