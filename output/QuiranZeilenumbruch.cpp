@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -21,12 +22,31 @@ bool bindetAnVoriges(const QString& wort) {
     return wort == QLatin1String("/") || klammer.match(wort).hasMatch();
 }
 
-// The longest start of a word that fits, at least its first character.
+// The longest start of a word that fits, at least its first character; where that holds a slash or a
+// hyphen, the start up to the last of them, so that a compound parts where it joins.
 qsizetype passenderAnfang(const QString& wort, const t_ZeilePasst& passt) {
     qsizetype n = 1;
     while (n < wort.size() && passt(wort.left(n + 1)))
         ++n;
+    for (qsizetype i = n - 1; i > 0; --i)
+        if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
+            return i;
     return n;
+}
+
+// A piece parted behind each of its labels.
+QStringList nachLabels(const QString& teil) {
+    QStringList res{QString()};
+    for (const QString& wort : teil.split(QLatin1Char(' '))) {
+        if (!res.constLast().isEmpty())
+            res.last() += QLatin1Char(' ');
+        res.last() += wort;
+        if (wort.endsWith(QLatin1Char(':')))
+            res.append(QString());
+    }
+    if (res.constLast().isEmpty())
+        res.removeLast();
+    return res;
 }
 
 } // namespace
@@ -74,18 +94,20 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt) {
         zeile.clear();
         leer = true;
     };
-    for (const QString& teil : teile) {
-        if (anhaengen(teil))
-            continue;
-        beende();
-        if (anhaengen(teil))
-            continue;
-        // Wider than a line: its words one after another, a word wider than a line cut where it fills one.
-        for (const QString& wort : teil.split(QLatin1Char(' '))) {
-            if (anhaengen(wort))
+    // Pieces filled in one after another. A piece wider than a line breaks first after its labels, so
+    // that a value keeps its unit, then between its words, and a word wider than a line is cut.
+    const std::function<void(const QStringList&, int)> fuelle = [&](const QStringList& stuecke, int ebene) {
+        for (const QString& stueck : stuecke) {
+            if (anhaengen(stueck))
                 continue;
             beende();
-            QString rest = wort;
+            if (anhaengen(stueck))
+                continue;
+            if (ebene < 2) {
+                fuelle(ebene == 0 ? nachLabels(stueck) : stueck.split(QLatin1Char(' ')), ebene + 1);
+                continue;
+            }
+            QString rest = stueck;
             while (!rest.isEmpty() && !passt(rest)) {
                 const qsizetype n = passenderAnfang(rest, passt);
                 zeilen << rest.left(n);
@@ -94,7 +116,8 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt) {
             if (!rest.isEmpty())
                 anhaengen(rest);
         }
-    }
+    };
+    fuelle(teile, 0);
     beende();
     return zeilen;
 }

@@ -22,9 +22,10 @@ QStringList umbruchBausteine(const QString& text);
 
 // The text set into lines that fit. A text that fits and holds no line end is its one line, as it is; an
 // empty text too. Else its pieces fill one line after the other with one blank between them, and the
-// text's leading blanks stand in front of its first line. A piece wider than a line is broken between
-// its words, and only a word wider than a line within itself, each line taking as much as fits (at least
-// one character).
+// text's leading blanks stand in front of its first line. A piece wider than a line is broken behind
+// its labels, then between its words, and only a word wider than a line within itself, each line taking
+// as much as fits (at least one character) and ending after a slash or hyphen of the word where there is
+// one.
 QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt);
 // The same for lines of at most breite characters.
 QStringList setzeZeilen(const QString& text, int breite);

@@ -276,8 +276,9 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
 }
 
 // The heat exchanger's tender text from the sample catalogue with the sizing's presets, printed in each
-// language: every line stays in its column, no value is parted from its unit nor a label from its value,
-// and the description reads as one paragraph, each line as full as the column allows.
+// language: every line stays in its column, no value is parted from its unit, a label from its value
+// nor a one-letter preposition from its word, and the description reads as one paragraph, each line as
+// full as the column allows.
 TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitInEachLanguage) {
     TTestQuelle quelle;
     quelle.wt = waermeuebertrager();
@@ -322,6 +323,11 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
                                                                    << alle;
             EXPECT_FALSE(woerter.constLast().endsWith(QLatin1Char(':'))) << "a label apart from its value:\n"
                                                                          << alle;
+            // Nor is a one-letter preposition or conjunction parted from the word it belongs to.
+            EXPECT_FALSE(woerter.size() > 1 && woerter.constLast().size() == 1 &&
+                         QStringLiteral("ksvzouaiKSVZOUAI").contains(woerter.constLast()))
+                << "a preposition at a line's end:\n"
+                << alle;
             EXPECT_FALSE(z.contains(QLatin1Char('\n'))) << alle;
         }
         // The description, then an empty line and the dimensions: no line of the description would
