@@ -59,7 +59,7 @@ TQuiranTextausgabe::TQuiranTextausgabe(TQuiranTools* toolsObject, int lineLength
     schreibeKopf({
         {mitDoppelpunkt(t(2869, "Projektnummer:")), zeilenVon(optionen.nummer)},
         {mitDoppelpunkt(t(2866, "Project title:")), zeilenVon(optionen.bezeichnung)},
-        {mitDoppelpunkt(t(2868, "Sachbearbeiter:")), zeilenVon(optionen.sachbearbeiter)},
+        {mitDoppelpunkt(t(833, "Sachbearbeiter:")), zeilenVon(optionen.sachbearbeiter)},
         {mitDoppelpunkt(t(2870, "Remarks:")), zeilenVon(optionen.bemerkungen)},
         {mitDoppelpunkt(t(2867, "Date:")), zeilenVon(optionen.datum)},
     });

@@ -210,6 +210,22 @@ TEST_F(Textausgabe, HeaderRowsFromTheProjectData) {
             EXPECT_GE(c.unicode(), 0x20);
 }
 
+// The report's header names the project's person in charge as the printout's header does, in each
+// language.
+TEST_F(Textausgabe, TheHeaderNamesThePersonInChargeAsThePrintoutDoes) {
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    for (const auto& [sprache, label] :
+         {std::pair{1, "Sachbearbeiter:"}, std::pair{2, "Person in charge:"}, std::pair{3, "Zpracovatel:"}}) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(label);
+        const TQuiranTextausgabe bericht(tools, 72, 8, HEIZUNGSANLAGE, optionen(), &quelle);
+        const QString zeile = bericht.getLines().filter(QStringLiteral("Meier")).value(0);
+        EXPECT_EQ(zeile.simplified(), QStringLiteral("%1 Meier").arg(QString::fromUtf8(label)));
+        const TAusdruckXML druck(tools, HEIZUNGSANLAGE, false, optionen(), &quelle);
+        EXPECT_EQ(druck.Content().header.sachbearbeiter.translation, QString::fromUtf8(label));
+    }
+}
+
 // A project title longer than the line goes on under its first line's value, not under the label, and
 // keeps every word; a word longer than the value's column is cut where it fills one.
 TEST_F(Textausgabe, ALongProjectTitleContinuesUnderItsValue) {
