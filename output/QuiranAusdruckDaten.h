@@ -115,8 +115,9 @@ public:
 
     // ---- Primitives of the page (also for the content layouts) ----
     // The one text primitive; y is the running position. A text wider than its cell is set smaller (see
-    // einpassGroesse) or, where that does not fit either, on lines of the cell's width below each other;
-    // a cell that advances ends its row below the lowest line of the row's other cells.
+    // einpassGroesse) or, where that does not fit either, on lines of the cell's width below each other
+    // (in the page's header and footer cut as wertImFeld does); a cell that advances ends its row below
+    // the lowest line of the row's other cells.
     void druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art);
     // druckeText in Arial on white, the cell as high as the font.
     void druckeArialText(const QString& text, int x, int width, int& y, t_DruckArt art);
@@ -136,6 +137,9 @@ public:
         int fontSize = DRUCK_TEXTGROESSE;
     };
     static t_Feldtext kopfwertImFeld(const QString& text, int width);
+    // The same for any text in its font.
+    static t_Feldtext wertImFeld(const QString& text, int width, const QString& fontName, int fontSize,
+                                 TFontStyles fontStyle);
     // The largest type size from fontSize down to four fifths of it at which the text fits the width; 0
     // when it fits at none.
     static int einpassGroesse(const QString& text, int width, const QString& fontName, int fontSize,

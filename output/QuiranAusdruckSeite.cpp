@@ -55,13 +55,18 @@ int TQuiranAusdruckDaten::einpassGroesse(const QString& text, int width, const Q
 }
 
 TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::kopfwertImFeld(const QString& text, int width) {
-    const QString schrift = QStringLiteral("Arial");
+    return wertImFeld(text, width, QStringLiteral("Arial"), DRUCK_TEXTGROESSE, fsBold);
+}
+
+TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::wertImFeld(const QString& text, int width,
+                                                                  const QString& fontName, int fontSize,
+                                                                  TFontStyles fontStyle) {
     const auto passt = [&](const QString& t, int groesse) {
-        return druckTextbreite(t, schrift, groesse, fsBold) <= width;
+        return druckTextbreite(t, fontName, groesse, fontStyle) <= width;
     };
-    if (const int groesse = einpassGroesse(text, width, schrift, DRUCK_TEXTGROESSE, fsBold))
+    if (const int groesse = einpassGroesse(text, width, fontName, fontSize, fontStyle))
         return {text, groesse};
-    constexpr int KLEINSTE = DRUCK_TEXTGROESSE * 4 / 5;
+    const int KLEINSTE = fontSize * 4 / 5;
     // Cut at the last blank that leaves a fitting text, or within the word when none does.
     const QString ende = QStringLiteral("\u2026");
     QString gekuerzt;
@@ -128,10 +133,18 @@ void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int&
     }
 
     // A text wider than its cell never runs into its neighbour's: it is set smaller, down to four fifths
-    // of its size, standing on the row's line; else on several lines, which stay on one page.
+    // of its size, standing on the row's line; else on several lines, which stay on one page. The page's
+    // header and footer have no room for more lines: there it is cut at that size.
     if (!seitenzahl && right > x &&
         druckTextbreite(zeichnen, art.fontName, art.fontSize, art.fontStyle) > right - x) {
-        const int groesse = einpassGroesse(zeichnen, right - x, art.fontName, art.fontSize, art.fontStyle);
+        const bool band = art.section == rsecHeader || art.section == rsecFooter;
+        int groesse = einpassGroesse(zeichnen, right - x, art.fontName, art.fontSize, art.fontStyle);
+        if (groesse == 0 && band) {
+            const t_Feldtext feld =
+                wertImFeld(zeichnen, right - x, art.fontName, art.fontSize, art.fontStyle);
+            zeichnen = feld.text;
+            groesse = feld.fontSize;
+        }
         if (groesse > 0) {
             if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
                 neueSeite(y);

@@ -431,6 +431,36 @@ TEST_F(AusdruckSeiten, ALongProjectTitleStaysWithinItsFieldOnEveryPage) {
     }
 }
 
+// Values of the header too long for their fields are set smaller or cut there, as the title is: the
+// header keeps its lines, and no text of it runs into another or into the page's body.
+TEST_F(AusdruckSeiten, LongHeaderValuesStayInTheirFieldsOnEveryPage) {
+    heizung(false);
+    t_AusdruckOptionen o = optionen();
+    o.sachbearbeiter = QStringLiteral("Dipl.-Ing. Maximiliane Mustermann-Lüdenscheid");
+    o.bemerkungen =
+        QStringLiteral("Neubau der Turnhalle mit Anbau der Umkleiden und Erweiterung der Heizzentrale "
+                       "im Keller\nzweite Zeile");
+    TQuiranAusdruckDaten d(tools);
+    d.erstelleAusdruck(HEIZUNGSANLAGE, false, o);
+    ASSERT_GE(d.seiten().size(), 2u);
+    for (std::size_t i = 0; i < d.seiten().size(); ++i) {
+        const TPrintSheet& seite = *d.seiten()[i];
+        EXPECT_EQ(ueberschneidungen(seite), QStringList()) << "page " << i + 1;
+        QStringList kopf;
+        for (const auto& item : seite.Items()) {
+            const auto* t = item->Count() == 1 ? dynamic_cast<const TPrintText*>(item->GetItems(0)) : nullptr;
+            if (t && item->FRect.Top < DRUCK_START && !t->Text.isEmpty()) {
+                EXPECT_LE(item->FRect.Bottom, DRUCK_START) << t->Text.toStdString();
+                kopf << t->Text;
+            }
+        }
+        EXPECT_FALSE(kopf.filter(QStringLiteral("Neubau der Turnhalle")).value(0).isEmpty());
+        EXPECT_TRUE(kopf.filter(QStringLiteral("Neubau der Turnhalle")).value(0).endsWith(QChar(0x2026)))
+            << kopf.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(kopf.filter(QStringLiteral("zweite Zeile")).size(), 1);
+    }
+}
+
 // Every page names the program's version in the printout's language.
 TEST_F(AusdruckSeiten, EveryPageNamesTheVersionInThePrintoutsLanguage) {
     const QString vorher = QCoreApplication::applicationVersion();
