@@ -66,13 +66,13 @@ TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::wertImFeld(const QString&
     };
     if (const int groesse = einpassGroesse(text, width, fontName, fontSize, fontStyle))
         return {text, groesse};
-    const int KLEINSTE = fontSize * 4 / 5;
+    const int kleinste = fontSize * 4 / 5;
     // Cut at the last blank that leaves a fitting text, or within the word when none does.
     const QString ende = QStringLiteral("\u2026");
     QString gekuerzt;
     for (qsizetype n = text.size() - 1; n > 0; --n) {
         const QString kandidat = text.left(n).trimmed() + ende;
-        if (!passt(kandidat, KLEINSTE))
+        if (!passt(kandidat, kleinste))
             continue;
         if (gekuerzt.isEmpty())
             gekuerzt = kandidat;
@@ -83,7 +83,7 @@ TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::wertImFeld(const QString&
             break;
         }
     }
-    return {gekuerzt.isEmpty() ? ende : gekuerzt, KLEINSTE};
+    return {gekuerzt.isEmpty() ? ende : gekuerzt, kleinste};
 }
 
 void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art) {
