@@ -161,10 +161,8 @@ std::unique_ptr<TDXFList> TQuiranDXF::erstelleDxfListe() const {
                                  : g.Stahlkessel ? TErzeugerArt::Stahlkessel
                                                  : TErzeugerArt::Festbrennstoff;
         const bool tank = g.WEAbschlammbehaelter;
-        const QString label = QStringLiteral("%1 %2")
-                                  .arg(art == TErzeugerArt::Festbrennstoff ? T(1475, "Wärmeerzeuger")
-                                                                           : T(1018, "Wärmeerzeuger"))
-                                  .arg(i + 1);
+        // One generator and its number, whatever its kind: "Heat generator 2".
+        const QString label = QStringLiteral("%1 %2").arg(T(1475, "Wärmeerzeuger")).arg(i + 1);
         TDXFElement* e = nullptr;
         switch (art) {
         case TErzeugerArt::Waermetauscher:

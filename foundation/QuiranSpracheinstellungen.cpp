@@ -265,7 +265,7 @@ void TQuiranSpracheinstellungen::leseEinstellungen() {
         standardUnternehmen.sachbearbeiter =
             contentOfXmlTag(XmlEinstellungen::standardSachbearbeiter, xml, true);
         standardUnternehmen.fax = contentOfXmlTagInt(XmlEinstellungen::standardFax, xml) == 1;
-        // A file without a page length (as first starts used to write it) holds no text format at all;
+        // A file without a line width (as first starts used to write it) holds no text format at all;
         // with one, a margin of 0 is a choice of its own.
         const int seite = contentOfXmlTagInt(XmlEinstellungen::txtFormatSeitenlaenge, xml);
         if (seite > 0) {
@@ -419,7 +419,7 @@ void TQuiranSpracheinstellungen::setStandardSachbearbeiter(const QString& value)
 
 t_DialogueForPermission TQuiranSpracheinstellungen::checkTextformat(t_QuiranTextformat& format, bool save) {
     t_DialogueForPermission d = keinDialog;
-    const QString seitenText = QStringLiteral("Die Seitenlänge muß zwischen 60 und 80 Zeichen liegen!");
+    const QString seitenText = QStringLiteral("Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!");
     if (format.seitenlaenge < 60 || format.seitenlaenge > 80) {
         format.seitenlaenge = format.seitenlaenge < 60 ? 60 : 80;
         d = setzeDialog(getLocalizedString(1153, seitenText), true);

@@ -98,7 +98,7 @@ QString TQuiranTools::zeichnungsuebersichtHtml(const t_AusdruckOptionen& optione
     };
     kopfzeile(getLocalizedString(2869, QStringLiteral("Projektnummer:")), html(optionen.nummer));
     kopfzeile(getLocalizedString(2866, QStringLiteral("Project title:")), html(optionen.bezeichnung));
-    kopfzeile(getLocalizedString(2868, QStringLiteral("Sachbearbeiter:")), html(optionen.sachbearbeiter));
+    kopfzeile(getLocalizedString(833, QStringLiteral("Sachbearbeiter:")), html(optionen.sachbearbeiter));
     kopfzeile(getLocalizedString(2867, QStringLiteral("Date:")), html(optionen.datum));
     kopfzeile(getLocalizedString(2870, QStringLiteral("Remarks")), htmlZeilen(optionen.bemerkungen));
     kopfzeile(getLocalizedString(3104, QStringLiteral("Auslegen für")), htmlZeilen(optionen.adresse));

@@ -114,14 +114,18 @@ public:
     bool speichereXML(const QString& dateiname1, const QString& dateiname2);
 
     // ---- Primitives of the page (also for the content layouts) ----
-    // The one text primitive; y is the running position.
+    // The one text primitive; y is the running position. A text wider than its cell is set smaller (see
+    // einpassGroesse) or, where that does not fit either, on lines of the cell's width below each other
+    // (in the page's header and footer cut as wertImFeld does); a cell that advances ends its row below
+    // the lowest line of the row's other cells.
     void druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art);
     // druckeText in Arial on white, the cell as high as the font.
     void druckeArialText(const QString& text, int x, int width, int& y, t_DruckArt art);
     // druckeArialText aligned as the cell says.
     void druckeRecString(const TRecString& value, int x, int width, int& y, t_DruckArt art);
     void druckeLinie(QPoint pointA, QPoint pointB, TColor color, int width, TEnumReportSection section);
-    // Splits a text at blanks into lines no wider than width; a first word always starts a line.
+    // The text set into lines no wider than width in that font, as setzeZeilen sets them: an empty text
+    // is one empty line.
     static QStringList brecheText(const QString& text, int width, int fontSize, const QString& fontName,
                                   TFontStyles fontStyle);
     int abschnittY(TEnumReportSection section, int y) const;
@@ -133,6 +137,13 @@ public:
         int fontSize = DRUCK_TEXTGROESSE;
     };
     static t_Feldtext kopfwertImFeld(const QString& text, int width);
+    // The same for any text in its font.
+    static t_Feldtext wertImFeld(const QString& text, int width, const QString& fontName, int fontSize,
+                                 TFontStyles fontStyle);
+    // The largest type size from fontSize down to four fifths of it at which the text fits the width; 0
+    // when it fits at none.
+    static int einpassGroesse(const QString& text, int width, const QString& fontName, int fontSize,
+                              TFontStyles fontStyle);
     // Finishes the page under way and starts the next with its header and footer; y becomes the body's
     // start.
     void neueSeite(int& y);
@@ -146,14 +157,8 @@ public:
     // total price. Without prices the text column runs to the page's right edge.
     static std::array<t_Artikelspalte, 6> artikelspalten(bool preise);
     // The lines of an article's text as the table prints them in a text column of that width, so that
-    // no tender text is cut off or runs under the prices: lines that fit stay as the catalogue set them;
-    // a paragraph of prose with a wider line is set anew to the width, and a wider line of fields
-    // ("Länge:    111 mm") loses its padding and breaks between its fields. A label stays with its
-    // value and a value with its unit.
+    // no tender text is cut off or runs under the prices (see setzeArtikeltext).
     static QStringList artikelzeilen(const QStringList& text, int breite);
-    // The pieces of a text that a line break may not divide: its words, a label bound to the word after
-    // it and a number to its unit.
-    static QStringList artikelBausteine(const QString& text);
     // The height a group of the article table takes with its headline and column heads, its articles'
     // texts in a text column of that width.
     static int artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite);
@@ -162,6 +167,8 @@ public:
     static int artikelSchriftgroesse(const QString& text, int width);
 
 private:
+    // druckeText without closing the row.
+    void setzeText(const QString& text, int x, int width, int& y, const t_DruckArt& art);
     void erstelleSeiten();
     void druckeKopf(int& y);
     void druckeFuss();
@@ -193,6 +200,8 @@ private:
 
     int seitenAnzahl = 0;
     int druckTop = DRUCK_START;
+    // Where the lowest cell of the row under way ends when one took several lines, else 0.
+    int zeileUnten = 0;
     t_AusdruckOptionen optionen;
     t_enumProgrammteil gewaehlt = AUSWAHL;
     bool forDS = false;

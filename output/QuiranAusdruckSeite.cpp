@@ -6,8 +6,7 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBilder.h"
 #include "foundation/QuiranTools.h"
-
-#include <QRegularExpression>
+#include "output/QuiranZeilenumbruch.h"
 
 #include <algorithm>
 
@@ -42,36 +41,38 @@ constexpr int PROJEKT_BREITE = 800;
 
 QStringList TQuiranAusdruckDaten::brecheText(const QString& text, int width, int fontSize,
                                              const QString& fontName, TFontStyles fontStyle) {
-    QStringList zeilen;
-    for (const QString& wort : text.split(QLatin1Char(' '))) {
-        if (zeilen.isEmpty()) {
-            zeilen.append(wort);
-            continue;
-        }
-        const QString laenger = zeilen.constLast() + QLatin1Char(' ') + wort;
-        if (druckTextbreite(laenger, fontName, fontSize, fontStyle) <= width)
-            zeilen.last() = laenger;
-        else
-            zeilen.append(wort);
-    }
-    return zeilen;
+    return setzeZeilen(text, [&](const QString& zeile) {
+        return druckTextbreite(zeile, fontName, fontSize, fontStyle) <= width;
+    });
+}
+
+int TQuiranAusdruckDaten::einpassGroesse(const QString& text, int width, const QString& fontName,
+                                         int fontSize, TFontStyles fontStyle) {
+    for (int groesse = fontSize; groesse >= fontSize * 4 / 5 && groesse > 0; --groesse)
+        if (druckTextbreite(text, fontName, groesse, fontStyle) <= width)
+            return groesse;
+    return 0;
 }
 
 TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::kopfwertImFeld(const QString& text, int width) {
-    const QString schrift = QStringLiteral("Arial");
+    return wertImFeld(text, width, QStringLiteral("Arial"), DRUCK_TEXTGROESSE, fsBold);
+}
+
+TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::wertImFeld(const QString& text, int width,
+                                                                  const QString& fontName, int fontSize,
+                                                                  TFontStyles fontStyle) {
     const auto passt = [&](const QString& t, int groesse) {
-        return druckTextbreite(t, schrift, groesse, fsBold) <= width;
+        return druckTextbreite(t, fontName, groesse, fontStyle) <= width;
     };
-    constexpr int KLEINSTE = DRUCK_TEXTGROESSE * 4 / 5;
-    for (int groesse = DRUCK_TEXTGROESSE; groesse >= KLEINSTE; --groesse)
-        if (passt(text, groesse))
-            return {text, groesse};
+    if (const int groesse = einpassGroesse(text, width, fontName, fontSize, fontStyle))
+        return {text, groesse};
+    const int kleinste = fontSize * 4 / 5;
     // Cut at the last blank that leaves a fitting text, or within the word when none does.
     const QString ende = QStringLiteral("\u2026");
     QString gekuerzt;
     for (qsizetype n = text.size() - 1; n > 0; --n) {
         const QString kandidat = text.left(n).trimmed() + ende;
-        if (!passt(kandidat, KLEINSTE))
+        if (!passt(kandidat, kleinste))
             continue;
         if (gekuerzt.isEmpty())
             gekuerzt = kandidat;
@@ -82,10 +83,19 @@ TQuiranAusdruckDaten::t_Feldtext TQuiranAusdruckDaten::kopfwertImFeld(const QStr
             break;
         }
     }
-    return {gekuerzt.isEmpty() ? ende : gekuerzt, KLEINSTE};
+    return {gekuerzt.isEmpty() ? ende : gekuerzt, kleinste};
 }
 
 void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int& y, const t_DruckArt& art) {
+    setzeText(text, x, width, y, art);
+    // A row ends below the lowest of its cells: a cell beside it may have taken several lines.
+    if (art.advance) {
+        y = qMax(y, zeileUnten);
+        zeileUnten = 0;
+    }
+}
+
+void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int& y, const t_DruckArt& art) {
     QString zeichnen = text;
     const bool seitenzahl = text.compare(QLatin1String("=PageNumber"), Qt::CaseInsensitive) == 0;
     if (seitenzahl)
@@ -97,23 +107,68 @@ void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int
         width = DRUCK_RECHTS - x;
     }
     const int hoehe = art.zellhoehe();
-    if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
-        neueSeite(y);
-
-    if (art.wrap) {
+    // The lines of a text set below each other from lokal, each a cell of its own; a row's cell that
+    // takes several lines leaves its end to the row's last cell.
+    const auto zeilenweise = [&](const QStringList& zeilen, int lokal, bool absatz) {
         t_DruckArt zeile = art;
         zeile.advance = true;
         zeile.wrap = false;
-        zeile.noPageBreak = false;
-        zeile.section = rsecUndefined;
-        int lokal = y;
-        for (const QString& z : brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle))
-            druckeText(z, x, width, lokal, zeile);
+        // A paragraph's lines may go on to the next page; a cell's lines were kept together before.
+        zeile.noPageBreak = !absatz;
+        if (absatz)
+            zeile.section = rsecUndefined;
+        for (const QString& z : zeilen)
+            setzeText(z, x, width, lokal, zeile);
         if (art.advance)
             y = lokal;
+        else
+            zeileUnten = qMax(zeileUnten, lokal);
+    };
+
+    if (art.wrap) {
+        if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
+            neueSeite(y);
+        zeilenweise(brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle), y, true);
         return;
     }
 
+    // A text wider than its cell never runs into its neighbour's: it is set smaller, down to four fifths
+    // of its size, standing on the row's line; else on several lines, which stay on one page. The page's
+    // header and footer have no room for more lines: there it is cut at that size.
+    if (!seitenzahl && right > x &&
+        druckTextbreite(zeichnen, art.fontName, art.fontSize, art.fontStyle) > right - x) {
+        const bool band = art.section == rsecHeader || art.section == rsecFooter;
+        int groesse = einpassGroesse(zeichnen, right - x, art.fontName, art.fontSize, art.fontStyle);
+        if (groesse == 0 && band) {
+            const t_Feldtext feld =
+                wertImFeld(zeichnen, right - x, art.fontName, art.fontSize, art.fontStyle);
+            zeichnen = feld.text;
+            groesse = feld.fontSize;
+        }
+        if (groesse > 0) {
+            if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
+                neueSeite(y);
+            t_DruckArt kleiner = art;
+            kleiner.fontSize = groesse;
+            kleiner.height = hoehe - (art.fontSize - groesse);
+            kleiner.advance = false;
+            kleiner.noPageBreak = true;
+            int tiefer = y + art.fontSize - groesse;
+            setzeText(zeichnen, x, right - x, tiefer, kleiner);
+            if (art.advance)
+                y += hoehe + DRUCK_ZEILENABSTAND;
+            return;
+        }
+        const QStringList zeilen = brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle);
+        const int block = int(zeilen.size()) * (hoehe + DRUCK_ZEILENABSTAND) - DRUCK_ZEILENABSTAND;
+        if (DRUCK_ENDE < y + block && !art.noPageBreak)
+            neueSeite(y);
+        zeilenweise(zeilen, y, false);
+        return;
+    }
+
+    if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
+        neueSeite(y);
     if (oldWsVariant) {
         if (ps) {
             TPrintBox* kasten = ps->AddPrintBox(x, y, right, y + hoehe, art.bgColor, 0);
@@ -131,7 +186,7 @@ void TQuiranAusdruckDaten::druckeText(const QString& text, int x, int width, int
         t.width = right - x;
         t.y = abschnittY(art.section, y);
         t.fontStyles = art.fontStyle;
-        t.wordWrap = art.wrap;
+        t.wordWrap = false;
         t.section = art.section;
         t.textAlign = art.alignment;
         t.bgColor = art.bgColor;
@@ -203,8 +258,10 @@ void TQuiranAusdruckDaten::neueSeite(int& y) {
     } else if (seitenAnzahl > 0 && FXmlReport) {
         FXmlReport->addPage();
     }
+    zeileUnten = 0;
     druckeKopf(y);
     druckeFuss();
+    zeileUnten = 0;
 }
 
 void TQuiranAusdruckDaten::schliesseSeite() {
@@ -334,77 +391,9 @@ std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise)
 }
 
 QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite) {
-    const QString schrift = QStringLiteral("Courier New");
-    const auto passt = [&](const QString& zeile) {
-        return druckTextbreite(zeile, schrift, DRUCK_ARTIKELGROESSE, 0) <= breite;
-    };
-    // The pieces filled into a line one after another; a piece wider than the column is broken at its
-    // blanks as a last resort.
-    const auto fuelle = [&](const QStringList& teile, QStringList& zeilen) {
-        QString zeile;
-        for (const QString& teil : teile) {
-            const QString laenger = zeile.isEmpty() ? teil : zeile + QLatin1Char(' ') + teil;
-            if (passt(laenger)) {
-                zeile = laenger;
-                continue;
-            }
-            if (!zeile.isEmpty())
-                zeilen << zeile;
-            zeile = teil;
-            if (!passt(zeile)) {
-                QStringList stuecke = brecheText(zeile, breite, DRUCK_ARTIKELGROESSE, schrift, 0);
-                zeile = stuecke.takeLast();
-                zeilen << stuecke;
-            }
-        }
-        if (!zeile.isEmpty())
-            zeilen << zeile;
-    };
-
-    QStringList zeilen;
-    // A run of prose lines: as the catalogue broke them while they fit, else as one paragraph set anew.
-    QStringList absatz;
-    const auto schliesseAbsatz = [&] {
-        if (std::all_of(absatz.cbegin(), absatz.cend(), passt))
-            zeilen << absatz;
-        else
-            fuelle(artikelBausteine(absatz.join(QLatin1Char(' '))), zeilen);
-        absatz.clear();
-    };
-    for (const QString& zeile : text) {
-        // A field of the dimensions ("Breite:     300 mm") or an indented line is a line of its own; an
-        // empty line ends a paragraph.
-        const bool eigeneZeile = zeile.trimmed().isEmpty() || zeile.startsWith(QLatin1Char(' ')) ||
-                                 zeile.contains(QLatin1Char(':')) || zeile.contains(QLatin1String("  "));
-        if (!eigeneZeile) {
-            absatz << zeile;
-            continue;
-        }
-        schliesseAbsatz();
-        if (passt(zeile))
-            zeilen << zeile;
-        else
-            fuelle(artikelBausteine(zeile), zeilen);
-    }
-    schliesseAbsatz();
-    return zeilen;
-}
-
-QStringList TQuiranAusdruckDaten::artikelBausteine(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression zahl(QStringLiteral("^[-+]?\\d[\\d.,/]*$"));
-    QStringList teile;
-    bool binden = false;
-    for (const QString& wort : text.split(blanks, Qt::SkipEmptyParts)) {
-        // A label takes its value along, a value its unit; a slash between two values stays with the
-        // first.
-        if (!teile.isEmpty() && (binden || wort == QLatin1String("/")))
-            teile.last() += QLatin1Char(' ') + wort;
-        else
-            teile << wort;
-        binden = wort.endsWith(QLatin1Char(':')) || zahl.match(wort).hasMatch();
-    }
-    return teile;
+    return setzeArtikeltext(text, [breite](const QString& zeile) {
+        return druckTextbreite(zeile, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, 0) <= breite;
+    });
 }
 
 int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite) {

@@ -8,6 +8,7 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranZeilenumbruch.h"
 #include "shell/QuiranModalForm.h"
 
 #include <cmath>
@@ -146,21 +147,17 @@ void TQuiranGaeb::schreibeZeile(const QString& satzart, const QString& inhalt) {
 }
 
 QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int breite) {
-    const QString crlf = QStringLiteral("\r\n");
-    QString rest = mitCrLf(text);
+    QStringList zeilen = mitCrLf(text).split(QStringLiteral("\r\n"));
+    // A line end closing the text starts no further line.
+    if (zeilen.constLast().isEmpty())
+        zeilen.removeLast();
     QStringList res;
-    while (!rest.isEmpty() && (maxZeilen == 0 || res.size() < maxZeilen)) {
-        const qsizetype ende = rest.indexOf(crlf);
-        if (ende == 0) {
-            res.append(QStringLiteral(" "));
-            rest.remove(0, 2);
-        } else if (ende > 0 && ende <= breite) {
-            res.append(rest.left(ende));
-            rest.remove(0, ende + 2);
-        } else {
-            res.append(rest.left(breite));
-            rest.remove(0, res.constLast().size());
-        }
+    for (const QString& zeile : zeilen) {
+        for (const QString& stueck : setzeZeilen(zeile, breite))
+            // An empty line keeps its record.
+            res.append(stueck.isEmpty() ? QStringLiteral(" ") : stueck);
+        if (maxZeilen > 0 && res.size() >= maxZeilen)
+            return res.mid(0, maxZeilen);
     }
     return res;
 }

@@ -65,10 +65,10 @@ public:
     static std::optional<qint64> kleinsteEinheit(double wert, int stellen);
     // Digits with leading zeros to breite; none for a negative value or more digits than breite.
     static std::optional<QString> ziffern(qint64 wert, int breite);
-    // The pieces a text is cut into, one record each: a line end ends a piece (and a line end at the
-    // start gives a piece of one blank), else a piece is breite characters; words are not kept
-    // together. At most maxZeilen pieces (0: no limit). Any line end counts as CR LF; tabs and other
-    // control characters become blanks.
+    // The pieces a text is cut into, one record each: a line end ends a piece (an empty line gives a
+    // piece of one blank), and a line longer than breite characters is set anew into pieces of at most
+    // breite, broken between words (see setzeZeilen). At most maxZeilen pieces (0: no limit). Any line
+    // end counts as CR LF; tabs and other control characters become blanks.
     static QStringList textstuecke(const QString& text, int maxZeilen, int breite);
 
     static constexpr int INHALT_BREITE = 72;

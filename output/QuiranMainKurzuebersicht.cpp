@@ -5,6 +5,7 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranZeilenumbruch.h"
 
 #include <memory>
 
@@ -44,22 +45,7 @@ QString TKurzuebersichtZeilen::t(int id, const char* vorgabe) const {
 // ---- Rows -----------------------------------------------------------------------------------------
 
 QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge) {
-    QStringList res;
-    QString zeile;
-    for (const QString& wort : text.split(QLatin1Char(' '))) {
-        if (!zeile.isEmpty())
-            zeile += QLatin1Char(' ');
-        if (zeile.size() + wort.size() > maxLaenge) {
-            const QString fertig = zeile.trimmed();
-            if (!fertig.isEmpty())
-                res.append(fertig);
-            zeile.clear();
-        }
-        zeile += wort;
-    }
-    if (res.isEmpty() || !zeile.trimmed().isEmpty())
-        res.append(zeile);
-    return res;
+    return setzeZeilen(text, maxLaenge);
 }
 
 void TKurzuebersichtZeilen::fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,

@@ -41,8 +41,7 @@ public:
     t_ArrKurzuebersichtElement getTabelle() const { return arrTabelle; }
     t_enumProgrammteil getProgrammteil() const { return programmteil; }
 
-    // The pieces of a value of at most maxLaenge characters, broken at single blanks; every piece but
-    // the last trimmed. A word longer than maxLaenge stays whole on a piece of its own; an empty text
+    // The pieces of a value of at most maxLaenge characters, as setzeZeilen sets them; an empty text
     // gives one empty piece, and no other piece is empty.
     static QStringList brecheTextUm(const QString& text, int maxLaenge);
 

@@ -13,14 +13,18 @@
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranZeilenumbruch.h"
 #include "shell/QuiranModalForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Gaps in front of the article list's columns 2 to 5.
 constexpr int LUECKE[] = {0, 3, 3, 2, 2};
+// The narrowest text column beside the prices.
+constexpr int TEXTSPALTE_MIN = 30;
 
 // Pads text with blanks to breite, in front while the length's remainder by two is vorn, else behind.
 QString zentriertAuf(const QString& text, qsizetype breite, int vorn) {
@@ -55,7 +59,7 @@ TQuiranTextausgabe::TQuiranTextausgabe(TQuiranTools* toolsObject, int lineLength
     schreibeKopf({
         {mitDoppelpunkt(t(2869, "Projektnummer:")), zeilenVon(optionen.nummer)},
         {mitDoppelpunkt(t(2866, "Project title:")), zeilenVon(optionen.bezeichnung)},
-        {mitDoppelpunkt(t(2868, "Sachbearbeiter:")), zeilenVon(optionen.sachbearbeiter)},
+        {mitDoppelpunkt(t(833, "Sachbearbeiter:")), zeilenVon(optionen.sachbearbeiter)},
         {mitDoppelpunkt(t(2870, "Remarks:")), zeilenVon(optionen.bemerkungen)},
         {mitDoppelpunkt(t(2867, "Date:")), zeilenVon(optionen.datum)},
     });
@@ -75,26 +79,9 @@ TQuiranTextausgabe::~TQuiranTextausgabe() = default;
 // ---- Lines and paragraphs -------------------------------------------------------------------------
 
 QStringList TQuiranTextausgabe::umbrechen(const QString& text, int lineLength) {
-    QStringList res;
-    QString zeile;
-    bool begonnen = false;
-    for (const QString& wort : text.split(QLatin1Char(' '))) {
-        if (!zeile.isEmpty() &&
-            (zeile.size() + 1 + wort.size() > lineLength || wort.size() >= lineLength - 1)) {
-            res.append(zeile);
-            zeile.clear();
-            begonnen = false;
-        }
-        if (!begonnen) {
-            zeile = wort;
-            begonnen = true;
-        } else {
-            zeile += QLatin1Char(' ') + wort;
-        }
-    }
-    if (!zeile.isEmpty())
-        res.append(zeile);
-    return res;
+    if (text.isEmpty())
+        return {};
+    return setzeZeilen(text, lineLength);
 }
 
 QString TQuiranTextausgabe::zentriere(const QString& text, int breite) {
@@ -132,8 +119,15 @@ void TQuiranTextausgabe::schreibeKopf(const t_ArrQuiranTxtKopf& kopf) {
             schreibeAbsatz(label, true);
             continue;
         }
-        for (int i = 0; i < k.right.size(); ++i)
-            schreibeAbsatz((i == 0 ? label : QString(breite, QLatin1Char(' '))) + k.right.at(i), true);
+        // A long value continues under its first line, not under the label.
+        const QString einzug(breite, QLatin1Char(' '));
+        bool erste = true;
+        for (const QString& wert : k.right)
+            for (const QString& zeile :
+                 setzeZeilen(ohneSteuerzeichen(wert), int(qMax<qsizetype>(1, lineLength - breite)))) {
+                schreibeAbsatz((erste ? label : einzug) + zeile, false);
+                erste = false;
+            }
     }
 }
 
@@ -150,25 +144,44 @@ void TQuiranTextausgabe::fuegeZeileHinzu(t_ArrQuiranTxtContent& zeilen, const QS
 
 void TQuiranTextausgabe::schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts) {
     qsizetype a = 0;
-    qsizetype b = 0;
-    for (const t_QuiranTxtContent& z : zeilen) {
+    for (const t_QuiranTxtContent& z : zeilen)
         a = qMax(a, z.middle.size());
-        if (!z.middle.isEmpty())
+    const auto symbolVon = [&](const t_QuiranTxtContent& z) {
+        return symbolRechts ? z.middle.rightJustified(a) : z.middle;
+    };
+    // The room a row's label has beside its symbol and value, each with a blank in front.
+    const auto platz = [&](const t_QuiranTxtContent& z) {
+        return z.middle.isEmpty() ? lineLength - 1 - z.right.size()
+                                  : lineLength - 2 - symbolVon(z).size() - z.right.size();
+    };
+    // The symbols stand in one column behind the labels, as far left as the longest label allows and
+    // never so far right that a row's value would not fit.
+    qsizetype b = 0;
+    qsizetype bMax = LABEL_MAX;
+    for (const t_QuiranTxtContent& z : zeilen)
+        if (!z.middle.isEmpty()) {
             b = qMax(b, z.left.size());
-    }
-    b = qMin<qsizetype>(b, LABEL_MAX);
+            bMax = qMin(bMax, platz(z));
+        }
+    b = qMin(b, bMax);
     for (const t_QuiranTxtContent& z : zeilen) {
         if (z.middle.isEmpty() && z.right.isEmpty()) {
             schreibeAbsatz(z.left, true);
             continue;
         }
-        QString zeile = z.middle.isEmpty() ? z.left : z.left.leftJustified(b);
+        // A label too long for its row takes several lines; its symbol and value stand on the first.
+        const qsizetype raum = qMax<qsizetype>(1, platz(z));
+        const QStringList label =
+            z.left.size() <= raum ? QStringList{z.left} : setzeZeilen(z.left, int(raum));
+        QString zeile = z.middle.isEmpty() ? label.constFirst() : label.constFirst().leftJustified(b);
         zeile += QLatin1Char(' ');
-        zeile += symbolRechts ? z.middle.rightJustified(a) : z.middle;
+        zeile += symbolVon(z);
         // A label too long for the width still keeps its value apart from the symbol.
         const qsizetype mindestens = z.right.size() + (zeile.endsWith(QLatin1Char(' ')) ? 0 : 1);
         zeile += z.right.rightJustified(qMax(mindestens, lineLength - zeile.size()));
         schreibeAbsatz(zeile, true);
+        for (qsizetype i = 1; i < label.size(); ++i)
+            schreibeAbsatz(label.at(i), false);
     }
 }
 
@@ -184,79 +197,47 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
         if (TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(programmteil))
             liste = manager->aktuelleArtikelliste(optionen.nurQuiranArtikel);
 
-    const QString kopfNummer = t(258, "Artikel-Nr");
-    const QString kopfMenge = t(2936, "Menge");
-    const QString kopfText = t(737, "Artikeltext");
-    const QString kopfPreis = optionen.preise ? t(807, "Preis") : QString();
-    const QString kopfGesamt = optionen.preise ? t(763, "Gesamtpreis") : QString();
-    // The amounts of the list, so that the price columns are as wide as the widest of them: an amount
-    // wider than its column would push the total and every cell behind it out of line.
+    // Each article's cells as the list shows them.
+    struct t_Artikel {
+        QString nummer;
+        QString menge;
+        // The kinds of text one after another, each set to the column on its own.
+        QList<QStringList> texte;
+        QString preis;
+        QString gesamt;
+        bool fremd = false;
+    };
+    struct t_Gruppe {
+        QString titel;
+        QList<t_Artikel> artikel;
+    };
+    QList<t_Gruppe> gruppen;
     const auto betrag = [&](double wert, const QString& waehrung) {
         return QStringLiteral("%1 %2").arg(n(wert, 2), waehrung);
     };
-    qsizetype breitesterPreis = 0, breitesteSumme = 0;
-    if (optionen.preise && db) {
-        for (const t_InnerArrQuiranInputDatanorm& gruppe : liste)
-            for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
-                QString waehrung;
-                const double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
-                if (!std::isfinite(preis) || std::fabs(preis) < QUIRAN_EPS)
-                    continue;
-                breitesterPreis = qMax(breitesterPreis, betrag(preis, waehrung).size());
-                breitesteSumme = qMax(breitesteSumme, betrag(double(artikel.Menge) * preis, waehrung).size());
-            }
-    }
-    const int breiten[] = {
-        int(qMax<qsizetype>(kopfNummer.size(), 7)),
-        int(qMax<qsizetype>(kopfMenge.size(), 1)),
-        int(qMax<qsizetype>(kopfText.size(), 40)),
-        optionen.preise ? int(qMax<qsizetype>(qMax<qsizetype>(kopfPreis.size(), 9), breitesterPreis)) : 0,
-        optionen.preise ? int(qMax<qsizetype>(qMax<qsizetype>(kopfGesamt.size(), 9), breitesteSumme)) : 0,
-    };
-    // Cells are centred, the text column padded behind unless told otherwise; nothing is cut.
-    const auto zeile = [&](const QStringList& zellen, bool textZentriert = false) {
-        QString res;
-        for (int i = 0; i < 5; ++i) {
-            const QString zelle = zellen.value(i);
-            res += QString(LUECKE[i], QLatin1Char(' '));
-            res += i == 2 && !textZentriert ? zelle.leftJustified(breiten[i]) : zentriere(zelle, breiten[i]);
-        }
-        // Blanks behind the last cell are no content: a row wider than the line ends with its text.
-        while (res.size() > lineLength && res.endsWith(QLatin1Char(' ')))
-            res.chop(1);
-        return res.leftJustified(lineLength);
-    };
-    const QString kopf = zeile({kopfNummer, kopfMenge, kopfText, kopfPreis, kopfGesamt});
-    schreibeAbsatz(kopf, false);
-    schreibeAbsatz(QString(kopf.size(), QLatin1Char('=')), false);
-    if (liste.isEmpty() || !db)
-        return;
-
-    const QString fremd = t(437, "T H I R D  PARTY  P R O D U C T");
     for (const t_InnerArrQuiranInputDatanorm& gruppe : liste) {
-        schreibeAbsatz(zeile({db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, programmteil)
-                                  .bezeichnung}),
-                       false);
+        if (!db)
+            break;
+        t_Gruppe g;
+        g.titel = db->getDatanormteilBezeichnung(gruppe.Bereich, gruppe.NrIfNeeded, programmteil).bezeichnung;
         for (const t_QuiranInputDatanormArtikel& artikel : gruppe.DatanormBereich) {
             const t_QuiranDatanorm texte = db->datanorm(artikel.Artikelnummer, artikel.Vorgaben);
-            QStringList textzeilen;
+            t_Artikel a;
             if (optionen.kurztext)
-                textzeilen << texte.Kurztext1 << texte.Kurztext2;
+                a.texte << QStringList{texte.Kurztext1, texte.Kurztext2};
             if (optionen.langtext)
-                textzeilen << texte.Langtext;
+                a.texte << texte.Langtext;
             if (optionen.dimensionstext)
-                textzeilen << texte.Dimensionstext;
-            if (!optionen.kurztext && (optionen.langtext || optionen.dimensionstext) && textzeilen.isEmpty())
-                textzeilen << texte.Kurztext1 << texte.Kurztext2;
-            while (textzeilen.size() >= 2 && textzeilen.constLast().isEmpty())
-                textzeilen.removeLast();
-            textzeilen << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
-            // A line longer than the text column continues in rows of its own, so that the prices
-            // beside it keep their columns.
-            textzeilen = textspalte(textzeilen, breiten[2]);
-            // An article is listed with its number and quantity even when no text was asked for.
-            if (textzeilen.isEmpty())
-                textzeilen.append(QString());
+                a.texte << texte.Dimensionstext;
+            const auto leer = [](const QStringList& t) { return t.isEmpty(); };
+            if (!optionen.kurztext && (optionen.langtext || optionen.dimensionstext) &&
+                std::all_of(a.texte.cbegin(), a.texte.cend(), leer))
+                a.texte = {QStringList{texte.Kurztext1, texte.Kurztext2}};
+            a.texte.removeIf(leer);
+            if (!a.texte.isEmpty())
+                while (a.texte.constLast().size() >= 2 && a.texte.constLast().constLast().isEmpty())
+                    a.texte.last().removeLast();
+            a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
 
             QString waehrung;
             double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
@@ -264,54 +245,97 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 preis = 0.0;
             const bool hatPreis = std::fabs(preis) >= QUIRAN_EPS;
             const bool nummerZeigen = zeigeArtikelnummer(artikel.Artikelnummer, hatPreis, texte);
-            QStringList erste{nummerZeigen ? artikel.Artikelnummer : QString(),
-                              QString::number(artikel.Menge), textzeilen.constFirst()};
-            if (optionen.preise) {
-                if (!nummerZeigen || !hatPreis) {
-                    erste << QString(breiten[3], QLatin1Char('.')) << QString(breiten[4], QLatin1Char('.'));
-                } else {
-                    erste << betrag(preis, waehrung) << betrag(double(artikel.Menge) * preis, waehrung);
-                }
+            a.nummer = nummerZeigen ? artikel.Artikelnummer : QString();
+            a.menge = QString::number(artikel.Menge);
+            // Without a price its columns are filled with dots.
+            if (nummerZeigen && hatPreis) {
+                a.preis = betrag(preis, waehrung);
+                a.gesamt = betrag(double(artikel.Menge) * preis, waehrung);
             }
-            schreibeAbsatz(zeile(erste), false);
-            for (qsizetype i = 1; i < textzeilen.size(); ++i)
-                schreibeAbsatz(zeile({QString(), QString(), textzeilen.at(i)}), false);
-            if (artikel.Fremdfabrikat)
-                schreibeAbsatz(zeile({QString(), QString(), fremd}, true), false);
+            a.fremd = artikel.Fremdfabrikat;
+            g.artikel.append(a);
+        }
+        gruppen.append(g);
+    }
+
+    const QString kopfNummer = t(258, "Artikel-Nr");
+    const QString kopfMenge = t(2936, "Menge");
+    const QString kopfText = t(737, "Artikeltext");
+    const QString kopfPreis = t(807, "Preis");
+    const QString kopfGesamt = t(763, "Gesamtpreis");
+    // The columns as wide as their heads and cells; an amount wider than its column would push the
+    // total and every cell behind it out of line.
+    int breiten[] = {int(qMax<qsizetype>(kopfNummer.size(), 7)), int(qMax<qsizetype>(kopfMenge.size(), 1)), 0,
+                     int(qMax<qsizetype>(kopfPreis.size(), 9)), int(qMax<qsizetype>(kopfGesamt.size(), 9))};
+    for (const t_Gruppe& g : gruppen)
+        for (const t_Artikel& a : g.artikel) {
+            breiten[0] = int(qMax<qsizetype>(breiten[0], a.nummer.size()));
+            breiten[1] = int(qMax<qsizetype>(breiten[1], a.menge.size()));
+            breiten[3] = int(qMax<qsizetype>(breiten[3], a.preis.size()));
+            breiten[4] = int(qMax<qsizetype>(breiten[4], a.gesamt.size()));
+        }
+    const int vorText = breiten[0] + LUECKE[1] + breiten[1] + LUECKE[2];
+    const int preisspalten = optionen.preise ? LUECKE[3] + breiten[3] + LUECKE[4] + breiten[4] : 0;
+    // The text column takes what the line leaves. Where that is too little for a tender text beside the
+    // prices, the prices stand on a line of their own below the article's text, at the line's end.
+    const bool preiseDarunter = optionen.preise && lineLength - vorText - preisspalten < TEXTSPALTE_MIN;
+    breiten[2] = qMax(1, lineLength - vorText - (preiseDarunter ? 0 : preisspalten));
+    const bool preiseDaneben = optionen.preise && !preiseDarunter;
+
+    // Cells are centred, the text column padded behind unless told otherwise; nothing is cut.
+    const auto zeile = [&](const QStringList& zellen, bool textZentriert = false) {
+        QString res;
+        for (int i = 0; i < (preiseDaneben ? 5 : 3); ++i) {
+            const QString zelle = zellen.value(i);
+            res += QString(LUECKE[i], QLatin1Char(' '));
+            res += i == 2 && !textZentriert ? zelle.leftJustified(breiten[i]) : zentriere(zelle, breiten[i]);
+        }
+        return res;
+    };
+    const auto preiszeile = [&](const QString& preis, const QString& gesamt) {
+        return QString(lineLength - preisspalten + LUECKE[3], QLatin1Char(' ')) +
+               zentriere(preis, breiten[3]) + QString(LUECKE[4], QLatin1Char(' ')) +
+               zentriere(gesamt, breiten[4]);
+    };
+    schreibeAbsatz(zeile({kopfNummer, kopfMenge, kopfText, kopfPreis, kopfGesamt}), false);
+    if (preiseDarunter)
+        schreibeAbsatz(preiszeile(kopfPreis, kopfGesamt), false);
+    schreibeLinie(QLatin1Char('='));
+
+    const QString fremd = t(437, "T H I R D  PARTY  P R O D U C T");
+    for (const t_Gruppe& g : gruppen) {
+        schreibeAbsatz(g.titel, true);
+        for (const t_Artikel& a : g.artikel) {
+            // A line longer than the text column continues in rows of its own, so that the prices
+            // beside it keep their columns.
+            QStringList text;
+            for (const QStringList& t : a.texte)
+                text << textspalte(t, breiten[2]);
+            // An article is listed with its number and quantity even when no text was asked for.
+            if (text.isEmpty())
+                text.append(QString());
+            const QString preis = a.preis.isEmpty() ? QString(breiten[3], QLatin1Char('.')) : a.preis;
+            const QString gesamt = a.gesamt.isEmpty() ? QString(breiten[4], QLatin1Char('.')) : a.gesamt;
+            schreibeAbsatz(zeile({a.nummer, a.menge, text.constFirst(), preis, gesamt}), false);
+            for (qsizetype i = 1; i < text.size(); ++i)
+                schreibeAbsatz(zeile({QString(), QString(), text.at(i)}), false);
+            // Another make's mark stands in the text column, or across the line where it is wider.
+            if (a.fremd) {
+                if (fremd.size() <= breiten[2])
+                    schreibeAbsatz(zeile({QString(), QString(), fremd}, true), false);
+                else
+                    for (const QString& z : setzeZeilen(fremd, lineLength))
+                        schreibeAbsatz(zentriere(z, lineLength), false);
+            }
+            if (preiseDarunter)
+                schreibeAbsatz(preiszeile(preis, gesamt), false);
             schreibeAbsatz(QString(), false);
         }
     }
 }
 
 QStringList TQuiranTextausgabe::textspalte(const QStringList& zeilen, int breite) {
-    QStringList res;
-    for (const QString& zeile : zeilen) {
-        if (zeile.size() <= breite) {
-            res << zeile;
-            continue;
-        }
-        // Broken at blanks; a word longer than the column stays whole on a row of its own. The leading
-        // blanks of an indented line (a dimension row) stay with its first word.
-        QString aktuell;
-        qsizetype i = 0;
-        while (i < zeile.size() && zeile.at(i) == QLatin1Char(' '))
-            ++i;
-        aktuell = zeile.left(i);
-        bool leer = true;
-        for (const QString& wort : zeile.mid(i).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!leer && aktuell.size() + 1 + wort.size() > breite) {
-                res << aktuell;
-                aktuell.clear();
-                leer = true;
-            }
-            if (!leer)
-                aktuell += QLatin1Char(' ');
-            aktuell += wort;
-            leer = false;
-        }
-        res << aktuell;
-    }
-    return res;
+    return setzeArtikeltext(zeilen, [breite](const QString& zeile) { return zeile.size() <= breite; });
 }
 
 // ---- Numbers and texts ----------------------------------------------------------------------------

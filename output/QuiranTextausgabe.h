@@ -69,7 +69,8 @@ public:
 
     // ---- Building blocks of the sections ----
     // The only way a line enters the report. Without wrapping (or for an empty text) one line: the
-    // text padded to the width, never cut. With wrapping the text is broken at blanks (see umbrechen).
+    // text padded to the width, never cut. With wrapping the text is set into lines of the width (see
+    // umbrechen).
     void schreibeAbsatz(const QString& text, bool umbrechen);
     // A line of the width made of one character.
     void schreibeLinie(QChar zeichen);
@@ -78,15 +79,15 @@ public:
     static void fuegeZeileHinzu(t_ArrQuiranTxtContent& zeilen, const QString& label, const QString& wert,
                                 const QString& symbol);
     // Writes the rows with their values ending at the right edge; symbolRechts right-aligns the symbols.
+    // The symbols stand in one column behind the labels where the values leave room for it; a label too
+    // long for what its row leaves beside symbol and value goes on in further lines below.
     void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts);
 
-    // The lines of a wrapped paragraph, without margin and padding. Words are split at every blank (two
-    // blanks in a row give an empty word, so runs of blanks survive); a line is ended before a word that
-    // would take it beyond the width, or before a word of width - 1 characters or more; a single word
-    // longer than the width stays whole on a line of its own. An empty text gives no line.
+    // The lines of a wrapped paragraph, without margin and padding, as setzeZeilen sets them to
+    // lineLength characters: a text that fits stays as it is. An empty text gives no line.
     static QStringList umbrechen(const QString& text, int lineLength);
-    // The lines of the article list's text column: a line wider than the column is broken at blanks into
-    // rows of its own (a word longer than the column stays whole); shorter lines stay as they are.
+    // The lines of the article list's text column, as the printout sets an article's text (see
+    // setzeArtikeltext) to breite characters.
     static QStringList textspalte(const QStringList& zeilen, int breite);
     // Pads text with blanks to breite, alternately in front (even length) and behind (odd length);
     // a longer text stays as it is.

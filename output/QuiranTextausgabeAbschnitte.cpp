@@ -5,8 +5,11 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranTextausgabe.h"
+#include "output/QuiranZeilenumbruch.h"
 
 #include "foundation/QuiranTools.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -95,42 +98,69 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     const QString nr = t(2779, "No.");
     const qsizetype nrBreite = qMax(nr.size(), QString::number(erzeuger.size()).size()) + 1;
     const QString leitung = t(740, "Expansion pipe");
-    const QString leitung2 =
-        TQuiranTextausgabe::zentriereUngeradeVorn(t(3149, "l<=10m 10<l<=30m"), leitung.size());
-    const int w = int(qMax(leitung.size(), leitung2.size()));
+    const QString laengen = t(3149, "l<=10m 10<l<=30m");
 
+    // The rows below the heads: units, one numbered row per generator, the total.
     QList<QStringList> tabelle;
-    tabelle.append(QStringList{titel} + koepfe + QStringList{leitung});
-    tabelle.append(QStringList{nr.leftJustified(nrBreite) + t(1774, "Type")} + einheiten +
-                   QStringList{leitung2});
+    tabelle.append(QStringList{nr.leftJustified(nrBreite) + t(1774, "Type")} + einheiten);
     for (int i = 0; i < erzeuger.size(); ++i) {
         const t_Erzeugerzeile& e = erzeuger.at(i);
-        tabelle.append(QStringList{QString::number(i + 1).leftJustified(nrBreite) + e.typ} + e.werte +
-                       QStringList{rohrzelle(e.adlKlein, e.adlGross, w)});
+        tabelle.append(QStringList{QString::number(i + 1).leftJustified(nrBreite) + e.typ} + e.werte);
     }
-    tabelle.append(QStringList{QStringLiteral("%1:").arg(t(954, "Total"))} + gesamt.werte +
-                   QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
+    tabelle.append(QStringList{QStringLiteral("%1:").arg(t(954, "Total"))} + gesamt.werte);
 
-    // The type column takes what the others leave of the line, one blank between columns.
+    // Every column as wide as its cells; the heads widen theirs as far as the line allows, and a head
+    // wider than its column takes several lines. The type column takes what the others leave of the
+    // line, one blank between columns.
     const int spalten = int(koepfe.size()) + 1;
     QList<int> breiten = spaltenbreiten(tabelle, spalten);
+    int w = int(laengen.size());
+    for (const t_Erzeugerzeile& e : erzeuger + QList<t_Erzeugerzeile>{gesamt})
+        w = int(qMax<qsizetype>(w, 2 * qMax(e.adlKlein.size(), e.adlGross.size()) + 1));
+    // What the line leaves the type column beyond its seven characters.
+    const auto rest = [&] {
+        int frei = lineLength - spalten - 7;
+        for (qsizetype i = 1; i < breiten.size(); ++i)
+            frei -= breiten.at(i);
+        return frei;
+    };
     breiten.append(w);
-    int rest = lineLength - w - spalten;
-    for (int i = 1; i < spalten; ++i)
-        rest -= breiten.at(i);
-    breiten[0] = qMax(7, rest);
+    // The heads that need least widen their columns first, so that most of them stand whole.
+    const QStringList koepfeMitTitel = QStringList{titel} + koepfe + QStringList{leitung};
+    QList<int> reihe;
+    for (int i = 1; i <= spalten; ++i)
+        reihe.append(i);
+    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+        return koepfeMitTitel.at(a).size() - breiten.at(a) < koepfeMitTitel.at(b).size() - breiten.at(b);
+    });
+    for (const int i : reihe)
+        breiten[i] += qBound(0, int(koepfeMitTitel.at(i).size()) - breiten.at(i), rest());
+    breiten[0] = 7 + qMax(0, rest());
 
-    const QString regel(lineLength, QLatin1Char('-'));
+    w = breiten.constLast();
     const auto zeile = [&](const QStringList& z) {
         fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
     };
-    zeile(tabelle.at(0));
-    zeile(tabelle.at(1));
+    QList<QStringList> kopf;
+    for (qsizetype i = 0; i < koepfeMitTitel.size(); ++i) {
+        const QString& k = koepfeMitTitel.at(i);
+        const QStringList teile = k.size() <= breiten.at(i) ? QStringList{k} : setzeZeilen(k, breiten.at(i));
+        for (qsizetype j = 0; j < teile.size(); ++j) {
+            if (kopf.size() <= j)
+                kopf.append(QStringList(koepfeMitTitel.size()));
+            kopf[j][i] = teile.at(j);
+        }
+    }
+    for (const QStringList& z : kopf)
+        zeile(z);
+    zeile(tabelle.at(0) + QStringList{TQuiranTextausgabe::zentriereUngeradeVorn(laengen, w)});
+    const QString regel(lineLength, QLatin1Char('-'));
     fuegeZeileHinzu(zeilen, regel, {}, {});
-    for (qsizetype i = 2; i + 1 < tabelle.size(); ++i)
-        zeile(tabelle.at(i));
+    for (int i = 0; i < erzeuger.size(); ++i)
+        zeile(tabelle.at(i + 1) +
+              QStringList{rohrzelle(erzeuger.at(i).adlKlein, erzeuger.at(i).adlGross, w)});
     fuegeZeileHinzu(zeilen, regel, {}, {});
-    zeile(tabelle.constLast());
+    zeile(tabelle.constLast() + QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
     fuegeZeileHinzu(zeilen, QString(), {}, {});
 }
 
@@ -237,14 +267,17 @@ void TTextabschnitt::schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen,
     fuegeZeileHinzu(zeilen, QString(), {}, {});
     const QString kopfTemperatur = QStringLiteral("  %1 ").arg(t(871, "max. Systemtemp. in °C"));
     const QString kopfDruck = QStringLiteral("  %1 ").arg(t(748, "Druck in bar(ü)"));
-    for (qsizetype anfang = 0; anfang < tabelle.size(); anfang += FUELLDRUCK_JE_BLOCK) {
-        const qsizetype ende = qMin(anfang + FUELLDRUCK_JE_BLOCK, tabelle.size());
+    // A block holds as many entries as fit beside the heads, at least one.
+    const qsizetype kopfBreite = qMax(kopfTemperatur.size(), kopfDruck.size());
+    for (qsizetype anfang = 0, ende = 0; anfang < tabelle.size(); anfang = ende) {
         QString temperaturen;
         QString druecke;
-        for (qsizetype i = anfang; i < ende; ++i) {
-            const QString oben = n(tabelle.at(i).fuelltemperatur, 0);
-            const QString unten = n(tabelle.at(i).fuelldruck, 1);
+        for (ende = anfang; ende < tabelle.size() && ende - anfang < FUELLDRUCK_JE_BLOCK; ++ende) {
+            const QString oben = n(tabelle.at(ende).fuelltemperatur, 0);
+            const QString unten = n(tabelle.at(ende).fuelldruck, 1);
             const qsizetype breite = qMax(oben.size(), unten.size()) + 1;
+            if (ende > anfang && kopfBreite + temperaturen.size() + breite > lineLength)
+                break;
             temperaturen += oben.leftJustified(breite);
             druecke += unten.leftJustified(breite);
         }

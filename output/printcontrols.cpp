@@ -1,6 +1,7 @@
 #include "output/printcontrols.h"
 
 #include "foundation/whandle.h"
+#include "output/QuiranZeilenumbruch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -611,16 +612,8 @@ void TPrintText::zeichneText(const QString& text) {
     } else if (!WordWrap) {
         p->drawText(start + QPointF(0.0, m.ascent()), text);
     } else {
-        // Lines of whole words; a first word always starts a line, even when it is wider.
-        QStringList zeilen;
-        for (const QString& wort : text.split(QLatin1Char(' '))) {
-            if (zeilen.isEmpty())
-                zeilen.append(wort);
-            else if (m.horizontalAdvance(zeilen.constLast() + QLatin1Char(' ') + wort) <= r.width())
-                zeilen.last() += QLatin1Char(' ') + wort;
-            else
-                zeilen.append(wort);
-        }
+        const QStringList zeilen =
+            setzeZeilen(text, [&](const QString& zeile) { return m.horizontalAdvance(zeile) <= r.width(); });
         const double zeilenhoehe = qAbs(FontSize);
         for (int i = 0; i < zeilen.size(); ++i)
             p->drawText(start + QPointF(0.0, m.ascent() + i * zeilenhoehe), zeilen.at(i));

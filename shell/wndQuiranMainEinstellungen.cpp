@@ -210,7 +210,7 @@ void TfrmMainEinstellungen::initTranslation() {
     lblRegion->setText(getLocalizedText(3240, QStringLiteral("Region")));
     lblFirmenkopfDescr->setText(getLocalizedText(447, QStringLiteral("Firmenkopf")));
     lblSachbearbeiter->setText(getLocalizedText(906, QStringLiteral("Sachbearbeiter")));
-    lblTxtSeitenlaenge->setText(getLocalizedText(918, QStringLiteral("Seitenlaenge")));
+    lblTxtSeitenlaenge->setText(getLocalizedText(918, QStringLiteral("Zeilenbreite")));
     lblTxtLinkerRand->setText(getLocalizedText(613, QStringLiteral("linker Rand")));
     rboWinKompatibel->setText(
         getLocalizedText(3336, QStringLiteral("kompatibel zu Windows-Zugriffsrechten")));

@@ -34,7 +34,7 @@ public:
     // Click of either radio button and of the path field.
     void aendereProjektpfad(QObject* Sender);
     void btnSaveDirectoryClick();
-    // Leaving the page length or the margin field.
+    // Leaving the line width or the margin field.
     void txtFormatAction(QObject* Sender);
     void cboRegionChange();
 

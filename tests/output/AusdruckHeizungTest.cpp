@@ -2,6 +2,8 @@
 
 #include "AusdruckTestSupport.h"
 
+#include "drawing/QuiranDXF.h"
+#include "foundation/whandle.h"
 #include "heating/AusdehnungAnforderungen.h"
 
 namespace {
@@ -117,6 +119,35 @@ TEST_F(HeizungAusdruck, WithoutAHeatingPlantOnlyHeaderAndFooterAreFilled) {
         erwartet.footer = x.Content().footer;
         EXPECT_EQ(x.Content(), erwartet);
         EXPECT_FALSE(erwartet.header.projekt.value.isEmpty());
+    }
+}
+
+// Each generator of the schematic is named in the singular with its number, of every kind and in each
+// language, as the German names it.
+TEST_F(HeizungAusdruck, EveryGeneratorOfTheSchematicIsNamedInTheSingularWithItsNumber) {
+    t_QuiranDXFErzeuger kessel;
+    kessel.Stahlkessel = true;
+    t_QuiranDXFErzeuger tauscher;
+    tauscher.Indirekt = true;
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& [sprache, name] :
+         {std::pair{1, "Wärmeerzeuger"}, std::pair{2, "Heat generator"}, std::pair{3, "Zdroj tepla"}}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(name);
+        TQuiranDXF dxf(tools);
+        dxf.dxfInfo.Waermeerzeuger = {kessel, tauscher, t_QuiranDXFErzeuger{}};
+        const QString n = QString::fromUtf8(name);
+        // The texts of the file: each follows a TEXT entity's group code 1.
+        QStringList namen;
+        const QList<QByteArray> z = dxf.dxfInhalt().split('\n');
+        for (qsizetype i = 0; i + 1 < z.size(); ++i) {
+            const QString text = fromAnsi(z.at(i + 1).trimmed());
+            if (z.at(i).trimmed() == "1" && text.startsWith(n))
+                namen << text;
+        }
+        namen.sort();
+        EXPECT_EQ(namen, (QStringList{n + QStringLiteral(" 1"), n + QStringLiteral(" 2"),
+                                      n + QStringLiteral(" 3")}));
     }
 }
 

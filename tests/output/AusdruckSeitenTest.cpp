@@ -7,6 +7,7 @@
 
 #include "foundation/QuiranProjekt.h"
 #include "heating/AusdehnungAnforderungen.h"
+#include "output/QuiranZeilenumbruch.h"
 #include "output/printcontrols.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,63 @@ TEST_F(AusdruckSeiten, TextsAreClippedAtTheRightEdge) {
         << text.toStdString();
 }
 
+// A cell's text wider than its cell: a little wider is set smaller on the row's line, down to four
+// fifths of its size; wider still, it takes lines of the cell's width below each other, and the row ends
+// below its last line. Its lines stay together on one page.
+TEST_F(AusdruckSeiten, ACellsTextWiderThanItsCellIsSetSmallerOrOnSeveralLinesAndTheRowMakesRoom) {
+    const QString arial = QStringLiteral("Arial");
+    const QString etwas = QStringLiteral("Maximaler Volumenstrom der Druckerhöhungsanlage");
+    const QString viel = QStringLiteral("Objem výměníku tepla nebo akumulačního zásobníku a potrubí k "
+                                        "solárnímu okruhu");
+    const struct {
+        const char* name;
+        QString label;
+        int y;
+        int groesse; // of the label
+        int zeilen;  // of the label
+        int seiten;
+        int yDanach;
+    } faelle[] = {
+        {"fits", QStringLiteral("Vorlauf"), 500, 35, 1, 2, 540},
+        {"a little wider", etwas, 500, 32, 1, 2, 540},
+        {"much wider", viel, 500, 35, 2, 2, 580},
+        {"much wider at the page's foot", viel, 2720, 35, 2, 3, DRUCK_START + 80},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int y = DRUCK_START;
+        auto d = leereSeite(y);
+        y = f.y;
+        t_DruckArt zelle;
+        d->druckeText(f.label, 200, 695, y, zelle);
+        t_DruckArt letzte;
+        letzte.advance = true;
+        d->druckeText(QStringLiteral("Vmax"), 900, 195, y, letzte);
+        const int naechste = y;
+        d->druckeText(QStringLiteral("Nächste Zeile"), 200, 695, y, letzte);
+        d->schliesseSeite();
+        EXPECT_EQ(int(d->seiten().size()), f.seiten);
+        EXPECT_EQ(naechste, f.yDanach);
+        const TPrintSheet& seite = *d->seiten().back();
+        EXPECT_EQ(ueberschneidungen(seite), QStringList());
+        // The label's lines in their cell, at the size they were set, all on the last page.
+        QStringList gesetzt;
+        for (const auto& item : seite.Items()) {
+            const auto* t = item->Count() == 1 ? dynamic_cast<const TPrintText*>(item->GetItems(0)) : nullptr;
+            if (t && item->FRect.Left == 200 && item->FRect.Right == 895 && item->FRect.Top >= DRUCK_START &&
+                t->Text != QStringLiteral("Nächste Zeile")) {
+                gesetzt << t->Text;
+                EXPECT_EQ(t->FontSize, f.groesse) << t->Text.toStdString();
+                EXPECT_LE(druckTextbreite(t->Text, arial, t->FontSize, 0), 695) << t->Text.toStdString();
+                // A smaller text stands on the row's line: its cell ends where its neighbours' do.
+                EXPECT_EQ((naechste - item->FRect.Bottom) % 40, 5) << t->Text.toStdString();
+            }
+        }
+        EXPECT_EQ(gesetzt.size(), f.zeilen) << gesetzt.join('|').toStdString();
+        EXPECT_EQ(gesetzt.join(QLatin1Char(' ')), f.label);
+    }
+}
+
 TEST_F(AusdruckSeiten, AnArticleMovesToTheNextPageWhenFewLinesRemainAndItWouldNearlyFitOrFill) {
     struct t_Fall {
         int zeilenFrei; // lines of 35 units left below y
@@ -196,10 +254,11 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
           QStringLiteral("and up to 195 °C.")},
          {QStringLiteral("of 60 chevron-pattern"), QStringLiteral("stainless steel plates,"),
           QStringLiteral("for 30 bar(g) and up to"), QStringLiteral("195 °C.")}},
-        // A line break inside a catalogue line is a blank like any other.
+        // A line break inside a catalogue line is a blank like any other; a one-letter preposition goes
+        // along with the words it binds.
         {24,
          {QStringLiteral("Deskový výměník tepla\nz 60 nerezových desek")},
-         {QStringLiteral("Deskový výměník tepla z"), QStringLiteral("60 nerezových desek")}},
+         {QStringLiteral("Deskový výměník tepla"), QStringLiteral("z 60 nerezových desek")}},
         // Short lines, an empty line and an indented line stay as they are.
         {24,
          {QStringLiteral("brendalux WT 60"), QStringLiteral("Plate heat exchanger"), QString(),
@@ -217,8 +276,9 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
 }
 
 // The heat exchanger's tender text from the sample catalogue with the sizing's presets, printed in each
-// language: every line stays in its column, no value is parted from its unit nor a label from its value,
-// and the description reads as one paragraph, each line as full as the column allows.
+// language: every line stays in its column, no value is parted from its unit, a label from its value
+// nor a one-letter preposition from its word, and the description reads as one paragraph, each line as
+// full as the column allows.
 TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitInEachLanguage) {
     TTestQuelle quelle;
     quelle.wt = waermeuebertrager();
@@ -263,6 +323,11 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
                                                                    << alle;
             EXPECT_FALSE(woerter.constLast().endsWith(QLatin1Char(':'))) << "a label apart from its value:\n"
                                                                          << alle;
+            // Nor is a one-letter preposition or conjunction parted from the word it belongs to.
+            EXPECT_FALSE(woerter.size() > 1 && woerter.constLast().size() == 1 &&
+                         QStringLiteral("ksvzouaiKSVZOUAI").contains(woerter.constLast()))
+                << "a preposition at a line's end:\n"
+                << alle;
             EXPECT_FALSE(z.contains(QLatin1Char('\n'))) << alle;
         }
         // The description, then an empty line and the dimensions: no line of the description would
@@ -275,7 +340,7 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
             << alle;
         for (qsizetype i = von; i + 1 < bis; ++i) {
             // A number goes with the word after it.
-            const QString naechstes = TQuiranAusdruckDaten::artikelBausteine(zeilen.at(i + 1)).constFirst();
+            const QString naechstes = umbruchBausteine(zeilen.at(i + 1)).constFirst();
             EXPECT_GT(druckTextbreite(zeilen.at(i) + QLatin1Char(' ') + naechstes, schrift,
                                       DRUCK_ARTIKELGROESSE, 0),
                       spalte.breite)
@@ -366,6 +431,36 @@ TEST_F(AusdruckSeiten, ALongProjectTitleStaysWithinItsFieldOnEveryPage) {
     }
 }
 
+// Values of the header too long for their fields are set smaller or cut there, as the title is: the
+// header keeps its lines, and no text of it runs into another or into the page's body.
+TEST_F(AusdruckSeiten, LongHeaderValuesStayInTheirFieldsOnEveryPage) {
+    heizung(false);
+    t_AusdruckOptionen o = optionen();
+    o.sachbearbeiter = QStringLiteral("Dipl.-Ing. Maximiliane Mustermann-Lüdenscheid");
+    o.bemerkungen =
+        QStringLiteral("Neubau der Turnhalle mit Anbau der Umkleiden und Erweiterung der Heizzentrale "
+                       "im Keller\nzweite Zeile");
+    TQuiranAusdruckDaten d(tools);
+    d.erstelleAusdruck(HEIZUNGSANLAGE, false, o);
+    ASSERT_GE(d.seiten().size(), 2u);
+    for (std::size_t i = 0; i < d.seiten().size(); ++i) {
+        const TPrintSheet& seite = *d.seiten()[i];
+        EXPECT_EQ(ueberschneidungen(seite), QStringList()) << "page " << i + 1;
+        QStringList kopf;
+        for (const auto& item : seite.Items()) {
+            const auto* t = item->Count() == 1 ? dynamic_cast<const TPrintText*>(item->GetItems(0)) : nullptr;
+            if (t && item->FRect.Top < DRUCK_START && !t->Text.isEmpty()) {
+                EXPECT_LE(item->FRect.Bottom, DRUCK_START) << t->Text.toStdString();
+                kopf << t->Text;
+            }
+        }
+        EXPECT_FALSE(kopf.filter(QStringLiteral("Neubau der Turnhalle")).value(0).isEmpty());
+        EXPECT_TRUE(kopf.filter(QStringLiteral("Neubau der Turnhalle")).value(0).endsWith(QChar(0x2026)))
+            << kopf.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(kopf.filter(QStringLiteral("zweite Zeile")).size(), 1);
+    }
+}
+
 // Every page names the program's version in the printout's language.
 TEST_F(AusdruckSeiten, EveryPageNamesTheVersionInThePrintoutsLanguage) {
     const QString vorher = QCoreApplication::applicationVersion();
@@ -437,6 +532,50 @@ TEST_F(AusdruckSeiten, EveryOtherPartsPagesMatchTheirGoldenFileInBothLayouts) {
         const QString abweichung = vergleicheMitGolden(golden, text);
         EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
         tools->managerFeld(teil)->reset();
+    }
+}
+
+// Every text of every part's printout, in both layouts and in German, English and Czech, stands whole
+// in its box and clear of every other text: a label too long for its column is set smaller or on
+// several lines rather than cut off or run under the symbol or value beside it.
+TEST_F(AusdruckSeiten, NoPrintedWordRunsIntoItsNeighbourInAnyPartOrLanguage) {
+    TTestQuelle quelle;
+    quelle.alleTeile();
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 2, 3}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        const std::string spracheName = sprachen->getSprache().sprachbezeichnung.toStdString();
+        const auto pruefe = [&](const TQuiranAusdruckDaten& d, const std::string& was) {
+            SCOPED_TRACE(spracheName + ", " + was);
+            EXPECT_GE(d.seiten().size(), 2u);
+            for (std::size_t i = 0; i < d.seiten().size(); ++i) {
+                const QStringList fehler = ueberschneidungen(*d.seiten()[i]);
+                EXPECT_TRUE(fehler.isEmpty()) << "page " << i + 1 << ":\n"
+                                              << fehler.join(QLatin1Char('\n')).toStdString();
+            }
+        };
+        for (const bool station : {false, true}) {
+            TAusdehnungBerechnung* m = heizung(station);
+            for (const bool datenblatt : {false, true}) {
+                t_AusdruckOptionen o = optionen();
+                o.ausdruckAlt = datenblatt;
+                TQuiranAusdruckDaten d(tools);
+                d.erstelleAusdruck(HEIZUNGSANLAGE, m->druckFuerDS(), o);
+                pruefe(d,
+                       std::string(station ? "heating plant with a station" : "heating plant with a vessel") +
+                           (datenblatt ? ", datasheet" : ", data list"));
+            }
+        }
+        for (const auto& [teil, name] : andereTeile) {
+            *tools->managerFeld(teil) = modulTeil(tools);
+            for (const bool datenblatt : {false, true}) {
+                t_AusdruckOptionen o = optionen();
+                o.ausdruckAlt = datenblatt;
+                pruefe(*ausdruck(quelle, teil, o),
+                       std::string(name) + (datenblatt ? ", datasheet" : ", data list"));
+            }
+            tools->managerFeld(teil)->reset();
+        }
     }
 }
 

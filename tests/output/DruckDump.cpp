@@ -101,3 +101,44 @@ QString seitenText(const TAusdruckSeiten& seiten) {
     }
     return out;
 }
+
+QStringList ueberschneidungen(const TPrintSheet& seite) {
+    struct t_Tinte {
+        QString text;
+        QRect rect;
+    };
+    QList<t_Tinte> texte;
+    QStringList fehler;
+    const auto sammle = [&](const auto& selbst, const TPrintItem& item) -> void {
+        const auto* t = dynamic_cast<const TPrintText*>(&item);
+        if (t && !t->Text.trimmed().isEmpty() && t->Escapement == 0 && !t->WordWrap) {
+            const TRect box = item.AbsRect();
+            TRect eltern;
+            if (item.Parent)
+                item.Parent->CalcAbsRect(eltern);
+            const int links = eltern.Left + t->Pos.x();
+            const int oben = eltern.Top + t->Pos.y();
+            const int breite = druckTextbreite(t->Text, t->FontName, t->FontSize, t->FontStyle);
+            const QRect tinte(links, oben, breite, t->FontSize);
+            const QString wo = QStringLiteral("«%1» (%2,%3)-(%4,%5)")
+                                   .arg(t->Text)
+                                   .arg(tinte.left())
+                                   .arg(tinte.top())
+                                   .arg(tinte.left() + tinte.width())
+                                   .arg(tinte.top() + tinte.height());
+            // A box of no width shows nothing (a text right of the page's edge).
+            if (box.width() > 0 && (links < box.Left || links + breite > box.Right))
+                fehler
+                    << QStringLiteral("%1 runs out of its box (%2..%3)").arg(wo).arg(box.Left).arg(box.Right);
+            texte.append({wo, tinte});
+        }
+        for (const auto& kind : item.Items())
+            selbst(selbst, *kind);
+    };
+    sammle(sammle, seite);
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        for (qsizetype j = i + 1; j < texte.size(); ++j)
+            if (texte.at(i).rect.intersects(texte.at(j).rect))
+                fehler << QStringLiteral("%1 runs into %2").arg(texte.at(i).text, texte.at(j).text);
+    return fehler;
+}

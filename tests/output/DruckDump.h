@@ -10,3 +10,8 @@
 
 QString seitenText(const TAusdruckSeiten& seiten);
 QString itemText(const TPrintItem& item);
+
+// Where the texts of a page collide: each text's ink (its box's left plus its offset, as wide as the
+// text in its font and as high as its cell) must stay within its box, which cuts it off, and clear of
+// every other text's ink. One line per fault, naming both texts; empty when none does.
+QStringList ueberschneidungen(const TPrintSheet& seite);

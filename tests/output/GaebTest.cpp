@@ -10,7 +10,9 @@
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -199,7 +201,7 @@ TEST_F(Gaeb, ControlCharactersAndDegreeSignsNeverBreakARecord) {
     EXPECT_FALSE(inhalt.text.contains(QChar(0x00B0)));
 }
 
-TEST(GaebTexte, TextsAreCutAtLineEndsOrTheirWidth) {
+TEST(GaebTexte, TextsBreakAtLineEndsAndBetweenWordsWithinTheirWidth) {
     const QString a55(55, QLatin1Char('a'));
     const QString b55(55, QLatin1Char('b'));
     QStringList zwoelf;
@@ -212,8 +214,19 @@ TEST(GaebTexte, TextsAreCutAtLineEndsOrTheirWidth) {
         QStringList stuecke;
     };
     const Fall faelle[] = {
-        // A long-text line of 120 characters gives pieces of 55, 55 and 10.
+        // Only a word longer than the record is cut: one of 120 characters gives pieces of 55, 55 and 10.
         {a55 + b55 + QStringLiteral("cccccccccc"), 0, 55, {a55, b55, QStringLiteral("cccccccccc")}},
+        // A longer line breaks between words.
+        {"Pressure-maintenance station Dorviken VS 1 with control unit.",
+         0,
+         55,
+         {"Pressure-maintenance station Dorviken VS 1 with control", "unit."}},
+        // A value keeps its unit and a one-letter preposition its word.
+        {"Länge 111 mm Breite 300 mm", 0, 12, {"Länge 111 mm", "Breite", "300 mm"}},
+        {"Pojistný ventil s membránou v tělese", 0, 18, {"Pojistný ventil", "s membránou", "v tělese"}},
+        // The limit counts the pieces a long line gives.
+        {"eins zwei drei vier", 2, 9, {"eins zwei", "drei vier"}},
+        {"eins zwei drei vier\r\nfünf", 1, 9, {"eins zwei"}},
         // A short text of 12 lines gives its first 9.
         {zwoelf.join(QStringLiteral("\r\n")), 9, 70, zwoelf.mid(0, 9)},
         // An empty line is a blank piece; a bare LF or CR counts as a line end; a tab becomes a blank.
@@ -225,6 +238,67 @@ TEST(GaebTexte, TextsAreCutAtLineEndsOrTheirWidth) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TQuiranGaeb::textstuecke(f.text, f.maxZeilen, f.breite), f.stuecke) << f.text.toStdString();
+}
+
+// Every tender text of the sample catalogue reaches the file word for word, in German, English and
+// Czech: a line wider than its record breaks between words, never within one, and every record keeps
+// the format.
+TEST_F(Gaeb, EveryCatalogueTextBreaksBetweenWordsInEachLanguage) {
+    QStringList nummern;
+    {
+        QSqlDatabase katalog =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gaebkatalog"));
+        katalog.setDatabaseName(QDir(tools->getPathToDataFolder()).filePath(DB_DATEI_ARTIKEL_NEU));
+        ASSERT_TRUE(katalog.open());
+        QSqlQuery q(QStringLiteral("SELECT DISTINCT Artikel_Nr FROM tbl_Artikeltexte ORDER BY Artikel_Nr"),
+                    katalog);
+        while (q.next())
+            nummern << q.value(0).toString();
+        katalog.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gaebkatalog"));
+    ASSERT_GT(nummern.size(), 100);
+    // Sections of at most 99 positions, as the ordinal numbers allow.
+    t_ArrQuiranInputDatanormArtikel abschnitte;
+    for (qsizetype i = 0; i < nummern.size(); ++i) {
+        if (i % 90 == 0)
+            abschnitte.append(t_InnerArrQuiranInputDatanorm{});
+        abschnitte.last().DatanormBereich.append(testArtikel(nummern.at(i).toUtf8().constData(), 1));
+    }
+    // The words of a text as a record holds them: a degree sign is a blank there.
+    const auto woerter = [](const QStringList& zeilen) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        return zeilen.join(QLatin1Char(' '))
+            .replace(QChar(0x00B0), QLatin1Char(' '))
+            .split(blanks, Qt::SkipEmptyParts);
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 2, 3}) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(sprachen->getSprache().sprachbezeichnung.toStdString());
+        const t_GaebInhalt inhalt = baue(true, abschnitte);
+        ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        EXPECT_EQ(pruefeGaeb(bytes(inhalt)).fehler, QString());
+        // The long and dimension texts' records of each position.
+        QList<QStringList> positionen;
+        int laengere = 0;
+        for (const QString& z : inhalt.text.split(QStringLiteral("\r\n"))) {
+            if (z.startsWith(QLatin1String("21")))
+                positionen.append(QStringList());
+            else if (z.startsWith(QLatin1String("26")) && !positionen.isEmpty())
+                positionen.last() << z.mid(2, TQuiranGaeb::INHALT_BREITE);
+        }
+        ASSERT_EQ(positionen.size(), nummern.size());
+        for (qsizetype i = 0; i < nummern.size(); ++i) {
+            const t_QuiranDatanorm texte = tools->getDBAccess()->datanorm(nummern.at(i), {});
+            for (const QString& zeile : texte.Langtext + texte.Dimensionstext)
+                laengere += zeile.size() > 55;
+            EXPECT_EQ(woerter(positionen.at(i)), woerter(texte.Langtext + texte.Dimensionstext))
+                << nummern.at(i).toStdString();
+        }
+        // The catalogue has lines to break in each language.
+        EXPECT_GT(laengere, 0);
+    }
 }
 
 TEST_F(Gaeb, ListsTheFileCannotHoldAreRefusedWithAMessage) {

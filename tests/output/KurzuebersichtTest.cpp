@@ -37,7 +37,7 @@ TEST(AusgabeTeile, EveryPartButTheQuickSizingHasItsSectionsAndADrawingWhereThePa
         EXPECT_EQ(ausgabeTeil(ohne), nullptr);
 }
 
-TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersCutAtBlanks) {
+TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersBrokenBetweenWords) {
     struct Fall {
         QString text;
         QStringList stuecke;
@@ -49,9 +49,12 @@ TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersCutAtBlanks) {
         {QStringLiteral("kurz"), {QStringLiteral("kurz")}},
         {wort45, {wort45}},
         {QStringLiteral("a ") + wort45, {QStringLiteral("a"), wort45}},
-        // A word longer than a piece stands whole on a piece of its own; no piece is empty.
-        {wort50 + QStringLiteral(" b"), {wort50, QStringLiteral("b")}},
-        {QStringLiteral("a ") + wort50, {QStringLiteral("a"), wort50}},
+        // Only a word longer than a piece is cut, where it fills one; no piece is empty.
+        {wort50 + QStringLiteral(" b"), {wort50.left(45), QStringLiteral("yyyyy b")}},
+        {QStringLiteral("a ") + wort50, {QStringLiteral("a"), wort50.left(45), QStringLiteral("yyyyy")}},
+        // A one-letter preposition stays with its word, a value with its unit.
+        {QStringLiteral("Druck halten / Volumen ausgleichen / Entgasen v 2,5 bar"),
+         {QStringLiteral("Druck halten / Volumen ausgleichen / Entgasen"), QStringLiteral("v 2,5 bar")}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TMainKurzuebersicht::brecheTextUm(f.text, 45), f.stuecke) << f.text.toStdString();

@@ -28,10 +28,12 @@ TEST(Textumbruch, WordsBlanksAndOverlongWords) {
         // Runs of blanks survive inside a line, also in front of its first word.
         {"  a   b", 10, {"  a   b"}},
         {"ab    cd", 10, {"ab    cd"}},
-        // A word longer than the line stands alone and whole.
-        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donaudampfschifffahrt", "lang"}},
-        // A word of width - 1 characters starts a line of its own.
+        // Only a word longer than the line is cut, where it fills one.
+        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donaudampf", "schifffahr", "t lang"}},
+        // Words bound together break between them where they do not fit a line together.
         {"a 123456789 b", 10, {"a", "123456789", "b"}},
+        // A one-letter preposition starts the line of the word it belongs to.
+        {"Jde o vodu v kotli", 9, {"Jde", "o vodu", "v kotli"}},
         {"123456789", 10, {"123456789"}},
     };
     for (const Fall& f : faelle)
@@ -123,18 +125,61 @@ TEST_F(Textausgabe, EveryPartAtBothFormatsMatchesItsGoldenReport) {
               QString());
 }
 
-TEST_F(Textausgabe, LinesAreMarginPlusWidthExceptWiderArticleRowsAndSingleWords) {
+TEST_F(Textausgabe, LinesAreMarginPlusWidthTheArticleListsToo) {
     for (const auto& [breite, rand] : {std::pair{72, 8}, std::pair{60, 0}, std::pair{80, 10}}) {
         const TQuiranTextausgabe bericht(tools, breite, rand, HEIZUNGSANLAGE, optionen(), &quelle);
-        int breiter = 0;
         for (const QString& zeile : bericht.getLines()) {
             EXPECT_TRUE(zeile.startsWith(QString(rand, QLatin1Char(' ')))) << zeile.toStdString();
-            EXPECT_GE(zeile.size(), breite + rand) << zeile.toStdString();
-            if (zeile.size() > breite + rand)
-                ++breiter;
+            EXPECT_EQ(zeile.size(), breite + rand) << zeile.toStdString();
         }
-        // Only the article list's rows with prices are wider, never the data section.
-        EXPECT_LT(breiter, 20) << breite;
+    }
+}
+
+// Every part's report in German, English and Czech, at the narrowest, the usual and the widest line,
+// with prices, every text of the articles and the heat exchanger's tender text among them: every line
+// has the margin in front and stays within the width, and no unit starts a line apart from its value.
+TEST_F(Textausgabe, EveryLineStaysWithinItsWidthAndNoUnitStandsAloneInAnyPartOrLanguage) {
+    t_QuiranInputDatanormArtikel wt;
+    wt.Artikelnummer = QStringLiteral("8906005");
+    wt.Menge = 1;
+    for (const double wert : {152.4, 70.0, 50.0, 35.0, 60.0, 4.37, 6.55, 12.3, 10.5, 15.0})
+        wt.Vorgaben << TQuiranDatabaseAccess::vorgabe(wert);
+    for (TFesteArtikelliste* liste : listen)
+        liste->liste.append({{wt, testArtikel("6811600", 1234)}, ABSICHERUNG_SYSTEM_NETZ, 0});
+    t_AusdruckOptionen o = optionen();
+    o.kurztext = o.langtext = o.dimensionstext = true;
+    o.bezeichnung = QStringLiteral("Rechenzentrum Kaltwassernetz Nord mit Rückkühlung, zweiter Bauabschnitt "
+                                   "Ost und Erweiterung der Technikzentrale");
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 2, 3}) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        for (const auto& [breite, rand] : {std::pair{60, 0}, std::pair{72, 8}, std::pair{80, 10}}) {
+            for (const t_enumProgrammteil teil : TEILE) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3")
+                                 .arg(s->getSprache().sprachbezeichnung, QLatin1String(dateiname(teil)))
+                                 .arg(breite)
+                                 .toStdString());
+                const TQuiranTextausgabe bericht(tools, breite, rand, teil, o, &quelle);
+                QStringList einheiten{QStringLiteral("mm"),  QStringLiteral("kg"),   QStringLiteral("kW"),
+                                      QStringLiteral("°C"),  QStringLiteral("m³/h"), QStringLiteral("bar"),
+                                      QStringLiteral("kPa"), QStringLiteral("%"),    QStringLiteral("EUR"),
+                                      QStringLiteral("mWS")};
+                for (const int id : {291, 2309, 2307, 615, 2304, 743, 2846, 784, 769, 10433, 777, 749, 750,
+                                     751, 752, 753, 768})
+                    einheiten << bericht.t(id, "");
+                const QString alle = sichtbar(bericht);
+                for (const QString& zeile : bericht.getLines()) {
+                    EXPECT_EQ(zeile.size(), breite + rand) << "too wide:\n" << alle.toStdString();
+                    EXPECT_TRUE(zeile.startsWith(QString(rand, QLatin1Char(' ')))) << zeile.toStdString();
+                    QString erstes = zeile.trimmed().section(QLatin1Char(' '), 0, 0);
+                    if (erstes.startsWith(QLatin1Char('(')) && erstes.endsWith(QLatin1Char(')')))
+                        erstes = erstes.mid(1, erstes.size() - 2);
+                    EXPECT_FALSE(einheiten.contains(erstes))
+                        << "a unit alone: " << zeile.toStdString() << "\n"
+                        << alle.toStdString();
+                }
+            }
+        }
     }
 }
 
@@ -165,6 +210,52 @@ TEST_F(Textausgabe, HeaderRowsFromTheProjectData) {
             EXPECT_GE(c.unicode(), 0x20);
 }
 
+// The report's header names the project's person in charge as the printout's header does, in each
+// language.
+TEST_F(Textausgabe, TheHeaderNamesThePersonInChargeAsThePrintoutDoes) {
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    for (const auto& [sprache, label] :
+         {std::pair{1, "Sachbearbeiter:"}, std::pair{2, "Person in charge:"}, std::pair{3, "Zpracovatel:"}}) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        SCOPED_TRACE(label);
+        const TQuiranTextausgabe bericht(tools, 72, 8, HEIZUNGSANLAGE, optionen(), &quelle);
+        const QString zeile = bericht.getLines().filter(QStringLiteral("Meier")).value(0);
+        EXPECT_EQ(zeile.simplified(), QStringLiteral("%1 Meier").arg(QString::fromUtf8(label)));
+        const TAusdruckXML druck(tools, HEIZUNGSANLAGE, false, optionen(), &quelle);
+        EXPECT_EQ(druck.Content().header.sachbearbeiter.translation, QString::fromUtf8(label));
+    }
+}
+
+// A project title longer than the line goes on under its first line's value, not under the label, and
+// keeps every word; a word longer than the value's column is cut where it fills one.
+TEST_F(Textausgabe, ALongProjectTitleContinuesUnderItsValue) {
+    const QString titel =
+        QStringLiteral("Rechenzentrum Kaltwassernetz Nord mit Rückkühlung, zweiter Bauabschnitt "
+                       "Ost und Erweiterung der Technikzentrale");
+    const QString wort(50, QLatin1Char('W'));
+    for (const auto& [breite, wert] : {std::pair{60, titel}, std::pair{80, titel}, std::pair{60, wort}}) {
+        SCOPED_TRACE(breite);
+        t_AusdruckOptionen o = optionen();
+        o.bezeichnung = wert;
+        const TQuiranTextausgabe bericht(tools, breite, 4, AUSWAHL, o, &quelle);
+        const QStringList z = bericht.getLines();
+        const QString label = QStringLiteral("Projektbezeichnung: ");
+        const qsizetype erste = z.indexOf(z.filter(label).value(0));
+        ASSERT_GT(erste, 0);
+        EXPECT_TRUE(z.at(erste).startsWith(QStringLiteral("    ") + label)) << z.at(erste).toStdString();
+        QStringList teile{z.at(erste).mid(4 + label.size()).trimmed()};
+        qsizetype i = erste + 1;
+        for (; !z.at(i).contains(QStringLiteral("Sachbearbeiter:")); ++i) {
+            EXPECT_EQ(z.at(i).left(4 + label.size()).trimmed(), QString()) << z.at(i).toStdString();
+            EXPECT_NE(z.at(i).at(4 + label.size()), QLatin1Char(' ')) << z.at(i).toStdString();
+            EXPECT_EQ(z.at(i).size(), breite + 4);
+            teile << z.at(i).trimmed();
+        }
+        EXPECT_GE(i - erste, 2);
+        EXPECT_EQ(teile.join(wert == wort ? QString() : QStringLiteral(" ")), wert);
+    }
+}
+
 TEST_F(Textausgabe, DataRowsAlignSymbolsUpToA55CharacterLabelAndEndValuesAtTheRightEdge) {
     TAusdruckQuelle leer;
     TQuiranTextausgabe bericht(tools, 72, 0, AUSWAHL, optionen(), &leer);
@@ -185,10 +276,10 @@ TEST_F(Textausgabe, DataRowsAlignSymbolsUpToA55CharacterLabelAndEndValuesAtTheRi
     ASSERT_EQ(z.size(), 7);
     EXPECT_EQ(z[0], QStringLiteral("Vorlauf").leftJustified(55) + QStringLiteral(" tv") +
                         QStringLiteral("70 °C").rightJustified(72 - 58));
-    // The longer label pushes its row beyond the width: it is wrapped at a blank, and its value stays
-    // apart from the symbol.
-    EXPECT_EQ(z[1], (lang + QStringLiteral(" pe 2,5")).leftJustified(72));
-    EXPECT_EQ(z[2], QStringLiteral("bar(ü)").leftJustified(72));
+    // The longer label takes what its row leaves beside symbol and value and goes on in the next line;
+    // the value stays whole with its unit, apart from the symbol.
+    EXPECT_EQ(z[1], lang.left(58) + QStringLiteral(" pe 2,5 bar(ü)"));
+    EXPECT_EQ(z[2], QStringLiteral("LL").leftJustified(72));
     EXPECT_EQ(z[3], QStringLiteral("ohne Symbol ") + QStringLiteral("1").rightJustified(72 - 12));
     EXPECT_EQ(z[4], QStringLiteral("erste").leftJustified(55) + QStringLiteral(" n") +
                         QStringLiteral("5 %").rightJustified(72 - 57));
@@ -196,6 +287,10 @@ TEST_F(Textausgabe, DataRowsAlignSymbolsUpToA55CharacterLabelAndEndValuesAtTheRi
     EXPECT_EQ(z[6], QString(72, QLatin1Char(' ')));
 }
 
+// The article list fills the line and no more: the text column takes what the number, quantity and price
+// columns leave. Where that is at least 30 characters the prices stand beside the text's first row (at 80
+// characters), else on a line of their own below the article's text, in their columns at the line's end
+// (at 72).
 TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     const auto zeilenAb = [](const TQuiranTextausgabe& b, const QString& anfang) {
         const QStringList z = b.getLines();
@@ -207,53 +302,79 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     t_AusdruckOptionen o = optionen();
     o.kurztext = true;
     o.langtext = o.dimensionstext = false;
-    const TQuiranTextausgabe mit(tools, 72, 8, WASSERERWAERMER, o, &quelle);
-    const QStringList m = zeilenAb(mit, QStringLiteral("Artikel-Nr"));
-    ASSERT_GE(m.size(), 6);
-    const QString kopf = QStringLiteral("Artikel-Nr   Menge   ") +
-                         QStringLiteral("Artikeltext").leftJustified(40) + QStringLiteral("    Preis ");
-    EXPECT_TRUE(m[0].startsWith(QStringLiteral("        ") + kopf)) << m[0].toStdString();
-    EXPECT_TRUE(m[0].trimmed().endsWith(QStringLiteral("Gesamtpreis"))) << m[0].toStdString();
-    EXPECT_EQ(m[1], QStringLiteral("        ") + QString(m[0].size() - 8, QLatin1Char('=')));
-    // A catalogue article with its number, quantity, short texts, price and total with the currency.
     QString waehrung;
     const double preis = tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600"), waehrung);
     const QLocale de(QLocale::German, QLocale::Germany);
-    const QString erste = m[3].mid(8);
-    EXPECT_TRUE(erste.startsWith(QStringLiteral(" 6811600       3     Jorvasen 1 "))) << erste.toStdString();
-    EXPECT_TRUE(erste.contains(zahlAnzeige(preis, 2, de) + QStringLiteral(" ") + waehrung))
-        << erste.toStdString();
-    EXPECT_TRUE(erste.contains(zahlAnzeige(3 * preis, 2, de) + QStringLiteral(" ") + waehrung));
-    // A coded article of the catalogue keeps its number and price; a placeholder shows dots instead.
-    const QString codiert = m.filter(QStringLiteral("Flanschkappenventil")).value(0);
-    EXPECT_TRUE(codiert.contains(QStringLiteral("FKDN65"))) << codiert.toStdString();
-    EXPECT_TRUE(codiert.contains(QStringLiteral("268,00 EUR"))) << codiert.toStdString();
-    const QString platzhalter = m.at(m.indexOf(codiert) + 2);
-    EXPECT_TRUE(platzhalter.contains(QStringLiteral(".........  ...........")) &&
-                !platzhalter.contains(QStringLiteral("PLATZHALTER")))
-        << platzhalter.toStdString();
-    EXPECT_FALSE(m.filter(QStringLiteral("F R E M D P R O D U K T")).isEmpty());
-    // The dots of the placeholder fill the price columns exactly: every amount stands inside them, the
-    // widest ones too, so that no amount pushes the cells behind it out of their columns.
-    QList<std::pair<qsizetype, qsizetype>> spalten;
-    for (const QRegularExpressionMatch& p :
-         QRegularExpression(QStringLiteral("\\.+")).globalMatch(platzhalter))
-        spalten.append({p.capturedStart(), p.capturedEnd()});
-    ASSERT_EQ(spalten.size(), 2) << platzhalter.toStdString();
-    int betragszeilen = 0;
-    for (const QString& z : m) {
-        QList<std::pair<qsizetype, qsizetype>> betraege;
-        for (const QRegularExpressionMatch& b :
-             QRegularExpression(QStringLiteral("[0-9.,]+ EUR")).globalMatch(z))
-            betraege.append({b.capturedStart(), b.capturedEnd()});
-        if (betraege.size() != 2)
-            continue;
-        ++betragszeilen;
-        for (int i = 0; i < 2; ++i)
-            EXPECT_TRUE(betraege[i].first >= spalten[i].first && betraege[i].second <= spalten[i].second)
-                << z.toStdString();
+    const QString rand(8, QLatin1Char(' '));
+    for (const auto& [breite, daneben] : {std::pair{80, true}, std::pair{72, false}}) {
+        SCOPED_TRACE(breite);
+        const TQuiranTextausgabe mit(tools, breite, 8, WASSERERWAERMER, o, &quelle);
+        const QStringList m = zeilenAb(mit, QStringLiteral("Artikel-Nr"));
+        ASSERT_GE(m.size(), 8);
+        for (const QString& z : m)
+            EXPECT_EQ(z.size(), breite + 8) << z.toStdString();
+        // Number, quantity and text with 33 characters, then price and total (ten and twelve wide).
+        const QString kopf = QStringLiteral("Artikel-Nr   Menge   Artikeltext");
+        EXPECT_TRUE(m[0].startsWith(rand + kopf)) << m[0].toStdString();
+        const QString preiskoepfe = QStringLiteral("    Preis     Gesamtpreis ");
+        if (daneben) {
+            EXPECT_EQ(m[0], rand + kopf + QString(33 - 11, QLatin1Char(' ')) + preiskoepfe);
+        } else {
+            EXPECT_EQ(m[0].trimmed(), kopf);
+            EXPECT_EQ(m[1], rand + preiskoepfe.rightJustified(breite));
+        }
+        const qsizetype regel = daneben ? 1 : 2;
+        EXPECT_EQ(m[regel], rand + QString(breite, QLatin1Char('=')));
+        // A catalogue article with its number, quantity, short texts, price and total with the currency:
+        // beside its text or on the first line below it that has prices.
+        const qsizetype artikel = m.indexOf(m.filter(QStringLiteral(" 6811600 ")).value(0));
+        ASSERT_GT(artikel, regel);
+        EXPECT_TRUE(m[artikel].mid(8).startsWith(QStringLiteral(" 6811600       3     Jorvasen 1 ")))
+            << m[artikel].toStdString();
+        qsizetype preise = artikel;
+        while (preise < m.size() && !m.at(preise).contains(waehrung))
+            ++preise;
+        ASSERT_LT(preise, m.size());
+        EXPECT_EQ(preise, daneben ? artikel : artikel + 2);
+        EXPECT_TRUE(m[preise].contains(zahlAnzeige(preis, 2, de) + QStringLiteral(" ") + waehrung))
+            << m[preise].toStdString();
+        EXPECT_TRUE(m[preise].contains(zahlAnzeige(3 * preis, 2, de) + QStringLiteral(" ") + waehrung));
+        if (!daneben) {
+            EXPECT_EQ(m[preise].left(breite + 8 - 26).trimmed(), QString()) << m[preise].toStdString();
+        }
+        // A coded article of the catalogue keeps its number and price; a placeholder shows dots instead.
+        const qsizetype codiert = m.indexOf(m.filter(QStringLiteral("Flanschkappenventil")).value(0));
+        ASSERT_GT(codiert, 0);
+        EXPECT_TRUE(m[codiert].contains(QStringLiteral("FKDN65"))) << m[codiert].toStdString();
+        EXPECT_TRUE(m[daneben ? codiert : codiert + 1].contains(QStringLiteral("268,00 EUR")));
+        const QString platzhalter = m.filter(QStringLiteral(".........")).value(0);
+        EXPECT_TRUE(platzhalter.contains(QStringLiteral(".........  ...........")) &&
+                    !m.join(QLatin1Char('\n')).contains(QStringLiteral("PLATZHALTER")))
+            << platzhalter.toStdString();
+        EXPECT_FALSE(m.filter(QStringLiteral("F R E M D P R O D U K T")).isEmpty());
+        // The dots of the placeholder fill the price columns exactly: every amount stands inside them,
+        // the widest ones too, so that no amount pushes the cells behind it out of their columns.
+        QList<std::pair<qsizetype, qsizetype>> spalten;
+        for (const QRegularExpressionMatch& p :
+             QRegularExpression(QStringLiteral("\\.+")).globalMatch(platzhalter))
+            spalten.append({p.capturedStart(), p.capturedEnd()});
+        ASSERT_EQ(spalten.size(), 2) << platzhalter.toStdString();
+        EXPECT_EQ(spalten[1].second, breite + 8);
+        int betragszeilen = 0;
+        for (const QString& z : m) {
+            QList<std::pair<qsizetype, qsizetype>> betraege;
+            for (const QRegularExpressionMatch& b :
+                 QRegularExpression(QStringLiteral("[0-9.,]+ EUR")).globalMatch(z))
+                betraege.append({b.capturedStart(), b.capturedEnd()});
+            if (betraege.size() != 2)
+                continue;
+            ++betragszeilen;
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(betraege[i].first >= spalten[i].first && betraege[i].second <= spalten[i].second)
+                    << z.toStdString();
+        }
+        EXPECT_GE(betragszeilen, 3);
     }
-    EXPECT_GE(betragszeilen, 3);
 
     o.preise = false;
     const TQuiranTextausgabe ohne(tools, 72, 8, WASSERERWAERMER, o, &quelle);
@@ -265,7 +386,7 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
     EXPECT_TRUE(ohne.getLines().filter(QStringLiteral("EUR")).isEmpty());
 }
 
-TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesAtBlanks) {
+TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesBetweenValuesWithTheirUnits) {
     struct Fall {
         QStringList zeilen;
         int breite;
@@ -274,9 +395,12 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesAtBlanks) {
     const Fall faelle[] = {
         {{"kurz", ""}, 10, {"kurz", ""}},
         {{"eins zwei drei vier"}, 10, {"eins zwei", "drei vier"}},
-        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudampfschifffahrt", "kurz"}},
-        // An indented line keeps its indent on its first row.
-        {{"    Höhe:    1400 mm und mehr"}, 16, {"    Höhe: 1400", "mm und mehr"}},
+        // Only a word longer than the column is cut.
+        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudampf", "schifffahr", "t kurz"}},
+        // An indented line keeps its indent on its first row where the first piece fits beside it; a
+        // value keeps its unit.
+        {{"    Höhe:    1400 mm und mehr"}, 18, {"    Höhe: 1400 mm", "und mehr"}},
+        {{"    Höhe:    1400 mm und mehr"}, 16, {"Höhe: 1400 mm", "und mehr"}},
         {{"Enthärtungseinheit Jorvasen 1 mit Wasserzähler."},
          40,
          {"Enthärtungseinheit Jorvasen 1 mit", "Wasserzähler."}},
@@ -287,28 +411,28 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesAtBlanks) {
 }
 
 // A long article text continues in rows of the text column: the prices beside its first row stand in
-// their columns, right after the 40 characters of the text column.
+// their columns, right after the 33 characters that an 80-character line leaves the text column.
 TEST_F(Textausgabe, ALongArticleTextContinuesInItsColumnAndThePricesStandInTheirs) {
     t_AusdruckOptionen o = optionen();
     o.kurztext = o.dimensionstext = false;
     o.langtext = true;
-    const TQuiranTextausgabe bericht(tools, 72, 8, WASSERERWAERMER, o, &quelle);
+    const TQuiranTextausgabe bericht(tools, 80, 8, WASSERERWAERMER, o, &quelle);
     const QStringList z = bericht.getLines();
     const qsizetype kopf = z.indexOf(z.filter(QStringLiteral("Artikeltext")).value(0));
     ASSERT_GE(kopf, 0);
     const qsizetype text = z.at(kopf).indexOf(QStringLiteral("Artikeltext"));
-    const qsizetype preis = text + 40 + 2;
+    const qsizetype preis = text + 33 + 2;
     const qsizetype zeile = z.indexOf(z.filter(QStringLiteral(" 6811600 ")).value(0));
     ASSERT_GT(zeile, kopf);
     const QString erste = z.at(zeile);
-    EXPECT_EQ(erste.mid(text, 40).trimmed(), QStringLiteral("Enthärtungseinheit Jorvasen 1 mit"));
+    EXPECT_EQ(erste.mid(text, 33).trimmed(), QStringLiteral("Enthärtungseinheit Jorvasen 1 mit"));
     EXPECT_EQ(z.at(zeile + 1).mid(text).trimmed(), QStringLiteral("Wasserzähler."));
     EXPECT_EQ(z.at(zeile + 1).left(text).trimmed(), QString());
     QString waehrung;
     const double einzel = tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600"), waehrung);
     const QString betrag =
         zahlAnzeige(einzel, 2, QLocale(QLocale::German, QLocale::Germany)) + QStringLiteral(" ") + waehrung;
-    EXPECT_EQ(erste.mid(text + 40, 2), QStringLiteral("  ")) << erste.toStdString();
+    EXPECT_EQ(erste.mid(text + 33, 2), QStringLiteral("  ")) << erste.toStdString();
     EXPECT_TRUE(erste.mid(preis).trimmed().startsWith(betrag)) << erste.toStdString();
     // No row of the list has text beyond the text column where a price would stand.
     for (qsizetype i = kopf + 2; i < z.size(); ++i) {
@@ -421,9 +545,9 @@ TEST_F(Textausgabe, MissingManagersLeaveSectionAndListOut) {
     const TQuiranTextausgabe bericht(tools, 72, 8, SOLARANLAGE, optionen(), &leer);
     const QStringList z = bericht.getLines();
     EXPECT_TRUE(z.filter(QStringLiteral("Solaranlage")).isEmpty());
-    // A blank line, the header with three remark lines, six blank lines, the list's heading and rule,
-    // the closing lines.
-    EXPECT_EQ(z.size(), 1 + 7 + 6 + 2 + 3);
+    // A blank line, the header with three remark lines, six blank lines, the list's heading with the
+    // prices' heads below it and its rule, the closing lines.
+    EXPECT_EQ(z.size(), 1 + 7 + 6 + 3 + 3);
     EXPECT_EQ(z.constLast(), QStringLiteral("Version 1.0.0").rightJustified(80));
 }
 

@@ -102,6 +102,21 @@ TEST_F(Einstellungen, ShowsTheSettingsInForce) {
     }
 }
 
+// The text report's width is the width of its lines: the field's caption says so in each language and
+// stands whole beside its field.
+TEST_F(Einstellungen, TheTextFormatsWidthIsCaptionedAsTheLineWidth) {
+    for (const auto& [sprache, caption] :
+         {std::pair{1, "Zeilenbreite"}, std::pair{2, "Line width"}, std::pair{3, "Šířka řádku"}}) {
+        s()->aendereRegionUndSprache(s()->getRegion(), quiranSprachen().at(sprache));
+        auto d = oeffne();
+        const auto* label = d->findChild<QLabel*>(QStringLiteral("lblTxtSeitenlaenge"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_LE(label->geometry().right(), d->edtTxtSeitenlaenge->geometry().left()) << caption;
+    }
+}
+
 TEST_F(Einstellungen, ChangingTheRegionRefillsTheLanguagesAndFallsBackToTheFirst) {
     s()->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(CZECHIA), quiranSprachen().at(3));
     auto d = oeffne();
@@ -122,9 +137,8 @@ TEST_F(Einstellungen, ARegionChangeKeepsThePickedLanguageWhereTheRegionOffersIt)
         int region;
         int gepickt; // the language row picked after the region change; -1: none
         const char* sprache;
-    } schritte[] = {{1, 1, "Englisch"},  {0, -1, "Englisch"}, {4, -1, "Englisch"},
-                    {4, 2, "Tschechisch"}, {1, -1, "Deutsch"},  {4, -1, "Tschechisch"},
-                    {4, 1, "Englisch"},  {0, -1, "Englisch"}};
+    } schritte[] = {{1, 1, "Englisch"}, {0, -1, "Englisch"},    {4, -1, "Englisch"}, {4, 2, "Tschechisch"},
+                    {1, -1, "Deutsch"}, {4, -1, "Tschechisch"}, {4, 1, "Englisch"},  {0, -1, "Englisch"}};
     auto d = oeffne();
     for (const auto& schritt : schritte) {
         d->cboRegion->setCurrentIndex(schritt.region);
@@ -217,8 +231,8 @@ TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithI
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"100", "8", "80", "8", "Die Seitenlänge muß zwischen 60 und 80 Zeichen liegen!"},
-        {"59", "8", "60", "8", "Die Seitenlänge muß zwischen 60 und 80 Zeichen liegen!"},
+        {"100", "8", "80", "8", "Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"},
+        {"59", "8", "60", "8", "Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"},
         {"72", "11", "72", "10", "Der linke Rand muß zwischen 0 und 10 liegen!"},
         {"80", "10", "80", "10", nullptr},
     };
@@ -249,7 +263,7 @@ TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithI
     EXPECT_EQ(d->edtTxtSeitenlaenge->text(), QStringLiteral("80"));
     ASSERT_FALSE(env.dialoge->aufrufe.isEmpty());
     EXPECT_EQ(env.dialoge->aufrufe.last().second,
-              QStringLiteral("Die Seitenlänge muß zwischen 60 und 80 Zeichen liegen!"));
+              QStringLiteral("Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"));
     d->btnAbbrechenClick();
 }
 
