@@ -1,6 +1,7 @@
 #include "foundation/QuiranBLL.h"
 
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 
@@ -38,9 +39,8 @@ namespace {
 
 QString grenzText(const TQuiranTools* tools, int id, const QString& vorgabe, double grenze, quint8 dezimalen,
                   const t_LocalizedString& wert, const t_LocalizedString& einheit) {
-    // The bound with the locale's thousands separator, a blank, then the unit.
-    const QString x = QLocale().toString(grenze, 'f', dezimalen) + QLatin1Char(' ') +
-                      TQuiranBLL::getLocalizedString(einheit, tools);
+    // The bound with the locale's thousands separator, then its unit.
+    const QString x = grenzeMitEinheit(tools, grenze, dezimalen, einheit);
     QString text = TQuiranBLL::getLocalizedString(id, vorgabe, tools);
     text.replace(QLatin1String("<W>"), TQuiranBLL::getLocalizedString(wert, tools));
     text.replace(QLatin1String("<X>"), x);

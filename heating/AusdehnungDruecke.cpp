@@ -4,6 +4,7 @@
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -52,6 +53,17 @@ void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
 t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
     return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
 }
+
+// The final pressure stays at least ABSTAND_ANSPRECH below the safety valve's response pressure up to a
+// response pressure of GRENZE_ABSTAND, and at most at ANTEIL_ANSPRECH of it above, so that the valve does
+// not respond in operation.
+constexpr double ABSTAND_ANSPRECH = 0.5;
+constexpr double GRENZE_ABSTAND = 5.0;
+constexpr double ANTEIL_ANSPRECH = 0.9;
+// The final pressure stays this far above p0 (the volume formulas divide by pe - p0), and a little
+// further above a p0 over GRENZE_ABSTAND.
+constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
+constexpr double ABSTAND_MINDESTBETRIEB_HOCH = 0.6;
 } // namespace
 
 const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
@@ -149,8 +161,30 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
 
 TAusdehnungDruecke::~TAusdehnungDruecke() = default;
 
-t_DialogueForPermission TAusdehnungDruecke::ungueltigerWert() const {
-    return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    // The rules between the values, once each is within its own limits; a value the file does not hold
+    // was derived by the constructor and is brought within them without a word.
+    const auto melde = [this, &bereich](QLatin1String tag, double wert, const QString& regel) {
+        if (!tools || tools->stehtImGeladenenTeil(tag))
+            meldeLadeverlust(
+                tools, bereich,
+                QStringLiteral("<%1> ausserhalb von %2: %3").arg(tag, regel, QString::number(wert)));
+    };
+    // A valve below the least one its p0 asks for (up to the top of its range): raised with its final
+    // pressure.
+    t_DialogueForPermission dlg = keinDialog;
+    const double mindestens = std::min(anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
+                                       eingabewerte().wert(X::ansprech).grenzen.Max);
+    if (istGroesser(mindestens, ansprech)) {
+        melde(X::ansprech, ansprech, QStringLiteral("psv ≥ psv(po)"));
+        setAnsprech(ansprech, false);
+    }
+    double pe = anlagenend;
+    if (begrenzeAnlagenend(tools, ansprech, pe, dlg)) {
+        melde(X::anlagenend, anlagenend, anlagenendRegel(ansprech, QStringLiteral("≤")));
+        setAnlagenend(pe, false);
+    }
 }
 
 bool TAusdehnungDruecke::istSchweizerHeizungsanlage(const TQuiranTools* tools,
@@ -193,14 +227,20 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
 
 double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, double value,
                                                  double mindestbetrieb, t_DialogueForPermission& dlg) {
-    const bool bis5 = istKleinerGleich(mindestbetrieb, 5.0);
-    const double m = bis5 ? mindestbetrieb + 1.0 : (mindestbetrieb + 0.6) / 0.9;
+    // The least final pressure above p0, and the least valve that allows it: the rule of the final
+    // pressure read backwards.
+    const double abstand = istKleinerGleich(mindestbetrieb, GRENZE_ABSTAND) ? ABSTAND_MINDESTBETRIEB
+                                                                            : ABSTAND_MINDESTBETRIEB_HOCH;
+    const bool anteil = istGroesser(mindestbetrieb + abstand, GRENZE_ABSTAND - ABSTAND_ANSPRECH);
+    const double m = kleinsterAnsprech(mindestbetrieb + abstand);
     if (istKleiner(value, m)) {
         value = std::trunc(m * 2.0 + 0.999999) / 2.0;
         if (istGroesserGleich(value, 6.0))
             value = std::trunc(value + 0.5);
-        const QString regel = bis5 ? QStringLiteral("psv ≥ po + %1").arg(zahlText(1.0, 1))
-                                   : QStringLiteral("psv ≥ (po + %1) / %2").arg(zahlText(0.6, 1), zahlText(0.9, 1));
+        const QString regel =
+            anteil ? QStringLiteral("psv ≥ (po + %1) / %2")
+                         .arg(zahlText(abstand, 1), zahlText(ANTEIL_ANSPRECH, 1))
+                   : QStringLiteral("psv ≥ po + %1").arg(zahlText(abstand + ABSTAND_ANSPRECH, 1));
         dlg = regelDialog(tools, regel, m, 1, EINHEIT_BAR);
     }
     return value;
@@ -210,7 +250,34 @@ double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechd
                                      t_enumProgrammteil auslegenFuer) {
     if (istSchweizerHeizungsanlage(tools, auslegenFuer))
         return ansprechdruckSV / 1.3;
-    return ansprechdruckSV <= 5.0 ? ansprechdruckSV - 0.5 : 0.9 * ansprechdruckSV;
+    return hoechsterAnlagenend(ansprechdruckSV);
+}
+
+double TAusdehnungDruecke::hoechsterAnlagenend(double ansprechdruckSV) {
+    return ansprechdruckSV <= GRENZE_ABSTAND ? ansprechdruckSV - ABSTAND_ANSPRECH
+                                             : ANTEIL_ANSPRECH * ansprechdruckSV;
+}
+
+double TAusdehnungDruecke::kleinsterAnsprech(double anlagenend) {
+    return istGroesser(anlagenend, GRENZE_ABSTAND - ABSTAND_ANSPRECH) ? anlagenend / ANTEIL_ANSPRECH
+                                                                      : anlagenend + ABSTAND_ANSPRECH;
+}
+
+QString TAusdehnungDruecke::anlagenendRegel(double ansprechdruckSV, const QString& vergleich) {
+    return ansprechdruckSV <= GRENZE_ABSTAND
+               ? QStringLiteral("pe %1 psv − %2").arg(vergleich, zahlText(ABSTAND_ANSPRECH, 1))
+               : QStringLiteral("pe %1 %2 × psv").arg(vergleich, zahlText(ANTEIL_ANSPRECH, 1));
+}
+
+bool TAusdehnungDruecke::begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
+                                            t_DialogueForPermission& dlg, bool angepasst) {
+    const double grenze = hoechsterAnlagenend(ansprechdruckSV);
+    if (!istGroesser(value, grenze))
+        return false;
+    value = grenze;
+    dlg = regelDialog(tools, anlagenendRegel(ansprechdruckSV, QStringLiteral("≤")), grenze, 1, EINHEIT_BAR,
+                      angepasst);
+    return true;
 }
 
 double TAusdehnungDruecke::verdampfungsdruck(double t, double antiF) {
@@ -242,7 +309,7 @@ double TAusdehnungDruecke::verdampfungsdruck() const {
 }
 
 double TAusdehnungDruecke::vorschlagAnlagenend() const {
-    return std::max(eEnddruck(tools, ansprech, auslegenFuer), mindestbetrieb + 0.5);
+    return std::max(eEnddruck(tools, ansprech, auslegenFuer), mindestbetrieb + ABSTAND_MINDESTBETRIEB);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
@@ -303,10 +370,14 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
         ansprech = value;
         ansprech.manuell = !istGleich(
             ansprech, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), QUIRAN_EPS);
-        if (!anlagenend.manuell)
+        if (!anlagenend.manuell) {
             setAnlagenend(0.2, true);
-        else
-            setAnlagenend(anlagenend, false);
+        } else {
+            // A final pressure typed before that the lowered valve no longer allows comes down with it.
+            const t_DialogueForPermission dE = setzeAnlagenend(anlagenend, false, true);
+            if (!D.haveToShow)
+                D = dE;
+        }
     }
     pruefeAnlagenendUeberMindestbetrieb();
     return D;
@@ -315,7 +386,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
 // The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,
 // so it is checked here once more against its lower bound p0 + 0.5.
 void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
-    if (istKleiner(anlagenend, mindestbetrieb + 0.5)) {
+    if (istKleiner(anlagenend, mindestbetrieb + ABSTAND_MINDESTBETRIEB)) {
         if (anlagenend.manuell)
             setAnlagenend(anlagenend, false);
         else
@@ -324,19 +395,23 @@ void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool internCalculate) {
+    return setzeAnlagenend(value, internCalculate, false);
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setzeAnlagenend(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
     if (internCalculate) {
         value = std::max(value, e);
-    } else if (istKleiner(value, mindestbetrieb + 0.5)) {
+    } else if (istKleiner(value, mindestbetrieb + ABSTAND_MINDESTBETRIEB)) {
         value = e;
-        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1)), mindestbetrieb + 0.5);
-    } else if (istGroesser(value, ansprech - 0.5)) {
-        value = ansprech - 0.5;
-        D = ungueltig(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(0.5, 1)), value);
+        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)),
+                      mindestbetrieb + ABSTAND_MINDESTBETRIEB);
+    } else {
+        begrenzeAnlagenend(tools, ansprech, value, D, folge);
     }
     // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
-    if (istKleiner(value, mindestbetrieb + 0.5))
+    if (istKleiner(value, mindestbetrieb + ABSTAND_MINDESTBETRIEB))
         value = e;
     if (anlagenend.aendere(value, e)) {
         if (!nachspeise.manuell)

@@ -77,12 +77,29 @@ public:
     // Proposed response pressure of the safety valve.
     static double checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                      double mindestbetrieb, double statisch);
-    // A response pressure the user typed, raised to its minimum above p0.
+    // A response pressure the user typed, raised to its minimum above p0 with dlg naming that rule: the
+    // lowest psv whose highest final pressure (hoechsterAnlagenend) lies 0.5 bar above p0, 0.6 bar above a
+    // p0 over 5 bar; rounded up to half a bar, from 6 bar to a whole bar.
     static double anpassenAnsprechdruck(const TQuiranTools* tools, double value, double mindestbetrieb,
                                         t_DialogueForPermission& dlg);
-    // Proposed final pressure for a response pressure.
+    // Proposed final pressure for a response pressure: the highest one the valve allows, a Swiss heating
+    // plant's psv / 1.3.
     static double eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
                             t_enumProgrammteil auslegenFuer);
+    // The highest final pressure a safety valve of response pressure ansprechdruckSV allows, in every part
+    // whose final pressure follows its valve: psv − 0.5 up to psv 5 bar, 0.9 × psv above.
+    static double hoechsterAnlagenend(double ansprechdruckSV);
+    // The least response pressure whose highest final pressure is anlagenend: the rule read backwards,
+    // pe + 0.5 up to pe 4.5 bar, pe / 0.9 above.
+    static double kleinsterAnsprech(double anlagenend);
+    // That rule as written for ansprechdruckSV with the comparison vergleich ("≤", or "≥" where the final
+    // pressure is held on it): "pe ≤ psv − 0,5", "pe ≤ 0,9 × psv", numbers in the interface's format.
+    static QString anlagenendRegel(double ansprechdruckSV, const QString& vergleich);
+    // A final pressure above the highest one ansprechdruckSV allows becomes that one, and dlg names the rule
+    // and its limit in bar: as the refusal of a typed value, or (angepasst) as a value that followed its
+    // valve onto the limit. Whether value moved; a value that is no number stays and moves nothing.
+    static bool begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
+                                   t_DialogueForPermission& dlg, bool angepasst = false);
     // Standard margin in bar.
     static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // Vapour pressure of water or water/glycol in bar gauge.
@@ -185,9 +202,15 @@ public:
                                  const QString& fontName, const QRect& clientRect, const t_Pegelskala& skala,
                                  const QList<t_Pegelbalken>& balken);
 
+    // After a load, beyond the declared limits: a psv below the minimum its p0 asks for, and a final
+    // pressure above the highest one its valve allows, are told under bereich and brought within them.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
-    t_DialogueForPermission ungueltigerWert() const;
     void pruefeAnlagenendUeberMindestbetrieb();
+    // setAnlagenend; folge: the final pressure typed before is checked again against a changed valve, and
+    // a move onto its limit is told as such.
+    t_DialogueForPermission setzeAnlagenend(double value, bool internCalculate, bool folge);
 
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
     // The plant's temperatures when its manager handed them in; not owned.

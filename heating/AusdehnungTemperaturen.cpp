@@ -136,10 +136,6 @@ TAusdehnungTemperaturen::TAusdehnungTemperaturen(TQuiranTools* toolsObject, doub
 
 TAusdehnungTemperaturen::~TAusdehnungTemperaturen() = default;
 
-t_DialogueForPermission TAusdehnungTemperaturen::ungueltigerWert() const {
-    return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
-}
-
 t_enumBerechnungsart TAusdehnungTemperaturen::getBerechnungsart() const {
     return heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : berechnungsart;
 }

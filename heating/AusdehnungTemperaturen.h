@@ -140,7 +140,6 @@ private:
                                                bool expertenmodusAktiv);
     t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung);
     void pruefeMembranschutz(bool& erlaubt, t_DialogueForPermission& D, double x);
-    t_DialogueForPermission ungueltigerWert() const;
 
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;
     // The owning manager; not owned.

@@ -4,11 +4,9 @@
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 #include "heating/AusdehnungDruecke.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -158,7 +156,7 @@ double TDruckerhoehungDruecke::maxAusschaltdruck() const {
 t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D) {
     if (!istGroesser(ausschaltdruck, maxAusschaltdruck()))
         return D;
-    const t_DialogueForPermission dAus = setAusschaltdruck(ausschaltdruck, false);
+    const t_DialogueForPermission dAus = setzeAusschaltdruck(ausschaltdruck, false, true);
     return D.haveToShow ? D : dAus;
 }
 
@@ -184,12 +182,12 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     double hoehe = value;
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
     hoehe = rundeZuInteger(hoehe);
-    D = begrenzt(hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR), D,
-                 {QString(),
-                  QStringLiteral("H ≤ (%1 − PmaxV) × %2")
-                      .arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0)),
-                  {784, QStringLiteral("mWS")},
-                  0});
+    D = begrenzt(
+        hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR), D,
+        {QString(),
+         QStringLiteral("H ≤ (%1 − PmaxV) × %2").arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0)),
+         {784, QStringLiteral("mWS")},
+         0});
     if (int(hoehe) != maxFoerderhoehe) {
         maxFoerderhoehe = int(hoehe);
         D = pruefeAusschaltdruckUnterGrenze(D);
@@ -208,6 +206,11 @@ t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) 
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
+    return setzeAusschaltdruck(value, internCalculate, false);
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::setzeAusschaltdruck(double value, bool internCalculate,
+                                                                    bool folge) {
     t_DialogueForPermission D = pruefeWert(X::ausschalt, value);
     if (internCalculate && objEingabe) {
         value = std::max(value, standardAusschaltdruck(regelung()));
@@ -220,12 +223,10 @@ t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, 
     const double grenze = maxAusschaltdruck();
     if (istGroesser(value, grenze)) {
         value = grenze;
-        static const QRegularExpression platzhalter(QStringLiteral("%S"),
-                                                    QRegularExpression::CaseInsensitiveOption);
-        QString text = getLocalizedString(
-            3416,
-            QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei %S bar liegen"));
-        D = setzeDialog(text.replace(platzhalter, zahlGerundet(grenze, 1)), true);
+        D = regelDialog(tools,
+                        QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
+                            .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0)),
+                        grenze, 1, EINHEIT_BAR, folge);
     }
     // The default above a high cut-in may pass the highest cut-out there is.
     const double hoechster = eingabewerte().wert(X::ausschalt).grenzen.Max;

@@ -62,7 +62,7 @@ public:
     // The maximum and the cut-in are checked again against a changed minimum, silently.
     t_DialogueForPermission setMinVersorgungsdruck(double value);
     // A lower maximum or head that brings the highest cut-out below the cut-out lowers it, with the
-    // cut-out's message.
+    // message that names the valve's rule and the limit it was set to.
     t_DialogueForPermission setMaxVersorgungsdruck(double value);
     t_DialogueForPermission setMaxFoerderhoehe(int value);
     // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the default,
@@ -86,9 +86,12 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // The cut-out is lowered to maxAusschaltdruck when it stands above it; D, or else the cut-out's
-    // message.
+    // The cut-out is lowered to maxAusschaltdruck when it stands above it; D, or else the message that
+    // it followed its valve onto that limit.
     t_DialogueForPermission pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D);
+    // setAusschaltdruck; folge: the cut-out typed before is checked again against a lowered valve, and a
+    // move onto the valve's limit is told as such.
+    t_DialogueForPermission setzeAusschaltdruck(double value, bool internCalculate, bool folge);
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
     // value clamped into unten .. oben with the message that names the rule it broke (regelUnten or
@@ -100,8 +103,8 @@ private:
         t_LocalizedString einheit;
         quint8 dezimalen = 1;
     };
-    t_DialogueForPermission begrenzt(double& value, double unten, double oben, const t_DialogueForPermission& D,
-                                     const t_Grenzregeln& regeln) const;
+    t_DialogueForPermission begrenzt(double& value, double unten, double oben,
+                                     const t_DialogueForPermission& D, const t_Grenzregeln& regeln) const;
 
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -142,7 +143,16 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzahl(double value) {
-    const t_DialogueForPermission D = pruefeWert(W::leistungskennzahl, value);
+    // The range of the COP that heat-pump engineering knows, named as its rule: the value has no unit.
+    t_DialogueForPermission D = keinDialog;
+    const t_Wertgrenzen& g = GRENZEN_LEISTUNGSKENNZAHL;
+    if (std::isnan(value) || istKleiner(value, g.Min)) {
+        value = g.Min;
+        D = grenzDialog(tools, QStringLiteral("COP ≥"), g.Min, 1, keinText);
+    } else if (istGroesser(value, g.Max)) {
+        value = g.Max;
+        D = grenzDialog(tools, QStringLiteral("COP ≤"), g.Max, 1, keinText);
+    }
     if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
         FLeistungskennzahl = value;
         FKennzahlBekannt = true;

@@ -20,17 +20,6 @@ namespace {
 
 namespace X = XmlNurEntgasung;
 
-// The final pressure stays at least this far below the safety valve's response pressure up to a response
-// pressure of GRENZE_ABSTAND, and at most at this share of it above.
-constexpr double ABSTAND_ANSPRECH = 0.5;
-constexpr double GRENZE_ABSTAND = 5.0;
-constexpr double ANTEIL_ANSPRECH = 0.9;
-
-// The highest final pressure the safety valve allows: psv − 0.5 up to psv 5 bar, 0.9 × psv above.
-double hoechsterAnlagenend(double ansprech) {
-    return istGroesser(ansprech, GRENZE_ABSTAND) ? ANTEIL_ANSPRECH * ansprech : ansprech - ABSTAND_ANSPRECH;
-}
-
 qint8 druckhaltungAus(int wert) {
     return wert == DRUCKHALTUNG_STATION ? DRUCKHALTUNG_STATION : DRUCKHALTUNG_MAG;
 }
@@ -188,7 +177,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
             D = minimum;
     }
     if (ansprech.aendere(value, vorschlag)) {
-        const t_DialogueForPermission dEnd = setAnlagenend(anlagenend, !anlagenend.manuell);
+        const t_DialogueForPermission dEnd = setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
         if (!D.haveToShow && dEnd.haveToShow)
             D = dEnd;
     }
@@ -196,23 +185,43 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {
+    return setzeAnlagenend(value, internCalculate, false);
+}
+
+t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool internCalculate,
+                                                              bool folge) {
+    // The valve's rule is checked on the value as given: at psv 10 bar it is the declared top, and the
+    // rule, not the top, says why.
+    double hoechstens = value;
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
-    if (internCalculate || value < e) {
+    if (internCalculate) {
         value = e;
-    } else if (istGroesser(value, hoechsterAnlagenend(ansprech))) {
-        // The safety valve must not respond in operation: the final pressure stays below it by the
-        // plants' gap up to 5 bar and by a tenth of it above, also when the valve is lowered under a
-        // final pressure typed before.
-        value = hoechsterAnlagenend(ansprech);
-        D = istGroesser(ansprech, GRENZE_ABSTAND)
-                ? regelDialog(tools, QStringLiteral("pe ≤ %1 × psv").arg(zahlText(ANTEIL_ANSPRECH, 1)), value,
-                              1, EINHEIT_BAR)
-                : regelDialog(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1)),
-                              value, 1, EINHEIT_BAR);
+    } else if (TAusdehnungDruecke::begrenzeAnlagenend(tools, ansprech, hoechstens, D, folge)) {
+        value = hoechstens;
+    } else if (istKleiner(value, e)) {
+        // Below the final pressure its valve gives, a typed one is raised to it, and the user is told.
+        value = e;
+        D = regelDialog(tools, TAusdehnungDruecke::anlagenendRegel(ansprech, QStringLiteral("≥")), e, 1,
+                        EINHEIT_BAR, true);
     }
     anlagenend.aendere(value, e);
     return D;
+}
+
+void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    double pe = anlagenend;
+    t_DialogueForPermission dlg = keinDialog;
+    if (TAusdehnungDruecke::begrenzeAnlagenend(tools, ansprech, pe, dlg)) {
+        if (!tools || tools->stehtImGeladenenTeil(X::anlagenend))
+            meldeLadeverlust(tools, bereich,
+                             QStringLiteral("<%1> ausserhalb von %2: %3")
+                                 .arg(X::anlagenend,
+                                      TAusdehnungDruecke::anlagenendRegel(ansprech, QStringLiteral("≤")),
+                                      QString::number(double(anlagenend))));
+        setAnlagenend(pe, false);
+    }
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

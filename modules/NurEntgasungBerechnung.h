@@ -94,7 +94,9 @@ public:
     // internCalculate: the value is the proposal (a lower one is raised to it); otherwise a typed value,
     // raised to the minimum for po with that rule's message. pe follows.
     t_DialogueForPermission setAnsprech(double value, bool internCalculate);
-    // internCalculate, or a value below the final pressure derived from psv, gives the derived one.
+    // internCalculate gives the final pressure derived from psv. A typed value above the highest one the
+    // valve allows (TAusdehnungDruecke::hoechsterAnlagenend) is refused and set to it, one below the
+    // derived one is raised to it; the message names the rule and its limit.
     t_DialogueForPermission setAnlagenend(double value, bool internCalculate);
     t_DialogueForPermission setTrinkwassernetz(bool value) {
         return setzeWert(XmlNurEntgasung::trinkwasser, value);
@@ -107,7 +109,15 @@ public:
     // The level bars po, pe and psv on the pressures picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
+    // After a load, beyond the declared limits: a final pressure above the highest one its valve allows is
+    // told under bereich and set to it.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
 private:
+    // setAnlagenend; folge: the final pressure is checked again against a changed valve, and a move onto
+    // the valve's limit is told as such.
+    t_DialogueForPermission setzeAnlagenend(double value, bool internCalculate, bool folge);
+
     t_enumProgrammteil auslegenFuer = NUR_ENTGASUNG;
 };
 

@@ -25,9 +25,36 @@ constexpr double TIEFSTE_VERDAMPFUNG = 100.0;
 // The least pressure ratio (pe + 1) / (p0 + 1) of a vessel.
 constexpr double DRUCKVERHAELTNIS = 1.25;
 
+// The least response pressure of a solar plant's valve.
+constexpr double KLEINSTER_ANSPRECH = 6.0;
+// The final pressure a vessel needs above p0: pe ≥ 1.25 × p0 + 0.25.
+constexpr double DRUCKZUSCHLAG = 0.25;
+
 // The refusal of a typed value that names the rule and its limit.
 t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
     return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
+}
+
+// The least final pressure for p0 by the vessel's pressure ratio.
+double kleinsterAnlagenend(double p0) {
+    return DRUCKVERHAELTNIS * p0 + DRUCKZUSCHLAG;
+}
+
+// A typed response pressure on the grid of the valves: half bars, from 6 bar whole bars.
+double aufVentilraster(double psv) {
+    psv = std::round(psv * 2.0) / 2.0;
+    if (istGroesserGleich(psv, KLEINSTER_ANSPRECH))
+        psv = std::floor(psv + 0.5);
+    return psv;
+}
+
+// The evaporation temperature that the lowering reaches from t: down to whole tens of °C until the vapour
+// pressure of the fluid (antifreeze share antiF) is at most ziel, never below TIEFSTE_VERDAMPFUNG. At its
+// lowest the vapour pressure may still be above the target (plain water at 100 °C keeps about 0.013 bar).
+double gesenkteVerdampfung(double t, double antiF, double ziel) {
+    while (TAusdehnungDruecke::verdampfungsdruck(t, antiF) > ziel && istGroesser(t, TIEFSTE_VERDAMPFUNG))
+        t = std::max(std::trunc((t - 1.0) / 10.0) * 10.0, TIEFSTE_VERDAMPFUNG);
+    return t;
 }
 
 } // namespace
@@ -74,14 +101,13 @@ bool istStatischMitPumpeErlaubt(double statisch, double pumpe) {
 }
 
 double vorschlagAnsprechdruck(bool auchUnter6, double untergrenze, double p0) {
-    const double s = DRUCKVERHAELTNIS * p0 + 0.25;
-    const double c = istKleinerGleich(s, 4.5) ? s + 0.5 : s / 0.9;
+    const double c = TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(p0));
     double q = istKleiner(untergrenze, c) ? c : untergrenze;
     q = std::floor(2.0 * q + 0.999999) / 2.0;
-    if (istGroesserGleich(q, 6.0))
+    if (istGroesserGleich(q, KLEINSTER_ANSPRECH))
         q = std::floor(q + 0.5);
     else if (!auchUnter6)
-        q = 6.0;
+        q = KLEINSTER_ANSPRECH;
     return q;
 }
 
@@ -166,43 +192,49 @@ double TSolaranlageDruecke::eSolarMindestbetriebsdruck(bool ignoreZuschlag) {
 
 void TSolaranlageDruecke::senkeVerdampfungstemperatur(double um) {
     TSolaranlageTemperaturen* t = temperaturen();
-    // The p0 that each lower step makes the temperatures apply asks for a lowering again: the running
-    // one alone decides how far it goes.
+    // The p0 that the lower temperature makes the temperatures apply asks for a lowering again: the
+    // running one alone decides how far it goes.
     if (!t || senktVerdampfung)
         return;
     const QScopedValueRollback<bool> laeuft(senktVerdampfung, true);
     const double ziel = std::max(verdampfungsdruck() - um + 0.00001, 0.0);
-    while (verdampfungsdruck() > ziel) {
-        const double tAlt = t->getVerdampfungstemperatur();
-        // At its lowest the fluid's vapour pressure may still be above the target (plain water at 100 °C
-        // keeps about 0.013 bar): the lowering ends there.
-        if (!istGroesser(tAlt, TIEFSTE_VERDAMPFUNG))
-            break;
-        t->setVerdampfungstemperatur(std::max(std::trunc((tAlt - 1.0) / 10.0) * 10.0, TIEFSTE_VERDAMPFUNG));
-        if (!istKleiner(t->getVerdampfungstemperatur(), tAlt))
-            break;
-    }
+    const double tiefer =
+        gesenkteVerdampfung(t->getVerdampfungstemperatur(), t->getFrostschutz() / 100.0, ziel);
+    if (istKleiner(tiefer, t->getVerdampfungstemperatur()))
+        t->setVerdampfungstemperatur(tiefer);
 }
 
-bool TSolaranlageDruecke::pruefeAnsprechdruck(double& psv, double& pe) {
-    psv = std::round(psv * 2.0) / 2.0;
-    if (istGroesserGleich(psv, 6.0))
-        psv = std::floor(psv + 0.5);
-    pe = std::max(istGroesser(psv, 5.0) ? 0.9 * psv : psv - 0.5, 0.0);
-    const double p0max = std::max((pe - 0.25) / DRUCKVERHAELTNIS, 0.0);
+bool TSolaranlageDruecke::senkeFuerAnsprechdruck(double psv) {
+    // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
+    const TSolaranlageTemperaturen* t = temperaturen();
+    if (!t || senktVerdampfung || mindestbetrieb.manuell || istKleiner(psv, KLEINSTER_ANSPRECH))
+        return false;
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
-    if (istGroesser(p0max, grundlast - 0.0001)) {
-        const double pv = verdampfungsdruck();
-        if (istKleiner(p0max, grundlast + pv))
-            senkeVerdampfungstemperatur(grundlast + pv - p0max);
-        return true;
-    }
-    psv = vorschlagAnsprechdruck(true, 0.0, mindestbetrieb);
-    return false;
+    // The highest p0 whose final pressure the valve still allows.
+    const double p0max = (TAusdehnungDruecke::hoechsterAnlagenend(psv) - DRUCKZUSCHLAG) / DRUCKVERHAELTNIS;
+    if (!istGroesser(p0max, grundlast - 0.0001))
+        return false;
+    const double antiF = t->getFrostschutz() / 100.0;
+    const double tiefer =
+        gesenkteVerdampfung(t->getVerdampfungstemperatur(), antiF, p0max - grundlast + 0.00001);
+    const double p0 = grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF);
+    if (!istKleiner(tiefer, t->getVerdampfungstemperatur()) ||
+        istGroesser(vorschlagAnsprechdruck(false, 0.0, p0), psv))
+        return false;
+    senkeVerdampfungstemperatur(grundlast + verdampfungsdruck() - p0max);
+    return !istGroesser(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), psv);
 }
 
-t_DialogueForPermission TSolaranlageDruecke::ungueltigerWert() const {
-    return setzeDialog(getLocalizedString(1245, QStringLiteral("Ungültiger Wert")), true);
+t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
+    // The rule that gives the least valve: the floor of the solar valves, or, where it asks for more, the
+    // vessel's pressure ratio above p0, read backwards through the final pressure's rule; above the floor
+    // that final pressure is beyond 5 bar, where the rule is pe ≤ 0.9 × psv.
+    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
+        return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
+    return ungueltig(tools,
+                     QStringLiteral("psv ≥ (%1 × po + %2) / %3")
+                         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1)),
+                     TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {
@@ -268,9 +300,11 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
         const bool gesehen = decimals >= 0 && std::abs(value - m) < std::pow(10.0, -decimals) / 2.0;
         value = m;
         if (!gesehen)
-            D = ungueltig(tools, intern ? QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1))
-                                       : QStringLiteral("po ≥ pst + dpp + pd"),
-                                m);
+            D = ungueltig(
+                tools,
+                intern ? QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1))
+                       : QStringLiteral("po ≥ pst + dpp + pd"),
+                m);
     }
     bool gespeichert = false;
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
@@ -288,13 +322,14 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
     } else {
-        double pe = 0.0;
-        if (!pruefeAnsprechdruck(value, pe))
-            D = setzeDialog(
-                getLocalizedString(1180, QStringLiteral("Der gewählte Ansprechdruck kann in diesem "
-                                                        "System nicht erreicht werden.")),
-                true);
-        value = std::max(value, vorschlagAnsprechdruck(false, value, mindestbetrieb));
+        // A valve below the least one for p0 is refused and changes nothing else, unless a lower
+        // evaporation temperature brings the derived p0 down far enough for it.
+        value = aufVentilraster(value);
+        if (istKleiner(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb)) &&
+            !senkeFuerAnsprechdruck(value)) {
+            D = ansprechUnterMinimum();
+            value = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+        }
     }
     ansprech.aendere(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb));
     wendeAnlagenendAn();
@@ -316,8 +351,10 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
             value = ansprech - 0.5;
             D = ungueltig(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(0.5, 1)), value);
         }
-        if (ansprech > 5.0 && istGroesser(value, 0.9 * ansprech) && istKleinerGleich(value, ansprech - 0.5) &&
-            !permissionIfNecessary) {
+        // Above the highest final pressure that the valve allows by the rule of every part, the user may
+        // still consent up to psv - 0.5.
+        if (istGroesser(value, TAusdehnungDruecke::hoechsterAnlagenend(ansprech)) &&
+            istKleinerGleich(value, ansprech - 0.5) && !permissionIfNecessary) {
             value = e;
             D = setzeDialog(
                 getLocalizedString(

@@ -90,11 +90,16 @@ public:
 
 private:
     TSolaranlageTemperaturen* temperaturen() const;
-    bool pruefeAnsprechdruck(double& psv, double& pe);
+    // Lowers the evaporation temperature by the vapour pressure um, as far as it goes.
     void senkeVerdampfungstemperatur(double um);
+    // A typed psv below the least one for p0: where p0 follows the vapour pressure and a lower evaporation
+    // temperature brings it down far enough for psv, the temperature is lowered and true returned;
+    // otherwise nothing changes.
+    bool senkeFuerAnsprechdruck(double psv);
+    // The refusal of a psv below the least one for p0, naming the rule that gives it.
+    t_DialogueForPermission ansprechUnterMinimum() const;
     void wendeAnsprechAn();
     void wendeAnlagenendAn();
-    t_DialogueForPermission ungueltigerWert() const;
 
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
     // A lowering of the evaporation temperature is under way: the p0 it makes the temperatures apply

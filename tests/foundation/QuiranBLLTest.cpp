@@ -71,6 +71,15 @@ TEST_F(CheckGrenzen, ZeroDecimalsShowNoFraction) {
     EXPECT_EQ(d.translation, QStringLiteral("Der Wert Vorlauf darf höchstens 110 °C betragen."));
 }
 
+// A quantity without a unit (a ratio) ends its bound with the number, not with a blank before the text
+// goes on.
+TEST_F(CheckGrenzen, ABoundWithoutAUnitHasNoBlankAfterIt) {
+    double wert = 2.0;
+    const auto d =
+        TQuiranBLL::checkGrenzen(tools, {3.0, 10.0}, wert, 1, {100, QStringLiteral("Vorlauf")}, keinText);
+    EXPECT_EQ(d.translation, QStringLiteral("Der Wert Vorlauf muß mindestens 3,0 betragen."));
+}
+
 TEST(QuiranBLL, DialogRecordsAndTexts) {
     const auto d = TQuiranBLL::setzeDialog(QString(), false);
     EXPECT_TRUE(d.haveToShow);

@@ -10,6 +10,7 @@
 #include "database/quiranDatabaseRecords.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "modules/DruckerhoehungBerechnung.h"
@@ -174,16 +175,19 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         const char* meldung; // nullptr: none
         bool manuell;
     } faelle[] = {
-        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert. Zulässig ist pA ≤ pE + 0,8 = 3,8 bar(ü).", true},
-        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,2 = 3,2 bar(ü).", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert. Zulässig ist pA ≤ pE + 0,8 = 3,8 bar(ü).",
+         true},
+        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,2 = 3,2 bar(ü).",
+         true},
         {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
         {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,5 = 3,5 bar(ü).", true},
         {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
-        // The pumps would reach 10 bar, but the pressure-side valve responds at 0.9 x 6 + 4 = 9.4 bar.
-        {KASKADE, 6.0, 40, 12.0, 9.4,
-         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 9,4 bar liegen", true},
-        {KASKADE, 4.0, 50, 17.0, 8.6,
-         "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 8,6 bar liegen", true},
+        // The pumps would reach 10 bar, but the pressure-side valve responds at 0.9 x 6 + 4 = 9.4 bar: the
+        // refusal names the valve's rule.
+        {KASKADE, 6.0, 40, 12.0, 9.4, "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 9,4 bar(ü).",
+         true},
+        {KASKADE, 4.0, 50, 17.0, 8.6, "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 8,6 bar(ü).",
+         true},
     };
     // The limit in the message is written as the user's locale writes numbers.
     const QLocale vorher;
@@ -208,7 +212,8 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
 }
 
 // A lower mains maximum or head lowers the pressure-side valve: a cut-out above it comes down with it,
-// with the cut-out's message, so that the vessel is never sized for a cut-out above its valve.
+// with the message that names the valve's rule and the limit it was set to, so that the vessel is never
+// sized for a cut-out above its valve.
 TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
     const struct {
         const char* fall;
@@ -234,7 +239,10 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
         EXPECT_NEAR(d.getAusschaltdruck(), f.erwartet, 1e-9);
         EXPECT_NEAR(d.getAusschaltdruck(), d.ansprechdruckDruckseite(), 1e-9);
         EXPECT_TRUE(D.haveToShow);
-        EXPECT_TRUE(D.translation.startsWith(QStringLiteral("Der Abschaltdruck der Druckerhöhungsanlage")));
+        EXPECT_EQ(D.translation,
+                  QStringLiteral("Der Wert wurde auf die Grenze pA ≤ 0,9 × PmaxV + H / 10 = %1 "
+                                 "bar(ü) gesetzt.")
+                      .arg(zahlText(f.erwartet, 1)));
         m->berechneLoesung();
         if (const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG)) {
             EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() + 1e-9);

@@ -11,7 +11,9 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungSystem.h"
+#include "modules/SchnellauslegungBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -479,8 +482,8 @@ TEST_F(Ladeschaden, AStoredCountNoSizingGivesIsTold) {
         const int grosseltern = x.element(eltern).eltern;
         const QString art = x.name(grosseltern).toString() + u'/' + x.name(eltern).toString();
         const bool gezaehlt = x.name(eltern) == u"tsb" || x.name(eltern) == u"quiran4Ergebnis" ||
-                              (x.name(eltern) == u"mag" && (x.name(grosseltern) == u"magArray" ||
-                                                             x.name(grosseltern) == u"bsv"));
+                              (x.name(eltern) == u"mag" &&
+                               (x.name(grosseltern) == u"magArray" || x.name(grosseltern) == u"bsv"));
         const t_enumProgrammteil t = teile.teilVon(e);
         if (!gezaehlt || t == AUSWAHL)
             continue;
@@ -511,6 +514,51 @@ TEST_F(Ladeschaden, AStoredCountNoSizingGivesIsTold) {
             for (const Blatt& b : blaetter(tools->createXML()))
                 EXPECT_FALSE(b.weg.endsWith(QStringLiteral("/anzahl")) && b.text == QLatin1String(w))
                     << b.weg.toStdString();
+        }
+    }
+}
+
+// A final pressure stored above the highest one its valve allows (as an older version let it be typed:
+// psv − 0.5 at every psv) is told and brought down to the rule's limit in every part that keeps it; one
+// on the limit opens without a word.
+TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const TVizuruzIndex& x = teile.index;
+    const auto druecke = [this](t_enumProgrammteil t) -> std::pair<double, double> {
+        TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(t);
+        if (t == NUR_ENTGASUNG) {
+            const TNurEntgasungEingabe* e = dynamic_cast<TNurEntgasungBerechnung*>(m)->getEingabe();
+            return {e->getAnsprech(), e->getAnlagenend()};
+        }
+        const TAusdehnungDruecke* d = t == SCHNELLAUSLEGUNG
+                                          ? dynamic_cast<TSchnellauslegungBerechnung*>(m)->getDruecke()
+                                          : dynamic_cast<TDrueckeTeil*>(m)->getDruecke();
+        return {d->getAnsprech(), d->getAnlagenend()};
+    };
+    for (const t_enumProgrammteil t :
+         {HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, SYSTEMKREIS, KALTWASSERNETZ, ERDWAERMEQUELLE}) {
+        const int psv = teile.in(t, "ansprech");
+        const int pe = teile.in(t, "anlagenend");
+        ASSERT_TRUE(psv >= 0 && pe > psv) << int(t);
+        for (const auto& [gespeichert, erwartet, gefragt] :
+             {std::tuple{"7.5", 7.2, true}, {"7.2", 7.2, false}}) {
+            SCOPED_TRACE(programmteilName(t).translationDescription.toStdString() + " pe " + gespeichert);
+            const QString damaged =
+                QString(text)
+                    .replace(x.element(pe).von, x.inhalt(pe).size(), gespeichert)
+                    .replace(x.element(psv).von, x.inhalt(psv).size(), QStringLiteral("8"));
+            bool geladen = false;
+            const QStringList frage = oeffne(damaged, mrYes, &geladen);
+            ASSERT_TRUE(geladen);
+            ASSERT_EQ(frage.size(), gefragt ? 1 : 0) << frage.join(u'|').toStdString();
+            if (gefragt) {
+                EXPECT_TRUE(frage.first().contains(QStringLiteral("\r\n- ") +
+                                                   programmteilName(t).translationDescription + u':'))
+                    << frage.first().toStdString();
+            }
+            EXPECT_DOUBLE_EQ(druecke(t).first, 8.0);
+            EXPECT_NEAR(druecke(t).second, erwartet, 1e-9);
         }
     }
 }

@@ -100,16 +100,53 @@ TEST_F(NurEntgasungEingabe, ATypedPsvIsManualUnlessItIsTheProposal) {
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 2.5);
 }
 
-TEST_F(NurEntgasungEingabe, ATypedPeBelowTheDerivedOneGivesTheDerivedOne) {
+// A typed pe below the one its valve gives is raised to it, and the user is told so with the rule.
+TEST_F(NurEntgasungEingabe, ATypedPeBelowTheDerivedOneGivesTheDerivedOneAndSaysSo) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto e = vorlage();
     e->setAnsprech(8.0, false);
     const double e0 = pe(e->getAnsprech());
     EXPECT_FALSE(e->setAnlagenend(e0, false).haveToShow);
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
-    const t_DialogueForPermission d = e->setAnlagenend(e0 - 0.3, false);
-    EXPECT_FALSE(d.haveToShow);
+    const t_DialogueForPermission d = e->setAnlagenend(3.0, false);
+    EXPECT_TRUE(d.haveToShow && d.isItJustAMessage);
+    EXPECT_EQ(d.translation,
+              QStringLiteral("Der Wert wurde auf die Grenze pe ≥ 0,9 × psv = 7,2 bar(ü) gesetzt."));
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), e0);
     EXPECT_FALSE(e->isManualAnlagenend());
+}
+
+// A pe typed before (as a stored project holds it) that a changed valve moves is told with the rule and
+// the limit it was set to; the message of the valve's own rule goes first.
+TEST_F(NurEntgasungEingabe, ATypedPeThatTheValveMovesIsTold) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        double psv;
+        double peGespeichert;
+        double psvNeu;
+        double erwartet;
+        const char* meldung;
+    } faelle[] = {
+        {8.0, 7.0, 9.0, 8.1, "Der Wert wurde auf die Grenze pe ≥ 0,9 × psv = 8,1 bar(ü) gesetzt."},
+        {8.0, 7.2, 6.0, 5.4, "Der Wert wurde auf die Grenze pe ≤ 0,9 × psv = 5,4 bar(ü) gesetzt."},
+        {8.0, 7.2, 5.0, 4.5, "Der Wert wurde auf die Grenze pe ≤ psv − 0,5 = 4,5 bar(ü) gesetzt."},
+        {8.0, 7.2, 1.6, 2.0, "Ungültiger Wert. Zulässig ist psv ≥ po + 1,0 = 2,5 bar(ü)."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "psv " << f.psv << " -> " << f.psvNeu);
+        const auto e = TNurEntgasungEingabe::loadXML(
+            tools,
+            entgasungsEingabe(QStringLiteral("<mindestbetrieb>1.5</mindestbetrieb><ansprech>%1</ansprech>"
+                                             "<anlagenend>%2</anlagenend><ansprechManuell>1</ansprechManuell>"
+                                             "<anlagenendManuell>1</anlagenendManuell>")
+                                  .arg(f.psv)
+                                  .arg(f.peGespeichert)),
+            false);
+        const t_DialogueForPermission d = e->setAnsprech(f.psvNeu, false);
+        EXPECT_EQ(d.translation, QString::fromUtf8(f.meldung));
+        EXPECT_NEAR(e->getAnlagenend(), f.erwartet, 1e-9);
+        EXPECT_FALSE(e->isManualAnlagenend());
+    }
 }
 
 // The final pressure stays below the safety valve: half a bar up to psv 5 bar, at most 0.9 × psv above
@@ -157,7 +194,8 @@ TEST_F(NurEntgasungEingabe, TheRefusalOfPeIsWrittenInTheUsersLanguage) {
         QLocale locale;
         const char* meldung;
     } faelle[] = {
-        {1, QLocale(QLocale::German, QLocale::Germany), "Ungültiger Wert. Zulässig ist pe ≤ psv − 0,5 = 4,5 bar(ü)."},
+        {1, QLocale(QLocale::German, QLocale::Germany),
+         "Ungültiger Wert. Zulässig ist pe ≤ psv − 0,5 = 4,5 bar(ü)."},
         {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
          "Invalid value. Admissible is pe ≤ psv − 0.5 = 4.5 bar(g)."},
         {3, QLocale(QLocale::Czech, QLocale::CzechRepublic),
