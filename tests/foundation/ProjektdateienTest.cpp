@@ -756,4 +756,38 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
     }
 }
 
+// A restored backup may hold a project twice, in folders whose names differ in letter case only, each
+// header naming the same number. Opened from the project list, each folder is its own project: its
+// header and parts come from it, it takes the folder's name, and its save writes that folder alone.
+TEST_F(Projektdateien, EachOfTwoFoldersDifferingInLetterCaseOpensAndSavesItself) {
+    neuesProjektMitTeilen(QStringLiteral("Q"));
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>55</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    ASSERT_TRUE(
+        kopiereProjekt(ordner(QStringLiteral("Q")), ordner(QStringLiteral("q")), QStringLiteral("q")));
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const struct {
+        QString nummer;
+        QString vorlauf;
+        QString andere;
+    } faelle[] = {{QStringLiteral("q"), QStringLiteral("55"), QStringLiteral("Q")},
+                  {QStringLiteral("Q"), QStringLiteral("70"), QStringLiteral("q")}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummer.toStdString());
+        const t_Ordnerstand andere = ordnerstand(ordner(f.andere));
+        tools->neuesProjekt();
+        ASSERT_TRUE(tools->ladeProjekt(f.nummer, QString()));
+        EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), f.nummer);
+        EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt,
+                  QStringLiteral("<vorlauf>%1</vorlauf>").arg(f.vorlauf));
+        tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>60</vorlauf>");
+        EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+        QString teile;
+        ASSERT_TRUE(TVizuruz::load(ordner(f.nummer) + f.nummer + QStringLiteral(".adg"), true, teile, false));
+        EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>60</vorlauf>")));
+        EXPECT_TRUE(ordnerstand(ordner(f.andere)) == andere);
+    }
+}
+
 } // namespace
