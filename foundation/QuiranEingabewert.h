@@ -365,7 +365,8 @@ public:
     }
 
     // The limit pass after a load: every value with limits and a setter, in declared order, or in the
-    // order reihenfolge names them where one setter's follow-ups depend on another value being sound.
+    // order reihenfolge names them where one setter's follow-ups depend on another value being sound. A
+    // value checked in use (geprueft) is followed by its stored value.
     QList<TQuiranBLL::t_GrenzWert> grenzWerte(K& k,
                                               std::initializer_list<QLatin1String> reihenfolge = {}) const {
         QList<const Feld*> felder;
@@ -375,10 +376,17 @@ public:
             for (const Feld& f : liste)
                 felder.append(&f);
         QList<TQuiranBLL::t_GrenzWert> res;
-        for (const Feld* f : felder)
-            if (f->wert.hatGrenzen() && f->setzen)
-                res.append({f->wert.tag, [&k, f] { return (f->pruefen ? f->pruefen : f->lesen)(k); },
-                            f->wert.grenzen, [&k, f](double v) { f->setzen(k, v); }});
+        for (const Feld* f : felder) {
+            if (!f->wert.hatGrenzen() || !f->setzen)
+                continue;
+            res.append({f->wert.tag, [&k, f] { return (f->pruefen ? f->pruefen : f->lesen)(k); },
+                        f->wert.grenzen, [&k, f](double v) { f->setzen(k, v); }});
+            // The value stored beside the one in use (typed once, unused while the part derives it) is
+            // brought within the limits as it stands: its setter would make it the value in use.
+            if (f->pruefen && f->schreiben)
+                res.append({f->wert.tag, [&k, f] { return f->lesen(k); }, f->wert.grenzen,
+                            [&k, f](double v) { f->schreiben(auf(k), v); }});
+        }
         return res;
     }
 
@@ -394,6 +402,7 @@ private:
     // K's friendship lets the table, and through it the rows, reach the record of a K.
     friend TEingabezeilen<K, W>;
     static const W& auf(const K& k) { return k; }
+    static W& auf(K& k) { return k; }
 
     QList<Feld> liste;
     QList<QLatin1String> weitereElemente;

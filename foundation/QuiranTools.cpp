@@ -158,15 +158,13 @@ void TQuiranTools::starteProgramm() {
     if (quiranSprache->getProgrammZuerstGeladen())
         QDir().mkpath(saveDir);
 
-    const QString ordner = loadPathFromExtensionedFile();
+    const t_Startprojekt start = startprojekt();
     bool geladen = false;
-    if (!ordner.isEmpty() || kommandozeile.size() > 1) {
-        const QString name = loadProjectNameFromExtensionedFile();
-        if (!name.isEmpty()) {
-            writelnQuiran(QStringLiteral("Lade Startprojekt \"%1\" aus Ordner \"%2\".").arg(name, ordner));
-            // A project that does not load leaves a new one open, as without a name.
-            geladen = ladeProjekt(name, ordner);
-        }
+    if (!start.nummer.isEmpty()) {
+        writelnQuiran(
+            QStringLiteral("Lade Startprojekt \"%1\" aus Ordner \"%2\".").arg(start.nummer, start.basis));
+        // A project that does not load leaves a new one open, as without a name.
+        geladen = ladeStartprojekt(start);
     }
     if (!geladen)
         neuesProjekt();
@@ -328,6 +326,15 @@ QString zuLangeNummerText() {
                                                  "Dateinamen. Bitte kürzen Sie sie."));
 }
 
+// The folder a load looks for the project in: the one given, else the save folder. A folder given
+// that is gone gives none: the project of that number in the save folder is another one.
+QString ladeBasis(const QString& alternativePath, const QString& saveDir) {
+    if (alternativePath.isEmpty())
+        return saveDir;
+    return TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath)
+                                                                   : QString();
+}
+
 // text, followed by the lock file that kept a write out and its holder where the result names them.
 QString mitSperrhalter(const QString& text, const t_Schreibergebnis& ergebnis) {
     return ergebnis.meldung.isEmpty() ? text : text + QStringLiteral("\r\n") + ergebnis.meldung;
@@ -353,12 +360,13 @@ QString speicherfehlerText(const t_Schreibergebnis& ergebnis) {
     case t_Schreibfehler::NAME_ZU_LANG:
         return zuLangeNummerText();
     case t_Schreibfehler::BELEGT:
-        return mitSperrhalter(getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert "
-                                                                    "werden, weil eine andere Instanz des "
-                                                                    "Programms gerade in diesem Speicherordner "
-                                                                    "speichert. Bitte versuchen Sie es gleich "
-                                                                    "noch einmal.")),
-                              ergebnis);
+        return mitSperrhalter(
+            getLocalizedText(9347, QStringLiteral("Das Projekt konnte nicht gespeichert "
+                                                  "werden, weil eine andere Instanz des "
+                                                  "Programms gerade in diesem Speicherordner "
+                                                  "speichert. Bitte versuchen Sie es gleich "
+                                                  "noch einmal.")),
+            ergebnis);
     default:
         return getLocalizedText(3165, QStringLiteral("Projekt konnte nicht gespeichert werden. Bitte "
                                                      "prüfen Sie, ob Sie erforderliche Rechte zum "
@@ -821,7 +829,10 @@ QString TQuiranTools::sichererProjektordner(const QString& basis, const QString&
 bool TQuiranTools::ladeProjektkopf(const QString& ordner, const QString& alternativePath) {
     QString inhalt;
     firstLoad = true;
-    const bool gelesen = !ordner.isEmpty() &&
+    const QString ordnerName = ordner.isEmpty() ? QString() : QDir(ordner).dirName();
+    // A folder whose name is no project number (it holds a blank, say) cannot be the project's: the
+    // number the header takes would lead to another folder.
+    const bool gelesen = !ordner.isEmpty() && TQuiranProjekt::bereinigeNummer(ordnerName) == ordnerName &&
                          TVizuruz::loadElement(projektDatei(ordner, EXT_PROJEKT), XmlProjekt::xml, inhalt);
     if (gelesen) {
         // What is damaged in the header costs its fields as the user knows them.
@@ -829,11 +840,11 @@ bool TQuiranTools::ladeProjektkopf(const QString& ordner, const QString& alterna
         const TVizuruzIndex index(inhalt);
         meldeSchaeden(this, index, TVizuruzIndex::WURZEL,
                       [](QStringView tag) { return TQuiranProjekt::feldName(tag); });
-        const QString ordnerName = QDir(ordner).dirName();
         projektverwaltung.reset(TQuiranProjekt::loadFromXML(this, inhalt, false, ordnerName));
         // The folder names the project, as in the project list, whatever number its header holds:
-        // a listed project always finds its parts file, and a header never leads out of its folder.
-        if (projektverwaltung->getProjektnummer().compare(ordnerName, Qt::CaseInsensitive) != 0) {
+        // a listed project always finds its parts file, and a header never leads out of its folder,
+        // also not to a folder whose name differs from it only in letter case.
+        if (projektverwaltung->getProjektnummer() != ordnerName) {
             projektverwaltung->setProjektnummer(ordnerName);
             projektverwaltung->projectWasRenamed();
         }
@@ -853,6 +864,9 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, bool& regionIstIdentisch,
 
 TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, bool& regionIstIdentisch,
                                                      bool ueberpruefeRegion, const QString& alternativePath) {
+    const QString basis = ladeBasis(alternativePath, saveDir);
+    if (basis.isEmpty())
+        return t_Laden::FEHLER;
     // The current project stays open and unchanged unless the new one loads: its parts wait aside
     // with their addresses, so that pages holding them find them again.
     const QString vorher = aktuellesProjekt;
@@ -870,8 +884,6 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
             *managerFeld(bereiche[i].teil) = std::move(alteTeile[i]);
     };
     aktuellesProjekt = projekt;
-    const QString basis =
-        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
     const auto lies = [&](const QString& ordner) {
         ladeverluste.leere();
         geladeneElemente.clear();
@@ -947,8 +959,7 @@ bool TQuiranTools::nimmLadeverlusteHin() {
 }
 
 bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativePath) {
-    const QString basis =
-        TQuiranProjekt::hasAlternativeSavePath(alternativePath) ? mitSchraegstrich(alternativePath) : saveDir;
+    const QString basis = ladeBasis(alternativePath, saveDir);
     if (sucheProjektordner(basis, projekt).suche == t_Ordnersuche::MEHRDEUTIG) {
         zeigeFehler(mehrdeutigeNummerText());
         return false;
@@ -985,6 +996,52 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
     }
     // No box to close: the navigation shows the opened project with its number.
     return true;
+}
+
+bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
+    const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(start.ordner));
+    if (!QFileInfo(start.ordner).isDir() || !QFileInfo(start.basis).isDir()) {
+        zeigeFehler(getLocalizedString(10644, QStringLiteral("Der Projektordner <X> wurde nicht gefunden."))
+                        .replace(QLatin1String("<X>"), ordner));
+        return false;
+    }
+    if (!start.oeffenbar()) {
+        const bool gleichnamig = QDir(start.ordner).dirName() == start.nummer;
+        const QString grund =
+            gleichnamig
+                ? getLocalizedString(
+                      10642, QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Sein Name "
+                                            "„<Y>“ ist als Projektnummer nicht zulässig. Eine "
+                                            "Projektnummer beginnt nicht mit einem Punkt und enthält "
+                                            "keine Leerzeichen und keines der Zeichen \" ' + : ; < = > "
+                                            "[ \\ ] ^ | * ?"))
+                : getLocalizedString(10640,
+                                     QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Ein "
+                                                    "Projektordner muss genau so heißen wie seine "
+                                                    "Projektnummer, hier „<Y>“, nach der auch die "
+                                                    "Projektdateien darin benannt sind."));
+        const QString abhilfe =
+            gleichnamig
+                ? getLocalizedString(10643,
+                                     QStringLiteral("Damit er sich öffnen lässt, benennen Sie den Ordner "
+                                                    "und seine Dateien <Y>.proj, <Y>.adg und <Y>.quiran "
+                                                    "auf dieselbe zulässige Projektnummer um."))
+                : getLocalizedString(
+                      10641, QStringLiteral("Damit er sich öffnen lässt, benennen Sie ihn in „<Y>“ um "
+                                            "(steht daneben schon ein Ordner dieses Namens, legen Sie "
+                                            "ihn vorher in einen anderen Ordner), oder geben Sie ihm "
+                                            "eine eigene Projektnummer (ohne Leerzeichen), indem Sie "
+                                            "den Ordner und seine Dateien <Y>.proj, <Y>.adg und "
+                                            "<Y>.quiran auf dieselbe neue Nummer umbenennen."));
+        // The folder's name is put in after the number, which may itself hold "<X>".
+        QString text = grund + QStringLiteral("\r\n\r\n") + abhilfe;
+        text.replace(QLatin1String("<X>"), QStringLiteral("\x1F"));
+        text.replace(QLatin1String("<Y>"), start.nummer);
+        zeigeFehler(text.replace(QStringLiteral("\x1F"), ordner));
+        return false;
+    }
+    // The folder above the launcher's is this project's save folder, also outside the usual one.
+    return ladeProjekt(start.nummer, start.basis);
 }
 
 void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
@@ -1281,46 +1338,59 @@ void TQuiranTools::setSaveDirToWinKompatible(bool saveFile) {
 }
 namespace {
 
-// A project folder given on the command line stands for the project of that name in its parent folder.
-QString ordnerParameter(const QStringList& kommandozeile) {
-    if (kommandozeile.size() < 2 || kommandozeile.at(1).isEmpty())
-        return QString();
-    const QFileInfo info(kommandozeile.at(1));
-    return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+// The base name of the one header file in ordner; empty where it holds none or several.
+QString einzigeProjektnummer(const QString& ordner) {
+    const QStringList koepfe =
+        QDir(ordner).entryList({QStringLiteral("*.") + EXT_PROJEKT}, QDir::Files | QDir::Hidden);
+    return koepfe.size() == 1 ? QFileInfo(koepfe.first()).completeBaseName() : QString();
 }
 
 } // namespace
 
+bool TQuiranTools::t_Startprojekt::oeffenbar() const {
+    const QString name = QDir(ordner).dirName();
+    // A number the header would clean differs from its folder's name: its files would be looked for in
+    // another folder.
+    return !nummer.isEmpty() && name == nummer && istGueltigeProjektnummer(name) &&
+           TQuiranProjekt::bereinigeNummer(name) == name;
+}
+
+TQuiranTools::t_Startprojekt TQuiranTools::startprojekt() const {
+    const QString parameter = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
+    if (parameter.isEmpty())
+        return {};
+    const QFileInfo info(parameter);
+    const bool istOrdner = info.isDir();
+    // A name that ends in "/" and is no folder names no file either.
+    if (!istOrdner && parameter.endsWith(QLatin1Char('/')))
+        return {};
+    const QString ordner = QDir::cleanPath(istOrdner ? info.absoluteFilePath() : info.absolutePath());
+    if (ordner == QLatin1String("/"))
+        return {};
+    t_Startprojekt start;
+    start.ordner = mitSchraegstrich(ordner);
+    start.basis = mitSchraegstrich(QFileInfo(ordner).path());
+    const QString name = QFileInfo(ordner).fileName();
+    if (QFileInfo(start.ordner + dateiName(name, EXT_PROJEKT)).isFile()) {
+        start.nummer = name;
+    } else if (istOrdner) {
+        start.nummer = einzigeProjektnummer(ordner);
+        if (start.nummer.isEmpty())
+            start.nummer = name;
+    } else {
+        const QString datei = info.fileName();
+        const int punkt = static_cast<int>(datei.lastIndexOf(QLatin1Char('.')));
+        start.nummer = punkt >= 0 ? datei.left(punkt) : datei;
+    }
+    return start;
+}
+
 QString TQuiranTools::loadPathFromExtensionedFile() const {
-    const QString ordner = ordnerParameter(kommandozeile);
-    if (!ordner.isEmpty() && ordner != QLatin1String("/"))
-        return mitSchraegstrich(QFileInfo(ordner).path());
-    QString pfad = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
-    if (!pfad.isEmpty()) {
-        const int letzter = static_cast<int>(pfad.lastIndexOf(QLatin1Char('/')));
-        pfad = letzter >= 0 ? pfad.left(letzter + 1) : QString();
-        pfad = mitSchraegstrich(pfad);
-    }
-    if (!pfad.isEmpty() && QFileInfo(pfad).isDir()) {
-        pfad = mitSchraegstrich(getParentFolder(pfad));
-        if (!QFileInfo(pfad).isDir())
-            pfad.clear();
-    }
-    return pfad;
+    return startprojekt().basis;
 }
 
 QString TQuiranTools::loadProjectNameFromExtensionedFile() const {
-    if (kommandozeile.size() < 2)
-        return QString();
-    const QString ordner = ordnerParameter(kommandozeile);
-    if (!ordner.isEmpty())
-        return ordner == QLatin1String("/") ? QString() : QFileInfo(ordner).fileName();
-    const QString parameter = kommandozeile.at(1);
-    if (parameter.isEmpty() || parameter.endsWith(QLatin1Char('/')))
-        return QString();
-    const QString datei = parameter.mid(parameter.lastIndexOf(QLatin1Char('/')) + 1);
-    const int punkt = static_cast<int>(datei.lastIndexOf(QLatin1Char('.')));
-    return punkt >= 0 ? datei.left(punkt) : datei;
+    return startprojekt().nummer;
 }
 
 TQuiranTools* getToolsInstance() {
@@ -1354,10 +1424,11 @@ QString schreibfehlerUrsache(const t_Schreibergebnis& ergebnis) {
     case t_Schreibfehler::NAME_ZU_LANG:
         return getLocalizedText(9344, QStringLiteral("Der Name ist für das Dateisystem zu lang."));
     case t_Schreibfehler::BELEGT:
-        return mitSperrhalter(getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms "
-                                                                    "speichert gerade in diesem Ordner. Bitte "
-                                                                    "versuchen Sie es gleich noch einmal.")),
-                              ergebnis);
+        return mitSperrhalter(
+            getLocalizedText(9345, QStringLiteral("Eine andere Instanz des Programms "
+                                                  "speichert gerade in diesem Ordner. Bitte "
+                                                  "versuchen Sie es gleich noch einmal.")),
+            ergebnis);
     case t_Schreibfehler::ANDERER:
         break;
     }

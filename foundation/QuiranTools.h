@@ -237,9 +237,25 @@ public:
     // The folder that holds the project folders of the current header.
     QString basisOrdner(const TQuiranProjekt* projekt) const;
 
-    // The start project named by the first command-line parameter.
+    // What the first command-line parameter (a launcher file or a project folder, relative to the
+    // working folder or absolute) names to open at start. The folder is the one that holds the
+    // launcher file, or the folder named; the number is the one its project files carry: the folder's
+    // own name where it holds its header file, else the launcher's name (for a folder named, the name
+    // of the one header file it holds). Only a folder whose name is that number opens, from the folder
+    // above it: a copy of a project folder under another name would otherwise open the original.
+    struct t_Startprojekt {
+        QString ordner; // absolute, with a trailing "/"; empty where the parameter names nothing
+        QString nummer; // empty where the parameter names nothing
+        QString basis;  // the folder that holds ordner, with a trailing "/"
+        bool oeffenbar() const;
+    };
+    t_Startprojekt startprojekt() const;
+    // The start project's base folder and number.
     QString loadPathFromExtensionedFile() const;
     QString loadProjectNameFromExtensionedFile() const;
+    // Opens the start project, or tells why its folder cannot be opened as it stands and how it can
+    // be made openable; opens nothing else.
+    bool ladeStartprojekt(const t_Startprojekt& start);
     // The command line as the program received it; tests set their own.
     void setKommandozeile(const QStringList& argumente) { kommandozeile = argumente; }
 

@@ -100,6 +100,15 @@ double TQuiranXmlLeser::zahl(QLatin1String tag, double vorgabe) const {
     return vorgabe;
 }
 
+double TQuiranXmlLeser::zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, double vorgabe) const {
+    const double z = zahl(tag, vorgabe);
+    if (!istKleiner(z, grenzen.Min) && !istGroesser(z, grenzen.Max))
+        return z;
+    meldeLadeverlust(tools, *bereich,
+                     QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(tag, QString::number(z)));
+    return std::clamp(z, grenzen.Min, grenzen.Max);
+}
+
 int TQuiranXmlLeser::ganzzahlAus(QAnyStringView tag, QStringView text, double von, double bis,
                                  int vorgabe) const {
     // Past its separator, as the tolerant reader takes it.

@@ -45,6 +45,9 @@ public:
     QString text(QLatin1String tag) const;
     // A real written with "." or "," as its separator; NaN, the infinities and other text are damage.
     double zahl(QLatin1String tag, double vorgabe = 0.0) const;
+    // A real as zahl reads it, within grenzen: one outside them is damage, reported, and brought to the
+    // nearest limit, as a typed one would be.
+    double zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, double vorgabe = 0.0) const;
     // An integer; a real in the integer range is taken as the tolerant reader takes it (up to its
     // separator), one outside the range and other text are damage.
     int ganzzahl(QLatin1String tag, int vorgabe = 0) const;

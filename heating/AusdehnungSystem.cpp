@@ -44,9 +44,10 @@ constexpr double FBH_VORLAUF = 50.0;
 constexpr double FBH_RUECKLAUF = 40.0;
 
 double begrenzeFBH(double x) {
-    if (std::isnan(x) || x < 0.0)
-        return 0.0;
-    return x > TAusdehnungSystemElement::FBH_GRENZE ? TAusdehnungSystemElement::FBH_GRENZE : x;
+    const t_Wertgrenzen& g = TAusdehnungSystemElement::GRENZEN_FBH;
+    if (std::isnan(x) || x < g.Min)
+        return g.Min;
+    return x > g.Max ? g.Max : x;
 }
 
 } // namespace
@@ -614,9 +615,9 @@ t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(
     for (int i = 0; i < eintraege.size() && i < 4; ++i) {
         const TQuiranXmlLeser& e = eintraege.at(i);
         auto& r = rows.at(static_cast<size_t>(i));
-        r.durchmesser = e.zahl(XmlHeizflaechen::durchmesser);
-        r.abstand = e.zahl(XmlHeizflaechen::abstand);
-        r.flaeche = e.zahl(XmlHeizflaechen::flaeche);
+        r.durchmesser = e.zahl(XmlHeizflaechen::durchmesser, GRENZEN_FBH);
+        r.abstand = e.zahl(XmlHeizflaechen::abstand, GRENZEN_FBH);
+        r.flaeche = e.zahl(XmlHeizflaechen::flaeche, GRENZEN_FBH);
     }
     return rows;
 }

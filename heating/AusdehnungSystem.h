@@ -50,6 +50,8 @@ public:
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT{0.0, 999999.0};
     static constexpr double FBH_GRENZE = 1000000.0;
+    // Diameter, laying distance and area of an underfloor-heating row each, as typed and as read.
+    static constexpr t_Wertgrenzen GRENZEN_FBH{0.0, FBH_GRENZE};
 
     static std::unique_ptr<TAusdehnungSystemElement>
     CreateLeist(TQuiranTools* toolsObject, TAusdehnungErzeuger* erzeuger,
@@ -114,7 +116,8 @@ public:
     // A circuit list that cannot be read is reported to the load of tools and reads as empty.
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const QString& xmlContent,
                                                                  const TQuiranTools* tools = nullptr);
-    // The same from the circuit list that is a child of the element xml reads.
+    // The same from the circuit list that is a child of the element xml reads. A value outside
+    // GRENZEN_FBH is damage, reported and brought within them.
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const TQuiranXmlLeser& xml);
 
 private:

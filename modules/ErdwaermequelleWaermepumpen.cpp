@@ -52,7 +52,7 @@ const TErdwaermequelleWaermepumpenElement::Eingabewerte& TErdwaermequelleWaermep
             return ohneKennzahl(c) || c.wahr(W::kennzahlBekannt) ? 1.0 : 0.0;
         }),
         zahl(&P::FVerdampferleistung, t_Eingabewert(W::verdampferleistung)),
-        // The limit pass checks the content in use.
+        // The limit pass checks the content in use, and the one stored beside it.
         zahl(&P::FInhalt, inhaltswert(E::inhalt, {540, QStringLiteral("Content")}), &P::setInhalt)
             .geprueft(&P::getInhalt),
         schalter(&P::FInhaltBekannt, W::inhaltBekannt),

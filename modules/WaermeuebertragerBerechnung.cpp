@@ -238,12 +238,22 @@ void TWaermeuebertragerBerechnung::ladeErgebnisliste(t_ArrWaermeuebertragerResul
         writelnQuiran(QStringLiteral("GetResultUnitListMemberRef succeeded. Result: \r\n") + fromAnsi(text));
     else
         writelnQuiran(QStringLiteral("GetResultUnitListMemberRef failed."));
-    if (a.erfolg) {
+    // A calculation whose units cannot be listed says why, as one the engine could not make.
+    QString grund;
+    if (!a.erfolg)
+        grund = inputSchnittstelle->aufrufgrund("GetResultUnitListMemberRef");
+    else if (a.abgeschnitten || !istLesbareEinheitenliste(fromAnsi(text)))
+        grund = inputSchnittstelle->antwortgrund("GetResultUnitListMemberRef");
+    if (grund.isEmpty()) {
         const QStringList namen = fromAnsi(text).split(QStringLiteral("||"));
         for (int i = 0; i < namen.size(); ++i) {
             list.append({namen.at(i)});
             products += ordneProdukteZu(namen.at(i), i, inputArtikelliste);
         }
+    } else {
+        writelnQuiran(grund);
+        alertMessage = alertMessage.isEmpty() ? grund : grund + QStringLiteral("\r\n") + alertMessage;
+        showAlertMessage = true;
     }
     bErgebnisVorhanden = !products.isEmpty();
 }

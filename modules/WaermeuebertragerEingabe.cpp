@@ -20,6 +20,8 @@ constexpr t_Wertgrenzen GRENZEN_WT_TEMPERATUR{-195.0, 225.0};
 // Just below 0, so that a flow of 0 passes without a message.
 constexpr t_Wertgrenzen GRENZEN_WT_DURCHFLUSS{-0.000001, 5000000.0};
 constexpr t_Wertgrenzen GRENZEN_WT_DRUCKVERLUST{1.0, 500.0};
+// kPa; 0 leaves it to the engine. Plate heat exchangers of this kind are built for up to 25 bar.
+constexpr t_Wertgrenzen GRENZEN_WT_EINTRITTSDRUCK{0.0, 2500.0};
 
 const t_LocalizedString TEXT_LEISTUNG{607, QStringLiteral("Leistung")};
 const t_LocalizedString TEXT_PARALLEL{736, QStringLiteral("Parallel")};
@@ -28,6 +30,7 @@ const t_LocalizedString TEXT_EINTRITT{407, QStringLiteral("Eintrittstemperatur")
 const t_LocalizedString TEXT_AUSTRITT{286, QStringLiteral("Austrittstemperatur")};
 const t_LocalizedString TEXT_DURCHFLUSS{388, QStringLiteral("Durchfluss")};
 const t_LocalizedString TEXT_DRUCKVERLUST{383, QStringLiteral("Druckverlust")};
+const t_LocalizedString TEXT_EINTRITTSDRUCK{10646, QStringLiteral("Eintrittsdruck")};
 const t_LocalizedString EINHEIT_M3H{2307, QStringLiteral("m³/h")};
 const t_LocalizedString EINHEIT_KPA{769, QStringLiteral("kPa")};
 
@@ -176,7 +179,9 @@ void TWaermeuebertragerEingabe_halvix::pruefeGeladeneWerte(const t_LocalizedStri
                       {X::durchfluss, [&s] { return s.durchfluss; }, GRENZEN_WT_DURCHFLUSS,
                        [this, forS3S4](double v) { setDurchfluss(v, forS3S4, false); }},
                       {X::druckverlust, [&s] { return s.druckverlust; }, GRENZEN_WT_DRUCKVERLUST,
-                       [this, forS3S4](double v) { setDruckverlust(v, forS3S4); }}});
+                       [this, forS3S4](double v) { setDruckverlust(v, forS3S4); }},
+                      {X::pressureIn, [&s] { return s.pressureIn; }, GRENZEN_WT_EINTRITTSDRUCK,
+                       [this, forS3S4](double v) { setPressureIn(v, forS3S4, false); }}});
     }
 }
 
@@ -282,10 +287,13 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setKonzentration(doubl
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setPressureIn(double value, bool forS3S4,
                                                                         bool innerCalculation) {
+    // No calculation gives it: it is checked also where innerCalculation passes it on.
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_EINTRITTSDRUCK, value, 0, TEXT_EINTRITTSDRUCK, EINHEIT_KPA);
     seite(forS3S4).pressureIn = value;
     if (!innerCalculation)
         berechneFolgewerte(berechnungsart);
-    return keinDialog;
+    return D;
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setTemperaturSystem(TEnumTemperaturSystem value) {

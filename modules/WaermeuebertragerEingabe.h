@@ -80,6 +80,7 @@ public:
     // primary inlet in heating (above it in cooling).
     t_DialogueForPermission setAustrittstemperatur(double value, bool forS3S4, bool innerCalculation);
     t_DialogueForPermission setKonzentration(double value, bool forS3S4);
+    // The side's inlet pressure in kPa for the engine, 0 .. 2500 (0: the engine's own).
     t_DialogueForPermission setPressureIn(double value, bool forS3S4, bool innerCalculation);
     t_DialogueForPermission setMassflow(double value, bool forS3S4) {
         return uebernimm(seite(forS3S4).massflow, value);

@@ -2,6 +2,8 @@
 
 #include "modules/WaermeuebertragerEingabe.h"
 
+#include <algorithm>
+
 namespace {
 
 // The engine reads numbers with a point whatever the locale.
@@ -87,6 +89,24 @@ QByteArray halvixEingabetext(const TWaermeuebertragerEingabe_halvix& eingabe, in
         p.add(g.inReihe, double(eingabe.getInReihe()));
     }
     return p.text();
+}
+
+bool istLesbareEinheitenliste(const QString& text) {
+    const auto zeichenErlaubt = [](QChar c) {
+        return c.isLetterOrNumber() || c == u' ' || QStringView(u"-.,+()_/").contains(c);
+    };
+    bool einName = false;
+    for (const QString& name : text.split(QStringLiteral("||"))) {
+        const QString n = name.trimmed();
+        if (n.isEmpty())
+            continue;
+        const qsizetype trenner = n.indexOf(u'/');
+        if (trenner < 0 || !std::ranges::all_of(n, zeichenErlaubt) ||
+            !std::ranges::any_of(n.left(trenner), [](QChar c) { return c.isLetter(); }))
+            return false;
+        einName = true;
+    }
+    return einName;
 }
 
 t_ArrWaermeuebertragerQuiranProdukt ordneProdukteZu(const QString& name, int resultIndex,

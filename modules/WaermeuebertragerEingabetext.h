@@ -28,6 +28,12 @@ using t_ArrWaermeuebertragerQuiranProdukt = QList<t_WaermeuebertragerQuiranProdu
 QByteArray halvixEingabetext(const TWaermeuebertragerEingabe_halvix& eingabe, int plattengroesse,
                              int bauformID);
 
+// Whether the engine's answer listing its units (without the blanks behind it) can be read: one or
+// more names joined by "||", each a designation that holds a letter, a "/" and the arrangement after
+// it, all of letters, digits, blanks and the signs - . , + ( ) _ /. Anything else (no name at all,
+// separators only, digits only, other signs) is no answer to read units from.
+bool istLesbareEinheitenliste(const QString& text);
+
 // The products of artikelliste, in its order, whose engine designation is the part of the unit's name
 // before its first "/". Both are compared without blanks and without regard to case, since the product
 // list stores designations without blanks; a name without "/" matches nothing.

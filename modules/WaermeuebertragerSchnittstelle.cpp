@@ -82,7 +82,8 @@ t_HalvixAntwort frage(F f, QByteArray info, QByteArray p, const T*... argumente)
         erfolg = f(info.data(), argumente..., p.data()) != 0;
     else
         erfolg = f(info.data(), argumente..., p.data(), "") != 0;
-    return {true, erfolg, gelesen(p)};
+    const QByteArray text = gelesen(p);
+    return {true, erfolg, text, text.size() == p.size() && !text.endsWith(' ')};
 }
 
 QByteArray ohneEndLeerzeichen(QByteArray text) {
@@ -101,6 +102,7 @@ QString grund(const TQuiranBLL& bll, int textId, const QString& x, const QString
         {3263, "Die Rechenbibliothek <X> ist für eine andere Rechnerarchitektur gebaut."},
         {3264, "Der Rechenbibliothek <X> fehlen Funktionen: <Y>."},
         {3265, "Die Rechenbibliothek antwortet nicht auf <X>."},
+        {10645, "Die Antwort der Rechenbibliothek auf <X> konnte nicht gelesen werden."},
     };
     return bll.getLocalizedString(textId, QString::fromUtf8(vorgaben.value(textId, "")))
         .replace(QLatin1String("<X>"), x)
@@ -226,6 +228,10 @@ QString TWaermeuebertragerSchnittstelle::aufrufgrund(const char* funktion) const
         return fehlendeFunktionen(*this, halvix().bibliothek ? halvix().bibliothek->fileName() : QString(),
                                   {QLatin1String(funktion)});
     return grund(*this, 3265, QLatin1String(funktion));
+}
+
+QString TWaermeuebertragerSchnittstelle::antwortgrund(const char* funktion) const {
+    return grund(*this, 10645, QLatin1String(funktion));
 }
 
 bool TWaermeuebertragerSchnittstelle::DisconnectLibrary(bool fromFinalization) {

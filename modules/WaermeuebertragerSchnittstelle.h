@@ -33,11 +33,13 @@ inline constexpr int HALVIX_PUFFER_WERTE = 5000;
 
 // The answer of one engine call. A function the library does not export is never called: the call
 // then counts as failed with aufgeloest false. text is what the engine left in the buffer, up to its
-// NUL and never beyond the buffer.
+// NUL and never beyond the buffer; abgeschnitten where it fills the buffer to its end, so that more
+// of it may have been lost.
 struct t_HalvixAntwort {
     bool aufgeloest = false;
     bool erfolg = false;
     QByteArray text;
+    bool abgeschnitten = false;
 };
 
 class TWaermeuebertragerSchnittstelle : public TQuiranBLL {
@@ -109,6 +111,8 @@ public:
     // The reason a failing call of the engine function gives: the library lacks it, or it answered with
     // a failure.
     QString aufrufgrund(const char* funktion) const;
+    // The reason an answer of the engine function that cannot be read gives.
+    QString antwortgrund(const char* funktion) const;
 
 private:
     // Keeps the reason; false.

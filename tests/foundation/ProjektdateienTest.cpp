@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -545,6 +548,245 @@ TEST_F(Projektdateien, CommandLineOpensALauncherOrAProjectFolder) {
         EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Start"))
             << parameter.toStdString();
         EXPECT_EQ(tools->countAktiveProgrammteile(), 2) << parameter.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The files of a folder with their content and the file each name stands for: a save puts new files in
+// place, so a folder it did not touch keeps both.
+struct t_Ordnerstand {
+    QMap<QString, QByteArray> inhalt;
+    QMap<QString, quint64> knoten;
+    bool operator==(const t_Ordnerstand&) const = default;
+};
+
+t_Ordnerstand ordnerstand(const QString& ordner) {
+    t_Ordnerstand s;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden)) {
+        s.inhalt.insert(f.fileName(), liesDatei(f.filePath()));
+        struct stat st {};
+        if (::stat(QFile::encodeName(f.filePath()).constData(), &st) == 0)
+            s.knoten.insert(f.fileName(), quint64(st.st_ino));
+    }
+    return s;
+}
+
+// Copies the project folder von to nach, its files named after nummer.
+bool kopiereProjekt(const QString& von, const QString& nach, const QString& nummer) {
+    if (!QDir().mkpath(nach))
+        return false;
+    for (const QFileInfo& f : QDir(von).entryInfoList(QDir::Files)) {
+        const QString ziel = nach + u'/' + nummer + u'.' + f.suffix();
+        if (!QFile::copy(f.filePath(), ziel))
+            return false;
+    }
+    return true;
+}
+
+// Restores the working folder on every way out.
+class TArbeitsordner {
+public:
+    explicit TArbeitsordner(const QString& ordner) : vorher(QDir::currentPath()) { QDir::setCurrent(ordner); }
+    ~TArbeitsordner() { QDir::setCurrent(vorher); }
+    TArbeitsordner(const TArbeitsordner&) = delete;
+    TArbeitsordner& operator=(const TArbeitsordner&) = delete;
+
+private:
+    QString vorher;
+};
+
+// A project folder copied, unpacked or moved under another name, or beside the save folder: its launcher
+// (or the folder itself) opens that very folder, whose saves stay there, or it is refused with the
+// folder rule and how to make the folder openable; the original is never read nor written.
+TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
+    const QString basis = tools->getPathToSaveFolder();
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString aussen = fremd.path() + u'/';
+    // The copies are of an earlier state than the original, so that what opens tells which was read.
+    neuesProjektMitTeilen(QStringLiteral("MOD"));
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>55</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const QString original = ordner(QStringLiteral("MOD"));
+    const struct {
+        const char* fall;
+        QString ordner;
+        QString dateien; // the name of the copy's files
+    } kopien[] = {
+        {"copy beside the original", basis + QStringLiteral("MOD Kopie"), QStringLiteral("MOD")},
+        {"unpacked elsewhere", aussen + QStringLiteral("MOD (1)"), QStringLiteral("MOD")},
+        {"outside the save folder", aussen + QStringLiteral("Variante/MOD"), QStringLiteral("MOD")},
+        {"renamed with its files", basis + QStringLiteral("MOD-Variante"), QStringLiteral("MOD-Variante")},
+        {"named in other letters", basis + QStringLiteral("mod"), QStringLiteral("MOD")},
+        {"named with a blank, files too", aussen + QStringLiteral("MOD 2"), QStringLiteral("MOD 2")},
+    };
+    for (const auto& k : kopien)
+        ASSERT_TRUE(kopiereProjekt(original, k.ordner, k.dateien)) << k.fall;
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const t_Ordnerstand stand = ordnerstand(original);
+    const QStringList projektordner = QDir(basis).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+
+    const QString REGEL = QStringLiteral("muss genau so heißen wie seine Projektnummer, hier „MOD“");
+    const QString UMBENENNEN = QStringLiteral("benennen Sie ihn in „MOD“ um");
+    const QString UNZULAESSIG = QStringLiteral("Sein Name „MOD 2“ ist als Projektnummer nicht zulässig");
+    const QString FEHLT = QStringLiteral("wurde nicht gefunden");
+    const struct {
+        const char* fall;
+        QString parameter;
+        QString arbeitsordner;                  // where a relative parameter starts
+        QString oeffnet;                        // the number opened; empty: refused
+        QString gespeichertIn;                  // the folder the opened project saves to
+        QStringList meldung;                    // parts of the refusal
+        QString vorlauf = QStringLiteral("55"); // what the opened folder holds
+    } faelle[] = {
+        {"copy beside the original",
+         basis + QStringLiteral("MOD Kopie/MOD.quiran"),
+         {},
+         {},
+         {},
+         {QStringLiteral("MOD Kopie"), REGEL, UMBENENNEN}},
+        {"its folder named",
+         basis + QStringLiteral("MOD Kopie"),
+         {},
+         {},
+         {},
+         {QStringLiteral("MOD Kopie"), REGEL}},
+        {"its launcher from within the folder",
+         QStringLiteral("MOD.quiran"),
+         basis + QStringLiteral("MOD Kopie"),
+         {},
+         {},
+         {QStringLiteral("MOD Kopie"), REGEL}},
+        {"unpacked as MOD (1) with no MOD beside it",
+         aussen + QStringLiteral("MOD (1)/MOD.quiran"),
+         {},
+         {},
+         {},
+         {QStringLiteral("MOD (1)"), REGEL, UMBENENNEN}},
+        {"named in other letters beside the original",
+         basis + QStringLiteral("mod/MOD.quiran"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(basis + QStringLiteral("mod")), REGEL}},
+        {"named with a blank",
+         aussen + QStringLiteral("MOD 2/MOD 2.quiran"),
+         {},
+         {},
+         {},
+         {QStringLiteral("MOD 2"), UNZULAESSIG}},
+        {"a launcher in a folder that is gone",
+         aussen + QStringLiteral("weg/MOD/MOD.quiran"),
+         {},
+         {},
+         {},
+         {aussen + QStringLiteral("weg/MOD"), FEHLT}},
+        {"outside the save folder",
+         aussen + QStringLiteral("Variante/MOD/MOD.quiran"),
+         {},
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante/MOD/"),
+         {}},
+        // The same folder again, as the save before left it.
+        {"its folder outside the save folder, relative",
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante"),
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante/MOD/"),
+         {},
+         QStringLiteral("60")},
+        {"renamed with its files",
+         basis + QStringLiteral("MOD-Variante/MOD-Variante.quiran"),
+         {},
+         QStringLiteral("MOD-Variante"),
+         basis + QStringLiteral("MOD-Variante/"),
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umgebung.beendeDienste();
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran"), f.parameter});
+        umgebung.dialoge->aufrufe.clear();
+        {
+            std::optional<TArbeitsordner> dort;
+            if (!f.arbeitsordner.isEmpty())
+                dort.emplace(f.arbeitsordner);
+            tools->starteProgramm();
+        }
+        tools->beendeStartVorgang();
+        const QStringList fehler = umgebung.dialoge->texte("fehler");
+        ASSERT_NE(tools->getProjektverwaltung(), nullptr);
+        if (f.oeffnet.isEmpty()) {
+            ASSERT_EQ(fehler.size(), 1);
+            for (const QString& teil : f.meldung)
+                EXPECT_TRUE(fehler.first().contains(teil)) << fehler.first().toStdString();
+            // Nothing else opens: the program starts with a new project.
+            EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
+            EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
+        } else {
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
+            EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), f.oeffnet);
+            ASSERT_NE(tools->getHeizungsanlage<TTestHeizung>(), nullptr);
+            EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt,
+                      QStringLiteral("<vorlauf>%1</vorlauf>").arg(f.vorlauf));
+            EXPECT_EQ(tools->getPathToProjectFolder(), f.gespeichertIn);
+            tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>60</vorlauf>");
+            EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+            QString teile;
+            ASSERT_TRUE(
+                TVizuruz::load(f.gespeichertIn + f.oeffnet + QStringLiteral(".adg"), true, teile, false));
+            EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>60</vorlauf>")));
+        }
+        EXPECT_TRUE(ordnerstand(original) == stand);
+        EXPECT_EQ(QDir(basis).entryList(QDir::Dirs | QDir::NoDotAndDotDot), projektordner);
+    }
+    // The copies that were refused are as they were copied.
+    for (const auto& k : kopien) {
+        if (QString(k.fall) == QLatin1String("outside the save folder") ||
+            QString(k.fall) == QLatin1String("renamed with its files"))
+            continue;
+        QString teile;
+        ASSERT_TRUE(TVizuruz::load(k.ordner + u'/' + k.dateien + QStringLiteral(".adg"), true, teile, false));
+        EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>55</vorlauf>"))) << k.fall;
+    }
+}
+
+// A restored backup may hold a project twice, in folders whose names differ in letter case only, each
+// header naming the same number. Opened from the project list, each folder is its own project: its
+// header and parts come from it, it takes the folder's name, and its save writes that folder alone.
+TEST_F(Projektdateien, EachOfTwoFoldersDifferingInLetterCaseOpensAndSavesItself) {
+    neuesProjektMitTeilen(QStringLiteral("Q"));
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>55</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    ASSERT_TRUE(
+        kopiereProjekt(ordner(QStringLiteral("Q")), ordner(QStringLiteral("q")), QStringLiteral("q")));
+    tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const struct {
+        QString nummer;
+        QString vorlauf;
+        QString andere;
+    } faelle[] = {{QStringLiteral("q"), QStringLiteral("55"), QStringLiteral("Q")},
+                  {QStringLiteral("Q"), QStringLiteral("70"), QStringLiteral("q")}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummer.toStdString());
+        const t_Ordnerstand andere = ordnerstand(ordner(f.andere));
+        tools->neuesProjekt();
+        ASSERT_TRUE(tools->ladeProjekt(f.nummer, QString()));
+        EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), f.nummer);
+        EXPECT_EQ(tools->getHeizungsanlage<TTestHeizung>()->inhalt,
+                  QStringLiteral("<vorlauf>%1</vorlauf>").arg(f.vorlauf));
+        tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>60</vorlauf>");
+        EXPECT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+        QString teile;
+        ASSERT_TRUE(TVizuruz::load(ordner(f.nummer) + f.nummer + QStringLiteral(".adg"), true, teile, false));
+        EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>60</vorlauf>")));
+        EXPECT_TRUE(ordnerstand(ordner(f.andere)) == andere);
     }
 }
 

@@ -414,12 +414,13 @@ TEST_F(Projektsicherheit, ADamagedProjectFileFailsTheLoadAndKeepsTheCurrentProje
 TEST_F(Projektsicherheit, ADamagedProjectOnTheCommandLineLeavesANewProjectOpen) {
     ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("Start"), QStringLiteral("start")));
     lege(ordner(QStringLiteral("Start")) + QStringLiteral("Start.adg"), QByteArray());
+    // Named before the restart: a new services object knows no save folder until it starts.
+    const QString starter = ordner(QStringLiteral("Start")) + QStringLiteral("Start.quiran");
     umgebung.beendeDienste();
     tools = umgebung.starteDienste();
-    tools->setKommandozeile(
-        {QStringLiteral("quiran"), ordner(QStringLiteral("Start")) + QStringLiteral("Start.quiran")});
+    tools->setKommandozeile({QStringLiteral("quiran"), starter});
     tools->starteProgramm();
-    EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER));
+    EXPECT_TRUE(letzterFehler().startsWith(TEXT_LADEFEHLER)) << letzterFehler().toStdString();
     ASSERT_NE(tools->getProjektverwaltung(), nullptr);
     EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);

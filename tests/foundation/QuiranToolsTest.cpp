@@ -202,10 +202,11 @@ TEST_F(QuiranTools_, StartProjectFromTheCommandLine) {
         // A project folder, with or without a closing slash, names its project.
         {ablage + QStringLiteral("P-17/"), ablage, QStringLiteral("P-17")},
         {ablage + QStringLiteral("P-17"), ablage, QStringLiteral("P-17")},
-        {umgebung.home() + QStringLiteral("/fehlt/"), umgebung.home() + QStringLiteral("/fehlt/"), QString()},
-        {QStringLiteral("P-17.quiran"), QString(), QStringLiteral("P-17")},
-        {umgebung.home() + QStringLiteral("/fehlt/X.quiran"), umgebung.home() + QStringLiteral("/fehlt/"),
-         QStringLiteral("X")},
+        // A folder that is not there names nothing.
+        {umgebung.home() + QStringLiteral("/fehlt/"), QString(), QString()},
+        // A launcher without its folder lies in the working folder.
+        {QStringLiteral("P-17.quiran"), QFileInfo(QDir::currentPath()).path() + u'/', QStringLiteral("P-17")},
+        {umgebung.home() + QStringLiteral("/fehlt/X.quiran"), umgebung.home() + u'/', QStringLiteral("X")},
     };
     for (const auto& f : faelle) {
         tools->setKommandozeile({QStringLiteral("quiran"), f.parameter});

@@ -430,6 +430,9 @@ TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
         {"the engine finds no solution", [this] { antwort("CalculatePheUnit", nullptr); },
          keine + QStringLiteral("\n\nDie Rechenbibliothek antwortet nicht auf CalculatePheUnit.")},
         {"no unit matches a product", [this] { antwort("GetResultUnitListMemberRef", "XY9-99/Z"); }, keine},
+        {"the unit list cannot be read", [this] { antwort("GetResultUnitListMemberRef", "||||"); },
+         keine + QStringLiteral("\n\nDie Antwort der Rechenbibliothek auf GetResultUnitListMemberRef konnte "
+                                "nicht gelesen werden.")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

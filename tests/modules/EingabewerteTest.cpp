@@ -10,6 +10,7 @@
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungSystem.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
@@ -430,6 +431,90 @@ TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
                 EXPECT_LE(v, w.grenzen.Max + 1e-9) << jenseits;
             }
         }
+}
+
+// Figures stored beside the declared values: a heat pump's and a field's content kept while the part
+// derives the one in use, the rows of underfloor circuits, and the heat exchanger's inlet pressures. A
+// hostile one is told on load and comes back within the limits the setters keep, so that the project
+// saved then opens without a question.
+TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
+    const struct {
+        const char* fall;
+        t_enumProgrammteil teil;
+        QStringList weg; // from the part's element
+        t_Wertgrenzen grenzen;
+    } faelle[] = {
+        {"heat pump content not typed",
+         ERDWAERMEQUELLE,
+         {"waermepumpen", "erzeugerListe", "erzeuger", "inhalt"},
+         GRENZEN_INHALT_LITER},
+        {"field content not typed",
+         ERDWAERMEQUELLE,
+         {"system", "verbraucherListe", "verbraucher", "inhalt"},
+         GRENZEN_INHALT_LITER},
+        {"circuit floor heating diameter",
+         SYSTEMKREIS,
+         {"wasserinhalte", "heizkreise", "heizflaeche", "durchmesser"},
+         TAusdehnungSystemElement::GRENZEN_FBH},
+        {"circuit floor heating distance",
+         SYSTEMKREIS,
+         {"wasserinhalte", "heizkreise", "heizflaeche", "abstand"},
+         TAusdehnungSystemElement::GRENZEN_FBH},
+        {"heating floor heating area",
+         HEIZUNGSANLAGE,
+         {"system", "verbraucherListe", "verbraucher", "heizkreise", "heizflaeche", "flaeche"},
+         TAusdehnungSystemElement::GRENZEN_FBH},
+        {"exchanger primary inlet pressure",
+         WAERMEUEBERTRAGER,
+         {"eingabe", "s1s2", "pressureIn"},
+         {0.0, 2500.0}},
+        {"exchanger secondary inlet pressure",
+         WAERMEUEBERTRAGER,
+         {"eingabe", "s3s4", "pressureIn"},
+         {0.0, 2500.0}},
+    };
+    neu();
+    bool regionGleich = true;
+    ASSERT_TRUE(tools->integriereDaten(programmteilInfo(WAERMEUEBERTRAGER)->key, regionGleich, false, false));
+    speichere();
+    const QString gut = text();
+    // The element at weg inside the part teil of the parts file's text t.
+    const auto finde = [](const TVizuruzIndex& index, t_enumProgrammteil teil, const QStringList& weg) {
+        int e = index.nachfahre(TVizuruzIndex::WURZEL, QLatin1String(programmteilInfo(teil)->key.toLatin1()));
+        for (const QString& name : weg)
+            e = e < 0 ? -1 : index.kind(e, QLatin1String(name.toLatin1()));
+        return e;
+    };
+    for (const auto& f : faelle) {
+        const TVizuruzIndex index(gut);
+        const int e = finde(index, f.teil, f.weg);
+        ASSERT_GE(e, 0) << f.fall;
+        for (const char* feindlich : {"1e308", "-1e308", "-5", "1e7"}) {
+            SCOPED_TRACE(std::string(f.fall) + " = " + feindlich);
+            const TVizuruzIndex::Element& el = index.element(e);
+            schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::fromLatin1(feindlich)));
+            bool geladen = false;
+            const QStringList frage = lade(mrYes, geladen);
+            ASSERT_EQ(frage.size(), 1);
+            EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+            EXPECT_TRUE(frage.first().contains(programmteilName(f.teil).translationDescription))
+                << frage.first().toStdString();
+            ASSERT_TRUE(geladen);
+            const QString offen = tools->createXML();
+            const TVizuruzIndex jetzt(offen);
+            const int k = finde(jetzt, f.teil, f.weg);
+            ASSERT_GE(k, 0);
+            bool zahl = false;
+            const double v = jetzt.inhalt(k).toDouble(&zahl);
+            ASSERT_TRUE(zahl) << jetzt.inhalt(k).toString().toStdString();
+            EXPECT_GE(v, f.grenzen.Min);
+            EXPECT_LE(v, f.grenzen.Max);
+            // Saved as it stands now, it opens without a question.
+            speichere();
+            EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+            EXPECT_TRUE(geladen);
+        }
+    }
 }
 
 TEST_F(Eingabewerte, AnUnknownElementIsToldAndTheFileKept) {

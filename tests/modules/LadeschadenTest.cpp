@@ -48,13 +48,6 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE,  SCHNELLAUSLEGUNG, NUR_ENTGA
 const char* const FEINDLICH[] = {"nan", "inf", "1e308", "-1e308", "-5", "2147483648", ""};
 // Beyond every limit a stored input has.
 constexpr double JENSEITS = 1e300;
-// Inputs the load keeps as stored: a figure unused while the part derives the value (a heat pump's
-// content not typed), and values that have no limits yet.
-const QStringList UNGEPRUEFT = {
-    QStringLiteral("/xml/programmteile/erdwaermequelle/waermepumpen/erzeugerListe/erzeuger/inhalt"),
-    QStringLiteral("/xml/programmteile/systemkreis/wasserinhalte/heizkreise/heizflaeche/durchmesser"),
-    QStringLiteral("/xml/programmteile/waermeuebertrager/eingabe/s1s2/pressureIn"),
-};
 
 // The leaves of an element tree: every element without elements inside, by its way from the root and
 // its text, in the order of the text.
@@ -215,8 +208,7 @@ protected:
             EXPECT_EQ(*gelesen, *feindlich) << ist.at(i).weg.toStdString();
             // A number beyond every limit an input can have is damage: kept without a word, it would
             // reach the sizing. The stored sizings are restored as saved, their counts checked.
-            const bool eingabe = !ist.at(i).weg.contains(QStringLiteral("/ergebnisAuslegung/")) &&
-                                 !UNGEPRUEFT.contains(ist.at(i).weg);
+            const bool eingabe = !ist.at(i).weg.contains(QStringLiteral("/ergebnisAuslegung/"));
             EXPECT_TRUE(!eingabe || std::abs(*feindlich) < JENSEITS)
                 << ist.at(i).weg.toStdString() << " kept " << s.wert.toStdString() << " without a word";
         }

@@ -221,6 +221,55 @@ TEST_F(WaermeuebertragerErsatz, UnitsWithoutMatchingProductsAreNoResult) {
     EXPECT_EQ(m->berechneAusgabedaten(false), t_Ausgabe_Waermeuebertrager());
 }
 
+// An engine that calculated but lists its units in no form they can be read from gives no result and
+// says so; units it names that match no product give no result without a reason of their own.
+TEST_F(WaermeuebertragerErsatz, AUnitListThatCannotBeReadSaysSo) {
+    const QString UNLESBAR = QStringLiteral(
+        "Die Antwort der Rechenbibliothek auf GetResultUnitListMemberRef konnte nicht gelesen werden.");
+    const QByteArray ueberlang = QByteArray("BX1-10 / 10 Pl.||").repeated(300);
+    const struct {
+        const char* fall;
+        QByteArray antwort;
+        bool ohne = false; // the call fails
+        QString grund;
+    } faelle[] = {
+        {"empty", "", false, UNLESBAR},
+        {"blanks", "      ", false, UNLESBAR},
+        {"random", "q#7\x01\xfe%k!/~^Zw", false, UNLESBAR},
+        {"random with a slash", "a?b/c*d", false, UNLESBAR},
+        {"numbers only", "1234567890", false, UNLESBAR},
+        {"numbers with a slash", "12/34||56/78", false, UNLESBAR},
+        {"separators only", "||||||", false, UNLESBAR},
+        {"one name and garbage", "BX1-10 / 10 Pl.||%%%", false, UNLESBAR},
+        {"longer than its buffer", ueberlang, false, UNLESBAR},
+        {"the call fails",
+         {},
+         true,
+         QStringLiteral("Die Rechenbibliothek antwortet nicht auf GetResultUnitListMemberRef.")},
+        {"a unit no product matches", "XY9-99/Z", false, QString()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        antwort("GetResultUnitListMemberRef", f.ohne ? nullptr : f.antwort.constData());
+        TWaermeuebertragerBerechnung* m = bereit();
+        m->berechneLoesung();
+        EXPECT_FALSE(m->isErgebnisVorhanden());
+        EXPECT_TRUE(m->getErgebnisQuiranList().isEmpty());
+        if (f.grund.isEmpty()) {
+            EXPECT_FALSE(m->isAlertMessage()) << m->getAlertMessage().toStdString();
+        } else {
+            EXPECT_TRUE(m->isAlertMessage());
+            EXPECT_TRUE(m->getAlertMessage().contains(f.grund)) << m->getAlertMessage().toStdString();
+        }
+    }
+    // A readable list afterwards is calculated again and taken.
+    einheiten(EINHEITEN, {10, 40, 100});
+    TWaermeuebertragerBerechnung* m = bereit();
+    m->berechneLoesung();
+    EXPECT_TRUE(m->isErgebnisVorhanden());
+    EXPECT_FALSE(m->isAlertMessage());
+}
+
 TEST_F(WaermeuebertragerErsatz, ThePreparationConnectsAndLoadsTheMediaOncePerManager) {
     TWaermeuebertragerBerechnung* a = bereit();
     EXPECT_TRUE(a->bereiteVor());
