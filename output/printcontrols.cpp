@@ -1,6 +1,6 @@
 #include "output/printcontrols.h"
 
-#include "foundation/whandle.h"
+#include "foundation/Codepages.h"
 
 #include <QFile>
 #include <QFileInfo>

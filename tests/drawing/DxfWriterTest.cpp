@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 #include "drawing/u_dxfcanvas.h"
 #include "drawing/u_multicanvas.h"
+#include "foundation/Codepages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/Vizuruz_Converter.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranXmlKonstanten.h"
-#include "foundation/whandle.h"
 
 #include <QDir>
 #include <QFile>

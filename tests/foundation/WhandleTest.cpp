@@ -1,5 +1,6 @@
 #include "foundation/whandle.h"
 #include "common/TestSupport.h"
+#include "foundation/Codepages.h"
 
 #include <QCoreApplication>
 #include <QDir>
