@@ -3,6 +3,7 @@
 
 #include "DatenbankTestSupport.h"
 #include "common/DatenbankRahmen.h"
+#include "common/LocaleWahl.h"
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -1057,9 +1058,10 @@ TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
 
 TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     TAbfrageLauf lauf(GERMANY);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const t_QuiranDatanorm d = lauf.db().datanorm(QStringLiteral("8323025"));
-    QLocale::setDefault(QLocale::c());
+    const t_QuiranDatanorm d = [&lauf] {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        return lauf.db().datanorm(QStringLiteral("8323025"));
+    }();
     ASSERT_EQ(d.Dimensionstext.size(), 6);
     EXPECT_EQ(d.Dimensionstext.at(0), QStringLiteral("Nennvolumen:   1000 Liter"));
     EXPECT_EQ(d.Dimensionstext.at(1), QStringLiteral("Zul. Betriebsüberdruck:    6,0 bar"));
@@ -1068,9 +1070,10 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     EXPECT_FALSE(d.Langtext.isEmpty());
 
     // A safety valve takes the power and the set pressure from the presets of the article list.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const t_QuiranDatanorm sv = lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
-    QLocale::setDefault(QLocale::c());
+    const t_QuiranDatanorm sv = [&lauf] {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        return lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
+    }();
     EXPECT_EQ(sv.Dimensionstext, QStringList({QStringLiteral("Leistung:     150 kW"),
                                               QStringLiteral("Ansprechdruck:    3,0 bar")}));
 
@@ -1097,9 +1100,10 @@ TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
     };
     const Fall faelle[] = {{"D", "77,3", "3,0"}, {"EN", "77.3", "3.0"}, {"CZ", "77,3", "3,0"}};
     const QStringList vorgaben{TQuiranDatabaseAccess::vorgabe(150), TQuiranDatabaseAccess::vorgabe(3)};
+    TLocaleWahl locale(QLocale::c());
     for (const QLocale& desktop : {QLocale(QLocale::German, QLocale::Germany),
                                    QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        QLocale::setDefault(desktop);
+        locale.setze(desktop);
         for (const Fall& f : faelle) {
             SCOPED_TRACE(testing::Message() << f.sprache << " on " << desktop.name().toStdString());
             for (const t_SpracheZuID& s : quiranSprachen())
@@ -1115,7 +1119,6 @@ TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
                 << sv.at(1).toStdString();
         }
     }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Datanorm, CharacteristicSlotsTakeThePresetsThenADash) {
@@ -1407,9 +1410,10 @@ TEST(Artikelliste, HeatExchangersCarryTheirDataUnderOneName) {
             for (const t_SpracheZuID& s : quiranSprachen())
                 if (s.sprachbezeichnung == sprache)
                     lauf.einstellungen()->aendereRegionUndSprache(lauf.einstellungen()->getRegion(), s);
-            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-            const t_QuiranDatanorm dn = lauf.db().datanorm(p.ArtNr, vorgaben);
-            QLocale::setDefault(QLocale::c());
+            const t_QuiranDatanorm dn = [&] {
+                const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+                return lauf.db().datanorm(p.ArtNr, vorgaben);
+            }();
             EXPECT_EQ(dn.Kurztext1, p.BezeichnungQuiran);
             EXPECT_FALSE(dn.Kurztext2.isEmpty());
             EXPECT_TRUE(dn.Langtext.join(u' ').contains(p.BezeichnungQuiran));

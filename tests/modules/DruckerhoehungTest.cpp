@@ -6,6 +6,7 @@
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 #include "database/quiranDatabaseRecords.h"
 #include "database/quiranPelm.h"
@@ -174,8 +175,10 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         const char* meldung; // nullptr: none
         bool manuell;
     } faelle[] = {
-        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert. Zulässig ist pA ≤ pE + 0,8 = 3,8 bar(ü).", true},
-        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,2 = 3,2 bar(ü).", true},
+        {DREHZAHLGEREGELT, 4.0, 50, 4.0, 3.8, "Ungültiger Wert. Zulässig ist pA ≤ pE + 0,8 = 3,8 bar(ü).",
+         true},
+        {DREHZAHLGEREGELT, 4.0, 50, 3.1, 3.2, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,2 = 3,2 bar(ü).",
+         true},
         {DREHZAHLGEREGELT, 4.0, 50, 3.5, 3.5, nullptr, false},
         {KASKADE, 4.0, 50, 3.2, 3.5, "Ungültiger Wert. Zulässig ist pA ≥ pE + 0,5 = 3,5 bar(ü).", true},
         {KASKADE, 4.0, 50, 5.0, 5.0, nullptr, false},
@@ -186,8 +189,7 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
          "Der Abschaltdruck der Druckerhöhungsanlage kann maximal bei 8,6 bar liegen", true},
     };
     // The limit in the message is written as the user's locale writes numbers.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         TDruckerhoehungBerechnung* m = mitEinschalt3();
         m->getEingabe()->setPumpenregelung(f.regelung);
@@ -204,7 +206,6 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         }
         EXPECT_EQ(d.isManualAusschaltdruck(), f.manuell);
     }
-    QLocale::setDefault(vorher);
 }
 
 // A lower mains maximum or head lowers the pressure-side valve: a cut-out above it comes down with it,
@@ -219,8 +220,7 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
         {"mains maximum lowered", 4.0, 40, 7.6},
         {"head lowered", 6.0, 30, 8.4},
     };
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         TDruckerhoehungBerechnung* m = mitEinschalt3();
@@ -240,13 +240,11 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
             EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() + 1e-9);
         }
     }
-    QLocale::setDefault(vorher);
 }
 
 TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     // Each refusal names its rule and limit, written as the user's locale writes numbers.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
     d.setMaxVersorgungsdruck(6.0);
     t_DialogueForPermission D = d.setMaxFoerderhoehe(150);
@@ -262,7 +260,6 @@ TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     D = d.setEinschaltdruck(3.0);
     EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 3.5);
     EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist pE ≥ PminV + 1,0 = 3,5 bar(ü)."));
-    QLocale::setDefault(vorher);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.5);
 
     // A higher minimum raises maximum and cut-in silently; the cut-out at its default follows.
@@ -716,8 +713,6 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     QString pdfInhalt;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("dea.pdf")), pdfInhalt));
-    if (pdfInhalt.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(pdfInhalt.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrDruck)) << r.ergebnisArtNrDruck.toStdString();
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrSaug)) << r.ergebnisArtNrSaug.toStdString();
@@ -798,24 +793,21 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     QString pdfInhalt;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("vordruck.pdf")), pdfInhalt));
-    if (!pdfInhalt.isEmpty()) {
-        const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
-        const auto zusammen = [&seiten](const QString& a, const QString& b) {
-            return std::count_if(seiten.cbegin(), seiten.cend(), [&](const QString& seite) {
-                return seite.contains(a) && seite.contains(b);
-            });
-        };
-        EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
-                           QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
-                  1)
-            << pdfInhalt.toStdString();
-        // So do the two sides' vessel usages.
-        EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
-                           QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
-                  1)
-            << pdfInhalt.toStdString();
-        EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
-    }
+    const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
+    const auto zusammen = [&seiten](const QString& a, const QString& b) {
+        return std::count_if(seiten.cbegin(), seiten.cend(),
+                             [&](const QString& seite) { return seite.contains(a) && seite.contains(b); });
+    };
+    EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
+                       QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
+              1)
+        << pdfInhalt.toStdString();
+    // So do the two sides' vessel usages.
+    EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
+                       QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
+              1)
+        << pdfInhalt.toStdString();
+    EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
 
     // Sized from a storage volume, that volume is listed.
     m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
