@@ -1707,6 +1707,65 @@ TEST(Antworten, TheMemoryStaysBoundedAndKeepsWhatIsAskedAgain) {
     EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 
+// Answers of mixed size: a large answer that arrives when the young generation is nearly full takes it
+// past its brim by its own size before it closes, so that the remembered answers reach two generations
+// and that answer, but never more; an answer larger than a generation is not remembered at all.
+TEST(Antworten, AnswersOfMixedSizeStayWithinTwoGenerationsAndTheLargestAnswer) {
+    TAbfrageLauf lauf(GERMANY);
+    TOffenerZugriff db(lauf.u.tools);
+    constexpr qsizetype GENERATION = TQuiranDatabaseAccess::WERTE_JE_GENERATION;
+    // n rows of one number from v on, each question new.
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :v UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i < :v + :n - 1) SELECT i FROM n");
+    int naechste = 0;
+    const auto frage = [&](int n) {
+        int zeilen = 0;
+        EXPECT_TRUE(db.leseSql(t_Produktdatei::ARTIKEL_NEU, sql,
+                               {{QStringLiteral("@v"), naechste}, {QStringLiteral("@n"), n}},
+                               [&](const TQuiranDatenzeile&) { ++zeilen; }));
+        EXPECT_EQ(zeilen, n);
+        naechste += n;
+        return db.anzahlGemerkterWerte();
+    };
+    constexpr int KLEIN = 500;
+    // Large, yet kept: its list may have grown past its rows.
+    const int gross = int(GENERATION * 45 / 100);
+
+    // Small answers until a generation closes and the old one is dropped: the young one is empty then.
+    qsizetype vorher = 0;
+    qsizetype jetzt = db.anzahlGemerkterWerte();
+    do {
+        vorher = jetzt;
+        jetzt = frage(KLEIN);
+    } while (jetzt > vorher);
+    const qsizetype alt = jetzt;
+    // More while the young one keeps room for them, then the large one, which closes it.
+    for (qsizetype klein = 0; jetzt - alt + 3 * klein <= GENERATION;) {
+        const qsizetype davor = jetzt;
+        jetzt = frage(KLEIN);
+        ASSERT_GT(jetzt, davor);
+        klein = jetzt - davor;
+    }
+    const qsizetype jung = jetzt - alt;
+    jetzt = frage(gross);
+    const qsizetype grossKosten = jetzt - jung;
+    ASSERT_GE(grossKosten, gross);
+    ASSERT_LE(grossKosten, GENERATION);
+    EXPECT_GT(jetzt, GENERATION);
+    // The old generation now holds that answer: small answers fill a young one beside it.
+    qsizetype hoechstens = jetzt;
+    for (qsizetype i = 0; i < 4 * GENERATION / KLEIN; ++i)
+        hoechstens = std::max(hoechstens, frage(KLEIN));
+    EXPECT_GT(hoechstens, 2 * GENERATION);
+    EXPECT_LE(hoechstens, 2 * GENERATION + grossKosten);
+
+    // An answer larger than a generation is read and not kept.
+    vorher = db.anzahlGemerkterWerte();
+    frage(int(GENERATION + 1));
+    EXPECT_LE(db.anzahlGemerkterWerte(), vorher);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
 // Vessels and stations for pressures a user types one after another: the program's reading, whose
 // memory keeps some answers and forgets others on the way, answers each sizing as the way that asks
 // the files every time, the first time and again.
