@@ -3,13 +3,12 @@
 #include "database/bench/BenchUmgebung.h"
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranTools.h"
-#include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungDruecke.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/ModulFabriken.h"
 
-#include <QElapsedTimer>
 #include <QList>
 
 #include <algorithm>
@@ -37,6 +36,8 @@ struct TMessung {
     QList<double> msJeRunde[2];
     qint64 gefragt[2] = {};
     qint64 ausDemSpeicher[2] = {};
+    // Sizings that asked the product database nothing, kept as unchanged.
+    int ohneAnweisung = 0;
     bool geloest = true;
 };
 
@@ -91,23 +92,18 @@ int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
     const auto miss = [&](bool neu) {
         TMessung m;
         const auto berechne = [&] {
-            druecke.setStatisch(neu ? statisch - ++neue * NEU_SCHRITT : statisch - (wiederholt++ % 2) * WECHSEL);
+            druecke.setStatisch(neu ? statisch - ++neue * NEU_SCHRITT
+                                    : statisch - (wiederholt++ % 2) * WECHSEL);
             netz->berechneErgebnis(false);
         };
         for (int r = 0; r < RUNDEN; ++r)
             for (int k = 0; k < 2; ++k) {
                 setzeAnzahl(erzeuger, anzahlen[k]);
-                berechne();
-                berechne();
-                const qint64 gefragtVorher = db.anzahlAnweisungen();
-                const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
-                QElapsedTimer uhr;
-                uhr.start();
-                for (int i = 0; i < jeRunde[k]; ++i)
-                    berechne();
-                m.msJeRunde[k].append(uhr.nsecsElapsed() / 1e6 / jeRunde[k]);
-                m.gefragt[k] += db.anzahlAnweisungen() - gefragtVorher;
-                m.ausDemSpeicher[k] += db.anzahlAusDemSpeicher() - gemerktVorher;
+                const TBenchRunde runde = benchRunde(db, jeRunde[k], berechne);
+                m.msJeRunde[k].append(runde.msJeBerechnung);
+                m.gefragt[k] += runde.anweisungen;
+                m.ausDemSpeicher[k] += runde.ausDemSpeicher;
+                m.ohneAnweisung += runde.ohneAnweisung;
                 for (int i = -1; i < anzahlen[k]; ++i) {
                     const TAusdehnungAuslegung* a = netz->getAuslegung(i);
                     m.geloest = m.geloest && a && a->isErgebnisVorhanden();
@@ -138,12 +134,18 @@ int benchGleicheErzeuger(TQuiranTools* tools, int anzahl, int laeufe) {
         std::printf("%-33s ratio of medians %.1fx\n", "",
                     einer > 0.0 ? benchMedian(art.m.msJeRunde[1]) / einer : 0.0);
     }
-    std::printf(
-        "(milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
-        "from memory; target: with a new static pressure, %d chillers in at most %.0f times the time of one)\n",
-        anzahl, ZIEL_VERHAELTNIS);
+    std::printf("(milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
+                "from memory; target: with a new static pressure, %d chillers in at most %.0f times the time "
+                "of one)\n",
+                anzahl, ZIEL_VERHAELTNIS);
     if (!neu.geloest || !wieder.geloest) {
         std::fprintf(stderr, "a sizing of the chilled-water network found no solution\n");
+        return 1;
+    }
+    if (neu.ohneAnweisung + wieder.ohneAnweisung > 0) {
+        std::fprintf(stderr,
+                     "%d sizings of the chilled-water network kept as unchanged; the times do not count\n",
+                     neu.ohneAnweisung + wieder.ohneAnweisung);
         return 1;
     }
     return 0;

@@ -27,6 +27,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -35,15 +36,21 @@ namespace {
 // Rounds of timed sizings, each after warm-up sizings of its own.
 constexpr int RUNDEN = 10;
 
+// The step by which the new-input scheme moves its input before every sizing: twice what a sizing's
+// identity check takes for equal, so that no sizing finds the one before still fitting, and small
+// enough that the part stays the template's over a whole run.
+constexpr double NEU_SCHRITT = 0.002;
+
 // The input a case changes before each sizing: what it is called, how it is read and set, how far
-// the two values of the repeated scheme lie apart, and the step by which the new-input scheme moves
-// it before every sizing, small enough that the part stays the template's.
+// the two values of the repeated scheme lie apart, and the step of the new-input scheme. Both go
+// downwards from the template's value; negative ones go upwards, for an input that stands at its
+// lowest in the template.
 struct TEingabe {
     const char* name;
     std::function<double(TQuiranProgrammteilBerechnung&)> wert;
     std::function<void(TQuiranProgrammteilBerechnung&, double)> setze;
     double wechsel = 1.0;
-    double schritt = 0.001;
+    double schritt = NEU_SCHRITT;
 };
 
 // A part the case can size: its key, its part, what the notes call it, and the input it changes.
@@ -61,6 +68,9 @@ struct TBenchTeil {
     std::function<bool(TQuiranTools*, TQuiranProgrammteilBerechnung&)> bereiteVor = {};
     // The name on the command line where it is not the XML key.
     const char* kurzname = nullptr;
+    // Every sizing asks the product database: one that asks nothing was kept as unchanged and measured
+    // nothing. The heat exchanger's engine calculates from the product list it read once.
+    bool fragtDatenbank = true;
 };
 
 TAusdehnungBerechnung& heizung(TQuiranProgrammteilBerechnung& m) {
@@ -74,8 +84,9 @@ TWaermeuebertragerBerechnung& wt(TQuiranProgrammteilBerechnung& m) {
 // An input of the part's object that get reads and set sets.
 template <class Teil, class Objekt, class Lies, class Setze>
 TEingabe eingabe(const char* name, Objekt* (Teil::*objekt)() const, Lies lies, Setze setze, double wechsel,
-                 double schritt = 0.001) {
-    return {name, [objekt, lies](TQuiranProgrammteilBerechnung& m) {
+                 double schritt = NEU_SCHRITT) {
+    return {name,
+            [objekt, lies](TQuiranProgrammteilBerechnung& m) {
                 Objekt* o = (static_cast<Teil&>(m).*objekt)();
                 return double((o->*lies)());
             },
@@ -107,40 +118,52 @@ const QList<TBenchTeil>& benchTeile() {
          eingabe("content", &TNurEntgasungBerechnung::getEingabe, &TNurEntgasungEingabe::getInhalt,
                  &TNurEntgasungEingabe::setInhalt, 1.0)},
         {"solaranlage", SOLARANLAGE, "the solar part",
-         eingabe("exchanger content", &TSolaranlageBerechnung::getSystem, &TSolaranlageSystem::getUebertragerinhalt,
-                 &TSolaranlageSystem::setUebertragerinhalt, 1.0)},
+         eingabe("exchanger content", &TSolaranlageBerechnung::getSystem,
+                 &TSolaranlageSystem::getUebertragerinhalt, &TSolaranlageSystem::setUebertragerinhalt, 1.0)},
+        // The vessel holds a small share of the store's content, so that contents a step apart ask for
+        // vessels the identity check takes for equal; the static pressure goes straight into the
+        // vessel's pre-pressure and every vessel question.
         {"wassererwaermer", WASSERERWAERMER, "the water-heater part",
-         eingabe("content", &TWassererwaermerBerechnung::getErwaermer, &TWassererwaermerErwaermer::getInhalt,
-                 &TWassererwaermerErwaermer::setInhalt, 1.0)},
+         eingabe("static pressure", &TWassererwaermerBerechnung::getDruecke,
+                 &TWassererwaermerDruecke::getRuhedruck, &TWassererwaermerDruecke::setRuhedruck, 0.1)},
         // The template's content is the smallest of its output: the set point moves instead.
         {"schnellauslegung", SCHNELLAUSLEGUNG, "the quick sizing",
          eingabe("set point", &TSchnellauslegungBerechnung::getSonstigerInput,
-                 &TSchnellauslegungSonstigerInput::getRegler, &TSchnellauslegungSonstigerInput::setRegler, 1.0),
+                 &TSchnellauslegungSonstigerInput::getRegler, &TSchnellauslegungSonstigerInput::setRegler,
+                 1.0),
          false},
         {"systemkreis", SYSTEMKREIS, "the separate system circuit",
          eingabe("whole content", &TSystemkreisBerechnung::getWasserinhalte,
-                 &TSystemkreisWasserinhalte::getGesamtinhalt, &TSystemkreisWasserinhalte::setGesamtinhalt, 1.0)},
+                 &TSystemkreisWasserinhalte::getGesamtinhalt, &TSystemkreisWasserinhalte::setGesamtinhalt,
+                 1.0)},
         {"kaltwassernetz", KALTWASSERNETZ, "the chilled-water network",
          eingabe("pipe content", &TKaltwassernetzBerechnung::getSystem, &TKaltwassernetzSystem::getRohrnetz,
                  &TKaltwassernetzSystem::setRohrnetz, 1.0)},
         // The flow goes into both sides' sizings, so that each sizing sizes both vessels anew.
         {"druckerhoehung", DRUCKERHOEHUNG, "the pressure-boosting part (both sides)",
          eingabe("flow", &TDruckerhoehungBerechnung::getEingabe, &TDruckerhoehungEingabe::getVolumenstrom,
-                 &TDruckerhoehungEingabe::setVolumenstrom, 0.1, 0.0001)},
+                 &TDruckerhoehungEingabe::setVolumenstrom, 0.1)},
+        // The template holds no other content: it rises from 0.
         {"erdwaermequelle", ERDWAERMEQUELLE, "the geothermal source",
          eingabe("other content", &TErdwaermequelleBerechnung::getSystem,
-                 &TErdwaermequelleSystem::getSonstigerInhalt, &TErdwaermequelleSystem::setSonstigerInhalt, 1.0)},
+                 &TErdwaermequelleSystem::getSonstigerInhalt, &TErdwaermequelleSystem::setSonstigerInhalt,
+                 -1.0, -NEU_SCHRITT)},
         // The engine the build made calculates the exchanger of the template; the duty moves, so that
         // every calculation is sent and calculated anew.
-        {"waermeuebertrager", WAERMEUEBERTRAGER, "the heat exchanger (engine calculation)",
+        {"waermeuebertrager",
+         WAERMEUEBERTRAGER,
+         "the heat exchanger (engine calculation)",
          {"duty", [](TQuiranProgrammteilBerechnung& m) { return wt(m).getEingabe()->getLeistung(); },
           [](TQuiranProgrammteilBerechnung& m, double x) { wt(m).getEingabe()->setLeistung(x, false); }, 1.0},
-         true, [](TQuiranProgrammteilBerechnung& m) { wt(m).berechneLoesung(); },
+         true,
+         [](TQuiranProgrammteilBerechnung& m) { wt(m).berechneLoesung(); },
          [](TQuiranProgrammteilBerechnung& m) { return wt(m).isErgebnisVorhanden(); },
          [](TQuiranTools* tools, TQuiranProgrammteilBerechnung&) {
              tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
              return bereiteWaermeuebertragerVor(tools);
-         }},
+         },
+         nullptr,
+         false},
     };
     return teile;
 }
@@ -209,19 +232,26 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
     const double basis = e.wert(*manager);
     int neue = 0;
     int wiederholt = 0;
+    TQuiranDatabaseAccess& db = *tools->getDBAccess();
+    // Besides the times, what made a sizing measure less than a user's: its value was not taken as set
+    // (the input reached its limit), or it asked the product database nothing (it was kept as unchanged).
+    struct TSchema {
+        QList<double> msJeRunde;
+        qint64 anweisungen = 0;
+        qint64 ausDemSpeicher = 0;
+        int nichtGesetzt = 0;
+        int ohneAnweisung = 0;
+    } schemata[2];
     const auto berechne = [&](bool neu) {
-        e.setze(*manager, neu ? basis - ++neue * e.schritt : basis - (wiederholt++ % 2) * e.wechsel);
+        const double wert = neu ? basis - ++neue * e.schritt : basis - (wiederholt++ % 2) * e.wechsel;
+        e.setze(*manager, wert);
+        if (std::abs(e.wert(*manager) - wert) > 1e-9)
+            ++schemata[neu ? 0 : 1].nichtGesetzt;
         if (bt->berechne)
             bt->berechne(*manager);
         else
             ergebnis->berechneErgebnis(false);
     };
-    TQuiranDatabaseAccess& db = *tools->getDBAccess();
-    struct TSchema {
-        QList<double> msJeRunde;
-        qint64 anweisungen = 0;
-        qint64 ausDemSpeicher = 0;
-    } schemata[2];
     for (int r = 0; r < RUNDEN; ++r)
         for (int k = 0; k < 2; ++k) {
             const bool neu = k == 0;
@@ -229,21 +259,34 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
             schemata[k].msJeRunde.append(runde.msJeBerechnung);
             schemata[k].anweisungen += runde.anweisungen;
             schemata[k].ausDemSpeicher += runde.ausDemSpeicher;
+            schemata[k].ohneAnweisung += runde.ohneAnweisung;
         }
     std::printf("sizings of %s of the template, region %s, in %d alternating rounds of %d after 2 warm-up "
                 "sizings each:\n",
                 bt->name, qPrintable(tools->getSpracheinstellungen()->getRegion().kuerzel), RUNDEN, jeRunde);
     std::printf("  %-40s %9s %9s %7s %7s\n", "", "median", "min", "stmts", "memory");
-    const QByteArray neuName = QStringLiteral("a new %1 for every sizing").arg(QLatin1String(e.name)).toUtf8();
+    const QByteArray neuName =
+        QStringLiteral("a new %1 for every sizing").arg(QLatin1String(e.name)).toUtf8();
     const char* namen[] = {neuName.constData(), "two values in turn"};
-    for (int k = 0; k < 2; ++k) {
-        const double sizings = double(RUNDEN) * jeRunde;
+    const double sizings = double(RUNDEN) * jeRunde;
+    for (int k = 0; k < 2; ++k)
         std::printf("  %-40s %9.3f %9.3f %7.1f %7.1f\n", namen[k], benchMedian(schemata[k].msJeRunde),
                     *std::min_element(schemata[k].msJeRunde.cbegin(), schemata[k].msJeRunde.cend()),
                     schemata[k].anweisungen / sizings, schemata[k].ausDemSpeicher / sizings);
+    std::printf(
+        "  (milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
+        "from memory)\n");
+    int rc = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int ohneAnweisung = bt->fragtDatenbank ? schemata[k].ohneAnweisung : 0;
+        if (schemata[k].nichtGesetzt == 0 && ohneAnweisung == 0)
+            continue;
+        std::fprintf(stderr,
+                     "%s, \"%s\": %d sizings at the input's limit, %d kept as unchanged; the times do not "
+                     "count\n",
+                     bt->name, namen[k], schemata[k].nichtGesetzt, ohneAnweisung);
+        rc = 1;
     }
-    std::printf("  (milliseconds per sizing; stmts: SQL statements per sizing, memory: those of them answered "
-                "from memory)\n");
     // The template's value again, so that the outputs show the template's part.
     e.setze(*manager, basis);
     if (bt->berechne)
@@ -255,7 +298,6 @@ int benchTeil(TQuiranTools* tools, const QString& key, int laeufe, const QString
         return 1;
     }
 
-    int rc = 0;
     if (!pdfDatei.isEmpty()) {
         const TAusdruckMessung ausdruck = messeAusdruck(tools, RUNDEN, pdfDatei, bt->teil);
         std::printf("printout of %s (%d pages, %lld bytes of PDF) written to %s: ms/printout median %.1f\n",

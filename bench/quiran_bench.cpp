@@ -4,14 +4,15 @@
 // the product files: the program's own (files opened as never changing, statements prepared once,
 // answers of equal questions, prices and Swiss numbers of the catalogue remembered), a kept connection
 // that looks up and prepares every statement anew, and a new connection for every query; with the
-// statements per calculation and the ratios. Every calculation makes a new sizing: the plant's vessel
+// statements per calculation and the ratios of the two slow ways to the program's way with a new input,
+// the one a user waits for while typing. Every calculation makes a new sizing: the plant's vessel
 // height alternates between two values, so no sizing is ever reused (the program's way answers the
 // questions of both heights from memory after the warm-up, as it does for a user who sets an input
 // back); beside it the program's way is timed with a new static pressure before every sizing, as when
-// a user types, so that its questions are new every time. Then it times a save and a load of the 500 kW plant's project with its sizing, by turns in a
-// save folder on the disk and in one on a file system in memory (/dev/shm or the runtime folder), so
-// that the disk's part shows. The settings of the run live in a temporary home, so the user's own stay
-// untouched.
+// a user types, so that its questions are new every time. Then it times a save and a load of the 500 kW
+// plant's project with its sizing, by turns in a save folder on the disk and in one on a file system in
+// memory (/dev/shm or the runtime folder), so that the disk's part shows. The settings of the run live in a
+// temporary home, so the user's own stay untouched.
 //
 // The ways take turns in rounds, each round after warm-up calculations of its own, so that a machine
 // whose speed drifts during the run slows all alike. The median and the minimum of the rounds are
@@ -90,16 +91,11 @@ struct TMessung {
     int berechnungen = 0;
     qint64 anweisungen = 0;
     qint64 ausDemSpeicher = 0;
+    // Sizings that asked the product database nothing, kept as unchanged.
+    int ohneAnweisung = 0;
     QString loesung;
 
-    double median() const {
-        if (msJeRunde.isEmpty())
-            return 0.0;
-        QList<double> s = msJeRunde;
-        std::sort(s.begin(), s.end());
-        const qsizetype n = s.size();
-        return n % 2 ? s.at(n / 2) : (s.at(n / 2 - 1) + s.at(n / 2)) / 2;
-    }
+    double median() const { return benchMedian(msJeRunde); }
     double minimum() const {
         return msJeRunde.isEmpty() ? 0.0 : *std::min_element(msJeRunde.cbegin(), msJeRunde.cend());
     }
@@ -167,6 +163,7 @@ public:
         const TBenchRunde runde = benchRunde(db, laeufe, [&] { berechne(neu); });
         m.anweisungen += runde.anweisungen;
         m.ausDemSpeicher += runde.ausDemSpeicher;
+        m.ohneAnweisung += runde.ohneAnweisung;
         m.berechnungen += laeufe;
         m.msJeRunde.append(runde.msJeBerechnung);
         db.setLesart(t_Lesart::PROGRAMM);
@@ -198,7 +195,7 @@ private:
 
 // Every reference plant sized in turns by the program's way of reading the product files and by the
 // two common ways it is compared with; prints the medians with their statements and the ratios, and
-// returns false when the ways chose different solutions.
+// returns false when the ways chose different solutions or a sizing was kept as unchanged.
 bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
     struct TWeg {
         t_Lesart lesart;
@@ -216,12 +213,13 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
                 "types; %d with a kept connection that looks up and prepares every statement anew, %d with a "
                 "new connection per query\n\n",
                 RUNDEN, wege[0].jeRunde, wege[0].jeRunde, wege[1].jeRunde, wege[2].jeRunde);
-    std::printf("%-14s %-24s %-17s %-24s %-24s %-17s\n", "", "program,", "program,", "kept connection,",
+    std::printf("%-14s %-24s %-22s %-24s %-24s %-17s\n", "", "program,", "program,", "kept connection,",
                 "connection per", "ratio of medians");
-    std::printf("%-14s %-24s %-17s %-24s %-24s %-17s\n", "", "two heights in turn", "new input",
-                "statements prepared anew", "query", "to the program's");
-    std::printf("%-14s %8s %8s %6s %8s %8s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min", "stmts",
-                "median", "memory", "median", "stmts", "median", "stmts", "kept", "per qry", "chosen");
+    std::printf("%-14s %-24s %-22s %-24s %-24s %-17s\n", "", "two heights in turn", "new input",
+                "statements prepared anew", "query", "to a new input");
+    std::printf("%-14s %8s %8s %6s %8s %6s %6s %8s %6s %8s %6s %8s %8s  %s\n", "plant", "median", "min",
+                "stmts", "median", "stmts", "memory", "median", "stmts", "median", "stmts", "kept", "per qry",
+                "chosen");
     bool gleich = true;
     for (const TReferenzanlage& anlage : ANLAGEN) {
         TLaeufe laeufeDerAnlage(tools, anlage);
@@ -232,14 +230,22 @@ bool vergleicheLesarten(TQuiranTools* tools, int laeufe) {
                 laeufeDerAnlage.runde(wege[w].lesart, wege[w].jeRunde, m[w]);
             laeufeDerAnlage.runde(t_Lesart::PROGRAMM, wege[0].jeRunde, neu, true);
         }
-        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %8.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n",
+        std::printf("%-14s %8.3f %8.3f %6.1f %8.3f %6.1f %6.1f %8.3f %6.1f %8.3f %6.1f %7.1fx %7.1fx  %s\n",
                     anlage.name, m[0].median(), m[0].minimum(), m[0].anweisungenJeBerechnung(), neu.median(),
+                    neu.anweisungenJeBerechnung(),
                     neu.berechnungen > 0 ? double(neu.ausDemSpeicher) / neu.berechnungen : 0.0, m[1].median(),
                     m[1].anweisungenJeBerechnung(), m[2].median(), m[2].anweisungenJeBerechnung(),
-                    verhaeltnis(m[1].median(), m[0].median()), verhaeltnis(m[2].median(), m[0].median()),
+                    verhaeltnis(m[1].median(), neu.median()), verhaeltnis(m[2].median(), neu.median()),
                     qPrintable(m[0].loesung));
         if (m[0].loesung.isEmpty() || m[0].loesung != m[1].loesung || m[0].loesung != m[2].loesung) {
             std::fprintf(stderr, "%s: the ways of reading chose different solutions\n", anlage.name);
+            gleich = false;
+        }
+        const int ohneAnweisung =
+            m[0].ohneAnweisung + m[1].ohneAnweisung + m[2].ohneAnweisung + neu.ohneAnweisung;
+        if (ohneAnweisung > 0) {
+            std::fprintf(stderr, "%s: %d sizings kept as unchanged; the times do not count\n", anlage.name,
+                         ohneAnweisung);
             gleich = false;
         }
     }

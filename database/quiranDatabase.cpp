@@ -310,8 +310,8 @@ qsizetype kostenInWerten(const QList<QVariant>& werte) {
 // input went back) get their answers from memory.
 //
 // Only the recent answers are kept, in two generations: new answers go into the young one; when it is
-// full, the old one is dropped and the young one becomes old. An answer asked for again goes back
-// into the young one. So everything asked within the last generation's worth of answers (a sizing's
+// full, the old one is dropped and the young one becomes old, with the answer that filled it past its
+// brim. An answer asked for again goes back into the young one. So everything asked within the last generation's worth of answers (a sizing's
 // equal questions, an input set back) is found again, and the memory stays bounded however long the
 // program runs and however many new values a user types.
 struct TQuiranDatabaseAccess::TAbfrageSpeicher {

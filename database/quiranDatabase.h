@@ -225,11 +225,13 @@ public:
     // by them), those answered from memory included; and how many of them were.
     qint64 anzahlAnweisungen() const { return anweisungen; }
     qint64 anzahlAusDemSpeicher() const { return ausDemSpeicher; }
-    // The remembered answers are kept in two generations of at most this many values each (a text
-    // counts for its characters, an answer for its key besides): the program's memory for them stays
-    // below a few megabytes however long it runs.
+    // The remembered answers are kept in two generations; the young one closes as soon as it holds more
+    // than this many values (a text counts for its characters, an answer for its key besides), so that a
+    // generation holds at most this many and the answer that took it past them. An answer larger than
+    // this is not kept. The program's memory for them stays below a few megabytes however long it runs.
     static constexpr qsizetype WERTE_JE_GENERATION = qsizetype(1) << 16;
-    // What the remembered answers cost now, in values as above; at most two generations' worth.
+    // What the remembered answers cost now, in values as above: at most two generations' worth and the
+    // largest answer kept, so never more than three generations' worth.
     qsizetype anzahlGemerkterWerte() const;
     // The product files are read as never changing while they are open. Closes both: the next read
     // opens them anew and reads answers, prices and Swiss numbers afresh (after the files were

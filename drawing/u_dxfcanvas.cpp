@@ -1,8 +1,8 @@
 #include "drawing/u_dxfcanvas.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // DXF release 12 file built by TDXFWriter.
 
 #include "drawing/u_GraphicHelpers.h"
-#include "foundation/whandle.h"
+#include "foundation/Codepages.h"
 
 #include <QBrush>
 #include <QByteArray>

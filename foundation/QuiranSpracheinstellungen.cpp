@@ -1,5 +1,6 @@
 #include "foundation/QuiranSpracheinstellungen.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranTools.h"
@@ -118,10 +119,6 @@ void TQuiranSpracheinstellungen::setSystemLocale(std::optional<QLocale> locale) 
 
 void TQuiranSpracheinstellungen::setLocaleFolgtSprache(bool folgt) {
     localeFolgtSprache() = folgt;
-}
-
-bool TQuiranSpracheinstellungen::getLocaleFolgtSprache() {
-    return localeFolgtSprache();
 }
 
 void TQuiranSpracheinstellungen::wendeLocaleAn() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranPelmKopfdaten.h"
-#include "foundation/whandle.h"
 
 #include <QHash>
 #include <QList>
@@ -137,7 +137,6 @@ public:
     // language in force, as the documents do, and the open project's date is shown in its format. The
     // program sets it at its start; tests that do not keep the locale they pin.
     static void setLocaleFolgtSprache(bool folgt);
-    static bool getLocaleFolgtSprache();
     // Installs Qt's own translation (qtbase_<code>.qm) for a language ("de", "cs"), replacing the one
     // installed before; English, Qt's own language, needs none. False when the translation is missing.
     static bool ladeQtUebersetzung(const QString& sprachbezeichnung);

@@ -4,7 +4,6 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
-#include "foundation/QuiranSprachwechsel.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -21,7 +20,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -37,12 +35,6 @@ namespace {
 QString ohneAnsicht(QString text) {
     static const QRegularExpression ansicht(QStringLiteral("<%1>[^<]*</%1>").arg(XmlHeizung::expertenmodus));
     return text.remove(ansicht);
-}
-
-// The services objects whose project is to count as saved as it is written after a switch of language.
-QSet<const TQuiranTools*>& standNachSprachwechsel() {
-    static QSet<const TQuiranTools*> objekte;
-    return objekte;
 }
 
 TQuiranTools*& toolsInstanz() {
@@ -517,22 +509,7 @@ QString TQuiranTools::geladenerText(t_enumProgrammteil teil, const QString& elem
     return text;
 }
 
-bool ohneAenderungVorSprachwechsel(TQuiranTools* tools) {
-    return tools && !tools->hatUngesicherteAenderungen();
-}
-
-void nachSprachwechsel(TQuiranTools* tools, bool ohneAenderung) {
-    if (!tools || !ohneAenderung)
-        return;
-    standNachSprachwechsel().insert(tools);
-    tools->hatUngesicherteAenderungen();
-}
-
 bool TQuiranTools::hatUngesicherteAenderungen() {
-    if (standNachSprachwechsel().remove(this)) {
-        merkeGesichertenStand();
-        return false;
-    }
     // The language and region the file records follow the program's settings: switching them is no
     // change of the project.
     if (kopfStand() != gesicherterKopf)

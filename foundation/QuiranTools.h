@@ -335,6 +335,9 @@ private:
     QString kopfStand() const;
     QString versionsInfo() const;
     void merkeGesichertenStand();
+    // A switch of language writes the project anew without changing it: what it writes then counts as
+    // saved (foundation/QuiranSprachwechsel.h).
+    friend void nachSprachwechsel(TQuiranTools* tools, bool ohneAenderung);
     // The state of a load is the loaded elements themselves: writing the parts out again only to
     // remember them would double the time a load takes.
     void merkeGeladenenStand();

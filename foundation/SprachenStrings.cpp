@@ -1,9 +1,9 @@
 #include "foundation/SprachenStrings.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/webspider.h"
-#include "foundation/whandle.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "foundation/TervaneClasses.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 
 #include <QCollator>
 #include <QCoreApplication>

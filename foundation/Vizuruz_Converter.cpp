@@ -1,5 +1,6 @@
 #include "foundation/Vizuruz_Converter.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranNetz.h"
 #include "foundation/QuiranTemporaerdatei.h"
 #include "foundation/whandle.h"

@@ -1,8 +1,8 @@
 #include "foundation/webspider.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranNetz.h"
 #include "foundation/TervaneClasses.h"
-#include "foundation/whandle.h"
 
 #include <QStringDecoder>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The maker's general helper routines: tolerant number readers, text and code-page helpers,
-// folders, shell and versions. Routines that need widgets live in foundation/gui.
+// The maker's general helper routines: tolerant number readers, numbers as text, folders, shell and
+// versions (the code pages are foundation/Codepages.h). Routines that need widgets live in foundation/gui.
 
 #include <QByteArray>
 #include <QLocale>
@@ -25,30 +25,6 @@ int StrToIntTolerant(QStringView text);
 // of the tolerant reader's grammar with "." or "," as its separator, and finite. Nothing for any other
 // text, the empty one, "nan", "inf" and hexadecimal included.
 std::optional<double> gespeicherteZahl(QStringView text);
-
-// The ANSI code page of the files the program reads and writes is Windows-1252, the OEM code page of
-// the GAEB files is 850, each from a fixed table. Characters a code page cannot hold become "?".
-QByteArray toAnsi(const QString& text);
-QString fromAnsi(const QByteArray& bytes);
-QByteArray toOem850(const QString& text);
-QString fromOem850(const QByteArray& bytes);
-
-// The two code-page families of the documents' languages, as a system set up for the language has
-// them: Western European (ANSI Windows-1252, OEM 850) and Central European (ANSI Windows-1250, OEM 852,
-// the one that holds the Czech letters).
-enum class t_Codepage { WESTEUROPAEISCH, MITTELEUROPAEISCH };
-// The family of a language's Windows character set: 238 (Central European) gives the Central European
-// pages, every other the Western European ones.
-t_Codepage codepageZumZeichensatz(int charset);
-// The numbers of the family's ANSI (1252, 1250) and OEM (850, 852) code pages.
-int ansiCodepage(t_Codepage codepage);
-int oemCodepage(t_Codepage codepage);
-// The family's ANSI and OEM code pages, each from a fixed table; the Western European ones are
-// toAnsi, fromAnsi, toOem850 and fromOem850. A character the code page cannot hold becomes "?".
-QByteArray toAnsi(const QString& text, t_Codepage codepage);
-QString fromAnsi(const QByteArray& bytes, t_Codepage codepage);
-QByteArray toOem(const QString& text, t_Codepage codepage);
-QString fromOem(const QByteArray& bytes, t_Codepage codepage);
 
 // Folder of the per-user files of this library (window-state files, update settings), with a
 // trailing "/". Empty until the program services set it; empty means the current working folder.
@@ -87,9 +63,6 @@ QString IntToTextOrEmpty(int value);
 QString IntToTextZeroPadded(int value, int width);
 // Cuts s to abs(width) characters or fills it with blanks: behind for width > 0, in front for width < 0.
 void FixedWidth(QString& s, int width);
-// The text as the GAEB files want it: through the ANSI code page into the OEM code page of the family,
-// code page 850 unless told otherwise.
-QByteArray StrToOem(const QString& text, t_Codepage codepage = t_Codepage::WESTEUROPAEISCH);
 // Currency amount (four decimals) rounded half away from zero.
 int RoundCurrency(double value);
 

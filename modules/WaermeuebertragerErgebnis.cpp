@@ -1,5 +1,6 @@
 #include "modules/WaermeuebertragerErgebnis.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerSchnittstelle.h"

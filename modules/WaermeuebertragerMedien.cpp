@@ -1,5 +1,6 @@
 #include "modules/WaermeuebertragerMedien.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranFluiddichte.h"
 #include "foundation/whandle.h"
 

@@ -1,9 +1,9 @@
 #include "modules/WaermeuebertragerSchnittstelle.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranMotorordner.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBibliothek.h"
 #include "modules/halvix/halvixComClient.h"
 

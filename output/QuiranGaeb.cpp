@@ -1,6 +1,7 @@
 #include "output/QuiranGaeb.h"
 
 #include "database/quiranDatabase.h"
+#include "foundation/Codepages.h"
 #include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"

@@ -8,10 +8,10 @@
 // (position kind "A" in column 12 of record 21): they carry their prices in record 22 like every position,
 // but the total of record 99 leaves them out.
 
+#include "foundation/Codepages.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
-#include "foundation/whandle.h"
 
 #include <QByteArray>
 #include <QDateTime>

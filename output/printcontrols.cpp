@@ -1,5 +1,6 @@
 #include "output/printcontrols.h"
 
+#include "foundation/Codepages.h"
 #include "foundation/whandle.h"
 #include "output/QuiranZeilenumbruch.h"
 

@@ -71,28 +71,35 @@ inline bool nimmDateiOption(int& argc, char** argv, const char* name, QString& d
     return true;
 }
 
-// The median of the measured values; 0 without any.
 // One timed round of a sizing: two warm-up sizings (connections open, statements prepared), then n timed
-// ones; the milliseconds per sizing, and the SQL statements and those of them answered from memory over
-// the timed ones.
+// ones; the milliseconds per sizing, the SQL statements and those of them answered from memory over the
+// timed ones, and how many of those asked nothing: a sizing kept as unchanged measured nothing of what
+// a user waits for.
 struct TBenchRunde {
     double msJeBerechnung = 0.0;
     qint64 anweisungen = 0;
     qint64 ausDemSpeicher = 0;
+    int ohneAnweisung = 0;
 };
-template <class F> TBenchRunde benchRunde(TQuiranDatabaseAccess& db, int n, F&& berechne) {
+template <class F> TBenchRunde benchRunde(const TQuiranDatabaseAccess& db, int n, F&& berechne) {
     berechne();
     berechne();
     const qint64 vorher = db.anzahlAnweisungen();
     const qint64 gemerktVorher = db.anzahlAusDemSpeicher();
+    int ohneAnweisung = 0;
     QElapsedTimer uhr;
     uhr.start();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const qint64 davor = db.anzahlAnweisungen();
         berechne();
+        if (db.anzahlAnweisungen() == davor)
+            ++ohneAnweisung;
+    }
     return {uhr.nsecsElapsed() / 1e6 / n, db.anzahlAnweisungen() - vorher,
-            db.anzahlAusDemSpeicher() - gemerktVorher};
+            db.anzahlAusDemSpeicher() - gemerktVorher, ohneAnweisung};
 }
 
+// The median of the measured values; 0 without any.
 inline double benchMedian(QList<double> werte) {
     if (werte.isEmpty())
         return 0.0;

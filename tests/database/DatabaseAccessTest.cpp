@@ -1,5 +1,6 @@
 #include "DatenbankTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "foundation/QuiranTools.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@
 #include <thread>
 
 namespace {
-
-struct LocaleGuard {
-    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale::c()); }
-};
 
 TEST(IsNumeric, FollowsTheDecimalSeparatorOfTheUserLocale) {
     struct Fall {
@@ -33,7 +29,7 @@ TEST(IsNumeric, FollowsTheDecimalSeparatorOfTheUserLocale) {
         {QLocale::English, "7858300", true},
     };
     for (const Fall& f : faelle) {
-        const LocaleGuard guard{QLocale(f.sprache)};
+        const TLocaleWahl guard{QLocale(f.sprache)};
         EXPECT_EQ(TQuiranDatabaseAccess::IsNumeric(QString::fromUtf8(f.text)), f.erwartet)
             << f.text << " in " << QLocale::languageToString(f.sprache).toStdString();
     }
@@ -49,7 +45,7 @@ TEST(IsZahlwert, DigitsWithOneSeparatorWhateverTheDesktop) {
         {"nan", false}, {"R 1", false}, {"\xd9\xa3", false}, // Arabic-Indic digit
     };
     for (const QLocale::Language sprache : {QLocale::German, QLocale::English, QLocale::C}) {
-        const LocaleGuard guard{QLocale(sprache)};
+        const TLocaleWahl guard{QLocale(sprache)};
         for (const auto& [text, zahl] : faelle)
             EXPECT_EQ(TQuiranDatabaseAccess::IsZahlwert(QString::fromUtf8(text)), zahl)
                 << text << " in " << QLocale::languageToString(sprache).toStdString();

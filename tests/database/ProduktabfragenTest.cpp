@@ -3,6 +3,7 @@
 
 #include "DatenbankTestSupport.h"
 #include "common/DatenbankRahmen.h"
+#include "common/LocaleWahl.h"
 
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -1057,9 +1058,10 @@ TEST(Datanorm, SwissGermanTextsThenEnglishThenGerman) {
 
 TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     TAbfrageLauf lauf(GERMANY);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const t_QuiranDatanorm d = lauf.db().datanorm(QStringLiteral("8323025"));
-    QLocale::setDefault(QLocale::c());
+    const t_QuiranDatanorm d = [&lauf] {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        return lauf.db().datanorm(QStringLiteral("8323025"));
+    }();
     ASSERT_EQ(d.Dimensionstext.size(), 6);
     EXPECT_EQ(d.Dimensionstext.at(0), QStringLiteral("Nennvolumen:   1000 Liter"));
     EXPECT_EQ(d.Dimensionstext.at(1), QStringLiteral("Zul. Betriebsüberdruck:    6,0 bar"));
@@ -1068,9 +1070,10 @@ TEST(Datanorm, DimensionTextTakesTheValuesOfItsMask) {
     EXPECT_FALSE(d.Langtext.isEmpty());
 
     // A safety valve takes the power and the set pressure from the presets of the article list.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const t_QuiranDatanorm sv = lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
-    QLocale::setDefault(QLocale::c());
+    const t_QuiranDatanorm sv = [&lauf] {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        return lauf.db().datanorm(QStringLiteral("SV25"), {"150,000000000", "3,000000000"});
+    }();
     EXPECT_EQ(sv.Dimensionstext, QStringList({QStringLiteral("Leistung:     150 kW"),
                                               QStringLiteral("Ansprechdruck:    3,0 bar")}));
 
@@ -1097,9 +1100,10 @@ TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
     };
     const Fall faelle[] = {{"D", "77,3", "3,0"}, {"EN", "77.3", "3.0"}, {"CZ", "77,3", "3,0"}};
     const QStringList vorgaben{TQuiranDatabaseAccess::vorgabe(150), TQuiranDatabaseAccess::vorgabe(3)};
+    TLocaleWahl locale(QLocale::c());
     for (const QLocale& desktop : {QLocale(QLocale::German, QLocale::Germany),
                                    QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        QLocale::setDefault(desktop);
+        locale.setze(desktop);
         for (const Fall& f : faelle) {
             SCOPED_TRACE(testing::Message() << f.sprache << " on " << desktop.name().toStdString());
             for (const t_SpracheZuID& s : quiranSprachen())
@@ -1115,7 +1119,6 @@ TEST(Datanorm, NumbersFollowTheDocumentsLanguageOnEveryDesktop) {
                 << sv.at(1).toStdString();
         }
     }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Datanorm, CharacteristicSlotsTakeThePresetsThenADash) {
@@ -1407,9 +1410,10 @@ TEST(Artikelliste, HeatExchangersCarryTheirDataUnderOneName) {
             for (const t_SpracheZuID& s : quiranSprachen())
                 if (s.sprachbezeichnung == sprache)
                     lauf.einstellungen()->aendereRegionUndSprache(lauf.einstellungen()->getRegion(), s);
-            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-            const t_QuiranDatanorm dn = lauf.db().datanorm(p.ArtNr, vorgaben);
-            QLocale::setDefault(QLocale::c());
+            const t_QuiranDatanorm dn = [&] {
+                const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+                return lauf.db().datanorm(p.ArtNr, vorgaben);
+            }();
             EXPECT_EQ(dn.Kurztext1, p.BezeichnungQuiran);
             EXPECT_FALSE(dn.Kurztext2.isEmpty());
             EXPECT_TRUE(dn.Langtext.join(u' ').contains(p.BezeichnungQuiran));
@@ -1700,6 +1704,65 @@ TEST(Antworten, TheMemoryStaysBoundedAndKeepsWhatIsAskedAgain) {
 
     db.schliesseProduktdateien();
     EXPECT_EQ(db.anzahlGemerkterWerte(), 0);
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
+// Answers of mixed size: a large answer that arrives when the young generation is nearly full takes it
+// past its brim by its own size before it closes, so that the remembered answers reach two generations
+// and that answer, but never more; an answer larger than a generation is not remembered at all.
+TEST(Antworten, AnswersOfMixedSizeStayWithinTwoGenerationsAndTheLargestAnswer) {
+    TAbfrageLauf lauf(GERMANY);
+    TOffenerZugriff db(lauf.u.tools);
+    constexpr qsizetype GENERATION = TQuiranDatabaseAccess::WERTE_JE_GENERATION;
+    // n rows of one number from v on, each question new.
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :v UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i < :v + :n - 1) SELECT i FROM n");
+    int naechste = 0;
+    const auto frage = [&](int n) {
+        int zeilen = 0;
+        EXPECT_TRUE(db.leseSql(t_Produktdatei::ARTIKEL_NEU, sql,
+                               {{QStringLiteral("@v"), naechste}, {QStringLiteral("@n"), n}},
+                               [&](const TQuiranDatenzeile&) { ++zeilen; }));
+        EXPECT_EQ(zeilen, n);
+        naechste += n;
+        return db.anzahlGemerkterWerte();
+    };
+    constexpr int KLEIN = 500;
+    // Large, yet kept: its list may have grown past its rows.
+    const int gross = int(GENERATION * 45 / 100);
+
+    // Small answers until a generation closes and the old one is dropped: the young one is empty then.
+    qsizetype vorher = 0;
+    qsizetype jetzt = db.anzahlGemerkterWerte();
+    do {
+        vorher = jetzt;
+        jetzt = frage(KLEIN);
+    } while (jetzt > vorher);
+    const qsizetype alt = jetzt;
+    // More while the young one keeps room for them, then the large one, which closes it.
+    for (qsizetype klein = 0; jetzt - alt + 3 * klein <= GENERATION;) {
+        const qsizetype davor = jetzt;
+        jetzt = frage(KLEIN);
+        ASSERT_GT(jetzt, davor);
+        klein = jetzt - davor;
+    }
+    const qsizetype jung = jetzt - alt;
+    jetzt = frage(gross);
+    const qsizetype grossKosten = jetzt - jung;
+    ASSERT_GE(grossKosten, gross);
+    ASSERT_LE(grossKosten, GENERATION);
+    EXPECT_GT(jetzt, GENERATION);
+    // The old generation now holds that answer: small answers fill a young one beside it.
+    qsizetype hoechstens = jetzt;
+    for (qsizetype i = 0; i < 4 * GENERATION / KLEIN; ++i)
+        hoechstens = std::max(hoechstens, frage(KLEIN));
+    EXPECT_GT(hoechstens, 2 * GENERATION);
+    EXPECT_LE(hoechstens, 2 * GENERATION + grossKosten);
+
+    // An answer larger than a generation is read and not kept.
+    vorher = db.anzahlGemerkterWerte();
+    frage(int(GENERATION + 1));
+    EXPECT_LE(db.anzahlGemerkterWerte(), vorher);
     EXPECT_TRUE(lauf.fehler().isEmpty());
 }
 

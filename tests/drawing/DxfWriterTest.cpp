@@ -1,6 +1,8 @@
+#include "common/LocaleWahl.h"
 #include "common/TestSupport.h"
 #include "drawing/u_dxfcanvas.h"
 #include "drawing/u_multicanvas.h"
+#include "foundation/Codepages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +48,7 @@ TEST(DxfWriter, EmptyDrawingIsByteForByteTheRelease12Frame) {
 
 TEST(DxfWriter, RealsInTheFileFormat) {
     // The user's decimal separator must not leak into the file.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     const struct {
         double wert;
         const char* text;
@@ -71,7 +72,6 @@ TEST(DxfWriter, RealsInTheFileFormat) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TDXFWriter::FloatText(f.wert), QString::fromLatin1(f.text)) << f.text;
-    QLocale::setDefault(vorher);
 }
 
 TEST(DxfWriter, GroupCodesAreRightAlignedInThreeCharacters) {

@@ -2,8 +2,8 @@
 #include "common/TmpfsHindernisse.h"
 #include "drawing/QuiranDXF.h"
 #include "drawing/u_dxfcanvas.h"
+#include "foundation/Codepages.h"
 #include "foundation/QuiranTools.h"
-#include "foundation/whandle.h"
 
 #include <gtest/gtest.h>
 
@@ -496,7 +496,8 @@ TEST(DxfCesky, ACzechDrawingReadsBackByEzdxfWithItsLetters) {
     w.AddLine(QStringLiteral("ZEICHNUNG"), QColor(Qt::black), {0, 0, 0}, {1, 1, 0});
     QStringList erwartet;
     for (const auto& t : texte) {
-        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black), {static_cast<float>(t.x), static_cast<float>(t.y), 0}, 0.08, 0, t.text);
+        w.AddText(QStringLiteral("TEXTE"), QColor(Qt::black),
+                  {static_cast<float>(t.x), static_cast<float>(t.y), 0}, 0.08, 0, t.text);
         erwartet << t.text << QString::number(t.x, 'g', 17) << QString::number(t.y, 'g', 17);
     }
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "TervaneTestPrint.h"
+#include "common/LocaleWahl.h"
 #include "foundation/TervaneClasses.h"
 
 #include <QBuffer>
@@ -320,7 +321,7 @@ TEST(CSVFileSort, NumericalKeysDecideByLaterColumnWhereEarlierAreEqual) {
 }
 
 TEST(CSVFileSort, SortAndSortedSearchShareTheLinguisticOrderOfTheLocale) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TCSVFile csv;
     for (const char* z : {"Zucker", "Äpfel", "apfel", "Apfel", "Birne"})
         csv.AddRow({QString::fromUtf8(z)});
@@ -340,7 +341,6 @@ TEST(CSVFileSort, SortAndSortedSearchShareTheLinguisticOrderOfTheLocale) {
     QStringList erwartet = sortiert;
     erwartet.insert(erwartet.size() - 1, QStringLiteral("Öl"));
     EXPECT_EQ(csv.GetCol(0), erwartet);
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(CSVFileSortedSearch, InsertPositions) {

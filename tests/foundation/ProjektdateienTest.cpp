@@ -1,3 +1,4 @@
+#include "common/LocaleWahl.h"
 #include "common/TestSupport.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
@@ -289,9 +290,10 @@ TEST(Projektdatum, TypedInTheLocaleStoredInOneForm) {
         {de, "31.02.2025", "31.02.2025"},
         {de, "", ""},
     };
+    TLocaleWahl locale(QLocale::c());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.locale.name().toStdString() + " " + f.getippt);
-        QLocale::setDefault(f.locale);
+        locale.setze(f.locale);
         EXPECT_EQ(TQuiranProjekt::datumFuerDatei(QString::fromUtf8(f.getippt)),
                   QString::fromUtf8(f.gespeichert));
     }
@@ -306,11 +308,10 @@ TEST(Projektdatum, TypedInTheLocaleStoredInOneForm) {
     };
     for (const Anzeige& a : anzeigen) {
         SCOPED_TRACE(a.locale.name().toStdString() + " " + a.gespeichert);
-        QLocale::setDefault(a.locale);
+        locale.setze(a.locale);
         EXPECT_EQ(TQuiranProjekt::datumFuerAnzeige(QString::fromUtf8(a.gespeichert)),
                   QString::fromUtf8(a.gezeigt));
     }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Projektdateien, ListSearchRenameAndDelete) {

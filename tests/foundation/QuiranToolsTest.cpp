@@ -89,12 +89,17 @@ TEST_F(QuiranTools_, LifeCycleCreatesAndFreesInOrder) {
     EXPECT_EQ(tools->getSpracheinstellungen(), nullptr);
 
     tools->setKommandozeile({QStringLiteral("quiran")});
+    // The new project is dated the day it starts on, which a start across midnight leaves open.
+    const QDate vorher = QDate::currentDate();
     tools->starteProgramm();
     tools->beendeStartVorgang();
+    const QDate nachher = QDate::currentDate();
     EXPECT_FALSE(tools->startVorgang);
     ASSERT_NE(tools->getProjektverwaltung(), nullptr);
-    EXPECT_EQ(tools->getProjektverwaltung()->getDatum(),
-              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_TRUE(
+        tools->getProjektverwaltung()->getDatum() == QLocale().toString(vorher, QLocale::ShortFormat) ||
+        tools->getProjektverwaltung()->getDatum() == QLocale().toString(nachher, QLocale::ShortFormat))
+        << tools->getProjektverwaltung()->getDatum().toStdString();
     EXPECT_EQ(tools->countAktiveProgrammteile(), 0);
     // First run: the save folder is created.
     EXPECT_TRUE(QFileInfo(tools->getPathToSaveFolder()).isDir());

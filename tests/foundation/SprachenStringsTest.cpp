@@ -1,6 +1,6 @@
 #include "foundation/SprachenStrings.h"
 #include "TervaneTestPrint.h"
-#include "foundation/whandle.h"
+#include "foundation/Codepages.h"
 
 #include <QBuffer>
 #include <QFile>

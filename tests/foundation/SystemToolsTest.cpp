@@ -1,4 +1,5 @@
 #include "TervaneTestPrint.h"
+#include "common/LocaleWahl.h"
 #include "foundation/TervaneClasses.h"
 
 #include <QDir>
@@ -100,9 +101,8 @@ TEST(SystemToolsNumbers, FloatToStrAsNeeded) {
                   {10.0, "10"},   {1.0 / 3, "0.333333"}, {-0.25, "-0.25"}, {1e-7, "0"}};
     for (const auto& f : faelle)
         EXPECT_EQ(TSystemTools::FloatToStrAsNeeded(f.wert), QString::fromLatin1(f.erwartet)) << f.wert;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(TSystemTools::FloatToStrAsNeeded(1234.5), QStringLiteral("1234,5"));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(SystemToolsNumbers, ArrayTextRoundTripAndErrors) {

@@ -1,3 +1,4 @@
+#include "foundation/Codepages.h"
 #include "foundation/whandle.h"
 
 #include <QSet>

@@ -1,7 +1,8 @@
 #include "foundation/Vizuruz_Converter.h"
 
+#include "common/LocaleWahl.h"
+#include "foundation/Codepages.h"
 #include "foundation/QuiranXmlKonstanten.h"
-#include "foundation/whandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// The default locale is what the writers format with; every test that changes it puts C back.
-class LocaleWahl {
-public:
-    explicit LocaleWahl(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleWahl() { QLocale::setDefault(QLocale::c()); }
-    LocaleWahl(const LocaleWahl&) = delete;
-    LocaleWahl& operator=(const LocaleWahl&) = delete;
-};
 
 QByteArray liesBytes(const QString& path) {
     QFile datei(path);
@@ -191,7 +183,7 @@ TEST(VizuruzLeser, DoublesInTheLocaleFormatReadBack) {
         {"ar_EG", 1.5, 2, "1.50"},
     };
     for (const auto& f : faelle) {
-        LocaleWahl wahl{QLocale(QString::fromUtf8(f.locale))};
+        const TLocaleWahl wahl{QLocale(QString::fromUtf8(f.locale))};
         QString xml;
         addXML(xml, QStringLiteral("d"), f.wert, static_cast<quint8>(f.decimals));
         EXPECT_EQ(xml, QStringLiteral("<d>") + QString::fromUtf8(f.text) + QStringLiteral("</d>"))
@@ -215,12 +207,12 @@ TEST(VizuruzLeser, DatesReadBackWhateverLocaleWroteThem) {
     for (const auto& f : faelle) {
         QString xml;
         {
-            LocaleWahl wahl{QLocale(QString::fromUtf8(f.locale))};
+            const TLocaleWahl wahl{QLocale(QString::fromUtf8(f.locale))};
             TVizuruz::addXML(xml, QStringLiteral("datum"), zeitpunkt);
         }
         EXPECT_EQ(xml, QStringLiteral("<datum>") + QString::fromUtf8(f.text) + QStringLiteral("</datum>"));
         for (const char* leser : leseLocales) {
-            LocaleWahl wahl{QLocale(QString::fromUtf8(leser))};
+            const TLocaleWahl wahl{QLocale(QString::fromUtf8(leser))};
             EXPECT_EQ(TVizuruz::contentOfXmlTagDateTime(QStringLiteral("datum"), xml), zeitpunkt)
                 << "geschrieben " << f.locale << ", gelesen " << leser;
         }

@@ -1,5 +1,7 @@
 #include "foundation/whandle.h"
+#include "common/LocaleWahl.h"
 #include "common/TestSupport.h"
+#include "foundation/Codepages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -560,17 +562,16 @@ TEST(Zahlformate, JedeArtUnterBeidenGebietsschemata) {
         {"de_DE", -1234.5, 0, "-1235", "-1.235", "-1235"},
         {"en_US", 1e6, 1, "1000000.0", "1,000,000.0", "1000000.0"},
     };
-    const QLocale vorher;
+    TLocaleWahl locale(QLocale::c());
     for (const Fall& f : faelle) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(f.locale)));
+        locale.setze(QLocale(QString::fromLatin1(f.locale)));
         EXPECT_EQ(zahlTechnisch(f.x, f.stellen), QString::fromLatin1(f.technisch)) << f.locale << " " << f.x;
         EXPECT_EQ(zahlAnzeige(f.x, f.stellen), QString::fromLatin1(f.anzeige)) << f.locale << " " << f.x;
         EXPECT_EQ(zahlGerundet(f.x, f.stellen), QString::fromLatin1(f.gerundet)) << f.locale << " " << f.x;
         // A locale given by the caller wins over the user's, whichever that is.
-        QLocale::setDefault(QLocale::c());
+        locale.setze(QLocale::c());
         const QLocale gegeben(QString::fromLatin1(f.locale));
         EXPECT_EQ(zahlAnzeige(f.x, f.stellen, gegeben), QString::fromLatin1(f.anzeige)) << f.locale;
         EXPECT_EQ(zahlGerundet(f.x, f.stellen, gegeben), QString::fromLatin1(f.gerundet)) << f.locale;
     }
-    QLocale::setDefault(vorher);
 }

@@ -56,7 +56,8 @@ protected:
         auto* erzeuger = aktuelle<TfrmHeizungsanlageErzeuger>();
         if (!erzeuger)
             return nullptr;
-        const auto zeilen = TfrmQuiranRadGridElement::elementZeilen(erzeuger->getTable()->getPnlElementlist());
+        const auto zeilen =
+            TfrmQuiranRadGridElement::elementZeilen(erzeuger->getTable()->getPnlElementlist());
         if (zeilen.isEmpty())
             return nullptr;
         tippe(static_cast<TfrmHeizungsanlageErzeugerElement*>(zeilen.first())->edtLeistungVal,
@@ -133,6 +134,8 @@ TEST_F(Sprachwechsel, FieldsMessagesAndDatesFollowTheLanguage) {
         {INTERNATIONAL_ZEILE, ENGLISCH, "1.5", "6.7 bar", "14/12/2026"},
         {DEUTSCHLAND_ZEILE, DEUTSCH, "1,5", "6,7 bar", "14.12.2026"},
     };
+    // A date of its own, not today's, which a run across midnight would see change.
+    tools->getProjektverwaltung()->setDatum(TQuiranProjekt::datumAnzeige(QDate(2026, 12, 14)));
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.datum);
         optionen(fall.region, fall.sprache);
@@ -148,7 +151,7 @@ TEST_F(Sprachwechsel, FieldsMessagesAndDatesFollowTheLanguage) {
         EXPECT_TRUE(d.translation.contains(QString::fromUtf8(fall.grenze))) << d.translation.toStdString();
 
         EXPECT_EQ(TQuiranProjekt::datumAnzeige(QDate(2026, 12, 14)), QString::fromLatin1(fall.datum));
-        EXPECT_EQ(tools->getProjektverwaltung()->getDatum(), TQuiranProjekt::datumAnzeige(QDate::currentDate()));
+        EXPECT_EQ(tools->getProjektverwaltung()->getDatum(), QString::fromLatin1(fall.datum));
     }
 }
 

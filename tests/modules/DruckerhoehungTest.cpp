@@ -6,6 +6,7 @@
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 #include "database/quiranDatabaseRecords.h"
 #include "database/quiranPelm.h"
@@ -190,8 +191,7 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
          true},
     };
     // The limit in the message is written as the user's locale writes numbers.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         TDruckerhoehungBerechnung* m = mitEinschalt3();
         m->getEingabe()->setPumpenregelung(f.regelung);
@@ -208,7 +208,6 @@ TEST_F(Druckerhoehung, ATypedCutOutStaysInTheBandOfTheControlAndBelowWhatThePump
         }
         EXPECT_EQ(d.isManualAusschaltdruck(), f.manuell);
     }
-    QLocale::setDefault(vorher);
 }
 
 // A lower mains maximum or head lowers the pressure-side valve: a cut-out above it comes down with it,
@@ -224,8 +223,7 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
         {"mains maximum lowered", 4.0, 40, 7.6},
         {"head lowered", 6.0, 30, 8.4},
     };
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         TDruckerhoehungBerechnung* m = mitEinschalt3();
@@ -248,13 +246,11 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
             EXPECT_LE(W->getAnlagenend(), W->getAnsprechdruck() + 1e-9);
         }
     }
-    QLocale::setDefault(vorher);
 }
 
 TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     // Each refusal names its rule and limit, written as the user's locale writes numbers.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungDruecke& d = *ausVorlage()->getDruecke();
     d.setMaxVersorgungsdruck(6.0);
     t_DialogueForPermission D = d.setMaxFoerderhoehe(150);
@@ -270,7 +266,6 @@ TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     D = d.setEinschaltdruck(3.0);
     EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 3.5);
     EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist pE ≥ PminV + 1,0 = 3,5 bar(ü)."));
-    QLocale::setDefault(vorher);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.5);
 
     // A higher minimum raises maximum and cut-in silently; the cut-out at its default follows.
@@ -724,8 +719,6 @@ TEST_F(Druckerhoehung, TheTemplatePartReachesThePrintoutTheReportAndTheTender) {
     QString pdfInhalt;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("dea.pdf")), pdfInhalt));
-    if (pdfInhalt.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(pdfInhalt.contains(QStringLiteral("Daten der Druckerhöhungsanlage")));
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrDruck)) << r.ergebnisArtNrDruck.toStdString();
     EXPECT_TRUE(pdfInhalt.contains(r.ergebnisArtNrSaug)) << r.ergebnisArtNrSaug.toStdString();
@@ -806,24 +799,21 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     QString pdfInhalt;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, DRUCKERHOEHUNG, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("vordruck.pdf")), pdfInhalt));
-    if (!pdfInhalt.isEmpty()) {
-        const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
-        const auto zusammen = [&seiten](const QString& a, const QString& b) {
-            return std::count_if(seiten.cbegin(), seiten.cend(), [&](const QString& seite) {
-                return seite.contains(a) && seite.contains(b);
-            });
-        };
-        EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
-                           QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
-                  1)
-            << pdfInhalt.toStdString();
-        // So do the two sides' vessel usages.
-        EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
-                           QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
-                  1)
-            << pdfInhalt.toStdString();
-        EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
-    }
+    const QStringList seiten = pdfInhalt.split(QLatin1Char('\f'));
+    const auto zusammen = [&seiten](const QString& a, const QString& b) {
+        return std::count_if(seiten.cbegin(), seiten.cend(),
+                             [&](const QString& seite) { return seite.contains(a) && seite.contains(b); });
+    };
+    EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
+                       QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
+              1)
+        << pdfInhalt.toStdString();
+    // So do the two sides' vessel usages.
+    EXPECT_EQ(zusammen(QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Pumpensaugseite)"),
+                       QStringLiteral("Behälternutzung (Ausdehnungsgefäß auf der Druckseite)")),
+              1)
+        << pdfInhalt.toStdString();
+    EXPECT_TRUE(pdfInhalt.contains(druckText)) << pdfInhalt.toStdString();
 
     // Sized from a storage volume, that volume is listed.
     m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);

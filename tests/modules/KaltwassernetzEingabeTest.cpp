@@ -4,6 +4,7 @@
 
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungTemperaturen.h"
@@ -196,15 +197,15 @@ TEST_F(KaltwassernetzEingabe, AChangedFlowCarriesTheOtherTemperaturesWithIt) {
     EXPECT_DOUBLE_EQ(t->getSystemMin(), 3.0);
     // The return below flow + 2 and the highest temperature below the return are raised, the lowest above
     // the flow is lowered, each with the message that names its rule and limit.
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const t_DialogueForPermission r = t->setRuecklauf(4.0);
-    EXPECT_DOUBLE_EQ(t->getRuecklauf(), 5.0);
-    EXPECT_EQ(r.translation, QStringLiteral("Ungültiger Wert. Zulässig ist trk ≥ tvk + 2 = 5,0 °C."));
-    const t_DialogueForPermission m = t->setSystemMin(10.0);
-    EXPECT_DOUBLE_EQ(t->getSystemMin(), 3.0);
-    EXPECT_EQ(m.translation, QStringLiteral("Ungültiger Wert. Zulässig ist tsmin ≤ tvk = 3,0 °C."));
-    QLocale::setDefault(vorher);
+    {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        const t_DialogueForPermission r = t->setRuecklauf(4.0);
+        EXPECT_DOUBLE_EQ(t->getRuecklauf(), 5.0);
+        EXPECT_EQ(r.translation, QStringLiteral("Ungültiger Wert. Zulässig ist trk ≥ tvk + 2 = 5,0 °C."));
+        const t_DialogueForPermission m = t->setSystemMin(10.0);
+        EXPECT_DOUBLE_EQ(t->getSystemMin(), 3.0);
+        EXPECT_EQ(m.translation, QStringLiteral("Ungültiger Wert. Zulässig ist tsmin ≤ tvk = 3,0 °C."));
+    }
     // The highest temperature is clamped to its limit of 10 °C, which lies above the return of 5 °C.
     const t_DialogueForPermission x = t->setSystemMax(2.0);
     EXPECT_DOUBLE_EQ(t->getSystemMax(), 10.0);
@@ -214,8 +215,7 @@ TEST_F(KaltwassernetzEingabe, AChangedFlowCarriesTheOtherTemperaturesWithIt) {
 // A typed temperature below the freezing point of the mixture is not moved without a word: the message
 // names the freezing point it was raised to, with the locale's decimal separator.
 TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     const struct {
         t_enumProgrammteil teil;
         double frostschutz;
@@ -236,14 +236,14 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
         const t_DialogueForPermission d = f.vorlauf ? t->setVorlauf(f.eingabe) : t->setSystemMin(f.eingabe);
         EXPECT_NEAR(f.vorlauf ? t->getVorlauf() : t->getSystemMin(), grenze, 1e-9);
         EXPECT_TRUE(d.haveToShow && d.isItJustAMessage);
-        EXPECT_EQ(d.translation, QStringLiteral("Der Wert wurde auf die Grenze %1 ≥ Gefrierpunkt = %2 °C gesetzt.")
-                                     .arg(QLatin1String(f.symbol), QLocale().toString(grenze, 'f', 1)));
+        EXPECT_EQ(d.translation,
+                  QStringLiteral("Der Wert wurde auf die Grenze %1 ≥ Gefrierpunkt = %2 °C gesetzt.")
+                      .arg(QLatin1String(f.symbol), QLocale().toString(grenze, 'f', 1)));
     }
     // A temperature at or above the freezing point passes without a word.
     auto t = temperaturen(KALTWASSERNETZ, 34.0);
     EXPECT_FALSE(t->setVorlauf(gefrierpunkt(0.34)).haveToShow);
     EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
-    QLocale::setDefault(vorher);
 }
 
 TEST_F(KaltwassernetzEingabe, StoredTemperaturesStayAsStoredAndTemplateValuesPassTheSetters) {

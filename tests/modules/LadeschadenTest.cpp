@@ -28,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -279,7 +280,13 @@ QString mitNamensfehler(const QString& text, qsizetype namenspos) {
     return t;
 }
 
-TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
+// The damaged copies are many, and each opens the whole project: they are checked in chunks, each chunk
+// a test of its own that takes every STUECKE-th copy, so that the test runner checks them side by side.
+constexpr int STUECKE = 12;
+
+class LadeschadenStueck : public Ladeschaden, public testing::WithParamInterface<int> {};
+
+TEST_P(LadeschadenStueck, EveryDamagedCopyOpensToldOrWhole) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const QByteArray gut = liesDatei(datei(EXT_TEILE));
     const Teile teile(text);
@@ -368,8 +375,9 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     }
     ASSERT_EQ(blatt + 1, alle.size());
     ASSERT_GT(schaeden.size(), 100);
-    for (const Schaden& s : schaeden) {
-        pruefe(s, EXT_TEILE);
+    // Every chunk builds the whole table alike and checks its share: together every copy.
+    for (qsizetype i = GetParam(); i < schaeden.size(); i += STUECKE) {
+        pruefe(schaeden.at(i), EXT_TEILE);
         if (testing::Test::HasFatalFailure())
             return;
     }
@@ -381,6 +389,12 @@ TEST_F(Ladeschaden, EveryDamagedCopyOpensToldOrWhole) {
     EXPECT_TRUE(aufrufe("warnung").isEmpty());
     EXPECT_TRUE(tools->createXML() == ganz);
 }
+
+INSTANTIATE_TEST_SUITE_P(Schadenstabelle, LadeschadenStueck, testing::Range(0, STUECKE),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Stueck" + std::to_string(info.param + 1) + "von" +
+                                    std::to_string(STUECKE);
+                         });
 
 // The numbers of one part pushed to the ends a user may type or a damaged file holds: the open, with its
 // question answered Yes, brings them where the part's rules put them, so that the project saved then is

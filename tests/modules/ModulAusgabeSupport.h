@@ -31,15 +31,21 @@
 #include <functional>
 #include <memory>
 
-// The text of a PDF by poppler's pdftotext; empty when it is not installed or fails.
+// The text of a PDF by poppler's pdftotext, which script/setup installs: a failure of the test where
+// it is missing or fails, so that no check of a document's text passes unread.
 inline QString pdfText(const QString& datei) {
     const QString pfad = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pfad.isEmpty())
+    if (pfad.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is missing (poppler-utils, installed by script/setup)";
         return QString();
+    }
     QProcess p;
     p.start(pfad, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << datei.toStdString() << ": "
+                      << p.readAllStandardError().toStdString();
         return QString();
+    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -114,13 +120,15 @@ inline t_AusdruckOptionen ausdruckOptionen(const QString& nummer) {
     return o;
 }
 
-// Prints the part into the PDF file pfad and reads its text back: empty where pdftotext is missing.
+// Prints the part into the PDF file pfad and reads its text back; a fatal failure where the text
+// cannot be read or is empty.
 inline void druckeInPdf(TQuiranTools* tools, t_enumProgrammteil teil, bool fuerDS, t_AusdruckOptionen o,
                         const QString& pfad, QString& text) {
     TQuiranAusdruckDaten druck(tools);
     druck.erstelleAusdruck(teil, fuerDS, o);
     ASSERT_TRUE(druck.speicherePDF(pfad));
     text = pdfText(pfad);
+    ASSERT_FALSE(text.trimmed().isEmpty()) << "no text in " << pfad.toStdString();
 }
 
 // Lets go of the output page and of what the output tests installed: the dialogs and the pages.

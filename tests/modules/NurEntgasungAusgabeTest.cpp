@@ -49,8 +49,6 @@ TEST_F(NurEntgasungAusgabe, TheTemplatePartReachesEveryOutput) {
     QString text;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, NUR_ENTGASUNG, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("entgasung.pdf")), text));
-    if (text.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Nur Entgasung")));
     EXPECT_TRUE(text.contains(QStringLiteral("Daten des zu entgasenden Systems")));
     EXPECT_TRUE(text.contains(r.ergebnisArtNr)) << r.ergebnisArtNr.toStdString();

@@ -3,6 +3,7 @@
 
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
 #include "heating/AusdehnungDruecke.h"
@@ -167,8 +168,7 @@ TEST_F(NurEntgasungEingabe, PeIsHeldBelowPsvByTheRuleOfItsPressureStage) {
         {1.5, 8.0, 7.2, 7.2, nullptr},
         {1.5, 10.0, 9.0, 9.0, nullptr},
     };
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "psv " << f.psv << ", pe " << f.peGetippt);
         auto e = vorlage();
@@ -184,7 +184,6 @@ TEST_F(NurEntgasungEingabe, PeIsHeldBelowPsvByTheRuleOfItsPressureStage) {
                                          QString::fromUtf8(f.meldung) + QLatin1Char('.'));
         }
     }
-    QLocale::setDefault(vorher);
 }
 
 // The refusal is written in the user's language, with the decimal separator of its locale.
@@ -201,18 +200,17 @@ TEST_F(NurEntgasungEingabe, TheRefusalOfPeIsWrittenInTheUsersLanguage) {
         {3, QLocale(QLocale::Czech, QLocale::CzechRepublic),
          "Neplatná hodnota. Přípustné je pe ≤ psv − 0,5 = 4,5 bar(p)."},
     };
-    const QLocale vorher;
+    TLocaleWahl locale(QLocale::c());
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
     const t_SpracheZuID alt = sprachen->getSprache();
     for (const auto& f : faelle) {
         sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
-        QLocale::setDefault(f.locale);
+        locale.setze(f.locale);
         auto e = vorlage();
         e->setAnsprech(5.0, false);
         EXPECT_EQ(e->setAnlagenend(6.0, false).translation, QString::fromUtf8(f.meldung));
     }
     sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
-    QLocale::setDefault(vorher);
 }
 
 TEST_F(NurEntgasungEingabe, AStoredKindOfPressureMaintenanceIsAVesselOrAStation) {

@@ -6,6 +6,7 @@
 
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "database/quiranPelm.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -145,8 +146,7 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         double uebertrager;
         double sonstiges;
     } faelle[] = {{5.0, 10.0, 5.0, 0.0}, {2.5, 10.4, 5.4, 0.0}, {4.5, 20.4, 10.4, 5.4}};
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.flaeche << " m², pipes " << f.rohrleitung);
         TSolaranlageBerechnung* m = ausVorlage();
@@ -185,7 +185,6 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         EXPECT_NEAR(vk + vr + vwt, gesamt, 0.05 + 1e-9);
         EXPECT_NEAR(vr + vwt, va, 1e-9);
     }
-    QLocale::setDefault(vorher);
 }
 
 TEST_F(Solaranlage, ContentLimitsNameTheirOwnQuantity) {

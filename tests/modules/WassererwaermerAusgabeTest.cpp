@@ -60,8 +60,6 @@ TEST_F(WassererwaermerAusgabe, TheTemplatePartReachesEveryOutput) {
     QString text;
     ASSERT_NO_FATAL_FAILURE(druckeInPdf(tools, WASSERERWAERMER, m->druckFuerDS(), optionen(),
                                         dir.filePath(QStringLiteral("speicher.pdf")), text));
-    if (text.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Wassererwärmer")));
     EXPECT_TRUE(text.contains(QStringLiteral("Daten des Wassererwärmers")));
     EXPECT_TRUE(text.contains(r.ergebnisArtNr)) << r.ergebnisArtNr.toStdString();

@@ -17,15 +17,20 @@
 
 namespace {
 
-// The output of one of poppler's tools; empty when it is not installed or fails.
+// The output of one of poppler's tools, which script/setup installs: a failure of the test where the
+// tool is missing or fails, so that no check of the file passes unread.
 QString poppler(const QString& programm, const QStringList& argumente) {
     const QString pfad = QStandardPaths::findExecutable(programm);
-    if (pfad.isEmpty())
+    if (pfad.isEmpty()) {
+        ADD_FAILURE() << programm.toStdString() << " is missing (poppler-utils, installed by script/setup)";
         return QString();
+    }
     QProcess p;
     p.start(pfad, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << programm.toStdString() << " failed: " << p.readAllStandardError().toStdString();
         return QString();
+    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -72,8 +77,7 @@ TEST_F(AusdruckDateien, ThePdfHasTheTextsTheFontsAndOneA4PagePerPage) {
     ASSERT_TRUE(druck->speicherePDF(datei));
     EXPECT_TRUE(fehler().isEmpty());
     const QString info = poppler(QStringLiteral("pdfinfo"), {datei});
-    if (info.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
+    ASSERT_FALSE(info.isEmpty());
     const int seiten = int(druck->seiten().size());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(seiten))))
         << info.toStdString();

@@ -2,6 +2,7 @@
 
 #include "AusdruckTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "drawing/QuiranDXF.h"
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAnforderungen.h"
@@ -86,8 +87,9 @@ TEST_F(HeizungAusdruck, NumbersFollowTheLanguageOfTheTextsNotTheDesktop) {
     const auto zeile = [](const TAusdruckXML& x, int abschnitt, int nr) {
         return x.Content().heizungsanlage1.content1.at(abschnitt).line.at(nr).cols;
     };
+    TLocaleWahl locale(QLocale::c());
     for (const char* desktop : {"de_DE", "en_US"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(desktop)));
+        locale.setze(QLocale(QString::fromLatin1(desktop)));
         SCOPED_TRACE(desktop);
         {
             TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
@@ -97,14 +99,13 @@ TEST_F(HeizungAusdruck, NumbersFollowTheLanguageOfTheTextsNotTheDesktop) {
             EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Seite:"));
         }
     }
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    locale.setze(QLocale(QStringLiteral("de_DE")));
     englisch();
     m->berechneLoesung(true, false);
     TAusdruckXML x(tools, HEIZUNGSANLAGE, false, optionen());
     EXPECT_EQ(zeile(x, 2, 2)[0].value, QStringLiteral("Flow temperature"));
     EXPECT_EQ(zeile(x, 2, 2)[1].value, QStringLiteral("70.0"));
     EXPECT_EQ(x.Content().header.seite.translation, QStringLiteral("Page:"));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(HeizungAusdruck, WithoutAHeatingPlantOnlyHeaderAndFooterAreFilled) {

@@ -6,7 +6,7 @@
 #include "AusgabeTestQuelle.h"
 
 #include "common/GaebPruefung.h"
-#include "foundation/whandle.h"
+#include "foundation/Codepages.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranGaeb.h"
 

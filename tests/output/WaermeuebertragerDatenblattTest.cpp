@@ -5,6 +5,7 @@
 #include "AusdruckTestSupport.h"
 #include "AusgabeTestQuelle.h"
 
+#include "common/LocaleWahl.h"
 #include "database/quiranPelm.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
@@ -132,13 +133,12 @@ TEST_F(WaermeuebertragerDatenblatt, EveryFigureStandsInTheUnitOfItsLabel) {
 TEST_F(WaermeuebertragerDatenblatt, GermanAndEnglishMatchTheirGoldenFiles) {
     TWaermeuebertragerBerechnung* m = berechnet();
     ASSERT_TRUE(m);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TLocaleWahl desktop(QLocale(QLocale::English, QLocale::UnitedStates));
     QString text = dump(TAusdruckXML(tools, WAERMEUEBERTRAGER, false, optionen()));
     englisch();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    desktop.setze(QLocale(QLocale::German, QLocale::Germany));
     text +=
         QStringLiteral("\n#### English\n") + dump(TAusdruckXML(tools, WAERMEUEBERTRAGER, false, optionen()));
-    QLocale::setDefault(QLocale::c());
     const QString abweichung = vergleicheMitGolden(QStringLiteral("waermeuebertrager_motor"), text);
     EXPECT_TRUE(abweichung.isEmpty()) << abweichung.toStdString();
     // The engine's water side is known as water, the glycol side is not.
