@@ -9,9 +9,6 @@
 
 class TQuiranTools;
 
-// The antifreeze share of a water/glycol mixture: by volume in every part.
-inline const t_LocalizedString EINHEIT_VOLUMENPROZENT{10433, QStringLiteral("Vol.-%")};
-
 // A number as the interface writes it (its locale's decimal separator), with dezimalen decimals.
 QString zahlText(double wert, quint8 dezimalen);
 
@@ -22,4 +19,5 @@ QString zahlText(double wert, quint8 dezimalen);
 // mixture's freezing point), whose figure has dezimalen decimals as the page shows it; the text then
 // says so.
 t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& regel, double grenze,
-                                    quint8 dezimalen, const t_LocalizedString& einheit, bool angepasst = false);
+                                    quint8 dezimalen, const t_LocalizedString& einheit,
+                                    bool angepasst = false);
