@@ -1,7 +1,6 @@
 #include "foundation/QuiranEingabewert.h"
 
 #include "foundation/QuiranEinheiten.h"
-#include "foundation/QuiranRegelmeldung.h"
 
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value) {
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);
@@ -13,7 +12,7 @@ t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedSt
 }
 
 t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe) {
-    return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), {350.0, 10000.0}).angezeigt(0);
+    return t_Eingabewert(tag, std::move(name), EINHEIT_MM, std::move(hilfe), GRENZEN_ABMESSUNG).angezeigt(0);
 }
 
 t_Eingabewert leistungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
@@ -27,7 +26,7 @@ t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Localized
 }
 
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe) {
-    return t_Eingabewert(tag, {463, QStringLiteral("Frostschutz")}, EINHEIT_VOLUMENPROZENT, std::move(hilfe),
+    return t_Eingabewert(tag, FROSTSCHUTZ_ETHYLENGLYKOL, EINHEIT_VOLUMENPROZENT, std::move(hilfe),
                          {0.0, 50.0})
         .angezeigt(0);
 }

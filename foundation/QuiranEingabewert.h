@@ -85,6 +85,16 @@ t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedSt
 // A height or diameter of the room a vessel must fit in: whole millimetres within what a vessel can
 // need.
 t_Eingabewert abmessungswert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe = {});
+inline constexpr t_Wertgrenzen GRENZEN_ABMESSUNG{350.0, 10000.0};
+// Whether a height or diameter (mm) of the room keeps a vessel smaller: the largest one, which the
+// new-project template holds, leaves the room open.
+inline bool begrenztGefaess(double mm) {
+    return mm < GRENZEN_ABMESSUNG.Max - 0.5;
+}
+// Every vessel part sizes its mixture as water with ethylene glycol; the antifreeze share's caption says
+// so on the pages, in the limit messages and in the documents.
+inline const t_LocalizedString FROSTSCHUTZ_ETHYLENGLYKOL{10620,
+                                                         QStringLiteral("Frostschutz (Ethylenglykol)")};
 // The share of antifreeze in the circuit's water, in whole percent up to the mixtures a vessel takes.
 t_Eingabewert frostschutzwert(QLatin1String tag, t_LocalizedString hilfe);
 // A heat output in whole kW.

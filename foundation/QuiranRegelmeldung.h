@@ -9,9 +9,6 @@
 
 class TQuiranTools;
 
-// The antifreeze share of a water/glycol mixture: by volume in every part.
-inline const t_LocalizedString EINHEIT_VOLUMENPROZENT{10433, QStringLiteral("Vol.-%")};
-
 // A number as the interface writes it (its locale's decimal separator), with dezimalen decimals.
 QString zahlText(double wert, quint8 dezimalen);
 

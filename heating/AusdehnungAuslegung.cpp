@@ -354,8 +354,11 @@ QString TAusdehnungAuslegung::dsErgebnis(bool ohneFaktor) const {
     if (mehrPumpen == ZWEI_VERBUNDENE_STATIONEN && !ohneFaktor)
         t = QStringLiteral("%1 * %2").arg(2).arg(t);
     if (!station.arrSteuergefaess.isEmpty()) {
+        // Beside the basic and follow-up vessels the extra vessel is named by its role.
         const t_MAG& c = station.arrSteuergefaess.first();
-        const QString name = magTypBezeichnung(c.MAG_Art_ID, c.MAG_Art);
+        const QString name =
+            QStringLiteral("%1 %2").arg(getLocalizedString(10623, QStringLiteral("Steuergefäß")),
+                                        magTypBezeichnung(c.MAG_Art_ID, c.MAG_Art));
         const QString liter = getLocalizedString(2305, QStringLiteral("Liter"));
         // The result's text goes into the documents: its numbers follow the program's language.
         const QString volumen = zahlAnzeige(c.Volumen, 0, ausgabeLocale(tools));

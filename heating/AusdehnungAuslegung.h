@@ -227,6 +227,12 @@ public:
                                                bool nurQuiranArtikel);
     // The heat insulation of a kind-12 station: count and article (count 0 when none applies).
     void dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, QString& artikel) const;
+    // The line the documents add below a vessel of this sizing: the pre-pressure to set, the minimum
+    // operating pressure, which the catalogue cannot know ("Vordruck einstellen auf: 1,8 bar").
+    QString vordruckHinweis() const;
+    // The lines the documents add below article artikelnummer: the pre-pressure to set on the station's
+    // control vessel, whose catalogue text gives the pre-pressure as delivered. None for any other article.
+    QStringList steuergefaessZusatztext(const QString& artikelnummer) const;
 
     // ---- Country rule, identity check, predecessor results (AusdehnungAuslegungLaender.cpp) ----
     // tiefe 0 allows one retry with more vessels; callers that only want the verdict pass NUR_URTEIL.

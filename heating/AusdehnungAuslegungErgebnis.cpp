@@ -466,6 +466,22 @@ void TAusdehnungAuslegung::dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, 
     anzahl = mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2 : 1;
 }
 
+QString TAusdehnungAuslegung::vordruckHinweis() const {
+    return QStringLiteral("%1 %2 %3")
+        .arg(getLocalizedString(10500, QStringLiteral("Vordruck einstellen auf:")),
+             zahlAnzeige(p0, 1, ausgabeLocale(tools)), getLocalizedString(2290, QStringLiteral("bar")));
+}
+
+QStringList TAusdehnungAuslegung::steuergefaessZusatztext(const QString& artikelnummer) const {
+    if (dsAnzahl() == 0)
+        return {};
+    const t_DS station = dsErgebnisRecord();
+    if (station.arrSteuergefaess.isEmpty() || artikelnummer.isEmpty() ||
+        station.arrSteuergefaess.first().Artikel_Nr.compare(artikelnummer, Qt::CaseInsensitive) != 0)
+        return {};
+    return {vordruckHinweis()};
+}
+
 // ---- Cap valves ----
 
 QString TAusdehnungAuslegung::anhaengenGlobalKappenventil(const TQuiranTools* /*tools*/, int leistung,

@@ -52,6 +52,9 @@ struct t_Ausgabe_Heizungsanlage {
     double druckbegrenzerMax = 0.0;
     bool enthaertung = false;
     bool entschlammung = false;
+    // The plant is made up directly from the drinking-water network, whose pressures a station's note
+    // then names.
+    bool trinkwassernetz = false;
     int anforderungen = 0;
     QString anforderungenStr;
     double durchmesserMax = 0.0;

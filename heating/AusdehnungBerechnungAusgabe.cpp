@@ -97,6 +97,7 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
     r.druckbegrenzerMax = einstelldruckSicherheitsdruckbegrenzer();
     r.enthaertung = A->getEnthaertung();
     r.entschlammung = A->getEntschlammung();
+    r.trinkwassernetz = A->getTrinkwassernetz();
     r.anforderungen = anforderungenKennzahl();
 
     const QString trenner = QStringLiteral(" / ");

@@ -1,7 +1,6 @@
 #include "module_pages/wndQuiranWaermeuebertragerEingabe.h"
 
 #include "foundation/QuiranEinheiten.h"
-#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/whandle.h"

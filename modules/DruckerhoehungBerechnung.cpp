@@ -213,11 +213,7 @@ QStringList TDruckerhoehungBerechnung::artikelZusatztext(t_enumDatanormBereich b
         const TAusdehnungAuslegung* a = seite.bereich == bereich ? getAuslegung(seite.art) : nullptr;
         if (!a || a->magErgebnisRecord().Anzahl == 0 || a->magErgebnisRecord().Artikel_Nr != artikelnummer)
             continue;
-        return {QStringLiteral("%1 %2 %3")
-                    .arg(getLocalizedString(10500, QStringLiteral("Vordruck einstellen auf:")),
-                         zahlAnzeige(a->getMindestbetrieb(), 1,
-                                     dokumentLocale(tools ? tools->getSpracheinstellungen() : nullptr)),
-                         getLocalizedString(2290, QStringLiteral("bar")))};
+        return {a->vordruckHinweis()};
     }
     return {};
 }

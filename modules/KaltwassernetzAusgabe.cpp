@@ -98,6 +98,7 @@ t_Ausgabe_Kaltwassernetz TKaltwassernetzBerechnung::berechneAusgabedaten(bool fo
     r.einzelabsicherungStr = r.einzelabsicherung ? getLocalizedString(2127, QStringLiteral("Ja"))
                                                  : getLocalizedString(2126, QStringLiteral("Nein"));
     r.wasserhaerte = A->getWasserhaerte(false);
+    r.trinkwassernetz = A->getTrinkwassernetz();
     uebernimmErgebnistexte(r, W);
     return r;
 }

@@ -55,6 +55,9 @@ struct t_Ausgabe_Kaltwassernetz {
     double wasservorlageInh = 0.0;
     bool ds = false;
     int dorvikenKorrektur = 0;
+    // The network is made up directly from the drinking-water network, whose pressures a station's note
+    // then names.
+    bool trinkwassernetz = false;
     t_arrFuelldruck fuelldrucktabelle;
     double dsFuelldruck = 0.0;
     QList<double> messpunkte;

@@ -61,8 +61,7 @@ E tabelle(const t_Kreis& kreis) {
                 frostschutzwert(X::frostschutz,
                                 {2083, QStringLiteral("Mixing ratio in percent for systems filled "
                                                       "with glycol/water mixtures. Admissible "
-                                                      "values between 0 and 50 %.")})
-                    .beschriftet({1711, QStringLiteral("Frostschutz")}),
+                                                      "values between 0 and 50 %.")}),
                 &T::setFrostschutz),
         E::zahl(&W::vorlauf,
                 temperatur(X::vorlauf, {1314, QStringLiteral("Vorlauftemperatur")}, kreis.hilfeVorlauf,

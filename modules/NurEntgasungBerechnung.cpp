@@ -57,8 +57,7 @@ const TNurEntgasungEingabe::Eingabewerte& TNurEntgasungEingabe::eingabewerte() {
              frostschutzwert(X::frostschutz,
                              {2083, QStringLiteral("Mixing ratio in percent for systems filled "
                                                    "with glycol/water mixtures. Admissible "
-                                                   "values between 0 and 50 %.")})
-                 .beschriftet({1501, QStringLiteral("Frostschutz")}),
+                                                   "values between 0 and 50 %.")}),
              &N::setFrostschutz),
         zahl(&N::mindestbetrieb,
              druckwert(

@@ -104,8 +104,7 @@ const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabew
              frostschutzwert(X::frostschutz,
                              {1829, QStringLiteral("Mixing ratio in percent for systems filled "
                                                    "with glycol/water mixtures. Admissible "
-                                                   "values between 0 and 50 %.")})
-                 .beschriftet({1334, QStringLiteral("Frostschutz")}),
+                                                   "values between 0 and 50 %.")}),
              &T::setFrostschutz),
         abgeleitet(X::stb, [](const T& t) { return t.getSTB(); }),
         abgeleitet(X::ausdehnung, [](const T& t) { return t.getAusdehnung(); }),

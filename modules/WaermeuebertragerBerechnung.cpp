@@ -39,6 +39,7 @@ struct t_AusgabeSeite {
     QString A::*medium;
     bool A::*wasser;
     double A::*konzentration;
+    double A::*konzentrationMotor;
     std::array<double A::*, 10> zahlen;
 };
 
@@ -47,12 +48,14 @@ const t_AusgabeSeite& ausgabeSeite(bool forS3S4) {
         {&A::priMedium,
          &A::priWasser,
          &A::priKonzentration,
+         &A::priKonzentrationMotor,
          {&A::priVolumenstrom, &A::priEintritt, &A::priAustritt, &A::priAustrittIst, &A::priDruckverlustSoll,
           &A::priDruckverlustIst, &A::priSpezWaermekap, &A::priDichte, &A::priWaermeleit,
           &A::priViskositaet}},
         {&A::sekMedium,
          &A::sekWasser,
          &A::sekKonzentration,
+         &A::sekKonzentrationMotor,
          {&A::sekVolumenstrom, &A::sekEintritt, &A::sekAustritt, &A::sekAustrittIst, &A::sekDruckverlustSoll,
           &A::sekDruckverlustIst, &A::sekSpezWaermekap, &A::sekDichte, &A::sekWaermeleit,
           &A::sekViskositaet}}};
@@ -462,6 +465,7 @@ t_Ausgabe_Waermeuebertrager TWaermeuebertragerBerechnung::berechneAusgabedaten(b
         a.*s.wasser = mediumText(code, m.bezeichnung).translationID ==
                       mediumText(MEDIUM_WASSER, QString()).translationID;
         // The engine counts the glycols by mass, as its fluid table; every printout shows them by volume.
+        a.*s.konzentrationMotor = r.*e.MediaConc;
         a.*s.konzentration =
             volumenanteilDerKonzentration(inputEingabe->getSxSx(forS3S4).subMediumWert, r.*e.MediaConc);
         const double zahlen[] = {r.*e.Volumeflow,
@@ -567,7 +571,9 @@ t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {
                                 const std::array<double P::*, 10>& spalten) {
         const t_AusgabeSeite& s = ausgabeSeite(forS3S4);
         w.*medium = a.*s.medium;
-        w.*konzentration = quint8(qBound(0, rundeZuInteger(a.*s.konzentration * 100.0), 255));
+        // The quotation system reads the engine's concentration in whole percent, whatever the
+        // documents print.
+        w.*konzentration = quint8(qBound(0, rundeZuInteger(a.*s.konzentrationMotor * 100.0), 255));
         for (std::size_t i = 0; i < spalten.size(); ++i)
             w.*spalten[i] = a.*s.zahlen[i];
     };

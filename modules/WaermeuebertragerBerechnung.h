@@ -25,7 +25,12 @@ struct t_Ausgabe_Waermeuebertrager {
     QString priMedium;
     // Water has no concentration to state.
     bool priWasser = false;
+    // The share the documents print: the glycols by volume, the engine's other media as its fluid table
+    // has them (0..1).
     double priKonzentration = 0.0;
+    // The engine's concentration as its fluid table counts it (the glycols by mass), which the offer
+    // database keeps.
+    double priKonzentrationMotor = 0.0;
     double priVolumenstrom = 0.0;
     double priEintritt = 0.0;
     double priAustritt = 0.0;
@@ -39,6 +44,7 @@ struct t_Ausgabe_Waermeuebertrager {
     QString sekMedium;
     bool sekWasser = false;
     double sekKonzentration = 0.0;
+    double sekKonzentrationMotor = 0.0;
     double sekVolumenstrom = 0.0;
     double sekEintritt = 0.0;
     double sekAustritt = 0.0;

@@ -51,8 +51,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Druckerhoehung& r) {
     addContent1(z, {t(779, "Maximum pump head PBSs"), d(r.maxFoerderhoehe), t(784, "mWS")});
     addContent1(z, {t(404, "Cut-in pressure"), n(r.einschaltdruck, 1), barUe});
     addContent1(z, {t(282, "Pumps cut off pressure"), n(r.ausschaltdruck, 1), barUe});
-    addContent1(z, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
-    addContent1(z, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    kennzeilenZeilen(z, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
     c.append(daten);
 
     if (r.ergebnisDruckseitig)
@@ -83,8 +82,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Druckerhoehung& r) {
     addContent2(c, {t(779, "Maximum pump head PBSs"), QString(), d(r.maxFoerderhoehe), t(784, "mWS")});
     addContent2(c, {t(404, "Cut-in pressure"), t(794, "pE"), n(r.einschaltdruck, 1), barUe});
     addContent2(c, {t(282, "Pumps cut off pressure"), t(791, "pA"), n(r.ausschaltdruck, 1), barUe});
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
     const auto seite = [&](const QString& text, const QString& bezeichnung, double nennvolumen,
                            double vordruck) {
         addContent2(c, {ohne, QString(), QString(), QString()});

@@ -24,7 +24,7 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
     addContent1(daten.line, {t(841, "Maximum system temperature"), n(r.maxTemp, 0), grad});
     addContent1(daten.line, {t(739, "Expansion coefficient"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent1(daten.line, {t(1334, "Antifreeze"), n(r.frostschutz, 0), t(10433, "Vol.-%")});
+    kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
     addLeerzeile(daten.line);
     addUnterueberschrift(daten.line, t(2224, "Drücke"));
     addContent1(daten.line, {t(1507, "Static pressure"), n(r.statischerDruck, 1), barUe});
@@ -64,14 +64,17 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
     addContent1(e.system.sub, {t(3361, "Wärmepumpeninhalte"), n(r.erzeugerGesamt.inhalt, 0), l});
     addContent1(e.system.sub, {t(475, "Total content"), n(r.gesamtinhalt, 0), l});
 
-    TRecElements1 anforderungen;
-    anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
-    addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
-    addContent1(anforderungen.line, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
-    addContent1(anforderungen.line, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
-    e.content2.append(anforderungen);
+    // The requirements are the room the vessel must fit in: without a limit there are none to print.
+    const t_Kennzeilen groesse = t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+    if (!groesse.zeilen.isEmpty()) {
+        TRecElements1 anforderungen;
+        anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
+        addUnterueberschrift(anforderungen.line, t(222, "Anforderungen an die Größe"));
+        kennzeilenZeilen(anforderungen.line, groesse);
+        e.content2.append(anforderungen);
+    }
 
-    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
@@ -120,7 +123,7 @@ template <> void TAusdruckXML::baueBlatt(const TRecAusgabeErdwaermequelle& r) {
     wasservorlageZeilen(e.content2, false,
                         {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
 
-    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+    e.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 std::optional<TRecAusgabeErdwaermequelle> TAusdruckTeilQuelle::erdwaermequelle() {

@@ -53,9 +53,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Heizungsanlage& r) {
         addContent1(anforderungen.line,
                     {t(351, "Die Regionale Wasserhärte ist"), n(r.haerteIST, 1), t(180, "°dH")});
     groessenZeilen(anforderungen.line, r.aufstellhoeheMax, r.durchmesserMax);
-    h.content2.append(anforderungen);
+    if (!anforderungen.line.isEmpty())
+        h.content2.append(anforderungen);
 
-    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
+                                       netzdruecke(r.trinkwassernetz, r.dsFuelldruckP0, r.dsFuelldruckPAus));
 }
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
@@ -82,7 +84,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     zeile(t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 1), grad);
     zeile(t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 1), grad);
     zeile(t(1338, "Expansion"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent);
-    zeile(t(1334, "Antifreeze"), QString(), n(r.frostschutz, 1), t(10433, "Vol.-%"));
+    kennzeilenZeilen(h.content1, t_Kennzeilen().frostschutz(r.frostschutz));
     zeile(t(837, "Setpoint safety temperature limiter (-controller)"), QString(), n(r.stb, 1), grad);
     zeile(t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe);
     zeile(t(869, "Minimum operation-/precharge pressure"), t(2968, "po"), n(r.mindestbetriebsdruck, 1),
@@ -101,8 +103,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
     zeile(QStringLiteral("%1: %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
           QString(), QString(), QString());
     zeile(t(786, "Water make-up supply pressure"), t(797, "pn"), n(r.nachspeisedruck, 1), barUe);
-    zeile(t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm);
-    zeile(t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm);
+    kennzeilenZeilen(h.content1, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
 
     TArrSystemElement2 systemKopf{
         {{t(492, "Type of heating surface"), t(248, "Share in kW"), t(766, "Content in litre")}, true}};
@@ -139,7 +140,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Heizungsanlage& r) {
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
                          r.wasservorlageInh});
 
-    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+    h.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
+                                       netzdruecke(r.trinkwassernetz, r.dsFuelldruckP0, r.dsFuelldruckPAus));
 }
 
 std::optional<t_Ausgabe_Heizungsanlage> TAusdruckTeilQuelle::heizungsanlage() {

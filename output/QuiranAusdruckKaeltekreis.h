@@ -16,13 +16,12 @@ template <class R> void TAusdruckXML::kaeltekreisZeilen2(TArrContent2& c, const 
     const QString barUe = t(291, "bar(ü)");
     const QString grad = t(743, "°C");
     const QString prozent = t(2846, "%");
-    const QString mm = t(2309, "mm");
     addContent2(c, {t(1503, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
     addContent2(c, {t(898, "Return flow temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
     addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
     addContent2(c, {t(841, "Maximum system temperature"), t(845, "tsmax"), n(r.maxTemp, 0), grad});
     addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent2(c, {t(1334, "Antifreeze"), QString(), n(r.frostschutz, 0), prozent});
+    kennzeilenZeilen(c, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent2(c, {t(1507, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(
         c, {t(648, "Min. supply pressure for circulation pump"), t(804, "pz"), n(r.zulaufdruck, 1), barUe});
@@ -33,6 +32,5 @@ template <class R> void TAusdruckXML::kaeltekreisZeilen2(TArrContent2& c, const 
     addContent2(
         c, {QStringLiteral("%1 %2").arg(t(221, "Requirements regarding functioning"), r.anforderungenStr),
             QString(), QString(), QString()});
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
 }

@@ -30,9 +30,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Kaltwassernetz& r) {
     TRecElements1 anforderungen;
     anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
     groessenZeilen(anforderungen.line, r.aufstellhoeheMax, r.durchmesserMax);
-    k.content2.append(anforderungen);
+    if (!anforderungen.line.isEmpty())
+        k.content2.append(anforderungen);
 
-    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
+    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
+                                       netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));
 }
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
@@ -65,7 +67,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Kaltwassernetz& r) {
     wasservorlageZeilen(c, r.ds,
                         {r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
 
-    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
+    k.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle,
+                                       netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));
 }
 
 std::optional<t_Ausgabe_Kaltwassernetz> TAusdruckTeilQuelle::kaltwassernetz() {

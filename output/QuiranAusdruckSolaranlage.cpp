@@ -23,7 +23,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 1), liter});
     addContent1(daten.line, {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0), grad});
     addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
-    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), t(10433, "Vol.-%")});
+    kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent1(daten.line, {t(1628, "Expansion"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent1(daten.line, {t(1635, "Static pressure"), n(r.statischerDruck, 1), barUe});
     addContent1(daten.line, {t(864, "Evaporation temperature"), n(r.verdampfungstemp, 0), grad});
@@ -33,12 +33,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
                 {t(869, "Minimum operation-/precharge pressure"), n(r.mindestbetriebsdruck, 1), barUe});
     addContent1(daten.line, {t(243, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
     addContent1(daten.line, {t(231, "Installation end pressure"), n(r.enddruck, 1), barUe});
-    addContent1(daten.line, {t(747, "Maximum vessel diameter"), n(r.durchmesser, 0), mm});
-    addContent1(daten.line, {t(764, "Maximum vessel height"), n(r.hoehe, 0), mm});
+    kennzeilenZeilen(daten.line, t_Kennzeilen().behaelter(r.durchmesser, r.hoehe));
     s.content1.append(daten);
     s.content1.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 
-    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
@@ -55,7 +54,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     addContent2(c,
                 {t(950, "Max. collector temp. at system standstill"), QString(), n(r.stillstand, 0), grad});
     addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});
-    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 0), t(10433, "Vol.-%")});
+    kennzeilenZeilen(c, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent2(c, {t(1628, "Expansion"), t(785, "n"), n(r.ausdehnungsfaktor, 1), prozent});
     addContent2(c, {t(1635, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(c, {t(864, "Evaporation temperature"), t(840, "td"), n(r.verdampfungstemp, 0), grad});
@@ -66,11 +65,10 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     addContent2(c, {t(231, "Installation end pressure"), t(793, "pe"), n(r.enddruck, 1), barUe});
     addContent2(
         c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesser, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.hoehe, 0), mm});
+    kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesser, r.hoehe));
     addContent2(c, {QStringLiteral(" "), QString(), QString(), QString()});
     addContent2(c, {r.verdampfungsart}, {alCenter});
-    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.enddruck);
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 std::optional<t_Ausgabe_Solaranlage> TAusdruckTeilQuelle::solaranlage() {

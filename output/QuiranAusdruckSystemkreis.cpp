@@ -24,7 +24,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     addContent1(daten.line, {t(1396, "Return temperature"), n(r.ruecklauftemperatur, 0), grad});
     // The row shows the expansion: its label is the expansion's text, not the plant content's.
     addContent1(daten.line, {t(1338, "Ausdehnung"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent1(daten.line, {t(463, "Antifreeze"), n(r.frostschutz, 1), t(10433, "Vol.-%")});
+    kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent1(daten.line, {t(838, "Setpoint safety thermostat"), n(r.stw, 1), grad});
     addUnterueberschrift(daten.line, t(2224, "Drücke"));
     addContent1(daten.line, {t(948, "Static pressure"), n(r.statischerDruck, 1), barUe});
@@ -40,8 +40,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     anforderungen.headline = abschnitt(t(2238, "Anforderungen"));
     const QString oder = t(789, "oder");
     const QString liter = t(2305, "Liter");
-    addContent1(anforderungen.line, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
-    addContent1(anforderungen.line, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    kennzeilenZeilen(anforderungen.line, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
     addLeerzeile(anforderungen.line);
     addContent1(anforderungen.line, {t(870, "Water reserve"), n(r.wasservorlageGew.Prozent, 1), prozent});
     addContent1(anforderungen.line, {oder, n(r.wasservorlageGew.Tatsaechlich, 0), liter});
@@ -49,7 +48,7 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Systemkreis& r) {
     addContent1(anforderungen.line, {oder, n(r.wasservorlageInh, 0), liter});
     s.content1.append(anforderungen);
 
-    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
@@ -64,7 +63,7 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     addContent2(c, {t(1395, "Flow temperature"), t(847, "tv"), n(r.vorlauftemperatur, 0), grad});
     addContent2(c, {t(1396, "Return temperature"), t(844, "tr"), n(r.ruecklauftemperatur, 0), grad});
     addContent2(c, {t(739, "Expansion coefficient"), t(785, "n"), n(r.ausdehnungskoeffizient, 1), prozent});
-    addContent2(c, {t(463, "Antifreeze"), QString(), n(r.frostschutz, 1), t(10433, "Vol.-%")});
+    kennzeilenZeilen(c, t_Kennzeilen().frostschutz(r.frostschutz));
     addContent2(c, {t(838, "Setpoint safety thermostat"), QString(), n(r.stw, 1), grad});
     addContent2(c, {t(948, "Static pressure"), t(801, "pst"), n(r.statischerDruck, 1), barUe});
     addContent2(c, {t(869, "Minimum operation-/precharge pressure"), t(798, "po"),
@@ -74,14 +73,13 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Systemkreis& r) {
     addContent2(
         c, {t(759, "System filling pressure (10°C filling temp.)"), t(795, "pF"), n(r.fuelldruck, 1), barUe});
     addContent2(c, leer);
-    addContent2(c, {t(747, "Maximum vessel diameter"), QString(), n(r.durchmesserMax, 0), mm});
-    addContent2(c, {t(764, "Maximum vessel height"), QString(), n(r.aufstellhoeheMax, 0), mm});
+    kennzeilenZeilen(c, t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax));
     addContent2(c, leer);
     addContent2(c, {t(870, "Water reserve"), QString(), n(r.wasservorlageGew.Prozent, 1), prozent});
     wasservorlageZeilen(c, false,
                         {r.wasservorlageGew.Prozent, r.wasservorlageGew.Tatsaechlich, r.wasservorlageEff,
                          r.wasservorlageInh});
-    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, 0.0, r.anlagenenddruck);
+    s.fuelldruck = fuelldruckAbschnitt(r.fuelldrucktabelle, std::nullopt);
 }
 
 std::optional<t_Ausgabe_Systemkreis> TAusdruckTeilQuelle::systemkreis() {

@@ -5,6 +5,13 @@
 #include "foundation/QuiranTools.h"
 #include "output/QuiranAusgabeHilfen.h"
 
+namespace {
+
+// The glycol by volume, as every document gives an antifreeze share.
+constexpr int VOLUMENANTEIL = t_Kennzeilen::STELLEN_VOLUMENANTEIL;
+
+} // namespace
+
 template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     TRecWaermeuebertrager& w = FContent.waermeuebertrager;
     w.headline =
@@ -22,9 +29,9 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
     addContentWt(c, {t(638, "Medium"), QString(), QString(), r.priMedium, r.sekMedium});
     // Water is no mixture: its side states no concentration, and without a mixture the row stays out.
     if (!r.priWasser || !r.sekWasser)
-        addContentWt(c, {t(1735, "Konzentration"), QString(), t(10433, "Vol.-%"),
-                         r.priWasser ? QString() : n(r.priKonzentration * 100.0, 1),
-                         r.sekWasser ? QString() : n(r.sekKonzentration * 100.0, 1)});
+        addContentWt(c, {t(1735, "Konzentration"), QString(), t(EINHEIT_VOLUMENPROZENT),
+                         r.priWasser ? QString() : n(r.priKonzentration * 100.0, VOLUMENANTEIL),
+                         r.sekWasser ? QString() : n(r.sekKonzentration * 100.0, VOLUMENANTEIL)});
     addContentWt(c, {t(1606, "Volumenstrom"), QString(), t(2307, "m³/h"), n(r.priVolumenstrom, 1),
                      n(r.sekVolumenstrom, 1)});
     addContentWt(c, {t(407, "Eintrittstemperatur"), soll, grad, n(r.priEintritt, 1), n(r.sekEintritt, 1)});

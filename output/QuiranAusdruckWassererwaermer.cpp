@@ -20,9 +20,11 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Wassererwaermer& r) {
     addContent1(daten.line, {t(623, "DEV - W precharge pressure"), n(r.vordruck, 1), barUe});
     addContent1(daten.line, {t(242, "Safety valve opening pressure"), n(r.ansprechdruckSV, 1), barUe});
     addContent1(daten.line, {t(942, "Peak flow"), n(r.spitzenvolumenstrom, 1), t(2307, "m³/h")});
-    addLeerzeile(daten.line);
-    addContent1(daten.line, {t(747, "Maximum vessel diameter"), n(r.durchmesserMax, 0), mm});
-    addContent1(daten.line, {t(764, "Maximum vessel height"), n(r.aufstellhoeheMax, 0), mm});
+    const t_Kennzeilen groesse = t_Kennzeilen().behaelter(r.durchmesserMax, r.aufstellhoeheMax);
+    if (!groesse.zeilen.isEmpty()) {
+        addLeerzeile(daten.line);
+        kennzeilenZeilen(daten.line, groesse);
+    }
     c.append(daten);
     c.append(behaelternutzungAbschnitt(DRUCKSEITIG, QString()));
 }

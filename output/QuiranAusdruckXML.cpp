@@ -148,6 +148,10 @@ QString TAusdruckXML::t(int id, const char* vorgabe) const {
     return getLocalizedString(id, QString::fromUtf8(vorgabe));
 }
 
+QString TAusdruckXML::t(const t_TextId& text) const {
+    return text.translationID ? getLocalizedString(text) : QString();
+}
+
 // ---- Header and footer ----------------------------------------------------------------------------
 
 void TAusdruckXML::baueKopfUndFuss() {
@@ -254,19 +258,14 @@ TRecElements1 TAusdruckXML::behaelternutzungAbschnitt(t_enumMagArt seite, const 
     return e;
 }
 
-TRecFuelldruckElem TAusdruckXML::fuelldruckAbschnitt(const t_arrFuelldruck& tabelle, double x,
-                                                     double y) const {
+TRecFuelldruckElem TAusdruckXML::fuelldruckAbschnitt(const t_arrFuelldruck& tabelle,
+                                                     const std::optional<t_Netzdruecke>& netz) const {
     TRecFuelldruckElem e;
     e.headline = headline(t(3067, "Fülldruck"), alUndefined, true, FAlternativ);
     TRecFuelldruck& f = e.table;
     if (FForDS) {
         // A station's vessels hold no water before start-up: a table of filling pressures makes no sense.
-        f.first[0] = QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(t(760, "Supply pressure of the mains is"), this->f(x, 1),
-                              t(761, "bar (ü). The actual cut off pressure when using a pressure booster is"),
-                              this->f(y, 1),
-                              t(762, "bar(ü). Die Ausdehnungsgefäße der Druckhaltestation dürfen vor der "
-                                     "Inbetriebnahme nicht mit Wasser vorgefüllt sein."));
+        f.first[0] = stationshinweis(*this, locale, netz);
         return e;
     }
     f.first[0] = t(787, "Approximate values for the system operating pressure = filling pressure at "
@@ -311,10 +310,14 @@ void TAusdruckXML::gefaessZeilen(TArrContent1& rows, const QString& grundgefaess
 }
 
 void TAusdruckXML::groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const {
-    const QString mm = t(2309, "mm");
+    if (!begrenztGefaess(hoehe) && !begrenztGefaess(durchmesser))
+        return;
+    const QString mm = t(EINHEIT_MM);
     addUnterueberschrift(rows, t(222, "Anforderungen an die Größe"));
-    addContent1(rows, {t(629, "max Höhe"), n(hoehe, 0), mm});
-    addContent1(rows, {t(627, "max Durchmesser"), n(durchmesser, 0), mm});
+    if (begrenztGefaess(hoehe))
+        addContent1(rows, {t(629, "max Höhe"), n(hoehe, 0), mm});
+    if (begrenztGefaess(durchmesser))
+        addContent1(rows, {t(627, "max Durchmesser"), n(durchmesser, 0), mm});
 }
 
 TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
@@ -329,7 +332,7 @@ TRecElements1 TAusdruckXML::vorgabenAbschnitt(const t_Vorgaben& v) const {
     addContent1(rows, {t(1318, "Rücklauftemperatur"), n(v.ruecklauf, 1), grad});
     if (v.begrenzer)
         addContent1(rows, {t(3045, "Begrenzer/Wächter"), n(*v.begrenzer, 1), grad});
-    addContent1(rows, {t(463, "Frostschutz"), n(v.frostschutz, 1), t(10433, "Vol.-%")});
+    kennzeilenZeilen(rows, t_Kennzeilen().frostschutz(v.frostschutz));
     addContent1(rows, {t(1338, "Ausdehnung"), n(v.ausdehnung, 1), prozent});
     addLeerzeile(rows);
     const t_Druckvorgaben& p = v.druck;
@@ -378,23 +381,46 @@ TRecErzeuger1 TAusdruckXML::erzeugerAbschnitt1(const QString& ueberschrift, cons
 }
 
 void TAusdruckXML::kennzeilenZeilen(TArrContent2& rows, const t_Kennzeilen& kennzeilen) const {
-    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
     for (const t_Kennzeile& k : kennzeilen.zeilen) {
         switch (k.art) {
         case t_Kennzeile::ZAHL:
-            addContent2(rows, {text(k.label), text(k.symbol), n(k.zahl, k.stellen), text(k.einheit)});
+            addContent2(rows, {t(k.label), t(k.symbol), n(k.zahl, k.stellen), t(k.einheit)});
             break;
         case t_Kennzeile::TEXT:
-            addContent2(rows, {text(k.label), text(k.symbol), k.text, text(k.einheit)});
+            addContent2(rows, {t(k.label), t(k.symbol), k.text, t(k.einheit)});
             break;
         case t_Kennzeile::ANFORDERUNG:
-            addContent2(rows, {QStringLiteral("%1: %2").arg(text(k.label), k.text)});
+            addContent2(rows, {QStringLiteral("%1: %2").arg(t(k.label), k.text)});
             break;
         case t_Kennzeile::UEBERSCHRIFT:
-            addContent2(rows, {text(k.label), QString(), QString(), QString()}, {}, UNTERSTRICHEN);
+            addContent2(rows, {t(k.label), QString(), QString(), QString()}, {}, UNTERSTRICHEN);
             break;
         case t_Kennzeile::LEERZEILE:
             addContent2(rows, {QStringLiteral(" "), QString(), QString(), QString()});
+            break;
+        case t_Kennzeile::ABSATZ:
+            break;
+        }
+    }
+}
+
+void TAusdruckXML::kennzeilenZeilen(TArrContent1& rows, const t_Kennzeilen& kennzeilen) const {
+    for (const t_Kennzeile& k : kennzeilen.zeilen) {
+        switch (k.art) {
+        case t_Kennzeile::ZAHL:
+            addContent1(rows, {t(k.label), n(k.zahl, k.stellen), t(k.einheit)});
+            break;
+        case t_Kennzeile::TEXT:
+            addContent1(rows, {t(k.label), k.text, t(k.einheit)});
+            break;
+        case t_Kennzeile::ANFORDERUNG:
+            addEinzelzeile(rows, QStringLiteral("%1: %2").arg(t(k.label), k.text), alUndefined);
+            break;
+        case t_Kennzeile::UEBERSCHRIFT:
+            addUnterueberschrift(rows, t(k.label));
+            break;
+        case t_Kennzeile::LEERZEILE:
+            addLeerzeile(rows);
             break;
         case t_Kennzeile::ABSATZ:
             break;

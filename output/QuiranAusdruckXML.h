@@ -7,6 +7,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "output/QuiranAusdruckTeile.h"
+#include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranKennzeilen.h"
 
 #include <QImage>
@@ -97,6 +98,8 @@ private:
     QString f(double x, int stellen) const;
     static QString d(int x);
     QString t(int id, const char* vorgabe) const;
+    // A text of the key figures; none for id 0.
+    QString t(const t_TextId& text) const;
     // The units most rows end with, in the document's language.
     struct t_Einheiten {
         QString barUe;
@@ -109,7 +112,10 @@ private:
 
     // Shared sections.
     TRecElements1 behaelternutzungAbschnitt(t_enumMagArt seite, const QString& zusatz);
-    TRecFuelldruckElem fuelldruckAbschnitt(const t_arrFuelldruck& tabelle, double x, double y) const;
+    // The filling-pressure table of a vessel solution; a station's note in its place, with the network's
+    // pressures netz where the plant is made up from the drinking-water network.
+    TRecFuelldruckElem fuelldruckAbschnitt(const t_arrFuelldruck& tabelle,
+                                           const std::optional<t_Netzdruecke>& netz) const;
     void artikelnummerZeile(TArrContent1& rows, const QString& artikelNr) const;
     struct t_Wasservorlage {
         double prozent = 0.0;
@@ -119,6 +125,9 @@ private:
     };
     // The datasheet rows of a part's key figures: label, symbol, value and unit; a blank row is a blank.
     void kennzeilenZeilen(TArrContent2& rows, const t_Kennzeilen& kennzeilen) const;
+    // The same rows in the data list, which has no column for the symbols: label, value and unit; a
+    // heading is a subheading.
+    void kennzeilenZeilen(TArrContent1& rows, const t_Kennzeilen& kennzeilen) const;
     // The datasheet's water-reserve rows; a station shows the required reserve alone.
     void wasservorlageZeilen(TArrContent2& rows, bool ds, const t_Wasservorlage& w) const;
     // The heading of the recommended product: the part's title, the product and its article number.
@@ -140,7 +149,8 @@ private:
     // and follow-up vessel, or a vessel's pressures.
     void gefaessZeilen(TArrContent1& rows, const QString& grundgefaess, const QString& folgegefaess,
                        const t_Gefaessdruecke& p) const;
-    // The data list's size requirements of the heating plant and the chilled-water network.
+    // The data list's size requirements of the heating plant and the chilled-water network: those that
+    // keep the vessel smaller than the largest there is, under their subheading; nothing without one.
     void groessenZeilen(TArrContent1& rows, double hoehe, double durchmesser) const;
     // The data list's design values of the heating plant and the chilled-water network: the temperatures
     // (the heating plant's limiter among them), then the pressures.

@@ -20,7 +20,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Heizungsanlage& r) {
         .zahl({1503, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
         .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
         .zahl({1338, "Expansion"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
-        .zahl({1334, "Antifreeze"}, r.frostschutz, 1, {10433, "Vol.-%"})
+        .frostschutz(r.frostschutz)
         .zahl({837, "Setpoint safety temperature limiter (-controller)"}, r.stb, 0, grad, {2883, "tSTB"})
         .symbolNurInUebersicht()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
@@ -69,12 +69,14 @@ void schreibeHeizungsanlage(TTextabschnitt& a, const t_Ausgabe_Heizungsanlage& r
     a.fuegeKennzeilenHinzu(z, inhalte(r));
     const QString dh = a.t(180, "°dH");
     // The label ends in the actual value's word already; the target follows with its own, both to the
-    // printout's decimal.
+    // printout's decimal. Only a softening sizes a target: without one there is none to print.
     a.fuegeZeileHinzu(z, a.t(765, "Härte des Füll- bzw. Ergänzungswassers IST"), a.n(r.haerteIST, 1, dh),
                       QString());
-    a.fuegeZeileHinzu(z, QString(), QStringLiteral("%1 %2").arg(a.t(934, "SOLL"), a.n(r.haerteSOLL, 1, dh)),
-                      QString());
-    a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle, r.dsFuelldruckP0, r.dsFuelldruckPAus);
+    if (r.enthaertung)
+        a.fuegeZeileHinzu(z, QString(),
+                          QStringLiteral("%1 %2").arg(a.t(934, "SOLL"), a.n(r.haerteSOLL, 1, dh)), QString());
+    a.schreibeDruckhaltung(z, wasservorlage(r), r.fuelldrucktabelle,
+                           netzdruecke(r.trinkwassernetz, r.dsFuelldruckP0, r.dsFuelldruckPAus));
     a.schreibeZeilen(z, false);
 }
 
@@ -84,9 +86,11 @@ void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsan
     a.fuegeSystemeHinzu(a.t(3085, "Verbraucher"), r.systemDaten, r.systemGesamt);
     a.fuegeKennzeilenHinzu(inhalte(r));
     const QString dh = a.t(180, "°dH");
-    a.fuegeZeileHinzu(a.t(765, "Härte des Füll- bzw. Ergänzungswassers"), a.n(r.haerteIST, 0), dh,
+    // The symbol column says which value a row holds, so that the label does not say it again.
+    a.fuegeZeileHinzu(a.t(10622, "Härte des Füll- bzw. Ergänzungswassers"), a.n(r.haerteIST, 0), dh,
                       a.t(547, "Ist"));
-    a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 0), dh, a.t(934, "Soll"));
+    if (r.enthaertung)
+        a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 0), dh, a.t(934, "Soll"));
     a.fuegeWasservorlageHinzu(wasservorlage(r));
     a.fuegeZeileHinzu(a.t(3067, "Fülldruck"), a.n(r.fuelldruck, 1), a.t(291, "bar(ü)"), QString());
 }

@@ -3,7 +3,10 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
+#include "heating/AusdehnungAuslegung.h"
+#include "heating/AusdehnungBerechnung.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/KaltwassernetzBerechnung.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +26,26 @@ QString ohneSteuerzeichen(const QString& text) {
 QString mitDoppelpunkt(const QString& label) {
     const QString doppelpunkt = QStringLiteral(":");
     return label.endsWith(doppelpunkt) ? label : label + doppelpunkt;
+}
+
+QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
+                        const std::optional<t_Netzdruecke>& netz) {
+    if (!netz)
+        return texte.getLocalizedString(10621,
+                                        QStringLiteral("Die Ausdehnungsgefäße der Druckhaltestation "
+                                                       "dürfen vor der Inbetriebnahme nicht mit Wasser "
+                                                       "vorgefüllt sein."));
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(
+            texte.getLocalizedString(760, QStringLiteral("Supply pressure of the mains is")),
+            zahlGerundet(netz->versorgung, 1, locale),
+            texte.getLocalizedString(
+                761, QStringLiteral("bar (ü). The actual cut off pressure when using a pressure booster is")),
+            zahlGerundet(netz->ausschalt, 1, locale),
+            texte.getLocalizedString(762,
+                                     QStringLiteral("bar(ü). Die Ausdehnungsgefäße der Druckhaltestation "
+                                                    "dürfen vor der Inbetriebnahme nicht mit Wasser "
+                                                    "vorgefüllt sein.")));
 }
 
 bool teilHatArtikelliste(t_enumProgrammteil teil) {
@@ -46,10 +69,24 @@ QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
 
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer) {
-    if (teil != DRUCKERHOEHUNG || !tools)
+    if (!tools)
         return {};
-    const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
-    return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
+    if (teil == DRUCKERHOEHUNG) {
+        const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
+        return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
+    }
+    // The station with a control vessel is the whole plant's.
+    if (bereich != ABSICHERUNG_SYSTEM_NETZ)
+        return {};
+    const TAusdehnungAuslegung* W = nullptr;
+    if (teil == HEIZUNGSANLAGE) {
+        const TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+        W = m ? m->getHeizungAuslegung(-1) : nullptr;
+    } else if (teil == KALTWASSERNETZ) {
+        const TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
+        W = m ? m->getAuslegung(-1) : nullptr;
+    }
+    return W ? W->steuergefaessZusatztext(artikelnummer) : QStringList();
 }
 
 QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung) {

@@ -9,9 +9,13 @@
 #include "foundation/QuiranXmlKonstanten.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class TQuiranBLL;
 class TQuiranTools;
 
 // The lines of a text, split at every line end (CR LF, and the bare LF of the project page's memos or
@@ -34,6 +38,24 @@ struct t_AusgabeWasservorlage {
     double effProzent = 0.0;
     double effLiter = 0.0;
 };
+// The pressures of the drinking-water network that a station's note names for a plant made up directly
+// from it: the network's supply pressure and the cut-off pressure of a booster, in bar gauge.
+struct t_Netzdruecke {
+    double versorgung = 0.0;
+    double ausschalt = 0.0;
+};
+// The network's pressures where the plant is made up directly from the drinking-water network; none
+// otherwise, since the network's pressure then says nothing about the plant.
+inline std::optional<t_Netzdruecke> netzdruecke(bool trinkwassernetz, double versorgung, double ausschalt) {
+    if (!trinkwassernetz)
+        return std::nullopt;
+    return t_Netzdruecke{versorgung, ausschalt};
+}
+// The note a station's documents give in place of the filling-pressure table: its vessels are not to be
+// pre-filled with water, after the network's pressures where there are any (one decimal in locale, no
+// grouping). texte looks the texts up in the document's language.
+QString stationshinweis(const TQuiranBLL& texte, const QLocale& locale,
+                        const std::optional<t_Netzdruecke>& netz);
 // The parts whose managers list articles for the outputs.
 bool teilHatArtikelliste(t_enumProgrammteil teil);
 // Whether an article's number is shown: a numeric one always; a coded article of the catalogue
@@ -41,7 +63,7 @@ bool teilHatArtikelliste(t_enumProgrammteil teil);
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);
 // The lines a part's sizing adds below an article's catalogue texts in the printout, the report and the
 // tender: what the article needs on site that the catalogue cannot know (the pre-pressure of a booster's
-// vessel). Empty for most articles.
+// vessel, of a station's control vessel). Empty for most articles.
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer);
 // The message of a file that could not be written: the program's text, the file and the cause.

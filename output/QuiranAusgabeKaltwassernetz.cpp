@@ -32,7 +32,7 @@ void schreibeKaltwassernetz(TTextabschnitt& a, const t_Ausgabe_Kaltwassernetz& r
     a.fuegeKennzeilenHinzu(z, kennzeilen(r));
     a.schreibeDruckhaltung(
         z, {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
-        r.fuelldrucktabelle, r.dsFuelldruck, r.anlagenenddruck);
+        r.fuelldrucktabelle, netzdruecke(r.trinkwassernetz, r.dsFuelldruck, r.anlagenenddruck));
     a.schreibeZeilen(z, false);
 }
 

@@ -21,7 +21,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
         .zahl({233, "Installation contents"}, r.anlagevolumen, 1, liter, {860, "Va"})
         .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, 0, grad)
         .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
-        .zahl({463, "Antifreeze"}, r.frostschutz, 1, {10433, "Vol.-%"})
+        .frostschutz(r.frostschutz)
         .zahl({1628, "Expansion"}, r.ausdehnungsfaktor, 1, prozent, {785, "n"})
         .zahl({1635, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({864, "Evaporation temperature"}, r.verdampfungstemp, 0, grad, {840, "td"})

@@ -18,7 +18,7 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Systemkreis& r) {
         .zahl({1395, "Flow temperature"}, r.vorlauftemperatur, 0, grad, {847, "tv"})
         .zahl({1396, "Return temperature"}, r.ruecklauftemperatur, 0, grad, {844, "tr"})
         .zahl({739, "Expansion coefficient"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
-        .zahl({463, "Antifreeze"}, r.frostschutz, 1, {10433, "Vol.-%"})
+        .frostschutz(r.frostschutz)
         .zahl({838, "Setpoint safety thermostat"}, r.stw, 1, grad)
         .absatz()
         .zahl({948, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})

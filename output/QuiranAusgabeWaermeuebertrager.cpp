@@ -7,6 +7,13 @@
 #include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
+namespace {
+
+// The glycol by volume, as every document gives an antifreeze share.
+constexpr int VOLUMENANTEIL = t_Kennzeilen::STELLEN_VOLUMENANTEIL;
+
+} // namespace
+
 void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertrager& r) {
     a.schreibeAbschnitt(a.t(849, "Technische Daten für brendalux Wärmeübertrager"));
     const auto mitEinheit = [](const QString& text, const QString& einheit) {
@@ -26,9 +33,9 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, a.t(638, "Medium"), r.sekMedium, r.priMedium);
     // As on the data sheet: water states no concentration.
     if (!r.priWasser || !r.sekWasser)
-        a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(10433, "Vol.-%")),
-                          r.sekWasser ? QString() : a.n(100.0 * r.sekKonzentration, 1),
-                          r.priWasser ? QString() : a.n(100.0 * r.priKonzentration, 1));
+        a.fuegeZeileHinzu(z, mitEinheit(a.t(588, "Konzentration"), a.t(EINHEIT_VOLUMENPROZENT)),
+                          r.sekWasser ? QString() : a.n(100.0 * r.sekKonzentration, VOLUMENANTEIL),
+                          r.priWasser ? QString() : a.n(100.0 * r.priKonzentration, VOLUMENANTEIL));
     a.fuegeZeileHinzu(z, mitEinheit(a.t(1606, "Volumenstrom"), a.t(2307, "m³/h")), a.n(r.sekVolumenstrom, 1),
                       a.n(r.priVolumenstrom, 1));
     a.fuegeZeileHinzu(z, a.t(407, "Eintritt"), QString(), QString());
@@ -69,22 +76,25 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
         int ueberschrift;
         const char* vorgabe;
         QString medium;
+        bool wasser;
         double konzentration, volumenstrom, eintritt, austritt, druckverlust, waermekap, dichte, waermeleit,
             viskositaet;
     };
     const t_Seite seiten[] = {
-        {813, "primäre Seite", r.priMedium, r.priKonzentration, r.priVolumenstrom, r.priEintritt,
+        {813, "primäre Seite", r.priMedium, r.priWasser, r.priKonzentration, r.priVolumenstrom, r.priEintritt,
          r.priAustritt, r.priDruckverlustIst, r.priSpezWaermekap, r.priDichte, r.priWaermeleit,
          r.priViskositaet},
-        {919, "sekundäre Seite", r.sekMedium, r.sekKonzentration, r.sekVolumenstrom, r.sekEintritt,
-         r.sekAustritt, r.sekDruckverlustIst, r.sekSpezWaermekap, r.sekDichte, r.sekWaermeleit,
+        {919, "sekundäre Seite", r.sekMedium, r.sekWasser, r.sekKonzentration, r.sekVolumenstrom,
+         r.sekEintritt, r.sekAustritt, r.sekDruckverlustIst, r.sekSpezWaermekap, r.sekDichte, r.sekWaermeleit,
          r.sekViskositaet},
     };
     for (const t_Seite& s : seiten) {
         a.fuegeZeileHinzu(a.t(s.ueberschrift, s.vorgabe), QString(), QString(), QString(), true);
         a.fuegeZeileHinzu(a.t(638, "Medium"), s.medium, QString(), QString());
-        a.fuegeZeileHinzu(a.t(588, "Konzentration"), a.n(s.konzentration * 100.0, 1), a.t(10433, "Vol.-%"),
-                          QString());
+        // As on the data sheet and in the report: water states no concentration.
+        if (!s.wasser)
+            a.fuegeZeileHinzu(a.t(588, "Konzentration"), a.n(s.konzentration * 100.0, VOLUMENANTEIL),
+                              a.t(EINHEIT_VOLUMENPROZENT), QString());
         a.fuegeZeileHinzu(a.t(1606, "Volumenstrom"), a.n(s.volumenstrom, 1), a.t(2307, "m³/h"), QString());
         a.fuegeZeileHinzu(a.t(407, "Eintritt"), a.n(s.eintritt, 1), grad, soll);
         a.fuegeZeileHinzu(a.t(286, "Austritt"), a.n(s.austritt, 1), grad, soll);

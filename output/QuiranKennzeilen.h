@@ -4,14 +4,15 @@
 // part: the report writes a value with its unit behind it in one cell, the overview gives the unit a
 // column of its own. Texts stay ids until a writer looks them up in its own language.
 
+#include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranXmlKonstanten.h"
+
 #include <QList>
 #include <QString>
 
 // A text of the text table; id 0 is no text at all.
-struct t_TextId {
-    int id = 0;
-    const char* vorgabe = "";
-};
+using t_TextId = t_LocalizedString;
 
 struct t_Kennzeile {
     enum t_Art {
@@ -63,11 +64,22 @@ public:
         zeilen.last().einheitImBericht = false;
         return *this;
     }
-    // The largest vessel diameter and height the site allows, in mm.
+    // The largest vessel diameter and height the site allows, in mm; each only where it keeps the vessel
+    // smaller than the largest there is.
     t_Kennzeilen& behaelter(double durchmesser, double hoehe) {
-        return zahl({747, "Maximum vessel diameter"}, durchmesser, 0, {2309, "mm"})
-            .zahl({764, "Maximum vessel height"}, hoehe, 0, {2309, "mm"});
+        if (begrenztGefaess(durchmesser))
+            zahl({747, "Maximum vessel diameter"}, durchmesser, 0, EINHEIT_MM);
+        if (begrenztGefaess(hoehe))
+            zahl({764, "Maximum vessel height"}, hoehe, 0, EINHEIT_MM);
+        return *this;
     }
+    // The antifreeze share of a vessel part's water as every document states it: named as the glycol the
+    // figures assume, by volume with one decimal.
+    t_Kennzeilen& frostschutz(double anteil) {
+        return zahl(FROSTSCHUTZ_ETHYLENGLYKOL, anteil, STELLEN_VOLUMENANTEIL, EINHEIT_VOLUMENPROZENT);
+    }
+    // The decimals of a share by volume in every document.
+    static constexpr int STELLEN_VOLUMENANTEIL = 1;
     t_Kennzeilen& leerzeile() {
         neu(t_Kennzeile::LEERZEILE);
         return *this;
@@ -112,7 +124,7 @@ template <class R> t_Kennzeilen kaeltekreisKennzeilen(const R& r) {
         .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
         .zahl({841, "Maximum system temperature"}, r.maxTemp, 0, grad, {845, "tsmax"})
         .zahl({739, "Expansion coefficient"}, r.ausdehnungskoeffizient, 1, prozent, {785, "n"})
-        .zahl({1334, "Antifreeze"}, r.frostschutz, 1, prozent)
+        .frostschutz(r.frostschutz)
         .zahl({1507, "Static pressure"}, r.statischerDruck, 1, bar, {801, "pst"})
         .zahl({648, "Min. supply pressure for circulation pump"}, r.zulaufdruck, 1, bar, {804, "pz"})
         .zahl({869, "Minimum operation-/precharge pressure"}, r.mindestbetriebsdruck, 1, bar, {2968, "po"})

@@ -42,6 +42,10 @@ QString TKurzuebersichtZeilen::t(int id, const char* vorgabe) const {
     return uebersicht.getLocalizedString(id, QString::fromUtf8(vorgabe));
 }
 
+QString TKurzuebersichtZeilen::t(const t_TextId& text) const {
+    return text.translationID ? uebersicht.getLocalizedString(text) : QString();
+}
+
 // ---- Rows -----------------------------------------------------------------------------------------
 
 QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge) {
@@ -137,18 +141,17 @@ void TKurzuebersichtZeilen::fuegeWasservorlageHinzu(const t_AusgabeWasservorlage
 }
 
 void TKurzuebersichtZeilen::fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen) {
-    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
     for (const t_Kennzeile& k : kennzeilen.zeilen) {
         switch (k.art) {
         case t_Kennzeile::ZAHL:
-            fuegeZeileHinzu(text(k.label), n(k.zahl, k.stellen), text(k.einheit), text(k.symbol));
+            fuegeZeileHinzu(t(k.label), n(k.zahl, k.stellen), t(k.einheit), t(k.symbol));
             break;
         case t_Kennzeile::TEXT:
         case t_Kennzeile::ANFORDERUNG:
-            fuegeZeileHinzu(text(k.label), k.text, text(k.einheit), text(k.symbol));
+            fuegeZeileHinzu(t(k.label), k.text, t(k.einheit), t(k.symbol));
             break;
         case t_Kennzeile::UEBERSCHRIFT:
-            fuegeZeileHinzu(text(k.label), QString(), QString(), QString(), true);
+            fuegeZeileHinzu(t(k.label), QString(), QString(), QString(), true);
             break;
         case t_Kennzeile::LEERZEILE:
         case t_Kennzeile::ABSATZ:

@@ -80,6 +80,8 @@ public:
 
     QString n(double x, int stellen) const;
     QString t(int id, const char* vorgabe) const;
+    // A text of the key figures; none for id 0.
+    QString t(const t_TextId& text) const;
 
     // The indentation of a sub-row's label.
     static inline const QString EINRUECKUNG = QStringLiteral("   ");

@@ -356,6 +356,10 @@ QString TQuiranTextausgabe::t(int id, const char* vorgabe) const {
     return getLocalizedString(id, QString::fromUtf8(vorgabe));
 }
 
+QString TQuiranTextausgabe::t(const t_TextId& text) const {
+    return text.translationID ? getLocalizedString(text) : QString();
+}
+
 // ---- File -----------------------------------------------------------------------------------------
 
 QString TQuiranTextausgabe::text() const {

@@ -104,7 +104,11 @@ public:
     QString n(double x, int stellen, const QString& einheit) const;
     QString f(double x, int stellen) const;
     QString t(int id, const char* vorgabe) const;
+    // A text of the key figures; none for id 0.
+    QString t(const t_TextId& text) const;
     int breite() const { return lineLength; }
+    // The number format of the report's language.
+    const QLocale& zahlenformat() const { return locale; }
 
 private:
     void schreibeKopf(const t_ArrQuiranTxtKopf& kopf);
@@ -148,11 +152,12 @@ public:
                                      const TArrAusgabeWaermepumpen& pumpen) const;
     void schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
                                      const t_ArrAusgabeSystemdaten& flaechen) const;
-    // The water reserve, then for a station (only the chosen reserve) its note on the supply pressure
-    // (erster) and the cut-off pressure (zweiter), else the filling-pressure table.
+    // The water reserve, then for a station (only the chosen reserve) its note, with the network's
+    // pressures netz where the plant is made up from the drinking-water network, else the
+    // filling-pressure table.
     void schreibeDruckhaltung(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w,
-                              const t_arrFuelldruck& tabelle, double erster = 0.0,
-                              double zweiter = 0.0) const;
+                              const t_arrFuelldruck& tabelle,
+                              const std::optional<t_Netzdruecke>& netz = std::nullopt) const;
     void schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen, const t_arrFuelldruck& tabelle) const;
     // The part's key figures, each row in the report's language.
     void fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const;
@@ -163,6 +168,7 @@ public:
     QString n(double x, int stellen, const QString& einheit) const { return bericht.n(x, stellen, einheit); }
     QString f(double x, int stellen) const { return bericht.f(x, stellen); }
     QString t(int id, const char* vorgabe) const { return bericht.t(id, vorgabe); }
+    QString t(const t_TextId& text) const { return bericht.t(text); }
     // The report's line width.
     int breite() const { return lineLength; }
 
@@ -171,7 +177,8 @@ private:
     const int lineLength;
 
     void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
-    void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster, double zweiter) const;
+    void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen,
+                                 const std::optional<t_Netzdruecke>& netz) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
     // A table row: the first cell padded behind, the others in front, every cell cut to its column.

@@ -204,26 +204,23 @@ void TTextabschnitt::schreibeKennzeilen(const QString& titel, const t_Kennzeilen
 }
 
 void TTextabschnitt::fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kennzeilen& kennzeilen) const {
-    const auto text = [this](const t_TextId& id) { return id.id ? t(id.id, id.vorgabe) : QString(); };
     for (const t_Kennzeile& k : kennzeilen.zeilen) {
-        const bool mitEinheit = k.einheit.id && k.einheitImBericht;
-        const QString symbol = k.symbolImBericht ? text(k.symbol) : QString();
+        const bool mitEinheit = k.einheit.translationID && k.einheitImBericht;
+        const QString symbol = k.symbolImBericht ? t(k.symbol) : QString();
         switch (k.art) {
         case t_Kennzeile::ZAHL:
-            fuegeZeileHinzu(z, text(k.label),
-                            mitEinheit ? n(k.zahl, k.stellen, text(k.einheit)) : n(k.zahl, k.stellen),
-                            symbol);
+            fuegeZeileHinzu(z, t(k.label),
+                            mitEinheit ? n(k.zahl, k.stellen, t(k.einheit)) : n(k.zahl, k.stellen), symbol);
             break;
         case t_Kennzeile::TEXT:
-            fuegeZeileHinzu(z, text(k.label),
-                            mitEinheit ? QStringLiteral("%1 %2").arg(k.text, text(k.einheit)) : k.text,
-                            symbol);
+            fuegeZeileHinzu(z, t(k.label),
+                            mitEinheit ? QStringLiteral("%1 %2").arg(k.text, t(k.einheit)) : k.text, symbol);
             break;
         case t_Kennzeile::ANFORDERUNG:
-            fuegeZeileHinzu(z, QStringLiteral("%1: %2").arg(text(k.label), k.text), QString(), QString());
+            fuegeZeileHinzu(z, QStringLiteral("%1: %2").arg(t(k.label), k.text), QString(), QString());
             break;
         case t_Kennzeile::UEBERSCHRIFT:
-            fuegeZeileHinzu(z, text(k.label), QString(), QString());
+            fuegeZeileHinzu(z, t(k.label), QString(), QString());
             break;
         case t_Kennzeile::LEERZEILE:
             fuegeZeileHinzu(z, QString(), QString(), QString());
@@ -235,26 +232,19 @@ void TTextabschnitt::fuegeKennzeilenHinzu(t_ArrQuiranTxtContent& z, const t_Kenn
 }
 
 void TTextabschnitt::schreibeDruckhaltung(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w,
-                                          const t_arrFuelldruck& tabelle, double erster,
-                                          double zweiter) const {
+                                          const t_arrFuelldruck& tabelle,
+                                          const std::optional<t_Netzdruecke>& netz) const {
     schreibeWasservorlage(zeilen, w);
     if (w.nurGewaehlte)
-        schreibeStationshinweis(zeilen, erster, zweiter);
+        schreibeStationshinweis(zeilen, netz);
     else
         schreibeFuelldrucktabelle(zeilen, tabelle);
 }
 
-void TTextabschnitt::schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen, double erster,
-                                             double zweiter) const {
+void TTextabschnitt::schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen,
+                                             const std::optional<t_Netzdruecke>& netz) const {
     fuegeZeileHinzu(zeilen, QString(), {}, {});
-    fuegeZeileHinzu(zeilen,
-                    QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(t(760, "Supply pressure of the mains is"), f(erster, 1),
-                             t(761, "bar (ü). The actual cut off pressure when using a pressure booster is"),
-                             f(zweiter, 1),
-                             t(762, "bar(ü). Die Ausdehnungsgefäße der Druckhaltestation dürfen vor der "
-                                    "Inbetriebnahme nicht mit Wasser vorgefüllt sein.")),
-                    {}, {});
+    fuegeZeileHinzu(zeilen, stationshinweis(bericht, bericht.zahlenformat(), netz), {}, {});
 }
 
 void TTextabschnitt::schreibeFuelldrucktabelle(t_ArrQuiranTxtContent& zeilen,

@@ -531,6 +531,23 @@ TEST(Katalog, IntermediateVesselsHoldTheirSizes) {
     }
 }
 
+// Every vessel names the cap valve of its own connection, which the article lists of the vessel parts put
+// beside it: the valve's text ends in the thread or flange of the vessel's dimension rows.
+TEST(Katalog, EveryVesselsCapValveFitsItsConnection) {
+    TAbfrageLauf lauf(GERMANY);
+    const auto gefaesse = katalogZeilen(t_Produktdatei::ARTIKEL,
+                                        QStringLiteral("SELECT Artikel_Nr, Kappenventil FROM tblArt_MAG"));
+    ASSERT_FALSE(gefaesse.isEmpty());
+    for (const QStringList& z : gefaesse) {
+        SCOPED_TRACE(z.join(u' ').toStdString());
+        const QString anschluss = lauf.db().getArtikelDaten(z.at(0)).magAnschluss;
+        ASSERT_FALSE(anschluss.isEmpty());
+        const QString ventil = lauf.db().datanorm(z.at(1)).Kurztext1;
+        EXPECT_TRUE(ventil.endsWith(QLatin1Char(' ') + anschluss)) << ventil.toStdString();
+    }
+    EXPECT_TRUE(lauf.fehler().isEmpty());
+}
+
 TEST(DsAuslegen, TwinPumpsNoiseProtectionAndStationsWithoutVessels) {
     TAbfrageLauf lauf(GERMANY, true);
     ASSERT_TRUE(lauf.gebaut);

@@ -117,7 +117,8 @@ TEST_F(Temperaturen, AntifreezeShare) {
     } faelle[] = {
         {10.0, 25.0, "Sie haben eine zu geringe Konzentration"},
         {0.0, 0.0, nullptr},
-        {60.0, 50.0, "Der Wert Frostschutz darf höchstens 50 Vol.-%"},
+        // The message names the glycol the share is taken as.
+        {60.0, 50.0, "Der Wert Frostschutz (Ethylenglykol) darf höchstens 50 Vol.-%"},
         {30.0, 30.0, nullptr},
     };
     for (const auto& f : faelle) {

@@ -299,10 +299,12 @@ TEST_F(Auswahl, StationFiguresAndTexts) {
     P::mehrPumpen(*a) = KEINE;
     t_MAG steuer = loesung(QStringLiteral("5"), 1, 100.0, 7, 1200.0);
     P::DSs_Pumpen(*a)[0].arrSteuergefaess = {steuer};
-    EXPECT_EQ(a->dsErgebnis(false), QStringLiteral("Station 14 + Nivro DT 1.200 Liter"));
+    // The control vessel is named by its role beside the station's own vessels.
+    EXPECT_EQ(a->dsErgebnis(false), QStringLiteral("Station 14 + Steuergefäß Nivro DT 1.200 Liter"));
     P::DSs_Pumpen(*a)[0].arrSteuergefaess[0].Anzahl = 2;
     P::tsb(*a) = t_TSB{QStringLiteral("7"), 12.0, QStringLiteral("TSB"), 3};
-    EXPECT_EQ(a->dsErgebnis(false), QStringLiteral("Station 14 + 2 * Nivro DT 1.200 Liter + 3 * TSB 12"));
+    EXPECT_EQ(a->dsErgebnis(false),
+              QStringLiteral("Station 14 + 2 * Steuergefäß Nivro DT 1.200 Liter + 3 * TSB 12"));
 
     P::DSs_Pumpen(*a).clear();
     EXPECT_EQ(a->dsErgebnis(false), KEINE_LOESUNG);

@@ -459,7 +459,8 @@ TEST_F(WaermeuebertragerErsatz, TheOutputsFollowTheCurrentProduct) {
 }
 
 // Every field of the output record lands in its column of the offer record: each side in its own
-// columns, the concentration in whole percent, the duty in kW, the pressures in the database's unit.
+// columns, the engine's concentration (not the share the documents print) in whole percent, the duty in
+// kW, the pressures in the database's unit.
 TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
     t_Ausgabe_Waermeuebertrager a;
     // Every field a value of its own, so that a field in a wrong column shows.
@@ -488,8 +489,10 @@ TEST(WaermeuebertragerAngebot, EveryOutputFieldLandsInItsOfferColumn) {
         *f = n++;
     // The duty in W goes into one column as it is and into another in kW.
     a.leistungSoll = 50000.0;
-    a.priKonzentration = 0.344;
-    a.sekKonzentration = 0.256;
+    a.priKonzentrationMotor = 0.344;
+    a.sekKonzentrationMotor = 0.256;
+    a.priKonzentration = 0.316;
+    a.sekKonzentration = 0.23;
 
     QStringList spalten;
     for (const auto& [name, wert] : TQuiranPelm::spalten(pelmSatz(a)))
@@ -702,6 +705,7 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
     } faelle[] = {
         {"water/water", MEDIUM_WASSER, 100.0, 100.0, QStringLiteral("Wasser")},
         {"glycol/water", MEDIUM_ETHYLENGLYKOL, 34.0, 31.6, QStringLiteral("Ethylenglykol")},
+        {"30 % glycol/water", MEDIUM_ETHYLENGLYKOL, 30.0, 27.8, QStringLiteral("Ethylenglykol")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -727,6 +731,9 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
         if (f.primaerMedium != MEDIUM_WASSER) {
             EXPECT_NEAR(a.priKonzentration * 100.0, f.gedruckt, 0.1);
         }
+        // The quotation system reads the engine's concentration from the offer record, whatever the
+        // documents print.
+        EXPECT_EQ(pelmSatz(m->berechneAusgabedaten(true)).KonzP, rundeZuInteger(f.konzentration));
         EXPECT_FALSE(a.artikelNr.isEmpty());
         EXPECT_GT(a.plattenzahl, 0);
         EXPECT_GT(a.waermeflaecheIst, 0.0);
