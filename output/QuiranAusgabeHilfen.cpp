@@ -3,6 +3,7 @@
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranTools.h"
+#include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "modules/DruckerhoehungBerechnung.h"
