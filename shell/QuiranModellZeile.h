@@ -344,7 +344,7 @@ protected:
             lblPufferspeicher->setText(getLocalizedTextRec(pufferTitel));
             lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
         }
-        this->frmRadGridTable->initTranslation();
+        this->uebersetzeTabelle();
     }
     // The rows anew with mitListe, the bound values, the totals and what zeigeZusatz shows; nothing while
     // the project holds no holder.
