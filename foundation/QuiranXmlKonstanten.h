@@ -776,8 +776,9 @@ inline constexpr t_ProgrammteilZeile PROGRAMMTEILE[] = {
      {369, "Druckerhöhung"},
      {369, "Druckerhöhung"},
      true,
-     {908, "Expansion vessel on pump suction side"},
+     // The pressure side's vessel heads the first group, the suction side's the second.
      {381, "Expansion vessel on pressure side"},
+     {908, "Expansion vessel on pump suction side"},
      false,
      "A_DEA",
      6,

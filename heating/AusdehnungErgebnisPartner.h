@@ -9,8 +9,19 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 class TAusdehnungAuslegung;
+
+// What a vessel is to be, beside the product chosen for it: the nominal volume it needs in litres and the
+// pre-pressure the installer sets before start-up in bar gauge.
+struct t_Gefaessvorgabe {
+    double nennvolumen = 0.0;
+    double vordruck = 0.0;
+
+    bool operator==(const t_Gefaessvorgabe&) const = default;
+};
 
 class TErgebnisTeil {
 public:
@@ -22,6 +33,12 @@ public:
     // The sizing of the whole part (nullptr before the first calculation or without a solution); the
     // pressure-boosting part answers for its pressure side (druckseitig) or its suction side.
     virtual TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const = 0;
+    // What the pressure-boosting part's vessel of that side is to be, as its documents give it; none for a
+    // side without a sizing and for every part whose documents give no such values.
+    virtual std::optional<t_Gefaessvorgabe> getGefaessvorgabe(bool druckseitig) const {
+        Q_UNUSED(druckseitig);
+        return std::nullopt;
+    }
 
     // Degassing only: whether a degassing solution was found, whether its degassing unit belongs to a
     // vessel system and the kind of pressure maintenance chosen (1: a station).

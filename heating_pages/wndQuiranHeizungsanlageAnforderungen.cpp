@@ -34,6 +34,32 @@ const t_LocalizedString ENTGASUNG_VARIANTEN[] = {
      QStringLiteral("einzeln kombiniert mit jedem Wärmeerzeuger als statischer Abscheider für Gasblasen.")},
 };
 
+// The help of degassing and desludging, which names what the part's circuit holds and what desludging
+// protects: heating water and heat generators, the geothermal source's brine and heat pumps, or the
+// chilled-water network's water and chillers.
+struct t_KreisHilfe {
+    t_LocalizedString entgasung;
+    t_LocalizedString entschlammung;
+};
+
+t_KreisHilfe kreisHilfe(t_enumProgrammteil teil) {
+    switch (teil) {
+    case ERDWAERMEQUELLE:
+        return {{10552, QStringLiteral("Hilfetext für Entgasung der Sole")},
+                {10553, QStringLiteral("Hilfetext Entschlammung der Sole")}};
+    case KALTWASSERNETZ:
+        return {{10680, QStringLiteral("Gelöste Gase und Luftblasen werden aus dem Wasser des "
+                                       "Kalt-/Kühlwassernetzes entfernt. Die Entgasung braucht einen "
+                                       "Mindestbetriebsdruck von 1 bar.")},
+                {10681, QStringLiteral("Schlamm und Schmutz werden aus dem Wasser des Kalt-/Kühlwassernetzes "
+                                       "abgeschieden, zum Schutz der Anlage, der Kältemaschinen oder beider; "
+                                       "wie, wird unter „gewählt“ bestimmt.")}};
+    default:
+        return {{1092, QStringLiteral("Hilfetext für Entgasung")},
+                {2597, QStringLiteral("Hilfetext Entschlammung")}};
+    }
+}
+
 t_DialogueForPermission keineWahl() {
     return {true, getLocalizedText(9501, QStringLiteral("Bitte wählen Sie eine der Möglichkeiten.")), true};
 }
@@ -168,22 +194,13 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},
                  {TEXT_AUTOBETRIEB, {1090, QStringLiteral("Hilfetext zu Nachspeisung und Störmeldung")}, {}});
-    // The geothermal source's circuit holds brine, not heating water.
-    const bool sole = programmteil == ERDWAERMEQUELLE;
-    hilfe->setze({chkAnfEntgasung},
-                 {TEXT_ENTGASUNG,
-                  sole ? t_LocalizedString{10552, QStringLiteral("Hilfetext für Entgasung der Sole")}
-                       : t_LocalizedString{1092, QStringLiteral("Hilfetext für Entgasung")},
-                  {}});
+    const t_KreisHilfe kreis = kreisHilfe(programmteil);
+    hilfe->setze({chkAnfEntgasung}, {TEXT_ENTGASUNG, kreis.entgasung, {}});
     hilfe->setze({chkAnfTrinkwasser},
                  {TEXT_TRINKWASSER, {1093, QStringLiteral("Hilfetext Nachspeiseeinrichtung")}, {}});
     hilfe->setze({chkAnfEnthaertung},
                  {TEXT_ENTHAERTUNG, {1091, QStringLiteral("Enthärtung des Füll-Nachspeise")}, {}});
-    hilfe->setze({chkAnfEntschlammung},
-                 {TEXT_ENTSCHLAMMUNG,
-                  sole ? t_LocalizedString{10553, QStringLiteral("Hilfetext Entschlammung der Sole")}
-                       : t_LocalizedString{2597, QStringLiteral("Hilfetext Entschlammung")},
-                  {}});
+    hilfe->setze({chkAnfEntschlammung}, {TEXT_ENTSCHLAMMUNG, kreis.entschlammung, {}});
 }
 
 void TfrmHeizungsanlageAnforderungen::uebersetze() {

@@ -384,6 +384,12 @@ TfrmHeizungsanlageErgebnisMAG::TfrmHeizungsanlageErgebnisMAG(QWidget* AOwner)
     lblMagPreisindex->setObjectName(QStringLiteral("lblMagPreisindex"));
     lblMagPreisindexVal = new QLabel(this);
     lblMagPreisindexVal->setObjectName(QStringLiteral("lblMagPreisindexVal"));
+    lblNennvolumen = new QLabel(this);
+    lblNennvolumen->setObjectName(QStringLiteral("lblNennvolumen"));
+    lblVordruck = new QLabel(this);
+    lblVordruck->setObjectName(QStringLiteral("lblVordruck"));
+    for (QLabel* l : {lblNennvolumen, lblVordruck})
+        l->hide();
     chkMagGewaehlt = new QCheckBox(pnlAuswahl);
     chkMagGewaehlt->setObjectName(QStringLiteral("chkMagGewaehlt"));
     chkMagGewaehlt->setGeometry(8, 6, 162, 20);
@@ -435,13 +441,16 @@ void TfrmHeizungsanlageErgebnisMAG::ordneButtons() {
     lblMagPreisindex->move(10, 96);
     lblMagPreisindexVal->setGeometry(lblMagPreisindex->x() + lblMagPreisindex->width() + 6, 96, 120,
                                      lblMagPreisindex->height());
-    const int knopfY = 124;
+    lblNennvolumen->setGeometry(10, 118, w - 20, 18);
+    lblVordruck->setGeometry(10, 138, w - 20, 18);
+    // The vessel's values stand between the price index and the buttons, which move down for them.
+    const int knopfY = lblNennvolumen->isHidden() ? 124 : 164;
     const TAusdehnungAuslegung* a = getAuslegung();
     const int drittel = (w - 20) / 3 + 11;
     imgMagAlternative->move(10, knopfY);
     imgBehaelternutzung->move(!a || a->isMsrMAGMoeglich() ? drittel : (w - 20) / 2 + 11, knopfY);
     imgMagMsrOptionen->move(programmteil == NUR_ENTGASUNG ? 10 : (2 * w - 40) / 3 + 11, knopfY);
-    pnlRadGrid->move(pnlRadGrid->x(), 180);
+    pnlRadGrid->move(pnlRadGrid->x(), knopfY + 56);
 }
 
 void TfrmHeizungsanlageErgebnisMAG::zeichneButtons() {
@@ -496,6 +505,20 @@ void TfrmHeizungsanlageErgebnisMAG::zeigeAuslegung(TAusdehnungAuslegung& a) {
     imgMagMsrOptionen->setVisible(a.isMsrMAGMoeglich());
     imgMagAlternative->setVisible(programmteil != NUR_ENTGASUNG);
     imgBehaelternutzung->setVisible(programmteil != NUR_ENTGASUNG);
+    const TErgebnisTeil* teil = ergebnisTeil(programmteil);
+    const std::optional<t_Gefaessvorgabe> vorgabe =
+        teil ? teil->getGefaessvorgabe(druckseitig) : std::nullopt;
+    if (vorgabe) {
+        lblNennvolumen->setText(mitBeschriftung(
+            10501, QStringLiteral("Erforderliches Nennvolumen"),
+            zahlMitEinheit(vorgabe->nennvolumen, 0, getLocalizedText(615, QStringLiteral("Liter")))));
+        lblVordruck->setText(mitBeschriftung(
+            10502, QStringLiteral("Einzustellender Vordruck"),
+            zahlMitEinheit(vorgabe->vordruck, 1, getLocalizedText(291, QStringLiteral("bar(ü)")))));
+    }
+    for (QLabel* l : {lblNennvolumen, lblVordruck})
+        l->setVisible(vorgabe.has_value());
+    ordneButtons();
     spiegleAufSeite();
 }
 

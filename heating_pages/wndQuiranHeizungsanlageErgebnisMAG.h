@@ -146,6 +146,9 @@ public:
     QLabel* lblMagPreisindex = nullptr;
     QLabel* lblMagPreisindexVal = nullptr;
     QLabel* lblMagArtikelnrValue = nullptr;
+    // The required nominal volume and the pre-pressure to set, where the part's documents give them.
+    QLabel* lblNennvolumen = nullptr;
+    QLabel* lblVordruck = nullptr;
     QCheckBox* chkMagGewaehlt = nullptr;
 
 protected:

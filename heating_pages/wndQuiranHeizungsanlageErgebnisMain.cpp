@@ -209,11 +209,13 @@ void TfrmHeizungsanlageErgebnisMain::rechne() {
     if (frmHeizungsanlageErgebnisDS && frmHeizungsanlageErgebnisDS->chkGewaehlt->isChecked())
         frmHeizungsanlageErgebnisDS->chkGewaehltClick(frmHeizungsanlageErgebnisDS->chkGewaehlt);
 
+    // The booster's first tab, its pressure side, is in place whenever that side has a vessel; the second,
+    // the suction side, only in its place.
     const TAusdehnungAuslegung* s = programmteil == DRUCKERHOEHUNG ? getAktuelleAuslegung(false) : nullptr;
     const bool stationZuerst =
         (programmteil != DRUCKERHOEHUNG && frmHeizungsanlageErgebnisDS &&
          frmHeizungsanlageErgebnisDS->chkGewaehlt->isChecked()) ||
-        (programmteil == DRUCKERHOEHUNG && frmHeizungsanlageErgebnisMAGSaugseitig && s);
+        (programmteil == DRUCKERHOEHUNG && frmHeizungsanlageErgebnisMAGSaugseitig && s && !magEnabled);
     const QList<QLabel*> alle{imgTsMagActive, imgTsMagInactive, imgTsMagInactiveHover,
                               imgTsDsActive,  imgTsDsInactive,  imgTsDsInactiveHover};
     if (stationZuerst) {
@@ -299,12 +301,14 @@ QString TfrmHeizungsanlageErgebnisMain::absicherungsTitel() const {
     QString titel;
     if (eaEnabled)
         titel = getLocalizedText(3278, QStringLiteral("Absicherung System"));
-    // The vessels of a water heater and of a booster station protect no network: the caption names what
-    // they serve.
+    // The vessels of a water heater and of a booster station protect no network, and degassing alone
+    // brings none: the caption names what the page shows.
     else if (programmteil == WASSERERWAERMER)
         titel = getLocalizedText(199, QStringLiteral("Absicherung des Wassererwärmers"));
     else if (programmteil == DRUCKERHOEHUNG)
         titel = getLocalizedText(370, QStringLiteral("Druckerhöhungsanlage"));
+    else if (programmteil == NUR_ENTGASUNG)
+        titel = getLocalizedText(415, QStringLiteral("Entgasung und Nachspeisung"));
     else
         titel = getLocalizedText(3277, QStringLiteral("Absicherung Netz"));
     const TErgebnisTeil* quelle = ergebnisTeil(programmteil);

@@ -303,7 +303,7 @@ void TfrmHeizungsanlageSystem::initTranslation() {
     // Only the width follows the text: the height keeps the unit on the line of its value.
     lblEinhRestwaerme->resize(lblEinhRestwaerme->sizeHint().width(), lblRestwaermeVal->height());
     pnlRestwaerme->resize(lblEinhRestwaerme->x() + lblEinhRestwaerme->width(), pnlRestwaerme->height());
-    frmRadGridTable->initTranslation();
+    uebersetzeTabelle();
 }
 
 void TfrmHeizungsanlageSystem::aktualisiereSeite(bool mitListe) {

@@ -17,6 +17,9 @@ const t_LocalizedString TEXT_KOLLEKTOREN{3000, QStringLiteral("Kollektoren")};
 const t_LocalizedString TEXT_FLAECHE{580, QStringLiteral("Collector surface")};
 
 constexpr int DETAIL_X = 150;
+// A field's content follows from its area in tenths of a litre, and the sizing and the documents take it
+// so: the page shows it alike.
+constexpr int INHALT_STELLEN = 1;
 
 } // namespace
 
@@ -36,7 +39,7 @@ TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AO
         zahlZeile({"lblKollektorflaeche", "edtKollektorflaecheVal", "lblEinhKollektorflaeche"}, DETAIL_X, 46,
                   etFloat, 1)
             .teile();
-    baueInhalt(DETAIL_X, 72);
+    baueInhalt(DETAIL_X, 72, INHALT_STELLEN);
     baueInhaltBekannt(QRect(DETAIL_X + 130, 72, 120, 21), {2925, QStringLiteral("bekannt")});
     fokusBeiKlick({{lblTypVal, cboTyp},
                    {lblKollektorflaecheVal, edtKollektorflaecheVal},
@@ -52,11 +55,13 @@ TfrmSolaranlageKollektorenElement::TfrmSolaranlageKollektorenElement(QWidget* AO
     hilfe->setze(
         {lblKollektorflaeche, edtKollektorflaecheVal, lblEinhKollektorflaeche},
         {TEXT_FLAECHE, {2049, QStringLiteral("Enter the value for the total collector area in m².")}, {}});
-    hilfe->setze({lblInhaltVal, lblInhalt, edtInhaltVal, lblEinhInhalt},
-                 {{540, QStringLiteral("Content")},
-                  {2035, QStringLiteral("Enter the volume of the pipelines in the solar circuit litres or "
-                                        "determine it with the enclosed pipe table")},
-                  {}});
+    // The field's own content; the pipes' is entered on the system page.
+    hilfe->setze(
+        {lblInhaltVal, lblInhalt, edtInhaltVal, lblEinhInhalt},
+        {{540, QStringLiteral("Content")},
+         {10682, QStringLiteral("Geben Sie den Inhalt des Kollektorfeldes in Litern ein, wenn er bekannt "
+                                "ist; sonst wird er aus Typ und Fläche der Kollektoren ermittelt.")},
+         {}});
     initLayout();
 }
 
@@ -80,7 +85,7 @@ void TfrmSolaranlageKollektorenElement::zeigeElement(const TSolaranlageKollektor
         initTranslation();
     setzeGekuerzt(lblTypVal, getLocalizedTextRec(kollektorTypen().at(size_t(k.getTyp()))));
     lblKollektorflaecheVal->setText(zahlMitEinheit(k.getFlaeche(), 1, EINHEIT_M2));
-    lblInhaltVal->setText(zahlMitEinheit(k.getInhalt(), 0, EINHEIT_L));
+    lblInhaltVal->setText(zahlMitEinheit(k.getInhalt(), INHALT_STELLEN, EINHEIT_L));
     bindungen().zeigeWerte();
 }
 
@@ -118,7 +123,9 @@ TfrmSolaranlageKollektoren::TfrmSolaranlageKollektoren(const TSeitenRahmen& rahm
                 {{"lblErzGesamtInhalt", "lblErzGesamtInhaltVal", "lblErzEinhGesamtInhalt"},
                  {1346, QStringLiteral("Gesamtinhalt")},
                  EINHEIT_LITER,
-                 [](const TSolaranlageSystem& s) { return zahlAnzeige(s.getKollektorinhalt(0), 0); }}},
+                 [](const TSolaranlageSystem& s) {
+                     return zahlAnzeige(s.getKollektorinhalt(INHALT_STELLEN), INHALT_STELLEN);
+                 }}},
                false);
     lblErzGesamtFlaecheVal = summe(0).wert;
     lblErzGesamtInhaltVal = summe(1).wert;

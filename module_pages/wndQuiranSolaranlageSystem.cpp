@@ -14,6 +14,9 @@ namespace {
 const t_LocalizedString TEXT_ANLAGENTEILE{236, QStringLiteral("System components")};
 const t_LocalizedString EINHEIT_L{2305, QStringLiteral("Liter")};
 const t_LocalizedString EINHEIT_LITER{615, QStringLiteral("Liter")};
+// The solar contents in tenths of a litre, as the sizing and the documents take them: a collector field's
+// content follows from its area, the pipes' from their lengths.
+constexpr int INHALT_STELLEN = 1;
 
 } // namespace
 
@@ -25,7 +28,7 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen)
     rohrleitung = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlRohrleitung", "lblRohrleitungsinhalte", "lblBezRohr",
                                     "edtRohrleitungsinhalteVal", "lblEinhRohrleitungsinhalte"},
-                                   zeilenGeometrie(20), etFloat, 0);
+                                   zeilenGeometrie(20), etFloat, INHALT_STELLEN);
     btnFernleitungen = new QPushButton(rohrleitung.panel);
     btnFernleitungen->setObjectName(QStringLiteral("btnFernleitungen"));
     btnFernleitungen->setGeometry(ZEILE_EDIT_X + ZEILE_EDIT_BREITE + 45, 1, 70, 23);
@@ -34,11 +37,11 @@ TfrmSolaranlageSystem::TfrmSolaranlageSystem(const TSeitenRahmen& rahmen)
     uebertrager = neueEingabeZeile(pnlAnlagenteile,
                                    {"pnlUebertrager", "lblUebertragerinhalt", "lblBezuebertrager",
                                     "edtUebertragerinhaltVal", "lblEinhUebertragerinhalt"},
-                                   zeilenGeometrie(53), etFloat, 0);
+                                   zeilenGeometrie(53), etFloat, INHALT_STELLEN);
     sonstiges = neueEingabeZeile(
         pnlAnlagenteile,
         {"pnlSonstiges", "lblSonstiges", nullptr, "edtSonstigerInhaltVal", "lblEinhSonstiges"},
-        zeilenGeometrie(86), etFloat, 0);
+        zeilenGeometrie(86), etFloat, INHALT_STELLEN);
 
     pnlErgebnis = neuesPanel(this, "pnlErgebnis", QRect(10, 141, PANEL_BREITE, 112));
     const auto wert = [this](const TEingabeZeilenNamen& namen, int nr) {

@@ -6,8 +6,13 @@
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranStandardForm.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +25,8 @@ constexpr int SPALTE_B_X = WERT_X + SPALTE_BREITE + 4;
 constexpr int EINHEIT_X = SPALTE_B_X + SPALTE_BREITE + 4;
 constexpr int EINHEIT_BREITE = 54;
 constexpr int ZEILEN = 12;
+// The smallest font a caption takes to fit its place; below it the text would no longer read well.
+constexpr int KLEINSTE_SCHRIFT = 10;
 
 int zeileY(int nr) {
     return OBEN + nr * ZEILE;
@@ -175,6 +182,39 @@ void TfrmWaermeuebertragerErgebnisProdukt::initTranslation() {
     lblSchaltung->setText(getLocalizedText(910, QStringLiteral("Schaltung")));
     // The arrangement's words are texts too.
     zeigeSchaltung();
+    passeSchriftenAn();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::passeSchriftenAn() {
+    const QFont basis = font();
+    const int groesste = basis.pixelSize() > 0 ? basis.pixelSize() : QFontInfo(basis).pixelSize();
+    // The largest pixel size at which the label's place holds its text.
+    const auto passend = [&](const QLabel* l) {
+        QFont f = basis;
+        int px = groesste;
+        for (; px > KLEINSTE_SCHRIFT; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(l->text()) <= l->contentsRect().width())
+                break;
+        }
+        return px;
+    };
+    const auto setze = [&](QLabel* l, int px) {
+        if (px >= groesste) {
+            // The sheet's font, followed again when it changes.
+            l->setFont(QFont());
+            return;
+        }
+        QFont f = basis;
+        f.setPixelSize(px);
+        l->setFont(f);
+    };
+    for (QLabel* l : {lblTyp, lblUeberschuss, lblFlaeche, lblLeistung, lblDurchfluss, lblEintritt,
+                      lblAustritt, lblTemperaturdiffer, lblKZahl, lblDruckverlustIst, lblSchaltung})
+        setze(l, passend(l));
+    const int kopf = std::min(passend(lblPrimaer), passend(lblSekundaer));
+    for (QLabel* l : {lblPrimaer, lblSekundaer})
+        setze(l, kopf);
 }
 
 void TfrmWaermeuebertragerErgebnisProdukt::showEvent(QShowEvent* event) {
@@ -183,4 +223,12 @@ void TfrmWaermeuebertragerErgebnisProdukt::showEvent(QShowEvent* event) {
         firstShow = false;
         TQuiranStandardForm::setzeStandardeigenschaften(this);
     }
+    passeSchriftenAn();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Placed into a page or dialog, the sheet takes its font.
+    if (event->type() == QEvent::FontChange)
+        passeSchriftenAn();
 }

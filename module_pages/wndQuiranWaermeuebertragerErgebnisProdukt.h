@@ -70,9 +70,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void zeigeSchaltung();
+    // Each caption and the two column heads in the largest font up to the sheet's own that their places
+    // hold in the current language, so that none is cut; the heads take one size together.
+    void passeSchriftenAn();
 
     bool firstShow = true;
     t_QuiranWtProdukt produkt;

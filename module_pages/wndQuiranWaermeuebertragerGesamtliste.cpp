@@ -20,7 +20,9 @@ namespace {
 constexpr int RAND = 10;
 constexpr int LISTE_HOEHE = 200;
 constexpr int SPALTE_AUSWAHL = 0;
-const int SPALTEN_BREITEN[] = {60, 80, 200, 120, 120};
+// The tick column holds the word that marks the chosen row beside its tick.
+const int SPALTEN_BREITEN[] = {100, 80, 160, 120, 120};
+const t_LocalizedString TEXT_GEWAEHLT{2724, QStringLiteral("gewählt")};
 
 TWaermeuebertragerBerechnung* manager() {
     const TQuiranTools* tools = getToolsInstance();
@@ -130,6 +132,7 @@ void TfrmWaermeuebertragerGesamtliste::fuelleListe() {
         lviList->setCurrentItem(lviList->topLevelItem(gewaehlt));
         lviList->scrollToItem(lviList->topLevelItem(gewaehlt));
     }
+    markiereGewaehlt();
     // Opening calculated the preselected row already: it is only shown here.
     const bool ok = gewaehlt >= 0;
     if (ok)
@@ -151,7 +154,24 @@ void TfrmWaermeuebertragerGesamtliste::zeigeZeile(int row) {
     }
     lblNoInformation->setVisible(!ok);
     frmProdukt->setVisible(ok);
+    markiereGewaehlt();
     platziereBlatt();
+}
+
+void TfrmWaermeuebertragerGesamtliste::markiereGewaehlt() {
+    if (!lviList)
+        return;
+    const int gewaehlt = gesamt ? gesamt->SelectedIndex() : -1;
+    for (int i = 0; i < lviList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lviList->topLevelItem(i);
+        const bool ja = i == gewaehlt;
+        item->setText(SPALTE_AUSWAHL, ja ? getLocalizedTextRec(TEXT_GEWAEHLT) : QString());
+        for (int spalte = 0; spalte < lviList->columnCount(); ++spalte) {
+            QFont f = item->font(spalte);
+            f.setBold(ja);
+            item->setFont(spalte, f);
+        }
+    }
 }
 
 void TfrmWaermeuebertragerGesamtliste::lviListSelectItem() {
@@ -172,7 +192,8 @@ void TfrmWaermeuebertragerGesamtliste::initTranslation() {
     const QString titel = getLocalizedText(3281, QStringLiteral("Gesamtliste"));
     setWindowTitle(titel);
     setHeadline(titel);
-    lviList->setHeaderLabels({getLocalizedText(287, QStringLiteral("Auswahl")),
+    // The ticks mark the products that fit; which of them is chosen the row's own word tells.
+    lviList->setHeaderLabels({getLocalizedText(10683, QStringLiteral("passend")),
                               getLocalizedText(258, QStringLiteral("Artikel-Nr")),
                               getLocalizedText(1734, QStringLiteral("Bezeichnung")),
                               getLocalizedText(809, QStringLiteral("Preisindex")),
@@ -181,6 +202,7 @@ void TfrmWaermeuebertragerGesamtliste::initTranslation() {
         getLocalizedText(3362, QStringLiteral("Zu diesem Produkt sind keine Informationen verfügbar.")));
     if (frmProdukt)
         frmProdukt->initTranslation();
+    markiereGewaehlt();
 }
 
 void TfrmWaermeuebertragerGesamtliste::uebernehmeEingaben() {

@@ -1,10 +1,11 @@
 #pragma once
 
 // The complete list of the heat exchanger: every heat exchanger of the product list with a tick, article
-// number, name, price index and price; a click on a row has the engine calculate it and shows it on a
-// product sheet, OK takes the ticked rows and the selected one over as the result products and makes the
-// selected one the chosen product. Cancelling (the close button, Escape, a click beside the dialog) takes
-// nothing over.
+// number, name, price index and price; the ticks mark the products that fit (the result products), the
+// chosen one reads "chosen" in bold apart from them. A click on a row has the engine calculate it, shows it
+// on a product sheet and makes it the chosen one; OK takes the ticked rows and the selected one over as the
+// result products and makes the selected one the chosen product. Cancelling (the close button, Escape, a
+// click beside the dialog) takes nothing over.
 
 #include "shell/QuiranModalForm.h"
 
@@ -44,6 +45,8 @@ protected:
 private:
     void lviListSelectItem();
     void platziereBlatt();
+    // Marks the row of the chosen product apart from the ticked ones.
+    void markiereGewaehlt();
 
     TWtGesamtliste* gesamt = nullptr;
 };

@@ -19,8 +19,9 @@ namespace {
 namespace X = XmlDruckerhoehung;
 using A = t_Ausgabe_Druckerhoehung;
 
-// The two sides in the order of the part's element and of its articles: the element of the side's sizing,
-// the article area of its vessel, and the output record's result of the side.
+// The two sides in the order of the part's element: the element of the side's sizing, the article area of
+// its vessel, and the output record's result of the side. The article list orders its groups by area: the
+// pressure side's comes first, as the result page's tabs and every document show the sides.
 struct t_Seite {
     t_enumMagArt art;
     QLatin1String tag;
@@ -32,9 +33,9 @@ struct t_Seite {
     double A::*vordruck;
 };
 constexpr t_Seite SEITEN[] = {
-    {SAUGSEITIG, X::saugseitigesErgebnis, ABSICHERUNG_SYSTEM_NETZ, &A::ergebnisSaugseitig,
+    {SAUGSEITIG, X::saugseitigesErgebnis, ABSICHERUNG_WE_NR, &A::ergebnisSaugseitig,
      &A::ergebnisBezeichnungSaug, &A::ergebnisArtNrSaug, &A::nennvolumenSaug, &A::vordruckSaug},
-    {DRUCKSEITIG, X::druckseitigesErgebnis, ABSICHERUNG_WE_NR, &A::ergebnisDruckseitig,
+    {DRUCKSEITIG, X::druckseitigesErgebnis, ABSICHERUNG_SYSTEM_NETZ, &A::ergebnisDruckseitig,
      &A::ergebnisBezeichnungDruck, &A::ergebnisArtNrDruck, &A::nennvolumenDruck, &A::vordruckDruck},
 };
 
@@ -255,9 +256,9 @@ t_Ausgabe_Druckerhoehung TDruckerhoehungBerechnung::berechneAusgabedaten(bool fo
             r.*seite.ergebnis = s->magAnzahl() > 0;
             r.*seite.bezeichnung = s->magErgebnis(0);
             r.*seite.artNr = s->magArtikelNr(0);
-            if (const std::optional<TAuslegungsWerte> w = auslegungsWerte(seite.art)) {
-                r.*seite.nennvolumen = w->eMagNennVolumen_Vol;
-                r.*seite.vordruck = w->mindestBetrieb_cP0;
+            if (const std::optional<t_Gefaessvorgabe> v = getGefaessvorgabe(seite.art == DRUCKSEITIG)) {
+                r.*seite.nennvolumen = v->nennvolumen;
+                r.*seite.vordruck = v->vordruck;
             }
         }
     }
@@ -292,4 +293,14 @@ void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
 
 TAusdehnungAuslegung* TDruckerhoehungBerechnung::getErgebnisAuslegung(bool druckseitig) const {
     return getAuslegung(druckseitig ? DRUCKSEITIG : SAUGSEITIG);
+}
+
+std::optional<t_Gefaessvorgabe> TDruckerhoehungBerechnung::getGefaessvorgabe(bool druckseitig) const {
+    const t_enumMagArt art = druckseitig ? DRUCKSEITIG : SAUGSEITIG;
+    if (!getAuslegung(art))
+        return std::nullopt;
+    const std::optional<TAuslegungsWerte> w = auslegungsWerte(art);
+    if (!w)
+        return std::nullopt;
+    return t_Gefaessvorgabe{w->eMagNennVolumen_Vol, w->mindestBetrieb_cP0};
 }

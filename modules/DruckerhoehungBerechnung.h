@@ -92,7 +92,8 @@ public:
     // with the user's choice in it, a side that is not wanted loses its sizing.
     void berechneLoesung();
 
-    // The vessels of both sides with their cap valves, the suction side first.
+    // The vessels of both sides with their cap valves, the pressure side first as the pages and the
+    // documents show the sides.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The lines a side's vessel adds below its catalogue texts on every document: the pre-pressure the
     // installer sets (the catalogue names only the factory's). Empty for any other article of the list.
@@ -103,6 +104,8 @@ public:
     // The shared result pages: the pressure side is the vessel result, the suction side the second tab.
     void berechneErgebnis(bool nurEinzelabsicherung) override;
     TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override;
+    // The side's required nominal volume and the pre-pressure to set, the values of the output record.
+    std::optional<t_Gefaessvorgabe> getGefaessvorgabe(bool druckseitig) const override;
 
 protected:
     // Each side's sizing in the element of its side, the suction side first.

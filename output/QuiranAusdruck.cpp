@@ -37,9 +37,10 @@ struct TCursor {
 } // namespace
 
 TQuiranAusdruckGui::TQuiranAusdruckGui(TQuiranTools* toolsObject, TProc saveToJPGs, TFuncBool saveToPDF,
-                                       TFuncBool2 saveToXml, const t_AusdruckOptionen& optionen)
+                                       TFuncBool2 saveToXml, const t_AusdruckOptionen& optionen,
+                                       t_enumProgrammteil teil)
     : saveToJPGs(std::move(saveToJPGs)), saveToPDF(std::move(saveToPDF)), saveToXml(std::move(saveToXml)),
-      optionen(optionen) {
+      optionen(optionen), teil(teil) {
     addObj(toolsObject);
 }
 
@@ -103,7 +104,7 @@ void TQuiranAusdruckGui::pdfErstellen() {
     btnPDFErstellen->setEnabled(false);
     const QString datei = frageAusgabedatei(f, getLocalizedString(3267, QStringLiteral("PDF erstellen")),
                                             getLocalizedString(3270, QStringLiteral("PDF-Datei (*.pdf)")),
-                                            QStringLiteral(".pdf"), optionen.nummer);
+                                            QStringLiteral(".pdf"), optionen.nummer, teil);
     bool gespeichert = false;
     if (!datei.isEmpty()) {
         f->pdf_name = datei;

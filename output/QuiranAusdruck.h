@@ -23,8 +23,9 @@ using TFuncBool2 = std::function<bool(const QString& dateiname1, const QString& 
 
 class TQuiranAusdruckGui : public TQuiranBLL {
 public:
+    // teil: the printed part, which names the proposed PDF file together with the project number.
     TQuiranAusdruckGui(TQuiranTools* toolsObject, TProc saveToJPGs, TFuncBool saveToPDF, TFuncBool2 saveToXml,
-                       const t_AusdruckOptionen& optionen);
+                       const t_AusdruckOptionen& optionen, t_enumProgrammteil teil);
     ~TQuiranAusdruckGui() override;
 
     // Creates the window with the program's buttons.
@@ -50,5 +51,6 @@ private:
     TFuncBool saveToPDF;
     TFuncBool2 saveToXml;
     t_AusdruckOptionen optionen;
+    t_enumProgrammteil teil = AUSWAHL;
     std::unique_ptr<Tfrm_prnpreview> frm_prnpreview;
 };

@@ -44,7 +44,7 @@ void TQuiranAusdruckDaten::druckeProjekt(t_enumProgrammteil gewaehlt, bool forDS
         tools, [this] { return speichereJPGs(); },
         [this](const QString& datei) { return speicherePDF(datei); },
         [this](const QString& datei1, const QString& datei2) { return speichereXML(datei1, datei2); },
-        optionen);
+        optionen, gewaehlt);
     druckGui->beginShow();
     druckGui->endShow(FSeiten);
 }

@@ -106,6 +106,15 @@ QString dateinameAusNummer(const QString& nummer) {
     return name;
 }
 
+QString ausgabeDateiname(const QString& nummer, t_enumProgrammteil teil) {
+    const QString n = nummer.trimmed();
+    const t_ProgrammteilZeile* zeile = programmteilZeile(teil);
+    const QString name = zeile ? getLocalizedTextRec(lokalisiert(zeile->name)).trimmed() : QString();
+    if (n.isEmpty() || name.isEmpty())
+        return dateinameAusNummer(n);
+    return dateinameAusNummer(n + QLatin1Char(' ') + name);
+}
+
 void setDateiDialog(TDateiDialog dialog) {
     dateiDialog() = std::move(dialog);
 }
@@ -129,14 +138,14 @@ bool frageText(QWidget* owner, const QString& titel, const QString& frage, QStri
     return true;
 }
 
-QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter,
-                          const QString& endung) {
-    return frageAusgabedatei(owner, titel, filter, endung, gespeicherteNummer());
+QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
+                          t_enumProgrammteil teil) {
+    return frageAusgabedatei(owner, titel, filter, endung, gespeicherteNummer(), teil);
 }
 
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
-                          const QString& nummer) {
-    const QString vorschlag = ausgabeVorschlag(endung, dateinameAusNummer(nummer));
+                          const QString& nummer, t_enumProgrammteil teil) {
+    const QString vorschlag = ausgabeVorschlag(endung, ausgabeDateiname(nummer, teil));
     QString datei;
     if (dateiDialog()) {
         datei = dateiDialog()(owner, titel, vorschlag, filter);
@@ -156,11 +165,12 @@ void setDateiFilterDialog(TDateiFilterDialog dialog) {
 }
 
 t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStringList& filter,
-                              const QStringList& endungen, int vorgewaehlt) {
+                              const QStringList& endungen, int vorgewaehlt, t_enumProgrammteil teil) {
     if (filter.isEmpty() || filter.size() != endungen.size())
         return {};
     vorgewaehlt = qBound(0, vorgewaehlt, int(filter.size()) - 1);
-    const QString vorschlag = ausgabeVorschlag(endungen.at(vorgewaehlt), gespeicherteNummer());
+    const QString vorschlag =
+        ausgabeVorschlag(endungen.at(vorgewaehlt), ausgabeDateiname(gespeicherteNummer(), teil));
     t_Dateiwahl wahl;
     if (dateiFilterDialog()) {
         wahl = dateiFilterDialog()(owner, titel, vorschlag, filter, vorgewaehlt);

@@ -3,6 +3,8 @@
 // The questions of the file outputs of the output page: where a file goes, and a line of text. Tests
 // put their own answers in place, so that no test waits on a dialog.
 
+#include "foundation/QuiranXmlKonstanten.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,17 +24,24 @@ using TTextDialog =
 void setTextDialog(TTextDialog dialog);
 bool frageText(QWidget* owner, const QString& titel, const QString& frage, QString& text);
 
-// Where an output file goes: the save dialog proposes the project number in the folder the last output
-// file went to (kept in the user's settings), else in the project's folder, else in the save folder;
-// the extension (".dxf") is appended when the chosen name does not end with it, and an existing file is
-// replaced only after Yes to the overwrite question. The empty text when the user cancels or declines.
-QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung);
+// Where an output file of a part goes: the save dialog proposes the project number and the part's name
+// (ausgabeDateiname) in the folder the last output file went to (kept in the user's settings), else in the
+// project's folder, else in the save folder; the extension (".dxf") is appended when the chosen name does
+// not end with it, and an existing file is replaced only after Yes to the overwrite question. The empty
+// text when the user cancels or declines.
+QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
+                          t_enumProgrammteil teil);
 // As above, proposing the given number (the one on the output page, saved or not) instead of the saved one.
 QString frageAusgabedatei(QWidget* owner, const QString& titel, const QString& filter, const QString& endung,
-                          const QString& nummer);
+                          const QString& nummer, t_enumProgrammteil teil);
 // A project number as a file name: trimmed, and every character that no file name may hold (a path
 // separator, a colon, a wildcard) replaced by "_".
 QString dateinameAusNummer(const QString& nummer);
+// The name, without extension, an output file of the part is proposed under: the project number and, after
+// a blank, the part's name in the current language, so that the parts of one project propose files of their
+// own; made a file name as dateinameAusNummer does. Empty without a number (the dialog then opens on the
+// folder alone); the number alone for a value that names no part.
+QString ausgabeDateiname(const QString& nummer, t_enumProgrammteil teil);
 
 // The file chosen in a save dialog with several filters, and the index of the filter it was chosen
 // under; the empty file when the user cancels or declines.
@@ -49,4 +58,4 @@ void setDateiFilterDialog(TDateiFilterDialog dialog);
 // As the dialog with one filter, with one extension per filter: the chosen filter's extension is proposed,
 // appended and checked for an existing file.
 t_Dateiwahl frageAusgabedatei(QWidget* owner, const QString& titel, const QStringList& filter,
-                              const QStringList& endungen, int vorgewaehlt);
+                              const QStringList& endungen, int vorgewaehlt, t_enumProgrammteil teil);

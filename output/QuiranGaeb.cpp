@@ -350,8 +350,8 @@ bool TQuiranGaeb::save(TQuiranTools* tools, QWidget* AOwner, t_enumProgrammteil 
         filter << text(3139, "GAEB-Kostenanschlag (*.d82)");
         endungen << QStringLiteral(".d82");
     }
-    const t_Dateiwahl wahl =
-        frageAusgabedatei(AOwner, text(467, "GAEB-Datei"), filter, endungen, optionen.preise ? 1 : 0);
+    const t_Dateiwahl wahl = frageAusgabedatei(AOwner, text(467, "GAEB-Datei"), filter, endungen,
+                                               optionen.preise ? 1 : 0, programmteil);
     if (wahl.datei.isEmpty())
         return false;
     QString fehler;

@@ -376,7 +376,8 @@ bool TQuiranTextausgabe::save(TQuiranTools* toolsObject, QWidget* AOwner, t_enum
         return false;
     const QString datei = frageAusgabedatei(
         AOwner, getLocalizedString(266, QStringLiteral("Ausgabe im Textformat"), toolsObject),
-        getLocalizedString(969, QStringLiteral("Text-Datei (*.txt)"), toolsObject), QStringLiteral(".txt"));
+        getLocalizedString(969, QStringLiteral("Text-Datei (*.txt)"), toolsObject), QStringLiteral(".txt"),
+        programmteil);
     if (datei.isEmpty())
         return false;
     t_Schreibergebnis ergebnis;

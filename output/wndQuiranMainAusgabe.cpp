@@ -445,7 +445,7 @@ void TfrmMainAusgabe::btnZeichnungsuebersichtClick() {
         return;
     const QString datei =
         frageAusgabedatei(this, getLocalizedText(594, QStringLiteral("Zeichnungsübersicht")),
-                          QStringLiteral("HTML (*.htm)"), QStringLiteral(".htm"));
+                          QStringLiteral("HTML (*.htm)"), QStringLiteral(".htm"), programmteil);
     if (datei.isEmpty())
         return;
     t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
@@ -458,9 +458,10 @@ void TfrmMainAusgabe::btnZeichnungsuebersichtClick() {
 }
 
 void TfrmMainAusgabe::btnDXFFormatClick() {
-    const QString datei = frageAusgabedatei(
-        this, getLocalizedText(1046, QStringLiteral("Zeichnung im DXF-Format")),
-        getLocalizedText(3114, QStringLiteral("CAD-Zeichnung (*.dxf)")), QStringLiteral(".dxf"));
+    const QString datei =
+        frageAusgabedatei(this, getLocalizedText(1046, QStringLiteral("Zeichnung im DXF-Format")),
+                          getLocalizedText(3114, QStringLiteral("CAD-Zeichnung (*.dxf)")),
+                          QStringLiteral(".dxf"), programmteil);
     if (datei.isEmpty())
         return;
     const bool ohneLegende =

@@ -156,9 +156,11 @@ protected:
         z.einheit = neuesLabel(this->pnlDetails, namen.einheit, x + 75, y + 3);
         return z;
     }
-    // The content's caption, edit (no decimals) and unit on the details' line at y, the edit at x.
-    void baueInhalt(int x, int y) {
-        const TDetailZeile z = zahlZeile({"lblInhalt", "edtInhaltVal", "lblEinhInhalt"}, x, y, etFloat, 0);
+    // The content's caption, edit (with stellen decimals, whole litres by default) and unit on the details'
+    // line at y, the edit at x.
+    void baueInhalt(int x, int y, int stellen = 0) {
+        const TDetailZeile z =
+            zahlZeile({"lblInhalt", "edtInhaltVal", "lblEinhInhalt"}, x, y, etFloat, stellen);
         lblInhalt = z.caption;
         edtInhaltVal = z.edt;
         lblEinhInhalt = z.einheit;
@@ -342,7 +344,7 @@ protected:
             lblPufferspeicher->setText(getLocalizedTextRec(pufferTitel));
             lblEinhPufferspeicher->setText(getLocalizedTextRec(EINHEIT_LITER));
         }
-        this->frmRadGridTable->initTranslation();
+        this->uebersetzeTabelle();
     }
     // The rows anew with mitListe, the bound values, the totals and what zeigeZusatz shows; nothing while
     // the project holds no holder.

@@ -534,6 +534,14 @@ void TQuiranListenSeite::zeigeElemente() {
     frmRadGridTable->refreshList(int(liste.size()));
 }
 
+void TQuiranListenSeite::uebersetzeTabelle() {
+    if (!frmRadGridTable)
+        return;
+    frmRadGridTable->initTranslation();
+    if (!isFirstShow())
+        aktualisiereSeite(true);
+}
+
 void TQuiranListenSeite::neuesElement(bool zeileOeffnen) {
     if (!hatModell() || !frmRadGridTable)
         return;

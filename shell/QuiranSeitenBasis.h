@@ -303,6 +303,10 @@ protected:
 
     // The rows of the current page of the list and the table's page switch.
     void zeigeElemente();
+    // The table's texts in the current language. Its rows, which hold texts of their own, go with them:
+    // on a page shown before they are built anew at once, since a language switch shows the page again
+    // without showing it anew.
+    void uebersetzeTabelle();
     // A new element at the end; the table turns to its page. With zeileOeffnen its row opens at once.
     void neuesElement(bool zeileOeffnen);
     // Deletes element nr unless the delete guard keeps it, then shows the page and its rows anew.

@@ -1118,8 +1118,9 @@ void TfrmQuiran::neuesProjekt() {
 }
 
 void TfrmQuiran::imgNeuesProjektClick() {
+    // As everywhere the question is put, a Return keeps the open project.
     if (zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
-                          false) != mrYes)
+                          true) != mrYes)
         return;
     if (frageProjektSichern() == mrCancel)
         return;

@@ -148,8 +148,9 @@ bool TfrmProjektverwaltungOrdner::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmProjektverwaltungOrdner::neuesProjekt() {
+    // As everywhere the question is put, a Return keeps the open project.
     if (zeigeBestaetigung(getLocalizedText(3152, QStringLiteral("Möchten Sie ein neues Projekt anlegen?")),
-                          false) != mrYes)
+                          true) != mrYes)
         return;
     TfrmQuiran* nav = getNavigationsForm();
     if (!nav) {

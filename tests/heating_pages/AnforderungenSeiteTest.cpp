@@ -1,4 +1,5 @@
 #include "SeitenTestSupport.h"
+#include "common/DatenbankRahmen.h"
 
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating_pages/wndQuiranHeizungsanlageAnforderungen.h"
@@ -165,6 +166,49 @@ TEST_F(AnforderungenSeite, TheGeothermalWaterReserveIsComparedWithinItsDecimal) 
     EXPECT_DOUBLE_EQ(teil->getWasservorlage(), 3.0);
     EXPECT_TRUE(teil->isWasservorlageBekannt());
     EXPECT_FALSE(s->chkVolumenvorlageBekannt->isVisibleTo(s.get()));
+}
+
+// The page with the texts of the product database.
+class AnforderungenHilfe : public SeitenTest {
+protected:
+    TDatenbankRahmen rahmen;
+};
+
+// Degassing and desludging help name what the part's circuit holds and what they protect: heating water
+// and heat generators only where there are such.
+TEST_F(AnforderungenHilfe, TheDegassingAndDesludgingHelpSpeaksOfThePartsOwnPlant) {
+    const struct {
+        t_enumProgrammteil teil;
+        const char* wasser;
+        const char* erzeuger; // what desludging protects besides the system
+    } faelle[] = {
+        {HEIZUNGSANLAGE, "aus dem Heizungswasser", "der Wärmeerzeuger"},
+        {SCHNELLAUSLEGUNG, "aus dem Heizungswasser", "der Wärmeerzeuger"},
+        {KALTWASSERNETZ, "aus dem Wasser des Kalt-/Kühlwassernetzes", "der Kältemaschinen"},
+        {ERDWAERMEQUELLE, "aus der Sole des Erdwärmekreises", "der Wärmepumpen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.teil));
+        if (f.teil != HEIZUNGSANLAGE)
+            fremderTeil(f.teil);
+        auto s = seite<TfrmHeizungsanlageAnforderungen>(f.teil, true);
+        s->imgExpertModeClick(true);
+        zeige(s->chkAnfEntgasung);
+        const QString entgasung = hilfe.getAngezeigterText();
+        EXPECT_TRUE(entgasung.contains(QString::fromUtf8(f.wasser))) << entgasung.toStdString();
+        zeige(s->chkAnfEntschlammung);
+        const QString entschlammung = hilfe.getAngezeigterText();
+        EXPECT_TRUE(entschlammung.contains(QString::fromUtf8(f.wasser))) << entschlammung.toStdString();
+        EXPECT_TRUE(entschlammung.contains(QString::fromUtf8(f.erzeuger))) << entschlammung.toStdString();
+        if (f.teil == KALTWASSERNETZ || f.teil == ERDWAERMEQUELLE) {
+            for (const QString& text : {entgasung, entschlammung}) {
+                EXPECT_FALSE(text.contains(QStringLiteral("Heizungswasser"))) << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("Wärmeerzeuger"))) << text.toStdString();
+            }
+        }
+        if (f.teil != HEIZUNGSANLAGE)
+            *tools->managerFeld(f.teil) = nullptr;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "heating/AusdehnungErzeuger.h"
 #include "heating/AusdehnungSystem.h"
+#include "heating_pages/HeizungsErgebnisBasis.h"
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisDS.h"
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisEA.h"
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMAG.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -49,7 +51,8 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         bool stationsTab; // else the suction-side vessel tab
         bool dsEnabled;
         bool stationZuerst;
-        // What the whole part's vessels protect: the water heater's and the booster's no network.
+        // What the whole part's vessels protect: the water heater's and the booster's no network, and
+        // degassing alone brings no vessel.
         const char* absicherung = "Absicherung Netz";
     } faelle[] = {
         {WASSERERWAERMER, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false,
@@ -58,8 +61,8 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         {KALTWASSERNETZ, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {SOLARANLAGE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
         {ERDWAERMEQUELLE, "Membranausdehnungsgefäß", "Druckhaltestation", true, true, false},
-        {NUR_ENTGASUNG, "Entgasung", "Druckhaltestation", true, false, false},
-        {DRUCKERHOEHUNG, "Gefäß druckseitig", "Gefäß saugseitig", false, true, true, "Druckerhöhungsanlage"},
+        {NUR_ENTGASUNG, "Entgasung", "Druckhaltestation", true, false, false, "Entgasung und Nachspeisung"},
+        {DRUCKERHOEHUNG, "Gefäß druckseitig", "Gefäß saugseitig", false, true, false, "Druckerhöhungsanlage"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(int(f.teil));
@@ -81,7 +84,7 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         EXPECT_FALSE(sichtbar(*s, s->lblKeineLoesung));
         EXPECT_TRUE(sichtbar(*s, s->pnlContent));
         EXPECT_EQ(s->lblTsBig->text(), QString::fromUtf8(f.absicherung));
-        // The tab in place: the station's (pressure boosting: the suction side's) or the vessel's.
+        // The tab in place: the station's or the vessel's (pressure boosting: the first, its pressure side).
         EXPECT_EQ(s->getAktSite(), f.stationZuerst ? siteDS : siteMAG);
         EXPECT_EQ(sichtbar(*s, s->imgTsDsActive), f.stationZuerst);
         EXPECT_EQ(sichtbar(*s, s->imgTsMagActive), !f.stationZuerst);
@@ -98,6 +101,68 @@ TEST_F(ErgebnisSeite, EachPartShowsItsTabsAndCaptions) {
         }
         EXPECT_FALSE(sichtbar(*s, s->imgTsAlternativ));
     }
+}
+
+// The booster's tabs in the order of its documents: the pressure side's first and in place while it has a
+// vessel; each tab gives its vessel's required nominal volume and pre-pressure to set, as the documents do.
+TEST_F(ErgebnisSeite, TheBoostersPressureSideTabComesFirstAndEachSideGivesItsVolumeAndPrePressure) {
+    // The values are written as a German desktop writes numbers, until the test ends.
+    struct TDeutscheZahlen {
+        const QLocale vorher;
+        TDeutscheZahlen() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~TDeutscheZahlen() { QLocale::setDefault(vorher); }
+    } zahlen;
+    const struct {
+        bool druckseite;
+        bool saugseite;
+        TEnumErgSite inPlatz;
+    } faelle[] = {{true, true, siteMAG}, {false, true, siteDS}, {true, false, siteMAG}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.druckseite << f.saugseite);
+        TFakeErgebnisTeil* teil = fakeTeil(DRUCKERHOEHUNG);
+        if (!f.druckseite)
+            teil->auslegung.reset();
+        if (!f.saugseite)
+            teil->saugseitig.reset();
+        teil->vorgabeDruckseitig = t_Gefaessvorgabe{384.6, 3.5};
+        teil->vorgabeSaugseitig = t_Gefaessvorgabe{500.0, 2.0};
+        auto s = seite(DRUCKERHOEHUNG);
+        rechne(*s);
+        EXPECT_EQ(s->getAktSite(), f.inPlatz);
+        EXPECT_EQ(sichtbar(*s, s->imgTsMagActive), f.inPlatz == siteMAG);
+        EXPECT_EQ(sichtbar(*s, s->imgTsDsActive), f.inPlatz == siteDS);
+        // The tab picture of the first tab stands left of the second's.
+        if (f.druckseite && f.saugseite) {
+            EXPECT_LT(s->imgTsMagActive->x(), s->imgTsDsInactive->x());
+        }
+        const struct {
+            TfrmHeizungsanlageErgebnisMAG* tab;
+            bool sichtbar;
+            const char* volumen;
+            const char* vordruck;
+        } tabs[] = {{s->getTabMAG(), f.druckseite, "Erforderliches Nennvolumen: 385 Liter",
+                     "Einzustellender Vordruck: 3,5 bar(ü)"},
+                    {s->getTabMAGSaugseitig(), f.saugseite, "Erforderliches Nennvolumen: 500 Liter",
+                     "Einzustellender Vordruck: 2,0 bar(ü)"}};
+        for (const auto& t : tabs) {
+            if (!t.sichtbar)
+                continue;
+            EXPECT_EQ(t.tab->lblNennvolumen->text(), QString::fromUtf8(t.volumen));
+            EXPECT_EQ(t.tab->lblVordruck->text(), QString::fromUtf8(t.vordruck));
+            EXPECT_FALSE(t.tab->lblNennvolumen->isHidden());
+            EXPECT_FALSE(t.tab->lblVordruck->isHidden());
+            // Between the price index and the buttons, which move below them.
+            EXPECT_GT(t.tab->lblNennvolumen->y(), t.tab->lblMagPreisindex->y());
+            EXPECT_GE(t.tab->imgMagAlternative->y(), t.tab->lblVordruck->geometry().bottom());
+        }
+    }
+    // A part whose documents give no such values shows none.
+    fakeTeil(SOLARANLAGE);
+    auto s = seite(SOLARANLAGE);
+    rechne(*s);
+    EXPECT_TRUE(s->getTabMAG()->lblNennvolumen->isHidden());
+    EXPECT_TRUE(s->getTabMAG()->lblVordruck->isHidden());
+    EXPECT_EQ(s->getTabMAG()->imgMagAlternative->y(), 124);
 }
 
 TEST_F(ErgebnisSeite, WithoutAnySolutionOnlyNoSolutionIsShown) {

@@ -26,6 +26,9 @@ public:
     TAusdehnungAuslegung* getErgebnisAuslegung(bool druckseitig) const override {
         return druckseitig ? auslegung.get() : saugseitig.get();
     }
+    std::optional<t_Gefaessvorgabe> getGefaessvorgabe(bool druckseitig) const override {
+        return druckseitig ? vorgabeDruckseitig : vorgabeSaugseitig;
+    }
     bool isLoesungVorhanden() const override { return loesungVorhanden; }
     bool isEinzelabsicherung() const override { return einzelabsicherung; }
     int anzahlErzeuger() const override { return int(erzeuger.size()); }
@@ -46,6 +49,9 @@ public:
     // Generator nr has a sizing when its entry is not nullptr.
     std::vector<std::unique_ptr<TAusdehnungAuslegung>> erzeuger;
     std::unique_ptr<TAusdehnungAnforderungen> anforderungen;
+    // What the part's documents give for the vessel of each side; none by default.
+    std::optional<t_Gefaessvorgabe> vorgabeDruckseitig;
+    std::optional<t_Gefaessvorgabe> vorgabeSaugseitig;
     bool loesungVorhanden = true;
     bool einzelabsicherung = false;
     double pufferspeicher = 0.0;

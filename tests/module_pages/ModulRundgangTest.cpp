@@ -5,6 +5,7 @@
 #include "ModulSeitenTestSupport.h"
 
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungSystem.h"
@@ -19,8 +20,11 @@
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranModalForm.h"
+#include "shell/QuiranRadGridElement.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
+#include "shell/wndQuiranMainRadGridTable.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -240,6 +244,57 @@ TEST_F(ModulRundgang, NoTabCaptionOfAResultPageIsCutInAnyLanguage) {
         }
     }
     sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+}
+
+// A language switch shows the page in view again without showing it anew: a list page keeps its rows, in
+// the new language, on every part.
+TEST_F(ModulRundgang, AListPageKeepsItsRowsThroughALanguageSwitch) {
+    starteNavigation();
+    umgebung.dialoge->antworten({mrNo});
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID deutsch = sprache->getSprache();
+    t_SpracheZuID englisch;
+    for (const t_SpracheZuID& sp : quiranSprachen())
+        if (sp.windowsID == 9)
+            englisch = sp;
+    ASSERT_EQ(englisch.windowsID, 9);
+    QStringList gesehen;
+    for (const t_enumProgrammteil teil : TEILE) {
+        betrete(teil);
+        for (qsizetype i = 1; i < nav->liste(teil).size(); ++i) {
+            weiter();
+            auto* s = qobject_cast<TQuiranListenSeite*>(nav->aktuelleSeite());
+            if (!s)
+                continue;
+            SCOPED_TRACE(seitenName().toStdString());
+            gesehen << seitenName();
+            const auto zeilen = [s] {
+                return TfrmQuiranRadGridElement::elementZeilen(s->getTable()->getPnlElementlist());
+            };
+            const qsizetype vorher = zeilen().size();
+            ASSERT_GT(vorher, 0);
+            const QString titel = s->getTable()->getLblElemHeadline()->text();
+            sprache->aendereRegionUndSprache(sprache->getRegion(), englisch);
+            nav->aendereSprache(AUSWAHL, false);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(nav->aktuelleSeite(), s);
+            EXPECT_NE(s->getTable()->getLblElemHeadline()->text(), titel);
+            EXPECT_EQ(zeilen().size(), vorher);
+            for (const TfrmQuiranRadGridElement* z : zeilen())
+                EXPECT_TRUE(z->isVisibleTo(s));
+            sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
+            nav->aendereSprache(AUSWAHL, false);
+            EXPECT_EQ(zeilen().size(), vorher);
+        }
+    }
+    // The generators, consumers, chillers, collectors, heat pumps and extraction fields.
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("TfrmHeizungsanlageErzeuger"),
+                                    QStringLiteral("TfrmHeizungsanlageSystem"),
+                                    QStringLiteral("TfrmKaltwassernetzErzeuger"),
+                                    QStringLiteral("TfrmSolaranlageKollektoren"),
+                                    QStringLiteral("TfrmErdwaermequelleWaermepumpen"),
+                                    QStringLiteral("TfrmErdwaermequelleSystem")}));
+    sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
 }
 
 // What the result page shows: every label of the page in view, in order.

@@ -4,6 +4,7 @@
 
 #include "../heating_pages/SeitenTestSupport.h"
 #include "SchrittSeitenSupport.h"
+#include "common/DatenbankRahmen.h"
 
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
@@ -183,21 +184,21 @@ TEST_F(SolaranlageSeiten, NineFieldsTakeTwoPagesAndTheLastFieldStays) {
 
 TEST_F(SolaranlageSeiten, ARowsKindAndContentReachTheFieldAndTheTotals) {
     auto s = seite<TfrmSolaranlageKollektoren>();
-    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), QStringLiteral("15"));
+    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), zahlAnzeige(15.0, 1));
     TfrmSolaranlageKollektorenElement* z = zeilen(*s).first();
     ASSERT_EQ(z->cboTyp->count(), 4);
     z->cboTyp->setCurrentIndex(DIREKT);
     emit z->cboTyp->activated(DIREKT);
     EXPECT_EQ(manager()->getSystem()->getKollektorElement(0)->getTyp(), DIREKT);
-    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), QStringLiteral("30"));
+    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), zahlAnzeige(30.0, 1));
 
     klicke(z->chkInhaltBekannt);
     EXPECT_TRUE(manager()->getSystem()->getKollektorElement(0)->getInhaltManuell());
-    EXPECT_EQ(z->edtInhaltVal->text(), QStringLiteral("30"));
+    EXPECT_EQ(z->edtInhaltVal->text(), zahlAnzeige(30.0, 1));
     klicke(z->chkInhaltBekannt);
     tippe(z->edtInhaltVal, QStringLiteral("12"));
     EXPECT_TRUE(z->chkInhaltBekannt->isChecked());
-    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), QStringLiteral("12"));
+    EXPECT_EQ(s->lblErzGesamtInhaltVal->text(), zahlAnzeige(12.0, 1));
 
     tippe(s->edtPufferspeicherVal, QStringLiteral("250"));
     EXPECT_DOUBLE_EQ(manager()->getSystem()->getPufferspeicher(), 250.0);
@@ -206,18 +207,64 @@ TEST_F(SolaranlageSeiten, ARowsKindAndContentReachTheFieldAndTheTotals) {
 
 TEST_F(SolaranlageSeiten, TheSystemPageKeepsBufferAndCollectorsOutOfThePlantContent) {
     auto s = seite<TfrmSolaranlageSystem>();
-    EXPECT_EQ(s->anlageninhalt.wert->text(), QStringLiteral("30"));
-    EXPECT_EQ(s->kollektorinhalt.wert->text(), QStringLiteral("15"));
+    EXPECT_EQ(s->anlageninhalt.wert->text(), zahlAnzeige(30.0, 1));
+    EXPECT_EQ(s->kollektorinhalt.wert->text(), zahlAnzeige(15.0, 1));
     EXPECT_EQ(s->pufferspeicher.wert->text(), QStringLiteral("100"));
-    EXPECT_EQ(s->gesamtinhalt.wert->text(), QStringLiteral("145"));
+    EXPECT_EQ(s->gesamtinhalt.wert->text(), zahlAnzeige(145.0, 1));
     tippe(s->uebertrager.edt, QStringLiteral("15"));
-    EXPECT_EQ(s->anlageninhalt.wert->text(), QStringLiteral("35"));
+    EXPECT_EQ(s->anlageninhalt.wert->text(), zahlAnzeige(35.0, 1));
 
     // A cancelled pipe list changes nothing.
     beimDialog([](QWidget* dialog) { dialog->close(); });
     s->btnFernleitungenClick();
     EXPECT_DOUBLE_EQ(manager()->getSystem()->getRohrleitungsinhalt(), 20.0);
-    EXPECT_EQ(s->anlageninhalt.wert->text(), QStringLiteral("35"));
+    EXPECT_EQ(s->anlageninhalt.wert->text(), zahlAnzeige(35.0, 1));
+}
+
+// A field's content follows from its area in tenths of a litre: the pages show what the sizing and the
+// documents take, never a rounded litre.
+TEST_F(SolaranlageSeiten, AFieldsContentShowsInTenthsOfALitreAsTheSizingAndTheDocumentsTakeIt) {
+    // 5 m² of the first kind, 1.5 l per m².
+    manager()->getSystem()->getKollektorElement(0)->setFlaeche(5.0);
+    const QString siebenEinhalb = zahlAnzeige(7.5, 1);
+    auto k = seite<TfrmSolaranlageKollektoren>();
+    TfrmSolaranlageKollektorenElement* z = zeilen(*k).first();
+    EXPECT_EQ(z->lblInhaltVal->text(), siebenEinhalb + QStringLiteral(" l"));
+    EXPECT_EQ(z->edtInhaltVal->text(), siebenEinhalb);
+    EXPECT_EQ(k->lblErzGesamtInhaltVal->text(), siebenEinhalb);
+    // Leaving the content's edit as shown keeps the field's content derived.
+    tippe(z->edtInhaltVal, siebenEinhalb);
+    EXPECT_FALSE(manager()->getSystem()->getKollektorElement(0)->getInhaltManuell());
+    // A content typed in tenths stays so.
+    tippe(z->edtInhaltVal, zahlAnzeige(8.4, 1));
+    EXPECT_DOUBLE_EQ(manager()->getSystem()->getKollektorElement(0)->getInhalt(), 8.4);
+    EXPECT_EQ(k->lblErzGesamtInhaltVal->text(), zahlAnzeige(8.4, 1));
+    tippe(z->edtInhaltVal, siebenEinhalb);
+
+    auto s = seite<TfrmSolaranlageSystem>();
+    EXPECT_EQ(s->kollektorinhalt.wert->text(), siebenEinhalb);
+    EXPECT_EQ(s->gesamtinhalt.wert->text(), zahlAnzeige(137.5, 1));
+    EXPECT_DOUBLE_EQ(manager()->berechneAusgabedaten(false).kollektorinhalt, 7.5);
+}
+
+// The pages with the texts of the product database.
+class SolaranlageHilfe : public SolaranlageSeiten {
+protected:
+    TDatenbankRahmen rahmen;
+};
+
+// The field's content has help of its own; the pipes' help belongs to the system page.
+TEST_F(SolaranlageHilfe, AFieldsContentHelpSpeaksOfTheFieldAndThePipesOfThePipes) {
+    auto k = seite<TfrmSolaranlageKollektoren>();
+    TfrmSolaranlageKollektorenElement* z = zeilen(*k).first();
+    zeige(z->edtInhaltVal);
+    const QString feld = hilfe.getAngezeigterText();
+    EXPECT_TRUE(feld.contains(QStringLiteral("Inhalt des Kollektorfeldes"))) << feld.toStdString();
+    EXPECT_FALSE(feld.contains(QStringLiteral("Rohrleitungen"))) << feld.toStdString();
+    auto s = seite<TfrmSolaranlageSystem>();
+    zeige(s->rohrleitung.edt);
+    EXPECT_TRUE(hilfe.getAngezeigterText().contains(QStringLiteral("Rohrleitungen des Solarkreises")))
+        << hilfe.getAngezeigterText().toStdString();
 }
 
 TEST_F(SolaranlageSeiten, TheRequirementsPageClampsTheHeightAndChoosesTheProtection) {

@@ -7,6 +7,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranMotorordner.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/whandle.h"
 #include "heating_pages/HeizungsSeiten.h"
 #include "module_pages/ModulSeiten.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
@@ -507,6 +509,100 @@ TEST_F(WaermeuebertragerErsatz, TheCompleteListCancelledTakesNoTickOverAndCalcul
         EXPECT_EQ(eintraege(s->cboResults), (QStringList{"brendalux WT 10", "brendalux WT 20"}));
         EXPECT_EQ(s->cboResults->currentIndex(), 0);
     }
+}
+
+// The ticks mark the plates that fit, the result products; the chosen plate reads "chosen" in bold apart
+// from them, and the mark follows the plate a click chooses.
+TEST_F(WaermeuebertragerErsatz, TheCompleteListMarksTheChosenPlateApartFromThoseThatFit) {
+    auto s = ergebnisseite();
+    const auto gewaehlt = [](const QTreeWidget* liste) {
+        QList<int> zeilen;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = liste->topLevelItem(i);
+            const bool markiert = !item->text(0).isEmpty();
+            EXPECT_EQ(item->font(2).bold(), markiert) << i;
+            if (markiert)
+                zeilen << i;
+        }
+        return zeilen;
+    };
+    bool geprueft = false;
+    beimDialog([&](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        EXPECT_EQ(d->lviList->headerItem()->text(0), QStringLiteral("passend"));
+        EXPECT_EQ(d->lviList->topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(d->lviList->topLevelItem(1)->checkState(0), Qt::Checked);
+        EXPECT_EQ(gewaehlt(d->lviList), QList<int>{0});
+        EXPECT_EQ(d->lviList->topLevelItem(0)->text(0), QStringLiteral("gewählt"));
+        // The word fits its column beside the tick.
+        EXPECT_LE(
+            QFontMetrics(d->lviList->topLevelItem(0)->font(0)).horizontalAdvance(QStringLiteral("gewählt")) +
+                24,
+            d->lviList->columnWidth(0));
+        d->lviList->setCurrentItem(d->lviList->topLevelItem(1));
+        EXPECT_EQ(gewaehlt(d->lviList), QList<int>{1});
+        // A tick marks a plate to take over, not the chosen one.
+        d->lviList->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(gewaehlt(d->lviList), QList<int>{1});
+        geprueft = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    s->btnGesamtliste->click();
+    EXPECT_TRUE(geprueft);
+
+    // In English.
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(2));
+    geprueft = false;
+    beimDialog([&](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        EXPECT_EQ(d->lviList->headerItem()->text(0), QStringLiteral("suitable"));
+        EXPECT_EQ(d->lviList->topLevelItem(0)->text(0), QStringLiteral("selected"));
+        geprueft = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    s->btnGesamtliste->click();
+    EXPECT_TRUE(geprueft);
+}
+
+// Every caption and both column heads of the product sheet show whole in every language, on the result
+// page and in the complete list; the heads take one font.
+TEST_F(WaermeuebertragerErsatz, TheProductSheetShowsEveryCaptionWholeInEveryLanguage) {
+    auto s = ergebnisseite();
+    const auto pruefe = [](const TfrmWaermeuebertragerErgebnisProdukt* blatt) {
+        for (const QLabel* l :
+             {blatt->lblTyp, blatt->lblUeberschuss, blatt->lblFlaeche, blatt->lblPrimaer, blatt->lblSekundaer,
+              blatt->lblLeistung, blatt->lblDurchfluss, blatt->lblEintritt, blatt->lblAustritt,
+              blatt->lblTemperaturdiffer, blatt->lblKZahl, blatt->lblDruckverlustIst, blatt->lblSchaltung}) {
+            EXPECT_FALSE(l->text().isEmpty()) << l->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+        EXPECT_EQ(blatt->lblPrimaer->font(), blatt->lblSekundaer->font());
+    };
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sp->getSprache();
+    for (const t_SpracheZuID& sprache : quiranSprachen()) {
+        if (sprache.windowsID < 0)
+            continue;
+        SCOPED_TRACE(sprache.windowsID);
+        sp->aendereRegionUndSprache(sp->getRegion(), sprache);
+        s->initTranslation();
+        pruefe(s->frmProdukt);
+        if (sprache.windowsID == 5) {
+            EXPECT_EQ(s->frmProdukt->lblSekundaer->text(), QStringLiteral("sekundární strana"));
+        }
+        bool geprueft = false;
+        beimDialog([&](QWidget* w) {
+            auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+            pruefe(d->frmProdukt);
+            geprueft = true;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        s->btnGesamtliste->click();
+        EXPECT_TRUE(geprueft);
+    }
+    sp->aendereRegionUndSprache(sp->getRegion(), vorher);
 }
 
 TEST_F(WaermeuebertragerErsatz, WithoutAResultTheCompleteListOpensWithoutARowAndWithoutASheet) {

@@ -470,12 +470,16 @@ TEST_F(Druckerhoehung, TheTemplateSizesBothSidesWithPricedVesselsAndCapValves) {
     EXPECT_DOUBLE_EQ(r.durchmesserMax, 10000.0);
     EXPECT_DOUBLE_EQ(r.aufstellhoeheMax, 10000.0);
 
-    // Suction side first, each vessel with its cap valves.
+    // The pressure side first, as the result page's tabs and the documents show the sides, each vessel
+    // with its cap valves.
     const t_ArrQuiranInputDatanormArtikel liste = m->aktuelleArtikelliste(false);
     const QStringList artikel = artikelnummern(liste);
     EXPECT_TRUE(artikel.contains(r.ergebnisArtNrSaug)) << artikel.join(' ').toStdString();
     EXPECT_TRUE(artikel.contains(r.ergebnisArtNrDruck)) << artikel.join(' ').toStdString();
-    EXPECT_LT(artikel.indexOf(r.ergebnisArtNrSaug), artikel.lastIndexOf(r.ergebnisArtNrDruck));
+    EXPECT_LT(artikel.indexOf(r.ergebnisArtNrDruck), artikel.lastIndexOf(r.ergebnisArtNrSaug));
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_TRUE(artikelnummern({liste.first()}).contains(r.ergebnisArtNrDruck));
+    EXPECT_TRUE(artikelnummern({liste.last()}).contains(r.ergebnisArtNrSaug));
     const t_MAG druck = m->getAuslegung(DRUCKSEITIG)->magErgebnisRecord();
     EXPECT_TRUE(artikel.contains(druck.Kappenventil)) << artikel.join(' ').toStdString();
 
@@ -506,6 +510,9 @@ TEST_F(Druckerhoehung, AnUntickedSideLosesItsSizing) {
     EXPECT_TRUE(r.ergebnisBezeichnungSaug.isEmpty());
     EXPECT_TRUE(r.ergebnisArtNrSaug.isEmpty());
     EXPECT_TRUE(r.ergebnisDruckseitig);
+    // Nor does its tab show a volume or pre-pressure any longer.
+    EXPECT_FALSE(m->getGefaessvorgabe(false));
+    EXPECT_TRUE(m->getGefaessvorgabe(true));
 
     m->getAnforderungen()->setWasserspeicherDruckseite(false);
     m->berechneLoesung();
@@ -513,6 +520,7 @@ TEST_F(Druckerhoehung, AnUntickedSideLosesItsSizing) {
     r = m->berechneAusgabedaten(false);
     EXPECT_FALSE(r.ergebnisDruckseitig);
     EXPECT_TRUE(r.ergebnisArtNrDruck.isEmpty());
+    EXPECT_FALSE(m->getGefaessvorgabe(true));
     EXPECT_TRUE(m->aktuelleArtikelliste(false).isEmpty());
 }
 
@@ -740,12 +748,15 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
     EXPECT_DOUBLE_EQ(r.vordruckSaug, 2.0);
     EXPECT_NEAR(r.nennvolumenDruck, 385.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.vordruckDruck, 3.5);
+    // The result page's tabs read the same values.
+    EXPECT_EQ(m->getGefaessvorgabe(true), (t_Gefaessvorgabe{r.nennvolumenDruck, r.vordruckDruck}));
+    EXPECT_EQ(m->getGefaessvorgabe(false), (t_Gefaessvorgabe{r.nennvolumenSaug, r.vordruckSaug}));
 
     const QString saugText = QStringLiteral("Vordruck einstellen auf: 2,0 bar");
     const QString druckText = QStringLiteral("Vordruck einstellen auf: 3,5 bar");
     int gefaesse = 0;
     for (const t_InnerArrQuiranInputDatanorm& gruppe : m->aktuelleArtikelliste(false)) {
-        const bool saug = gruppe.Bereich == ABSICHERUNG_SYSTEM_NETZ;
+        const bool saug = gruppe.Bereich == ABSICHERUNG_WE_NR;
         for (const t_QuiranInputDatanormArtikel& a : gruppe.DatanormBereich) {
             const bool gefaess = a.Artikelnummer == (saug ? r.ergebnisArtNrSaug : r.ergebnisArtNrDruck);
             gefaesse += gefaess ? 1 : 0;
@@ -804,8 +815,8 @@ TEST_F(Druckerhoehung, EachSidesVesselComesWithItsRequiredVolumeAndThePrePressur
         return std::count_if(seiten.cbegin(), seiten.cend(),
                              [&](const QString& seite) { return seite.contains(a) && seite.contains(b); });
     };
-    EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Pumpensaugseite"),
-                       QStringLiteral("2. Ausdehnungsgefäß auf der Druckseite")),
+    EXPECT_EQ(zusammen(QStringLiteral("1. Ausdehnungsgefäß auf der Druckseite"),
+                       QStringLiteral("2. Ausdehnungsgefäß auf der Pumpensaugseite")),
               1)
         << pdfInhalt.toStdString();
     // So do the two sides' vessel usages.

@@ -227,7 +227,7 @@ TEST_F(AusgabeSeite, TheDxfDrawingAsksForFileAndLegendAndAFailureClaimsNothing) 
     umgebung.dialoge->antworten({mrYes});
     s->btnAusgeben->click();
     EXPECT_EQ(geschrieben, QStringList{dir.filePath(QStringLiteral("plan.dxf")) + " ohne Legende"});
-    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.dxf")));
+    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("/A_B_C_1 Heizungsanlage.dxf")));
     EXPECT_EQ(filter_, QStringLiteral("CAD-Zeichnung (*.dxf)"));
     EXPECT_EQ(meldungen().constLast(), QStringLiteral("information: Datei gespeichert."));
 
@@ -283,7 +283,7 @@ TEST_F(AusgabeSeite, TheSaveDialogStartsInTheFolderLastWrittenTo) {
         ASSERT_FALSE(vorschlaege.isEmpty());
         EXPECT_EQ(QFileInfo(vorschlaege.constLast()).absolutePath(), QDir::cleanPath(schritt.start))
             << schritt.antwort.toStdString();
-        EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.dxf")));
+        EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("/A_B_C_1 Heizungsanlage.dxf")));
     }
     // The text report starts where the drawing went.
     waehle(s, s->cboTextformat);
@@ -317,7 +317,7 @@ TEST_F(AusgabeSeite, TheTextReportIsWrittenInTheUsersFormatAndOpened) {
     s->btnAusgeben->click();
     const QString datei = dir.filePath(QStringLiteral("bericht.txt"));
     EXPECT_EQ(filter_, QStringLiteral("Text-Datei (*.txt)"));
-    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("A_B_C_1.txt")));
+    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("/A_B_C_1 Heizungsanlage.txt")));
     EXPECT_EQ(geoeffnet, QStringList{datei});
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join('\n').toStdString();
     QFile f(datei);

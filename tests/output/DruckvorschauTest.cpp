@@ -196,7 +196,7 @@ TEST_F(Druckvorschau, ThePdfButtonWritesTheFileAndOpensItAndACancelDoesNothing) 
     ASSERT_TRUE(QFile::exists(datei));
     EXPECT_TRUE(QFile(datei).open(QIODevice::ReadOnly));
     EXPECT_EQ(geoeffnet, QStringList{datei});
-    EXPECT_TRUE(vorschlaege.value(0).endsWith(QStringLiteral("A_B_C_1.pdf")));
+    EXPECT_TRUE(vorschlaege.value(0).endsWith(QStringLiteral("/A_B_C_1 Heizungsanlage.pdf")));
     EXPECT_EQ(filter_, QStringLiteral("PDF-Datei (*.pdf)"));
     EXPECT_TRUE(gui->btnPDFErstellen->isEnabled());
 
@@ -262,6 +262,46 @@ TEST_F(Druckvorschau, TheHiddenZoomListFollowsTheZoomAndSetsIt) {
     }
 }
 
+// In a project of several parts each part's printout proposes a PDF file of its own: the project number
+// and the part's name, in the language of the program and made a file name.
+TEST_F(Druckvorschau, ThePartsOfOneProjectProposePdfFilesOfTheirOwn) {
+    const struct {
+        t_enumProgrammteil teil;
+        bool englisch;
+        const char* datei;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, false, "A_B_C_1 Heizungsanlage.pdf"},
+        {DRUCKERHOEHUNG, false, "A_B_C_1 Druckerhöhung.pdf"},
+        {SYSTEMKREIS, false, "A_B_C_1 getr. Systemkreis.pdf"},
+        {HEIZUNGSANLAGE, true, "A_B_C_1 Heating system.pdf"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        if (f.englisch)
+            englisch();
+        TQuiranAusdruckGui gui(
+            tools, [] { return true; }, [](const QString&) { return true; },
+            [](const QString&, const QString&) { return true; }, optionen(), f.teil);
+        gui.beginShow();
+        vorschlaege.clear();
+        dateiAntwort.clear();
+        gui.btnPDFErstellen->click();
+        ASSERT_EQ(vorschlaege.size(), 1);
+        EXPECT_EQ(QFileInfo(vorschlaege.at(0)).fileName(), QString::fromUtf8(f.datei));
+    }
+    // Without a number the dialog opens on the folder alone, as before.
+    t_AusdruckOptionen ohneNummer = optionen();
+    ohneNummer.nummer.clear();
+    TQuiranAusdruckGui gui(
+        tools, [] { return true; }, [](const QString&) { return true; },
+        [](const QString&, const QString&) { return true; }, ohneNummer, SOLARANLAGE);
+    gui.beginShow();
+    vorschlaege.clear();
+    gui.btnPDFErstellen->click();
+    ASSERT_EQ(vorschlaege.size(), 1);
+    EXPECT_FALSE(vorschlaege.at(0).endsWith(QStringLiteral(".pdf"))) << vorschlaege.at(0).toStdString();
+}
+
 // The PDF and the page pictures are named after the number on the output page, also when it was
 // changed there and not saved.
 TEST_F(Druckvorschau, TheNumberOnTheOutputPageNamesThePdfAndThePagePictures) {
@@ -275,7 +315,7 @@ TEST_F(Druckvorschau, TheNumberOnTheOutputPageNamesThePdfAndThePagePictures) {
     dateiAntwort.clear();
     gui->btnPDFErstellen->click();
     ASSERT_EQ(vorschlaege.size(), 1);
-    EXPECT_EQ(QFileInfo(vorschlaege.at(0)).fileName(), QStringLiteral("2026_17 neu.pdf"));
+    EXPECT_EQ(QFileInfo(vorschlaege.at(0)).fileName(), QStringLiteral("2026_17 neu Heizungsanlage.pdf"));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("A_B_C_1"));
 
     gui->btnJPGErstellen->click();

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -275,6 +276,44 @@ TEST_F(Projektseiten, ANewProjectFromTheFolderPageOffersToSaveAndStopsOnCancel) 
     o->getTable()->imgAddElementClick();
     EXPECT_TRUE(aktuelleNummer().isEmpty());
     EXPECT_EQ(nav->aktuelleSeite(), datenseite());
+}
+
+// "Neues Projekt" puts its question as the part list does, from the top bar and from the folder page alike:
+// with No preselected, so that a Return keeps the open project.
+TEST_F(Projektseiten, TheNewProjectQuestionKeepsTheProjectOnReturnFromTheTopBarAndTheFolderPage) {
+    legeDrei();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Beta-2"), QString()));
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    setDialogService(std::make_unique<TQuiranStandardDialogService>());
+    const struct {
+        const char* wo;
+        std::function<void()> klick;
+    } faelle[] = {
+        {"top bar", [this] { nav->imgNeuesProjektClick(); }},
+        {"folder page", [o] { o->getTable()->imgAddElementClick(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        QStringList texte;
+        QString vorbelegt;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            for (const QLabel* l : d->findChildren<QLabel*>())
+                texte << l->text();
+            auto* knopf = qobject_cast<QPushButton*>(d->focusWidget());
+            if (knopf && knopf->isDefault())
+                vorbelegt = knopf->text();
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+        });
+        f.klick();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Möchten Sie ein neues Projekt anlegen?")))
+            << texte.join(u'|').toStdString();
+        EXPECT_EQ(vorbelegt, getLocalizedText(2126, QStringLiteral("No")));
+        EXPECT_EQ(aktuelleNummer(), QStringLiteral("Beta-2"));
+    }
 }
 
 TEST_F(Projektseiten, TheSaveDialogSavesOnOkAndStaysOpenWhenTheWriteFails) {
