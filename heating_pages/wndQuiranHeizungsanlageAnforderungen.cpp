@@ -414,10 +414,9 @@ void TfrmHeizungsanlageAnfEntschlammung::initTranslation() {
 }
 
 void TfrmHeizungsanlageAnfEntschlammung::fillFields(const TAusdehnungAnforderungen& anforderungen) {
-    // The captions name the plant's generators, which the copy knows.
+    // The captions name the plant's generators, which the copy knows before the dialog is built.
     kopie = TAusdehnungAnforderungen::Copy(anforderungen);
     FormCreate();
-    initTranslation();
     zeigeKopie();
 }
 
@@ -499,9 +498,9 @@ void TfrmHeizungsanlageAnfEntgasung::initTranslation() {
 }
 
 void TfrmHeizungsanlageAnfEntgasung::zeige(const TAusdehnungAnforderungen& anforderungen) {
+    // The variant at each generator names the plant's, known before the dialog is built.
     teil = anforderungen.getAuslegenFuer();
     FormCreate();
-    initTranslation();
     const int v = anforderungen.getEntgasungGewaehlt();
     rboAnfEntgZentralAutomatisch->setChecked(v == 0);
     rboAnfEntgZentralStatisch->setChecked(v == 1);
