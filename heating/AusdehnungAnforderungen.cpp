@@ -9,6 +9,8 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <array>
+
 namespace {
 
 namespace X = XmlAnforderungen;
@@ -394,31 +396,78 @@ void TAusdehnungAnforderungen::setEntschlSchutzDurchGewaehlt(int value) {
         setEntschlammung(true, true, value);
 }
 
+namespace {
+
+// What desludging protects besides the system, named as the plant has it: heat generators, the chilled-water
+// network's chillers or the geothermal source's heat pumps. The devices are indexed by their number: dirt
+// separator, dirt collector, magnetic dirt separator.
+struct t_SchutzTexte {
+    t_LocalizedString erzeuger;
+    std::array<t_LocalizedString, 3> mitAnlage;
+    std::array<t_LocalizedString, 3> allein;
+};
+
+const t_SchutzTexte& schutzTexte(t_enumProgrammteil teil) {
+    static const t_SchutzTexte heizung{
+        {2583, QStringLiteral("Schutz der Wärmeerzeuger")},
+        {{{2599, QStringLiteral("Heat generator and system protection by a dirt seperator.")},
+          {2607, QStringLiteral("Heat generator and system protection by dirt collectors.")},
+          {3417,
+           QStringLiteral("Schutz der Anlage und der Erzeuger durch magnetischen Schlammabscheider.")}}},
+        {{{2601, QStringLiteral("Protecting the heat-generators with dirt collectors.")},
+          {2600, QStringLiteral("Heat generator protection by dirt collector(s)")},
+          {3419, QStringLiteral("Schutz der Erzeuger durch magnetischen Schlammabscheider")}}}};
+    static const t_SchutzTexte kaltwasser{
+        {10720, QStringLiteral("Schutz der Kältemaschinen")},
+        {{{10721, QStringLiteral("Schutz der Kältemaschinen und der Anlage durch Schlammabscheider.")},
+          {10722, QStringLiteral("Schutz der Kältemaschinen und der Anlage durch Entschlammungsgefäße.")},
+          {10723, QStringLiteral(
+                      "Schutz der Anlage und der Kältemaschinen durch magnetischen Schlammabscheider.")}}},
+        {{{10724, QStringLiteral("Schutz der Kältemaschinen durch Schlammabscheider.")},
+          {10725, QStringLiteral("Schutz der Kältemaschinen durch Entschlammungsgefäß(e)")},
+          {10726, QStringLiteral("Schutz der Kältemaschinen durch magnetischen Schlammabscheider")}}}};
+    // The geothermal source has no dirt collectors: its choice of one is read as a dirt separator.
+    static const t_SchutzTexte erdwaerme{
+        {10728, QStringLiteral("Schutz der Wärmepumpen")},
+        {{{10729, QStringLiteral("Schutz der Wärmepumpen und der Anlage durch Schlammabscheider.")},
+          {10729, QStringLiteral("Schutz der Wärmepumpen und der Anlage durch Schlammabscheider.")},
+          {10730,
+           QStringLiteral("Schutz der Anlage und der Wärmepumpen durch magnetischen Schlammabscheider.")}}},
+        {{{10731, QStringLiteral("Schutz der Wärmepumpen durch Schlammabscheider.")},
+          {10731, QStringLiteral("Schutz der Wärmepumpen durch Schlammabscheider.")},
+          {10732, QStringLiteral("Schutz der Wärmepumpen durch magnetischen Schlammabscheider")}}}};
+    switch (teil) {
+    case KALTWASSERNETZ:
+        return kaltwasser;
+    case ERDWAERMEQUELLE:
+        return erdwaerme;
+    default:
+        return heizung;
+    }
+}
+
+} // namespace
+
+QString TAusdehnungAnforderungen::getTextFuerSchutzErzeuger() const {
+    return getLocalizedString(schutzTexte(auslegenFuer).erzeuger);
+}
+
 QString TAusdehnungAnforderungen::getTextFuerEntschlammung() const {
     const bool A = entschlSchutzAnlage;
     const bool E = entschlSchutzErzeuger;
     const int D = getEntschlSchutzDurchGewaehlt();
-    struct Zeile {
-        bool bedingung;
-        int id;
-        const char* text;
-    };
-    const Zeile zeilen[] = {
-        {E && A && D == 0, 2599, "Heat generator and system protection by a dirt seperator."},
-        {E && A && D == 2, 3417, "Schutz der Anlage und der Erzeuger durch magnetischen Schlammabscheider."},
-        {E && A && D == 1, 2607, "Heat generator and system protection by dirt collectors."},
-        {A && D == 0, 2603, "System protection by dirt seperator"},
-        {A && D == 2, 3418, "Schutz der Anlage durch magnetischen Schlammabscheider"},
-        {A && D == 1, 2602, "System protection by dirt collector"},
-        {E && D == 0, 2601, "Protecting the heat-generators with dirt collectors."},
-        {E && D == 2, 3419, "Schutz der Erzeuger durch magnetischen Schlammabscheider"},
-        {E && D == 1, 2600, "Heat generator protection by dirt collector(s)"},
-    };
-    for (const Zeile& z : zeilen) {
-        if (z.bedingung)
-            return getLocalizedString(z.id, QString::fromUtf8(z.text));
+    if (D < 0 || D > 2 || (!A && !E))
+        return QString();
+    if (E) {
+        const t_SchutzTexte& t = schutzTexte(auslegenFuer);
+        return getLocalizedString(A ? t.mitAnlage[D] : t.allein[D]);
     }
-    return QString();
+    const t_LocalizedString anlage[] = {
+        {2603, QStringLiteral("System protection by dirt seperator")},
+        {2602, QStringLiteral("System protection by dirt collector")},
+        {3418, QStringLiteral("Schutz der Anlage durch magnetischen Schlammabscheider")},
+    };
+    return getLocalizedString(anlage[D]);
 }
 
 bool TAusdehnungAnforderungen::firstAnforderungenSetting() {

@@ -121,7 +121,10 @@ public:
     bool eDoppelaggregat(bool forTKK) const;
     bool is_KK_EntgasungZentralAutomatischEnabled() const;
     int vorschlagEntgasung() const;
+    // The chosen dirt separation and the caption of the generators' protection, both naming the plant's
+    // own generators: heat generators, chillers or heat pumps.
     QString getTextFuerEntschlammung() const;
+    QString getTextFuerSchutzErzeuger() const;
 
     bool isEntgasungDetailsVisible() const { return expertenmodus; }
     bool isEntschlammungVisible() const { return expertenmodus; }

@@ -26,37 +26,43 @@ const t_LocalizedString TEXT_ENTHAERTUNG{
 const t_LocalizedString TEXT_ENTSCHLAMMUNG{2584, QStringLiteral("Entschlammung")};
 const t_LocalizedString TEXT_GEWAEHLT{481, QStringLiteral("gewählt:")};
 
-// The degassing variants in the order of their numbers.
+// The degassing variants in the order of their numbers; the last one names the plant's generators.
 const t_LocalizedString ENTGASUNG_VARIANTEN[] = {
     {2605, QStringLiteral("zentral und automatisch in funktioneller Kombination mit dem Druckhaltesystem.")},
     {2598, QStringLiteral("zentral, jedoch als statischer Abscheider für Gasblasen.")},
-    {2604,
-     QStringLiteral("einzeln kombiniert mit jedem Wärmeerzeuger als statischer Abscheider für Gasblasen.")},
 };
 
-// The help of degassing and desludging, which names what the part's circuit holds and what desludging
-// protects: heating water and heat generators, the geothermal source's brine and heat pumps, or the
+// The texts of degassing and desludging that name what the part's circuit holds and what its generators
+// are: heating water and heat generators, the geothermal source's brine and heat pumps, or the
 // chilled-water network's water and chillers.
-struct t_KreisHilfe {
+struct t_KreisTexte {
     t_LocalizedString entgasung;
     t_LocalizedString entschlammung;
+    t_LocalizedString entgasungJeErzeuger;
 };
 
-t_KreisHilfe kreisHilfe(t_enumProgrammteil teil) {
+t_KreisTexte kreisTexte(t_enumProgrammteil teil) {
     switch (teil) {
     case ERDWAERMEQUELLE:
-        return {{10552, QStringLiteral("Hilfetext für Entgasung der Sole")},
-                {10553, QStringLiteral("Hilfetext Entschlammung der Sole")}};
+        return {
+            {10552, QStringLiteral("Hilfetext für Entgasung der Sole")},
+            {10553, QStringLiteral("Hilfetext Entschlammung der Sole")},
+            {10733, QStringLiteral("einzeln kombiniert mit jeder Wärmepumpe als statischer Abscheider für "
+                                   "Gasblasen.")}};
     case KALTWASSERNETZ:
         return {{10680, QStringLiteral("Gelöste Gase und Luftblasen werden aus dem Wasser des "
                                        "Kalt-/Kühlwassernetzes entfernt. Die Entgasung braucht einen "
                                        "Mindestbetriebsdruck von 1 bar.")},
                 {10681, QStringLiteral("Schlamm und Schmutz werden aus dem Wasser des Kalt-/Kühlwassernetzes "
                                        "abgeschieden, zum Schutz der Anlage, der Kältemaschinen oder beider; "
-                                       "wie, wird unter „gewählt“ bestimmt.")}};
+                                       "wie, wird unter „gewählt“ bestimmt.")},
+                {10727, QStringLiteral("einzeln kombiniert mit jeder Kältemaschine als statischer Abscheider "
+                                       "für Gasblasen.")}};
     default:
         return {{1092, QStringLiteral("Hilfetext für Entgasung")},
-                {2597, QStringLiteral("Hilfetext Entschlammung")}};
+                {2597, QStringLiteral("Hilfetext Entschlammung")},
+                {2604, QStringLiteral("einzeln kombiniert mit jedem Wärmeerzeuger als statischer Abscheider "
+                                      "für Gasblasen.")}};
     }
 }
 
@@ -194,7 +200,7 @@ void TfrmHeizungsanlageAnforderungen::bindeEingaben() {
                  {TEXT_DRUCK_HALTEN, {2726, QStringLiteral("Hilfetext zu Druck halten")}, {}});
     hilfe->setze({chkAnfAutoBetrieb},
                  {TEXT_AUTOBETRIEB, {1090, QStringLiteral("Hilfetext zu Nachspeisung und Störmeldung")}, {}});
-    const t_KreisHilfe kreis = kreisHilfe(programmteil);
+    const t_KreisTexte kreis = kreisTexte(programmteil);
     hilfe->setze({chkAnfEntgasung}, {TEXT_ENTGASUNG, kreis.entgasung, {}});
     hilfe->setze({chkAnfTrinkwasser},
                  {TEXT_TRINKWASSER, {1093, QStringLiteral("Hilfetext Nachspeiseeinrichtung")}, {}});
@@ -217,8 +223,11 @@ void TfrmHeizungsanlageAnforderungen::uebersetze() {
     chkVolumenvorlageBekannt->setText(getLocalizedText(297, QStringLiteral("bekannt")));
 }
 
-QString TfrmHeizungsanlageAnforderungen::getEntgasungText(int variante) {
-    if (variante < 0 || variante >= int(std::size(ENTGASUNG_VARIANTEN)))
+QString TfrmHeizungsanlageAnforderungen::getEntgasungText(int variante, t_enumProgrammteil teil) {
+    const int anzahl = int(std::size(ENTGASUNG_VARIANTEN));
+    if (variante == anzahl)
+        return getLocalizedTextRec(kreisTexte(teil).entgasungJeErzeuger);
+    if (variante < 0 || variante > anzahl)
         return QString();
     return getLocalizedTextRec(ENTGASUNG_VARIANTEN[variante]);
 }
@@ -234,7 +243,7 @@ void TfrmHeizungsanlageAnforderungen::aktualisiere() {
 }
 
 void TfrmHeizungsanlageAnforderungen::zeige(const TAusdehnungAnforderungen& a) {
-    lblEntgDetails->setText(getEntgasungText(a.getEntgasungGewaehlt()));
+    lblEntgDetails->setText(getEntgasungText(a.getEntgasungGewaehlt(), programmteil));
     edtAnfWasserhaerte->setEnabled(a.getEnthaertung());
     lblAnfEntschlDetails->setText(a.getTextFuerEntschlammung());
     if (!getErdwaermequelleSystem()) {
@@ -394,7 +403,8 @@ void TfrmHeizungsanlageAnfEntschlammung::initTranslation() {
     setWindowTitle(titel);
     setHeadline(titel);
     chkSchutzAnlage->setText(getLocalizedText(2589, QStringLiteral("Schutz der Anlage")));
-    chkSchutzErzeuger->setText(getLocalizedText(2583, QStringLiteral("Schutz der Wärmeerzeuger")));
+    chkSchutzErzeuger->setText(kopie ? kopie->getTextFuerSchutzErzeuger()
+                                     : getLocalizedText(2583, QStringLiteral("Schutz der Wärmeerzeuger")));
     TQuiranStandardForm::changeGroupBoxText(gboWahl, lblWahl,
                                             getLocalizedText(2596, QStringLiteral("durch")));
     rboWahlAbscheider->setText(getLocalizedText(2575, QStringLiteral("Schmutzfänger")));
@@ -404,8 +414,9 @@ void TfrmHeizungsanlageAnfEntschlammung::initTranslation() {
 }
 
 void TfrmHeizungsanlageAnfEntschlammung::fillFields(const TAusdehnungAnforderungen& anforderungen) {
-    FormCreate();
+    // The captions name the plant's generators, which the copy knows before the dialog is built.
     kopie = TAusdehnungAnforderungen::Copy(anforderungen);
+    FormCreate();
     zeigeKopie();
 }
 
@@ -483,10 +494,12 @@ void TfrmHeizungsanlageAnfEntgasung::initTranslation() {
     setWindowTitle(titel);
     setHeadline(titel);
     for (int i = 0; i < texte.size(); ++i)
-        texte.at(i)->setText(TfrmHeizungsanlageAnforderungen::getEntgasungText(i));
+        texte.at(i)->setText(TfrmHeizungsanlageAnforderungen::getEntgasungText(i, teil));
 }
 
 void TfrmHeizungsanlageAnfEntgasung::zeige(const TAusdehnungAnforderungen& anforderungen) {
+    // The variant at each generator names the plant's, known before the dialog is built.
+    teil = anforderungen.getAuslegenFuer();
     FormCreate();
     const int v = anforderungen.getEntgasungGewaehlt();
     rboAnfEntgZentralAutomatisch->setChecked(v == 0);

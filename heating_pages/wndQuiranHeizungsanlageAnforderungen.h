@@ -33,8 +33,9 @@ public:
     void oeffneEntschlammung();
     // The degassing dialog; on OK the chosen variant is the requirements'.
     void oeffneEntgasung();
-    // The text of a degassing variant; empty for one that does not exist.
-    static QString getEntgasungText(int variante);
+    // The text of a degassing variant in the part teil, whose generators the last one names; empty for a
+    // variant that does not exist.
+    static QString getEntgasungText(int variante, t_enumProgrammteil teil);
 
     QWidget* pnlFunktion = nullptr;
     QWidget* pnlGroesse = nullptr;
@@ -135,4 +136,5 @@ protected:
 
 private:
     QList<QLabel*> texte;
+    t_enumProgrammteil teil = HEIZUNGSANLAGE;
 };

@@ -167,14 +167,14 @@ bool TQuiranAusdruckDaten::speichereJPGs() {
     if (!tools)
         return false;
     const QString ordner = tools->getPathToProjectFolder();
-    // The number shown on the output page names the pictures, also before it is saved.
-    const QString nummer = dateinameAusNummer(optionen.nummer);
     // A project that was never saved has no folder yet.
     QDir().mkpath(ordner);
     bool alle = true;
     TWarteCursor warten;
     for (std::size_t i = 0; i < FSeiten.size(); ++i) {
-        const QString datei = QDir(ordner).filePath(QStringLiteral("%1_%2.jpg").arg(nummer).arg(i + 1));
+        // The number shown on the output page names the pictures, also before it is saved.
+        const QString datei =
+            QDir(ordner).filePath(seitenbildDateiname(optionen.nummer, gewaehlt, int(i) + 1));
         QByteArray daten;
         QBuffer puffer(&daten);
         puffer.open(QIODevice::WriteOnly);

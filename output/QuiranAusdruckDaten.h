@@ -107,7 +107,8 @@ public:
     // The PDF of the pages.
     bool speicherePDF(const QString& dateiname);
     QByteArray pdfDaten() const;
-    // One JPEG picture per page in the project folder: project number, "_", page number, ".jpg".
+    // One JPEG picture per page in the project folder, named by seitenbildDateiname: the project number
+    // and the part's name, "_", the page number, ".jpg".
     bool speichereJPGs();
     // The report definition ("print.xml") and the compact print XML ("printAlt.xml"), both UTF-16 with
     // byte-order mark; the layout runs a second time for the first.

@@ -106,13 +106,29 @@ QString dateinameAusNummer(const QString& nummer) {
     return name;
 }
 
+namespace {
+
+// The part's name in the current language; empty for a value that names no part.
+QString teilName(t_enumProgrammteil teil) {
+    const t_ProgrammteilZeile* zeile = programmteilZeile(teil);
+    return zeile ? getLocalizedTextRec(lokalisiert(zeile->name)).trimmed() : QString();
+}
+
+} // namespace
+
 QString ausgabeDateiname(const QString& nummer, t_enumProgrammteil teil) {
     const QString n = nummer.trimmed();
-    const t_ProgrammteilZeile* zeile = programmteilZeile(teil);
-    const QString name = zeile ? getLocalizedTextRec(lokalisiert(zeile->name)).trimmed() : QString();
+    const QString name = teilName(teil);
     if (n.isEmpty() || name.isEmpty())
         return dateinameAusNummer(n);
     return dateinameAusNummer(n + QLatin1Char(' ') + name);
+}
+
+QString seitenbildDateiname(const QString& nummer, t_enumProgrammteil teil, int seite) {
+    QString name = ausgabeDateiname(nummer, teil);
+    if (name.isEmpty())
+        name = dateinameAusNummer(teilName(teil));
+    return QStringLiteral("%1_%2.jpg").arg(name).arg(seite);
 }
 
 void setDateiDialog(TDateiDialog dialog) {

@@ -42,6 +42,10 @@ QString dateinameAusNummer(const QString& nummer);
 // own; made a file name as dateinameAusNummer does. Empty without a number (the dialog then opens on the
 // folder alone); the number alone for a value that names no part.
 QString ausgabeDateiname(const QString& nummer, t_enumProgrammteil teil);
+// The file name of the picture of page seite (counted from 1) of the part's printout: ausgabeDateiname, "_",
+// the page number and ".jpg"; the part's name alone stands for ausgabeDateiname without a number, so that
+// the pictures of two parts never share a name.
+QString seitenbildDateiname(const QString& nummer, t_enumProgrammteil teil, int seite);
 
 // The file chosen in a save dialog with several filters, and the index of the filter it was chosen
 // under; the empty file when the user cancels or declines.

@@ -10,6 +10,7 @@
 #include "foundation/QuiranTools.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -50,6 +51,23 @@ QString TTextabschnitt::tabellenzeile(const QStringList& zellen, const QList<int
 }
 
 namespace {
+
+// The longest part of a head that a line break does not divide: a word, or the part of a compound up to
+// and with its slash or hyphen, behind which a line may end.
+int laengstesWort(const QString& kopf) {
+    int laengste = 0;
+    int laenge = 0;
+    for (const QChar c : kopf) {
+        if (c.isSpace()) {
+            laenge = 0;
+            continue;
+        }
+        laengste = qMax(laengste, ++laenge);
+        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
+            laenge = 0;
+    }
+    return laengste;
+}
 
 // A table's rows: the widths of columns 2 and following as wide as their longest cell.
 QList<int> spaltenbreiten(const QList<QStringList>& zeilen, int spalten) {
@@ -109,33 +127,38 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     }
     tabelle.append(QStringList{QStringLiteral("%1:").arg(t(954, "Total"))} + gesamt.werte);
 
-    // Every column as wide as its cells; the heads widen theirs as far as the line allows, and a head
-    // wider than its column takes several lines. The type column takes what the others leave of the
-    // line, one blank between columns.
+    // Every column as wide as its cells, the type column at least as wide as its head of the rows and its
+    // total; one blank between columns. The room the line leaves is given out twice, each time to the heads
+    // that need least first, so that most of them get what they ask: first so that every head breaks
+    // between its words only, then so that a head of a value stands on one line. The type column takes
+    // what is left for the generators' types. Only a word that does not fit even so is parted.
     const int spalten = int(koepfe.size()) + 1;
     QList<int> breiten = spaltenbreiten(tabelle, spalten);
+    breiten[0] =
+        int(qMax<qsizetype>(7, qMax(tabelle.constFirst().at(0).size(), tabelle.constLast().at(0).size())));
     int w = int(laengen.size());
     for (const t_Erzeugerzeile& e : erzeuger + QList<t_Erzeugerzeile>{gesamt})
         w = int(qMax<qsizetype>(w, 2 * qMax(e.adlKlein.size(), e.adlGross.size()) + 1));
-    // What the line leaves the type column beyond its seven characters.
-    const auto rest = [&] {
-        int frei = lineLength - spalten - 7;
-        for (qsizetype i = 1; i < breiten.size(); ++i)
-            frei -= breiten.at(i);
-        return frei;
-    };
     breiten.append(w);
-    // The heads that need least widen their columns first, so that most of them stand whole.
     const QStringList koepfeMitTitel = QStringList{titel} + koepfe + QStringList{leitung};
-    QList<int> reihe;
-    for (int i = 1; i <= spalten; ++i)
-        reihe.append(i);
-    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
-        return koepfeMitTitel.at(a).size() - breiten.at(a) < koepfeMitTitel.at(b).size() - breiten.at(b);
-    });
-    for (const int i : reihe)
-        breiten[i] += qBound(0, int(koepfeMitTitel.at(i).size()) - breiten.at(i), rest());
-    breiten[0] = 7 + qMax(0, rest());
+    const auto frei = [&] {
+        int f = lineLength - spalten;
+        for (const int b : std::as_const(breiten))
+            f -= b;
+        return f;
+    };
+    const auto verteile = [&](int von, const std::function<int(int)>& ziel) {
+        QList<int> reihe;
+        for (int i = von; i <= spalten; ++i)
+            reihe.append(i);
+        std::stable_sort(reihe.begin(), reihe.end(),
+                         [&](int a, int b) { return ziel(a) - breiten.at(a) < ziel(b) - breiten.at(b); });
+        for (const int i : reihe)
+            breiten[i] += qBound(0, ziel(i) - breiten.at(i), qMax(0, frei()));
+    };
+    verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
+    verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
+    breiten[0] += qMax(0, frei());
 
     w = breiten.constLast();
     const auto zeile = [&](const QStringList& z) {

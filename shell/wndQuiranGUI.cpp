@@ -925,8 +925,14 @@ void TfrmQuiran::wechsleZuSeite(QWidget* panel, bool behalteSeite, bool ohneBere
 }
 
 void TfrmQuiran::zeigeSeite(TQuiranStandardForm* seite, bool behalteSeite) {
-    if (!seite || !seite->isHidden())
+    if (!seite)
         return;
+    if (!seite->isHidden()) {
+        // The page stays, but the picture is shared by every page: a hidden page brought up to date (as a
+        // language switch brings them all) may have drawn its own over it.
+        seite->drawPageImage();
+        return;
+    }
     TQuiranStandardForm* alt = behalteSeite ? nullptr : aktuelleSeite();
     if (seite->parentWidget() != inhalt) {
         scxAnzeigefeld->verticalScrollBar()->setValue(0);

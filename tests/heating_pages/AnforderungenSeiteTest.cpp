@@ -1,6 +1,7 @@
 #include "SeitenTestSupport.h"
 #include "common/DatenbankRahmen.h"
 
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "heating/AusdehnungAnforderungen.h"
 #include "heating_pages/wndQuiranHeizungsanlageAnforderungen.h"
 
@@ -79,7 +80,8 @@ TEST_F(AnforderungenSeite, SwitchingOffAutomaticOperationAsksOnceAndRepeatsWithP
               (QStringList{QStringLiteral("chkAnfAutoBetrieb"), QStringLiteral("chkAnfAutoBetrieb!")}));
     EXPECT_FALSE(a->getAutoBetriebNachspeisungStoermeldung());
     EXPECT_EQ(a->getEntgasungGewaehlt(), 2);
-    EXPECT_EQ(s->lblEntgDetails->text(), TfrmHeizungsanlageAnforderungen::getEntgasungText(2));
+    EXPECT_EQ(s->lblEntgDetails->text(),
+              TfrmHeizungsanlageAnforderungen::getEntgasungText(2, HEIZUNGSANLAGE));
     EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 2);
 }
 
@@ -152,8 +154,9 @@ TEST_F(AnforderungenSeite, TheDegassingVariantChosenInTheDialogIsTheRequirements
     });
     s->oeffneEntgasung();
     EXPECT_EQ(tools->getHeizungsanlage()->getAnforderungen()->getEntgasungGewaehlt(), 2);
-    EXPECT_EQ(s->lblEntgDetails->text(), TfrmHeizungsanlageAnforderungen::getEntgasungText(2));
-    EXPECT_TRUE(TfrmHeizungsanlageAnforderungen::getEntgasungText(3).isEmpty());
+    EXPECT_EQ(s->lblEntgDetails->text(),
+              TfrmHeizungsanlageAnforderungen::getEntgasungText(2, HEIZUNGSANLAGE));
+    EXPECT_TRUE(TfrmHeizungsanlageAnforderungen::getEntgasungText(3, HEIZUNGSANLAGE).isEmpty());
 }
 
 TEST_F(AnforderungenSeite, TheGeothermalWaterReserveIsComparedWithinItsDecimal) {
@@ -209,6 +212,72 @@ TEST_F(AnforderungenHilfe, TheDegassingAndDesludgingHelpSpeaksOfThePartsOwnPlant
         if (f.teil != HEIZUNGSANLAGE)
             *tools->managerFeld(f.teil) = nullptr;
     }
+}
+
+// The desludging dialog's caption of the generators' protection, the chosen protection the page shows after
+// it and the degassing dialog's variant at each generator name the part's own generators, in every
+// language.
+TEST_F(AnforderungenHilfe, TheDesludgingAndDegassingChoicesNameThePartsOwnGenerators) {
+    const struct {
+        t_enumProgrammteil teil;
+        const char* erzeuger[3]; // German, English, Czech
+    } faelle[] = {
+        {HEIZUNGSANLAGE, {"Wärmeerzeuger", "heat generator", "zdroj"}},
+        {SCHNELLAUSLEGUNG, {"Wärmeerzeuger", "heat generator", "zdroj"}},
+        {KALTWASSERNETZ, {"Kältemaschine", "chiller", "chladicí"}},
+        {ERDWAERMEQUELLE, {"Wärmepumpe", "heat pump", "tepeln"}},
+    };
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sp->getSprache();
+    const t_QuiranRegion regionVorher = sp->getRegion();
+    for (const auto& f : faelle) {
+        if (f.teil != HEIZUNGSANLAGE)
+            fremderTeil(f.teil);
+        auto s = seite<TfrmHeizungsanlageAnforderungen>(f.teil, true);
+        s->imgExpertModeClick(true);
+        for (int sprache = 1; sprache <= 3; ++sprache) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(f.teil)).arg(sprache).toStdString());
+            sp->aendereRegionUndSprache(
+                TQuiranSpracheinstellungen::sucheRegion(sprache == 3 ? CZECHIA : GERMANY),
+                quiranSprachen().at(sprache));
+            s->initTranslation();
+            const QString erzeuger = QString::fromUtf8(f.erzeuger[sprache - 1]);
+            QStringList texte;
+            // Both protections by a dirt separator; each choice anew, so that the page shows its text.
+            beimDialog([&texte](QWidget* d) {
+                auto* e = static_cast<TfrmHeizungsanlageAnfEntschlammung*>(d);
+                texte << e->chkSchutzErzeuger->text();
+                if (!e->chkSchutzAnlage->isChecked())
+                    klicke(e->chkSchutzAnlage);
+                if (!e->chkSchutzErzeuger->isChecked())
+                    klicke(e->chkSchutzErzeuger);
+                klicke(e->rboWahlAbscheider);
+                e->btnOKClick();
+            });
+            s->oeffneEntschlammung();
+            texte << s->lblAnfEntschlDetails->text();
+            beimDialog([&texte](QWidget* d) {
+                auto* e = static_cast<TfrmHeizungsanlageAnfEntgasung*>(d);
+                for (const QLabel* l : e->findChildren<QLabel*>(QStringLiteral("lblVariante")))
+                    texte << l->text();
+                e->btnAbbrechenClick();
+            });
+            s->oeffneEntgasung();
+            ASSERT_EQ(texte.size(), 5);
+            // The caption, the protection chosen and the variant at each generator.
+            for (const QString& t : {texte[0], texte[1], texte[4]}) {
+                EXPECT_TRUE(t.contains(erzeuger, Qt::CaseInsensitive)) << t.toStdString();
+                if (f.teil == KALTWASSERNETZ || f.teil == ERDWAERMEQUELLE) {
+                    for (const char* fremd : {"Wärmeerzeuger", "heat generator", "zdroj"})
+                        EXPECT_FALSE(t.contains(QString::fromUtf8(fremd), Qt::CaseInsensitive))
+                            << t.toStdString();
+                }
+            }
+        }
+        if (f.teil != HEIZUNGSANLAGE)
+            *tools->managerFeld(f.teil) = nullptr;
+    }
+    sp->aendereRegionUndSprache(regionVorher, vorher);
 }
 
 } // namespace

@@ -360,4 +360,43 @@ TEST_F(ModulRundgang, AfterALanguageSwitchTheResultsShowWhatACalculationInThatLa
     sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
 }
 
+// A language switch keeps the page in view, and with it its picture: the page's own sketch or its part's
+// product, never the picture of another page.
+TEST_F(ModulRundgang, EveryPageKeepsItsPictureThroughALanguageSwitch) {
+    starteNavigation();
+    umgebung.dialoge->antworten({mrNo});
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID deutsch = sprache->getSprache();
+    t_SpracheZuID englisch;
+    for (const t_SpracheZuID& sp : quiranSprachen())
+        if (sp.windowsID == 9)
+            englisch = sp;
+    ASSERT_EQ(englisch.windowsID, 9);
+    const auto bild = [] {
+        return navigationsAnbindung().imgPagePicture->pixmap().toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    for (const t_enumProgrammteil teil : TEILE) {
+        betrete(teil);
+        for (qsizetype i = 0; i < nav->liste(teil).size(); ++i) {
+            if (i > 0)
+                weiter();
+            SCOPED_TRACE(seitenName().toStdString());
+            TQuiranStandardForm* seite = nav->aktuelleSeite();
+            ASSERT_TRUE(seite);
+            for (const t_SpracheZuID& sp : {englisch, deutsch}) {
+                sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+                nav->aendereSprache(AUSWAHL, false);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(nav->aktuelleSeite(), seite);
+                const QImage nachDemWechsel = bild();
+                // What the page draws when it is shown anew in that language.
+                seite->drawPageImage();
+                EXPECT_TRUE(nachDemWechsel == bild()) << int(teil) << " " << sp.windowsID;
+            }
+        }
+    }
+    sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
+}
+
 } // namespace

@@ -142,19 +142,20 @@ TEST_F(AusdruckDateien, EveryPageBecomesAJpegInTheProjectFolderAndAFailureIsRepo
     ASSERT_TRUE(druck->speichereJPGs());
     const int seiten = int(druck->seiten().size());
     for (int s = 1; s <= seiten; ++s) {
-        QImageReader bild(QDir(ordner).filePath(QStringLiteral("A_B_C_1_%1.jpg").arg(s)));
+        QImageReader bild(QDir(ordner).filePath(QStringLiteral("A_B_C_1 Heizungsanlage_%1.jpg").arg(s)));
         EXPECT_EQ(bild.format(), QByteArray("jpeg")) << s;
         EXPECT_EQ(bild.size(), QSize(2100, 2970)) << s;
     }
-    EXPECT_FALSE(QFileInfo::exists(QDir(ordner).filePath(QStringLiteral("A_B_C_1_%1.jpg").arg(seiten + 1))));
+    EXPECT_FALSE(QFileInfo::exists(
+        QDir(ordner).filePath(QStringLiteral("A_B_C_1 Heizungsanlage_%1.jpg").arg(seiten + 1))));
 
-    const QString erste = QDir(ordner).filePath(QStringLiteral("A_B_C_1_1.jpg"));
+    const QString erste = QDir(ordner).filePath(QStringLiteral("A_B_C_1 Heizungsanlage_1.jpg"));
     QFile::remove(erste);
     TSchreibhindernis hindernis(t_Schreibhindernis::ORDNER, erste, "vorher");
     EXPECT_FALSE(druck->speichereJPGs());
     EXPECT_TRUE(hindernis.unveraendert());
     ASSERT_EQ(fehler().size(), 1);
-    EXPECT_TRUE(fehler().at(0).contains(QStringLiteral("A_B_C_1_1.jpg")));
+    EXPECT_TRUE(fehler().at(0).contains(QStringLiteral("A_B_C_1 Heizungsanlage_1.jpg")));
 }
 
 TEST_F(AusdruckDateien, BothPrintXmlFilesAreUtf16AndEitherFailedWriteIsReported) {

@@ -302,9 +302,19 @@ TEST_F(AusgabeSeite, TheDrawingOverviewIsWrittenAndOpened) {
     dateiAntwort = dir.filePath(QStringLiteral("uebersicht"));
     s->btnAusgeben->click();
     const QString datei = dir.filePath(QStringLiteral("uebersicht.htm"));
+    ASSERT_FALSE(vorschlaege.isEmpty());
+    EXPECT_TRUE(vorschlaege.constLast().endsWith(QStringLiteral("/A_B_C_1 Heizungsanlage.htm")));
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(geoeffnet, QStringList{datei});
     EXPECT_TRUE(umgebung.dialoge->aufrufe.isEmpty()) << meldungen().join('\n').toStdString();
+
+    // A file that cannot be written is reported and nothing is opened.
+    geoeffnet.clear();
+    dateiAntwort = datei + QStringLiteral("/darunter.htm");
+    s->btnAusgeben->click();
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("fehler"));
 }
 
 TEST_F(AusgabeSeite, TheTextReportIsWrittenInTheUsersFormatAndOpened) {

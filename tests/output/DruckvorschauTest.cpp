@@ -320,8 +320,39 @@ TEST_F(Druckvorschau, TheNumberOnTheOutputPageNamesThePdfAndThePagePictures) {
 
     gui->btnJPGErstellen->click();
     const QDir ordner(tools->getPathToProjectFolder());
-    EXPECT_TRUE(ordner.exists(QStringLiteral("2026_17 neu_1.jpg")));
-    EXPECT_FALSE(ordner.exists(QStringLiteral("A_B_C_1_1.jpg")));
+    EXPECT_TRUE(ordner.exists(QStringLiteral("2026_17 neu Heizungsanlage_1.jpg")));
+    EXPECT_FALSE(ordner.exists(QStringLiteral("A_B_C_1 Heizungsanlage_1.jpg")));
+}
+
+// The page pictures of the parts of one project lie side by side in the project folder: each part's are
+// named after the project number and the part, as its other output files are, and none holds a character
+// that a file name may not.
+TEST_F(Druckvorschau, ThePartsOfOneProjectNameTheirPagePicturesApart) {
+    const struct {
+        const char* nummer;
+        t_enumProgrammteil teil;
+        int seite;
+        const char* datei;
+    } faelle[] = {
+        {"A_B_C_1", HEIZUNGSANLAGE, 1, "A_B_C_1 Heizungsanlage_1.jpg"},
+        {"A_B_C_1", WAERMEUEBERTRAGER, 2, "A_B_C_1 Wärmeübertrager_2.jpg"},
+        {" 2026/17 neu ", KALTWASSERNETZ, 3, "2026_17 neu Kühlwassernetz_3.jpg"},
+        {"", SOLARANLAGE, 1, "Solaranlage_1.jpg"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(seitenbildDateiname(QString::fromUtf8(f.nummer), f.teil, f.seite),
+                  QString::fromUtf8(f.datei));
+
+    for (const QString& nummer : {QStringLiteral("A_B_C_1"), QString()}) {
+        QStringList namen;
+        for (const t_ProgrammteilZeile& z : PROGRAMMTEILE) {
+            const QString name = seitenbildDateiname(nummer, z.teil, 1);
+            EXPECT_FALSE(name.contains(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]"))))
+                << name.toStdString();
+            EXPECT_FALSE(namen.contains(name)) << name.toStdString();
+            namen << name;
+        }
+    }
 }
 
 TEST_F(Druckvorschau, InTheInHouseModePagePicturesAndPrintXmlGoToTheProjectFolder) {
@@ -332,7 +363,7 @@ TEST_F(Druckvorschau, InTheInHouseModePagePicturesAndPrintXmlGoToTheProjectFolde
     EXPECT_TRUE(gui->btnXMLErstellen->isVisible());
     const QDir ordner(tools->getPathToProjectFolder());
     gui->btnJPGErstellen->click();
-    EXPECT_TRUE(ordner.exists(QStringLiteral("A_B_C_1_1.jpg")));
+    EXPECT_TRUE(ordner.exists(QStringLiteral("A_B_C_1 Heizungsanlage_1.jpg")));
     ASSERT_FALSE(umgebung.dialoge->aufrufe.isEmpty());
     EXPECT_EQ(umgebung.dialoge->aufrufe.constLast().first, QStringLiteral("information"));
     gui->btnXMLErstellen->click();

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 TEST(Textumbruch, WordsBlanksAndOverlongWords) {
@@ -178,6 +180,73 @@ TEST_F(Textausgabe, EveryLineStaysWithinItsWidthAndNoUnitStandsAloneInAnyPartOrL
                         << "a unit alone: " << zeile.toStdString() << "\n"
                         << alle.toStdString();
                 }
+            }
+        }
+    }
+}
+
+// The heads of the generator, chiller and heat-pump tables in German, English and Czech at the narrowest,
+// the usual and the widest line: a head breaks between its words (or behind the slash of a compound), a
+// column is widened from what the line leaves before a word of its head is parted, and the head of the
+// rows ("Nr. Typ") stands whole. Only where the words of all heads cannot stand side by side is one parted.
+TEST_F(Textausgabe, TheHeadsOfTheGeneratorTablesPartNoWordWhereTheLineLeavesRoom) {
+    const struct {
+        t_enumProgrammteil teil;
+        int titel;
+        bool verdampfer;
+    } teile[] = {{HEIZUNGSANLAGE, 1475, false}, {KALTWASSERNETZ, 565, false}, {ERDWAERMEQUELLE, 3358, true}};
+    // The words of a head that a line break may not part.
+    const auto woerter = [](const QString& kopf) {
+        QStringList res;
+        QString wort;
+        for (const QChar c : kopf + QLatin1Char(' ')) {
+            if (!c.isSpace())
+                wort += c;
+            if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('-')) {
+                if (!wort.isEmpty())
+                    res << wort;
+                wort.clear();
+            }
+        }
+        return res;
+    };
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    for (const int sprache : {1, 2, 3}) {
+        s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        for (const int breite : {60, 72, 80}) {
+            for (const auto& f : teile) {
+                const TQuiranTextausgabe bericht(tools, breite, 0, f.teil, optionen(), &quelle);
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3\n%4")
+                                 .arg(s->getSprache().sprachbezeichnung, QLatin1String(dateiname(f.teil)))
+                                 .arg(breite)
+                                 .arg(sichtbar(bericht))
+                                 .toStdString());
+                const QString nr = bericht.t(2779, "No.");
+                const QString zeilenkopf = nr.leftJustified(nr.size() + 1) + bericht.t(1774, "Type");
+                const QStringList zeilen = bericht.getLines();
+                qsizetype einheiten = 0;
+                while (einheiten < zeilen.size() && !zeilen.at(einheiten).startsWith(zeilenkopf + u' '))
+                    ++einheiten;
+                ASSERT_LT(einheiten, zeilen.size());
+                QStringList kopf;
+                for (qsizetype i = einheiten - 1; i >= 0 && !zeilen.at(i).trimmed().isEmpty(); --i)
+                    kopf.prepend(zeilen.at(i));
+                ASSERT_FALSE(kopf.isEmpty());
+                QStringList koepfe{bericht.t(f.titel, ""), bericht.t(1448, "Output")};
+                if (f.verdampfer)
+                    koepfe << bericht.t(3356, "Verdampferleistung");
+                koepfe << bericht.t(1409, "Water content") << bericht.t(740, "Expansion pipe");
+                QStringList geteilt;
+                for (const QString& k : koepfe)
+                    for (const QString& wort : woerter(k))
+                        if (std::none_of(kopf.cbegin(), kopf.cend(),
+                                         [&wort](const QString& z) { return z.contains(wort); }))
+                            geteilt << wort;
+                // German heat pumps at 60 characters: the heads' words need 71 side by side.
+                const QStringList erwartet = sprache == 1 && breite == 60 && f.verdampfer
+                                                 ? QStringList{QStringLiteral("Verdampferleistung")}
+                                                 : QStringList{};
+                EXPECT_EQ(geteilt, erwartet);
             }
         }
     }
