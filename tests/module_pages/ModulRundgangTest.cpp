@@ -42,6 +42,14 @@ const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE, KALTWASSERNETZ,  WASSERERWAE
                                     SOLARANLAGE,    ERDWAERMEQUELLE, SYSTEMKREIS,
                                     DRUCKERHOEHUNG, NUR_ENTGASUNG,   WAERMEUEBERTRAGER};
 
+// The program's English, for the language switches.
+t_SpracheZuID englischeSprache() {
+    for (const t_SpracheZuID& sp : quiranSprachen())
+        if (sp.windowsID == 9)
+            return sp;
+    return {};
+}
+
 class ModulRundgang : public ModulSeitenTest {
 protected:
     void SetUp() override {
@@ -253,10 +261,7 @@ TEST_F(ModulRundgang, AListPageKeepsItsRowsThroughALanguageSwitch) {
     umgebung.dialoge->antworten({mrNo});
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
     const t_SpracheZuID deutsch = sprache->getSprache();
-    t_SpracheZuID englisch;
-    for (const t_SpracheZuID& sp : quiranSprachen())
-        if (sp.windowsID == 9)
-            englisch = sp;
+    const t_SpracheZuID englisch = englischeSprache();
     ASSERT_EQ(englisch.windowsID, 9);
     QStringList gesehen;
     for (const t_enumProgrammteil teil : TEILE) {
@@ -326,10 +331,7 @@ TEST_F(ModulRundgang, AfterALanguageSwitchTheResultsShowWhatACalculationInThatLa
     };
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
     t_SpracheZuID deutsch = sprache->getSprache();
-    t_SpracheZuID englisch;
-    for (const t_SpracheZuID& sp : quiranSprachen())
-        if (sp.windowsID == 9)
-            englisch = sp;
+    const t_SpracheZuID englisch = englischeSprache();
     ASSERT_EQ(englisch.windowsID, 9);
     for (const auto& f : faelle) {
         SCOPED_TRACE(int(f.teil));
@@ -367,10 +369,7 @@ TEST_F(ModulRundgang, EveryPageKeepsItsPictureThroughALanguageSwitch) {
     umgebung.dialoge->antworten({mrNo});
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
     const t_SpracheZuID deutsch = sprache->getSprache();
-    t_SpracheZuID englisch;
-    for (const t_SpracheZuID& sp : quiranSprachen())
-        if (sp.windowsID == 9)
-            englisch = sp;
+    const t_SpracheZuID englisch = englischeSprache();
     ASSERT_EQ(englisch.windowsID, 9);
     const auto bild = [] {
         return navigationsAnbindung().imgPagePicture->pixmap().toImage().convertToFormat(
