@@ -78,12 +78,9 @@ void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich, const QList<t
         checkGrenzen(nullptr, w.grenzen, gebracht, 9, keinText, keinText);
         if (gebracht == wert)
             continue;
-        // A value the file does not hold (an older or an imported project) is brought within the limits
-        // without a word, as its default would be.
-        if (!tools || tools->stehtImGeladenenTeil(w.tag))
-            meldeLadeverlust(
-                tools, bereich,
-                QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(w.tag, QString::number(wert)));
+        meldeGeladenenWert(
+            tools, bereich, w.tag,
+            QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(w.tag, QString::number(wert)));
         // The setter gets the value already within the limits: one that keeps an unchanged value (as it
         // does with the stored one) would otherwise leave it outside them for good.
         w.setzen(gebracht);

@@ -116,6 +116,12 @@ void meldeLadeverlust(const TQuiranTools* tools, const t_LocalizedString& liste,
         tools->getLadeverluste().melde(liste, ursache);
 }
 
+void meldeGeladenenWert(const TQuiranTools* tools, const t_LocalizedString& liste, QLatin1String tag,
+                        const QString& ursache) {
+    if (!tools || tools->stehtImGeladenenTeil(tag))
+        meldeLadeverlust(tools, liste, ursache);
+}
+
 QString bewahreBeschaedigteDatei(const QString& datei, QString& fehler) {
     fehler.clear();
     QFile quelle(datei);

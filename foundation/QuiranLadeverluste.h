@@ -70,6 +70,12 @@ void meldeSchaeden(const TQuiranTools* tools, const TVizuruzIndex& index, int e,
 // Reports to the collector of tools that the list liste could not be read (ursache: the parser's
 // text) and writes it to the debug console. Without tools the loss only reaches the console.
 void meldeLadeverlust(const TQuiranTools* tools, const t_LocalizedString& liste, const QString& ursache);
+// The same for a stored value of the part being loaded, under the element tag, that lay outside its limits
+// or broke a rule between values: reported only where the file holds it. A value the file does not hold
+// (an older or an imported project) was derived, and is brought in line without a word, as its default
+// would be.
+void meldeGeladenenWert(const TQuiranTools* tools, const t_LocalizedString& liste, QLatin1String tag,
+                        const QString& ursache);
 
 // Keeps a copy of the damaged project file datei beside it, under datei's name with
 // ".beschaedigt" (and a time stamp when a different copy has that name already), so that the next

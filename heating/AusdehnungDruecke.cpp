@@ -64,6 +64,11 @@ constexpr double ANTEIL_ANSPRECH = 0.9;
 // further above a p0 over GRENZE_ABSTAND.
 constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
 constexpr double ABSTAND_MINDESTBETRIEB_HOCH = 0.6;
+
+// What the debug console learns of a stored value that broke a rule between values.
+QString regelbruchText(QLatin1String tag, const QString& regel, double wert) {
+    return QStringLiteral("<%1> ausserhalb von %2: %3").arg(tag, regel, QString::number(wert));
+}
 } // namespace
 
 const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
@@ -163,28 +168,32 @@ TAusdehnungDruecke::~TAusdehnungDruecke() = default;
 
 void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     TEingabeklasse::pruefeGeladeneWerte(bereich);
-    // The rules between the values, once each is within its own limits; a value the file does not hold
-    // was derived by the constructor and is brought within them without a word.
-    const auto melde = [this, &bereich](QLatin1String tag, double wert, const QString& regel) {
-        if (!tools || tools->stehtImGeladenenTeil(tag))
-            meldeLadeverlust(
-                tools, bereich,
-                QStringLiteral("<%1> ausserhalb von %2: %3").arg(tag, regel, QString::number(wert)));
-    };
-    // A valve below the least one its p0 asks for (up to the top of its range): raised with its final
-    // pressure.
+    // The rules between the values, once each is within its own limits. A valve below the least one its
+    // p0 asks for (up to the top of its range) is raised with its final pressure.
     t_DialogueForPermission dlg = keinDialog;
     const double mindestens = std::min(anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
                                        eingabewerte().wert(X::ansprech).grenzen.Max);
     if (istGroesser(mindestens, ansprech)) {
-        melde(X::ansprech, ansprech, QStringLiteral("psv ≥ psv(po)"));
+        meldeGeladenenWert(tools, bereich, X::ansprech,
+                           regelbruchText(X::ansprech, QStringLiteral("psv ≥ psv(po)"), ansprech));
         setAnsprech(ansprech, false);
     }
     double pe = anlagenend;
-    if (begrenzeAnlagenend(tools, ansprech, pe, dlg)) {
-        melde(X::anlagenend, anlagenend, anlagenendRegel(ansprech, QStringLiteral("≤")));
+    if (begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, pe))
         setAnlagenend(pe, false);
-    }
+}
+
+bool TAusdehnungDruecke::begrenzeGeladenenAnlagenend(const TQuiranTools* tools,
+                                                     const t_LocalizedString& bereich, QLatin1String tag,
+                                                     double ansprechdruckSV, double& pe) {
+    const double gespeichert = pe;
+    t_DialogueForPermission dlg = keinDialog;
+    if (!begrenzeAnlagenend(tools, ansprechdruckSV, pe, dlg))
+        return false;
+    meldeGeladenenWert(
+        tools, bereich, tag,
+        regelbruchText(tag, anlagenendRegel(ansprechdruckSV, QStringLiteral("≤")), gespeichert));
+    return true;
 }
 
 bool TAusdehnungDruecke::istSchweizerHeizungsanlage(const TQuiranTools* tools,

@@ -100,6 +100,10 @@ public:
     // valve onto the limit. Whether value moved; a value that is no number stays and moves nothing.
     static bool begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
                                    t_DialogueForPermission& dlg, bool angepasst = false);
+    // After a load: a stored final pressure pe (element tag) above the highest one ansprechdruckSV allows
+    // is told under bereich (meldeGeladenenWert) and becomes that one. Whether it moved.
+    static bool begrenzeGeladenenAnlagenend(const TQuiranTools* tools, const t_LocalizedString& bereich,
+                                            QLatin1String tag, double ansprechdruckSV, double& pe);
     // Standard margin in bar.
     static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // Vapour pressure of water or water/glycol in bar gauge.

@@ -211,16 +211,8 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
 void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     TEingabeklasse::pruefeGeladeneWerte(bereich);
     double pe = anlagenend;
-    t_DialogueForPermission dlg = keinDialog;
-    if (TAusdehnungDruecke::begrenzeAnlagenend(tools, ansprech, pe, dlg)) {
-        if (!tools || tools->stehtImGeladenenTeil(X::anlagenend))
-            meldeLadeverlust(tools, bereich,
-                             QStringLiteral("<%1> ausserhalb von %2: %3")
-                                 .arg(X::anlagenend,
-                                      TAusdehnungDruecke::anlagenendRegel(ansprech, QStringLiteral("≤")),
-                                      QString::number(double(anlagenend))));
+    if (TAusdehnungDruecke::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, pe))
         setAnlagenend(pe, false);
-    }
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,
