@@ -7,13 +7,43 @@
 
 namespace {
 
-// A word that takes the next one along: a label, a number before its unit, or a one-letter preposition
-// or conjunction.
-bool bindetNaechstes(const QString& wort) {
+// A one-letter preposition or conjunction, which Czech typesetting never leaves at a line's end.
+bool einbuchstabig(const QString& wort) {
+    static const QString buchstaben = QStringLiteral("ksvzouai");
+    return wort.size() == 1 && buchstaben.contains(wort.at(0));
+}
+
+// The letters of a designation that a number follows: a thread ("R 1/2", "Rp 3/4", "G 2"), a nominal
+// size ("DN 65") or a model's series ("VS 1", "(BX 2)").
+bool kennung(const QString& wort) {
+    static const QRegularExpression muster(QStringLiteral("^\\(?(?:[A-Z]{1,4}|Rp|Rc)$"));
+    return muster.match(wort).hasMatch();
+}
+
+bool beginntMitZiffer(const QString& wort) {
+    return !wort.isEmpty() && wort.at(0).isDigit();
+}
+
+// A word that takes the next one along: a label, a number before its unit, a one-letter preposition or
+// conjunction (in capitals only where it opens a sentence, since a capital alone is mostly a model's
+// letter), a designation before its number, and the name in front of a designation ("Dorviken VS 1",
+// "Nivro N 18"), so that a model or a thread size is never parted.
+bool bindetNaechstes(const QStringList& woerter, qsizetype i) {
     static const QRegularExpression zahl(QStringLiteral("^(?:[-+]?\\d(?:[\\d.,/]*\\d)?|[-\u2013])$"));
-    static const QString einbuchstabig = QStringLiteral("ksvzouaiKSVZOUAI");
-    return wort.endsWith(QLatin1Char(':')) || zahl.match(wort).hasMatch() ||
-           (wort.size() == 1 && einbuchstabig.contains(wort.at(0)));
+    static const QRegularExpression name(QStringLiteral("^\\p{L}+$"));
+    const QString& wort = woerter.at(i);
+    const QString naechstes = woerter.value(i + 1);
+    if (wort.endsWith(QLatin1Char(':')) || zahl.match(wort).hasMatch() || einbuchstabig(wort))
+        return true;
+    const QString vorher = woerter.value(i - 1);
+    const bool satzanfang = i == 0 || vorher.endsWith(QLatin1Char('.')) ||
+                            vorher.endsWith(QLatin1Char(':')) || vorher.endsWith(QLatin1Char('!')) ||
+                            vorher.endsWith(QLatin1Char('?'));
+    if (satzanfang && einbuchstabig(wort.toLower()))
+        return true;
+    if (kennung(wort) && beginntMitZiffer(naechstes))
+        return true;
+    return name.match(wort).hasMatch() && kennung(naechstes) && beginntMitZiffer(woerter.value(i + 2));
 }
 
 // A word that stays with the one before it: a slash between two values, a unit in brackets.
@@ -22,16 +52,28 @@ bool bindetAnVoriges(const QString& wort) {
     return wort == QLatin1String("/") || klammer.match(wort).hasMatch();
 }
 
-// The longest start of a word that fits, at least its first character; where that holds a slash or a
-// hyphen, the start up to the last of them, so that a compound parts where it joins.
-qsizetype passenderAnfang(const QString& wort, const t_ZeilePasst& passt) {
+// Where a word wider than a line is cut: the characters its line takes and whether a hyphen marks the cut.
+struct t_Schnitt {
+    qsizetype laenge = 1;
+    bool marke = false;
+};
+
+// The start of a word that fits, at least its first character: up to the last slash or hyphen of the
+// longest start that fits, so that a compound parts where it joins; else as much as fits beside a hyphen
+// that marks the cut, so that no reader takes a part for a word of its own. Only where not even one
+// character fits beside the mark is the word cut without it.
+t_Schnitt passenderAnfang(const QString& wort, const t_ZeilePasst& passt, t_Schnittmarke marke) {
     qsizetype n = 1;
     while (n < wort.size() && passt(wort.left(n + 1)))
         ++n;
     for (qsizetype i = n - 1; i > 0; --i)
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
-            return i;
-    return n;
+            return {i, false};
+    if (marke == t_Schnittmarke::BINDESTRICH)
+        for (qsizetype i = n; i > 0; --i)
+            if (passt(wort.left(i) + QLatin1Char('-')))
+                return {i, true};
+    return {n, false};
 }
 
 // A piece parted behind each of its labels.
@@ -49,23 +91,49 @@ QStringList nachLabels(const QString& teil) {
     return res;
 }
 
+// The lines of a paragraph as the catalogue broke them, but a one-letter preposition or conjunction that
+// a line ends with goes on to the next line, with the word it belongs to. Where the next line no longer
+// fits with it, the paragraph is set anew from there.
+QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt) {
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+        QStringList woerter = zeilen.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList weiter;
+        while (woerter.size() > 1 && einbuchstabig(woerter.constLast()))
+            weiter.prepend(woerter.takeLast());
+        if (weiter.isEmpty())
+            continue;
+        zeilen[i] = woerter.join(QLatin1Char(' '));
+        zeilen[i + 1] = (weiter + QStringList{zeilen.at(i + 1)}).join(QLatin1Char(' '));
+        if (!passt(zeilen.at(i + 1))) {
+            const QString rest = zeilen.mid(i + 1).join(QLatin1Char(' '));
+            zeilen.erase(zeilen.begin() + i + 1, zeilen.end());
+            zeilen << setzeZeilen(rest, passt);
+            break;
+        }
+    }
+    return zeilen;
+}
+
 } // namespace
 
 QStringList umbruchBausteine(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    // A blank that is not to break (U+00A0) joins its words like a letter.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
+    const QStringList woerter = text.split(blanks, Qt::SkipEmptyParts);
     QStringList teile;
     bool binden = false;
-    for (const QString& wort : text.split(blanks, Qt::SkipEmptyParts)) {
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        const QString& wort = woerter.at(i);
         if (!teile.isEmpty() && (binden || bindetAnVoriges(wort)))
             teile.last() += QLatin1Char(' ') + wort;
         else
             teile << wort;
-        binden = bindetNaechstes(wort);
+        binden = bindetNaechstes(woerter, i);
     }
     return teile;
 }
 
-QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt) {
+QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnittmarke marke) {
     static const QRegularExpression zeilenende(QStringLiteral("[\r\n]"));
     if (!text.contains(zeilenende) && passt(text))
         return {text};
@@ -109,9 +177,9 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt) {
             }
             QString rest = stueck;
             while (!rest.isEmpty() && !passt(rest)) {
-                const qsizetype n = passenderAnfang(rest, passt);
-                zeilen << rest.left(n);
-                rest = rest.mid(n);
+                const t_Schnitt schnitt = passenderAnfang(rest, passt, marke);
+                zeilen << rest.left(schnitt.laenge) + (schnitt.marke ? QStringLiteral("-") : QString());
+                rest = rest.mid(schnitt.laenge);
             }
             if (!rest.isEmpty())
                 anhaengen(rest);
@@ -122,8 +190,9 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt) {
     return zeilen;
 }
 
-QStringList setzeZeilen(const QString& text, int breite) {
-    return setzeZeilen(text, [breite](const QString& zeile) { return zeile.size() <= breite; });
+QStringList setzeZeilen(const QString& text, int breite, t_Schnittmarke marke) {
+    return setzeZeilen(
+        text, [breite](const QString& zeile) { return zeile.size() <= breite; }, marke);
 }
 
 QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt) {
@@ -132,7 +201,7 @@ QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt)
     QStringList absatz;
     const auto schliesseAbsatz = [&] {
         if (std::all_of(absatz.cbegin(), absatz.cend(), passt))
-            zeilen << absatz;
+            zeilen << ohnePraepositionAmEnde(absatz, passt);
         else
             zeilen << setzeZeilen(absatz.join(QLatin1Char(' ')), passt);
         absatz.clear();
