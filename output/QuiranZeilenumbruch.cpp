@@ -24,10 +24,20 @@ bool beginntMitZiffer(const QString& wort) {
     return !wort.isEmpty() && wort.at(0).isDigit();
 }
 
+// A thread's size ("R 1/2", "G 2", "Rp 3/4") rather than a model's letter and number ("Dorviken G 200"):
+// a thread's letter with a fraction or a single digit.
+bool gewinde(const QString& kennung, const QString& zahl) {
+    static const QRegularExpression groesse(QStringLiteral("^(?:\\d/\\d|\\d)(?![\\d/]|[.,]\\d)"));
+    static const QStringList buchstaben{QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("Rp"),
+                                        QStringLiteral("Rc")};
+    return buchstaben.contains(kennung) && groesse.match(zahl).hasMatch();
+}
+
 // A word that takes the next one along: a label, a number before its unit, a one-letter preposition or
 // conjunction (in capitals only where it opens a sentence, since a capital alone is mostly a model's
-// letter), a designation before its number, and the name in front of a designation ("Dorviken VS 1",
-// "Nivro N 18"), so that a model or a thread size is never parted.
+// letter), a designation before its number, and the name in front of a model's series and number
+// ("Dorviken VS 1", "Nivro N 18"), so that neither a model nor a thread size is parted. A thread's size
+// leaves the word before it free, so that a line may end before "R 1/2".
 bool bindetNaechstes(const QStringList& woerter, qsizetype i) {
     static const QRegularExpression zahl(QStringLiteral("^(?:[-+]?\\d(?:[\\d.,/]*\\d)?|[-\u2013])$"));
     static const QRegularExpression name(QStringLiteral("^\\p{L}+$"));
@@ -43,7 +53,9 @@ bool bindetNaechstes(const QStringList& woerter, qsizetype i) {
         return true;
     if (kennung(wort) && beginntMitZiffer(naechstes))
         return true;
-    return name.match(wort).hasMatch() && kennung(naechstes) && beginntMitZiffer(woerter.value(i + 2));
+    const QString danach = woerter.value(i + 2);
+    return name.match(wort).hasMatch() && kennung(naechstes) && beginntMitZiffer(danach) &&
+           !gewinde(naechstes, danach);
 }
 
 // A word that stays with the one before it: a slash between two values, a unit in brackets.

@@ -22,11 +22,15 @@ TEST(Zeilenumbruch, APieceKeepsALabelWithItsValueAValueWithItsUnitAndAPrepositio
         {"Anschlüsse:    20/10 DN/PN", {"Anschlüsse: 20/10 DN/PN"}},
         // A number that ends a clause binds nothing; a designation keeps its number.
         {"DN 15, temperaturbeständig", {"DN 15,", "temperaturbeständig"}},
-        // A thread size stays whole; a model name with its series and number too, and in capitals a
-        // single letter is a model's letter, not a preposition.
+        // A thread size stays whole, the word before it free; a model name with its series and number
+        // stays whole too, and in capitals a single letter is a model's letter, not a preposition.
         {"Membran-Sicherheitsventil R 1/2 für Heizungsanlagen.",
          {"Membran-Sicherheitsventil", "R 1/2 für", "Heizungsanlagen."}},
-        {"Ventil Rp 3/4, vernickelt", {"Ventil Rp 3/4,", "vernickelt"}},
+        {"Federbelastetes Sicherheitsventil R 1/2 für Kaltwasser",
+         {"Federbelastetes", "Sicherheitsventil", "R 1/2 für", "Kaltwasser"}},
+        {"Ventil Rp 3/4, vernickelt", {"Ventil", "Rp 3/4,", "vernickelt"}},
+        {"přípojky G 2, pro topné", {"přípojky", "G 2,", "pro", "topné"}},
+        {"Grundgefäß Dorviken G 200 Liter.", {"Grundgefäß", "Dorviken G 200 Liter."}},
         {"Stanice pro udržování tlaku Dorviken VS 1 s řídicí jednotkou.",
          {"Stanice", "pro", "udržování", "tlaku", "Dorviken VS 1 s řídicí", "jednotkou."}},
         {"Membránová expanzní nádoba Nivro N 18 litrů,",
