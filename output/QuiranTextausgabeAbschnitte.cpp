@@ -156,8 +156,9 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     // Every column as wide as its cells, the type column at least as wide as its head of the rows and its
     // total; one blank between columns. The room the line leaves is given out twice, each time to the heads
     // that need least first, so that most of them get what they ask: first so that every head breaks
-    // between its words only, then so that a head of a value stands on one line. The type column takes
-    // what is left for the generators' types. Only a word that does not fit even so is parted.
+    // between its words only, then so that a head of a value stands on one line. Between the two the type
+    // column gets room for the longest word of the generators' types, and it takes what is left. Only a
+    // word that does not fit even so is parted.
     const int spalten = int(koepfe.size()) + 1;
     QList<int> breiten = spaltenbreiten(tabelle, spalten);
     breiten[0] =
@@ -183,6 +184,10 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
             breiten[i] += qBound(0, ziel(i) - breiten.at(i), qMax(0, frei()));
     };
     verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
+    int typWort = 0;
+    for (const t_Erzeugerzeile& e : erzeuger)
+        typWort = qMax(typWort, laengstesWort(e.typ));
+    breiten[0] += qBound(0, int(nrBreite) + typWort - breiten[0], qMax(0, frei()));
     verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
     breiten[0] += qMax(0, frei());
 

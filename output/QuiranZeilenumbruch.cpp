@@ -78,7 +78,7 @@ t_Schnitt passenderAnfang(const QString& wort, const t_ZeilePasst& passt, t_Schn
     qsizetype n = 1;
     while (n < wort.size() && passt(wort.left(n + 1)))
         ++n;
-    for (qsizetype i = n - 1; i > 0; --i)
+    for (qsizetype i = n; i > 0; --i)
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
     if (marke == t_Schnittmarke::BINDESTRICH)

@@ -455,6 +455,32 @@ TEST_F(Textausgabe, TheHeadsOfTheGeneratorTablesPartNoWordWhereTheLineLeavesRoom
                                                  ? QStringList{QStringLiteral("Verdampferleistung")}
                                                  : QStringList{};
                 EXPECT_EQ(geteilt, erwartet);
+                // The generators' types wrap between their words in their column; only a word longer
+                // than the room the heads' words leave is parted.
+                QStringList typen;
+                if (f.teil == HEIZUNGSANLAGE)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.heizung->erzeugerDaten)
+                        typen << e.typ;
+                else if (f.teil == KALTWASSERNETZ)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.kw->erzeugerDaten)
+                        typen << e.typ;
+                else
+                    for (const TRecAusgabeWaermepumpen& p : quelle.ewq->erzeugerDaten)
+                        typen << p.typ;
+                QStringList zeilenDerTabelle;
+                for (qsizetype i = einheiten + 1; i < zeilen.size() && !zeilen.at(i).trimmed().isEmpty(); ++i)
+                    zeilenDerTabelle << zeilen.at(i);
+                QStringList typGeteilt;
+                for (const QString& typ : typen)
+                    for (const QString& wort : woerter(typ))
+                        if (zeilenDerTabelle.filter(wort).isEmpty())
+                            typGeteilt << wort;
+                typGeteilt.removeDuplicates();
+                // Beside the heads' words at 60 characters there is no room for its 22 letters.
+                const QStringList zuLang = breite == 60 && f.teil == HEIZUNGSANLAGE
+                                               ? QStringList{QStringLiteral("Niedertemperaturkessel")}
+                                               : QStringList{};
+                EXPECT_EQ(typGeteilt, zuLang);
             }
         }
     }

@@ -81,6 +81,7 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"Donaudampfschifffahrt", 10, {"Donaudamp-", "fschifffa-", "hrt"}},
         {"Solar-Sicherheitsventil", 12, {"Solar-", "Sicherheits-", "ventil"}},
         {"Kältemaschine/Kühlturm Nr.", 19, {"Kältemaschine/", "Kühlturm Nr."}},
+        {"Sole/Wasser", 5, {"Sole/", "Wass-", "er"}},
         {"abc", 2, {"a-", "bc"}},
         // No room for a mark, or none at all, still sets every character once.
         {"ab", 1, {"a", "b"}},
