@@ -33,25 +33,33 @@ bool gewinde(const QString& kennung, const QString& zahl) {
     return buchstaben.contains(kennung) && groesse.match(zahl).hasMatch();
 }
 
-// A word that takes the next one along: a label, a number before its unit, a one-letter preposition or
+// How far words bind: all bindings, or only the close ones a piece wider than a line keeps when it is
+// parted (a number's unit, a preposition's word, a designation's number).
+enum class t_Bindung { ALLE, ENGE };
+
+// A word that takes the next one along: a number before its unit, a one-letter preposition or
 // conjunction (in capitals only where it opens a sentence, since a capital alone is mostly a model's
-// letter), a designation before its number, and the name in front of a model's series and number
-// ("Dorviken VS 1", "Nivro N 18"), so that neither a model nor a thread size is parted. A thread's size
-// leaves the word before it free, so that a line may end before "R 1/2".
-bool bindetNaechstes(const QStringList& woerter, qsizetype i) {
+// letter) and a designation before its number; of all bindings also a label, a name before its number
+// ("Undrolis 6 M", "Jorvasen 1") and the name in front of a model's series and number ("Dorviken VS 1",
+// "Nivro N 18"), so that neither a model nor a thread size is parted. A thread's size leaves the word
+// before it free, so that a line may end before "R 1/2".
+bool bindetNaechstes(const QStringList& woerter, qsizetype i, t_Bindung bindung) {
     static const QRegularExpression zahl(QStringLiteral("^(?:[-+]?\\d(?:[\\d.,/]*\\d)?|[-\u2013])$"));
     static const QRegularExpression name(QStringLiteral("^\\p{L}+$"));
+    static const QRegularExpression grossgeschrieben(QStringLiteral("^\\p{Lu}\\p{Ll}+$"));
     const QString& wort = woerter.at(i);
     const QString naechstes = woerter.value(i + 1);
-    if (wort.endsWith(QLatin1Char(':')) || zahl.match(wort).hasMatch() || einbuchstabig(wort))
-        return true;
     const QString vorher = woerter.value(i - 1);
     const bool satzanfang = i == 0 || vorher.endsWith(QLatin1Char('.')) ||
                             vorher.endsWith(QLatin1Char(':')) || vorher.endsWith(QLatin1Char('!')) ||
                             vorher.endsWith(QLatin1Char('?'));
-    if (satzanfang && einbuchstabig(wort.toLower()))
+    if (zahl.match(wort).hasMatch() || einbuchstabig(wort) || (satzanfang && einbuchstabig(wort.toLower())) ||
+        (kennung(wort) && beginntMitZiffer(naechstes)))
         return true;
-    if (kennung(wort) && beginntMitZiffer(naechstes))
+    if (bindung == t_Bindung::ENGE)
+        return false;
+    if (wort.endsWith(QLatin1Char(':')) ||
+        (grossgeschrieben.match(wort).hasMatch() && beginntMitZiffer(naechstes)))
         return true;
     const QString danach = woerter.value(i + 2);
     return name.match(wort).hasMatch() && kennung(naechstes) && beginntMitZiffer(danach) &&
@@ -62,6 +70,24 @@ bool bindetNaechstes(const QStringList& woerter, qsizetype i) {
 bool bindetAnVoriges(const QString& wort) {
     static const QRegularExpression klammer(QStringLiteral("^\\([^\\s()]{1,12}\\)$"));
     return wort == QLatin1String("/") || klammer.match(wort).hasMatch();
+}
+
+// The pieces of a text bound as bindung says (see umbruchBausteine).
+QStringList bausteine(const QString& text, t_Bindung bindung) {
+    // A blank that is not to break (U+00A0) joins its words like a letter.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
+    const QStringList woerter = text.split(blanks, Qt::SkipEmptyParts);
+    QStringList teile;
+    bool binden = false;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        const QString& wort = woerter.at(i);
+        if (!teile.isEmpty() && (binden || bindetAnVoriges(wort)))
+            teile.last() += QLatin1Char(' ') + wort;
+        else
+            teile << wort;
+        binden = bindetNaechstes(woerter, i, bindung);
+    }
+    return teile;
 }
 
 // Where a word wider than a line is cut: the characters its line takes and whether a hyphen marks the cut.
@@ -129,20 +155,7 @@ QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt
 } // namespace
 
 QStringList umbruchBausteine(const QString& text) {
-    // A blank that is not to break (U+00A0) joins its words like a letter.
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
-    const QStringList woerter = text.split(blanks, Qt::SkipEmptyParts);
-    QStringList teile;
-    bool binden = false;
-    for (qsizetype i = 0; i < woerter.size(); ++i) {
-        const QString& wort = woerter.at(i);
-        if (!teile.isEmpty() && (binden || bindetAnVoriges(wort)))
-            teile.last() += QLatin1Char(' ') + wort;
-        else
-            teile << wort;
-        binden = bindetNaechstes(woerter, i);
-    }
-    return teile;
+    return bausteine(text, t_Bindung::ALLE);
 }
 
 QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnittmarke marke) {
@@ -174,8 +187,9 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnit
         zeile.clear();
         leer = true;
     };
-    // Pieces filled in one after another. A piece wider than a line breaks first after its labels, so
-    // that a value keeps its unit, then between its words, and a word wider than a line is cut.
+    // Pieces filled in one after another. A piece wider than a line breaks first after its labels, then
+    // between its closely bound parts, so that a value keeps its unit, then between its words, and a
+    // word wider than a line is cut.
     const std::function<void(const QStringList&, int)> fuelle = [&](const QStringList& stuecke, int ebene) {
         for (const QString& stueck : stuecke) {
             if (anhaengen(stueck))
@@ -183,8 +197,11 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnit
             beende();
             if (anhaengen(stueck))
                 continue;
-            if (ebene < 2) {
-                fuelle(ebene == 0 ? nachLabels(stueck) : stueck.split(QLatin1Char(' ')), ebene + 1);
+            if (ebene < 3) {
+                const QStringList teile = ebene == 0   ? nachLabels(stueck)
+                                          : ebene == 1 ? bausteine(stueck, t_Bindung::ENGE)
+                                                       : stueck.split(QLatin1Char(' '));
+                fuelle(teile, ebene + 1);
                 continue;
             }
             QString rest = stueck;

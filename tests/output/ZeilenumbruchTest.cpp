@@ -31,6 +31,8 @@ TEST(Zeilenumbruch, APieceKeepsALabelWithItsValueAValueWithItsUnitAndAPrepositio
         {"Ventil Rp 3/4, vernickelt", {"Ventil", "Rp 3/4,", "vernickelt"}},
         {"přípojky G 2, pro topné", {"přípojky", "G 2,", "pro", "topné"}},
         {"Grundgefäß Dorviken G 200 Liter.", {"Grundgefäß", "Dorviken G 200 Liter."}},
+        {"se sprchovou trubkou Undrolis 6 M.", {"se", "sprchovou", "trubkou", "Undrolis 6 M."}},
+        {"provozní přetlak do 30 bar(p)", {"provozní", "přetlak", "do", "30 bar(p)"}},
         {"Stanice pro udržování tlaku Dorviken VS 1 s řídicí jednotkou.",
          {"Stanice", "pro", "udržování", "tlaku", "Dorviken VS 1 s řídicí", "jednotkou."}},
         {"Membránová expanzní nádoba Nivro N 18 litrů,",
@@ -74,8 +76,11 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"Druck 2,5 bar(ü) Temperatur 70 °C", 16, {"Druck 2,5 bar(ü)", "Temperatur 70 °C"}},
         {"Jde o vodu v kotli", 9, {"Jde", "o vodu", "v kotli"}},
         {"Pájený výměník z 60 desek s prolisem", 20, {"Pájený výměník", "z 60 desek", "s prolisem"}},
-        // A piece wider than the line breaks between its words.
+        // A piece wider than the line breaks between its words, a name before its number first, so that
+        // a value still keeps its unit.
         {"Länge: 1400 mm", 8, {"Länge:", "1400 mm"}},
+        {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuerein-", "heit"}},
+        {"Leistung 100 kW Breite 300 mm", 13, {"Leistung", "100 kW", "Breite 300 mm"}},
         // A word wider than the line is cut after a hyphen or slash where it has one, else where it fills
         // the line with a hyphen that marks the cut.
         {"Donaudampfschifffahrt", 10, {"Donaudamp-", "fschifffa-", "hrt"}},
