@@ -154,7 +154,8 @@ QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int bre
         zeilen.removeLast();
     QStringList res;
     for (const QString& zeile : zeilen) {
-        for (const QString& stueck : setzeZeilen(zeile, breite))
+        // A tender program joins the records of a text again: a mark would stay in the word.
+        for (const QString& stueck : setzeZeilen(zeile, breite, t_Schnittmarke::KEINE))
             // An empty line keeps its record.
             res.append(stueck.isEmpty() ? QStringLiteral(" ") : stueck);
         if (maxZeilen > 0 && res.size() >= maxZeilen)

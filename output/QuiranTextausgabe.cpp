@@ -169,8 +169,9 @@ void TQuiranTextausgabe::schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, boo
             schreibeAbsatz(z.left, true);
             continue;
         }
-        // A label too long for its row takes several lines; its symbol and value stand on the first.
-        const qsizetype raum = qMax<qsizetype>(1, platz(z));
+        // A label too long for its column takes several lines, so that its symbol and value stand in
+        // theirs on the first.
+        const qsizetype raum = qMax<qsizetype>(1, z.middle.isEmpty() ? platz(z) : b);
         const QStringList label =
             z.left.size() <= raum ? QStringList{z.left} : setzeZeilen(z.left, int(raum));
         QString zeile = z.middle.isEmpty() ? label.constFirst() : label.constFirst().leftJustified(b);
@@ -282,20 +283,27 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
     breiten[2] = qMax(1, lineLength - vorText - (preiseDarunter ? 0 : preisspalten));
     const bool preiseDaneben = optionen.preise && !preiseDarunter;
 
-    // Cells are centred, the text column padded behind unless told otherwise; nothing is cut.
+    // The number and the text stand at their columns' left edge, quantities and amounts at their right
+    // edge, so that figures of any length stay in line with their heads; another make's mark is centred
+    // in the text column. Nothing is cut.
     const auto zeile = [&](const QStringList& zellen, bool textZentriert = false) {
         QString res;
         for (int i = 0; i < (preiseDaneben ? 5 : 3); ++i) {
             const QString zelle = zellen.value(i);
             res += QString(LUECKE[i], QLatin1Char(' '));
-            res += i == 2 && !textZentriert ? zelle.leftJustified(breiten[i]) : zentriere(zelle, breiten[i]);
+            if (i == 2 && textZentriert)
+                res += zentriere(zelle, breiten[i]);
+            else if (i == 0 || i == 2)
+                res += zelle.leftJustified(breiten[i]);
+            else
+                res += zelle.rightJustified(breiten[i]);
         }
         return res;
     };
     const auto preiszeile = [&](const QString& preis, const QString& gesamt) {
         return QString(lineLength - preisspalten + LUECKE[3], QLatin1Char(' ')) +
-               zentriere(preis, breiten[3]) + QString(LUECKE[4], QLatin1Char(' ')) +
-               zentriere(gesamt, breiten[4]);
+               preis.rightJustified(breiten[3]) + QString(LUECKE[4], QLatin1Char(' ')) +
+               gesamt.rightJustified(breiten[4]);
     };
     schreibeAbsatz(zeile({kopfNummer, kopfMenge, kopfText, kopfPreis, kopfGesamt}), false);
     if (preiseDarunter)

@@ -79,8 +79,9 @@ public:
     static void fuegeZeileHinzu(t_ArrQuiranTxtContent& zeilen, const QString& label, const QString& wert,
                                 const QString& symbol);
     // Writes the rows with their values ending at the right edge; symbolRechts right-aligns the symbols.
-    // The symbols stand in one column behind the labels where the values leave room for it; a label too
-    // long for what its row leaves beside symbol and value goes on in further lines below.
+    // The symbols stand in one column behind the labels where the values leave room for it; a label
+    // longer than its column (or, in a row without symbol, than what its value leaves) goes on in further
+    // lines below, so that no symbol or value leaves its column.
     void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts);
 
     // The lines of a wrapped paragraph, without margin and padding, as setzeZeilen sets them to
@@ -181,8 +182,11 @@ private:
                                  const std::optional<t_Netzdruecke>& netz) const;
     // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
     static QString rohrzelle(const QString& klein, const QString& gross, int breite);
-    // A table row: the first cell padded behind, the others in front, every cell cut to its column.
-    static QString tabellenzeile(const QStringList& zellen, const QList<int>& breiten);
+    // The lines of a table row: the first cell padded behind, the others in front, one blank between
+    // them. A cell wider than its column goes on in further lines of it, between its words (a word wider
+    // than the column with a hyphen that marks the cut), the first cell's further lines indented by
+    // einzug, the width of the row's number.
+    static QStringList tabellenzeilen(const QStringList& zellen, const QList<int>& breiten, qsizetype einzug);
     // A row of a generator table: the type and the cells between it and the expansion pipe's sizes.
     struct t_Erzeugerzeile {
         QString typ;

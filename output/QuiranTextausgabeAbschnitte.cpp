@@ -34,20 +34,46 @@ void TTextabschnitt::schreibeAbschnitt(const QString& titel) {
 QString TTextabschnitt::rohrzelle(const QString& klein, const QString& gross, int breite) {
     const QString links = TQuiranTextausgabe::zentriereUngeradeVorn(klein, breite / 2);
     const QString rechts = TQuiranTextausgabe::zentriereUngeradeVorn(gross, breite / 2);
-    // The two sizes stay apart also where they fill the column; the table cuts what is too long.
+    // The two sizes stay apart also where they fill the column; where the blank between them leaves the
+    // cell too wide, the padding around them gives way.
     const qsizetype luecke = qMax<qsizetype>(1, breite - links.size() - rechts.size());
-    return links + QString(luecke, QLatin1Char(' ')) + rechts;
+    QString zelle = links + QString(luecke, QLatin1Char(' ')) + rechts;
+    while (zelle.size() > breite && zelle.endsWith(QLatin1Char(' ')))
+        zelle.chop(1);
+    while (zelle.size() > breite && zelle.startsWith(QLatin1Char(' ')))
+        zelle.remove(0, 1);
+    return zelle;
 }
 
-QString TTextabschnitt::tabellenzeile(const QStringList& zellen, const QList<int>& breiten) {
-    QStringList teile;
+QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QList<int>& breiten,
+                                           qsizetype einzug) {
+    // Each cell's lines: a cell wider than its column goes on below in it, the first one under its
+    // text behind the row's number.
+    QList<QStringList> spalten;
+    qsizetype hoehe = 1;
     for (qsizetype i = 0; i < breiten.size(); ++i) {
         const QString zelle = zellen.value(i);
         const int b = breiten.at(i);
-        teile.append(i == 0 ? zelle.leftJustified(b, QLatin1Char(' '), true)
-                            : zelle.rightJustified(b, QLatin1Char(' '), true));
+        QStringList teile{zelle};
+        if (zelle.size() > b) {
+            const qsizetype vorn = i == 0 && einzug < b ? einzug : 0;
+            teile = setzeZeilen(zelle.mid(vorn), int(b - vorn));
+            for (qsizetype j = 0; j < teile.size(); ++j)
+                teile[j].prepend(j == 0 ? zelle.left(vorn) : QString(vorn, QLatin1Char(' ')));
+        }
+        hoehe = qMax(hoehe, teile.size());
+        spalten.append(teile);
     }
-    return teile.join(QLatin1Char(' '));
+    QStringList zeilen;
+    for (qsizetype j = 0; j < hoehe; ++j) {
+        QStringList teile;
+        for (qsizetype i = 0; i < breiten.size(); ++i) {
+            const QString zelle = spalten.at(i).value(j);
+            teile.append(i == 0 ? zelle.leftJustified(breiten.at(i)) : zelle.rightJustified(breiten.at(i)));
+        }
+        zeilen.append(teile.join(QLatin1Char(' ')));
+    }
+    return zeilen;
 }
 
 namespace {
@@ -130,8 +156,9 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     // Every column as wide as its cells, the type column at least as wide as its head of the rows and its
     // total; one blank between columns. The room the line leaves is given out twice, each time to the heads
     // that need least first, so that most of them get what they ask: first so that every head breaks
-    // between its words only, then so that a head of a value stands on one line. The type column takes
-    // what is left for the generators' types. Only a word that does not fit even so is parted.
+    // between its words only, then so that a head of a value stands on one line. Between the two the type
+    // column gets room for the longest word of the generators' types, and it takes what is left. Only a
+    // word that does not fit even so is parted.
     const int spalten = int(koepfe.size()) + 1;
     QList<int> breiten = spaltenbreiten(tabelle, spalten);
     breiten[0] =
@@ -157,31 +184,25 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
             breiten[i] += qBound(0, ziel(i) - breiten.at(i), qMax(0, frei()));
     };
     verteile(0, [&](int i) { return laengstesWort(koepfeMitTitel.at(i)); });
+    int typWort = 0;
+    for (const t_Erzeugerzeile& e : erzeuger)
+        typWort = qMax(typWort, laengstesWort(e.typ));
+    breiten[0] += qBound(0, int(nrBreite) + typWort - breiten[0], qMax(0, frei()));
     verteile(1, [&](int i) { return int(koepfeMitTitel.at(i).size()); });
     breiten[0] += qMax(0, frei());
 
     w = breiten.constLast();
-    const auto zeile = [&](const QStringList& z) {
-        fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
+    const auto zeile = [&](const QStringList& z, qsizetype einzug = 0) {
+        for (const QString& teil : tabellenzeilen(z, breiten, einzug))
+            fuegeZeileHinzu(zeilen, teil, {}, {});
     };
-    QList<QStringList> kopf;
-    for (qsizetype i = 0; i < koepfeMitTitel.size(); ++i) {
-        const QString& k = koepfeMitTitel.at(i);
-        const QStringList teile = k.size() <= breiten.at(i) ? QStringList{k} : setzeZeilen(k, breiten.at(i));
-        for (qsizetype j = 0; j < teile.size(); ++j) {
-            if (kopf.size() <= j)
-                kopf.append(QStringList(koepfeMitTitel.size()));
-            kopf[j][i] = teile.at(j);
-        }
-    }
-    for (const QStringList& z : kopf)
-        zeile(z);
+    zeile(koepfeMitTitel);
     zeile(tabelle.at(0) + QStringList{TQuiranTextausgabe::zentriereUngeradeVorn(laengen, w)});
     const QString regel(lineLength, QLatin1Char('-'));
     fuegeZeileHinzu(zeilen, regel, {}, {});
     for (int i = 0; i < erzeuger.size(); ++i)
-        zeile(tabelle.at(i + 1) +
-              QStringList{rohrzelle(erzeuger.at(i).adlKlein, erzeuger.at(i).adlGross, w)});
+        zeile(tabelle.at(i + 1) + QStringList{rohrzelle(erzeuger.at(i).adlKlein, erzeuger.at(i).adlGross, w)},
+              nrBreite);
     fuegeZeileHinzu(zeilen, regel, {}, {});
     zeile(tabelle.constLast() + QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
     fuegeZeileHinzu(zeilen, QString(), {}, {});
@@ -199,8 +220,9 @@ void TTextabschnitt::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
     }
     QList<int> breiten = spaltenbreiten(tabelle, 3);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - 2);
-    for (const QStringList& z : tabelle)
-        fuegeZeileHinzu(zeilen, tabellenzeile(z, breiten), {}, {});
+    for (qsizetype i = 0; i < tabelle.size(); ++i)
+        for (const QString& teil : tabellenzeilen(tabelle.at(i), breiten, i == 0 ? 0 : nrBreite))
+            fuegeZeileHinzu(zeilen, teil, {}, {});
 }
 
 void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,

@@ -13,25 +13,35 @@
 using t_ZeilePasst = std::function<bool(const QString& zeile)>;
 
 // The pieces of a text that a line break may not divide, in their order: its words (split at every run
-// of blanks and line ends), where a label ("Länge:") takes the word after it along, a number ("111",
-// "4,37", "20/10", or the dash of a missing value) its unit, a one-letter preposition or conjunction
-// ("k", "s", "v", "z", "o", "u", "a", "i", which Czech typesetting never leaves at a line's end) the word
-// after it, a slash stands with the word before it and a unit in brackets ("(kW)") with the word it
-// follows. A text of blanks gives none.
+// of blanks and line ends; a non-breaking blank joins), where a label ("Länge:") takes the word after it
+// along, a number ("111", "4,37", "20/10", or the dash of a missing value) its unit, a one-letter
+// preposition or conjunction ("k", "s", "v", "z", "o", "u", "a", "i", which Czech typesetting never leaves
+// at a line's end; in capitals only at a sentence's start) the word after it, a designation ("R", "Rp",
+// "DN", "VS", "(BX") or a name ("Undrolis 6 M") its number, and the name in front of a model's series
+// with a number ("Dorviken VS 1", but not in front of a thread's size "R 1/2") both; a slash stands with
+// the word before it and a unit in brackets ("(kW)") with the word it follows. A text of blanks gives
+// none.
 QStringList umbruchBausteine(const QString& text);
+
+// How a word wider than a line is cut: with a hyphen that marks the cut, or without one where the lines
+// are records that a reader joins again (the tender file).
+enum class t_Schnittmarke { BINDESTRICH, KEINE };
 
 // The text set into lines that fit. A text that fits and holds no line end is its one line, as it is; an
 // empty text too. Else its pieces fill one line after the other with one blank between them, and the
 // text's leading blanks stand in front of its first line. A piece wider than a line is broken behind
-// its labels, then between its words, and only a word wider than a line within itself, each line taking
-// as much as fits (at least one character) and ending after a slash or hyphen of the word where there is
-// one.
-QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt);
+// its labels, then between names and numbers (keeping a value's unit, a preposition's word and a
+// designation's number), then between its words, and only a word wider than a line within itself, each
+// line taking as much as fits: up to a slash or hyphen of the word where there is one, else with a hyphen
+// that marks the cut as marke asks (without it also where not one character fits beside it).
+QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt,
+                        t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
 // The same for lines of at most breite characters.
-QStringList setzeZeilen(const QString& text, int breite);
+QStringList setzeZeilen(const QString& text, int breite, t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
 
-// The lines of an article's catalogue text in a column: lines that fit stay as the catalogue set them; a
-// paragraph of prose with a wider line is set anew as one, and a wider line of fields ("Länge:    111
-// mm") or an indented one loses its padding and breaks between its pieces. An empty line ends a
+// The lines of an article's catalogue text in a column: lines that fit stay as the catalogue set them,
+// except that a one-letter preposition or conjunction at a line's end goes on with its word to the next
+// line; a paragraph of prose with a wider line is set anew as one, and a wider line of fields ("Länge:
+// 111 mm") or an indented one loses its padding and breaks between its pieces. An empty line ends a
 // paragraph and stays.
 QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt);

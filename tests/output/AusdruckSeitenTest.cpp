@@ -350,6 +350,58 @@ TEST_F(AusdruckSeiten, TheHeatExchangersArticleTextKeepsEveryValueBesideItsUnitI
     }
 }
 
+// The catalogue's texts of thread sizes, model names and Czech prepositions as the table sets them, with
+// and without prices, in each language: a thread size ("R 1/2"), a model with its series and number
+// ("Dorviken VS 1", "Nivro N 18") stands on one line, and no line ends with a one-letter preposition or
+// conjunction, also where the catalogue's own line break is kept.
+TEST_F(AusdruckSeiten, ThreadSizesModelNamesAndPrepositionsStayWithWhatFollowsInTheArticleTexts) {
+    const struct {
+        int sprache;
+        const char* artikel;
+        QStringList ganz;
+    } faelle[] = {
+        {1, "SVF12", {"R 1/2"}},
+        {1, "SVH12", {"R 1/2"}},
+        {1, "8810100", {"Dorviken VS 1"}},
+        {1, "8306010", {"Nivro N 18"}},
+        {2, "8810100", {"Dorviken VS 1"}},
+        {3, "SVF12", {"R 1/2"}},
+        {3, "8810100", {"Dorviken VS 1 s"}},
+        {3, "8306010", {"Nivro N 18"}},
+        {3, "8904005", {"(BX 2)", "brendalux WT 40"}},
+        {3, "8910005", {"DN 80,"}},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        const t_QuiranDatanorm texte = tools->getDBAccess()->datanorm(QString::fromLatin1(f.artikel));
+        ASSERT_FALSE(texte.Langtext.isEmpty()) << f.artikel;
+        for (const bool preise : {true, false}) {
+            const int breite = TQuiranAusdruckDaten::artikelspalten(preise)[3].breite;
+            for (const QStringList& text : {QStringList{texte.Kurztext1, texte.Kurztext2}, texte.Langtext}) {
+                const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen(text, breite);
+                SCOPED_TRACE(
+                    QStringLiteral("%1 %2 %3:\n%4")
+                        .arg(f.sprache)
+                        .arg(QLatin1String(f.artikel), preise ? "with prices" : "without", zeilen.join(u'\n'))
+                        .toStdString());
+                for (const QString& ganz : f.ganz)
+                    if (text.join(u' ').contains(ganz)) {
+                        EXPECT_EQ(zeilen.filter(ganz).size(), 1) << ganz.toStdString();
+                    }
+                for (const QString& z : zeilen) {
+                    EXPECT_LE(druckTextbreite(z, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, 0),
+                              breite);
+                    const QString letztes = z.section(u' ', -1);
+                    EXPECT_FALSE(z.contains(u' ') && letztes.size() == 1 &&
+                                 QStringLiteral("ksvzouai").contains(letztes))
+                        << z.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AusdruckSeiten, TheHeaderShowsTwoRemarkLinesThePageNumberAndTheFooterBothAddresses) {
     heizung(false);
     TQuiranAusdruckDaten d(tools);

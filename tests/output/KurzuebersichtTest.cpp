@@ -49,9 +49,11 @@ TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersBrokenBetweenWords) {
         {QStringLiteral("kurz"), {QStringLiteral("kurz")}},
         {wort45, {wort45}},
         {QStringLiteral("a ") + wort45, {QStringLiteral("a"), wort45}},
-        // Only a word longer than a piece is cut, where it fills one; no piece is empty.
-        {wort50 + QStringLiteral(" b"), {wort50.left(45), QStringLiteral("yyyyy b")}},
-        {QStringLiteral("a ") + wort50, {QStringLiteral("a"), wort50.left(45), QStringLiteral("yyyyy")}},
+        // Only a word longer than a piece is cut, where it fills one with the mark of the cut; no piece is
+        // empty.
+        {wort50 + QStringLiteral(" b"), {wort50.left(44) + QLatin1Char('-'), QStringLiteral("yyyyyy b")}},
+        {QStringLiteral("a ") + wort50,
+         {QStringLiteral("a"), wort50.left(44) + QLatin1Char('-'), QStringLiteral("yyyyyy")}},
         // A one-letter preposition stays with its word, a value with its unit.
         {QStringLiteral("Druck halten / Volumen ausgleichen / Entgasen v 2,5 bar"),
          {QStringLiteral("Druck halten / Volumen ausgleichen / Entgasen"), QStringLiteral("v 2,5 bar")}},

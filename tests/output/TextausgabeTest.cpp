@@ -30,8 +30,8 @@ TEST(Textumbruch, WordsBlanksAndOverlongWords) {
         // Runs of blanks survive inside a line, also in front of its first word.
         {"  a   b", 10, {"  a   b"}},
         {"ab    cd", 10, {"ab    cd"}},
-        // Only a word longer than the line is cut, where it fills one.
-        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donaudampf", "schifffahr", "t lang"}},
+        // Only a word longer than the line is cut, where it fills one with a hyphen that marks the cut.
+        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donaudamp-", "fschifffa-", "hrt lang"}},
         // Words bound together break between them where they do not fit a line together.
         {"a 123456789 b", 10, {"a", "123456789", "b"}},
         // A one-letter preposition starts the line of the word it belongs to.
@@ -75,6 +75,200 @@ protected:
     TAusgabeTestQuelle quelle;
     QList<TFesteArtikelliste*> listen;
 };
+
+// ---- What a reader checks in a report's tables ------------------------------------------------------
+
+// A figure as the report writes it in any language: digits with grouping and decimal separators (the
+// Czech group separator is a non-breaking blank), or the dash of a missing value.
+const QRegularExpression& zahlMuster() {
+    static const QRegularExpression muster(
+        QStringLiteral("(?<![^ ])(?:-?\\d(?:[\\d.,\u00a0\u202f]*\\d)?|\u2013)(?![^ ])"));
+    return muster;
+}
+
+struct t_Fundstelle {
+    qsizetype anfang;
+    qsizetype ende;
+};
+
+QList<t_Fundstelle> zahlenIn(const QString& zeile) {
+    QList<t_Fundstelle> res;
+    for (const QRegularExpressionMatch& m : zahlMuster().globalMatch(zeile))
+        res.append({m.capturedStart(), m.capturedEnd()});
+    return res;
+}
+
+// The lines of a report without their margin.
+QStringList ohneRand(const QStringList& zeilen, int rand) {
+    QStringList res;
+    for (const QString& z : zeilen)
+        res << z.mid(rand);
+    return res;
+}
+
+// Words cut without a mark: a word of the report that the same report on a line wide enough for every
+// text shows only as the start of a longer word. A part may end with a hyphen or slash (the mark of a cut
+// or the join of a compound); the part after a cut is the end of its word and passes.
+QStringList geschnitteneWoerter(const QStringList& zeilen, const QString& ganz) {
+    static const QRegularExpression buchstabe(QStringLiteral("\\p{L}"));
+    QStringList res;
+    for (const QString& zeile : zeilen)
+        for (QString wort : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            while (!wort.isEmpty() && QStringLiteral("(<").contains(wort.front()))
+                wort.remove(0, 1);
+            while (!wort.isEmpty() && QStringLiteral(",.;:)>!").contains(wort.back()))
+                wort.chop(1);
+            if (!wort.contains(buchstabe) || wort.endsWith(QLatin1Char('-')) ||
+                wort.endsWith(QLatin1Char('/')))
+                continue;
+            const QRegularExpression ganzesWort(QRegularExpression::escape(wort) +
+                                                QStringLiteral("(?![\\p{L}\\p{N}])"));
+            if (!ganz.contains(ganzesWort))
+                res << QStringLiteral("\"%1\" in: %2").arg(wort, zeile);
+        }
+    return res;
+}
+
+// What stands out of line in the columns of the report's tables (lines without margin), with the head
+// texts in the report's language and the amounts in waehrung.
+QStringList spaltenAusserReihe(const TQuiranTextausgabe& bericht, const QStringList& zeilen,
+                               const QString& waehrung) {
+    QStringList res;
+    const auto melde = [&res](const QString& was, const QString& zeile) {
+        res << QStringLiteral("%1: %2").arg(was, zeile);
+    };
+    const int breite = bericht.breite();
+    const auto t = [&bericht](int id) { return bericht.t(id, ""); };
+    const qsizetype liste =
+        zeilen.indexOf(QRegularExpression(QStringLiteral("%1\\s.*").arg(QRegularExpression::escape(t(258)))));
+
+    // The symbols of the data rows start in one column, whatever their labels' lengths.
+    QStringList symbole;
+    for (const int id :
+         {2966, 2968, 728, 780, 783, 785, 790, 791, 792, 793, 794, 795, 797, 798, 801, 802, 804,  805,
+          806,  832,  840, 843, 844, 845, 846, 847, 848, 860, 868, 872, 873, 875, 880, 997, 3188, 789})
+        symbole << QRegularExpression::escape(t(id));
+    const QRegularExpression datenzeile(QStringLiteral("^(?:.*\\S)?\\s+(%1)\\s+(?:-?\\d[\\d.,\u00a0]*|\u2013)"
+                                                       "(?: \\S+)?$")
+                                            .arg(symbole.join(QLatin1Char('|'))));
+    QList<qsizetype> symbolspalten;
+    for (qsizetype i = 0; i < (liste < 0 ? zeilen.size() : liste); ++i) {
+        const QString z = zeilen.at(i).trimmed().isEmpty() ? QString() : zeilen.at(i);
+        if (z.size() != breite || z.back() == QLatin1Char(' '))
+            continue;
+        // Two labels name their symbol themselves.
+        const QRegularExpressionMatch m = datenzeile.match(z);
+        if (!m.hasMatch() || z.startsWith(t(879)) || z.startsWith(t(866)))
+            continue;
+        if (!symbolspalten.isEmpty() && !symbolspalten.contains(m.capturedStart(1)))
+            melde(QStringLiteral("a symbol out of its column"), z);
+        symbolspalten.append(m.capturedStart(1));
+    }
+
+    // Figures of a table end where the heads of their columns end. ab is the first row below the heads,
+    // koepfe the heads' end columns, von and bis the columns between which figures are checked.
+    const auto rechtsbuendig = [&](qsizetype ab, const QList<qsizetype>& koepfe, qsizetype von, qsizetype bis,
+                                   const std::function<bool(const QString&)>& ende, const QString& tabelle) {
+        for (qsizetype i = ab; i < zeilen.size() && !ende(zeilen.at(i)); ++i)
+            for (const t_Fundstelle& f : zahlenIn(zeilen.at(i)))
+                if (f.ende > von && f.anfang < bis && !koepfe.contains(f.ende))
+                    melde(QStringLiteral("a figure of the %1 out of its column").arg(tabelle), zeilen.at(i));
+    };
+    const auto leer = [](const QString& z) { return z.trimmed().isEmpty(); };
+
+    // The heat exchanger: both sides' figures under their heads.
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen.at(i);
+        const qsizetype primaer = z.indexOf(t(813));
+        const qsizetype sekundaer = z.indexOf(t(919));
+        if (primaer < 0 || sekundaer < 0 || !z.left(primaer).trimmed().isEmpty())
+            continue;
+        rechtsbuendig(
+            i + 1, {primaer + t(813).size(), sekundaer + t(919).size()}, 0, breite,
+            [&](const QString& zeile) { return zeile.startsWith(t(258)); },
+            QStringLiteral("heat exchanger's sides"));
+    }
+    // The generator, chiller and heat-pump tables: figures under their units, down to the total.
+    const QString nr = t(2779);
+    const QString zeilenkopf = nr.leftJustified(nr.size() + 1) + t(1774);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen.at(i);
+        if (!z.startsWith(zeilenkopf + u' '))
+            continue;
+        QList<qsizetype> enden;
+        qsizetype von = -1;
+        for (const int id : {3097, 3098})
+            for (qsizetype p = z.indexOf(t(id)); p >= 0; p = z.indexOf(t(id), p + 1)) {
+                enden << p + t(id).size();
+                von = von < 0 ? p : qMin(von, p);
+            }
+        if (enden.isEmpty()) {
+            melde(QStringLiteral("a generator table without units"), z);
+            continue;
+        }
+        rechtsbuendig(i + 1, enden, von, *std::max_element(enden.cbegin(), enden.cend()), leer,
+                      QStringLiteral("generator table"));
+    }
+    // The heating surfaces: shares and contents under their heads.
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen.at(i);
+        const qsizetype anteil = z.indexOf(t(248));
+        const qsizetype inhalt = z.indexOf(t(766));
+        if (anteil < 0 || inhalt < 0)
+            continue;
+        rechtsbuendig(
+            i + 1, {anteil + t(248).size(), inhalt + t(766).size()}, anteil, breite,
+            [&](const QString& zeile) { return !zeile.front().isDigit() && zeile.front() != u' '; },
+            QStringLiteral("heating surfaces"));
+    }
+    // The filling pressures: each pressure starts under its temperature.
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+        const QString kopf = QStringLiteral("  ") + t(871);
+        if (!zeilen.at(i).startsWith(kopf))
+            continue;
+        QList<qsizetype> oben;
+        QList<qsizetype> unten;
+        for (const t_Fundstelle& f : zahlenIn(zeilen.at(i).mid(kopf.size())))
+            oben << f.anfang;
+        for (const t_Fundstelle& f : zahlenIn(zeilen.at(i + 1).mid(kopf.size())))
+            unten << f.anfang;
+        if (oben != unten || oben.isEmpty())
+            melde(QStringLiteral("filling pressures apart from their temperatures"),
+                  zeilen.at(i) + u'\n' + zeilen.at(i + 1));
+    }
+    // The article list: numbers at the left edge of theirs, quantities and amounts at the right edge of
+    // their heads.
+    if (liste >= 0) {
+        const QString& kopf = zeilen.at(liste);
+        const qsizetype menge = kopf.indexOf(t(2936));
+        qsizetype preiskopf = liste;
+        while (preiskopf < zeilen.size() && !zeilen.at(preiskopf).contains(t(763)))
+            ++preiskopf;
+        QList<qsizetype> betragsenden;
+        if (preiskopf < zeilen.size()) {
+            const QString& p = zeilen.at(preiskopf);
+            betragsenden << p.indexOf(t(807)) + t(807).size() << p.lastIndexOf(t(763)) + t(763).size();
+        }
+        qsizetype i = liste + 1;
+        while (i < zeilen.size() && !zeilen.at(i).startsWith(u'='))
+            ++i;
+        for (++i; i < zeilen.size() && !zeilen.at(i).startsWith(u'='); ++i) {
+            const QString& z = zeilen.at(i);
+            for (const t_Fundstelle& f : zahlenIn(z)) {
+                if (f.anfang < menge + t(2936).size() && f.ende > menge && f.ende != menge + t(2936).size())
+                    melde(QStringLiteral("a quantity out of its column"), z);
+                if (f.anfang < menge && f.anfang != 0)
+                    melde(QStringLiteral("an article number out of its column"), z);
+            }
+            const QRegularExpression betrag(QStringLiteral("(?:\\d[\\d.,\u00a0]*\\d %1|\\.{5,})(?= |$)")
+                                                .arg(QRegularExpression::escape(waehrung)));
+            for (const QRegularExpressionMatch& b : betrag.globalMatch(z))
+                if (!betragsenden.contains(b.capturedEnd()))
+                    melde(QStringLiteral("an amount out of its column"), z);
+        }
+    }
+    return res;
+}
 
 const char* dateiname(t_enumProgrammteil teil) {
     switch (teil) {
@@ -139,8 +333,11 @@ TEST_F(Textausgabe, LinesAreMarginPlusWidthTheArticleListsToo) {
 
 // Every part's report in German, English and Czech, at the narrowest, the usual and the widest line,
 // with prices, every text of the articles and the heat exchanger's tender text among them: every line
-// has the margin in front and stays within the width, and no unit starts a line apart from its value.
-TEST_F(Textausgabe, EveryLineStaysWithinItsWidthAndNoUnitStandsAloneInAnyPartOrLanguage) {
+// has the margin in front and stays within the width, and no unit starts a line apart from its value;
+// every column of every table keeps its figures in line (symbols, the heat exchanger's sides, generators,
+// heating surfaces, filling pressures, article numbers, quantities and amounts), and no word is cut
+// without a mark.
+TEST_F(Textausgabe, EveryColumnStaysInLineAndNoWordIsCutOrUnitLeftAloneInAnyPartWidthOrLanguage) {
     t_QuiranInputDatanormArtikel wt;
     wt.Artikelnummer = QStringLiteral("8906005");
     wt.Menge = 1;
@@ -152,9 +349,15 @@ TEST_F(Textausgabe, EveryLineStaysWithinItsWidthAndNoUnitStandsAloneInAnyPartOrL
     o.kurztext = o.langtext = o.dimensionstext = true;
     o.bezeichnung = QStringLiteral("Rechenzentrum Kaltwassernetz Nord mit Rückkühlung, zweiter Bauabschnitt "
                                    "Ost und Erweiterung der Technikzentrale");
+    QString waehrung;
+    tools->getDBAccess()->getArtikelPreis(QStringLiteral("6811600"), waehrung);
     TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
     for (const int sprache : {1, 2, 3}) {
         s->aendereRegionUndSprache(s->getRegion(), quiranSprachen().at(sprache));
+        // On a line that every text fits, each word stands whole.
+        QMap<t_enumProgrammteil, QString> ganz;
+        for (const t_enumProgrammteil teil : TEILE)
+            ganz[teil] = TQuiranTextausgabe(tools, 400, 0, teil, o, &quelle).text();
         for (const auto& [breite, rand] : {std::pair{60, 0}, std::pair{72, 8}, std::pair{80, 10}}) {
             for (const t_enumProgrammteil teil : TEILE) {
                 SCOPED_TRACE(QStringLiteral("%1, %2, %3")
@@ -162,6 +365,11 @@ TEST_F(Textausgabe, EveryLineStaysWithinItsWidthAndNoUnitStandsAloneInAnyPartOrL
                                  .arg(breite)
                                  .toStdString());
                 const TQuiranTextausgabe bericht(tools, breite, rand, teil, o, &quelle);
+                const QStringList zeilen = ohneRand(bericht.getLines(), rand);
+                EXPECT_EQ(spaltenAusserReihe(bericht, zeilen, waehrung), QStringList())
+                    << sichtbar(bericht).toStdString();
+                EXPECT_EQ(geschnitteneWoerter(zeilen, ganz.value(teil)), QStringList())
+                    << sichtbar(bericht).toStdString();
                 QStringList einheiten{QStringLiteral("mm"),  QStringLiteral("kg"),   QStringLiteral("kW"),
                                       QStringLiteral("°C"),  QStringLiteral("m³/h"), QStringLiteral("bar"),
                                       QStringLiteral("kPa"), QStringLiteral("%"),    QStringLiteral("EUR"),
@@ -247,6 +455,32 @@ TEST_F(Textausgabe, TheHeadsOfTheGeneratorTablesPartNoWordWhereTheLineLeavesRoom
                                                  ? QStringList{QStringLiteral("Verdampferleistung")}
                                                  : QStringList{};
                 EXPECT_EQ(geteilt, erwartet);
+                // The generators' types wrap between their words in their column; only a word longer
+                // than the room the heads' words leave is parted.
+                QStringList typen;
+                if (f.teil == HEIZUNGSANLAGE)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.heizung->erzeugerDaten)
+                        typen << e.typ;
+                else if (f.teil == KALTWASSERNETZ)
+                    for (const t_AusgabeErzeugerdaten& e : quelle.kw->erzeugerDaten)
+                        typen << e.typ;
+                else
+                    for (const TRecAusgabeWaermepumpen& p : quelle.ewq->erzeugerDaten)
+                        typen << p.typ;
+                QStringList zeilenDerTabelle;
+                for (qsizetype i = einheiten + 1; i < zeilen.size() && !zeilen.at(i).trimmed().isEmpty(); ++i)
+                    zeilenDerTabelle << zeilen.at(i);
+                QStringList typGeteilt;
+                for (const QString& typ : typen)
+                    for (const QString& wort : woerter(typ))
+                        if (zeilenDerTabelle.filter(wort).isEmpty())
+                            typGeteilt << wort;
+                typGeteilt.removeDuplicates();
+                // Beside the heads' words at 60 characters there is no room for its 22 letters.
+                const QStringList zuLang = breite == 60 && f.teil == HEIZUNGSANLAGE
+                                               ? QStringList{QStringLiteral("Niedertemperaturkessel")}
+                                               : QStringList{};
+                EXPECT_EQ(typGeteilt, zuLang);
             }
         }
     }
@@ -296,7 +530,7 @@ TEST_F(Textausgabe, TheHeaderNamesThePersonInChargeAsThePrintoutDoes) {
 }
 
 // A project title longer than the line goes on under its first line's value, not under the label, and
-// keeps every word; a word longer than the value's column is cut where it fills one.
+// keeps every word; a word longer than the value's column is cut where it fills one, each cut marked.
 TEST_F(Textausgabe, ALongProjectTitleContinuesUnderItsValue) {
     const QString titel =
         QStringLiteral("Rechenzentrum Kaltwassernetz Nord mit Rückkühlung, zweiter Bauabschnitt "
@@ -321,6 +555,12 @@ TEST_F(Textausgabe, ALongProjectTitleContinuesUnderItsValue) {
             teile << z.at(i).trimmed();
         }
         EXPECT_GE(i - erste, 2);
+        if (wert == wort) {
+            for (qsizetype j = 0; j + 1 < teile.size(); ++j) {
+                EXPECT_TRUE(teile.at(j).endsWith(QLatin1Char('-'))) << teile.at(j).toStdString();
+                teile[j].chop(1);
+            }
+        }
         EXPECT_EQ(teile.join(wert == wort ? QString() : QStringLiteral(" ")), wert);
     }
 }
@@ -345,10 +585,11 @@ TEST_F(Textausgabe, DataRowsAlignSymbolsUpToA55CharacterLabelAndEndValuesAtTheRi
     ASSERT_EQ(z.size(), 7);
     EXPECT_EQ(z[0], QStringLiteral("Vorlauf").leftJustified(55) + QStringLiteral(" tv") +
                         QStringLiteral("70 °C").rightJustified(72 - 58));
-    // The longer label takes what its row leaves beside symbol and value and goes on in the next line;
-    // the value stays whole with its unit, apart from the symbol.
-    EXPECT_EQ(z[1], lang.left(58) + QStringLiteral(" pe 2,5 bar(ü)"));
-    EXPECT_EQ(z[2], QStringLiteral("LL").leftJustified(72));
+    // The longer label goes on in the next line, so that its symbol stands in the symbols' column and
+    // its value at the right edge; the word too long for the column is cut with a mark.
+    EXPECT_EQ(z[1],
+              lang.left(54) + QStringLiteral("- pe") + QStringLiteral("2,5 bar(ü)").rightJustified(72 - 58));
+    EXPECT_EQ(z[2], lang.left(6).leftJustified(72));
     EXPECT_EQ(z[3], QStringLiteral("ohne Symbol ") + QStringLiteral("1").rightJustified(72 - 12));
     EXPECT_EQ(z[4], QStringLiteral("erste").leftJustified(55) + QStringLiteral(" n") +
                         QStringLiteral("5 %").rightJustified(72 - 57));
@@ -385,7 +626,7 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
         // Number, quantity and text with 33 characters, then price and total (ten and twelve wide).
         const QString kopf = QStringLiteral("Artikel-Nr   Menge   Artikeltext");
         EXPECT_TRUE(m[0].startsWith(rand + kopf)) << m[0].toStdString();
-        const QString preiskoepfe = QStringLiteral("    Preis     Gesamtpreis ");
+        const QString preiskoepfe = QStringLiteral("       Preis   Gesamtpreis");
         if (daneben) {
             EXPECT_EQ(m[0], rand + kopf + QString(33 - 11, QLatin1Char(' ')) + preiskoepfe);
         } else {
@@ -398,7 +639,8 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
         // beside its text or on the first line below it that has prices.
         const qsizetype artikel = m.indexOf(m.filter(QStringLiteral(" 6811600 ")).value(0));
         ASSERT_GT(artikel, regel);
-        EXPECT_TRUE(m[artikel].mid(8).startsWith(QStringLiteral(" 6811600       3     Jorvasen 1 ")))
+        // The number at its column's left edge, the quantity at its right edge.
+        EXPECT_TRUE(m[artikel].mid(8).startsWith(QStringLiteral("6811600          3   Jorvasen 1 ")))
             << m[artikel].toStdString();
         qsizetype preise = artikel;
         while (preise < m.size() && !m.at(preise).contains(waehrung))
@@ -421,8 +663,9 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
                     !m.join(QLatin1Char('\n')).contains(QStringLiteral("PLATZHALTER")))
             << platzhalter.toStdString();
         EXPECT_FALSE(m.filter(QStringLiteral("F R E M D P R O D U K T")).isEmpty());
-        // The dots of the placeholder fill the price columns exactly: every amount stands inside them,
-        // the widest ones too, so that no amount pushes the cells behind it out of their columns.
+        // The dots of the placeholder fill the price columns exactly: every amount ends at their right
+        // edge, the widest ones too, so that the amounts stand in line and none pushes the cells behind it
+        // out of their columns.
         QList<std::pair<qsizetype, qsizetype>> spalten;
         for (const QRegularExpressionMatch& p :
              QRegularExpression(QStringLiteral("\\.+")).globalMatch(platzhalter))
@@ -439,7 +682,7 @@ TEST_F(Textausgabe, ArticleListColumnsWithAndWithoutPrices) {
                 continue;
             ++betragszeilen;
             for (int i = 0; i < 2; ++i)
-                EXPECT_TRUE(betraege[i].first >= spalten[i].first && betraege[i].second <= spalten[i].second)
+                EXPECT_TRUE(betraege[i].first >= spalten[i].first && betraege[i].second == spalten[i].second)
                     << z.toStdString();
         }
         EXPECT_GE(betragszeilen, 3);
@@ -464,8 +707,8 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesBetweenValuesWithTheirUnits
     const Fall faelle[] = {
         {{"kurz", ""}, 10, {"kurz", ""}},
         {{"eins zwei drei vier"}, 10, {"eins zwei", "drei vier"}},
-        // Only a word longer than the column is cut.
-        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudampf", "schifffahr", "t kurz"}},
+        // Only a word longer than the column is cut, with a mark.
+        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudamp-", "fschifffa-", "hrt kurz"}},
         // An indented line keeps its indent on its first row where the first piece fits beside it; a
         // value keeps its unit.
         {{"    Höhe:    1400 mm und mehr"}, 18, {"    Höhe: 1400 mm", "und mehr"}},

@@ -20,13 +20,35 @@ TEST(Zeilenumbruch, APieceKeepsALabelWithItsValueAValueWithItsUnitAndAPrepositio
         // The dash of a missing value takes its unit along like a number.
         {"Ansprechdruck:      - bar", {"Ansprechdruck: - bar"}},
         {"Anschlüsse:    20/10 DN/PN", {"Anschlüsse: 20/10 DN/PN"}},
-        // A number that ends a clause binds nothing.
-        {"DN 15, temperaturbeständig", {"DN", "15,", "temperaturbeständig"}},
+        // A number that ends a clause binds nothing; a designation keeps its number.
+        {"DN 15, temperaturbeständig", {"DN 15,", "temperaturbeständig"}},
+        // A thread size stays whole, the word before it free; a model name with its series and number
+        // stays whole too, and in capitals a single letter is a model's letter, not a preposition.
+        {"Membran-Sicherheitsventil R 1/2 für Heizungsanlagen.",
+         {"Membran-Sicherheitsventil", "R 1/2 für", "Heizungsanlagen."}},
+        {"Federbelastetes Sicherheitsventil R 1/2 für Kaltwasser",
+         {"Federbelastetes", "Sicherheitsventil", "R 1/2 für", "Kaltwasser"}},
+        {"Ventil Rp 3/4, vernickelt", {"Ventil", "Rp 3/4,", "vernickelt"}},
+        {"přípojky G 2, pro topné", {"přípojky", "G 2,", "pro", "topné"}},
+        {"Grundgefäß Dorviken G 200 Liter.", {"Grundgefäß", "Dorviken G 200 Liter."}},
+        {"se sprchovou trubkou Undrolis 6 M.", {"se", "sprchovou", "trubkou", "Undrolis 6 M."}},
+        {"provozní přetlak do 30 bar(p)", {"provozní", "přetlak", "do", "30 bar(p)"}},
+        {"Stanice pro udržování tlaku Dorviken VS 1 s řídicí jednotkou.",
+         {"Stanice", "pro", "udržování", "tlaku", "Dorviken VS 1 s řídicí", "jednotkou."}},
+        {"Membránová expanzní nádoba Nivro N 18 litrů,",
+         {"Membránová", "expanzní", "nádoba", "Nivro N 18 litrů,"}},
+        {"desek 1.4401 (BX 2) s rybinovým", {"desek", "1.4401 (BX 2)", "s rybinovým"}},
+        {"Morvenkast G 800 S Grundgefäß schlank", {"Morvenkast G 800 S", "Grundgefäß", "schlank"}},
+        // Capitals alone are words of their own where no number follows.
+        {"TÜV geprüft", {"TÜV", "geprüft"}},
+        // A blank that is not to break joins like a letter.
+        {"Druck\u00a0halten / Entgasen", {"Druck\u00a0halten /", "Entgasen"}},
         // A unit in brackets stays with the word it follows.
         {"Spezifische Wärmekapazität (J/kg*K)", {"Spezifische", "Wärmekapazität (J/kg*K)"}},
         // Czech one-letter prepositions and conjunctions, also in a row and at a sentence's start.
         {"voda z kotle a v potrubí", {"voda", "z kotle", "a v potrubí"}},
         {"V případě k nádobě s membránou", {"V případě", "k nádobě", "s membránou"}},
+        {"Voda kotle. A potom", {"Voda", "kotle.", "A potom"}},
         {"o u i", {"o u i"}},
         // Line ends are blanks like any other.
         {"Zeile\neins\r\nzwei", {"Zeile", "eins", "zwei"}},
@@ -54,13 +76,20 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"Druck 2,5 bar(ü) Temperatur 70 °C", 16, {"Druck 2,5 bar(ü)", "Temperatur 70 °C"}},
         {"Jde o vodu v kotli", 9, {"Jde", "o vodu", "v kotli"}},
         {"Pájený výměník z 60 desek s prolisem", 20, {"Pájený výměník", "z 60 desek", "s prolisem"}},
-        // A piece wider than the line breaks between its words.
+        // A piece wider than the line breaks between its words, a name before its number first, so that
+        // a value still keeps its unit.
         {"Länge: 1400 mm", 8, {"Länge:", "1400 mm"}},
-        // A word wider than the line is cut where it fills one, after a hyphen or slash where it has one.
-        {"Donaudampfschifffahrt", 10, {"Donaudampf", "schifffahr", "t"}},
-        {"Solar-Sicherheitsventil", 12, {"Solar-", "Sicherheitsv", "entil"}},
+        {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuerein-", "heit"}},
+        {"Leistung 100 kW Breite 300 mm", 13, {"Leistung", "100 kW", "Breite 300 mm"}},
+        // A word wider than the line is cut after a hyphen or slash where it has one, else where it fills
+        // the line with a hyphen that marks the cut.
+        {"Donaudampfschifffahrt", 10, {"Donaudamp-", "fschifffa-", "hrt"}},
+        {"Solar-Sicherheitsventil", 12, {"Solar-", "Sicherheits-", "ventil"}},
         {"Kältemaschine/Kühlturm Nr.", 19, {"Kältemaschine/", "Kühlturm Nr."}},
-        // No room at all still sets every character once.
+        {"Sole/Wasser", 5, {"Sole/", "Wass-", "er"}},
+        {"abc", 2, {"a-", "bc"}},
+        // No room for a mark, or none at all, still sets every character once.
+        {"ab", 1, {"a", "b"}},
         {"ab", 0, {"a", "b"}},
         {"ab", -1, {"a", "b"}},
     };
@@ -77,10 +106,39 @@ TEST(Zeilenumbruch, LinesFitTheirPlaceInTheMeasureGiven) {
         return b;
     };
     const auto passt = [&](const QString& zeile) { return breite(zeile) <= 12; };
-    const QString text = QStringLiteral("WWW Breite: 300 mm und Höhe: 700 mm V Praze");
+    const QString text = QStringLiteral("WWW Breite: 300 mm und Höhe: 700 mm. V Praze");
     const QStringList zeilen = setzeZeilen(text, passt);
     // A label too wide with its value goes alone on its line; the value keeps its unit.
-    EXPECT_EQ(zeilen, (QStringList{"WWW", "Breite:", "300 mm und", "Höhe:", "700 mm", "V Praze"}));
+    EXPECT_EQ(zeilen, (QStringList{"WWW", "Breite:", "300 mm und", "Höhe:", "700 mm.", "V Praze"}));
+    // A cut's mark is measured with the line it ends.
+    EXPECT_EQ(setzeZeilen(QStringLiteral("WWWWWWWW"), passt), (QStringList{"WWWWW-", "WWW"}));
+}
+
+// A catalogue's own line breaks stay where its lines fit, but no line ends with a one-letter preposition
+// or conjunction: it goes on with its word, and where that line no longer fits the paragraph is set anew
+// from there. Lines of fields and the short texts' lines are never joined.
+TEST(Zeilenumbruch, ACatalogueLineNeverEndsWithAOneLetterPreposition) {
+    const struct {
+        QStringList text;
+        int breite;
+        QStringList zeilen;
+    } faelle[] = {
+        {{"Pájený výměník z 40 desek (BX 2) s", "rybinovým prolisem, pájený mědí"},
+         40,
+         {"Pájený výměník z 40 desek (BX 2)", "s rybinovým prolisem, pájený mědí"}},
+        {{"okruhy DN 80, pro topné, chladicí a", "glykolové okruhy"},
+         40,
+         {"okruhy DN 80, pro topné, chladicí", "a glykolové okruhy"}},
+        // Two in a row go on together.
+        {{"voda a v", "potrubí"}, 20, {"voda", "a v potrubí"}},
+        {{"voda z kotle a", "potrubí je plné vody"}, 20, {"voda z kotle", "a potrubí je plné", "vody"}},
+        // A model's letter in capitals stays where the catalogue set it.
+        {{"Morvenkast G 800 S", "Grundgefäß schlank"}, 40, {"Morvenkast G 800 S", "Grundgefäß schlank"}},
+        {{"Länge: 300 mm a", "Breite: 200 mm"}, 40, {"Länge: 300 mm a", "Breite: 200 mm"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(setzeArtikeltext(f.text, [&](const QString& z) { return z.size() <= f.breite; }), f.zeilen)
+            << f.text.join(u'|').toStdString();
 }
 
 } // namespace
