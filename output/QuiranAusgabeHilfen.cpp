@@ -104,7 +104,9 @@ QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_en
 QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                      const QString& artikelnummer) {
     const TAusdehnungAuslegung* W = tools ? auslegungMitSteuergefaess(tools, teil, bereich) : nullptr;
-    return W ? W->steuergefaessRolle(artikelnummer) : QString();
+    const QString rolle = W ? W->steuergefaessRolle(artikelnummer) : QString();
+    // The printout runs the first lines of an article into one paragraph: the colon keeps the role apart.
+    return rolle.isEmpty() ? rolle : rolle + u':';
 }
 
 QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung) {

@@ -67,8 +67,8 @@ bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranData
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer);
 // The role a part's station gives an article whose catalogue text cannot name it (the control vessel beside
-// the basic and follow-up vessels), which the printout, the report and the tender write before the
-// article's texts. Empty for every other article.
+// the basic and follow-up vessels), as the printout, the report and the tender write it before the
+// article's texts ("Steuergefäß:"). Empty for every other article.
 QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                      const QString& artikelnummer);
 // The message of a file that could not be written: the program's text, the file and the cause.
