@@ -233,6 +233,10 @@ public:
     // The lines the documents add below article artikelnummer: the pre-pressure to set on the station's
     // control vessel, whose catalogue text gives the pre-pressure as delivered. None for any other article.
     QStringList steuergefaessZusatztext(const QString& artikelnummer) const;
+    // The role the documents name first at article artikelnummer: the station's control vessel is a plain
+    // vessel of the catalogue, whose text cannot say what it serves ("Steuergefäß"), while the basic and
+    // follow-up vessels' texts name theirs. Empty for any other article.
+    QString steuergefaessRolle(const QString& artikelnummer) const;
 
     // ---- Country rule, identity check, predecessor results (AusdehnungAuslegungLaender.cpp) ----
     // tiefe 0 allows one retry with more vessels; callers that only want the verdict pass NUR_URTEIL.
@@ -302,6 +306,8 @@ private:
     // The index of the cheapest station of the list among those with a price, and that price; 0 and the
     // price 0 when none has one, KEINE_WAHL for an empty list.
     int dsGuenstigsteStation(const t_DSArray& liste, double& preis) const;
+    // Whether artikelnummer is the chosen station's control vessel.
+    bool istSteuergefaess(const QString& artikelnummer) const;
 
     // ---- Vessels ----
     void magLoesungenAuslegen(bool elektroKapazitaetsermittlung);

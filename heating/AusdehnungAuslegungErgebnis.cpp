@@ -472,14 +472,23 @@ QString TAusdehnungAuslegung::vordruckHinweis() const {
              zahlAnzeige(p0, 1, ausgabeLocale(tools)), getLocalizedString(2290, QStringLiteral("bar")));
 }
 
-QStringList TAusdehnungAuslegung::steuergefaessZusatztext(const QString& artikelnummer) const {
+bool TAusdehnungAuslegung::istSteuergefaess(const QString& artikelnummer) const {
     if (dsAnzahl() == 0)
-        return {};
+        return false;
     const t_DS station = dsErgebnisRecord();
-    if (station.arrSteuergefaess.isEmpty() || artikelnummer.isEmpty() ||
-        station.arrSteuergefaess.first().Artikel_Nr.compare(artikelnummer, Qt::CaseInsensitive) != 0)
+    return !station.arrSteuergefaess.isEmpty() && !artikelnummer.isEmpty() &&
+           station.arrSteuergefaess.first().Artikel_Nr.compare(artikelnummer, Qt::CaseInsensitive) == 0;
+}
+
+QStringList TAusdehnungAuslegung::steuergefaessZusatztext(const QString& artikelnummer) const {
+    if (!istSteuergefaess(artikelnummer))
         return {};
     return {vordruckHinweis()};
+}
+
+QString TAusdehnungAuslegung::steuergefaessRolle(const QString& artikelnummer) const {
+    return istSteuergefaess(artikelnummer) ? getLocalizedString(10623, QStringLiteral("Steuergefäß"))
+                                           : QString();
 }
 
 // ---- Cap valves ----

@@ -20,6 +20,25 @@ constexpr int SCHEMA_HOEHE = 210;
 constexpr int SCHEMA_RAND_X = 3;
 constexpr int SCHEMA_RAND_Y = 5;
 
+// The safety valves sit where the part's circuit takes its heat or cold: at the heat generators, the
+// chillers, the heat pumps or the system circuit's heat exchanger.
+t_LocalizedString ansprechHilfe(t_enumProgrammteil teil) {
+    switch (teil) {
+    case KALTWASSERNETZ:
+        return {11000,
+                QStringLiteral("Der Ansprechdruck der Sicherheitsventile an den Kältemaschinen; er wird "
+                               "aus dem Mindestbetriebsdruck vorgeschlagen.")};
+    case ERDWAERMEQUELLE:
+        return {11001, QStringLiteral("Der Ansprechdruck der Sicherheitsventile an den Wärmepumpen; er wird "
+                                      "aus dem Mindestbetriebsdruck vorgeschlagen.")};
+    case SYSTEMKREIS:
+        return {11002, QStringLiteral("Der Ansprechdruck der Sicherheitsventile am Wärmeübertrager des "
+                                      "Systemkreises; er wird aus dem Mindestbetriebsdruck vorgeschlagen.")};
+    default:
+        return TAusdehnungDruecke::eingabewerte().wert(XmlDruecke::ansprech).hilfe;
+    }
+}
+
 } // namespace
 
 TfrmHeizungsanlageDruecke::TfrmHeizungsanlageDruecke(const TSeitenRahmen& rahmen)
@@ -86,8 +105,12 @@ void TfrmHeizungsanlageDruecke::bindeEingaben() {
         {statisch, X::statisch}, {zulauf, X::zulauf},         {mindestbetrieb, X::mindestbetrieb},
         {ansprech, X::ansprech}, {anlagenend, X::anlagenend}, {nachspeise, X::nachspeise},
     };
-    for (const auto& [z, tag] : zeilen)
-        bindeZeile(z, D::eingabewerte().feld(tag), TUebernahme::WennGeaendert, hilfe);
+    for (const auto& [z, tag] : zeilen) {
+        auto feld = D::eingabewerte().feld(tag);
+        if (tag == X::ansprech)
+            feld.wert.hilfe = ansprechHilfe(programmteil);
+        bindeZeile(z, feld, TUebernahme::WennGeaendert, hilfe);
+    }
 }
 
 void TfrmHeizungsanlageDruecke::aktualisiere() {

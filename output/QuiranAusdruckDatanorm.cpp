@@ -89,6 +89,12 @@ void TAusdruckXML::openDatanorm() {
                 zeilen = {texte.Kurztext1, texte.Kurztext2};
             while (zeilen.size() >= 2 && zeilen.constLast().isEmpty())
                 zeilen.removeLast();
+            const QString rolle = artikelRolle(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer);
+            if (!rolle.isEmpty()) {
+                if (zeilen.size() == 1 && zeilen.constFirst().isEmpty())
+                    zeilen.clear();
+                zeilen.prepend(rolle);
+            }
             const QStringList zusatz =
                 artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer);
             if (!zusatz.isEmpty()) {

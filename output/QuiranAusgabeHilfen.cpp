@@ -68,6 +68,27 @@ QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
     return text;
 }
 
+namespace {
+
+// The sizing whose station may hold a control vessel in the section: the whole plant's, of the parts that
+// size one.
+const TAusdehnungAuslegung* auslegungMitSteuergefaess(TQuiranTools* tools, t_enumProgrammteil teil,
+                                                      t_enumDatanormBereich bereich) {
+    if (bereich != ABSICHERUNG_SYSTEM_NETZ)
+        return nullptr;
+    if (teil == HEIZUNGSANLAGE) {
+        const TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+        return m ? m->getHeizungAuslegung(-1) : nullptr;
+    }
+    if (teil == KALTWASSERNETZ) {
+        const TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
+        return m ? m->getAuslegung(-1) : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer) {
     if (!tools)
@@ -76,18 +97,16 @@ QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_en
         const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
         return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
     }
-    // The station with a control vessel is the whole plant's.
-    if (bereich != ABSICHERUNG_SYSTEM_NETZ)
-        return {};
-    const TAusdehnungAuslegung* W = nullptr;
-    if (teil == HEIZUNGSANLAGE) {
-        const TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        W = m ? m->getHeizungAuslegung(-1) : nullptr;
-    } else if (teil == KALTWASSERNETZ) {
-        const TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
-        W = m ? m->getAuslegung(-1) : nullptr;
-    }
+    const TAusdehnungAuslegung* W = auslegungMitSteuergefaess(tools, teil, bereich);
     return W ? W->steuergefaessZusatztext(artikelnummer) : QStringList();
+}
+
+QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
+                     const QString& artikelnummer) {
+    const TAusdehnungAuslegung* W = tools ? auslegungMitSteuergefaess(tools, teil, bereich) : nullptr;
+    const QString rolle = W ? W->steuergefaessRolle(artikelnummer) : QString();
+    // The printout runs the first lines of an article into one paragraph: the colon keeps the role apart.
+    return rolle.isEmpty() ? rolle : rolle + u':';
 }
 
 QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung) {

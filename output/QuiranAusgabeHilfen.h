@@ -66,6 +66,11 @@ bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranData
 // vessel, of a station's control vessel). Empty for most articles.
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer);
+// The role a part's station gives an article whose catalogue text cannot name it (the control vessel beside
+// the basic and follow-up vessels), as the printout, the report and the tender write it before the
+// article's texts ("Steuergefäß:"). Empty for every other article.
+QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
+                     const QString& artikelnummer);
 // The message of a file that could not be written: the program's text, the file and the cause.
 QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
                              const t_Schreibergebnis& ergebnis);

@@ -198,7 +198,7 @@ void TQuiranGaeb::schreibeKopf() {
 }
 
 void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
-                                   bool alternative, const QStringList& zusatztext) {
+                                   bool alternative, const QString& rolle, const QStringList& zusatztext) {
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     const QString ordnungszahl = *ziffern(abschnitt, 2) + *ziffern(0, 2) + *ziffern(position, 2);
     const QString wo = QStringLiteral("%1.%2").arg(abschnitt).arg(position);
@@ -245,6 +245,9 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext1, 9, 70);
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext2, 9, 70);
         }
+        // The long text opens with the role, the short text keeping the catalogue's two lines.
+        if (!rolle.isEmpty())
+            schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), rolle, 0, 55);
         if (ausdruckOptionen.langtext)
             for (const QString& zeile : texte.Langtext)
                 schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
@@ -289,10 +292,12 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
                 alternative = teil.isAlternative;
                 schreibeTextzeilen(QStringLiteral("12"), QString(), teil.bezeichnung, 0, 70);
             }
-            for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p)
+            for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p) {
+                const QString& nummer = abschnitt.DatanormBereich.at(p - 1).Artikelnummer;
                 schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
-                                 artikelZusatztext(tools, programmteil, abschnitt.Bereich,
-                                                   abschnitt.DatanormBereich.at(p - 1).Artikelnummer));
+                                 artikelRolle(tools, programmteil, abschnitt.Bereich, nummer),
+                                 artikelZusatztext(tools, programmteil, abschnitt.Bereich, nummer));
+            }
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }
         QString summe;

@@ -109,10 +109,10 @@ private:
     QString zahlFeld(double wert, int breite, int stellen, const QString& was, const QString& position) const;
     QString betragFeld(qint64 hundertstel, int breite, const QString& was, const QString& position) const;
     void schreibeKopf();
-    // An alternative position is priced like any other but stays out of the file's total. The lines
-    // of zusatztext follow the article's catalogue texts.
+    // An alternative position is priced like any other but stays out of the file's total. A role (where
+    // not empty) opens the long text, the lines of zusatztext follow the article's catalogue texts.
     void schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
-                          bool alternative, const QStringList& zusatztext);
+                          bool alternative, const QString& rolle, const QStringList& zusatztext);
     QString t(int id, const char* vorgabe) const;
 
     t_AusdruckOptionen ausdruckOptionen;

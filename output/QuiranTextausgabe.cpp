@@ -238,6 +238,9 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             if (!a.texte.isEmpty())
                 while (a.texte.constLast().size() >= 2 && a.texte.constLast().constLast().isEmpty())
                     a.texte.last().removeLast();
+            const QString rolle = artikelRolle(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
+            if (!rolle.isEmpty())
+                a.texte.prepend(QStringList{rolle});
             a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
 
             QString waehrung;

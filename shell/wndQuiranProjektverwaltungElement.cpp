@@ -23,10 +23,11 @@ constexpr int EINGABE_RECHTS = 354;
 
 TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQuiranZeile(AOwner, 380, 222) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungElement"));
-    // The column of the project number carries the caption of that field on the data page.
+    // The column of the project number carries the caption of that field on the data page; the clerk's
+    // column takes the room of its title in every language ("Person in charge").
     lblNrVal = kopfLabel("lblNrVal", 22, 30, {2884, QStringLiteral("No")});
-    lblProjektVal = kopfLabel("lblProjektVal", 55, 130, {829, QStringLiteral("Projektnummer")});
-    lblBearbeiterVal = kopfLabel("lblBearbeiterVal", 190, 90, {2868, QStringLiteral("Sachbearbeiter")});
+    lblProjektVal = kopfLabel("lblProjektVal", 55, 120, {829, QStringLiteral("Projektnummer")});
+    lblBearbeiterVal = kopfLabel("lblBearbeiterVal", 180, 100, {2868, QStringLiteral("Sachbearbeiter")});
     lblDatumVal = kopfLabel("lblDatumVal", 285, 72, {2867, QStringLiteral("Date")});
 
     auto label = [this](const char* name, int y) {

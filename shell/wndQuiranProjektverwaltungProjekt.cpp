@@ -135,7 +135,7 @@ void TfrmProjektverwaltungProjekt::uebernehmeAlleEingaben() {
 void TfrmProjektverwaltungProjekt::zeigeHilfe(QObject* ctrl) {
     static const THilfe titel{{2866, QStringLiteral("Project title")},
                               {1916, QStringLiteral("Hilfetext Projektbezeichnung")}};
-    static const THilfe bearbeiter{{2868, QStringLiteral("Administrator")},
+    static const THilfe bearbeiter{{2868, QStringLiteral("Sachbearbeiter")},
                                    {1917, QStringLiteral("Hilfetext Sachbearbeiter")}};
     static const THilfe beschreibung{{2870, QStringLiteral("Remarks")},
                                      {1918, QStringLiteral("Hilfetext zur Beschreibung")}};

@@ -28,6 +28,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -396,6 +397,118 @@ TEST_F(ModulRundgang, EveryPageKeepsItsPictureThroughALanguageSwitch) {
         }
     }
     sprache->aendereRegionUndSprache(sprache->getRegion(), deutsch);
+}
+
+// The words that name one plant's things, in German, English and Czech (case-insensitive patterns).
+struct t_Anlagenwoerter {
+    const char* name;
+    const char* deutsch;
+    const char* englisch;
+    const char* tschechisch;
+};
+const t_Anlagenwoerter HEIZUNG{"heating plant", "Wärmeerzeuger|Heizungswasser|Heizwasser|Kessel",
+                               "heat generator|heating water|boiler", "zdroj\\w* tepla|otopn|kotl|kotel"};
+const t_Anlagenwoerter KALTWASSER{"chilled water", "Kältemaschine|Kühlwasser|Kaltwasser",
+                                  "chiller|cooling water|chilled water|cold water",
+                                  "chladic\\w* stroj|chladicí vod|studené vod"};
+const t_Anlagenwoerter ERDWAERME{"geothermal", "Wärmepumpe|\\bSole\\b|Erdwärme",
+                                 "heat pump|brine|geothermal|ground circuit",
+                                 "tepeln\\w* čerpad|solank|geotermáln|zemní\\w* okruh"};
+const t_Anlagenwoerter SOLAR{"solar", "Kollektor|Solar", "collector|solar", "kolektor|solár"};
+const t_Anlagenwoerter SYSTEMKREIS_{"system circuit", "Systemkreis", "system circuit", "systémov\\w* okruh"};
+
+// Every help text, caption and hint of the pages that several parts share (temperatures, pressures,
+// requirements, result and output pages), in each language, speaks of the part's own plant: no part reads
+// of another plant's generators, water or circuit.
+TEST_F(ModulRundgang, TheSharedPagesSpeakOfThePartsOwnPlantInEveryLanguage) {
+    const struct {
+        t_enumProgrammteil teil;
+        QList<t_Anlagenwoerter> fremd;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, {KALTWASSER, ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {SCHNELLAUSLEGUNG, {KALTWASSER, ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {KALTWASSERNETZ, {HEIZUNG, ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {ERDWAERMEQUELLE, {HEIZUNG, KALTWASSER, SOLAR, SYSTEMKREIS_}},
+        {SYSTEMKREIS, {HEIZUNG, KALTWASSER, ERDWAERME, SOLAR}},
+        {WASSERERWAERMER, {KALTWASSER, ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {SOLARANLAGE, {HEIZUNG, KALTWASSER, ERDWAERME, SYSTEMKREIS_}},
+        {DRUCKERHOEHUNG, {HEIZUNG, KALTWASSER, ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {NUR_ENTGASUNG, {ERDWAERME, SOLAR, SYSTEMKREIS_}},
+        {WAERMEUEBERTRAGER, {ERDWAERME, SOLAR, SYSTEMKREIS_}},
+    };
+    // The page classes that more than one part lists.
+    QHash<QString, int> teileJeSeite;
+    for (const TProgrammteilInfo& info : programmteilTabelle()) {
+        QSet<QString> klassen;
+        for (const TSeitenZeile& z : info.seiten)
+            klassen.insert(z.klasse);
+        for (const QString& k : std::as_const(klassen))
+            ++teileJeSeite[k];
+    }
+    starteNavigation();
+    umgebung.dialoge->antworten({mrNo});
+    TfrmMainHilfetext* hilfe = navigationsAnbindung().hilfe;
+    ASSERT_TRUE(hilfe);
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprache->getSprache();
+    QSet<QString> gepruefteSeiten;
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID < 0)
+            continue;
+        sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+        nav->aendereSprache(AUSWAHL, false);
+        for (const auto& f : faelle) {
+            if (f.teil == SCHNELLAUSLEGUNG)
+                nav->ladeProgrammteil(f.teil, false);
+            else
+                betrete(f.teil);
+            ASSERT_EQ(nav->getProgrammteilIndex(), f.teil) << meldungen().join(u'|').toStdString();
+            for (qsizetype i = 0; i < nav->liste(f.teil).size(); ++i) {
+                if (i > 0)
+                    weiter();
+                TQuiranStandardForm* seite = nav->aktuelleSeite();
+                ASSERT_TRUE(seite);
+                if (teileJeSeite.value(seite->metaObject()->className()) < 2)
+                    continue;
+                gepruefteSeiten.insert(seite->metaObject()->className());
+                // Every row the page has.
+                seite->imgExpertModeClick(true);
+                QCoreApplication::processEvents();
+                QStringList texte;
+                for (QWidget* w : seite->findChildren<QWidget*>()) {
+                    if (!w->isVisibleTo(seite))
+                        continue;
+                    if (const auto* l = qobject_cast<QLabel*>(w))
+                        texte << l->text();
+                    else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+                        texte << b->text();
+                    zeige(w);
+                    texte << hilfe->getAngezeigterText();
+                }
+                texte.removeAll(QString());
+                texte.removeDuplicates();
+                for (const t_Anlagenwoerter& woerter : f.fremd) {
+                    const char* muster = sp.windowsID == 7   ? woerter.deutsch
+                                         : sp.windowsID == 9 ? woerter.englisch
+                                                             : woerter.tschechisch;
+                    const QRegularExpression fremd(QString::fromUtf8(muster),
+                                                   QRegularExpression::CaseInsensitiveOption |
+                                                       QRegularExpression::UseUnicodePropertiesOption);
+                    for (const QString& t : std::as_const(texte))
+                        EXPECT_FALSE(fremd.match(t).hasMatch())
+                            << sp.sprachbezeichnung.toStdString() << ", part " << int(f.teil) << ", "
+                            << seite->metaObject()->className() << ", words of the " << woerter.name << ": "
+                            << t.toStdString();
+                }
+            }
+        }
+    }
+    sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+    EXPECT_EQ(gepruefteSeiten, (QSet<QString>{QStringLiteral("TfrmKaltwassernetzTemperaturen"),
+                                              QStringLiteral("TfrmHeizungsanlageDruecke"),
+                                              QStringLiteral("TfrmHeizungsanlageAnforderungen"),
+                                              QStringLiteral("TfrmHeizungsanlageErgebnisMain"),
+                                              QStringLiteral("TfrmMainAusgabe")}));
 }
 
 } // namespace

@@ -10,10 +10,14 @@
 #include "foundation/whandle.h"
 #include "output/QuiranAusdruck.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranGaeb.h"
+#include "output/QuiranTextausgabe.h"
 #include "output/prnpreview.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
 #include "shell/QuiranSeitenRegister.h"
+#include "shell/wndQuiranMainEinstellungen.h"
+#include "shell/wndQuiranMainHilfetext.h"
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
 #include <QApplication>
@@ -22,7 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -158,6 +164,65 @@ TEST_F(AusgabeSeite, AHeatingPlantWithAResultOffersSevenKindsAndNoneWithoutOne) 
     // The project header is the project's.
     EXPECT_EQ(s->frmProjekt->edtProjektnummer->text(), QStringLiteral("A_B_C_1"));
     EXPECT_EQ(s->ermittleAusgabeOptionen().bezeichnung, QStringLiteral("Schule Nord"));
+}
+
+// One role, one name in each language: the project data on the output page, its help, the options and
+// every document call the person in charge alike; the tender's column of ten characters shortens the name.
+TEST_F(AusgabeSeite, TheProjectDataItsHelpTheOptionsAndTheDocumentsNameThePersonInChargeAlike) {
+    anlage();
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprachen->getSprache();
+    const struct {
+        int sprache; // in quiranSprachen()
+        const char* name;
+    } faelle[] = {{1, "Sachbearbeiter"}, {2, "Person in charge"}, {3, "Zpracovatel"}};
+    for (const auto& f : faelle) {
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        const QString name = QString::fromUtf8(f.name);
+        SCOPED_TRACE(f.name);
+        TfrmMainHilfetext hilfe;
+        navigationsAnbindung().hilfe = &hilfe;
+        TfrmMainAusgabe* s = heizungsseite();
+        ASSERT_TRUE(s->frmProjekt);
+        EXPECT_EQ(s->frmProjekt->lblBearbeiter->text(), name);
+        QEvent hinein(QEvent::Enter);
+        QCoreApplication::sendEvent(s->frmProjekt->edtBearbeiter, &hinein);
+        const QString hilfetext = hilfe.getAngezeigterText();
+        EXPECT_TRUE(hilfetext.startsWith(name + QStringLiteral(": "))) << hilfetext.toStdString();
+        EXPECT_TRUE(hilfetext.mid(name.size()).contains(name, Qt::CaseInsensitive))
+            << hilfetext.toStdString();
+        {
+            TfrmMainEinstellungen optionen(s);
+            optionen.FormCreate();
+            const auto* label = optionen.findChild<QLabel*>(QStringLiteral("lblSachbearbeiter"));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text(), name);
+        }
+
+        const t_AusdruckOptionen o = s->ermittleAusgabeOptionen();
+        ASSERT_EQ(o.sachbearbeiter, QStringLiteral("Meier"));
+        TAusdruckXML x(tools, HEIZUNGSANLAGE, false, o);
+        EXPECT_EQ(x.Content().header.sachbearbeiter.translation, name + u':');
+        EXPECT_EQ(TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).getLines().filter(name + u':').size(),
+                  1);
+        // The tender's label: each of its words (points and colon left out) begins a word of the name.
+        const t_GaebInhalt gaeb =
+            TQuiranGaeb(tools, o, true, QDateTime(QDate(2026, 3, 9), QTime(14, 30)))
+                .erstelleInhalt(tools->getHeizungsanlage()->aktuelleArtikelliste(false), HEIZUNGSANLAGE);
+        ASSERT_TRUE(gaeb.ok()) << gaeb.fehler.toStdString();
+        const QStringList zeilen = gaeb.text.split(QStringLiteral("\r\n")).filter(QStringLiteral("Meier"));
+        ASSERT_EQ(zeilen.size(), 1);
+        const qsizetype doppelpunkt = zeilen.first().indexOf(u':');
+        ASSERT_GT(doppelpunkt, 2);
+        static const QRegularExpression trenner(QStringLiteral("[\\s.]+"));
+        const QStringList woerter = name.split(u' ');
+        for (const QString& kurz : zeilen.first().mid(2, doppelpunkt - 2).split(trenner, Qt::SkipEmptyParts))
+            EXPECT_TRUE(std::any_of(woerter.cbegin(), woerter.cend(), [&kurz](const QString& w) {
+                return w.startsWith(kurz, Qt::CaseInsensitive);
+            })) << zeilen.first().toStdString();
+        navigationsAnbindung().hilfe = nullptr;
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), vorher);
 }
 
 TEST_F(AusgabeSeite, OptionsFollowScopeLayoutPricesAndRegion) {

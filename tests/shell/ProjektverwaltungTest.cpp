@@ -496,6 +496,37 @@ TEST_F(Projektseiten, TheLanguageSwitchShowsEnglishOnEveryBuiltPage) {
               QStringLiteral("Help"));
 }
 
+// The folder page's header row names its columns whole in every language: the person in charge is the
+// longest title in English.
+TEST_F(Projektseiten, TheFolderHeaderRowShowsEveryColumnTitleWholeInEveryLanguage) {
+    legeDrei();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    TQuiranSpracheinstellungen* s = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = s->getSprache();
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID < 0)
+            continue;
+        s->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(CZECHIA), sp);
+        nav->aendereSprache(AUSWAHL, false);
+        QCoreApplication::processEvents();
+        // The switch lists the projects anew, with a header row of its own.
+        TfrmProjektverwaltungElement* kopf = nullptr;
+        for (QObject* c : o->getTable()->getPnlElementlist()->children())
+            if (auto* z = qobject_cast<TfrmProjektverwaltungElement*>(c);
+                z && z->isElementAHeader() && !z->isHidden())
+                kopf = z;
+        ASSERT_TRUE(kopf);
+        for (const QLabel* l :
+             {kopf->lblNrVal, kopf->lblProjektVal, kopf->lblBearbeiterVal, kopf->lblDatumVal}) {
+            ASSERT_FALSE(l->text().isEmpty()) << l->objectName().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << sp.sprachbezeichnung.toStdString() << ": " << l->text().toStdString();
+        }
+    }
+    s->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(GERMANY), vorher);
+}
+
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
     tools->tervaneVersion = true;
     nav.reset();
