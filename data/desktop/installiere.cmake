@@ -19,11 +19,18 @@ string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 file(READ "${QUIRAN_DESKTOP_VORLAGE}" eintrag)
 string(REPLACE "@QUIRAN_EXEC@" "\"${exec}\"" eintrag "${eintrag}")
-# One intermediate file per target, so that installations into different places may run side by side.
-string(MD5 ziel "$ENV{DESTDIR}${datadir}")
-set(zwischen "${QUIRAN_DESKTOP_ZWISCHEN}/${ziel}/quiran.desktop")
-file(WRITE "${zwischen}" "${eintrag}")
-file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${zwischen}")
+# The entry is put together in a temporary folder of its own, never in the build tree: an installation
+# run as another user (sudo) would leave there what the building user cannot remove. A folder that
+# cannot take the entry fails the installation before that folder is made.
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${datadir}/applications")
+execute_process(COMMAND mktemp -d -t quiran-desktop.XXXXXXXX OUTPUT_VARIABLE zwischen
+    RESULT_VARIABLE ergebnis OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT ergebnis EQUAL 0)
+    message(FATAL_ERROR "No temporary folder for the desktop entry (mktemp: ${ergebnis})")
+endif()
+file(WRITE "${zwischen}/quiran.desktop" "${eintrag}")
+file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${zwischen}/quiran.desktop")
+file(REMOVE_RECURSE "${zwischen}")
 
 if("$ENV{DESTDIR}" STREQUAL "")
     foreach(schritt "update-mime-database;mime" "update-desktop-database;applications")

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -77,6 +78,10 @@ TQuiranTestUmgebung::~TQuiranTestUmgebung() {
     qputenv("XDG_DOCUMENTS_DIR", alteDocuments);
     // The services point the library's per-user files into the temporary home; that home is gone now.
     SettingsDir() = alterSettingsDir;
+    // A path into the removed home would bring it back with the next write of the user's settings
+    // (a file dialog keeps its state there).
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TQuiranTools* TQuiranTestUmgebung::starteDienste() {

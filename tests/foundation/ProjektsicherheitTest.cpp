@@ -584,13 +584,15 @@ const char* const ZWEITE_BASIS = "QUIRAN_ZWEITE_INSTANZ_BASIS";
 constexpr int SPEICHERRUNDEN = 150;
 
 // A second instance of the program on the save folder basis, as a process of its own: this test
-// program running only the test below in the role given.
+// program running only the test below in the role given. Its temporary folders lie in ablage, which
+// goes with the object, so that a killed instance leaves nothing behind.
 class TZweiteInstanz {
 public:
     TZweiteInstanz(const QString& rolle, const QString& basis) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(ZWEITE_ROLLE), rolle);
         env.insert(QString::fromLatin1(ZWEITE_BASIS), basis);
+        env.insert(QStringLiteral("TMPDIR"), ablage.path());
         prozess.setProcessEnvironment(env);
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess.start(QCoreApplication::applicationFilePath(),
@@ -620,6 +622,7 @@ public:
         ausgabe += prozess.readAllStandardOutput();
         return prozess.state() != QProcess::NotRunning;
     }
+    QTemporaryDir ablage;
     QProcess prozess;
     QByteArray ausgabe;
 };
@@ -674,6 +677,8 @@ TEST_F(Projektsicherheit, TwoInstancesOnOneSaveFolderSeeOnlyWholeProjects) {
     zweite.ausgabe += zweite.prozess.readAllStandardOutput();
     EXPECT_EQ(zweite.prozess.exitCode(), 0) << zweite.ausgabe.toStdString();
     EXPECT_TRUE(zweite.ausgabe.contains("fertig"));
+    // An instance that ends removes its temporary folders itself.
+    EXPECT_EQ(eintraege(zweite.ablage.path()), QStringList());
     EXPECT_EQ(lade(QStringLiteral("Z")), stand(QStringLiteral("s%1").arg(SPEICHERRUNDEN)));
     EXPECT_EQ(eintraege(basis()), QStringList({QStringLiteral("Z")}));
     // The loads met the project at more than one stand: the two really ran side by side.
@@ -697,6 +702,7 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
             .ok());
     const QStringList halb = eintraege(p);
 
+    const QStringList temporaer = eintraege(QDir::tempPath());
     TZweiteInstanz zweite(QStringLiteral("sperren"), basis());
     ASSERT_TRUE(zweite.warteAuf("gesperrt")) << zweite.ausgabe.toStdString();
     ASSERT_TRUE(QFileInfo::exists(basis() + QStringLiteral(".quiran-sperre")));
@@ -716,6 +722,9 @@ TEST_F(Projektsicherheit, ALockIsRespectedAndTakenOverFromAKilledInstance) {
 
     zweite.prozess.kill();
     ASSERT_TRUE(zweite.prozess.waitForFinished());
+    // What the killed instance could not remove goes with the folder it was given.
+    EXPECT_TRUE(zweite.ablage.remove());
+    EXPECT_EQ(eintraege(QDir::tempPath()), temporaer);
     // The lock file of the killed instance still stands; it is taken over at once.
     ASSERT_TRUE(QFileInfo::exists(basis() + QStringLiteral(".quiran-sperre")));
     EXPECT_EQ(liste(), (std::map<QString, QString>{{QStringLiteral("P"), QStringLiteral("neu")}}));
@@ -766,10 +775,10 @@ TEST_F(Projektsicherheit, ARenameInAReadOnlySaveFolderNamesTheCause) {
         bool permission = ersetzend, ok = true;
         const QString meldung = tools->renameProject(kopf, permission, ok).translation;
         ASSERT_TRUE(QFile::setPermissions(basis(), vorher));
-        EXPECT_EQ(meldung, QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") +
-                               ordner(QStringLiteral("P")) +
-                               QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
-                                              "schreibgeschützt."));
+        EXPECT_EQ(meldung,
+                  QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
+                      QStringLiteral("\r\nEs fehlen die Rechte zum Schreiben, oder der Datenträger ist "
+                                     "schreibgeschützt."));
         EXPECT_FALSE(ok);
         EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
     }

@@ -4,6 +4,7 @@
 #include "unregister/wndQuiranRegisterInstaller.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -327,7 +328,26 @@ TEST_F(Desktop, TheHelperTakesItsOwnFolderAsTheInstallationAndLeavesASystemInsta
     EXPECT_TRUE(QFileInfo::exists(systemBin + QStringLiteral("/interfaces/halvix/server")));
 }
 
+// The entries below the build tree, but CMake's lists of what it installed and ctest's records.
+QStringList bauordnerEintraege() {
+    const QDir bau(QStringLiteral(QUIRAN_BAUORDNER));
+    QStringList eintraege;
+    QDirIterator it(bau.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString eintrag = bau.relativeFilePath(it.next());
+        if (!eintrag.startsWith(QLatin1String("install_manifest")) &&
+            !eintrag.startsWith(QLatin1String("Testing/")))
+            eintraege << eintrag;
+    }
+    eintraege.sort();
+    return eintraege;
+}
+
 TEST_F(Desktop, TheInstallationWritesAValidEntryThatStartsTheInstalledProgramAndTheHelperNeverTouchesIt) {
+    // An installation run as root would leave in the build tree what the user cannot remove: it
+    // writes nothing there (the folder that holds the entry while it is made lies elsewhere).
+    const QStringList bauVorher = bauordnerEintraege();
     const QString prefix = pfad(QStringLiteral("pre fix $x"));
     const t_Prozess installation = fuehreAus(QStringLiteral(QUIRAN_CMAKE),
                                              {QStringLiteral("--install"), QStringLiteral(QUIRAN_BAUORDNER),
@@ -379,6 +399,7 @@ TEST_F(Desktop, TheInstallationWritesAValidEntryThatStartsTheInstalledProgramAnd
     EXPECT_TRUE(liesDatei(stufe + QStringLiteral("/usr/share/applications/quiran.desktop"))
                     .contains("\nExec=\"/usr/bin/quiran\" %f\n"));
     EXPECT_FALSE(QFileInfo::exists(stufe + QStringLiteral("/usr/share/mime/mime.cache")));
+    EXPECT_EQ(bauordnerEintraege(), bauVorher);
 }
 
 } // namespace
