@@ -90,7 +90,7 @@ void TAusdruckXML::openDatanorm() {
             while (zeilen.size() >= 2 && zeilen.constLast().isEmpty())
                 zeilen.removeLast();
             const QStringList zusatz =
-                artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer);
+                artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer, gruppe.NrIfNeeded);
             if (!zusatz.isEmpty()) {
                 if (zeilen.size() == 1 && zeilen.constFirst().isEmpty())
                     zeilen.clear();

@@ -29,4 +29,5 @@ void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaerm
     a.fuegeWasservorlageHinzu(
         {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -6,8 +6,8 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
 
 #include <QRegularExpression>
 
@@ -69,25 +69,26 @@ QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
 }
 
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
-                              const QString& artikelnummer) {
+                              const QString& artikelnummer, int gruppenNr) {
     if (!tools)
         return {};
     if (teil == DRUCKERHOEHUNG) {
         const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
         return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
     }
-    // The station with a control vessel is the whole plant's.
-    if (bereich != ABSICHERUNG_SYSTEM_NETZ)
+    // The whole part's sizing lists its solution in the plant's group; a generator protected on its own
+    // lists its vessel in the generator's group, numbered from 1.
+    const bool erzeuger = bereich == ABSICHERUNG_WE_NR;
+    if (erzeuger && gruppenNr < 1)
         return {};
     const TAusdehnungAuslegung* W = nullptr;
     if (teil == HEIZUNGSANLAGE) {
         const TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        W = m ? m->getHeizungAuslegung(-1) : nullptr;
-    } else if (teil == KALTWASSERNETZ) {
-        const TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
-        W = m ? m->getAuslegung(-1) : nullptr;
+        W = m ? m->getHeizungAuslegung(erzeuger ? gruppenNr - 1 : -1) : nullptr;
+    } else if (const auto* m = dynamic_cast<const TErgebnisTeil*>(tools->getProgrammteil(teil))) {
+        W = erzeuger ? m->getErzeugerAuslegung(gruppenNr - 1) : m->getErgebnisAuslegung(false);
     }
-    return W ? W->steuergefaessZusatztext(artikelnummer) : QStringList();
+    return W ? W->vordruckZusatztext(artikelnummer) : QStringList();
 }
 
 QString datenblattTitel(const QString& ueberschrift, const QString& bezeichnung) {

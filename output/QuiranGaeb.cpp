@@ -291,7 +291,8 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p)
                 schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
                                  artikelZusatztext(tools, programmteil, abschnitt.Bereich,
-                                                   abschnitt.DatanormBereich.at(p - 1).Artikelnummer));
+                                                   abschnitt.DatanormBereich.at(p - 1).Artikelnummer,
+                                                   abschnitt.NrIfNeeded));
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }
         QString summe;

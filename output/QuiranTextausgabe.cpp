@@ -237,7 +237,8 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             if (!a.texte.isEmpty())
                 while (a.texte.constLast().size() >= 2 && a.texte.constLast().constLast().isEmpty())
                     a.texte.last().removeLast();
-            a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
+            a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer,
+                                         gruppe.NrIfNeeded);
 
             QString waehrung;
             double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);
