@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 using t_IntegerArray = QList<int>;
@@ -494,6 +495,9 @@ struct TRecAusgabeErdwaermequelle {
     double wasservorlageInh = 0.0;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
     t_arrFuelldruck fuelldrucktabelle;
     double fuelldruck = 0.0;
     double dsFuelldruckP0 = 0.0;

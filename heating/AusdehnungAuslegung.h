@@ -14,6 +14,7 @@
 #include <climits>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -227,12 +228,24 @@ public:
                                                bool nurQuiranArtikel);
     // The heat insulation of a kind-12 station: count and article (count 0 when none applies).
     void dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, QString& artikel) const;
+    // The pre-pressure every diaphragm vessel of the catalogue leaves the factory with, in bar gauge, as
+    // the catalogue's texts state it; the stations' basic and follow-up vessels have none.
+    static constexpr double VORDRUCK_AB_WERK = 1.5;
+    // Whether the installer must change a diaphragm vessel of this sizing before start-up: its minimum
+    // operating pressure, to the tenth the documents give, is not the factory's pre-pressure.
+    bool vordruckEinzustellen() const;
+    // The pre-pressure to set on the chosen solution's diaphragm vessel (the vessel of a vessel solution,
+    // the control vessel of a station) in bar gauge; none where the solution has no such vessel or where
+    // it may stay as delivered.
+    std::optional<double> einzustellenderVordruck() const;
     // The line the documents add below a vessel of this sizing: the pre-pressure to set, the minimum
     // operating pressure, which the catalogue cannot know ("Vordruck einstellen auf: 1,8 bar").
     QString vordruckHinweis() const;
-    // The lines the documents add below article artikelnummer: the pre-pressure to set on the station's
-    // control vessel, whose catalogue text gives the pre-pressure as delivered. None for any other article.
-    QStringList steuergefaessZusatztext(const QString& artikelnummer) const;
+    // The lines every document adds below article artikelnummer of this sizing's article list: the
+    // pre-pressure to set (vordruckHinweis) on its vessel or on its station's control vessel, whichever
+    // solution the list shows, where the vessel leaves the factory with another (vordruckEinzustellen).
+    // None for any other article.
+    QStringList vordruckZusatztext(const QString& artikelnummer) const;
     // The role the documents name first at article artikelnummer: the station's control vessel is a plain
     // vessel of the catalogue, whose text cannot say what it serves ("Steuergefäß"), while the basic and
     // follow-up vessels' texts name theirs. Empty for any other article.

@@ -466,6 +466,20 @@ void TAusdehnungAuslegung::dsWaermedaemmungArtikel(const t_DS& st, int& anzahl, 
     anzahl = mehrPumpen == ZWEI_VERBUNDENE_STATIONEN ? 2 : 1;
 }
 
+bool TAusdehnungAuslegung::vordruckEinzustellen() const {
+    return !istGleich(rundeAufStellen(p0, 1), VORDRUCK_AB_WERK, QUIRAN_EPS);
+}
+
+std::optional<double> TAusdehnungAuslegung::einzustellenderVordruck() const {
+    if (!vordruckEinzustellen())
+        return std::nullopt;
+    const bool gefaess = dsAusgewaehlt ? dsAnzahl() > 0 && !dsErgebnisRecord().arrSteuergefaess.isEmpty()
+                                       : magErgebnisRecord().Anzahl > 0;
+    if (!gefaess)
+        return std::nullopt;
+    return p0;
+}
+
 QString TAusdehnungAuslegung::vordruckHinweis() const {
     return QStringLiteral("%1 %2 %3")
         .arg(getLocalizedString(10500, QStringLiteral("Vordruck einstellen auf:")),
@@ -480,10 +494,16 @@ bool TAusdehnungAuslegung::istSteuergefaess(const QString& artikelnummer) const 
            station.arrSteuergefaess.first().Artikel_Nr.compare(artikelnummer, Qt::CaseInsensitive) == 0;
 }
 
-QStringList TAusdehnungAuslegung::steuergefaessZusatztext(const QString& artikelnummer) const {
-    if (!istSteuergefaess(artikelnummer))
+QStringList TAusdehnungAuslegung::vordruckZusatztext(const QString& artikelnummer) const {
+    if (artikelnummer.isEmpty() || !vordruckEinzustellen())
         return {};
-    return {vordruckHinweis()};
+    // An article list shows the chosen solution and, where the result has one, its alternative: the
+    // vessel and the control vessel are looked at whichever is chosen.
+    const auto ist = [&artikelnummer](const t_MAG& m) {
+        return m.Anzahl > 0 && m.Artikel_Nr.compare(artikelnummer, Qt::CaseInsensitive) == 0;
+    };
+    return ist(magErgebnisRecord()) || istSteuergefaess(artikelnummer) ? QStringList{vordruckHinweis()}
+                                                                       : QStringList();
 }
 
 QString TAusdehnungAuslegung::steuergefaessRolle(const QString& artikelnummer) const {

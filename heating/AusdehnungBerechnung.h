@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TAusdehnungAnforderungen;
@@ -84,6 +85,9 @@ struct t_Ausgabe_Heizungsanlage {
     QString strBerechnungsart;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
     QString ergebnisDsZusatzGG;
     QString ergebnisDsZusatzFG;
 

@@ -96,10 +96,11 @@ protected:
 
     // The result texts of an output record from sizing W (nothing without one): the chosen station's
     // name and article and its vessels' texts where the record has room for a station, else the vessel
-    // solution's name and article.
+    // solution's name and article; and the pre-pressure to set on the solution's diaphragm vessel.
     template <class Ausgabe> static void uebernimmErgebnistexte(Ausgabe& r, const TAusdehnungAuslegung* W) {
         if (!W)
             return;
+        r.einzustellenderVordruck = W->einzustellenderVordruck();
         if constexpr (requires { r.ergebnisDsZusatzGG; }) {
             if (W->getDSAusgewaehlt()) {
                 r.ergebnisBezeichnung = W->dsErgebnis(false);

@@ -210,12 +210,9 @@ t_ArrQuiranInputDatanormArtikel TDruckerhoehungBerechnung::aktuelleArtikelliste(
 
 QStringList TDruckerhoehungBerechnung::artikelZusatztext(t_enumDatanormBereich bereich,
                                                          const QString& artikelnummer) const {
-    for (const t_Seite& seite : SEITEN) {
-        const TAusdehnungAuslegung* a = seite.bereich == bereich ? getAuslegung(seite.art) : nullptr;
-        if (!a || a->magErgebnisRecord().Anzahl == 0 || a->magErgebnisRecord().Artikel_Nr != artikelnummer)
-            continue;
-        return {a->vordruckHinweis()};
-    }
+    for (const t_Seite& seite : SEITEN)
+        if (const TAusdehnungAuslegung* a = seite.bereich == bereich ? getAuslegung(seite.art) : nullptr)
+            return a->vordruckZusatztext(artikelnummer);
     return {};
 }
 

@@ -96,7 +96,8 @@ public:
     // documents show the sides.
     t_ArrQuiranInputDatanormArtikel aktuelleArtikelliste(bool nurQuiranArtikel) override;
     // The lines a side's vessel adds below its catalogue texts on every document: the pre-pressure the
-    // installer sets (the catalogue names only the factory's). Empty for any other article of the list.
+    // installer sets where the factory's is another (TAusdehnungAuslegung::vordruckZusatztext). Empty for
+    // any other article of the list.
     QStringList artikelZusatztext(t_enumDatanormBereich bereich, const QString& artikelnummer) const;
     // The record does not depend on forPelm.
     t_Ausgabe_Druckerhoehung berechneAusgabedaten(bool forPelm) const;

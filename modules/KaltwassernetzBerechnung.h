@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TAusdehnungDruecke;
@@ -66,6 +67,9 @@ struct t_Ausgabe_Kaltwassernetz {
     double wasserhaerte = 0.0;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
     QString ergebnisDsZusatzGG;
     QString ergebnisDsZusatzFG;
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TAusdehnungAuslegung;
 
@@ -39,6 +40,9 @@ struct t_Ausgabe_Solaranlage {
     QString verdampfungsart;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
 
     bool operator==(const t_Ausgabe_Solaranlage&) const = default;
 };

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TAusdehnungAuslegung;
@@ -44,6 +45,9 @@ struct t_Ausgabe_Systemkreis {
     QList<double> messpunkte;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
 
     bool operator==(const t_Ausgabe_Systemkreis&) const = default;
 };

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class TAusdehnungAuslegung;
@@ -33,6 +34,9 @@ struct t_Ausgabe_Wassererwaermer {
     double spitzenvolumenstrom = 0.0;
     QString ergebnisBezeichnung;
     QString ergebnisArtNr;
+    // The pre-pressure to set on the suggested solution's diaphragm vessel, in bar gauge, where it leaves
+    // the factory with another; none otherwise.
+    std::optional<double> einzustellenderVordruck;
 
     bool operator==(const t_Ausgabe_Wassererwaermer&) const = default;
 };

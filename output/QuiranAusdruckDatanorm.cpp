@@ -96,7 +96,7 @@ void TAusdruckXML::openDatanorm() {
                 zeilen.prepend(rolle);
             }
             const QStringList zusatz =
-                artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer);
+                artikelZusatztext(tools, FGewaehlt, gruppe.Bereich, artikel.Artikelnummer, gruppe.NrIfNeeded);
             if (!zusatz.isEmpty()) {
                 if (zeilen.size() == 1 && zeilen.constFirst().isEmpty())
                     zeilen.clear();

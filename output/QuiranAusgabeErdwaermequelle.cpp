@@ -10,6 +10,13 @@ void schreibeErdwaermequelle(TTextabschnitt& a, const TRecAusgabeErdwaermequelle
     t_ArrQuiranTxtContent z;
     a.schreibeWaermepumpentabelle(z, a.t(3358, "Wärmepumpen"), r.erzeugerGesamt, r.erzeugerDaten);
     a.fuegeKennzeilenHinzu(z, kaeltekreisKennzeilen(r));
+    // The contents the vessel is sized for, as the printout and the short overview give them.
+    a.schreibeGewinnsystemtabelle(z, r.verbraucherGesamt, r.verbraucherDaten);
+    a.fuegeKennzeilenHinzu(z, t_Kennzeilen()
+                                  .inhalt({937, "Other"}, r.sonstiges)
+                                  .inhalt({233, "Installation contents"}, r.anlageninhalt)
+                                  .inhalt({3361, "Wärmepumpeninhalte"}, r.erzeugerGesamt.inhalt)
+                                  .inhalt({475, "Total content"}, r.gesamtinhalt));
     a.schreibeDruckhaltung(
         z, {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh},
         r.fuelldrucktabelle);
@@ -29,4 +36,5 @@ void erstelleErdwaermequelle(TKurzuebersichtZeilen& a, const TRecAusgabeErdwaerm
     a.fuegeWasservorlageHinzu(
         {false, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -93,6 +93,7 @@ void erstelleHeizungsanlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Heizungsan
         a.fuegeZeileHinzu(QString(), a.n(r.haerteSOLL, 0), dh, a.t(934, "Soll"));
     a.fuegeWasservorlageHinzu(wasservorlage(r));
     a.fuegeZeileHinzu(a.t(3067, "Fülldruck"), a.n(r.fuelldruck, 1), a.t(291, "bar(ü)"), QString());
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }
 
 bool ergebnisHeizungsanlage(TQuiranTools& tools) {

@@ -6,8 +6,8 @@
 #include "foundation/whandle.h"
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
-#include "modules/KaltwassernetzBerechnung.h"
 
 #include <QRegularExpression>
 
@@ -70,40 +70,41 @@ QString schreibfehlerMeldung(const TQuiranTools* tools, const QString& datei,
 
 namespace {
 
-// The sizing whose station may hold a control vessel in the section: the whole plant's, of the parts that
-// size one.
-const TAusdehnungAuslegung* auslegungMitSteuergefaess(TQuiranTools* tools, t_enumProgrammteil teil,
-                                                      t_enumDatanormBereich bereich) {
-    if (bereich != ABSICHERUNG_SYSTEM_NETZ)
+// The sizing that lists its solution in the article group bereich of part teil: the whole part's in the
+// plant's group; a generator protected on its own lists its vessel in the generator's group, numbered from 1.
+const TAusdehnungAuslegung* auslegungDerGruppe(TQuiranTools* tools, t_enumProgrammteil teil,
+                                               t_enumDatanormBereich bereich, int gruppenNr) {
+    const bool erzeuger = bereich == ABSICHERUNG_WE_NR;
+    if (erzeuger && gruppenNr < 1)
         return nullptr;
     if (teil == HEIZUNGSANLAGE) {
         const TAusdehnungBerechnung* m = tools->getHeizungsanlage();
-        return m ? m->getHeizungAuslegung(-1) : nullptr;
+        return m ? m->getHeizungAuslegung(erzeuger ? gruppenNr - 1 : -1) : nullptr;
     }
-    if (teil == KALTWASSERNETZ) {
-        const TKaltwassernetzBerechnung* m = tools->getKaltwassernetz();
-        return m ? m->getAuslegung(-1) : nullptr;
-    }
+    if (const auto* m = dynamic_cast<const TErgebnisTeil*>(tools->getProgrammteil(teil)))
+        return erzeuger ? m->getErzeugerAuslegung(gruppenNr - 1) : m->getErgebnisAuslegung(false);
     return nullptr;
 }
 
 } // namespace
 
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
-                              const QString& artikelnummer) {
+                              const QString& artikelnummer, int gruppenNr) {
     if (!tools)
         return {};
     if (teil == DRUCKERHOEHUNG) {
         const TDruckerhoehungBerechnung* m = tools->getDruckerhoehung();
         return m ? m->artikelZusatztext(bereich, artikelnummer) : QStringList();
     }
-    const TAusdehnungAuslegung* W = auslegungMitSteuergefaess(tools, teil, bereich);
-    return W ? W->steuergefaessZusatztext(artikelnummer) : QStringList();
+    const TAusdehnungAuslegung* W = auslegungDerGruppe(tools, teil, bereich, gruppenNr);
+    return W ? W->vordruckZusatztext(artikelnummer) : QStringList();
 }
 
 QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                      const QString& artikelnummer) {
-    const TAusdehnungAuslegung* W = tools ? auslegungMitSteuergefaess(tools, teil, bereich) : nullptr;
+    // A station, and with it a control vessel, serves the whole plant only.
+    const TAusdehnungAuslegung* W =
+        tools && bereich == ABSICHERUNG_SYSTEM_NETZ ? auslegungDerGruppe(tools, teil, bereich, 0) : nullptr;
     const QString rolle = W ? W->steuergefaessRolle(artikelnummer) : QString();
     // The printout runs the first lines of an article into one paragraph: the colon keeps the role apart.
     return rolle.isEmpty() ? rolle : rolle + u':';

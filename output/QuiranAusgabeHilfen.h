@@ -62,10 +62,11 @@ bool teilHatArtikelliste(t_enumProgrammteil teil);
 // ("FKDN65") when it has a price and a text. A placeholder of a manager has neither and stays without.
 bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranDatanorm& texte);
 // The lines a part's sizing adds below an article's catalogue texts in the printout, the report and the
-// tender: what the article needs on site that the catalogue cannot know (the pre-pressure of a booster's
-// vessel, of a station's control vessel). Empty for most articles.
+// tender: what the article needs on site that the catalogue cannot know (the pre-pressure to set on a
+// vessel, or on a station's control vessel, that leaves the factory with another). bereich and gruppenNr
+// name the article's group of the list. Empty for most articles.
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
-                              const QString& artikelnummer);
+                              const QString& artikelnummer, int gruppenNr = 0);
 // The role a part's station gives an article whose catalogue text cannot name it (the control vessel beside
 // the basic and follow-up vessels), as the printout, the report and the tender write it before the
 // article's texts ("Steuergefäß:"). Empty for every other article.

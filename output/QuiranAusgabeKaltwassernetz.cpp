@@ -42,4 +42,5 @@ void erstelleKaltwassernetz(TKurzuebersichtZeilen& a, const t_Ausgabe_Kaltwasser
     a.fuegeWasservorlageHinzu(
         {r.ds, r.wasservorlageGewP, r.wasservorlageGewL, r.wasservorlageEff, r.wasservorlageInh});
     a.fuegeErstenFuelldruckHinzu(r.fuelldrucktabelle);
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -50,4 +50,5 @@ void erstelleSolaranlage(TKurzuebersichtZeilen& a, const t_Ausgabe_Solaranlage& 
     a.fuegeKennzeilenHinzu(kennzeilen(r));
     a.fuegeLeerzeileHinzu();
     a.fuegeZeileHinzu(QString(), r.verdampfungsart, QString(), QString());
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -48,4 +48,5 @@ void schreibeSystemkreis(TTextabschnitt& a, const t_Ausgabe_Systemkreis& r) {
 void erstelleSystemkreis(TKurzuebersichtZeilen& a, const t_Ausgabe_Systemkreis& r) {
     a.fuegeKennzeilenHinzu(kennzeilen(r));
     a.fuegeWasservorlageHinzu(wasservorlage(r));
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -29,4 +29,5 @@ void schreibeWassererwaermer(TTextabschnitt& a, const t_Ausgabe_Wassererwaermer&
 
 void erstelleWassererwaermer(TKurzuebersichtZeilen& a, const t_Ausgabe_Wassererwaermer& r) {
     a.fuegeKennzeilenHinzu(wassererwaermerKennzeilen(r));
+    a.fuegeVordruckHinzu(r.ergebnisBezeichnung, r.einzustellenderVordruck);
 }

@@ -294,9 +294,10 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
             }
             for (int p = 1; p <= int(abschnitt.DatanormBereich.size()); ++p) {
                 const QString& nummer = abschnitt.DatanormBereich.at(p - 1).Artikelnummer;
-                schreibePosition(abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
-                                 artikelRolle(tools, programmteil, abschnitt.Bereich, nummer),
-                                 artikelZusatztext(tools, programmteil, abschnitt.Bereich, nummer));
+                schreibePosition(
+                    abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
+                    artikelRolle(tools, programmteil, abschnitt.Bereich, nummer),
+                    artikelZusatztext(tools, programmteil, abschnitt.Bereich, nummer, abschnitt.NrIfNeeded));
             }
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }

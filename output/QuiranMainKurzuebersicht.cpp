@@ -166,3 +166,12 @@ void TKurzuebersichtZeilen::fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& ta
         fuegeZeileHinzu(t(3067, "Fülldruck"), n(tabelle.constFirst().fuelldruck, 1), t(291, "bar(ü)"),
                         QString());
 }
+
+void TKurzuebersichtZeilen::fuegeVordruckHinzu(const QString& empfehlung,
+                                               const std::optional<double>& vordruck) {
+    if (!vordruck)
+        return;
+    fuegeLeerzeileHinzu();
+    fuegeZeileHinzu(t(2774, "Our suggestion"), empfehlung, QString(), QString());
+    fuegeZeileHinzu(t(10500, "Vordruck einstellen auf:"), n(*vordruck, 1), t(291, "bar(ü)"), t(2968, "po"));
+}

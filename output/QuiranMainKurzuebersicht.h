@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TAusdruckQuelle;
 
 // One row; a heading row is shown bold. A blank separator row has all fields empty.
@@ -77,6 +79,9 @@ public:
     void fuegeKennzeilenHinzu(const t_Kennzeilen& kennzeilen);
     // The filling pressure of the table's first row; nothing for an empty table.
     void fuegeErstenFuelldruckHinzu(const t_arrFuelldruck& tabelle);
+    // After a blank row, the suggested solution empfehlung and the pre-pressure to set on its diaphragm
+    // vessel, which the catalogue names only as delivered; nothing where there is none to set.
+    void fuegeVordruckHinzu(const QString& empfehlung, const std::optional<double>& vordruck);
 
     QString n(double x, int stellen) const;
     QString t(int id, const char* vorgabe) const;

@@ -241,7 +241,8 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             const QString rolle = artikelRolle(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
             if (!rolle.isEmpty())
                 a.texte.prepend(QStringList{rolle});
-            a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
+            a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer,
+                                         gruppe.NrIfNeeded);
 
             QString waehrung;
             double preis = db->getArtikelPreis(artikel.Artikelnummer, waehrung);

@@ -153,6 +153,10 @@ public:
                                      const TArrAusgabeWaermepumpen& pumpen) const;
     void schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
                                      const t_ArrAusgabeSystemdaten& flaechen) const;
+    // The extraction systems of a ground source: the heads with their units, a rule, one numbered row
+    // per system (type, pipe length, content), a rule, the total row and a blank row.
+    void schreibeGewinnsystemtabelle(t_ArrQuiranTxtContent& zeilen, const TRecAusgabeGewinnsystem& gesamt,
+                                     const TArrAusgabeGewinnsystem& systeme) const;
     // The water reserve, then for a station (only the chosen reserve) its note, with the network's
     // pressures netz where the plant is made up from the drinking-water network, else the
     // filling-pressure table.

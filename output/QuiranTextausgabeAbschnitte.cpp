@@ -1,5 +1,6 @@
 // The building blocks of the text report's data sections: the title and the tables the parts share
-// (generators, heat pumps, heating surfaces, water reserve, station note and filling pressures). The
+// (generators, heat pumps, heating surfaces, extraction systems, water reserve, station note and filling
+// pressures). The
 // parts' own sections live in their output files (QuiranAusgabe<part>.cpp).
 
 #include "output/QuiranAusdruckXML.h"
@@ -223,6 +224,35 @@ void TTextabschnitt::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
     for (qsizetype i = 0; i < tabelle.size(); ++i)
         for (const QString& teil : tabellenzeilen(tabelle.at(i), breiten, i == 0 ? 0 : nrBreite))
             fuegeZeileHinzu(zeilen, teil, {}, {});
+}
+
+void TTextabschnitt::schreibeGewinnsystemtabelle(t_ArrQuiranTxtContent& zeilen,
+                                                 const TRecAusgabeGewinnsystem& gesamt,
+                                                 const TArrAusgabeGewinnsystem& systeme) const {
+    const QString nr = t(2779, "No.");
+    const qsizetype nrBreite = qMax(nr.size(), QString::number(systeme.size()).size()) + 1;
+    QList<QStringList> tabelle;
+    tabelle.append({t(3360, "Gewinnungssysteme"), t(3359, "Rohrlänge"), t(1409, "Water content")});
+    tabelle.append({nr.leftJustified(nrBreite) + t(1774, "Type"), t(11040, "(in m)"), t(3098, "(in Liter)")});
+    for (int i = 0; i < systeme.size(); ++i) {
+        const TRecAusgabeGewinnsystem& s = systeme.at(i);
+        tabelle.append(
+            {QString::number(i + 1).leftJustified(nrBreite) + s.typ, n(s.rohrlaenge, 0), n(s.inhalt, 0)});
+    }
+    tabelle.append(
+        {QStringLiteral("%1:").arg(t(954, "Total")), n(gesamt.rohrlaenge, 0), n(gesamt.inhalt, 0)});
+    QList<int> breiten = spaltenbreiten(tabelle, 3);
+    breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - 2);
+    const QString regel(lineLength, QLatin1Char('-'));
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        // The rules set the systems apart from the heads and from the total.
+        if (i == 2 || i == tabelle.size() - 1)
+            fuegeZeileHinzu(zeilen, regel, {}, {});
+        const bool system = i >= 2 && i < tabelle.size() - 1;
+        for (const QString& teil : tabellenzeilen(tabelle.at(i), breiten, system ? nrBreite : 0))
+            fuegeZeileHinzu(zeilen, teil, {}, {});
+    }
+    fuegeZeileHinzu(zeilen, QString(), {}, {});
 }
 
 void TTextabschnitt::schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen,

@@ -661,6 +661,10 @@ TEST_F(Solaranlage, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
     const t_Ausgabe_Solaranlage nachher = n->berechneAusgabedaten(false);
     EXPECT_NEAR(nachher.mindestbetriebsdruck, vorher.mindestbetriebsdruck, 1e-9);
     EXPECT_NEAR(nachher.fuelldruck, vorher.fuelldruck, 1e-6);
+    ASSERT_EQ(nachher.einzustellenderVordruck.has_value(), vorher.einzustellenderVordruck.has_value());
+    if (vorher.einzustellenderVordruck) {
+        EXPECT_NEAR(*nachher.einzustellenderVordruck, *vorher.einzustellenderVordruck, 1e-9);
+    }
     ASSERT_EQ(nachher.fuelldrucktabelle.size(), vorher.fuelldrucktabelle.size());
     for (qsizetype i = 0; i < nachher.fuelldrucktabelle.size(); ++i)
         EXPECT_NEAR(nachher.fuelldrucktabelle.at(i).fuelldruck, vorher.fuelldrucktabelle.at(i).fuelldruck,
@@ -669,6 +673,7 @@ TEST_F(Solaranlage, TheXmlKeepsInputsPredecessorResultAndSizingWithItsChoice) {
     gleich.mindestbetriebsdruck = vorher.mindestbetriebsdruck;
     gleich.fuelldruck = vorher.fuelldruck;
     gleich.fuelldrucktabelle = vorher.fuelldrucktabelle;
+    gleich.einzustellenderVordruck = vorher.einzustellenderVordruck;
     EXPECT_EQ(gleich, vorher);
     EXPECT_EQ(n->getSystem()->getArrLaengenBeiDNs(), laengen);
     EXPECT_TRUE(n->getDruecke()->getExpertenmodus());

@@ -802,6 +802,49 @@ TEST_F(Textausgabe, TheHardnessRowsNameTheActualValueOnceAndTheTargetAsThePrinto
     }
 }
 
+// The geothermal source's report lists what its vessel is sized for, as its printout and its short
+// overview do: a table of the extraction systems with their total, then the other content, the
+// installation's, the heat pumps' and the total content.
+TEST_F(Textausgabe, TheGeothermalReportListsItsExtractionSystemsAndItsContentsUpToTheTotal) {
+    quelle.ewq->verbraucherDaten = {{QStringLiteral("Erdsonde DN 32"), 400, 216},
+                                    {QStringLiteral("Flächenkollektor"), 1250, 150}};
+    quelle.ewq->verbraucherGesamt = {QString(), 1650, 366};
+    quelle.ewq->sonstiges = 20;
+    quelle.ewq->anlageninhalt = 386;
+    quelle.ewq->gesamtinhalt = 404;
+    for (const auto& [breite, rand] : {std::pair{72, 8}, std::pair{60, 0}}) {
+        SCOPED_TRACE(breite);
+        const TQuiranTextausgabe bericht(tools, breite, rand, ERDWAERMEQUELLE, optionen(), &quelle);
+        QStringList zeilen;
+        bool regeln = false;
+        for (const QString& z : bericht.getLines()) {
+            // The rules set the systems apart from the heads and from the total.
+            if (z.trimmed() == QString(breite, QLatin1Char('-'))) {
+                zeilen << QStringLiteral("---");
+                regeln = true;
+            } else if (!z.trimmed().isEmpty()) {
+                zeilen << z.simplified();
+            }
+        }
+        ASSERT_TRUE(regeln);
+        const QStringList erwartet{QStringLiteral("Gewinnungssysteme Rohrlänge Wasserinhalt"),
+                                   QStringLiteral("Nr. Typ (in m) (in Liter)"),
+                                   QStringLiteral("---"),
+                                   QStringLiteral("1 Erdsonde DN 32 400 216"),
+                                   QStringLiteral("2 Flächenkollektor 1.250 150"),
+                                   QStringLiteral("---"),
+                                   QStringLiteral("Gesamt: 1.650 366"),
+                                   QStringLiteral("Sonstiges 20"),
+                                   QStringLiteral("Anlageninhalt 386"),
+                                   QStringLiteral("Wärmepumpeninhalte 18"),
+                                   QStringLiteral("Gesamtinhalt 404"),
+                                   QStringLiteral("Gewählte Wasservorlage Vv 0,5 %")};
+        const qsizetype i = zeilen.indexOf(erwartet.constFirst());
+        ASSERT_GE(i, 0) << sichtbar(bericht).toStdString();
+        EXPECT_EQ(zeilen.mid(i, erwartet.size()), erwartet) << sichtbar(bericht).toStdString();
+    }
+}
+
 TEST_F(Textausgabe, ALimiterWithoutSettingShowsADashInEveryOutput) {
     quelle.heizung->druckbegrenzerMin = 0.0;
     const QString minimal = QStringLiteral("Einstellwert Minimaldruckbegrenzer");
