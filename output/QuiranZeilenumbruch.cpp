@@ -96,10 +96,32 @@ struct t_Schnitt {
     bool marke = false;
 };
 
+bool vokal(QChar c) {
+    static const QString vokale = QStringLiteral("aeiouyäöüáéíóúůýěàèìòù");
+    return vokale.contains(c.toLower());
+}
+
+// Whether a word may be parted before its character i as a syllable would be: before a consonant that a
+// vowel follows ("Wärme-pumpe", "Ver-damp-fer-leis-tung"), never inside "ch", "ph", "th" or "ck", and
+// with two letters at least on either side.
+bool silbengrenze(const QString& wort, qsizetype i) {
+    if (i < 2 || i + 2 > wort.size())
+        return false;
+    const QChar vor = wort.at(i - 1);
+    const QChar c = wort.at(i);
+    if (!vor.isLetter() || !c.isLetter() || !wort.at(i + 1).isLetter() || vokal(c) || !vokal(wort.at(i + 1)))
+        return false;
+    const QChar v = vor.toLower();
+    const QChar k = c.toLower();
+    return !(k == QLatin1Char('h') && QStringLiteral("cpt").contains(v)) &&
+           !(k == QLatin1Char('k') && v == QLatin1Char('c'));
+}
+
 // The start of a word that fits, at least its first character: up to the last slash or hyphen of the
 // longest start that fits, so that a compound parts where it joins; else as much as fits beside a hyphen
-// that marks the cut, so that no reader takes a part for a word of its own. Only where not even one
-// character fits beside the mark is the word cut without it.
+// that marks the cut, so that no reader takes a part for a word of its own, parted between syllables
+// where one ends in the longer half of that start. Only where not even one character fits beside the
+// mark is the word cut without it.
 t_Schnitt passenderAnfang(const QString& wort, const t_ZeilePasst& passt, t_Schnittmarke marke) {
     qsizetype n = 1;
     while (n < wort.size() && passt(wort.left(n + 1)))
@@ -109,8 +131,12 @@ t_Schnitt passenderAnfang(const QString& wort, const t_ZeilePasst& passt, t_Schn
             return {i, false};
     if (marke == t_Schnittmarke::BINDESTRICH)
         for (qsizetype i = n; i > 0; --i)
-            if (passt(wort.left(i) + QLatin1Char('-')))
+            if (passt(wort.left(i) + QLatin1Char('-'))) {
+                for (qsizetype j = i; 2 * j >= i; --j)
+                    if (silbengrenze(wort, j))
+                        return {j, true};
                 return {i, true};
+            }
     return {n, false};
 }
 

@@ -31,7 +31,7 @@ TEST(Textumbruch, WordsBlanksAndOverlongWords) {
         {"  a   b", 10, {"  a   b"}},
         {"ab    cd", 10, {"ab    cd"}},
         // Only a word longer than the line is cut, where it fills one with a hyphen that marks the cut.
-        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donaudamp-", "fschifffa-", "hrt lang"}},
+        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donau-", "dampfschi-", "fffahrt", "lang"}},
         // Words bound together break between them where they do not fit a line together.
         {"a 123456789 b", 10, {"a", "123456789", "b"}},
         // A one-letter preposition starts the line of the word it belongs to.
@@ -708,7 +708,7 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesBetweenValuesWithTheirUnits
         {{"kurz", ""}, 10, {"kurz", ""}},
         {{"eins zwei drei vier"}, 10, {"eins zwei", "drei vier"}},
         // Only a word longer than the column is cut, with a mark.
-        {{"Donaudampfschifffahrt kurz"}, 10, {"Donaudamp-", "fschifffa-", "hrt kurz"}},
+        {{"Donaudampfschifffahrt kurz"}, 10, {"Donau-", "dampfschi-", "fffahrt", "kurz"}},
         // An indented line keeps its indent on its first row where the first piece fits beside it; a
         // value keeps its unit.
         {{"    Höhe:    1400 mm und mehr"}, 18, {"    Höhe: 1400 mm", "und mehr"}},

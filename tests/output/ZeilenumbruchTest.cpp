@@ -81,12 +81,17 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"Länge: 1400 mm", 8, {"Länge:", "1400 mm"}},
         {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuerein-", "heit"}},
         {"Leistung 100 kW Breite 300 mm", 13, {"Leistung", "100 kW", "Breite 300 mm"}},
-        // A word wider than the line is cut after a hyphen or slash where it has one, else where it fills
-        // the line with a hyphen that marks the cut.
-        {"Donaudampfschifffahrt", 10, {"Donaudamp-", "fschifffa-", "hrt"}},
+        // A word wider than the line is cut after a hyphen or slash where it has one, else with a hyphen
+        // that marks the cut: between syllables where one ends in the longer half of the line, else where
+        // it fills the line.
+        {"Donaudampfschifffahrt", 10, {"Donau-", "dampfschi-", "fffahrt"}},
+        {"Wärmepumpe", 8, {"Wärme-", "pumpe"}},
+        {"Niedertemperaturkessel", 15, {"Niedertempera-", "turkessel"}},
+        {"Tepelné čerpadlo", 6, {"Tepel-", "né", "čer-", "padlo"}},
+        {"Bücher", 5, {"Büch-", "er"}},
         {"Solar-Sicherheitsventil", 12, {"Solar-", "Sicherheits-", "ventil"}},
         {"Kältemaschine/Kühlturm Nr.", 19, {"Kältemaschine/", "Kühlturm Nr."}},
-        {"Sole/Wasser", 5, {"Sole/", "Wass-", "er"}},
+        {"Sole/Wasser", 5, {"Sole/", "Was-", "ser"}},
         {"abc", 2, {"a-", "bc"}},
         // No room for a mark, or none at all, still sets every character once.
         {"ab", 1, {"a", "b"}},
