@@ -56,6 +56,11 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     edtDatum = edit("edtDatum", 154);
     btnLaden = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnLaden", {110, 186, 118, 25});
     btnUmbenennen = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnUmbenennen", {236, 186, 118, 25});
+    lblAblehnung = NeuesSteuerelement<QLabel>(pnlDetails, "lblAblehnung", {10, 20, EINGABE_RECHTS - 10, 160});
+    lblAblehnung->setWordWrap(true);
+    lblAblehnung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAblehnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblAblehnung->hide();
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
     const TModellBindung<TQuiranProjekt> feld(bindungen(), [this] { return getProjekt(); });
@@ -127,6 +132,29 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     lblBearbeiterVal->setText(p->getBearbeiter());
     lblDatumVal->setText(p->getDatum());
     bindungen().zeigeWerte();
+    const TQuiranTools* tools = getToolsInstance();
+    zeigeAblehnung(p->istAbgelehnt() && tools ? TQuiranTools::ordnerAblehnung(tools->getPathToSaveFolder() +
+                                                                                  p->getOldProjektnummer(),
+                                                                              p->getOldProjektnummer())
+                                              : QString());
+}
+
+void TfrmProjektverwaltungElement::zeigeAblehnung(const QString& grund) {
+    const bool abgelehnt = !grund.isEmpty();
+    const TProjektkopfFelder kopf = kopffelder();
+    for (QWidget* w : kopf.labels())
+        w->setVisible(!abgelehnt);
+    for (QWidget* w : kopf.eingaben())
+        w->setVisible(!abgelehnt);
+    lblAblehnung->setVisible(abgelehnt);
+    lblAblehnung->setText(grund);
+    btnUmbenennen->setEnabled(!abgelehnt);
+    // The head says so at a glance; the cause is its tool tip.
+    if (abgelehnt)
+        lblBearbeiterVal->setText(getLocalizedText(10849, QStringLiteral("nicht zu öffnen")));
+    lblBearbeiterVal->setStyleSheet(abgelehnt ? QStringLiteral("color: #a00000;") : QString());
+    for (QLabel* l : {lblProjektVal, lblBearbeiterVal, lblDatumVal})
+        l->setToolTip(grund);
 }
 
 TProjektkopfFelder TfrmProjektverwaltungElement::kopffelder() const {
