@@ -48,6 +48,16 @@ QString mitSchraegstrich(const QString& pfad) {
     return pfad + QLatin1Char('/');
 }
 
+// Whether a folder holds any file named like a project file: only such folders are shown in the
+// project list, opened or refused.
+bool haeltProjektdateien(const QString& ordner) {
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files);
+    return std::any_of(dateien.cbegin(), dateien.cend(), [](const QString& datei) {
+        const QString endung = QFileInfo(datei).suffix();
+        return endung == EXT_PROJEKT || endung == EXT_TEILE || endung == EXT_STARTER;
+    });
+}
+
 // The data of an installed or built program lie in <bin>/../share/quiran; a program folder that holds
 // "data" and "images" itself is used as it is.
 QString datenWurzel(const QString& appPath) {
@@ -1152,20 +1162,6 @@ void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptione
         druck->druckeProjekt(gewaehlt, forDS, optionen);
 }
 
-namespace {
-
-// Whether a folder holds any file named like a project file: only such folders are shown in the
-// project list, opened or refused.
-bool haeltProjektdateien(const QString& ordner) {
-    const QStringList dateien = QDir(ordner).entryList(QDir::Files);
-    return std::any_of(dateien.cbegin(), dateien.cend(), [](const QString& datei) {
-        const QString endung = QFileInfo(datei).suffix();
-        return endung == EXT_PROJEKT || endung == EXT_TEILE || endung == EXT_STARTER;
-    });
-}
-
-} // namespace
-
 std::unique_ptr<TQuiranProjekt> TQuiranTools::leseKopf(const QString& datei, const QString& ordnerName) {
     QString inhalt;
     if (!QFileInfo(datei).isFile() || !TVizuruz::load(datei, true, inhalt, false))
@@ -1291,10 +1287,12 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     if (nummer.isEmpty() || alt.isEmpty())
         return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
                                        true);
-    // The open project is the renamed one: its header follows, so that its next save keeps the change.
-    const auto uebernimmInOffenesProjekt = [this, &alt, proj] {
-        if (projektverwaltung &&
-            alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+    // The open project is the renamed one when it lies in that very folder, not when it is a project
+    // of that number opened from elsewhere: its header follows, so that its next save keeps the change.
+    const QString offen = QFileInfo(offenerProjektordner()).canonicalFilePath();
+    const bool istOffen = !offen.isEmpty() && QFileInfo(basis + alt).canonicalFilePath() == offen;
+    const auto uebernimmInOffenesProjekt = [this, istOffen, proj] {
+        if (projektverwaltung && istOffen) {
             projektverwaltung->setProjektnummer(proj->getProjektnummer());
             projektverwaltung->setBezeichnung(proj->getBezeichnung());
             projektverwaltung->setDatum(proj->getDatum());
@@ -1464,9 +1462,9 @@ bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QStri
     bool alle = true;
     for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QFileInfo info(quelle + name);
-        // Only project folders move: those that hold their own header file.
-        if (info.isSymLink() ||
-            !QFileInfo::exists(quelle + name + QLatin1Char('/') + dateiName(name, EXT_PROJEKT)))
+        // Only project folders move, those the project list shows: also one that does not open as it
+        // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays.
+        if (info.isSymLink() || name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
             continue;
         // The project folders find a project by its name in any letter case, so such a name is taken.
         const QStringList vorhanden =

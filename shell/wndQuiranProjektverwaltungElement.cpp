@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -56,11 +57,21 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     edtDatum = edit("edtDatum", 154);
     btnLaden = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnLaden", {110, 186, 118, 25});
     btnUmbenennen = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnUmbenennen", {236, 186, 118, 25});
-    lblAblehnung = NeuesSteuerelement<QLabel>(pnlDetails, "lblAblehnung", {10, 20, EINGABE_RECHTS - 10, 160});
+    // Paths make the cause long: it scrolls within the room of the fields.
+    scrAblehnung =
+        NeuesSteuerelement<QScrollArea>(pnlDetails, "scrAblehnung", {10, 18, EINGABE_RECHTS - 6, 162});
+    scrAblehnung->setFrameShape(QFrame::NoFrame);
+    scrAblehnung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrAblehnung->setWidgetResizable(true);
+    scrAblehnung->viewport()->setAutoFillBackground(false);
+    lblAblehnung = new QLabel(scrAblehnung);
+    lblAblehnung->setObjectName(QStringLiteral("lblAblehnung"));
     lblAblehnung->setWordWrap(true);
     lblAblehnung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAblehnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblAblehnung->hide();
+    lblAblehnung->setAutoFillBackground(false);
+    scrAblehnung->setWidget(lblAblehnung);
+    scrAblehnung->hide();
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
     const TModellBindung<TQuiranProjekt> feld(bindungen(), [this] { return getProjekt(); });
@@ -146,7 +157,7 @@ void TfrmProjektverwaltungElement::zeigeAblehnung(const QString& grund) {
         w->setVisible(!abgelehnt);
     for (QWidget* w : kopf.eingaben())
         w->setVisible(!abgelehnt);
-    lblAblehnung->setVisible(abgelehnt);
+    scrAblehnung->setVisible(abgelehnt);
     lblAblehnung->setText(grund);
     btnUmbenennen->setEnabled(!abgelehnt);
     // The head says so at a glance; the cause is its tool tip.

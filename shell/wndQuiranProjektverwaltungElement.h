@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class TQuiranEingabeBindungen;
 class QPushButton;
+class QScrollArea;
 class TAlignEdit;
 class TQuiranProjekt;
 struct TProjektkopfFelder;
@@ -53,6 +54,7 @@ public:
     QPushButton* btnUmbenennen = nullptr;
     // A folder that does not open as it stands: why, and how to make it openable, in place of its fields.
     QLabel* lblAblehnung = nullptr;
+    QScrollArea* scrAblehnung = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -78,7 +78,7 @@ void TfrmProjektverwaltungOrdner::zeigeGeoeffnetenOrdner() {
     lblGeoeffnetWert->setVisible(!ordner.isEmpty());
     lblGeoeffnet->setText(
         QStringLiteral("%1:").arg(getLocalizedText(10848, QStringLiteral("Zurzeit geöffnet"))));
-    lblGeoeffnet->adjustSize();
+    lblGeoeffnet->resize(lblGeoeffnet->sizeHint().width(), lblGeoeffnet->height());
     const int links = lblGeoeffnet->x() + lblGeoeffnet->width() + 4;
     lblGeoeffnetWert->setGeometry(links, lblGeoeffnetWert->y(), pnlRadGrid->geometry().right() + 1 - links,
                                   lblGeoeffnetWert->height());

@@ -450,11 +450,16 @@ TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
     neuesProjektMitTeilen(QStringLiteral("P1"));
     speichere();
     QDir().mkpath(ordner("fremd"));
+    // A copy under another name is listed, refused, and moves with the projects.
+    ASSERT_TRUE(QDir().mkpath(ordner("P1 Kopie")));
+    ASSERT_TRUE(QFile::copy(ordner("P1") + QStringLiteral("P1.proj"),
+                            ordner("P1 Kopie") + QStringLiteral("P1.proj")));
     const QString quelle = tools->getPathToSaveFolder();
     EXPECT_FALSE(TQuiranTools::verschiebeProjektordner(quelle, quelle + QStringLiteral("innen")));
     const QString ziel = umgebung.home() + QStringLiteral("/neu");
     EXPECT_TRUE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
     EXPECT_TRUE(QFileInfo::exists(ziel + QStringLiteral("/P1/P1.proj")));
+    EXPECT_TRUE(QFileInfo::exists(ziel + QStringLiteral("/P1 Kopie/P1.proj")));
     EXPECT_TRUE(QFileInfo::exists(quelle + QStringLiteral("fremd")));
     QDir().mkpath(quelle + QStringLiteral("P2"));
     neuesProjektMitTeilen(QStringLiteral("P1"));
@@ -1016,6 +1021,15 @@ TEST_F(Projektdateien, TheOpenProjectIsKnownByItsFolderNotItsNumber) {
         const auto liste = tools->listProjekte(QString());
         ASSERT_EQ(liste.size(), 1u);
         EXPECT_EQ(tools->istOffenesProjekt(*liste.front()), f.istGelistete);
+        // A rename of the listed project carries the open project along only where it is that one.
+        liste.front()->setBezeichnung(QStringLiteral("umbenannt"));
+        bool erlaubnis = false;
+        bool umbenannt = false;
+        tools->renameProject(liste.front().get(), erlaubnis, umbenannt);
+        ASSERT_TRUE(umbenannt);
+        EXPECT_EQ(tools->getProjektverwaltung()->getBezeichnung() == QLatin1String("umbenannt"),
+                  f.istGelistete);
+        EXPECT_EQ(tools->offenerProjektordner(), f.ordner);
     }
     // A new project lies in no folder until it is saved, whatever number it is given.
     tools->neuesProjekt();

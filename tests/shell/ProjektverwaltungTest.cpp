@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -523,7 +524,7 @@ TEST_F(Projektseiten, AFolderThatDoesNotOpenIsListedWithItsCauseAndOpensNothing)
         SCOPED_TRACE(f.zeile);
         TfrmProjektverwaltungElement* z = zeileMit(o, QString::fromUtf8(f.zeile));
         ASSERT_TRUE(z);
-        EXPECT_EQ(z->lblAblehnung->isHidden(), !f.abgelehnt);
+        EXPECT_EQ(z->scrAblehnung->isHidden(), !f.abgelehnt);
         EXPECT_EQ(z->lblAblehnung->text().contains(grund), f.abgelehnt);
         EXPECT_EQ(z->lblProjektVal->toolTip().contains(grund), f.abgelehnt);
         EXPECT_EQ(z->edtProjektnummer->isHidden(), f.abgelehnt);
