@@ -46,6 +46,11 @@ public:
     bool saveUnderNewProjectname() const;
     void projectWasRenamed() { oldProjektnummer = projektnummer; }
 
+    // An entry of the project list whose folder does not open as it stands: the list shows it under the
+    // folder's name as it stands, with the cause the opener gives.
+    bool istAbgelehnt() const { return abgelehnt; }
+    void setAbgelehnt(bool value) { abgelehnt = value; }
+
     static bool hasAlternativeSavePath(const QString& alternativePath);
     // Whether the header file of this number lies in its project folder.
     bool projectExists() const;
@@ -71,4 +76,5 @@ private:
     QString projektnummer;
     QString oldProjektnummer;
     QString alternativeSavePath;
+    bool abgelehnt = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/QuiranProjektordner.h"
 
+#include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranTemporaerdatei.h"
 #include "foundation/QuiranTools.h"
@@ -205,14 +206,87 @@ t_Projektordner sucheProjektordner(const QString& basis, const QString& nummer) 
             if (name.compare(nummer, Qt::CaseInsensitive) == 0)
                 passend.append(name);
         if (passend.size() > 1)
-            return {t_Ordnersuche::MEHRDEUTIG, QString()};
+            return {t_Ordnersuche::MEHRDEUTIG, QString(), QString()};
         if (passend.size() == 1)
             gewaehlt = passend.first();
     }
     // A link would lead every write and every deletion out of the save folder.
     if (QFileInfo(b + gewaehlt).isSymLink())
-        return {};
-    return {t_Ordnersuche::GEFUNDEN, b + gewaehlt + QLatin1Char('/')};
+        return {t_Ordnersuche::UNGUELTIG, QString(), b + gewaehlt};
+    return {t_Ordnersuche::GEFUNDEN, b + gewaehlt + QLatin1Char('/'), QString()};
+}
+
+t_Ordnerpruefung pruefeProjektordner(const QString& ordner, const QString& nummer) {
+    t_Ordnerpruefung p;
+    p.nummer = nummer;
+    const QFileInfo info(QDir::cleanPath(ordner));
+    if (info.isSymLink()) {
+        p.befund = t_Ordnerbefund::VERKNUEPFUNG;
+        p.ziel = info.symLinkTarget();
+        // The folder it points to names its files.
+        p.nummer = QFileInfo(p.ziel).fileName();
+        return p;
+    }
+    if (!info.isDir()) {
+        p.befund = t_Ordnerbefund::NICHT_GEFUNDEN;
+        return p;
+    }
+    const QString o = info.filePath() + QLatin1Char('/');
+    const QString name = info.fileName();
+    const auto hat = [&o](const QString& n, QLatin1String endung) {
+        return QFileInfo(o + dateiName(n, endung)).isFile();
+    };
+    const auto fehlt = [&] {
+        p.befund = t_Ordnerbefund::UNVOLLSTAENDIG;
+        for (QLatin1String endung : {EXT_PROJEKT, EXT_TEILE})
+            if (!hat(p.nummer, endung))
+                p.fehlend << dateiName(p.nummer, endung);
+        p.starter = hat(p.nummer, EXT_STARTER);
+        return p;
+    };
+    if (name != nummer) {
+        if (!hat(nummer, EXT_PROJEKT))
+            return fehlt();
+        p.befund = t_Ordnerbefund::ANDERER_NAME;
+        return p;
+    }
+    const bool zulaessig =
+        TQuiranTools::istGueltigeProjektnummer(name) && TQuiranProjekt::bereinigeNummer(name) == name;
+    if (hat(name, EXT_PROJEKT) && hat(name, EXT_TEILE)) {
+        p.befund = zulaessig ? t_Ordnerbefund::OEFFENBAR : t_Ordnerbefund::UNZULAESSIG;
+        return p;
+    }
+    // The project files of other names, by kind; hidden files are side files of a save, never these.
+    std::map<QString, QStringList> andere;
+    for (const QString& datei : QDir(o).entryList(QDir::Files)) {
+        const QFileInfo f(datei);
+        for (QLatin1String endung : endungen)
+            if (f.suffix() == endung && f.completeBaseName() != name)
+                andere[endung] << datei;
+    }
+    const bool eigene = hat(name, EXT_PROJEKT) || hat(name, EXT_TEILE) || hat(name, EXT_STARTER);
+    if (!eigene && andere[EXT_PROJEKT].size() == 1) {
+        // A copy under another name, or a folder renamed without its files.
+        p.befund = t_Ordnerbefund::ANDERER_NAME;
+        p.nummer = QFileInfo(andere[EXT_PROJEKT].first()).completeBaseName();
+        return p;
+    }
+    // The name of an allowed number is the fix of a folder that has none, whatever its files are called.
+    if (!zulaessig) {
+        p.befund = t_Ordnerbefund::UNZULAESSIG;
+        return p;
+    }
+    for (QLatin1String endung : {EXT_PROJEKT, EXT_TEILE, EXT_STARTER}) {
+        if (hat(name, endung))
+            continue;
+        if (andere[endung].size() == 1)
+            p.umbenennen.append({andere[endung].first(), dateiName(name, endung)});
+        else if (endung != EXT_STARTER)
+            // No file, or several, could take the missing one's name.
+            return fehlt();
+    }
+    p.befund = t_Ordnerbefund::HALB_UMBENANNT;
+    return p;
 }
 
 bool istProjektnummerZuLang(const QString& basis, const QString& nummer) {
@@ -319,11 +393,12 @@ t_Schreibergebnis TSpeicherordnerSperre::belegt() const {
     const QString datei = QDir::toNativeSeparators(sperrpfad);
     const std::optional<t_Sperrhalter> h = liesSperrhalter(sperrpfad);
     if (!h)
-        return {t_Schreibfehler::BELEGT,
-                getLocalizedText(10401, QStringLiteral("Sperrdatei: <D>")).replace(QLatin1String("<D>"), datei)};
-    const QString programm = h->programm.isEmpty() ? QString::number(h->pid)
-                                                   : h->programm + QStringLiteral(" (") +
-                                                         QString::number(h->pid) + u')';
+        return {
+            t_Schreibfehler::BELEGT,
+            getLocalizedText(10401, QStringLiteral("Sperrdatei: <D>")).replace(QLatin1String("<D>"), datei)};
+    const QString programm = h->programm.isEmpty()
+                                 ? QString::number(h->pid)
+                                 : h->programm + QStringLiteral(" (") + QString::number(h->pid) + u')';
     return {t_Schreibfehler::BELEGT,
             getLocalizedText(10400, QStringLiteral("Die Sperrdatei <D> hält das Programm <P> auf dem Rechner "
                                                    "<R>. Läuft es dort nicht mehr, etwa nach einem Absturz, "

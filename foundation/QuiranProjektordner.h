@@ -6,10 +6,13 @@
 
 #include "foundation/Vizuruz_Converter.h"
 
+#include <QList>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
+#include <utility>
 
 // How a project number found its folder below a base folder.
 enum class t_Ordnersuche {
@@ -21,6 +24,8 @@ enum class t_Ordnersuche {
 struct t_Projektordner {
     t_Ordnersuche suche = t_Ordnersuche::UNGUELTIG;
     QString pfad; // with a trailing "/"; empty unless GEFUNDEN
+    // The symbolic link that stands where the folder would be (UNGUELTIG then), without a trailing "/".
+    QString verknuepfung;
 };
 
 // The content of the three project files.
@@ -34,6 +39,41 @@ struct t_Projektinhalt {
 // the one folder whose name differs only in letter case is that project (a restored backup may
 // hold both "Q" and "q"); several of those and none exact give MEHRDEUTIG.
 t_Projektordner sucheProjektordner(const QString& basis, const QString& nummer);
+
+// Why a folder does not open as the project of number nummer (the number its files carry, the name
+// of the launcher that named it), or that it does as far as the names on the disk go (its files may
+// still be damaged). Only the names in the folder are looked at; nothing is read or changed.
+enum class t_Ordnerbefund {
+    OEFFENBAR,
+    NICHT_GEFUNDEN, // no folder at that place
+    VERKNUEPFUNG,   // a symbolic link stands at the folder's place
+    ANDERER_NAME,   // the folder holds project nummer under another name (a copy, other letters)
+    UNZULAESSIG,    // the folder's name is no project number (a blank in it)
+    UNVOLLSTAENDIG, // the header or the parts file of nummer is missing (a launcher alone, say)
+    HALB_UMBENANNT, // some project files carry the folder's name, the others another one
+};
+
+struct t_Ordnerpruefung {
+    t_Ordnerbefund befund = t_Ordnerbefund::OEFFENBAR;
+    // The number the folder's files carry, which the fix names (for a link: the name of its target).
+    QString nummer;
+    // VERKNUEPFUNG: where the link points to.
+    QString ziel;
+    // UNVOLLSTAENDIG: the missing files, by name.
+    QStringList fehlend;
+    // UNVOLLSTAENDIG: the launcher of nummer lies in the folder (copied there without its project).
+    bool starter = false;
+    // HALB_UMBENANNT: each file that keeps the old name, and the name it must take.
+    QList<std::pair<QString, QString>> umbenennen;
+};
+
+// The names of ordner (with or without a trailing "/") judged as the folder of project nummer. A
+// folder named otherwise than nummer is ANDERER_NAME when it holds the header file of nummer and
+// UNVOLLSTAENDIG when not. One named like it opens when it holds that number's header and parts
+// files and the name is a project number; where those are missing, files of one other number with
+// none of its own are that project (ANDERER_NAME), files of both are a rename by hand done halfway
+// (HALB_UMBENANNT, where each missing file has one file of its kind to take its name).
+t_Ordnerpruefung pruefeProjektordner(const QString& ordner, const QString& nummer);
 
 // Whether the folder and the file names made of nummer (with the side files of a save) would be
 // longer than the file system below basis allows, counted in the bytes the names take on disk.

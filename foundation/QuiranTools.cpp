@@ -48,6 +48,16 @@ QString mitSchraegstrich(const QString& pfad) {
     return pfad + QLatin1Char('/');
 }
 
+// Whether a folder holds any file named like a project file: only such folders are shown in the
+// project list, opened or refused.
+bool haeltProjektdateien(const QString& ordner) {
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files);
+    return std::any_of(dateien.cbegin(), dateien.cend(), [](const QString& datei) {
+        const QString endung = QFileInfo(datei).suffix();
+        return endung == EXT_PROJEKT || endung == EXT_TEILE || endung == EXT_STARTER;
+    });
+}
+
 // The data of an installed or built program lie in <bin>/../share/quiran; a program folder that holds
 // "data" and "images" itself is used as it is.
 QString datenWurzel(const QString& appPath) {
@@ -327,13 +337,142 @@ QString ladeBasis(const QString& alternativePath, const QString& saveDir) {
                                                                    : QString();
 }
 
+// text with each placeholder of werte put in at once, so that a value holding another placeholder
+// (a number "<X>", say) stays as it is.
+QString setzePlatzhalterEin(const QString& text, const QList<std::pair<QString, QString>>& werte) {
+    QString ergebnis;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto wert = std::find_if(werte.cbegin(), werte.cend(), [&](const auto& w) {
+            return QStringView(text).mid(i).startsWith(w.first);
+        });
+        if (wert == werte.cend()) {
+            ergebnis += text.at(i++);
+            continue;
+        }
+        ergebnis += wert->second;
+        i += wert->first.size();
+    }
+    return ergebnis;
+}
+
 // text, followed by the lock file that kept a write out and its holder where the result names them.
 QString mitSperrhalter(const QString& text, const t_Schreibergebnis& ergebnis) {
     return ergebnis.meldung.isEmpty() ? text : text + QStringLiteral("\r\n") + ergebnis.meldung;
 }
 
+t_Ordnerpruefung nichtGefunden() {
+    t_Ordnerpruefung p;
+    p.befund = t_Ordnerbefund::NICHT_GEFUNDEN;
+    return p;
+}
+
+// Why ordner does not open, as pruefung found it: the cause and how to make the folder openable; empty
+// for a folder that opens.
+QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) {
+    const QString pfad = QDir::cleanPath(ordner);
+    const QString name = QFileInfo(pfad).fileName();
+    QString grund;
+    QString abhilfe;
+    QString z;
+    QString w;
+    switch (pruefung.befund) {
+    case t_Ordnerbefund::OEFFENBAR:
+        return QString();
+    case t_Ordnerbefund::NICHT_GEFUNDEN:
+        grund = getLocalizedText(10644, QStringLiteral("Der Projektordner <X> wurde nicht gefunden."));
+        break;
+    case t_Ordnerbefund::VERKNUEPFUNG:
+        grund = getLocalizedText(
+            10845,
+            QStringLiteral("Der Ordner <X> ist eine symbolische Verknüpfung auf <Z>. Durch eine Verknüpfung "
+                           "im Speicherordner öffnet, speichert, "
+                           "benennt und löscht das Programm kein Projekt, damit es nie einen Ordner an einer "
+                           "anderen Stelle ändert."));
+        abhilfe = getLocalizedText(
+            10846,
+            QStringLiteral("Damit er sich öffnen lässt, verschieben Sie den Ordner <Z> selbst an die "
+                           "Stelle der Verknüpfung, oder öffnen Sie das Projekt dort, wo es liegt, mit "
+                           "seiner Startdatei <W>."));
+        z = QDir::toNativeSeparators(pruefung.ziel);
+        w = QDir::toNativeSeparators(pruefung.ziel + QLatin1Char('/') +
+                                     dateiName(QFileInfo(pruefung.ziel).fileName(), EXT_STARTER));
+        break;
+    case t_Ordnerbefund::ANDERER_NAME:
+        grund = getLocalizedText(
+            10640, QStringLiteral(
+                       "Der Ordner <X> wurde nicht als Projekt geöffnet: Ein Projektordner muss genau so "
+                       "heißen wie seine Projektnummer, hier „<Y>“, nach der auch die Projektdateien darin "
+                       "benannt sind."));
+        abhilfe = getLocalizedText(
+            10641,
+            QStringLiteral("Damit er sich öffnen lässt, benennen Sie ihn in „<Y>“ um (steht daneben schon "
+                           "ein Ordner dieses Namens, legen Sie ihn vorher in einen anderen Ordner), oder "
+                           "geben Sie ihm eine eigene Projektnummer (ohne Leerzeichen), indem Sie den "
+                           "Ordner und seine Dateien <Y>.proj, <Y>.adg und <Y>.quiran auf dieselbe neue "
+                           "Nummer umbenennen."));
+        break;
+    case t_Ordnerbefund::UNZULAESSIG:
+        grund = getLocalizedText(
+            10642,
+            QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Sein Name „<Y>“ ist als "
+                           "Projektnummer nicht zulässig. Eine Projektnummer beginnt nicht mit einem Punkt "
+                           "und enthält keine Leerzeichen und keines der Zeichen \" ' + : ; < = > [ \\ ] ^ "
+                           "| * ?"));
+        abhilfe = getLocalizedText(
+            10643,
+            QStringLiteral("Damit er sich öffnen lässt, benennen Sie den Ordner und seine Dateien <Y>.proj, "
+                           "<Y>.adg und <Y>.quiran auf dieselbe zulässige Projektnummer um."));
+        break;
+    case t_Ordnerbefund::UNVOLLSTAENDIG:
+        grund = getLocalizedText(
+            10840,
+            QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Er enthält kein vollständiges "
+                           "Projekt „<Y>“. Fehlende Projektdateien: <Z>."));
+        abhilfe =
+            pruefung.starter
+                ? getLocalizedText(
+                      10841, QStringLiteral(
+                                 "Eine Startdatei <Y>.quiran öffnet das Projekt in dem Ordner, in dem sie "
+                                 "liegt; an einen anderen Ort kopiert, öffnet sie nichts. Öffnen Sie die "
+                                 "Startdatei in ihrem Projektordner, oder legen Sie statt einer Kopie eine "
+                                 "Verknüpfung auf sie ab."))
+                : getLocalizedText(
+                      10842,
+                      QStringLiteral("Damit er sich öffnen lässt, legen Sie die fehlenden Dateien aus einer "
+                                     "Sicherung des Projekts in den Ordner."));
+        z = pruefung.fehlend.join(QStringLiteral(", "));
+        break;
+    case t_Ordnerbefund::HALB_UMBENANNT: {
+        grund = getLocalizedText(
+            10843,
+            QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Seine Projektdateien tragen "
+                           "nicht alle seinen Namen „<Y>“, wie nach einem Umbenennen von Hand, das nur zum "
+                           "Teil ausgeführt wurde."));
+        abhilfe = getLocalizedText(
+            10844, QStringLiteral("Damit er sich öffnen lässt, geben Sie diesen Dateien die Namen hinter dem "
+                                  "Pfeil: <Z>."));
+        QStringList paare;
+        for (const auto& [alt, neu] : pruefung.umbenennen)
+            paare << QStringLiteral("%1 → %2").arg(alt, neu);
+        z = paare.join(QStringLiteral(", "));
+        break;
+    }
+    }
+    const QString nummer =
+        pruefung.befund == t_Ordnerbefund::UNZULAESSIG || pruefung.befund == t_Ordnerbefund::HALB_UMBENANNT
+            ? name
+            : pruefung.nummer;
+    return setzePlatzhalterEin(abhilfe.isEmpty() ? grund : grund + QStringLiteral("\r\n\r\n") + abhilfe,
+                               {{QStringLiteral("<X>"), QDir::toNativeSeparators(pfad)},
+                                {QStringLiteral("<Y>"), nummer},
+                                {QStringLiteral("<Z>"), z},
+                                {QStringLiteral("<W>"), w}});
+}
+
 // Why a number cannot be used below basis, as the message to show; empty when it can.
 QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, const QString& nummer) {
+    if (!ordner.verknuepfung.isEmpty())
+        return ablehnungsText(ordner.verknuepfung, pruefeProjektordner(ordner.verknuepfung, nummer));
     if (ordner.suche == t_Ordnersuche::MEHRDEUTIG)
         return mehrdeutigeNummerText();
     if (ordner.suche != t_Ordnersuche::GEFUNDEN)
@@ -947,10 +1086,8 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
         return false;
     bool ok = geladen == t_Laden::GELADEN;
     if (!ok) {
-        zeigeFehler(
-            getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
-                                                    "Bitte vergewissern Sie sich, dass Sie eine korrekte "
-                                                    "Datei geladen haben.")));
+        // Asked only now, after the load finished or undid what a killed save or rename left there.
+        zeigeFehler(ladefehlerText(projekt, alternativePath));
         return false;
     }
     if (!regionIstIdentisch) {
@@ -976,49 +1113,45 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
 }
 
 bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
-    const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(start.ordner));
     if (!QFileInfo(start.ordner).isDir() || !QFileInfo(start.basis).isDir()) {
-        zeigeFehler(getLocalizedString(10644, QStringLiteral("Der Projektordner <X> wurde nicht gefunden."))
-                        .replace(QLatin1String("<X>"), ordner));
+        zeigeFehler(ablehnungsText(start.ordner, nichtGefunden()));
         return false;
     }
+    // A folder that cannot be this project is refused before anything in it is touched: a copy must
+    // never open, nor finish or undo anything, as the original.
     if (!start.oeffenbar()) {
-        const bool gleichnamig = QDir(start.ordner).dirName() == start.nummer;
-        const QString grund =
-            gleichnamig
-                ? getLocalizedString(
-                      10642, QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Sein Name "
-                                            "„<Y>“ ist als Projektnummer nicht zulässig. Eine "
-                                            "Projektnummer beginnt nicht mit einem Punkt und enthält "
-                                            "keine Leerzeichen und keines der Zeichen \" ' + : ; < = > "
-                                            "[ \\ ] ^ | * ?"))
-                : getLocalizedString(10640,
-                                     QStringLiteral("Der Ordner <X> wurde nicht als Projekt geöffnet: Ein "
-                                                    "Projektordner muss genau so heißen wie seine "
-                                                    "Projektnummer, hier „<Y>“, nach der auch die "
-                                                    "Projektdateien darin benannt sind."));
-        const QString abhilfe =
-            gleichnamig
-                ? getLocalizedString(10643,
-                                     QStringLiteral("Damit er sich öffnen lässt, benennen Sie den Ordner "
-                                                    "und seine Dateien <Y>.proj, <Y>.adg und <Y>.quiran "
-                                                    "auf dieselbe zulässige Projektnummer um."))
-                : getLocalizedString(
-                      10641, QStringLiteral("Damit er sich öffnen lässt, benennen Sie ihn in „<Y>“ um "
-                                            "(steht daneben schon ein Ordner dieses Namens, legen Sie "
-                                            "ihn vorher in einen anderen Ordner), oder geben Sie ihm "
-                                            "eine eigene Projektnummer (ohne Leerzeichen), indem Sie "
-                                            "den Ordner und seine Dateien <Y>.proj, <Y>.adg und "
-                                            "<Y>.quiran auf dieselbe neue Nummer umbenennen."));
-        // The folder's name is put in after the number, which may itself hold "<X>".
-        QString text = grund + QStringLiteral("\r\n\r\n") + abhilfe;
-        text.replace(QLatin1String("<X>"), QStringLiteral("\x1F"));
-        text.replace(QLatin1String("<Y>"), start.nummer);
-        zeigeFehler(text.replace(QStringLiteral("\x1F"), ordner));
+        const QString text = ablehnungsText(start.ordner, pruefeProjektordner(start.ordner, start.nummer));
+        zeigeFehler(text.isEmpty() ? ladefehlerText() : text);
         return false;
     }
     // The folder above the launcher's is this project's save folder, also outside the usual one.
     return ladeProjekt(start.nummer, start.basis);
+}
+
+QString TQuiranTools::ordnerAblehnung(const QString& ordner, const QString& nummer) {
+    return ablehnungsText(ordner, pruefeProjektordner(ordner, nummer));
+}
+
+QString TQuiranTools::ladefehlerText() const {
+    return getLocalizedString(3106, QStringLiteral("Bei dem Laden der Datei trat ein Fehler auf.\r\n"
+                                                   "Bitte vergewissern Sie sich, dass Sie eine korrekte "
+                                                   "Datei geladen haben."));
+}
+
+QString TQuiranTools::ladefehlerText(const QString& projekt, const QString& alternativePath) const {
+    const QString basis = ladeBasis(alternativePath, saveDir);
+    if (basis.isEmpty())
+        return ablehnungsText(mitSchraegstrich(alternativePath) + projekt, nichtGefunden());
+    const t_Projektordner gesucht = sucheProjektordner(basis, projekt);
+    if (!gesucht.verknuepfung.isEmpty())
+        return ordnerAblehnung(gesucht.verknuepfung, projekt);
+    if (gesucht.suche == t_Ordnersuche::MEHRDEUTIG)
+        return mehrdeutigeNummerText();
+    if (gesucht.suche != t_Ordnersuche::GEFUNDEN)
+        return ungueltigeNummerText();
+    // What the folder's names tell; a folder whose names are right holds a file that cannot be read.
+    const QString text = ordnerAblehnung(gesucht.pfad, QDir(gesucht.pfad).dirName());
+    return text.isEmpty() ? ladefehlerText() : text;
 }
 
 void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen) {
@@ -1027,6 +1160,14 @@ void TQuiranTools::druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptione
         forDS = m->druckFuerDS();
     if (druck)
         druck->druckeProjekt(gewaehlt, forDS, optionen);
+}
+
+std::unique_ptr<TQuiranProjekt> TQuiranTools::leseKopf(const QString& datei, const QString& ordnerName) {
+    QString inhalt;
+    if (!QFileInfo(datei).isFile() || !TVizuruz::load(datei, true, inhalt, false))
+        return nullptr;
+    return std::unique_ptr<TQuiranProjekt>(TQuiranProjekt::loadFromXML(
+        this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, ordnerName));
 }
 
 std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QString& search) {
@@ -1042,34 +1183,62 @@ std::vector<std::unique_ptr<TQuiranProjekt>> TQuiranTools::listProjekte(const QS
     const QDir dir(saveDir);
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
-        if (name.startsWith(QLatin1Char('.')) || QFileInfo(saveDir + name).isSymLink())
+        const QString ordner = saveDir + name;
+        if (name.startsWith(QLatin1Char('.')))
             continue;
-        stelleProjektordnerWieder(saveDir + name);
-        const QDir projektDir(saveDir + name);
-        for (const QString& datei : projektDir.entryList(QDir::Files | QDir::Hidden)) {
-            const QFileInfo info(datei);
-            if (info.suffix().compare(EXT_PROJEKT, Qt::CaseInsensitive) != 0 ||
-                info.completeBaseName().compare(name, Qt::CaseInsensitive) != 0)
+        // Nothing is changed through a link.
+        if (!QFileInfo(ordner).isSymLink())
+            stelleProjektordnerWieder(ordner);
+        if (!haeltProjektdateien(ordner))
+            continue;
+        // The list shows what the opener opens: a project under its folder's name, or the folder as it
+        // stands, refused, with the details of whatever header it holds.
+        const t_Ordnerpruefung pruefung = pruefeProjektordner(ordner, name);
+        std::unique_ptr<TQuiranProjekt> p;
+        if (pruefung.befund == t_Ordnerbefund::OEFFENBAR) {
+            p = leseKopf(projektDatei(ordner + QLatin1Char('/'), EXT_PROJEKT), name);
+            // A header that cannot be read opens no project either.
+            if (!p)
                 continue;
-            QString inhalt;
-            if (!TVizuruz::load(projektDir.filePath(datei), true, inhalt, false))
-                continue;
-            std::unique_ptr<TQuiranProjekt> p(TQuiranProjekt::loadFromXML(
-                this, contentOfXmlTag(XmlProjekt::xml, inhalt, false), false, name));
             // The folder names the project, whatever number its header holds.
             p->setProjektnummer(name);
             p->projectWasRenamed();
-            const QString felder[] = {p->getProjektnummer().toLower(), p->getBezeichnung().toLower(),
-                                      p->getBearbeiter().toLower(), p->getDatum().toLower()};
-            const bool passt = std::all_of(woerter.cbegin(), woerter.cend(), [&](const QString& w) {
-                return w.isEmpty() || std::any_of(std::begin(felder), std::end(felder),
-                                                  [&](const QString& f) { return f.contains(w); });
-            });
-            if (passt)
-                liste.push_back(std::move(p));
+        } else {
+            const std::unique_ptr<TQuiranProjekt> kopf =
+                leseKopf(ordner + QLatin1Char('/') + dateiName(pruefung.nummer, EXT_PROJEKT), QString());
+            const auto feld = [&kopf](QString (TQuiranProjekt::*wert)() const) {
+                return kopf ? (kopf.get()->*wert)() : QString();
+            };
+            p = std::make_unique<TQuiranProjekt>(
+                this, feld(&TQuiranProjekt::getBezeichnung), feld(&TQuiranProjekt::getDatum),
+                feld(&TQuiranProjekt::getBeschreibung), feld(&TQuiranProjekt::getBearbeiter),
+                feld(&TQuiranProjekt::getAdresse), name, false, false);
+            p->setAbgelehnt(true);
         }
+        const QString felder[] = {p->getProjektnummer().toLower(), p->getBezeichnung().toLower(),
+                                  p->getBearbeiter().toLower(), p->getDatum().toLower()};
+        const bool passt = std::all_of(woerter.cbegin(), woerter.cend(), [&](const QString& w) {
+            return w.isEmpty() || std::any_of(std::begin(felder), std::end(felder),
+                                              [&](const QString& f) { return f.contains(w); });
+        });
+        if (passt)
+            liste.push_back(std::move(p));
     }
     return liste;
+}
+
+QString TQuiranTools::offenerProjektordner() const {
+    if (!projektverwaltung || projektverwaltung->getOldProjektnummer().isEmpty())
+        return QString();
+    return mitSchraegstrich(QDir::cleanPath(
+        QFileInfo(basisOrdner(projektverwaltung.get()) + projektverwaltung->getOldProjektnummer())
+            .absoluteFilePath()));
+}
+
+bool TQuiranTools::istOffenesProjekt(const TQuiranProjekt& gelistet) const {
+    const QString offen = QFileInfo(offenerProjektordner()).canonicalFilePath();
+    return !offen.isEmpty() && !gelistet.istAbgelehnt() &&
+           QFileInfo(saveDir + gelistet.getProjektnummer()).canonicalFilePath() == offen;
 }
 
 QStringList TQuiranTools::listVerfuegbareProjekte() const {
@@ -1108,13 +1277,22 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     const QString basis = basisOrdner(proj);
     const QString nummer = proj->getProjektnummer();
     const QString alt = proj->getOldProjektnummer();
+    // A folder the list shows refused is renamed by hand, as its cause says: renaming it by its name would
+    // leave its files under theirs.
+    if (proj->istAbgelehnt()) {
+        const QString grund = ordnerAblehnung(basis + alt, alt);
+        if (!grund.isEmpty())
+            return TQuiranBLL::setzeDialog(grund, true);
+    }
     if (nummer.isEmpty() || alt.isEmpty())
         return TQuiranBLL::setzeDialog(getLocalizedString(3168, QStringLiteral("Projektname nicht gesetzt.")),
                                        true);
-    // The open project is the renamed one: its header follows, so that its next save keeps the change.
-    const auto uebernimmInOffenesProjekt = [this, &alt, proj] {
-        if (projektverwaltung &&
-            alt.compare(projektverwaltung->getProjektnummer(), Qt::CaseInsensitive) == 0) {
+    // The open project is the renamed one when it lies in that very folder, not when it is a project
+    // of that number opened from elsewhere: its header follows, so that its next save keeps the change.
+    const QString offen = QFileInfo(offenerProjektordner()).canonicalFilePath();
+    const bool istOffen = !offen.isEmpty() && QFileInfo(basis + alt).canonicalFilePath() == offen;
+    const auto uebernimmInOffenesProjekt = [this, istOffen, proj] {
+        if (projektverwaltung && istOffen) {
             projektverwaltung->setProjektnummer(proj->getProjektnummer());
             projektverwaltung->setBezeichnung(proj->getBezeichnung());
             projektverwaltung->setDatum(proj->getDatum());
@@ -1213,7 +1391,7 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
         return TQuiranBLL::setzeDialog(mehrdeutigeNummerText(), true);
     const QString ordner = gesucht.pfad;
     if (ordner.isEmpty())
-        return TQuiranBLL::setzeDialog(ungueltigeNummerText(), true);
+        return TQuiranBLL::setzeDialog(nummerUnbrauchbar(gesucht, basis, projName), true);
     if (!QFileInfo(ordner).isDir())
         return keinDialog;
     const QStringList uebrig = DeleteDirectoryTree(ordner);
@@ -1284,9 +1462,9 @@ bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QStri
     bool alle = true;
     for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QFileInfo info(quelle + name);
-        // Only project folders move: those that hold their own header file.
-        if (info.isSymLink() ||
-            !QFileInfo::exists(quelle + name + QLatin1Char('/') + dateiName(name, EXT_PROJEKT)))
+        // Only project folders move, those the project list shows: also one that does not open as it
+        // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays.
+        if (info.isSymLink() || name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
             continue;
         // The project folders find a project by its name in any letter case, so such a name is taken.
         const QStringList vorhanden =
@@ -1315,6 +1493,18 @@ void TQuiranTools::setSaveDirToWinKompatible(bool saveFile) {
 }
 namespace {
 
+// The place a command-line parameter names, with every symbolic link on its way resolved; a link
+// whose target is gone names that target.
+QString wirklicherPfad(const QString& parameter) {
+    const QFileInfo info(parameter);
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink())
+        return info.symLinkTarget();
+    const QString oben = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return oben.isEmpty() ? info.absoluteFilePath() : mitSchraegstrich(oben) + info.fileName();
+}
+
 // The base name of the one header file in ordner; empty where it holds none or several.
 QString einzigeProjektnummer(const QString& ordner) {
     const QStringList koepfe =
@@ -1336,7 +1526,7 @@ TQuiranTools::t_Startprojekt TQuiranTools::startprojekt() const {
     const QString parameter = kommandozeile.size() > 1 ? kommandozeile.at(1) : QString();
     if (parameter.isEmpty())
         return {};
-    const QFileInfo info(parameter);
+    const QFileInfo info(wirklicherPfad(parameter));
     const bool istOrdner = info.isDir();
     // A name that ends in "/" and is no folder names no file either.
     if (!istOrdner && parameter.endsWith(QLatin1Char('/')))

@@ -214,8 +214,20 @@ public:
     // "Zeichnungsuebersicht/Kundenzeichnungen" of the program's settings, else the maker's address.
     static QString kundenzeichnungenBasisadresse();
 
-    // Project folders below the save folder.
+    // Project folders below the save folder: every folder that holds a file named like a project file,
+    // in the order of their names. One that opens as it stands comes with its header, numbered after the
+    // folder; one that does not (istAbgelehnt) under the folder's name as it stands, with the details of
+    // whatever header it holds, so that the user sees it and, opening it, why it does not open.
     std::vector<std::unique_ptr<TQuiranProjekt>> listProjekte(const QString& search);
+    // The folder the open project was opened from or last saved to, absolute, with a trailing "/";
+    // empty for a project that was never saved.
+    QString offenerProjektordner() const;
+    // Whether an entry of listProjekte is the open project: its very folder, not another one of that
+    // number (a copy opened from elsewhere).
+    bool istOffenesProjekt(const TQuiranProjekt& gelistet) const;
+    // Why ordner does not open as project nummer, as the message to show: the cause and how to make it
+    // openable. Empty when its names are right (foundation/QuiranProjektordner.h).
+    static QString ordnerAblehnung(const QString& ordner, const QString& nummer);
     QStringList listVerfuegbareProjekte() const;
     t_DialogueForPermission renameProject(TQuiranProjekt* proj, bool& permission, bool& succeeded);
     static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath,
@@ -238,11 +250,14 @@ public:
     QString basisOrdner(const TQuiranProjekt* projekt) const;
 
     // What the first command-line parameter (a launcher file or a project folder, relative to the
-    // working folder or absolute) names to open at start. The folder is the one that holds the
-    // launcher file, or the folder named; the number is the one its project files carry: the folder's
-    // own name where it holds its header file, else the launcher's name (for a folder named, the name
-    // of the one header file it holds). Only a folder whose name is that number opens, from the folder
-    // above it: a copy of a project folder under another name would otherwise open the original.
+    // working folder or absolute) names to open at start. A symbolic link on the way (a link to a
+    // launcher or to a project folder, as users put on their desktop) is followed to where it points:
+    // the project opens from the folder that really holds it, and its saves, renames and lock file are
+    // those of that place, as for any other instance that opens it there. The folder is the one that holds
+    // the launcher file, or the folder named; the number is the one its project files carry: the folder's own
+    // name where it holds its header file, else the launcher's name (for a folder named, the name of the one
+    // header file it holds). Only a folder whose name is that number opens, from the folder above it: a copy
+    // of a project folder under another name would otherwise open the original.
     struct t_Startprojekt {
         QString ordner; // absolute, with a trailing "/"; empty where the parameter names nothing
         QString nummer; // empty where the parameter names nothing
@@ -331,6 +346,12 @@ private:
     t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                              const QString& alternativePath);
     bool nimmLadeverlusteHin();
+    // Why project projekt below alternativePath (else the save folder) did not load, as the message to
+    // show; the generic load error where its folder's names are right.
+    QString ladefehlerText(const QString& projekt, const QString& alternativePath) const;
+    QString ladefehlerText() const;
+    // The header in the file datei, read for the list; nullptr where it cannot be read.
+    std::unique_ptr<TQuiranProjekt> leseKopf(const QString& datei, const QString& ordnerName);
     t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
     QString kopfStand() const;
     QString versionsInfo() const;

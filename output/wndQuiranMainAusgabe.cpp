@@ -112,6 +112,9 @@ TfrmMainAusgabe::TfrmMainAusgabe(const TSeitenRahmen& rahmen) : TQuiranStandardF
         labels.at(i)->move(labels.at(i)->x(), position - 2 + 3);
         position = edit->geometry().bottom() + 1 + 2;
     }
+    // The project's own page shows its folder; here the fields close up above the output's options.
+    frmProjekt->lblOrdner->hide();
+    frmProjekt->lblOrdnerWert->hide();
     frmProjekt->btnSpeichern->move(frmProjekt->btnSpeichern->x(),
                                    frmProjekt->memAdresse->geometry().bottom() + 1 + 5);
     frmProjekt->resize(frmProjekt->width(), frmProjekt->btnSpeichern->geometry().bottom() + 1 + 5);

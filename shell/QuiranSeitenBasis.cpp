@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +258,16 @@ void setzeGekuerzt(QLabel* label, const QString& text) {
     const QString kurz = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(kurz);
     label->setToolTip(kurz == text ? QString() : text);
+}
+
+void zeigePfad(QLabel* label, const QString& pfad) {
+    if (!label)
+        return;
+    label->setProperty(PFAD_EIGENSCHAFT, true);
+    const QString ganz = QDir::toNativeSeparators(QDir::cleanPath(pfad));
+    const QString kurz = label->fontMetrics().elidedText(ganz, Qt::ElideMiddle, label->width());
+    label->setText(kurz);
+    label->setToolTip(kurz == ganz ? QString() : ganz);
 }
 
 int sichtbareHoehe(const QWidget* seite) {

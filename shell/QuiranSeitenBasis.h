@@ -132,6 +132,11 @@ TDetailZeile neueDetailZeile(QWidget* pnlDetails, const TDetailZeilenNamen& name
 QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);
 // The text cut to the label's width with "…"; the whole text is then its tool tip.
 void setzeGekuerzt(QLabel* label, const QString& text);
+// A folder's path in the label, in the system's notation, its middle left out where it is too long for
+// the label's width (the whole path is then its tool tip): the end tells folders apart. The label
+// carries the property PFAD_EIGENSCHAFT, for a path is the user's data and no text of a language.
+void zeigePfad(QLabel* label, const QString& pfad);
+inline constexpr const char* PFAD_EIGENSCHAFT = "quiranPfad";
 // A click on the label is a click on the box (for boxes whose text is a wrapping label beside them).
 void klickAufLabelKlicktBox(QLabel* label, QAbstractButton* box);
 // The page picture of the main window with what zeichne paints into it on a white ground; nothing without

@@ -1213,6 +1213,9 @@ void TfrmQuiran::aendereProjektnummer() {
     lblProjektname->setText(
         QStringLiteral("%1: %2").arg(getLocalizedText(2229, QStringLiteral("Project")), nummer));
     lblProjektname->setVisible(!nummer.isEmpty());
+    const QString ordner = tools->offenerProjektordner();
+    lblProjektname->setToolTip(ordner.isEmpty() ? QString()
+                                                : QDir::toNativeSeparators(QDir::cleanPath(ordner)));
 }
 
 namespace {
@@ -1397,9 +1400,9 @@ void TfrmQuiran::baueProjektMenue() {
     TQuiranTools* tools = getToolsInstance();
     if (!tools)
         return;
-    const auto projekte = tools->listProjekte(QString());
-    const TQuiranProjekt* aktuell = tools->getProjektverwaltung();
-    const QString aktuelleNummer = aktuell ? aktuell->getProjektnummer() : QString();
+    // The menu offers what opens; the folder page shows the folders that do not, with their causes.
+    auto projekte = tools->listProjekte(QString());
+    std::erase_if(projekte, [](const auto& p) { return p->istAbgelehnt(); });
     const int n = int(projekte.size());
     // A long list is broken into sub-menus of 40 entries each.
     QMenu* ziel = menProjekte;
@@ -1412,7 +1415,8 @@ void TfrmQuiran::baueProjektMenue() {
         const QString nummer = projekte[size_t(i)]->getProjektnummer();
         QAction* a = ziel->addAction(nummer);
         a->setCheckable(true);
-        a->setChecked(!aktuelleNummer.isEmpty() && nummer.compare(aktuelleNummer, Qt::CaseInsensitive) == 0);
+        // Only the open project's own folder: a copy of its number opened from elsewhere is not this one.
+        a->setChecked(tools->istOffenesProjekt(*projekte[size_t(i)]));
         lstProjektItems.append({a, nummer, i});
         connect(a, &QAction::triggered, this, [this, a] { menItemProjektverwaltungLadenClick(a); });
     }
@@ -1454,8 +1458,9 @@ void TfrmQuiran::menItemProjektverwaltungLadenClick(QAction* eintrag) {
     const QString nummer = lstProjektItems.at(n).projektDatei;
     const auto& liste = ordner->getProjektListe();
     int k = -1;
+    // Folders whose names differ in letter case only are two projects.
     for (size_t j = 0; j < liste.size(); ++j)
-        if (liste[j]->getProjektnummer().compare(nummer, Qt::CaseInsensitive) == 0)
+        if (!liste[j]->istAbgelehnt() && liste[j]->getProjektnummer() == nummer)
             k = int(j);
     if (k >= 0)
         ordner->loadElement(k);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -57,6 +58,21 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     edtDatum = edit("edtDatum", 154);
     btnLaden = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnLaden", {110, 186, 118, 25});
     btnUmbenennen = NeuesSteuerelement<TQuiranKnopf>(pnlDetails, "btnUmbenennen", {236, 186, 118, 25});
+    // Paths make the cause long: it scrolls within the room of the fields.
+    scrAblehnung =
+        NeuesSteuerelement<QScrollArea>(pnlDetails, "scrAblehnung", {10, 18, EINGABE_RECHTS - 6, 162});
+    scrAblehnung->setFrameShape(QFrame::NoFrame);
+    scrAblehnung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrAblehnung->setWidgetResizable(true);
+    scrAblehnung->viewport()->setAutoFillBackground(false);
+    lblAblehnung = new QLabel(scrAblehnung);
+    lblAblehnung->setObjectName(QStringLiteral("lblAblehnung"));
+    lblAblehnung->setWordWrap(true);
+    lblAblehnung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAblehnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblAblehnung->setAutoFillBackground(false);
+    scrAblehnung->setWidget(lblAblehnung);
+    scrAblehnung->hide();
     connect(btnLaden, &QPushButton::clicked, this, [this] { actionElements(btnLaden); });
     connect(btnUmbenennen, &QPushButton::clicked, this, [this] { actionElements(btnUmbenennen); });
     const TModellBindung<TQuiranProjekt> feld(bindungen(), [this] { return getProjekt(); });
@@ -128,6 +144,29 @@ void TfrmProjektverwaltungElement::aktualisiere() {
     lblBearbeiterVal->setText(p->getBearbeiter());
     lblDatumVal->setText(p->getDatum());
     bindungen().zeigeWerte();
+    const TQuiranTools* tools = getToolsInstance();
+    zeigeAblehnung(p->istAbgelehnt() && tools ? TQuiranTools::ordnerAblehnung(tools->getPathToSaveFolder() +
+                                                                                  p->getOldProjektnummer(),
+                                                                              p->getOldProjektnummer())
+                                              : QString());
+}
+
+void TfrmProjektverwaltungElement::zeigeAblehnung(const QString& grund) {
+    const bool abgelehnt = !grund.isEmpty();
+    const TProjektkopfFelder kopf = kopffelder();
+    for (QWidget* w : kopf.labels())
+        w->setVisible(!abgelehnt);
+    for (QWidget* w : kopf.eingaben())
+        w->setVisible(!abgelehnt);
+    scrAblehnung->setVisible(abgelehnt);
+    lblAblehnung->setText(grund);
+    btnUmbenennen->setEnabled(!abgelehnt);
+    // The head says so at a glance; the cause is its tool tip.
+    if (abgelehnt)
+        lblBearbeiterVal->setText(getLocalizedText(10849, QStringLiteral("nicht zu öffnen")));
+    lblBearbeiterVal->setStyleSheet(abgelehnt ? QStringLiteral("color: #a00000;") : QString());
+    for (QLabel* l : {lblProjektVal, lblBearbeiterVal, lblDatumVal})
+        l->setToolTip(grund);
 }
 
 TProjektkopfFelder TfrmProjektverwaltungElement::kopffelder() const {

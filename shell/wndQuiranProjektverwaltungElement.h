@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class TQuiranEingabeBindungen;
 class QPushButton;
+class QScrollArea;
 class TAlignEdit;
 class TQuiranProjekt;
 struct TProjektkopfFelder;
@@ -51,6 +52,9 @@ public:
     QPlainTextEdit* memBeschreibung = nullptr;
     QPushButton* btnLaden = nullptr;
     QPushButton* btnUmbenennen = nullptr;
+    // A folder that does not open as it stands: why, and how to make it openable, in place of its fields.
+    QLabel* lblAblehnung = nullptr;
+    QScrollArea* scrAblehnung = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +69,9 @@ private:
     };
     QHash<const QObject*, TKnopfAktion> knopfAktionen;
     TProjektkopfFelder kopffelder() const;
+    // The row of a folder that does not open shows the cause instead of the fields, which only a
+    // project that opens can take; its rename is done by hand, as the cause says.
+    void zeigeAblehnung(const QString& grund);
 
     QLabel* lblProjektnummer = nullptr;
     QLabel* lblProjektname = nullptr;

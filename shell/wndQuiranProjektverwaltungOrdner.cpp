@@ -6,6 +6,7 @@
 #include "foundation/gui/whandleForms.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranModalForm.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainRadGridTable.h"
@@ -13,12 +14,13 @@
 #include "shell/wndQuiranProjektverwaltungProjekt.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(const TSeitenRahmen& rahmen)
     : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungOrdner"));
-    resize(400, 326);
+    resize(400, 345);
     edtSuche = new TAlignEdit(this);
     edtSuche->setObjectName(QStringLiteral("edtSuche"));
     edtSuche->SetEditType(etString);
@@ -29,7 +31,10 @@ TfrmProjektverwaltungOrdner::TfrmProjektverwaltungOrdner(const TSeitenRahmen& ra
     btnZuruecksetzen = NeuesSteuerelement<TQuiranKnopf>(this, "btnZuruecksetzen", {294, 10, 100, 25});
     connect(btnSuche, &QPushButton::clicked, this, [this] { btnSucheClick(); });
     connect(btnZuruecksetzen, &QPushButton::clicked, this, [this] { btnZuruecksetzenClick(); });
-    pnlRadGrid = NeuesSteuerelement<QWidget>(this, "pnlRadGrid", {10, 45, 384, 270});
+    lblGeoeffnet = NeuesSteuerelement<QLabel>(this, "lblGeoeffnet", {10, 42, 100, 18});
+    lblGeoeffnetWert = NeuesSteuerelement<QLabel>(this, "lblGeoeffnetWert", {114, 42, 280, 18});
+    lblGeoeffnetWert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pnlRadGrid = NeuesSteuerelement<QWidget>(this, "pnlRadGrid", {10, 64, 384, 270});
 
     nichtsVeraendern = false;
     suchString.clear();
@@ -62,7 +67,22 @@ void TfrmProjektverwaltungOrdner::initTranslation() {
     btnSuche->setText(getLocalizedText(952, QStringLiteral("Suchen")));
     btnZuruecksetzen->setText(getLocalizedText(3202, QStringLiteral("Zurücksetzen")));
     frmRadGridTable->initTranslation();
+    zeigeGeoeffnetenOrdner();
     zeigeZeilen();
+}
+
+void TfrmProjektverwaltungOrdner::zeigeGeoeffnetenOrdner() {
+    const TQuiranTools* tools = getToolsInstance();
+    const QString ordner = tools ? tools->offenerProjektordner() : QString();
+    lblGeoeffnet->setVisible(!ordner.isEmpty());
+    lblGeoeffnetWert->setVisible(!ordner.isEmpty());
+    lblGeoeffnet->setText(
+        QStringLiteral("%1:").arg(getLocalizedText(10848, QStringLiteral("Zurzeit geöffnet"))));
+    lblGeoeffnet->resize(lblGeoeffnet->sizeHint().width(), lblGeoeffnet->height());
+    const int links = lblGeoeffnet->x() + lblGeoeffnet->width() + 4;
+    lblGeoeffnetWert->setGeometry(links, lblGeoeffnetWert->y(), pnlRadGrid->geometry().right() + 1 - links,
+                                  lblGeoeffnetWert->height());
+    zeigePfad(lblGeoeffnetWert, ordner);
 }
 
 void TfrmProjektverwaltungOrdner::zeigeZeilen() {
@@ -106,16 +126,16 @@ void TfrmProjektverwaltungOrdner::refreshProjectList() {
 
 void TfrmProjektverwaltungOrdner::showForm() {
     refreshProjectList();
+    zeigeGeoeffnetenOrdner();
     int gefunden = -1;
+    // The open project's own folder, not another of its number: a copy opened from elsewhere is none of
+    // these rows.
     const TQuiranTools* tools = getToolsInstance();
-    const TQuiranProjekt* aktuell = tools ? tools->getProjektverwaltung() : nullptr;
-    if (aktuell && !aktuell->getProjektnummer().isEmpty())
-        for (size_t k = 0; k < projektListe.size(); ++k)
-            if (projektListe[k]->getProjektnummer().compare(aktuell->getProjektnummer(),
-                                                            Qt::CaseInsensitive) == 0) {
-                gefunden = int(k);
-                break;
-            }
+    for (size_t k = 0; tools && k < projektListe.size(); ++k)
+        if (tools->istOffenesProjekt(*projektListe[k])) {
+            gefunden = int(k);
+            break;
+        }
     if (gefunden >= 0)
         frmRadGridTable->aktElemPage() = gefunden / ZEILEN_PRO_SEITE;
     refresh();
@@ -171,7 +191,18 @@ t_DialogueForPermission TfrmProjektverwaltungOrdner::loadElement(int nr) {
     TQuiranTools* tools = getToolsInstance();
     if (!tools || nr < 0 || nr >= int(projektListe.size()))
         return {};
-    const QString nummer = projektListe[size_t(nr)]->getProjektnummer();
+    const TQuiranProjekt* p = projektListe[size_t(nr)].get();
+    const QString nummer = p->getProjektnummer();
+    // A folder that does not open is told at once, before the open project is offered for saving; it
+    // is looked at again, in case it was mended since it was listed.
+    if (p->istAbgelehnt()) {
+        const QString grund = TQuiranTools::ordnerAblehnung(
+            tools->getPathToSaveFolder() + p->getOldProjektnummer(), p->getOldProjektnummer());
+        if (!grund.isEmpty()) {
+            zeigeFehler(grund);
+            return {};
+        }
+    }
     TfrmQuiran* nav = getNavigationsForm();
     if (nav && nav->frageProjektSichern() == mrCancel)
         return {};

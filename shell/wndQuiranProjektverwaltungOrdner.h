@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class TAlignEdit;
 class TfrmMainRadGridTable;
@@ -39,6 +40,8 @@ public:
     TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
     TAlignEdit* getEdtSuche() const { return edtSuche; }
     QPushButton* getBtnZuruecksetzen() const { return btnZuruecksetzen; }
+    QLabel* getLblGeoeffnet() const { return lblGeoeffnet; }
+    QLabel* getLblGeoeffnetWert() const { return lblGeoeffnetWert; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,11 +50,15 @@ private:
     void zeigeZeilen();
     void refresh();
     void passeHoeheAn();
+    // The folder of the open project, so that the user tells it from a project of its number listed here.
+    void zeigeGeoeffnetenOrdner();
 
     QWidget* pnlRadGrid = nullptr;
     TAlignEdit* edtSuche = nullptr;
     QPushButton* btnSuche = nullptr;
     QPushButton* btnZuruecksetzen = nullptr;
+    QLabel* lblGeoeffnet = nullptr;
+    QLabel* lblGeoeffnetWert = nullptr;
     TfrmMainRadGridTable* frmRadGridTable = nullptr;
     std::vector<std::unique_ptr<TQuiranProjekt>> projektListe;
     QString suchString;

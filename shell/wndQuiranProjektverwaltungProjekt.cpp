@@ -7,6 +7,7 @@
 #include "shell/QuiranEingabeBindung.h"
 #include "shell/QuiranKnopf.h"
 #include "shell/QuiranModellBindung.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/wndQuiranGUI.h"
 
 #include <QEvent>
@@ -34,7 +35,7 @@ struct THilfe {
 TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(const TSeitenRahmen& rahmen)
     : TQuiranStandardForm(rahmen) {
     setObjectName(QStringLiteral("TfrmProjektverwaltungProjekt"));
-    resize(400, 320);
+    resize(400, 346);
     auto label = [this](const char* name, int y) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
@@ -69,7 +70,11 @@ TfrmProjektverwaltungProjekt::TfrmProjektverwaltungProjekt(const TSeitenRahmen& 
     edtDatum = edit("edtDatum", 179);
     lblAdresse = label("lblAdresse", 207);
     memAdresse = memo("memAdresse", 207);
-    btnSpeichern = NeuesSteuerelement<TQuiranKnopf>(this, "btnSpeichern", {128, 289, 145, 25});
+    lblOrdner = NeuesSteuerelement<QLabel>(this, "lblOrdner", {13, 290, EINGABE_LINKS - 13, 18});
+    lblOrdnerWert = NeuesSteuerelement<QLabel>(this, "lblOrdnerWert",
+                                               {EINGABE_LINKS, 290, EINGABE_RECHTS - EINGABE_LINKS, 18});
+    lblOrdnerWert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btnSpeichern = NeuesSteuerelement<TQuiranKnopf>(this, "btnSpeichern", {128, 315, 145, 25});
     connect(btnSpeichern, &QPushButton::clicked, this, [this] { actionProjekt(btnSpeichern); });
     // Every field is written to the project header when it is left.
     const TModellBindung<TQuiranProjekt> feld(bindungen(), projekt);
@@ -87,6 +92,20 @@ void TfrmProjektverwaltungProjekt::initTranslation() {
     const TProjektkopfFelder kopf = kopffelder();
     kopf.uebersetze();
     kopf.richteEingabenAus(EINGABE_LINKS, EINGABE_RECHTS);
+    lblOrdner->setText(QStringLiteral("%1:").arg(getLocalizedText(10847, QStringLiteral("Projektordner"))));
+    zeigeOrdner();
+}
+
+void TfrmProjektverwaltungProjekt::zeigeOrdner() {
+    const TQuiranTools* tools = getToolsInstance();
+    if (!tools || !projekt())
+        return;
+    // Beside the inputs, however far a long caption of the language pushed them.
+    lblOrdnerWert->setGeometry(edtProjektnummer->x(), lblOrdnerWert->y(), edtProjektnummer->width(),
+                               lblOrdnerWert->height());
+    lblOrdner->resize(qMax(lblOrdner->sizeHint().width(), lblOrdnerWert->x() - lblOrdner->x() - 4),
+                      lblOrdner->height());
+    zeigePfad(lblOrdnerWert, tools->getPathToProjectFolder());
 }
 
 TProjektkopfFelder TfrmProjektverwaltungProjekt::kopffelder() const {
@@ -103,6 +122,7 @@ void TfrmProjektverwaltungProjekt::showForm() {
 void TfrmProjektverwaltungProjekt::aktualisiere() {
     if (projekt())
         zeigeGebundeneWerte();
+    zeigeOrdner();
 }
 
 void TfrmProjektverwaltungProjekt::actionProjekt(QObject* Sender) {
@@ -124,6 +144,7 @@ void TfrmProjektverwaltungProjekt::actionHandling(QObject* Sender, bool permissi
     }
     if (TfrmQuiran* nav = getNavigationsForm())
         nav->aendereProjektnummer();
+    zeigeOrdner();
 }
 
 void TfrmProjektverwaltungProjekt::uebernehmeAlleEingaben() {

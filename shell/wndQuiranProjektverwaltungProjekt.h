@@ -42,12 +42,17 @@ public:
     QLabel* lblBeschreibung = nullptr;
     QLabel* lblDatum = nullptr;
     QLabel* lblAdresse = nullptr;
+    // The folder the project lies in or is saved to, so that of two projects of one number the user sees
+    // which one is open.
+    QLabel* lblOrdner = nullptr;
+    QLabel* lblOrdnerWert = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zeigeHilfe(QObject* ctrl);
+    void zeigeOrdner();
 };
 
 class TfrmProjektverwaltungProjektModal : public TQuiranModalForm {

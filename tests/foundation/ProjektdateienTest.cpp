@@ -450,11 +450,16 @@ TEST_F(Projektdateien, MovingProjectFoldersReportsItsResult) {
     neuesProjektMitTeilen(QStringLiteral("P1"));
     speichere();
     QDir().mkpath(ordner("fremd"));
+    // A copy under another name is listed, refused, and moves with the projects.
+    ASSERT_TRUE(QDir().mkpath(ordner("P1 Kopie")));
+    ASSERT_TRUE(QFile::copy(ordner("P1") + QStringLiteral("P1.proj"),
+                            ordner("P1 Kopie") + QStringLiteral("P1.proj")));
     const QString quelle = tools->getPathToSaveFolder();
     EXPECT_FALSE(TQuiranTools::verschiebeProjektordner(quelle, quelle + QStringLiteral("innen")));
     const QString ziel = umgebung.home() + QStringLiteral("/neu");
     EXPECT_TRUE(TQuiranTools::verschiebeProjektordner(quelle, ziel));
     EXPECT_TRUE(QFileInfo::exists(ziel + QStringLiteral("/P1/P1.proj")));
+    EXPECT_TRUE(QFileInfo::exists(ziel + QStringLiteral("/P1 Kopie/P1.proj")));
     EXPECT_TRUE(QFileInfo::exists(quelle + QStringLiteral("fremd")));
     QDir().mkpath(quelle + QStringLiteral("P2"));
     neuesProjektMitTeilen(QStringLiteral("P1"));
@@ -567,6 +572,9 @@ struct t_Ordnerstand {
 t_Ordnerstand ordnerstand(const QString& ordner) {
     t_Ordnerstand s;
     for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden)) {
+        // A link's target belongs to another folder.
+        if (f.isSymLink())
+            continue;
         s.inhalt.insert(f.fileName(), liesDatei(f.filePath()));
         struct stat st {};
         if (::stat(QFile::encodeName(f.filePath()).constData(), &st) == 0)
@@ -626,15 +634,56 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
     };
     for (const auto& k : kopien)
         ASSERT_TRUE(kopiereProjekt(original, k.ordner, k.dateien)) << k.fall;
+    // Folders that hold some of the project's files, each named as it stands: the launcher copied alone
+    // to the desktop or into an empty folder named like the number, and renames by hand done halfway.
+    const struct {
+        QString ordner;
+        QStringList dateien; // "MOD.proj=NEU.proj": the original's file under the name after "="
+    } teilkopien[] = {
+        {aussen + QStringLiteral("Schreibtisch"), {QStringLiteral("MOD.quiran")}},
+        {aussen + QStringLiteral("Leer/MOD"), {QStringLiteral("MOD.quiran")}},
+        {aussen + QStringLiteral("NEU"),
+         {QStringLiteral("MOD.proj"), QStringLiteral("MOD.adg"), QStringLiteral("MOD.quiran=NEU.quiran")}},
+        {aussen + QStringLiteral("NEU2"),
+         {QStringLiteral("MOD.proj=NEU2.proj"), QStringLiteral("MOD.adg"), QStringLiteral("MOD.quiran")}},
+        {aussen + QStringLiteral("NEU3"),
+         {QStringLiteral("MOD.proj"), QStringLiteral("MOD.adg"), QStringLiteral("MOD.quiran")}},
+    };
+    for (const auto& t : teilkopien) {
+        ASSERT_TRUE(QDir().mkpath(t.ordner));
+        for (const QString& d : t.dateien) {
+            const QStringList vonNach = d.split(u'=');
+            ASSERT_TRUE(QFile::copy(original + vonNach.first(), t.ordner + u'/' + vonNach.last()))
+                << d.toStdString();
+        }
+    }
+    // Links as users put them on their desktop: to a launcher, to a project folder, and to a launcher
+    // that is gone.
+    const QString schreibtisch = aussen + QStringLiteral("Schreibtisch/");
+    ASSERT_TRUE(QFile::link(aussen + QStringLiteral("Variante/MOD/MOD.quiran"),
+                            schreibtisch + QStringLiteral("Variante.quiran")));
+    ASSERT_TRUE(
+        QFile::link(aussen + QStringLiteral("Variante/MOD"), schreibtisch + QStringLiteral("Projekt")));
+    ASSERT_TRUE(QFile::link(aussen + QStringLiteral("weg/MOD/MOD.quiran"),
+                            schreibtisch + QStringLiteral("weg.quiran")));
     tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
     ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
     const t_Ordnerstand stand = ordnerstand(original);
     const QStringList projektordner = QDir(basis).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QList<t_Ordnerstand> teilstaende;
+    for (const auto& t : teilkopien)
+        teilstaende << ordnerstand(t.ordner);
 
     const QString REGEL = QStringLiteral("muss genau so heißen wie seine Projektnummer, hier „MOD“");
     const QString UMBENENNEN = QStringLiteral("benennen Sie ihn in „MOD“ um");
     const QString UNZULAESSIG = QStringLiteral("Sein Name „MOD 2“ ist als Projektnummer nicht zulässig");
     const QString FEHLT = QStringLiteral("wurde nicht gefunden");
+    const QString UNVOLLSTAENDIG = QStringLiteral("Er enthält kein vollständiges Projekt „MOD“. Fehlende "
+                                                  "Projektdateien: MOD.proj, MOD.adg.");
+    const QString STARTDATEI =
+        QStringLiteral("Eine Startdatei MOD.quiran öffnet das Projekt in dem Ordner, in "
+                       "dem sie liegt");
+    const QString HALB = QStringLiteral("tragen nicht alle seinen Namen");
     const struct {
         const char* fall;
         QString parameter;
@@ -706,6 +755,66 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
          QStringLiteral("MOD-Variante"),
          basis + QStringLiteral("MOD-Variante/"),
          {}},
+        {"a launcher copied alone to the desktop",
+         schreibtisch + QStringLiteral("MOD.quiran"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("Schreibtisch")), UNVOLLSTAENDIG, STARTDATEI}},
+        {"a launcher alone in an empty folder named like the number",
+         aussen + QStringLiteral("Leer/MOD/MOD.quiran"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("Leer/MOD")), UNVOLLSTAENDIG, STARTDATEI}},
+        // The links lead to the copy outside the save folder, which opens and saves in its own folder.
+        {"a link to a launcher on the desktop",
+         schreibtisch + QStringLiteral("Variante.quiran"),
+         {},
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante/MOD/"),
+         {},
+         QStringLiteral("60")},
+        {"a link to a project folder",
+         schreibtisch + QStringLiteral("Projekt"),
+         {},
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante/MOD/"),
+         {},
+         QStringLiteral("60")},
+        {"a launcher in a linked project folder",
+         schreibtisch + QStringLiteral("Projekt/MOD.quiran"),
+         {},
+         QStringLiteral("MOD"),
+         aussen + QStringLiteral("Variante/MOD/"),
+         {},
+         QStringLiteral("60")},
+        {"a link to a launcher that is gone",
+         schreibtisch + QStringLiteral("weg.quiran"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("weg/MOD")), FEHLT}},
+        {"renamed by hand: folder and launcher, not the project files",
+         aussen + QStringLiteral("NEU/NEU.quiran"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("NEU")), HALB, QStringLiteral("„NEU“"),
+          QStringLiteral("MOD.proj → NEU.proj, MOD.adg → NEU.adg.")}},
+        {"renamed by hand: folder and header, not the parts file and launcher",
+         aussen + QStringLiteral("NEU2"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("NEU2")), HALB,
+          QStringLiteral("MOD.adg → NEU2.adg, MOD.quiran → NEU2.quiran.")}},
+        {"renamed by hand: the folder alone",
+         aussen + QStringLiteral("NEU3"),
+         {},
+         {},
+         {},
+         {QDir::toNativeSeparators(aussen + QStringLiteral("NEU3")), REGEL, UMBENENNEN}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -755,6 +864,178 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
         ASSERT_TRUE(TVizuruz::load(k.ordner + u'/' + k.dateien + QStringLiteral(".adg"), true, teile, false));
         EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>55</vorlauf>"))) << k.fall;
     }
+    for (qsizetype i = 0; i < teilstaende.size(); ++i)
+        EXPECT_TRUE(ordnerstand(teilkopien[i].ordner) == teilstaende.at(i))
+            << teilkopien[i].ordner.toStdString();
+}
+
+// The project list shows what the opener opens: a project under its folder's name, and a folder of the
+// save folder that does not open under its name as it stands, refused with the cause the opener gives.
+// Neither the list nor an attempt to open, rename or delete a refused folder changes a file.
+TEST_F(Projektdateien, TheListShowsWhatOpensAndEachRefusedFolderWithItsCause) {
+    const QString basis = tools->getPathToSaveFolder();
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    neuesProjektMitTeilen(QStringLiteral("MOD"));
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    const QString original = ordner(QStringLiteral("MOD"));
+    const QString woanders = fremd.path() + QStringLiteral("/Variante/MOD");
+    ASSERT_TRUE(kopiereProjekt(original, woanders, QStringLiteral("MOD")));
+    const struct {
+        const char* fall;
+        QString name;        // the folder below the save folder
+        QStringList dateien; // "MOD.proj=NEU.proj": the original's file under the name after "="
+        QStringList meldung; // parts of the refusal; empty: it opens
+    } faelle[] = {
+        {"the project", QStringLiteral("MOD"), {}, {}},
+        {"named in other letters than its files",
+         QStringLiteral("mod"),
+         {QStringLiteral("MOD.proj"), QStringLiteral("MOD.adg"), QStringLiteral("MOD.quiran")},
+         {QStringLiteral("Ein Projektordner muss genau so heißen wie seine Projektnummer, hier „MOD“")}},
+        {"named with a blank, its files too",
+         QStringLiteral("MOD 2"),
+         {QStringLiteral("MOD.proj=MOD 2.proj"), QStringLiteral("MOD.adg=MOD 2.adg")},
+         {QStringLiteral("Sein Name „MOD 2“ ist als Projektnummer nicht zulässig")}},
+        {"a launcher alone in a folder named like its number",
+         QStringLiteral("Leer"),
+         {QStringLiteral("MOD.quiran=Leer.quiran")},
+         {QStringLiteral("kein vollständiges Projekt „Leer“. Fehlende Projektdateien: Leer.proj, Leer.adg."),
+          QStringLiteral("Eine Startdatei Leer.quiran")}},
+        {"renamed by hand: folder and header only",
+         QStringLiteral("NEU"),
+         {QStringLiteral("MOD.proj=NEU.proj"), QStringLiteral("MOD.adg"), QStringLiteral("MOD.quiran")},
+         {QStringLiteral("MOD.adg → NEU.adg, MOD.quiran → NEU.quiran")}},
+        {"a link to a project folder elsewhere",
+         QStringLiteral("Verweis"),
+         {},
+         {QStringLiteral("ist eine symbolische Verknüpfung auf ") + woanders,
+          QStringLiteral("mit seiner Startdatei ") + woanders + QStringLiteral("/MOD.quiran")}},
+    };
+    for (const auto& f : faelle) {
+        if (QString(f.name) == QLatin1String("MOD"))
+            continue;
+        if (QString(f.name) == QLatin1String("Verweis")) {
+            ASSERT_TRUE(QFile::link(woanders, basis + f.name));
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(basis + f.name));
+        for (const QString& d : f.dateien) {
+            const QStringList vonNach = d.split(u'=');
+            ASSERT_TRUE(QFile::copy(original + vonNach.first(), basis + f.name + u'/' + vonNach.last()));
+        }
+    }
+    // Folders without a project file are no projects and not listed.
+    ASSERT_TRUE(QDir().mkpath(basis + QStringLiteral("Fotos")));
+    QFile bild(basis + QStringLiteral("Fotos/haus.jpg"));
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.close();
+    QMap<QString, t_Ordnerstand> staende;
+    for (const auto& f : faelle)
+        staende.insert(f.name, ordnerstand(basis + f.name));
+    staende.insert(QStringLiteral("woanders"), ordnerstand(woanders));
+
+    const auto liste = tools->listProjekte(QString());
+    QStringList gelistet;
+    for (const auto& p : liste)
+        gelistet << p->getProjektnummer() + (p->istAbgelehnt() ? QStringLiteral(" (abgelehnt)") : QString());
+    EXPECT_EQ(gelistet,
+              (QStringList{QStringLiteral("Leer (abgelehnt)"), QStringLiteral("mod (abgelehnt)"),
+                           QStringLiteral("MOD"), QStringLiteral("MOD 2 (abgelehnt)"),
+                           QStringLiteral("NEU (abgelehnt)"), QStringLiteral("Verweis (abgelehnt)")}));
+    // A refused folder shows the details of the header it holds.
+    for (const auto& p : liste) {
+        if (p->getProjektnummer() != QLatin1String("Leer")) {
+            EXPECT_EQ(p->getBearbeiter(), QStringLiteral("Müller")) << p->getProjektnummer().toStdString();
+        }
+    }
+
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        tools->neuesProjekt();
+        umgebung.dialoge->aufrufe.clear();
+        const bool geladen = tools->ladeProjekt(f.name, QString());
+        const QStringList fehler = umgebung.dialoge->texte("fehler");
+        EXPECT_EQ(tools->ordnerAblehnung(basis + f.name, f.name).isEmpty(), f.meldung.isEmpty());
+        if (f.meldung.isEmpty()) {
+            EXPECT_TRUE(geladen);
+            EXPECT_TRUE(fehler.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(geladen);
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_TRUE(fehler.first().startsWith(QStringLiteral("Der Ordner ") +
+                                              QDir::toNativeSeparators(basis + f.name)))
+            << fehler.first().toStdString();
+        for (const QString& teil : f.meldung)
+            EXPECT_TRUE(fehler.first().contains(teil)) << fehler.first().toStdString();
+        EXPECT_TRUE(tools->getProjektverwaltung()->getProjektnummer().isEmpty());
+
+        // A rename from the list is refused with the same cause, and so is a deletion through a link.
+        auto eintraege = tools->listProjekte(QString(f.name));
+        const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
+                                          [&](const auto& p) { return p->getProjektnummer() == f.name; });
+        ASSERT_NE(eintrag, eintraege.end());
+        (*eintrag)->setProjektnummer(QStringLiteral("Frei"));
+        bool erlaubnis = true;
+        bool umbenannt = false;
+        EXPECT_EQ(tools->renameProject(eintrag->get(), erlaubnis, umbenannt).translation, fehler.first());
+        EXPECT_FALSE(umbenannt);
+        if (QString(f.name) == QLatin1String("Verweis")) {
+            EXPECT_EQ(tools->deleteProject(f.name, erlaubnis, QString()).translation, fehler.first());
+        }
+    }
+    for (const auto& f : faelle)
+        EXPECT_TRUE(ordnerstand(basis + f.name) == staende.value(f.name)) << f.fall;
+    EXPECT_TRUE(ordnerstand(woanders) == staende.value(QStringLiteral("woanders")));
+    EXPECT_FALSE(QFileInfo::exists(basis + QStringLiteral("Frei")));
+}
+
+// After a copy of a project was opened from another folder, the list's project of that number is not
+// the open one: only its very folder is.
+TEST_F(Projektdateien, TheOpenProjectIsKnownByItsFolderNotItsNumber) {
+    neuesProjektMitTeilen(QStringLiteral("Schule"));
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString archiv = fremd.path() + QStringLiteral("/Archiv/Schule/");
+    ASSERT_TRUE(kopiereProjekt(ordner(QStringLiteral("Schule")), archiv, QStringLiteral("Schule")));
+    const struct {
+        const char* fall;
+        QString parameter;
+        QString ordner;
+        bool istGelistete;
+    } faelle[] = {
+        {"the copy in the archive", archiv + QStringLiteral("Schule.quiran"), archiv, false},
+        {"the project of the save folder", ordner(QStringLiteral("Schule")) + QStringLiteral("Schule.quiran"),
+         ordner(QStringLiteral("Schule")), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        umgebung.beendeDienste();
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran"), f.parameter});
+        tools->starteProgramm();
+        tools->beendeStartVorgang();
+        ASSERT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Schule"));
+        EXPECT_EQ(tools->offenerProjektordner(), f.ordner);
+        const auto liste = tools->listProjekte(QString());
+        ASSERT_EQ(liste.size(), 1u);
+        EXPECT_EQ(tools->istOffenesProjekt(*liste.front()), f.istGelistete);
+        // A rename of the listed project carries the open project along only where it is that one.
+        liste.front()->setBezeichnung(QStringLiteral("umbenannt"));
+        bool erlaubnis = false;
+        bool umbenannt = false;
+        tools->renameProject(liste.front().get(), erlaubnis, umbenannt);
+        ASSERT_TRUE(umbenannt);
+        EXPECT_EQ(tools->getProjektverwaltung()->getBezeichnung() == QLatin1String("umbenannt"),
+                  f.istGelistete);
+        EXPECT_EQ(tools->offenerProjektordner(), f.ordner);
+    }
+    // A new project lies in no folder until it is saved, whatever number it is given.
+    tools->neuesProjekt();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Schule"));
+    EXPECT_TRUE(tools->offenerProjektordner().isEmpty());
+    EXPECT_FALSE(tools->istOffenesProjekt(*tools->listProjekte(QString()).front()));
 }
 
 // A restored backup may hold a project twice, in folders whose names differ in letter case only, each

@@ -315,7 +315,9 @@ TEST_F(AusgabeSeite, TheDxfDrawingAsksForFileAndLegendAndAFailureClaimsNothing) 
     umgebung.dialoge->antworten({mrNo});
     s->btnAusgeben->click();
     EXPECT_EQ(geschrieben.size(), 2);
-    EXPECT_EQ(umgebung.dialoge->aufrufe.size(), 1);
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().startsWith(QStringLiteral("bestaetigung: Datei existiert bereits.")))
+        << meldungen().first().toStdString();
     dateiAntwort.clear();
     s->btnAusgeben->click();
     EXPECT_EQ(geschrieben.size(), 2);

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -527,6 +529,102 @@ TEST_F(Projektseiten, TheFolderHeaderRowShowsEveryColumnTitleWholeInEveryLanguag
     s->aendereRegionUndSprache(TQuiranSpracheinstellungen::sucheRegion(GERMANY), vorher);
 }
 
+// A folder of the save folder that does not open is listed under its name as it stands, says why in its
+// row, and its Open tells that cause at once: nothing is asked, opened or renamed.
+TEST_F(Projektseiten, AFolderThatDoesNotOpenIsListedWithItsCauseAndOpensNothing) {
+    legeDrei();
+    // A copy of Beta-2 under another name, as a file manager makes it.
+    const QString kopie = ordnerVon(QStringLiteral("Beta-2 Kopie"));
+    ASSERT_TRUE(QDir().mkpath(kopie));
+    for (const char* endung : {".proj", ".adg", ".quiran"})
+        ASSERT_TRUE(QFile::copy(ordnerVon(QStringLiteral("Beta-2")) + QStringLiteral("/Beta-2") +
+                                    QLatin1String(endung),
+                                kopie + QStringLiteral("/Beta-2") + QLatin1String(endung)));
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Alpha-1"), QString()));
+    tools->getProjektverwaltung()->setBeschreibung(QStringLiteral("ungesichert"));
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(gezeigt(o), (QStringList{QStringLiteral("Alpha-1"), QStringLiteral("Beta-2"),
+                                       QStringLiteral("Beta-2 Kopie"), QStringLiteral("Gamma-3")}));
+    const QString grund = QStringLiteral("hier „Beta-2“");
+    const struct {
+        const char* zeile;
+        bool abgelehnt;
+    } faelle[] = {{"Beta-2 Kopie", true}, {"Beta-2", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        TfrmProjektverwaltungElement* z = zeileMit(o, QString::fromUtf8(f.zeile));
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->scrAblehnung->isHidden(), !f.abgelehnt);
+        EXPECT_EQ(z->lblAblehnung->text().contains(grund), f.abgelehnt);
+        EXPECT_EQ(z->lblProjektVal->toolTip().contains(grund), f.abgelehnt);
+        EXPECT_EQ(z->edtProjektnummer->isHidden(), f.abgelehnt);
+        EXPECT_EQ(z->btnUmbenennen->isEnabled(), !f.abgelehnt);
+        EXPECT_EQ(z->lblBearbeiterVal->text(),
+                  f.abgelehnt ? QStringLiteral("nicht zu öffnen") : QStringLiteral("Eva"));
+    }
+    env.dialoge->aufrufe.clear();
+    zeileMit(o, QStringLiteral("Beta-2 Kopie"))->btnLaden->click();
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("fehler"));
+    EXPECT_TRUE(env.dialoge->aufrufe.first().second.contains(grund));
+    EXPECT_EQ(aktuelleNummer(), QStringLiteral("Alpha-1"));
+    EXPECT_EQ(tools->getProjektverwaltung()->getBeschreibung(), QStringLiteral("ungesichert"));
+    EXPECT_TRUE(QFileInfo::exists(kopie + QStringLiteral("/Beta-2.adg")));
+}
+
+// Of two projects of one number, the one opened from another folder is shown with its folder on both
+// pages, and the save folder's project of that number is not taken for it.
+TEST_F(Projektseiten, AProjectOpenedFromAnotherFolderShowsItsFolderAndIsNotTheListedOne) {
+    lege(QStringLiteral("Schule"), QStringLiteral("Eva"));
+    // The last row of a list opens by itself: Schule is not the last one.
+    lege(QStringLiteral("Turnhalle"), QStringLiteral("Eva"));
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString archiv = fremd.path() + QStringLiteral("/Archiv/");
+    ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("Schule")));
+    for (const char* endung : {".proj", ".adg", ".quiran"})
+        ASSERT_TRUE(QFile::copy(ordnerVon(QStringLiteral("Schule")) + QStringLiteral("/Schule") +
+                                    QLatin1String(endung),
+                                archiv + QStringLiteral("Schule/Schule") + QLatin1String(endung)));
+    // The whole text of a label that may be cut to its width.
+    const auto ganz = [](const QLabel* l) { return l->toolTip().isEmpty() ? l->text() : l->toolTip(); };
+    const struct {
+        const char* fall;
+        QString basis;
+        QString ordner;
+        bool istGelistete;
+    } faelle[] = {
+        {"the copy in the archive", archiv, archiv + QStringLiteral("Schule"), false},
+        {"the project of the save folder", QString(), ordnerVon(QStringLiteral("Schule")), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Schule"), f.basis));
+        nav->aendereProjektnummer();
+        TfrmProjektverwaltungOrdner* o = ordner();
+        ASSERT_TRUE(o);
+        EXPECT_TRUE(o->getLblGeoeffnet()->isVisibleTo(o));
+        EXPECT_EQ(o->getLblGeoeffnet()->text(), QStringLiteral("Zurzeit geöffnet:"));
+        EXPECT_EQ(ganz(o->getLblGeoeffnetWert()), f.ordner);
+        TfrmProjektverwaltungElement* z = zeileMit(o, QStringLiteral("Schule"));
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->isActivated(), f.istGelistete);
+        TfrmProjektverwaltungProjekt* daten = datenseite();
+        ASSERT_TRUE(daten);
+        daten->aktualisiere();
+        EXPECT_EQ(daten->lblOrdner->text(), QStringLiteral("Projektordner:"));
+        EXPECT_EQ(ganz(daten->lblOrdnerWert), f.ordner);
+        EXPECT_EQ(nav->getLblProjektname()->toolTip(), f.ordner);
+    }
+    // A new project names the folder it will be saved to, and the folder page no open one.
+    tools->neuesProjekt();
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Delta-4"));
+    datenseite()->aktualisiere();
+    EXPECT_EQ(ganz(datenseite()->lblOrdnerWert), ordnerVon(QStringLiteral("Delta-4")));
+    EXPECT_FALSE(ordner()->getLblGeoeffnet()->isVisibleTo(ordner()));
+}
+
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
     tools->tervaneVersion = true;
     nav.reset();
@@ -557,6 +655,37 @@ TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf
     env.dialoge->antworten({mrNo});
     spalten.first()->menu()->actions().at(7)->trigger();
     EXPECT_EQ(aktuelleNummer(), QStringLiteral("P007"));
+    tools->tervaneVersion = false;
+}
+
+// The in-house project menu offers what opens, and ticks the open project only in its own folder.
+TEST_F(Projektseiten, TheInHouseProjectMenuOffersWhatOpensAndTicksOnlyTheOpenFolder) {
+    tools->tervaneVersion = true;
+    nav.reset();
+    nav = std::make_unique<TfrmQuiran>();
+    nav->show();
+    lege(QStringLiteral("Schule"), QStringLiteral("Eva"));
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString archiv = fremd.path() + QStringLiteral("/");
+    for (const QString& ziel : {archiv + QStringLiteral("Schule"), ordnerVon(QStringLiteral("schule"))}) {
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        for (const char* endung : {".proj", ".adg", ".quiran"})
+            ASSERT_TRUE(QFile::copy(ordnerVon(QStringLiteral("Schule")) + QStringLiteral("/Schule") +
+                                        QLatin1String(endung),
+                                    ziel + QStringLiteral("/Schule") + QLatin1String(endung)));
+    }
+    const auto eintraege = [this] {
+        nav->pumMenuBtnPopup();
+        QStringList r;
+        for (QAction* a : nav->menItem(QStringLiteral("menItemProjektverwaltung"))->menu()->actions())
+            r << a->text() + (a->isChecked() ? QStringLiteral(" ✓") : QString());
+        return r;
+    };
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Schule"), archiv));
+    EXPECT_EQ(eintraege(), QStringList{QStringLiteral("Schule")});
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Schule"), QString()));
+    EXPECT_EQ(eintraege(), QStringList{QStringLiteral("Schule ✓")});
     tools->tervaneVersion = false;
 }
 

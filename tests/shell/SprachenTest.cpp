@@ -4,6 +4,7 @@
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranSeitenRegister.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranAdminTextID.h"
@@ -53,7 +54,8 @@ struct TGezeigt {
 };
 
 // Everything a user reads in w and below: label and button captions, the captions the navigation
-// panels paint, the text of picture buttons, page titles and headlines. Typed values are not texts.
+// panels paint, the text of picture buttons, page titles and headlines. Typed values and folder paths are
+// not texts.
 void sammle(QWidget* w, const QString& wo, QList<TGezeigt>& out, bool auchVerborgen = false) {
     QList<QWidget*> alle = w->findChildren<QWidget*>();
     alle.prepend(w);
@@ -61,6 +63,9 @@ void sammle(QWidget* w, const QString& wo, QList<TGezeigt>& out, bool auchVerbor
         if (x != w && !(auchVerborgen ? x->isVisibleTo(w) : x->isVisible()))
             continue;
         const QString name = wo + QLatin1Char('/') + x->objectName();
+        // A folder's path is the user's data.
+        if (x->property(PFAD_EIGENSCHAFT).toBool())
+            continue;
         if (auto* l = qobject_cast<QLabel*>(x))
             out.append({l->pixmap().isNull() ? l->text() : l->accessibleName(), name});
         else if (auto* b = qobject_cast<QAbstractButton*>(x))
