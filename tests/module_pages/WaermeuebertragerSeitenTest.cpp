@@ -434,7 +434,7 @@ TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
         {"no unit matches a product", [this] { antwort("GetResultUnitListMemberRef", "XY9-99/Z"); }, keine},
         {"the unit list cannot be read", [this] { antwort("GetResultUnitListMemberRef", "||||"); },
          keine + QStringLiteral("\n\nDie Antwort der Rechenbibliothek auf GetResultUnitListMemberRef konnte "
-                                "nicht gelesen werden.")},
+                                "nicht gelesen werden. Sie beginnt mit „||||“.")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

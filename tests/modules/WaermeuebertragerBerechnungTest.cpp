@@ -342,8 +342,7 @@ TEST_F(WaermeuebertragerErsatz, AFailingCalculationTellsWhy) {
         const char* meldungen;
         QString grund;
     } faelle[] = {
-        {"the engine's message", "", nullptr, "Keine passende Einheit gefunden.",
-         QStringLiteral("Keine passende Einheit gefunden.")},
+        {"the engine's message", "", nullptr, "10", QStringLiteral("Keine passende Einheit gefunden.")},
         {"no message", "", nullptr, "", QStringLiteral("antwortet nicht auf CalculatePheUnit")},
         {"values not taken", nullptr, "", "",
          QStringLiteral("antwortet nicht auf SetValuesToPheUnitMemberRef")},
