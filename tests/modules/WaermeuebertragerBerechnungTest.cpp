@@ -892,8 +892,8 @@ TEST_F(WaermeuebertragerMotor, TheEnginesReasonsForNoSolutionAreInTheUsersLangua
          "Primary side: no fluid properties for Ethylene glycol 34 % at -40.0 °C.\r\n"
          "Secondary side: no fluid properties for Ethylene glycol 34 % at -45.0 °C."},
         {3, QLocale(QLocale::Czech, QLocale::CzechRepublic),
-         "Primární strana: chybí látkové vlastnosti pro Etylenglykol 34 % při -40,0 °C.\r\n"
-         "Sekundární strana: chybí látkové vlastnosti pro Etylenglykol 34 % při -45,0 °C."},
+         "Primární strana: chybí látkové vlastnosti pro médium Etylenglykol 34 % při -40,0 °C.\r\n"
+         "Sekundární strana: chybí látkové vlastnosti pro médium Etylenglykol 34 % při -45,0 °C."},
         {1, QLocale(QLocale::German, QLocale::Germany),
          "Primäre Seite: keine Stoffdaten für Ethylenglykol 34 % bei -40,0 °C.\r\n"
          "Sekundäre Seite: keine Stoffdaten für Ethylenglykol 34 % bei -45,0 °C."},
