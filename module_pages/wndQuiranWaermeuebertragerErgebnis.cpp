@@ -97,6 +97,7 @@ void TfrmWaermeuebertragerErgebnis::initTranslation() {
     btnGesamtliste->setText(getLocalizedText(3281, QStringLiteral("Gesamtliste")));
     btnProduktinfo->setText(getLocalizedText(817, QStringLiteral("Produktinfo")));
     frmProdukt->initTranslation();
+    passeProduktHoeheAn();
 }
 
 void TfrmWaermeuebertragerErgebnis::berechneErgebnis() {
@@ -154,6 +155,14 @@ void TfrmWaermeuebertragerErgebnis::zeigeProdukt() {
         chkGewaehlt->setChecked(m->isAktuellGewaehltesProdukt());
     }
     frmProdukt->updateFormular(m->getErgebnisQuiranProdukt(m->getIndexAktuell()).produkt, m->getErgebnis());
+    passeProduktHoeheAn();
+}
+
+void TfrmWaermeuebertragerErgebnis::passeProduktHoeheAn() {
+    // The sheet grows by the note of a chosen unit that does not meet the input.
+    const int hoehe = frmProdukt->inhaltHoehe() + 2 * pnlProdukt->frameWidth();
+    pnlProdukt->resize(pnlProdukt->width(), hoehe);
+    pnlResult->resize(pnlResult->width(), PRODUKT_Y + hoehe);
 }
 
 void TfrmWaermeuebertragerErgebnis::cboResultsChange() {

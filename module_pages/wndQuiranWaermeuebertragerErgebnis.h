@@ -54,6 +54,8 @@ private:
     void setzeKeinErgebnisText();
     void fuelleErgebnisse();
     void zeigeProdukt();
+    // The product panel as high as the sheet's content.
+    void passeProduktHoeheAn();
     void ordneAn();
 
     TNeuberechnung neuberechnung;

@@ -3,6 +3,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 #include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranStandardForm.h"
 
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int ZEILE = 24;
+// The rows move closer while the sheet shows the note of a unit that does not meet the input, so that
+// the note fits where the sheet stands.
+constexpr int ZEILE_MIT_MANGEL = 21;
 constexpr int OBEN = 6;
 constexpr int BESCHRIFTUNG_BREITE = 182;
 constexpr int WERT_X = BESCHRIFTUNG_BREITE + 2;
@@ -27,25 +31,43 @@ constexpr int EINHEIT_BREITE = 54;
 constexpr int ZEILEN = 12;
 // The smallest font a caption takes to fit its place; below it the text would no longer read well.
 constexpr int KLEINSTE_SCHRIFT = 10;
+// The note of a unit that does not meet the input: below the rows, its heading and a line for each of
+// the surface margin and the two pressure drops, with room for a line that wraps.
+constexpr int MANGEL_ABSTAND = 4;
+constexpr int MANGEL_ZEILEN = 5;
+const QColor FARBE_MANGEL(Qt::red);
+// The row of a text or a separator, by which ordneZeilenAn places it.
+constexpr char ZEILE_EIGENSCHAFT[] = "zeile";
+constexpr char TRENNLINIE_EIGENSCHAFT[] = "trennlinie";
 
-int zeileY(int nr) {
-    return OBEN + nr * ZEILE;
+int zeileY(int nr, int hoehe = ZEILE) {
+    return OBEN + nr * hoehe;
 }
 
 QLabel* text(QWidget* p, const char* name, int x, int nr, int w, Qt::Alignment a) {
     QLabel* l = neuesLabel(p, name, x, zeileY(nr), w, ZEILE - 2);
     l->setWordWrap(false);
     l->setAlignment(a | Qt::AlignVCenter);
+    l->setProperty(ZEILE_EIGENSCHAFT, nr);
     return l;
 }
 
-QFrame* linie(QWidget* p, const char* name, int y, bool senkrecht = false) {
+QFrame* linie(QWidget* p, const char* name, int nr, bool senkrecht = false) {
     auto* f = new QFrame(p);
     f->setObjectName(QLatin1String(name));
     f->setFrameShape(senkrecht ? QFrame::VLine : QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(senkrecht ? QRect(0, OBEN - 2, 2, y) : QRect(0, y, EINHEIT_X + EINHEIT_BREITE, 2));
+    f->setGeometry(senkrecht ? QRect(0, OBEN - 2, 2, zeileY(nr) - OBEN)
+                             : QRect(0, zeileY(nr) - 2, EINHEIT_X + EINHEIT_BREITE, 2));
+    f->setProperty(TRENNLINIE_EIGENSCHAFT, nr);
     return f;
+}
+
+void faerbe(QLabel* l, const QColor& farbe) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, farbe);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, farbe);
+    l->setPalette(pal);
 }
 
 QString zweiTexte(int id1, const char* vorgabe1, int id2, const char* vorgabe2) {
@@ -112,16 +134,52 @@ TfrmWaermeuebertragerErgebnisProdukt::TfrmWaermeuebertragerErgebnisProdukt(QWidg
     lblSchaltung = beschriftung("lblSchaltung", 11);
     lblSchaltungVal = einzeln("lblSchaltungVal", 11);
 
+    lblMangel = new QLabel(this);
+    lblMangel->setObjectName(QStringLiteral("lblMangel"));
+    lblMangel->setTextFormat(Qt::PlainText);
+    lblMangel->setWordWrap(true);
+    lblMangel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont fett = lblMangel->font();
+    fett.setBold(true);
+    lblMangel->setFont(fett);
+    lblMangel->setGeometry(8, zeileY(ZEILEN) + MANGEL_ABSTAND, EINHEIT_X + EINHEIT_BREITE - 8,
+                           MANGEL_ZEILEN * QFontMetrics(lblMangel->font()).lineSpacing());
+    lblMangel->hide();
+
     for (int nr = 1; nr < ZEILEN; ++nr)
-        linie(this, "bvlZeile", zeileY(nr) - 2);
-    Bevel16 = linie(this, "Bevel16", zeileY(ZEILEN) - 2);
-    linie(this, "bvlLinks", zeileY(ZEILEN) - OBEN, true);
+        linie(this, "bvlZeile", nr);
+    Bevel16 = linie(this, "Bevel16", ZEILEN);
+    bvlLinks = linie(this, "bvlLinks", ZEILEN, true);
     updateFormular({}, {});
     initTranslation();
 }
 
 int TfrmWaermeuebertragerErgebnisProdukt::inhaltHoehe() const {
-    return zeileY(ZEILEN) + 2;
+    if (lblMangel->isHidden())
+        return zeileY(ZEILEN) + 2;
+    return lblMangel->y() + lblMangel->height() + 2;
+}
+
+int TfrmWaermeuebertragerErgebnisProdukt::hoechsteInhaltHoehe() const {
+    return std::max(zeileY(ZEILEN) + 2, zeileY(ZEILEN, ZEILE_MIT_MANGEL) + MANGEL_ABSTAND +
+                                            MANGEL_ZEILEN * QFontMetrics(lblMangel->font()).lineSpacing() +
+                                            QFontMetrics(lblMangel->font()).descent() + 2);
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::ordneZeilenAn() {
+    const int hoehe = lblMangel->isHidden() ? ZEILE : ZEILE_MIT_MANGEL;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        bool ok = false;
+        if (const int nr = w->property(ZEILE_EIGENSCHAFT).toInt(&ok); ok)
+            w->setGeometry(w->x(), zeileY(nr, hoehe), w->width(), hoehe - 2);
+        else if (const int linie = w->property(TRENNLINIE_EIGENSCHAFT).toInt(&ok); ok && w != bvlLinks)
+            w->move(w->x(), zeileY(linie, hoehe) - 2);
+    }
+    bvlLinks->resize(bvlLinks->width(), zeileY(ZEILEN, hoehe) - OBEN);
+    // The painted lines take a little more than the label reckons with: the last one keeps its descent.
+    lblMangel->setGeometry(lblMangel->x(), zeileY(ZEILEN, hoehe) + MANGEL_ABSTAND, lblMangel->width(),
+                           lblMangel->heightForWidth(lblMangel->width()) +
+                               QFontMetrics(lblMangel->font()).descent());
 }
 
 void TfrmWaermeuebertragerErgebnisProdukt::updateFormular(const t_QuiranWtProdukt& produkt,
@@ -147,6 +205,25 @@ void TfrmWaermeuebertragerErgebnisProdukt::updateFormular(const t_QuiranWtProduk
     lblADruckverlustIstVal->setText(zahlAnzeige(r.Pri_Pd, 1));
     lblBDruckverlustIstVal->setText(zahlAnzeige(r.Sek_Pd, 1));
     zeigeSchaltung();
+    zeigeMangel();
+}
+
+void TfrmWaermeuebertragerErgebnisProdukt::zeigeMangel() {
+    const TQuiranTools* tools = getToolsInstance();
+    const TWaermeuebertragerBerechnung* m = tools ? tools->getWaermeuebertrager() : nullptr;
+    const TWaermeuebertragerEingabe_halvix* e = m ? m->getEingabe() : nullptr;
+    t_WaermeuebertragerErfuellung erfuellung;
+    if (e && !ergebnis.PheStdName.isEmpty())
+        erfuellung = erfuellungDes(ergebnis, *e);
+    const QStringList zeilen = m ? erfuellungszeilen(*m, erfuellung, QLocale(), 2) : QStringList();
+    lblMangel->setText(zeilen.join(QLatin1Char('\n')));
+    lblMangel->setVisible(!zeilen.isEmpty());
+    ordneZeilenAn();
+    const QColor text = bgrFarbe(FARBE_TEXT);
+    faerbe(lblMangel, FARBE_MANGEL);
+    faerbe(lblUeberschussVal, erfuellung.flaecheZuKlein() ? FARBE_MANGEL : text);
+    faerbe(lblADruckverlustIstVal, erfuellung.primaer.zuHoch() ? FARBE_MANGEL : text);
+    faerbe(lblBDruckverlustIstVal, erfuellung.sekundaer.zuHoch() ? FARBE_MANGEL : text);
 }
 
 void TfrmWaermeuebertragerErgebnisProdukt::zeigeSchaltung() {
@@ -180,8 +257,9 @@ void TfrmWaermeuebertragerErgebnisProdukt::initTranslation() {
     lblDruckverlustIst->setText(zweiTexte(383, "Druckverlust", 547, "IST"));
     lblEinhDruckverlustIst->setText(getLocalizedText(769, QStringLiteral("kPa")));
     lblSchaltung->setText(getLocalizedText(910, QStringLiteral("Schaltung")));
-    // The arrangement's words are texts too.
+    // The arrangement's words are texts too, and so is the note of a unit that does not meet the input.
     zeigeSchaltung();
+    zeigeMangel();
     passeSchriftenAn();
 }
 
@@ -222,6 +300,8 @@ void TfrmWaermeuebertragerErgebnisProdukt::showEvent(QShowEvent* event) {
     if (firstShow) {
         firstShow = false;
         TQuiranStandardForm::setzeStandardeigenschaften(this);
+        // The standard look makes every text black.
+        zeigeMangel();
     }
     passeSchriftenAn();
 }
@@ -229,6 +309,8 @@ void TfrmWaermeuebertragerErgebnisProdukt::showEvent(QShowEvent* event) {
 void TfrmWaermeuebertragerErgebnisProdukt::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Placed into a page or dialog, the sheet takes its font.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         passeSchriftenAn();
+        ordneZeilenAn();
+    }
 }

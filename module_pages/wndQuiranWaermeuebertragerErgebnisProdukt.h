@@ -3,7 +3,8 @@
 // One heat exchanger with the engine's result for it, as a borderless sheet inside a panel of the result
 // page or of the complete list: type, surface margin and area, then the duty, flows, temperatures, mean
 // temperature difference, heat transfer coefficient, pressure drops and arrangement, the two sides in
-// two columns.
+// two columns. Below them, in red, what keeps a unit that does not meet the input from it; its figures
+// are red too.
 
 #include "database/quiranDatabaseRecords.h"
 #include "modules/WaermeuebertragerErgebnis.h"
@@ -25,8 +26,10 @@ public:
 
     const t_QuiranWtProdukt& getProdukt() const { return produkt; }
     const t_WaermeuebertragerResult& getErgebnis() const { return ergebnis; }
-    // The height the rows take.
+    // The height the rows take, with the note of a unit that does not meet the input where there is one.
     int inhaltHoehe() const;
+    // The height with room for the longest such note, for a host that keeps one size.
+    int hoechsteInhaltHoehe() const;
 
     QLabel* lblTyp = nullptr;
     QLabel* lblTypVal = nullptr;
@@ -65,6 +68,8 @@ public:
     QLabel* lblEinhDruckverlustIst = nullptr;
     QLabel* lblSchaltung = nullptr;
     QLabel* lblSchaltungVal = nullptr;
+    // Why the unit does not meet the input; hidden for one that does.
+    QLabel* lblMangel = nullptr;
     // The separator below the last row; the complete list hides it.
     QFrame* Bevel16 = nullptr;
 
@@ -74,10 +79,15 @@ protected:
 
 private:
     void zeigeSchaltung();
+    // The note and the red figures of a unit that does not meet the input, in the current language.
+    void zeigeMangel();
+    // The rows at their height, closer while the note shows, and the note below them.
+    void ordneZeilenAn();
     // Each caption and the two column heads in the largest font up to the sheet's own that their places
     // hold in the current language, so that none is cut; the heads take one size together.
     void passeSchriftenAn();
 
+    QFrame* bvlLinks = nullptr;
     bool firstShow = true;
     t_QuiranWtProdukt produkt;
     t_WaermeuebertragerResult ergebnis;

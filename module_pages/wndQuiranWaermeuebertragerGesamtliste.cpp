@@ -78,7 +78,9 @@ TfrmWaermeuebertragerGesamtliste::TfrmWaermeuebertragerGesamtliste(QWidget* AOwn
     frmProdukt->setPalette(weiss);
     frmProdukt->Bevel16->hide();
     frmProdukt->hide();
-    pnlProdukt->setGeometry(RAND, RAND + LISTE_HOEHE + RAND, breite, frmProdukt->inhaltHoehe() + 2 * RAND);
+    // Room for the note of a row that does not meet the input, so that the dialog keeps its size.
+    pnlProdukt->setGeometry(RAND, RAND + LISTE_HOEHE + RAND, breite,
+                            frmProdukt->hoechsteInhaltHoehe() + 2 * RAND);
     resize(breite + 2 * RAND, pnlProdukt->y() + pnlProdukt->height() + RAND);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/whandle.h"
 #include "heating/Angebotssatz.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 
 #include <array>
 #include <tuple>
@@ -155,30 +156,30 @@ void TWaermeuebertragerBerechnung::berechneLoesung(bool alternative, int platten
     // A calculation of the complete list leaves the manager's own result as it is.
     const bool eigenesErgebnis = bErgebnisVorhanden;
     int r = 0;
-    alertMessage.clear();
+    alertGrund.clear();
+    motorMeldungen.clear();
     showAlertMessage = false;
     // Values the engine did not take would give the result of other inputs.
     if (settingDataSucceeded) {
         r = inputSchnittstelle->calculatePheUnit();
         const t_HalvixAntwort meldungen = inputSchnittstelle->getMessageList();
         if (meldungen.aufgeloest) {
-            const QString text = fromAnsi(ohneEndLeerzeichen(meldungen.text));
-            if (!text.isEmpty())
-                writelnQuiran(text);
-            alertMessage = text;
+            motorMeldungen = ohneEndLeerzeichen(meldungen.text).trimmed();
+            if (!motorMeldungen.isEmpty())
+                writelnQuiran(fromAnsi(motorMeldungen));
             showAlertMessage = r <= 0;
         }
     }
     // A calculation that fails says why, also where the engine gives no message of its own.
-    if (r <= 0 && alertMessage.isEmpty()) {
+    if (r <= 0 && motorMeldungen.isEmpty()) {
         if (!settingDataSucceeded)
-            alertMessage = inputSchnittstelle->getStConnect().isEmpty() &&
-                                   !inputSchnittstelle->getFehlergrund().isEmpty()
-                               ? inputSchnittstelle->getFehlergrund()
-                               : inputSchnittstelle->aufrufgrund("SetValuesToPheUnitMemberRef");
+            alertGrund = inputSchnittstelle->getStConnect().isEmpty() &&
+                                 !inputSchnittstelle->getFehlergrund().isEmpty()
+                             ? inputSchnittstelle->getFehlergrund()
+                             : inputSchnittstelle->aufrufgrund("SetValuesToPheUnitMemberRef");
         else
-            alertMessage = inputSchnittstelle->aufrufgrund("CalculatePheUnit");
-        writelnQuiran(alertMessage);
+            alertGrund = inputSchnittstelle->aufrufgrund("CalculatePheUnit");
+        writelnQuiran(alertGrund);
         showAlertMessage = true;
     }
     bErgebnisVorhanden = r > 0;
@@ -247,7 +248,7 @@ void TWaermeuebertragerBerechnung::ladeErgebnisliste(t_ArrWaermeuebertragerResul
     if (!a.erfolg)
         grund = inputSchnittstelle->aufrufgrund("GetResultUnitListMemberRef");
     else if (a.abgeschnitten || !istLesbareEinheitenliste(fromAnsi(text)))
-        grund = inputSchnittstelle->antwortgrund("GetResultUnitListMemberRef");
+        grund = inputSchnittstelle->antwortgrund("GetResultUnitListMemberRef", text);
     if (grund.isEmpty()) {
         const QStringList namen = fromAnsi(text).split(QStringLiteral("||"));
         for (int i = 0; i < namen.size(); ++i) {
@@ -256,7 +257,7 @@ void TWaermeuebertragerBerechnung::ladeErgebnisliste(t_ArrWaermeuebertragerResul
         }
     } else {
         writelnQuiran(grund);
-        alertMessage = alertMessage.isEmpty() ? grund : grund + QStringLiteral("\r\n") + alertMessage;
+        alertGrund = alertGrund.isEmpty() ? grund : grund + QStringLiteral("\r\n") + alertGrund;
         showAlertMessage = true;
     }
     bErgebnisVorhanden = !products.isEmpty();
@@ -271,6 +272,22 @@ void TWaermeuebertragerBerechnung::waehleGespeichertesProdukt() {
             break;
         }
     gespeicherteArtNr.clear();
+}
+
+QString TWaermeuebertragerBerechnung::getAlertMessage() const {
+    QStringList zeilen;
+    if (!alertGrund.isEmpty())
+        zeilen << alertGrund;
+    if (!motorMeldungen.isEmpty()) {
+        // The sides as the calculation was sent, whatever the input says since.
+        const std::optional<QStringList> texte =
+            halvixMeldungstexte(*this, motorMeldungen, kuehlungDerLetztenRechnung);
+        if (texte)
+            zeilen += *texte;
+        else
+            zeilen << inputSchnittstelle->antwortgrund("GetMessageList", motorMeldungen);
+    }
+    return zeilen.join(QStringLiteral("\r\n"));
 }
 
 // ---- Unit results ---------------------------------------------------------------------------------
@@ -551,6 +568,12 @@ bool TWaermeuebertragerBerechnung::saveInPelm(int angebotID, int positionsID,
     return speichereAngebotssatz(tools, WAERMEUEBERTRAGER, angebotID, positionsID, ueberschreiben, [this] {
         return TQuiranPelm::spalten(pelmSatz(berechneAusgabedaten(true)));
     });
+}
+
+t_WaermeuebertragerErfuellung erfuellungDerAusgabe(const t_Ausgabe_Waermeuebertrager& a) {
+    return {.flaechenueberschuss = a.flaechenueberschuss,
+            .primaer = {a.priDruckverlustIst, a.priDruckverlustSoll},
+            .sekundaer = {a.sekDruckverlustIst, a.sekDruckverlustSoll}};
 }
 
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a) {

@@ -5,6 +5,7 @@
 #include "modules/WaermeuebertragerEingabe.h"
 #include "modules/WaermeuebertragerEingabetext.h"
 #include "modules/WaermeuebertragerErgebnis.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 #include "modules/WaermeuebertragerPlatten.h"
 #include "modules/WaermeuebertragerSchnittstelle.h"
 
@@ -153,9 +154,11 @@ public:
     void refreshComplete(int indexGewaehlt);
 
     // The engine's messages of the last calculation and whether the last send succeeded. A calculation
-    // without a unit always has a message: the engine's own, or why the engine could not calculate.
+    // without a unit always has a message: the engine's own, or why the engine could not calculate. The
+    // engine's messages are worded in the current language when asked for, lines parted by CR LF; a
+    // message list that cannot be read is told as such.
     bool isAlertMessage() const { return showAlertMessage; }
-    QString getAlertMessage() const { return alertMessage; }
+    QString getAlertMessage() const;
     bool getSettingDataSucceeded() const { return settingDataSucceeded; }
 
     // The engine connection of this manager.
@@ -215,7 +218,10 @@ private:
     int indexGewaehlt = 0;
     bool settingDataSucceeded = false;
     bool bErgebnisVorhanden = false;
-    QString alertMessage;
+    // Why the engine could not calculate or list its units, in words; and the engine's own messages as it
+    // gave them, worded by getAlertMessage.
+    QString alertGrund;
+    QByteArray motorMeldungen;
     bool showAlertMessage = false;
     QString oldInputXml;
     std::unique_ptr<TWtGesamtliste> FGesamtliste;
@@ -227,6 +233,9 @@ private:
     QMap<int, t_WaermeuebertragerResult> eigeneEinheiten;
     bool motorHaeltEigeneEinheiten = false;
 };
+
+// The output's figures against the pressure drops the input permits, as the output holds them.
+t_WaermeuebertragerErfuellung erfuellungDerAusgabe(const t_Ausgabe_Waermeuebertrager& a);
 
 // The offer database's record of the heat exchanger from its output record (built with forPelm).
 t_PelmWaermeuebertrager pelmSatz(const t_Ausgabe_Waermeuebertrager& a);

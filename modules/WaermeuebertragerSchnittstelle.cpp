@@ -5,6 +5,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/WaermeuebertragerBibliothek.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 #include "modules/halvix/halvixComClient.h"
 
 #include <QCoreApplication>
@@ -230,8 +231,14 @@ QString TWaermeuebertragerSchnittstelle::aufrufgrund(const char* funktion) const
     return grund(*this, 3265, QLatin1String(funktion));
 }
 
-QString TWaermeuebertragerSchnittstelle::antwortgrund(const char* funktion) const {
-    return grund(*this, 10645, QLatin1String(funktion));
+QString TWaermeuebertragerSchnittstelle::antwortgrund(const char* funktion, const QByteArray& antwort) const {
+    const QString grundText = grund(*this, 10645, QLatin1String(funktion));
+    const QString auszug = halvixAntwortauszug(antwort);
+    if (auszug.isEmpty())
+        return grundText;
+    return grundText + QLatin1Char(' ') +
+           getLocalizedString(10938, QStringLiteral("Sie beginnt mit „<X>“."))
+               .replace(QLatin1String("<X>"), auszug);
 }
 
 bool TWaermeuebertragerSchnittstelle::DisconnectLibrary(bool fromFinalization) {

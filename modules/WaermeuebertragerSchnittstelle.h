@@ -111,8 +111,9 @@ public:
     // The reason a failing call of the engine function gives: the library lacks it, or it answered with
     // a failure.
     QString aufrufgrund(const char* funktion) const;
-    // The reason an answer of the engine function that cannot be read gives.
-    QString antwortgrund(const char* funktion) const;
+    // The reason an answer of the engine function that cannot be read gives, quoting no more of the
+    // answer than its start (halvixAntwortauszug); the whole answer belongs in the console.
+    QString antwortgrund(const char* funktion, const QByteArray& antwort) const;
 
 private:
     // Keeps the reason; false.

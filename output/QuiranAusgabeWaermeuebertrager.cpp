@@ -62,6 +62,13 @@ void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertra
     a.fuegeZeileHinzu(z, a.t(2235, "Platten"), r.matPlatten, QString());
     a.fuegeZeileHinzu(z, a.t(776, "Lot"), r.matLot, QString());
     a.fuegeZeileHinzu(z, a.t(734, "Anschlüsse"), r.matAnschluesse, QString());
+    // A chosen unit that does not meet the input says so below its figures, with those that miss.
+    const QStringList mangel = erfuellungszeilen(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
+    if (!mangel.isEmpty()) {
+        a.fuegeZeileHinzu(z, QString(), QString(), QString());
+        for (const QString& zeile : mangel)
+            a.fuegeZeileHinzu(z, zeile, QString(), QString());
+    }
     a.schreibeZeilen(z, true);
 }
 
@@ -116,6 +123,15 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
     a.fuegeZeileHinzu(a.t(2235, "Platten"), r.matPlatten, QString(), QString());
     a.fuegeZeileHinzu(a.t(776, "Lot"), r.matLot, QString(), QString());
     a.fuegeZeileHinzu(a.t(734, "Anschlüsse"), r.matAnschluesse, QString(), QString());
+    // A chosen unit that does not meet the input: each figure that misses beside what it is.
+    const QList<t_Mangelangabe> mangel =
+        mangelangaben(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
+    if (!mangel.isEmpty()) {
+        a.fuegeLeerzeileHinzu();
+        a.fuegeZeileHinzu(mangelueberschriftKurz(a.texte()), QString(), QString(), QString(), true);
+        for (const t_Mangelangabe& m : mangel)
+            a.fuegeZeileHinzu(m.was, m.wert, QString(), QString());
+    }
 }
 
 // The engine calculates the heat exchanger only while there is no result: the product the user browsed

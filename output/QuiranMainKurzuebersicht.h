@@ -85,6 +85,9 @@ public:
 
     QString n(double x, int stellen) const;
     QString t(int id, const char* vorgabe) const;
+    // The overview's texts and number format, for the notes a part words itself.
+    const TQuiranBLL& texte() const { return uebersicht; }
+    const QLocale& zahlenformat() const { return uebersicht.locale; }
     // A text of the key figures; none for id 0.
     QString t(const t_TextId& text) const;
 

@@ -176,6 +176,9 @@ public:
     QString t(const t_TextId& text) const { return bericht.t(text); }
     // The report's line width.
     int breite() const { return lineLength; }
+    // The report's texts and number format, for the notes a part words itself.
+    const TQuiranBLL& texte() const { return bericht; }
+    const QLocale& zahlenformat() const { return bericht.zahlenformat(); }
 
 private:
     TQuiranTextausgabe& bericht;

@@ -1,5 +1,7 @@
 #include "modules/halvix/HalvixRechnung.h"
 
+#include "modules/halvix/halvixComClient.h"
+
 #include "HalvixStofftabelle.inc"
 
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr double KCAL = 4186.8; // J per kcal
 constexpr double KELVIN = 273.15;
+// The highest temperature the plates and their brazing take, °C.
+constexpr double HOECHSTTEMPERATUR = 195.0;
 
 struct Zeile {
     double temperatur = 0.0;
@@ -104,12 +108,6 @@ std::string ganzText(long long x) {
     return std::to_string(x);
 }
 
-std::string gradText(double celsius) {
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, celsius, std::chars_format::fixed, 1);
-    return std::string(puffer, r.ptr);
-}
-
 // A table of the CSV text as rows of column name to value; the first line names the columns.
 std::vector<std::map<std::string, std::string>> csvZeilen(const std::string& text) {
     std::vector<std::map<std::string, std::string>> zeilen;
@@ -139,9 +137,9 @@ struct Ids {
 constexpr Ids WARM{701, 704, 708, 709, 1100, 705, 706, 707, 1600};
 constexpr Ids KALT{901, 904, 908, 909, 1300, 905, 906, 907, 1700};
 
-Seite leseSeite(const Werte& w, const Ids& ids, const char* name) {
+Seite leseSeite(const Werte& w, const Ids& ids, const char* kennung) {
     Seite s;
-    s.name = name;
+    s.kennung = kennung;
     s.mediumCode = ganzzahl(w, ids.medium);
     s.medium = findeMedium(s.mediumCode);
     s.konzentration = zahl(w, ids.konz);
@@ -185,8 +183,14 @@ std::string ohneLeerzeichen(std::string s) {
     return s;
 }
 
-std::string kpaText(double pa) {
-    return zahlText(std::round(pa / 100.0) / 10.0);
+// A temperature of a message in °C, without the noise of its way from kelvin (333.15 K is 60 °C, not
+// 59.99999999999997 °C).
+std::string temperaturText(double celsius) {
+    return zahlText(std::round(celsius * 1e6) / 1e6);
+}
+
+Meldung meldung(HalvixMeldung code, std::vector<std::string> werte = {}) {
+    return {int(code), std::move(werte)};
 }
 
 // The candidates the input asks for: the unit it gives, or the catalogue's units of the plates and the
@@ -217,8 +221,8 @@ std::vector<Kandidat> kandidaten(const Werte& eingabe) {
 // The values the input gives for every candidate alike; the inputs are checked.
 Auslegung leseAuslegung(const Werte& eingabe) {
     Auslegung a;
-    a.warm = leseSeite(eingabe, WARM, "warme Seite");
-    a.kalt = leseSeite(eingabe, KALT, "kalte Seite");
+    a.warm = leseSeite(eingabe, WARM, "W");
+    a.kalt = leseSeite(eingabe, KALT, "K");
     for (Seite* s : {&a.warm, &a.kalt})
         s->mittel = *stoffwerte(s->medium->code, s->konzentration, s->mitteltemperatur());
     const double dtWarm = a.warm.eintritt - a.warm.austritt;
@@ -271,7 +275,7 @@ Werte einheitWerte(const Werte& eingabe, const Auslegung& a, const Kandidat& c, 
     r[1811] = zahlText(b.kSauber);
     r[719] = t.anschlussName;
     r[2900] = ganzzahl(eingabe, 1709) == 2 ? "1.4301" : "1.4401";
-    r[116] = "195";
+    r[116] = zahlText(HOECHSTTEMPERATUR);
     r[117] = "-10";
     r[118] = zahlText(t.hoechstdruck);
     r[119] = "0";
@@ -541,70 +545,73 @@ Bewertung bewerte(const Auslegung& a, const Kandidat& c) {
     }
 
     if (!(b.flaeche >= b.flaecheNoetig * (1.0 - 1e-9)))
-        b.fehlt.push_back("Fl\xe4"
-                          "che " +
-                          zahlText(std::round(b.flaeche * 100.0) / 100.0) + " m\xb2 statt " +
-                          (std::isfinite(b.flaecheNoetig)
-                               ? zahlText(std::round(b.flaecheNoetig * 100.0) / 100.0)
-                               : std::string("?")) +
-                          " m\xb2");
-    if (a.warm.erlaubterDruckverlust > 0.0 && b.druckverlustWarm > a.warm.erlaubterDruckverlust)
-        b.fehlt.push_back("Druckverlust warm " + kpaText(b.druckverlustWarm) + " kPa statt " +
-                          kpaText(a.warm.erlaubterDruckverlust) + " kPa");
-    if (a.kalt.erlaubterDruckverlust > 0.0 && b.druckverlustKalt > a.kalt.erlaubterDruckverlust)
-        b.fehlt.push_back("Druckverlust kalt " + kpaText(b.druckverlustKalt) + " kPa statt " +
-                          kpaText(a.kalt.erlaubterDruckverlust) + " kPa");
+        b.fehlt.push_back(
+            meldung(HALVIX_MELDUNG_FLAECHE,
+                    {zahlText(b.flaeche),
+                     std::isfinite(b.flaecheNoetig) ? zahlText(b.flaecheNoetig) : std::string()}));
+    struct Druckverlust {
+        const char* kennung;
+        double erlaubt, ist;
+    };
+    for (const Druckverlust& d : {Druckverlust{"W", a.warm.erlaubterDruckverlust, b.druckverlustWarm},
+                                  Druckverlust{"K", a.kalt.erlaubterDruckverlust, b.druckverlustKalt}})
+        if (d.erlaubt > 0.0 && d.ist > d.erlaubt)
+            b.fehlt.push_back(
+                meldung(HALVIX_MELDUNG_DRUCKVERLUST, {d.kennung, zahlText(d.ist), zahlText(d.erlaubt)}));
     if (std::max(a.warm.druck, a.kalt.druck) > t.hoechstdruck * 1e5)
-        b.fehlt.push_back("Druck \xfc"
-                          "ber " +
-                          zahlText(t.hoechstdruck) + " bar");
-    if (a.warm.eintritt > 195.0)
-        b.fehlt.push_back("Temperatur \xfc"
-                          "ber 195 \xb0"
-                          "C");
+        b.fehlt.push_back(meldung(HALVIX_MELDUNG_DRUCK, {zahlText(t.hoechstdruck)}));
+    if (a.warm.eintritt > HOECHSTTEMPERATUR)
+        b.fehlt.push_back(meldung(HALVIX_MELDUNG_TEMPERATUR, {zahlText(HOECHSTTEMPERATUR)}));
     return b;
 }
 
-bool pruefe(const Werte& eingabe, std::vector<std::string>& meldungen) {
+std::string Meldung::zeile() const {
+    std::string text = std::to_string(code);
+    for (const std::string& w : werte)
+        text += ";" + w;
+    return text;
+}
+
+bool pruefe(const Werte& eingabe, std::vector<Meldung>& meldungen) {
     const std::size_t vorher = meldungen.size();
-    Seite seiten[] = {leseSeite(eingabe, WARM, "warme Seite"), leseSeite(eingabe, KALT, "kalte Seite")};
+    Seite seiten[] = {leseSeite(eingabe, WARM, "W"), leseSeite(eingabe, KALT, "K")};
     for (Seite& s : seiten) {
         if (!s.medium) {
-            meldungen.push_back(std::string(s.name) + ": Medium " + ganzText(s.mediumCode) + " unbekannt.");
+            meldungen.push_back(
+                meldung(HALVIX_MELDUNG_MEDIUM_UNBEKANNT, {s.kennung, ganzText(s.mediumCode)}));
             continue;
         }
         for (double t : {s.eintritt, s.austritt})
             if (!stoffwerte(s.medium->code, s.konzentration, t))
-                meldungen.push_back(std::string(s.name) + ": keine Stoffdaten f\xfcr " + mediumText(s) +
-                                    " bei " + gradText(t) +
-                                    " \xb0"
-                                    "C.");
+                meldungen.push_back(
+                    meldung(HALVIX_MELDUNG_KEINE_STOFFDATEN, {s.kennung, ganzText(s.medium->code),
+                                                              zahlText(s.konzentration), temperaturText(t)}));
     }
     const Seite& w = seiten[0];
     const Seite& k = seiten[1];
     if (!(w.eintritt > w.austritt))
-        meldungen.push_back(
-            "Warme Seite: die Austrittstemperatur muss unter der Eintrittstemperatur liegen.");
+        meldungen.push_back(meldung(HALVIX_MELDUNG_WARM_NICHT_KUEHLER,
+                                    {w.kennung, temperaturText(w.eintritt), temperaturText(w.austritt)}));
     if (!(k.austritt > k.eintritt))
-        meldungen.push_back("Kalte Seite: die Austrittstemperatur muss \xfc"
-                            "ber der Eintrittstemperatur liegen.");
+        meldungen.push_back(meldung(HALVIX_MELDUNG_KALT_NICHT_WAERMER,
+                                    {k.kennung, temperaturText(k.eintritt), temperaturText(k.austritt)}));
     if (w.eintritt > w.austritt && k.austritt > k.eintritt &&
         (w.eintritt - k.austritt <= 0.0 || w.austritt - k.eintritt <= 0.0))
-        meldungen.push_back(
-            "Temperaturkreuz: die warme Seite muss an beiden Enden w\xe4rmer als die kalte sein.");
+        meldungen.push_back(meldung(HALVIX_MELDUNG_TEMPERATURKREUZ));
     const bool leistung = zahl(eingabe, 1500) > 0.0;
     const bool strom = (w.volumenstromGegeben ? w.volumenstrom : w.massenstrom) > 0.0 ||
                        (k.volumenstromGegeben ? k.volumenstrom : k.massenstrom) > 0.0;
     if (!leistung && !strom)
-        meldungen.push_back("Weder Leistung noch Durchfluss angegeben.");
+        meldungen.push_back(meldung(HALVIX_MELDUNG_KEINE_VORGABE));
     if (ganzzahl(eingabe, 1602) > 0 || ganzzahl(eingabe, 1703) > 0) {
         bool bekannt = false;
         for (const Plattentyp& t : plattentypen())
             bekannt = bekannt || t.id == ganzzahl(eingabe, 1707);
         if (!bekannt)
-            meldungen.push_back("Platte " + ganzText(ganzzahl(eingabe, 1707)) + " unbekannt.");
+            meldungen.push_back(
+                meldung(HALVIX_MELDUNG_PLATTE_UNBEKANNT, {ganzText(ganzzahl(eingabe, 1707))}));
         if (ganzzahl(eingabe, 1602) < 1 || ganzzahl(eingabe, 1703) < 1)
-            meldungen.push_back("Jede Seite braucht mindestens einen Kanal.");
+            meldungen.push_back(meldung(HALVIX_MELDUNG_KEIN_KANAL));
     }
     return meldungen.size() == vorher;
 }
@@ -616,11 +623,12 @@ Ergebnis berechne(const Werte& eingabe) {
     const Auslegung a = leseAuslegung(eingabe);
     const std::vector<Kandidat> liste = kandidaten(eingabe);
     if (liste.empty()) {
-        ergebnis.meldungen.push_back("Keine Platte entspricht der Auswahl.");
+        ergebnis.meldungen.push_back(meldung(HALVIX_MELDUNG_KEINE_PLATTE));
         return ergebnis;
     }
     const bool vorgegeben = ganzzahl(eingabe, 1602) > 0 && ganzzahl(eingabe, 1703) > 0;
-    std::string grund;
+    // The last unit of the catalogue that does not fit, the largest, with its reasons.
+    std::vector<Meldung> groesste;
     struct Fund {
         double flaeche;
         Einheit einheit;
@@ -629,26 +637,23 @@ Ergebnis berechne(const Werte& eingabe) {
     for (const Kandidat& c : liste) {
         const Bewertung b = bewerte(a, c);
         if (!b.fehlt.empty()) {
-            std::string text = c.typ->name + " - " + ganzText(c.platten) + ":";
-            for (std::size_t i = 0; i < b.fehlt.size(); ++i)
-                text += (i ? ", " : " ") + b.fehlt[i];
+            const std::string bezeichnung = c.typ->name + " - " + ganzText(c.platten);
             // A unit the user gives is rated all the same; a unit of the catalogue that does not fit is
             // no result.
-            if (vorgegeben)
-                ergebnis.meldungen.push_back("Die Einheit reicht nicht aus. " + text + ".");
-            else {
-                grund = text;
+            if (vorgegeben) {
+                ergebnis.meldungen.push_back(meldung(HALVIX_MELDUNG_EINHEIT_REICHT_NICHT, {bezeichnung}));
+                ergebnis.meldungen.insert(ergebnis.meldungen.end(), b.fehlt.begin(), b.fehlt.end());
+            } else {
+                groesste = {meldung(HALVIX_MELDUNG_GROESSTE_EINHEIT, {bezeichnung})};
+                groesste.insert(groesste.end(), b.fehlt.begin(), b.fehlt.end());
                 continue;
             }
         }
         funde.push_back({b.flaeche, {einheitWerte(eingabe, a, c, b)}});
     }
     if (funde.empty()) {
-        ergebnis.meldungen.push_back("Keine passende Einheit gefunden.");
-        if (!grund.empty())
-            ergebnis.meldungen.push_back("Gr\xf6\xdft"
-                                         "e Einheit " +
-                                         grund + ".");
+        ergebnis.meldungen.push_back(meldung(HALVIX_MELDUNG_KEINE_EINHEIT));
+        ergebnis.meldungen.insert(ergebnis.meldungen.end(), groesste.begin(), groesste.end());
         return ergebnis;
     }
     std::stable_sort(funde.begin(), funde.end(),

@@ -68,16 +68,26 @@ struct Einheit {
     Werte werte;
 };
 
+// A message of the engine: its code (HalvixMeldung, halvixComClient.h) and its figures as text.
+struct Meldung {
+    int code = 0;
+    std::vector<std::string> werte;
+
+    // The line of GetMessageList: the code, then each figure after a ";".
+    std::string zeile() const;
+    bool operator==(const Meldung&) const = default;
+};
+
 struct Ergebnis {
     std::vector<Einheit> einheiten;
-    std::vector<std::string> meldungen;
+    std::vector<Meldung> meldungen;
 };
 
 // ---- The steps of a calculation ------------------------------------------------------------------
 
 // One side of the exchanger as the input gives it; mittel holds its fluid at the mean temperature.
 struct Seite {
-    const char* name = "";
+    const char* kennung = ""; // "W" or "K", as the messages name the side
     const Medium* medium = nullptr;
     int mediumCode = 0;
     double konzentration = 0.0; // fraction
@@ -153,14 +163,14 @@ struct Bewertung {
     double leistungIst = 0.0;  // W the unit transfers with the duty's flows
     double austrittWarm = 0.0; // °C with those flows
     double austrittKalt = 0.0;
-    std::vector<std::string> fehlt; // why the unit does not fit; empty when it does
+    std::vector<Meldung> fehlt; // why the unit does not fit (HALVIX_MELDUNG_FLAECHE on); empty when it does
 };
 Bewertung bewerte(const Auslegung& a, const Kandidat& c);
 
 // ---- The whole calculation -----------------------------------------------------------------------
 
 // Checks the inputs; the reasons why not go into meldungen.
-bool pruefe(const Werte& eingabe, std::vector<std::string>& meldungen);
+bool pruefe(const Werte& eingabe, std::vector<Meldung>& meldungen);
 // Rates every unit of the catalogue (or the unit the input gives) and keeps those that fit, smallest
 // area first.
 Ergebnis berechne(const Werte& eingabe);

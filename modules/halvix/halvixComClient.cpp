@@ -312,8 +312,8 @@ int GetMessageList(char* info, char* buffer) {
     if (!s)
         return 0;
     std::string text;
-    for (const std::string& m : s->ergebnis.meldungen)
-        text += (text.empty() ? "" : "\r\n") + m;
+    for (const Meldung& m : s->ergebnis.meldungen)
+        text += (text.empty() ? "" : "\r\n") + m.zeile();
     return schreibe(buffer, text) ? 1 : 0;
 }
 

@@ -43,6 +43,30 @@
 extern "C" {
 #endif
 
+// The messages of GetMessageList, one a line (lines parted by CR LF): the message's code, then each of
+// its figures after a ";". Numbers are in fixed notation with "."; a side is "W" (the warm side, members
+// 701 on) or "K" (the cold side, 901 on); a unit is named by its designation (member 2800). The engine
+// words nothing: the caller tells the messages in its user's language. The figures of each code:
+enum HalvixMeldung {
+    HALVIX_MELDUNG_MEDIUM_UNBEKANNT = 1,      // side; medium code
+    HALVIX_MELDUNG_KEINE_STOFFDATEN = 2,      // side; medium code; concentration (fraction); temperature °C
+    HALVIX_MELDUNG_WARM_NICHT_KUEHLER = 3,    // side; inlet; outlet in °C: the warm side must cool down
+    HALVIX_MELDUNG_KALT_NICHT_WAERMER = 4,    // side; inlet; outlet in °C: the cold side must warm up
+    HALVIX_MELDUNG_TEMPERATURKREUZ = 5,       // none: the warm side is not warmer at both ends
+    HALVIX_MELDUNG_KEINE_VORGABE = 6,         // none: neither duty nor flow
+    HALVIX_MELDUNG_PLATTE_UNBEKANNT = 7,      // plate (option list 11)
+    HALVIX_MELDUNG_KEIN_KANAL = 8,            // none: a given unit without channels on a side
+    HALVIX_MELDUNG_KEINE_PLATTE = 9,          // none: no plate of the chosen options
+    HALVIX_MELDUNG_KEINE_EINHEIT = 10,        // none: no unit of the catalogue fits
+    HALVIX_MELDUNG_EINHEIT_REICHT_NICHT = 11, // designation: the given unit, rated all the same
+    HALVIX_MELDUNG_GROESSTE_EINHEIT = 12,     // designation: the largest unit rated does not fit either
+    // Why the unit of the line before (11 or 12) does not fit, one line each:
+    HALVIX_MELDUNG_FLAECHE = 20,      // area; area needed in m² (empty where no area would do)
+    HALVIX_MELDUNG_DRUCKVERLUST = 21, // side; pressure drop; permitted pressure drop in Pa
+    HALVIX_MELDUNG_DRUCK = 22,        // the plate's highest pressure in bar
+    HALVIX_MELDUNG_TEMPERATUR = 23    // the highest temperature in °C
+};
+
 // login: seven fields joined by ";". info: a buffer of blanks that receives the connection info.
 HALVIX_API int ConnectToPheUnit(const char* login, char* info);
 HALVIX_API int DisonnectToPheUnit(char* info);
@@ -62,7 +86,7 @@ HALVIX_API int SetValuesToPheUnitMemberRef(char* info, const char* values, const
 HALVIX_API int ValidatePheUnitInputValues(char* info);
 // The number of result units; 0 when none fits (the reasons are in the message list).
 HALVIX_API int CalculatePheUnit(char* info);
-// The messages of the last calculation, one a line.
+// The messages of the last calculation, one a line (HalvixMeldung above).
 HALVIX_API int GetMessageList(char* info, char* buffer);
 // buffer: member ids, each followed by ";", then blanks. The reply: a value list of the first member,
 // one value per result unit.

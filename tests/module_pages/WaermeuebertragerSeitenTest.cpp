@@ -420,6 +420,93 @@ TEST_F(WaermeuebertragerErsatz, PickingAProductFromTheListChoosesItAndKeepsItsTi
     EXPECT_EQ(berechnungen(), 1);
 }
 
+// A chosen unit that does not meet the input stays chosen, and the result page says so below its figures
+// with each figure that misses, those figures in red; a unit that meets it carries no mark. The input
+// permits 20 kPa on each side.
+TEST_F(WaermeuebertragerErsatz, AChosenUnitThatDoesNotMeetTheInputIsMarkedWithItsFigures) {
+    // k needed against k clean over 10 m²: the surface margin; the pressure drops in Pa.
+    const auto einheit = [](const char* name, const char* kNoetig, const char* kSauber, const char* dpPri,
+                            const char* dpSek) {
+        return einheitAntwort({{103, name},
+                               {1804, "500000"},
+                               {1801, "1"},
+                               {1802, "1"},
+                               {1803, "10"},
+                               {1810, kNoetig},
+                               {1811, kSauber},
+                               {2007, dpPri},
+                               {2207, dpSek}});
+    };
+    antwort("GetResultUnitListMemberRef", "BX1-10/A1||BX1-20/B2||BX1-30/C3");
+    const QByteArray passt = einheit("BX1-10/A1", "2000", "2500", "15000", "20000");
+    antwort("GetValuesPheUnitMemberRef", passt.constData());
+    antwort("GetResultUnitDataMemberRef:0", passt.constData());
+    antwort("GetResultUnitDataMemberRef:1",
+            einheit("BX1-20/B2", "5000", "1150", "288000", "348000").constData());
+    antwort("GetResultUnitDataMemberRef:2",
+            einheit("BX1-30/C3", "2000", "2500", "15000", "20500").constData());
+    const QString kopf = QStringLiteral("Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:");
+    const struct {
+        const char* fall;
+        int produkt;
+        QStringList zeilen;
+        bool flaeche, primaer, sekundaer;
+    } faelle[] = {
+        {"surface margin and both pressure drops",
+         1,
+         {kopf, QStringLiteral("Flächenüberschuss %1 % statt mindestens 0 %").arg(zahlAnzeige(-77.0, 2)),
+          QStringLiteral("Druckverlust (primäre Seite) %1 kPa statt höchstens %2 kPa")
+              .arg(zahlAnzeige(288.0, 1), zahlAnzeige(20.0, 1)),
+          QStringLiteral("Druckverlust (sekundäre Seite) %1 kPa statt höchstens %2 kPa")
+              .arg(zahlAnzeige(348.0, 1), zahlAnzeige(20.0, 1))},
+         true,
+         true,
+         true},
+        {"the secondary pressure drop alone",
+         2,
+         {kopf, QStringLiteral("Druckverlust (sekundäre Seite) %1 kPa statt höchstens %2 kPa")
+                    .arg(zahlAnzeige(20.5, 1), zahlAnzeige(20.0, 1))},
+         false,
+         false,
+         true},
+        // Back on a unit that meets it, the mark and the red go.
+        {"meets the input, a pressure drop just at its limit", 0, {}, false, false, false},
+    };
+    auto s = ergebnisseite();
+    const TfrmWaermeuebertragerErgebnisProdukt* blatt = s->frmProdukt;
+    const auto rot = [](const QLabel* l) {
+        return l->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        waehle(s->cboResults, f.produkt);
+        // The user's choice stays.
+        EXPECT_EQ(manager()->getIndexGewaehlt(false), f.produkt);
+        EXPECT_TRUE(s->chkGewaehlt->isChecked());
+        EXPECT_EQ(blatt->lblMangel->isHidden(), f.zeilen.isEmpty());
+        EXPECT_EQ(blatt->lblMangel->text(), f.zeilen.join(u'\n'));
+        EXPECT_EQ(rot(blatt->lblUeberschussVal), f.flaeche);
+        EXPECT_EQ(rot(blatt->lblADruckverlustIstVal), f.primaer);
+        EXPECT_EQ(rot(blatt->lblBDruckverlustIstVal), f.sekundaer);
+        // The panel holds the whole note, and the page the panel.
+        EXPECT_GE(s->pnlProdukt->contentsRect().height(), blatt->lblMangel->isHidden()
+                                                              ? blatt->Bevel16->geometry().bottom()
+                                                              : blatt->lblMangel->geometry().bottom());
+        EXPECT_EQ(s->pnlResult->height(), s->pnlProdukt->geometry().bottom() + 1);
+    }
+    // A language switch words the note anew.
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sp->getSprache();
+    sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(2));
+    waehle(s->cboResults, 1);
+    s->initTranslation();
+    EXPECT_TRUE(blatt->lblMangel->text().startsWith(
+        QStringLiteral("The chosen heat exchanger does not meet the requirements:\nSurface surplus ")))
+        << blatt->lblMangel->text().toStdString();
+    sp->aendereRegionUndSprache(sp->getRegion(), vorher);
+    EXPECT_EQ(berechnungen(), 1);
+}
+
 TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
     struct Fall {
         const char* name;
@@ -434,7 +521,7 @@ TEST_F(WaermeuebertragerErsatz, WithoutASolutionOnlyTheNoteIsShown) {
         {"no unit matches a product", [this] { antwort("GetResultUnitListMemberRef", "XY9-99/Z"); }, keine},
         {"the unit list cannot be read", [this] { antwort("GetResultUnitListMemberRef", "||||"); },
          keine + QStringLiteral("\n\nDie Antwort der Rechenbibliothek auf GetResultUnitListMemberRef konnte "
-                                "nicht gelesen werden.")},
+                                "nicht gelesen werden. Sie beginnt mit „||||“.")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -275,7 +275,9 @@ TEST_F(HalvixMotor, GlycolsTakeTheirPropertiesFromTheFluidTable) {
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer meldungen(4000);
     ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
-    EXPECT_NE(meldungen.text().find("keine Stoffdaten"), std::string::npos) << meldungen.text();
+    // No fluid data at either temperature of the warm side: the message's code with the side, the medium, the
+    // concentration as a fraction and the temperature.
+    EXPECT_EQ(meldungen.text(), "2;W;188;0.6;60\r\n2;W;188;0.6;40");
 }
 
 TEST_F(HalvixMotor, NumbersKeepTheirPointUnderACommaLocale) {
@@ -314,8 +316,15 @@ TEST_F(HalvixMotor, WithoutAFittingUnitGivesAMessageAndNoResult) {
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer meldungen(4000);
     ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
-    EXPECT_NE(meldungen.text().find("Keine passende Einheit gefunden."), std::string::npos)
-        << meldungen.text();
+    // No unit fits, and the largest is too small: its designation, then its area and the area it would
+    // need, then its pressure drops against the permitted ones.
+    const auto zeilen = teile(meldungen.text(), "\r\n");
+    ASSERT_EQ(zeilen.size(), 5u) << meldungen.text();
+    EXPECT_EQ(zeilen[0], "10");
+    EXPECT_EQ(zeilen[1], "12;BX 3 - 100");
+    EXPECT_EQ(zeilen[2].rfind("20;", 0), 0u) << zeilen[2];
+    EXPECT_EQ(zeilen[3].rfind("21;W;", 0), 0u) << zeilen[3];
+    EXPECT_EQ(zeilen[4].rfind("21;K;", 0), 0u) << zeilen[4];
     TPuffer namen(4000, "103;");
     EXPECT_EQ(GetResultUnitListMemberRef(info.data(), namen.p()), 0);
     TPuffer daten(5000, "103;");
@@ -328,7 +337,7 @@ TEST_F(HalvixMotor, WithoutAFittingUnitGivesAMessageAndNoResult) {
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer kreuz(4000);
     ASSERT_NE(GetMessageList(info.data(), kreuz.p()), 0);
-    EXPECT_NE(kreuz.text().find("Temperaturkreuz"), std::string::npos) << kreuz.text();
+    EXPECT_EQ(kreuz.text(), "5");
 }
 
 TEST_F(HalvixMotor, CalculatesAGivenUnitFromItsPlatesAndDesign) {
@@ -434,7 +443,7 @@ TEST_F(HalvixMotor, AUnitAboveTheAllowedPressureDropIsNotOffered) {
     EXPECT_EQ(CalculatePheUnit(info.data()), 0);
     TPuffer meldungen(4000);
     ASSERT_NE(GetMessageList(info.data(), meldungen.p()), 0);
-    EXPECT_NE(meldungen.text().find("Druckverlust warm"), std::string::npos) << meldungen.text();
+    EXPECT_NE(meldungen.text().find("\r\n21;W;"), std::string::npos) << meldungen.text();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "modules/halvix/HalvixRechnung.h"
 #include "modules/halvix/HalvixKanal.h"
+#include "modules/halvix/halvixComClient.h"
 
 #include <gtest/gtest.h>
 
@@ -219,20 +220,20 @@ TEST(HalvixBewertung, RatesOneUnitAsTheHandCalculationDoes) {
         EXPECT_LT(relativ(w.ist, w.soll), 0.005) << w.name << ": " << w.ist << " instead of " << w.soll;
     EXPECT_TRUE(b.fehlt.empty());
 
-    // What keeps a unit from fitting is told, each reason of its own.
+    // What keeps a unit from fitting is told, each reason of its own with its figures: areas in m²,
+    // pressure drops in Pa with the side they are on, the plate's highest pressure in bar.
     struct Grenze {
         const char* was;
         double zuschlag, erlaubtWarm, erlaubtKalt, druck;
-        const char* grund;
+        int code;
+        const char* seite;
+        std::vector<double> zahlen;
+        double toleranz;
     } grenzen[] = {
-        {"20 % margin", 20.0, 0.0, 0.0, 0.0,
-         "Fl\xe4"
-         "che 3.61 m\xb2 statt 3.84 m\xb2"},
-        {"1.5 kPa warm", 0.0, 1500.0, 0.0, 0.0, "Druckverlust warm 1.7 kPa statt 1.5 kPa"},
-        {"1.5 kPa cold", 0.0, 0.0, 1500.0, 0.0, "Druckverlust kalt 1.9 kPa statt 1.5 kPa"},
-        {"31 bar", 0.0, 0.0, 0.0, 31e5,
-         "Druck \xfc"
-         "ber 30 bar"},
+        {"20 % margin", 20.0, 0.0, 0.0, 0.0, HALVIX_MELDUNG_FLAECHE, nullptr, {3.61, 3.84}, 0.005},
+        {"1.5 kPa warm", 0.0, 1500.0, 0.0, 0.0, HALVIX_MELDUNG_DRUCKVERLUST, "W", {1706.0, 1500.0}, 10.0},
+        {"1.5 kPa cold", 0.0, 0.0, 1500.0, 0.0, HALVIX_MELDUNG_DRUCKVERLUST, "K", {1900.0, 1500.0}, 50.0},
+        {"31 bar", 0.0, 0.0, 0.0, 31e5, HALVIX_MELDUNG_DRUCK, nullptr, {30.0}, 0.0},
     };
     for (const Grenze& g : grenzen) {
         SCOPED_TRACE(g.was);
@@ -241,7 +242,21 @@ TEST(HalvixBewertung, RatesOneUnitAsTheHandCalculationDoes) {
         eng.warm.erlaubterDruckverlust = g.erlaubtWarm;
         eng.kalt.erlaubterDruckverlust = g.erlaubtKalt;
         eng.warm.druck = g.druck;
-        EXPECT_EQ(bewerte(eng, einheit).fehlt, std::vector<std::string>{g.grund});
+        const std::vector<Meldung> fehlt = bewerte(eng, einheit).fehlt;
+        ASSERT_EQ(fehlt.size(), 1u);
+        EXPECT_EQ(fehlt.front().code, g.code);
+        std::vector<std::string> werte = fehlt.front().werte;
+        if (g.seite) {
+            ASSERT_FALSE(werte.empty());
+            EXPECT_EQ(werte.front(), g.seite);
+            werte.erase(werte.begin());
+        }
+        ASSERT_EQ(werte.size(), g.zahlen.size());
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const auto x = textZahl(werte[i]);
+            ASSERT_TRUE(x) << werte[i];
+            EXPECT_NEAR(*x, g.zahlen[i], g.toleranz) << i;
+        }
     }
 }
 

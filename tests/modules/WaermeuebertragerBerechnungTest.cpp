@@ -5,14 +5,17 @@
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 
 #include "database/quiranPelm.h"
 #include "foundation/QuiranMotorordner.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/wndQuiranMainAusgabe.h"
@@ -260,8 +263,18 @@ TEST_F(WaermeuebertragerErsatz, AUnitListThatCannotBeReadSaysSo) {
         } else {
             EXPECT_TRUE(m->isAlertMessage());
             EXPECT_TRUE(m->getAlertMessage().contains(f.grund)) << m->getAlertMessage().toStdString();
+            // The message quotes no more than the start of the answer, whose whole goes to the console.
+            EXPECT_LE(m->getAlertMessage().size(), f.grund.size() + 30 + HALVIX_AUSZUG_ZEICHEN)
+                << m->getAlertMessage().toStdString();
         }
     }
+    // The start of an answer too long for its buffer, cut where the message quotes no more.
+    antwort("GetResultUnitListMemberRef", ueberlang.constData());
+    TWaermeuebertragerBerechnung* lang = bereit();
+    lang->berechneLoesung();
+    EXPECT_EQ(lang->getAlertMessage(), UNLESBAR + QStringLiteral(" Sie beginnt mit „BX1-10 / 10 Pl.||BX1-10 "
+                                                                 "/ 10 Pl.||BX1-10…“."));
+    EXPECT_TRUE(konsoleEnthaelt(QString::fromLatin1(ueberlang.left(4000))));
     // A readable list afterwards is calculated again and taken.
     einheiten(EINHEITEN, {10, 40, 100});
     TWaermeuebertragerBerechnung* m = bereit();
@@ -342,8 +355,7 @@ TEST_F(WaermeuebertragerErsatz, AFailingCalculationTellsWhy) {
         const char* meldungen;
         QString grund;
     } faelle[] = {
-        {"the engine's message", "", nullptr, "Keine passende Einheit gefunden.",
-         QStringLiteral("Keine passende Einheit gefunden.")},
+        {"the engine's message", "", nullptr, "10", QStringLiteral("Keine passende Einheit gefunden.")},
         {"no message", "", nullptr, "", QStringLiteral("antwortet nicht auf CalculatePheUnit")},
         {"values not taken", nullptr, "", "",
          QStringLiteral("antwortet nicht auf SetValuesToPheUnitMemberRef")},
@@ -360,6 +372,90 @@ TEST_F(WaermeuebertragerErsatz, AFailingCalculationTellsWhy) {
         EXPECT_TRUE(m->isAlertMessage());
         EXPECT_TRUE(m->getAlertMessage().contains(f.grund)) << m->getAlertMessage().toStdString();
     }
+}
+
+// The engine's messages are codes with their figures; the program words them, the engine's warm side as
+// the primary side in heating and as the secondary side in cooling, a unit's reasons in its line. An answer
+// that is none of the engine's messages is told as unreadable with no more than its start.
+TEST_F(WaermeuebertragerErsatz, TheEnginesMessagesAreWordedByTheProgram) {
+    const QString unlesbar =
+        QStringLiteral("Die Antwort der Rechenbibliothek auf GetMessageList konnte nicht gelesen werden.");
+    const QByteArray lang = QByteArray("10;").repeated(1400);
+    const struct {
+        const char* fall;
+        QByteArray meldungen;
+        bool kuehlung;
+        QString text;
+    } faelle[] = {
+        {"unknown medium, heating", "1;W;999", false,
+         QStringLiteral("Primäre Seite: Das Medium 999 ist der Rechenbibliothek unbekannt.")},
+        {"unknown medium, cooling", "1;W;999", true,
+         QStringLiteral("Sekundäre Seite: Das Medium 999 ist der Rechenbibliothek unbekannt.")},
+        {"no fluid data, glycol and water", "2;K;187;0.34;-40.00000000000003\r\n2;W;101;1;250", false,
+         QStringLiteral("Sekundäre Seite: keine Stoffdaten für Ethylenglykol 34 % bei -40,0 °C.\r\n"
+                        "Primäre Seite: keine Stoffdaten für Wasser bei 250,0 °C.")},
+        {"warm side does not cool", "3;W;60;70", false,
+         QStringLiteral("Primäre Seite: Die Austrittstemperatur 70,0 °C muss unter der Eintrittstemperatur "
+                        "60,0 °C liegen.")},
+        {"cold side does not warm", "4;K;50;40", true,
+         QStringLiteral("Primäre Seite: Die Austrittstemperatur 40,0 °C muss über der Eintrittstemperatur "
+                        "50,0 °C liegen.")},
+        {"codes without figures", "5\r\n6\r\n8\r\n9", false,
+         QStringLiteral("Die Temperaturen kreuzen sich: Die warme Seite muss an beiden Enden wärmer sein als "
+                        "die kalte.\r\nWeder Leistung noch Durchfluss angegeben.\r\nJede Seite braucht "
+                        "mindestens einen Kanal.\r\nKeine Platte entspricht der Auswahl.")},
+        {"no unit, the largest with its reasons",
+         "10\r\n12;BX 3 - 100\r\n20;20.58;47.716707\r\n21;W;332039.08;100000\r\n21;K;241870.93;100000", false,
+         QStringLiteral("Keine passende Einheit gefunden.\r\nAuch die größte Einheit BX 3 - 100 reicht nicht "
+                        "aus: Fläche 20,58 m² statt 47,72 m²; Druckverlust (primäre Seite) 332,0 kPa statt "
+                        "höchstens 100,0 kPa; Druckverlust (sekundäre Seite) 241,9 kPa statt höchstens 100,0 "
+                        "kPa.")},
+        {"a given unit, no area would do", "7;4\r\n11;BX 1 - 10\r\n20;0.256;\r\n22;30\r\n23;195", false,
+         QStringLiteral("Die Platte 4 ist der Rechenbibliothek unbekannt.\r\nDie Einheit BX 1 - 10 reicht "
+                        "nicht aus: Fläche 0,26 m² statt ? m²; Druck über 30 bar; Temperatur über 195 °C.")},
+        {"a text of its own", "Keine passende Einheit gefunden.", false,
+         unlesbar + QStringLiteral(" Sie beginnt mit „Keine passende Einheit gefunden.“.")},
+        {"an unknown code", "10\r\n99;1", false, unlesbar + QStringLiteral(" Sie beginnt mit „10 99;1“.")},
+        {"a figure missing", "2;W;187;0.34", false,
+         unlesbar + QStringLiteral(" Sie beginnt mit „2;W;187;0.34“.")},
+        {"no side", "3;Q;60;70", false, unlesbar + QStringLiteral(" Sie beginnt mit „3;Q;60;70“.")},
+        {"no number", "21;W;viel;100000", false,
+         unlesbar + QStringLiteral(" Sie beginnt mit „21;W;viel;100000“.")},
+        {"4 KB", lang, false,
+         unlesbar + QStringLiteral(" Sie beginnt mit „%1…“.").arg(QString::fromLatin1(lang.left(40)))},
+    };
+    TLocaleWahl locale(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TWaermeuebertragerBerechnung* m = bereit();
+        m->getEingabe()->setTemperaturSystem(f.kuehlung ? tsKuehlung : tsHeizung);
+        antwort("CalculatePheUnit", nullptr);
+        antwort("GetMessageList", f.meldungen.constData());
+        m->berechneLoesung();
+        EXPECT_FALSE(m->isErgebnisVorhanden());
+        EXPECT_TRUE(m->isAlertMessage());
+        EXPECT_EQ(m->getAlertMessage(), f.text);
+        // The console keeps what the engine said.
+        EXPECT_TRUE(konsoleEnthaelt(QString::fromLatin1(f.meldungen.left(200))));
+    }
+}
+
+TEST(WaermeuebertragerAntwort, AnExcerptIsTheStartOfTheAnswerInOneLine) {
+    const struct {
+        QByteArray antwort;
+        QString auszug;
+    } faelle[] = {
+        {"", QString()},
+        {"     ", QString()},
+        {"kurz", QStringLiteral("kurz")},
+        {"zwei\r\nZeilen\tund\x01Steuerzeichen", QStringLiteral("zwei Zeilen und Steuerzeichen")},
+        {"W\xe4rme", QStringLiteral("Wärme")},
+        {QByteArray(40, 'x'), QString(40, u'x')},
+        {QByteArray(41, 'x'), QString(40, u'x') + QChar(0x2026)},
+        {QByteArray(39, 'x') + "  y" + QByteArray(4000, 'z'), QString(39, u'x') + QChar(0x2026)},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(halvixAntwortauszug(f.antwort), f.auszug) << f.antwort.left(60).toStdString();
 }
 
 TEST_F(WaermeuebertragerErsatz, TheChosenProductIsChosenAgainAfterReopening) {
@@ -763,6 +859,54 @@ TEST_F(WaermeuebertragerMotor, WaterAndGlycolExchangersArePricedAndPutOut) {
         EXPECT_EQ(neu->berechneAusgabedaten(false).artikelNr, gewaehlt);
     }
     entferneSeitenFabriken();
+}
+
+// The built engine finds no fluid data for 34 % ethylene glycol at -40 °C and -45 °C: the program tells it
+// in the user's language with the user's numbers, and a language switch words it anew without a
+// calculation.
+TEST_F(WaermeuebertragerMotor, TheEnginesReasonsForNoSolutionAreInTheUsersLanguage) {
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    TWaermeuebertragerEingabe_halvix* e = m->getEingabe();
+    e->setTemperaturSystem(tsHeizung);
+    for (const bool sekundaer : {true, false}) {
+        e->medien().setSubMediumWert(MEDIUM_ETHYLENGLYKOL, sekundaer);
+        e->setKonzentration(34.0, sekundaer);
+    }
+    e->setEintrittstemperatur(-45.0, true, false);
+    e->setAustrittstemperatur(0.0, true, false);
+    e->setAustrittstemperatur(-40.0, false, false);
+    e->setEintrittstemperatur(10.0, false, false);
+    ASSERT_DOUBLE_EQ(e->getAustrittstemperatur(false), -40.0);
+    ASSERT_DOUBLE_EQ(e->getEintrittstemperatur(true), -45.0);
+    TLocaleWahl locale(QLocale::c());
+    m->berechneLoesung();
+    ASSERT_FALSE(m->isErgebnisVorhanden());
+    ASSERT_TRUE(m->isAlertMessage());
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* text;
+    } faelle[] = {
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Primary side: no fluid properties for Ethylene glycol 34 % at -40.0 °C.\r\n"
+         "Secondary side: no fluid properties for Ethylene glycol 34 % at -45.0 °C."},
+        {3, QLocale(QLocale::Czech, QLocale::CzechRepublic),
+         "Primární strana: chybí látkové vlastnosti pro médium Etylenglykol 34 % při -40,0 °C.\r\n"
+         "Sekundární strana: chybí látkové vlastnosti pro médium Etylenglykol 34 % při -45,0 °C."},
+        {1, QLocale(QLocale::German, QLocale::Germany),
+         "Primäre Seite: keine Stoffdaten für Ethylenglykol 34 % bei -40,0 °C.\r\n"
+         "Sekundäre Seite: keine Stoffdaten für Ethylenglykol 34 % bei -45,0 °C."},
+    };
+    TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
+    const t_SpracheZuID alt = sprachen->getSprache();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        sprachen->aendereRegionUndSprache(sprachen->getRegion(), quiranSprachen().at(f.sprache));
+        locale.setze(f.locale);
+        EXPECT_EQ(m->getAlertMessage(), QString::fromUtf8(f.text));
+    }
+    sprachen->aendereRegionUndSprache(sprachen->getRegion(), alt);
 }
 
 TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {

@@ -9,7 +9,9 @@
 #include "database/quiranPelm.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerGesamtliste.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranMainKurzuebersicht.h"
 #include "output/QuiranTextausgabe.h"
 
 #include <map>
@@ -217,6 +219,154 @@ TEST_F(WaermeuebertragerDatenblatt, WaterStatesNoConcentration) {
         EXPECT_EQ(bericht, f.bericht);
         EXPECT_FALSE(x.XML().contains(QStringLiteral("100,0")));
     }
+}
+
+// A unit the user chose that does not meet the input is marked in the printout, the text report and the
+// short overview, below its figures and with each figure that misses against its limit; a unit that meets
+// it carries no mark. A pressure drop just at its limit meets it.
+TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWithItsFigures) {
+    const QString kopf = QStringLiteral("Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:");
+    const struct {
+        const char* fall;
+        double ueberschuss, priIst, sekIst;
+        QStringList zeilen;                       // the printout's and the report's lines
+        QList<std::pair<QString, QString>> werte; // the overview's rows
+    } faelle[] = {
+        {"meets it", 12.9, 19.0, 20.0, {}, {}},
+        {"surface margin",
+         -0.04,
+         19.0,
+         20.0,
+         {kopf, QStringLiteral("Flächenüberschuss -0,0 % statt mindestens 0 %")},
+         {{QStringLiteral("Flächenüberschuss"), QStringLiteral("-0,0 % statt mindestens 0 %")}}},
+        {"surface margin and both pressure drops",
+         -77.31,
+         288.04,
+         348.0,
+         {kopf, QStringLiteral("Flächenüberschuss -77,3 % statt mindestens 0 %"),
+          QStringLiteral("Druckverlust (primäre Seite) 288,0 kPa statt höchstens 20,0 kPa"),
+          QStringLiteral("Druckverlust (sekundäre Seite) 348,0 kPa statt höchstens 20,0 kPa")},
+         {{QStringLiteral("Flächenüberschuss"), QStringLiteral("-77,3 % statt mindestens 0 %")},
+          {QStringLiteral("Druckverlust (primäre Seite)"),
+           QStringLiteral("288,0 kPa statt höchstens 20,0 kPa")},
+          {QStringLiteral("Druckverlust (sekundäre Seite)"),
+           QStringLiteral("348,0 kPa statt höchstens 20,0 kPa")}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TBeispielQuelle quelle;
+        t_Ausgabe_Waermeuebertrager r;
+        r.bezeichnung = QStringLiteral("brendalux WT 10");
+        r.flaechenueberschuss = f.ueberschuss;
+        r.priDruckverlustIst = f.priIst;
+        r.sekDruckverlustIst = f.sekIst;
+        r.priDruckverlustSoll = 20.0;
+        r.sekDruckverlustSoll = 20.0;
+        quelle.wt = r;
+
+        // The printout: a blank row after the plates, then the mark in bold, the rows' first cell alone.
+        const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen(), &quelle);
+        const TArrContentWt& c = x.Content().waermeuebertrager.content1;
+        qsizetype platten = -1;
+        for (qsizetype i = 0; i < c.size(); ++i)
+            if (c.at(i).cols[0].value == QStringLiteral("Plattenzahl"))
+                platten = i;
+        ASSERT_GE(platten, 0);
+        QStringList blatt;
+        for (qsizetype i = platten + 2; i < c.size(); ++i) {
+            EXPECT_TRUE(c.at(i).bold);
+            EXPECT_TRUE(c.at(i).cols[1].value.isEmpty() && c.at(i).cols[3].value.isEmpty());
+            blatt << c.at(i).cols[0].value;
+        }
+        EXPECT_EQ(blatt, f.zeilen);
+        EXPECT_EQ(c.size(), platten + 1 + (f.zeilen.isEmpty() ? 0 : 1 + f.zeilen.size()));
+
+        // The text report: each line of the mark whole, after the section's rows.
+        const TQuiranTextausgabe text(tools, 80, 0, WAERMEUEBERTRAGER, optionen(), &quelle);
+        QStringList bericht;
+        for (const QString& zeile : text.getLines())
+            bericht << zeile.trimmed();
+        for (const QString& zeile : f.zeilen)
+            EXPECT_EQ(bericht.count(zeile), 1) << zeile.toStdString();
+        if (f.zeilen.isEmpty()) {
+            EXPECT_TRUE(bericht.filter(QStringLiteral("Anforderungen")).isEmpty());
+        } else {
+            EXPECT_GT(bericht.indexOf(kopf), bericht.indexOf(QStringLiteral("Anschlüsse")));
+        }
+
+        // The short overview: a heading, then each figure beside what it is.
+        const t_ArrKurzuebersichtElement u =
+            TMainKurzuebersicht(tools, WAERMEUEBERTRAGER, &quelle).getTabelle();
+        QList<std::pair<QString, QString>> werte;
+        bool kopfGesehen = false;
+        for (const t_KurzuebersichtElement& e : u) {
+            if (e.Bezeichnung == QStringLiteral("Anforderungen nicht erfüllt")) {
+                EXPECT_TRUE(e.IsUeberschrift);
+                kopfGesehen = true;
+            } else if (kopfGesehen) {
+                werte.append({e.Bezeichnung, e.Wert});
+            }
+        }
+        EXPECT_EQ(kopfGesehen, !f.werte.isEmpty());
+        EXPECT_EQ(werte, f.werte);
+    }
+}
+
+// On the built engine: the smallest plate, taken from the complete list as the user does, stays the
+// chosen unit and the printout and the report say by how much it misses.
+TEST_F(WaermeuebertragerDatenblatt, ThePlateTakenFromTheCompleteListIsMarkedWhereItMisses) {
+    TWaermeuebertragerBerechnung* m = berechnet();
+    ASSERT_TRUE(m);
+    const auto markiert = [this] {
+        const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen());
+        QStringList zeilen;
+        for (const TRecContentWt& z : x.Content().waermeuebertrager.content1)
+            if (z.bold)
+                zeilen << z.cols[0].value;
+        return zeilen;
+    };
+    EXPECT_TRUE(markiert().isEmpty());
+
+    m->openGesamtliste();
+    TWtGesamtliste* g = m->getGesamtliste();
+    const TArrWtGesLine zeilen = g->ProductList();
+    int wt10 = -1;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen.at(i).Bezeichnung == QStringLiteral("brendalux WT 10"))
+            wt10 = i;
+    ASSERT_GE(wt10, 0);
+    ASSERT_FALSE(zeilen.at(wt10).Checked);
+    ASSERT_TRUE(g->showInformation(wt10));
+    g->updateEnabledProducts(g->CheckedArray(), wt10);
+    m->closeGesamtliste();
+
+    const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+    ASSERT_EQ(a.bezeichnung, QStringLiteral("brendalux WT 10"));
+    ASSERT_LT(a.flaechenueberschuss, 0.0);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QStringList mark = markiert();
+    ASSERT_GE(mark.size(), 2);
+    EXPECT_EQ(mark.at(0), QStringLiteral("Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:"));
+    EXPECT_EQ(mark.at(1), QStringLiteral("Flächenüberschuss %1 % statt mindestens 0 %")
+                              .arg(zahlAnzeige(a.flaechenueberschuss, 1, de)));
+    // Each side whose drop is above the 50 kPa the input permits is named with its drop.
+    int seiten = 0;
+    for (const auto& [ist, name] :
+         {std::pair{a.priDruckverlustIst, "primäre"}, {a.sekDruckverlustIst, "sekundäre"}})
+        if (ist > 50.0) {
+            ++seiten;
+            EXPECT_TRUE(
+                mark.contains(QStringLiteral("Druckverlust (%1 Seite) %2 kPa statt höchstens 50,0 kPa")
+                                  .arg(QString::fromUtf8(name), zahlAnzeige(ist, 1, de))))
+                << mark.join(u'|').toStdString();
+        }
+    EXPECT_EQ(mark.size(), 2 + seiten);
+    const TQuiranTextausgabe text(tools, 80, 0, WAERMEUEBERTRAGER, optionen());
+    QStringList bericht;
+    for (const QString& zeile : text.getLines())
+        bericht << zeile.trimmed();
+    for (const QString& zeile : mark)
+        EXPECT_TRUE(bericht.contains(zeile)) << zeile.toStdString();
 }
 
 // A product the catalogue gives no dimensions for prints a dash, never 0.
