@@ -1,6 +1,7 @@
 #include "foundation/QuiranRegelmeldung.h"
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -48,7 +49,8 @@ t_DialogueForPermission grenzDialog(const TQuiranTools* tools, const QString& sy
 
 QString verschobenText(const TQuiranTools* tools, const t_LocalizedString& name, const QString& regel,
                        double wert, quint8 dezimalen, const t_LocalizedString& einheit) {
-    return verschobenText(tools, TQuiranBLL::getLocalizedString(name, tools), regel, wert, dezimalen, einheit);
+    return verschobenText(tools, TQuiranBLL::getLocalizedString(name, tools), regel, wert, dezimalen,
+                          einheit);
 }
 
 QString verschobenText(const TQuiranTools* tools, const QString& name, const QString& regel, double wert,
@@ -79,6 +81,11 @@ void TWertwaechter::beobachte(bool getippt, t_LocalizedString name, std::functio
               std::move(einheit), std::move(regel));
 }
 
+void TWertwaechter::beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
+                              Regel regel) {
+    beobachte(getippt, wert.name, std::move(lesen), wert.eingabeStellen(), wert.einheit, std::move(regel));
+}
+
 void TWertwaechter::beobachte(bool getippt, const QString& name, std::function<double()> lesen,
                               quint8 dezimalen, t_LocalizedString einheit, Regel regel) {
     if (!getippt)
@@ -99,7 +106,8 @@ QString TWertwaechter::hinweis() const {
         // Compared as the page shows them: a move below the shown decimals is none the user could see.
         if (zahlText(w.vorher, w.dezimalen) == zahlText(nachher, w.dezimalen))
             continue;
-        saetze.append(verschobenText(tools, w.name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
+        saetze.append(
+            verschobenText(tools, w.name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
     }
     return saetze.join(QLatin1Char('\n'));
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 class TQuiranTools;
+struct t_Eingabewert;
 
 // A number as the interface writes it (its locale's decimal separator), with dezimalen decimals.
 QString zahlText(double wert, quint8 dezimalen);
@@ -65,6 +66,12 @@ public:
     // with dezimalen decimals is another one afterwards.
     void beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen, quint8 dezimalen,
                    t_LocalizedString einheit, Regel regel);
+    // A value as its declaration names it and as its page's edit shows it (decimals and unit).
+    void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen, Regel regel);
+    void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
+                   const QString& regel) {
+        beobachte(getippt, wert, std::move(lesen), Regel([regel](double, double) { return regel; }));
+    }
     // A value whose name is already in the user's language.
     void beobachte(bool getippt, const QString& name, std::function<double()> lesen, quint8 dezimalen,
                    t_LocalizedString einheit, Regel regel);

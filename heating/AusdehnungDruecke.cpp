@@ -261,25 +261,26 @@ QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
 void TAusdehnungDruecke::beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const {
     const auto& werte = eingabewerte();
     if (eigener != X::mindestbetrieb)
-        w.beobachte(mindestbetrieb.manuell, werte.wert(X::mindestbetrieb).name,
-                    [this] { return mindestbetrieb.wert; }, 1, EINHEIT_BAR,
-                    TWertwaechter::Regel([this](double, double nachher) {
-                        return istGleich(nachher, zulauf, QUIRAN_EPS)
-                                   ? QStringLiteral("po ≥ pz")
-                                   : QStringLiteral("po ≥ pst + pd + %1")
-                                         .arg(zahlText(cStandardDifferenz(tools, auslegenFuer), 1));
-                    }));
+        w.beobachte(
+            mindestbetrieb.manuell, werte.wert(X::mindestbetrieb), [this] { return mindestbetrieb.wert; },
+            TWertwaechter::Regel([this](double, double nachher) {
+                return istGleich(nachher, zulauf, QUIRAN_EPS)
+                           ? QStringLiteral("po ≥ pz")
+                           : QStringLiteral("po ≥ pst + pd + %1")
+                                 .arg(zahlText(cStandardDifferenz(tools, auslegenFuer), 1));
+            }));
     if (eigener != X::ansprech)
-        w.beobachte(ansprech.manuell, werte.wert(X::ansprech).name, [this] { return ansprech.wert; }, 1,
-                    EINHEIT_BAR,
-                    TWertwaechter::Regel([this](double, double) { return ansprechRegel(mindestbetrieb); }));
+        w.beobachte(
+            ansprech.manuell, werte.wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel([this](double, double) { return ansprechRegel(mindestbetrieb); }));
     if (eigener != X::anlagenend)
-        w.beobachte(anlagenend.manuell, werte.wert(X::anlagenend).name, [this] { return anlagenend.wert; }, 1,
-                    EINHEIT_BAR, TWertwaechter::Regel([this](double vorher, double nachher) {
-                        return nachher > vorher
-                                   ? QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1))
-                                   : anlagenendRegel(ansprech, QStringLiteral("≤"));
-                    }));
+        w.beobachte(
+            anlagenend.manuell, werte.wert(X::anlagenend), [this] { return anlagenend.wert; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1))
+                           : anlagenendRegel(ansprech, QStringLiteral("≤"));
+            }));
 }
 
 double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,

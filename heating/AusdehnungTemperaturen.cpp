@@ -154,22 +154,24 @@ TWertwaechter TAusdehnungTemperaturen::beobachteFolgen(QLatin1String eigener) co
     const auto& werte = eingabewerte();
     const t_enumBerechnungsart art = getBerechnungsart();
     if (eigener != X::vorlauf)
-        w.beobachte(isVorlaufVisible(), werte.wert(X::vorlauf).name, [this] { return tv; }, 1, EINHEIT_GRAD,
-                    QStringLiteral("tv = tmax"));
+        w.beobachte(
+            isVorlaufVisible(), werte.wert(X::vorlauf), [this] { return tv; }, QStringLiteral("tv = tmax"));
     if (eigener != X::ruecklauf)
-        w.beobachte(isRuecklaufVisible(), werte.wert(X::ruecklauf).name, [this] { return tr; }, 1, EINHEIT_GRAD,
-                    art == VORLAUFTEMPERATUR || art == EN12828
-                        ? QStringLiteral("tr = tv − %1").arg(zahlText(20.0, 0))
-                        : QStringLiteral("tr < tv"));
+        w.beobachte(
+            isRuecklaufVisible(), werte.wert(X::ruecklauf), [this] { return tr; },
+            art == VORLAUFTEMPERATUR || art == EN12828 ? QStringLiteral("tr = tv − %1").arg(zahlText(20.0, 0))
+                                                       : QStringLiteral("tr < tv"));
     if (eigener != X::regler)
-        w.beobachte(isReglerVisible(), werte.wert(X::regler).name, [this] { return regler; }, 1, EINHEIT_GRAD,
-                    TWertwaechter::Regel([this](double vorher, double nachher) {
-                        return nachher < vorher || getBerechnungsart() != EN12828 ? QStringLiteral("tmax = tv")
-                                                                                  : QStringLiteral("tmax ≥ tv");
-                    }));
+        w.beobachte(
+            isReglerVisible(), werte.wert(X::regler), [this] { return regler; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                return nachher < vorher || getBerechnungsart() != EN12828 ? QStringLiteral("tmax = tv")
+                                                                          : QStringLiteral("tmax ≥ tv");
+            }));
     if (eigener != X::stb)
-        w.beobachte(stb.manuell, werte.wert(X::stb).name, [this] { return stb.wert; }, 1, EINHEIT_GRAD,
-                    QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)));
+        w.beobachte(
+            stb.manuell, werte.wert(X::stb), [this] { return stb.wert; },
+            QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)));
     // The limiter's vapour pressure sets the least p0 of the plant's pressures.
     if (auslegenFuer == HEIZUNGSANLAGE && tools)
         if (const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage())

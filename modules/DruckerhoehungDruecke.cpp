@@ -163,22 +163,25 @@ TWertwaechter TDruckerhoehungDruecke::beobachteFolgen(QLatin1String eigener) con
     TWertwaechter w(tools);
     const auto& werte = eingabewerte();
     if (eigener != X::maxVersorgung)
-        w.beobachte(true, werte.wert(X::maxVersorgung).name, [this] { return maxVersorgungsdruck; }, 1,
-                    EINHEIT_BAR, QStringLiteral("PmaxV ≥ PminV"));
+        w.beobachte(
+            true, werte.wert(X::maxVersorgung), [this] { return maxVersorgungsdruck; },
+            QStringLiteral("PmaxV ≥ PminV"));
     if (eigener != X::einschalt)
-        w.beobachte(true, werte.wert(X::einschalt).name, [this] { return einschaltdruck; }, 1, EINHEIT_BAR,
-                    QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)));
+        w.beobachte(
+            true, werte.wert(X::einschalt), [this] { return einschaltdruck; },
+            QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)));
     if (eigener != X::ausschalt)
-        w.beobachte(ausschaltdruck.manuell, werte.wert(X::ausschalt).name, [this] { return ausschaltdruck.wert; },
-                    1, EINHEIT_BAR, TWertwaechter::Regel([this](double vorher, double nachher) {
-                        const t_Ausschaltband& band = ausschaltband(regelung());
-                        if (nachher > vorher)
-                            return QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1));
-                        if (istGleich(nachher, maxAusschaltdruck(), QUIRAN_EPS))
-                            return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
-                                .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
-                        return QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1));
-                    }));
+        w.beobachte(
+            ausschaltdruck.manuell, werte.wert(X::ausschalt), [this] { return ausschaltdruck.wert; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                const t_Ausschaltband& band = ausschaltband(regelung());
+                if (nachher > vorher)
+                    return QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1));
+                if (istGleich(nachher, maxAusschaltdruck(), QUIRAN_EPS))
+                    return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
+                        .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+                return QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1));
+            }));
     return w;
 }
 

@@ -154,16 +154,18 @@ TWertwaechter TKaltwassernetzTemperaturen::beobachteFolgen(QLatin1String eigener
         QString runter;
     } temperaturen[] = {
         {X::vorlauf, &vorlauf, QStringLiteral("tvk ≥ ") + frost, QString()},
-        {X::ruecklauf, &ruecklauf, QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)), QString()},
+        {X::ruecklauf, &ruecklauf, QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)),
+         QString()},
         {K::systemMin, &systemMin, QStringLiteral("tsmin ≥ ") + frost, QStringLiteral("tsmin ≤ tvk")},
         {K::systemMax, &systemMax, QStringLiteral("tsmax ≥ trk"), QString()},
     };
     for (const auto& t : temperaturen)
         if (t.tag != eigener)
-            w.beobachte(true, werte.wert(t.tag).name, [p = t.wert] { return *p; }, 1, EINHEIT_GRAD,
-                        TWertwaechter::Regel([hoch = t.hoch, runter = t.runter](double vorher, double nachher) {
-                            return nachher < vorher ? runter : hoch;
-                        }));
+            w.beobachte(
+                true, werte.wert(t.tag), [p = t.wert] { return *p; },
+                TWertwaechter::Regel([hoch = t.hoch, runter = t.runter](double vorher, double nachher) {
+                    return nachher < vorher ? runter : hoch;
+                }));
     return w;
 }
 

@@ -155,15 +155,16 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 TWertwaechter TNurEntgasungEingabe::beobachteFolgen(QLatin1String eigener) const {
     TWertwaechter w(tools);
     if (eigener != X::ansprech)
-        w.beobachte(ansprech.manuell, eingabewerte().wert(X::ansprech).name, [this] { return ansprech.wert; }, 1,
-                    EINHEIT_BAR, TWertwaechter::Regel([this](double, double) {
-                        return TAusdehnungDruecke::ansprechRegel(mindestbetrieb);
-                    }));
-    w.beobachte(anlagenend.manuell, eingabewerte().wert(X::anlagenend).name, [this] { return anlagenend.wert; },
-                1, EINHEIT_BAR, TWertwaechter::Regel([this](double vorher, double nachher) {
-                    return TAusdehnungDruecke::anlagenendRegel(ansprech, nachher > vorher ? QStringLiteral("≥")
-                                                                                          : QStringLiteral("≤"));
-                }));
+        w.beobachte(
+            ansprech.manuell, eingabewerte().wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel(
+                [this](double, double) { return TAusdehnungDruecke::ansprechRegel(mindestbetrieb); }));
+    w.beobachte(
+        anlagenend.manuell, eingabewerte().wert(X::anlagenend), [this] { return anlagenend.wert; },
+        TWertwaechter::Regel([this](double vorher, double nachher) {
+            return TAusdehnungDruecke::anlagenendRegel(ansprech, nachher > vorher ? QStringLiteral("≥")
+                                                                                  : QStringLiteral("≤"));
+        }));
     return w;
 }
 

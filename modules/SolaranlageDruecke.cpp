@@ -190,7 +190,8 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
         return 0.0;
     const double antiF = t->getFrostschutz() / 100.0;
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
-    const double start = t->isManualVerdampfungstemperatur() ? t->getVerdampfungstemperatur() : t->getStillstand();
+    const double start =
+        t->isManualVerdampfungstemperatur() ? t->getVerdampfungstemperatur() : t->getStillstand();
     double td = gesenkteVerdampfung(start, antiF, std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
     // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
     if (!ventilGetippt || mindestbetrieb.manuell || istKleiner(psv, KLEINSTER_ANSPRECH))
@@ -200,7 +201,8 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
     if (!istGroesser(p0max, grundlast - 0.0001))
         return td;
     const double tiefer = gesenkteVerdampfung(td, antiF, p0max - grundlast + 0.00001);
-    if (!istGroesser(vorschlagAnsprechdruck(false, 0.0, grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF)),
+    if (!istGroesser(vorschlagAnsprechdruck(false, 0.0,
+                                            grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF)),
                      psv))
         td = tiefer;
     return td;
@@ -221,8 +223,8 @@ double TSolaranlageDruecke::kleinsterAnsprechFuer(double psv, bool ventilGetippt
     const TSolaranlageTemperaturen* t = temperaturen();
     if (!t || mindestbetrieb.manuell)
         return vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
-    const double pv =
-        TAusdehnungDruecke::verdampfungsdruck(verdampfungFuer(psv, ventilGetippt), t->getFrostschutz() / 100.0);
+    const double pv = TAusdehnungDruecke::verdampfungsdruck(verdampfungFuer(psv, ventilGetippt),
+                                                            t->getFrostschutz() / 100.0);
     return vorschlagAnsprechdruck(false, 0.0, statisch + druckDiffUmwaelz + pv + mindestbetriebZuschlag);
 }
 
@@ -258,7 +260,8 @@ QString TSolaranlageDruecke::verdampfungsRegel(double vorher) const {
     if (istGroesser(grundlast + TAusdehnungDruecke::verdampfungsdruck(vorher, t->getFrostschutz() / 100.0),
                     MAX_MINDESTBETRIEB + 0.00001))
         return QStringLiteral("pst + dpp + pd + %1 ≤ %2")
-            .arg(zahlText(mindestbetriebZuschlag, 1), grenzeMitEinheit(tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
+            .arg(zahlText(mindestbetriebZuschlag, 1),
+                 grenzeMitEinheit(tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
     return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
 }
@@ -428,33 +431,31 @@ TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, dou
     const auto ist = [eigener](QLatin1String tag) { return eigener == tag; };
     const auto& dw = TSolaranlageDruecke::eingabewerte();
     if (!ist(X::mindestbetrieb))
-        waechter.beobachte(d->isManualMindestbetrieb(), dw.wert(X::mindestbetrieb).name,
-                           [d] { return d->getMindestbetrieb(); }, 1, EINHEIT_BAR,
-                           QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1)));
+        waechter.beobachte(
+            d->isManualMindestbetrieb(), dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
+            QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1)));
     if (!ist(X::ansprech))
-        waechter.beobachte(d->isManualAnsprech(), dw.wert(X::ansprech).name, [d] { return d->getAnsprech(); },
-                           1, EINHEIT_BAR, TWertwaechter::Regel([d](double, double) {
-                               return d->ansprechRegel();
-                           }));
+        waechter.beobachte(
+            d->isManualAnsprech(), dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
+            TWertwaechter::Regel([d](double, double) { return d->ansprechRegel(); }));
     if (!ist(X::anlagenend))
-        waechter.beobachte(d->isManualAnlagenend(), dw.wert(X::anlagenend).name,
-                           [d] { return d->getAnlagenend(); }, 1, EINHEIT_BAR,
-                           TWertwaechter::Regel([d](double vorher, double nachher) {
-                               return nachher > vorher
-                                          ? QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1))
-                                          : TAusdehnungDruecke::anlagenendRegel(d->getAnsprech(),
-                                                                                QStringLiteral("≤"));
-                           }));
+        waechter.beobachte(
+            d->isManualAnlagenend(), dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
+            TWertwaechter::Regel([d](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1))
+                           : TAusdehnungDruecke::anlagenendRegel(d->getAnsprech(), QStringLiteral("≤"));
+            }));
     if (!ist(X::minSystemtemp))
-        waechter.beobachte(true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp).name,
-                           [t] { return t->getMinSystemtemperatur(); }, 1, EINHEIT_GRAD,
-                           TWertwaechter::Regel([tools](double vorher, double nachher) {
-                               return nachher > vorher
-                                          ? QStringLiteral("tsmin ≥ ") +
-                                                TQuiranBLL::getLocalizedString(
-                                                    10432, QStringLiteral("Gefrierpunkt"), tools)
-                                          : QStringLiteral("tsmin ≤ td");
-                           }));
+        waechter.beobachte(
+            true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp),
+            [t] { return t->getMinSystemtemperatur(); },
+            TWertwaechter::Regel([tools](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("tsmin ≥ ") +
+                                 TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools)
+                           : QStringLiteral("tsmin ≤ td");
+            }));
     mitVerdampfung = true;
     verdampfungVorher = ist(X::verdampfung) ? eingabe : t->getVerdampfungstemperatur();
 }
@@ -465,12 +466,14 @@ t_DialogueForPermission TSolarFolgen::melde(const t_DialogueForPermission& eigen
     const TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
     const TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
     // A temperature that came back up is no news: the pressures no longer need steam in the collectors.
-    if (mitVerdampfung && d && t && zahlText(t->getVerdampfungstemperatur(), 1) != zahlText(verdampfungVorher, 1) &&
+    if (mitVerdampfung && d && t &&
+        zahlText(t->getVerdampfungstemperatur(), 1) != zahlText(verdampfungVorher, 1) &&
         t->getVerdampfungstemperatur() < verdampfungVorher) {
-        const QString satz = verschobenText(tools, TSolaranlageTemperaturen::eingabewerte().wert(X::verdampfung).name,
-                                            d->verdampfungsRegel(verdampfungVorher), t->getVerdampfungstemperatur(), 1,
-                                            EINHEIT_GRAD) +
-                             QLatin1Char(' ') + t->getVerdampfungsart() + QLatin1Char('.');
+        const QString satz =
+            verschobenText(tools, TSolaranlageTemperaturen::eingabewerte().wert(X::verdampfung).name,
+                           d->verdampfungsRegel(verdampfungVorher), t->getVerdampfungstemperatur(), 1,
+                           EINHEIT_GRAD) +
+            QLatin1Char(' ') + t->getVerdampfungsart() + QLatin1Char('.');
         hinweis = hinweis.isEmpty() ? satz : satz + QLatin1Char('\n') + hinweis;
     }
     return mitHinweis(eigene, hinweis);

@@ -3,8 +3,8 @@
 #include "database/quiranDatabase.h"
 #include "database/quiranPelm.h"
 #include "foundation/QuiranEinheiten.h"
-#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -142,12 +142,12 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
 TWertwaechter TSystemkreisTemperaturen::beobachteFolgen(QLatin1String eigener, double eingabe) const {
     // Return and primary flow are the user's: one that the flow, or its own rule, moves is told.
     TWertwaechter w(tools);
-    w.beobachte(true, eingabewerte().wert(X::ruecklauf).name, [this] { return ruecklauf; }, 1, EINHEIT_GRAD,
-                QStringLiteral("tr < tv"));
+    w.beobachte(
+        true, eingabewerte().wert(X::ruecklauf), [this] { return ruecklauf; }, QStringLiteral("tr < tv"));
     if (eigener == X::ruecklauf)
         w.abEingabe(eingabe);
-    w.beobachte(true, eingabewerte().wert(X::primaer).name, [this] { return primaer; }, 1, EINHEIT_GRAD,
-                QStringLiteral("tpr ≥ tv"));
+    w.beobachte(
+        true, eingabewerte().wert(X::primaer), [this] { return primaer; }, QStringLiteral("tpr ≥ tv"));
     if (eigener == X::primaer)
         w.abEingabe(eingabe);
     return w;

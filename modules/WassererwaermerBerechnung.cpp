@@ -135,8 +135,9 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
     TWertwaechter folgen(tools);
-    folgen.beobachte(true, eingabewerte().wert(X::wasserMinTemperatur).name, [this] { return wasserMinTemperatur; },
-                     1, EINHEIT_GRAD, minimumRegel());
+    folgen.beobachte(
+        true, eingabewerte().wert(X::wasserMinTemperatur), [this] { return wasserMinTemperatur; },
+        minimumRegel());
     const t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     if (wasserMinTemperatur > value - TEMPERATURABSTAND)
         setWasserMinTemperatur(value - TEMPERATURABSTAND);
@@ -233,8 +234,8 @@ double TWassererwaermerDruecke::vordruck() const {
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
     // The valve is the user's: one the static pressure raises to another stage is told.
     TWertwaechter folgen(tools);
-    folgen.beobachte(true, eingabewerte().wert(X::ansprechdruck).name, [this] { return ansprechdruck; }, 1,
-                     EINHEIT_BAR, ansprechRegel());
+    folgen.beobachte(
+        true, eingabewerte().wert(X::ansprechdruck), [this] { return ansprechdruck; }, ansprechRegel());
     const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
     if (aendereWert(ruhedruck, value))
         setAnsprechdruck(ansprechdruck);

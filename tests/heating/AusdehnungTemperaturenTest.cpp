@@ -231,7 +231,7 @@ TEST_F(Temperaturen, ALimiterTypedByHandThatTheSetpointRaisesIsTold) {
         EXPECT_EQ(d.haveToShow, f.gemeldet || f.grenzmeldung);
         EXPECT_TRUE(!d.haveToShow || d.isItJustAMessage);
         ASSERT_GT(f.stbNachher, stbVorher - 1e-9);
-        const QString meldung = begrenzer.arg(zahlAnzeige(f.stbNachher, 1));
+        const QString meldung = begrenzer.arg(zahlAnzeige(f.stbNachher, 0));
         EXPECT_EQ(d.translation.endsWith(meldung), f.gemeldet) << d.translation.toStdString();
         // The setpoint's own limit message comes first.
         EXPECT_EQ(d.translation.startsWith(meldung), f.gemeldet && !f.grenzmeldung);
