@@ -132,10 +132,11 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
         const bool darueber = istGroesser(FVerdampferleistung, eMax);
         if (istKleiner(FVerdampferleistung, eMin) || darueber) {
             FVerdampferleistung = std::clamp(FVerdampferleistung, eMin, eMax);
-            D = mitHinweis(D, verschobenText(tools, TEXT_VERDAMPFER,
-                                             verdampferRegel(tools, darueber ? QStringLiteral("≤") : QStringLiteral("≥"),
-                                                             darueber ? cMax : cMin),
-                                             FVerdampferleistung, 1, EINHEIT_KW));
+            D = mitHinweis(
+                D, verschobenText(tools, TEXT_VERDAMPFER,
+                                  verdampferRegel(tools, darueber ? QStringLiteral("≤") : QStringLiteral("≥"),
+                                                  darueber ? cMax : cMin),
+                                  FVerdampferleistung, 1, EINHEIT_KW));
         }
     }
     aktualisiereGewinnungssysteme();

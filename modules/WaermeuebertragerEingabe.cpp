@@ -240,7 +240,8 @@ TWertwaechter TWaermeuebertragerEingabe_halvix::beobachteTemperaturen(bool forS3
                     andereS34 = gesunken != heizung;
                 }
                 return QStringLiteral("%1 %2 %3")
-                    .arg(temperaturName(tools, s34, ein), gesunken ? QStringLiteral("<") : QStringLiteral(">"),
+                    .arg(temperaturName(tools, s34, ein),
+                         gesunken ? QStringLiteral("<") : QStringLiteral(">"),
                          temperaturName(tools, andereS34, andereEin));
             };
             const t_WaermeuebertragerSxSx& seiteS = seite(s34);
@@ -256,7 +257,8 @@ TWertwaechter TWaermeuebertragerEingabe_halvix::beobachteTemperaturen(bool forS3
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
     // Every temperature the rules move, this one included, is named with its new figure.
     const TWertwaechter folgen = beobachteTemperaturen(forS3S4, true, value);
     if (forS3S4)
@@ -273,7 +275,8 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setAustrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    const t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
     const TWertwaechter folgen = beobachteTemperaturen(forS3S4, false, value);
     const bool heizung = temperaturSystem == tsHeizung;
     const double primaerEintritt = s1s2.eintrittstemperatur;

@@ -238,8 +238,9 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
         EXPECT_NEAR(d.getAusschaltdruck(), d.ansprechdruckDruckseite(), 1e-9);
         EXPECT_TRUE(D.haveToShow);
         EXPECT_EQ(D.translation,
-                  QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≤ 0,9 × PmaxV + H / 10 "
-                                 "auf %1 bar(ü) gesetzt.")
+                  QStringLiteral(
+                      "Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≤ 0,9 × PmaxV + H / 10 "
+                      "auf %1 bar(ü) gesetzt.")
                       .arg(zahlText(f.erwartet, 1)));
         m->berechneLoesung();
         if (const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG)) {
@@ -285,9 +286,10 @@ TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     EXPECT_FALSE(d.setEinschaltdruck(5.0).haveToShow);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.0);
     EXPECT_TRUE(d.isManualAusschaltdruck());
-    EXPECT_EQ(d.setEinschaltdruck(6.5).translation,
-              QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≥ pE + 0,5 auf 8,5 bar(ü) "
-                             "gesetzt."));
+    EXPECT_EQ(
+        d.setEinschaltdruck(6.5).translation,
+        QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≥ pE + 0,5 auf 8,5 bar(ü) "
+                       "gesetzt."));
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.5);
 }
 

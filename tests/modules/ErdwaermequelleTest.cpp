@@ -344,8 +344,9 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
         const t_DialogueForPermission D = p->setVerdampferleistung(f.verdampfer, false);
         EXPECT_EQ(D.haveToShow, f.verweigert != nullptr) << f.verdampfer;
         if (f.verweigert) {
-            EXPECT_EQ(D.translation,
-                      QStringLiteral("Ungültiger Wert. Zulässig ist %1.").arg(QString::fromUtf8(f.verweigert)));
+            EXPECT_EQ(
+                D.translation,
+                QStringLiteral("Ungültiger Wert. Zulässig ist %1.").arg(QString::fromUtf8(f.verweigert)));
         }
         EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), f.danach) << f.verdampfer;
         EXPECT_DOUBLE_EQ(p->getLeistungskennzahl(), f.kennzahl) << f.verdampfer;
@@ -366,9 +367,9 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
 
 TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGivesANegativeCop) {
     // The typed evaporator output moved by the new output is told with its rule and new figure.
-    const QString verschoben =
-        QStringLiteral("Der Wert Verdampferleistung wurde nach der Regel Verdampferleistung %1 (1 − 1 / %2) × "
-                       "Wärmeleistung auf %3 kW gesetzt.");
+    const QString verschoben = QStringLiteral(
+        "Der Wert Verdampferleistung wurde nach der Regel Verdampferleistung %1 (1 − 1 / %2) × "
+        "Wärmeleistung auf %3 kW gesetzt.");
     const struct {
         double neu;
         double verdampfer;
@@ -416,9 +417,10 @@ TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGive
 TEST_F(Erdwaermequelle, WithoutOutputOnlyNoEvaporatorPowerIsAccepted) {
     TErdwaermequelleBerechnung* m = mitPumpen({0.0});
     TErdwaermequelleWaermepumpenElement* p = m->getWaermepumpen()->getElement(0);
-    EXPECT_EQ(p->setVerdampferleistung(1.0, false).translation,
-              QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung "
-                             "= 0.0 kW."));
+    EXPECT_EQ(
+        p->setVerdampferleistung(1.0, false).translation,
+        QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung "
+                       "= 0.0 kW."));
     const t_DialogueForPermission D = p->setVerdampferleistung(0.0, true);
     EXPECT_EQ(D.translation,
               QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!"));

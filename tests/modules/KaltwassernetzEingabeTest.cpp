@@ -195,10 +195,11 @@ TEST_F(KaltwassernetzEingabe, TemperatureSettersKeepTheOrderAndThePartsLimits) {
 TEST_F(KaltwassernetzEingabe, AChangedFlowCarriesTheOtherTemperaturesWithIt) {
     auto t = temperaturen(KALTWASSERNETZ, 0.0, 6.0, 12.0, 4.0, 15.0);
     // The flow is taken; the return and the highest temperature it carries with it are told.
-    EXPECT_EQ(t->setVorlauf(20.0).translation,
-              QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel trk ≥ tvk + 2 auf 22.0 °C gesetzt.\n"
-                             "Der Wert Maximale Systemtemperatur wurde nach der Regel tsmax ≥ trk auf 22.0 °C "
-                             "gesetzt."));
+    EXPECT_EQ(
+        t->setVorlauf(20.0).translation,
+        QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel trk ≥ tvk + 2 auf 22.0 °C gesetzt.\n"
+                       "Der Wert Maximale Systemtemperatur wurde nach der Regel tsmax ≥ trk auf 22.0 °C "
+                       "gesetzt."));
     EXPECT_DOUBLE_EQ(t->getRuecklauf(), 22.0);
     EXPECT_DOUBLE_EQ(t->getSystemMax(), 22.0);
     t->setVorlauf(3.0);
@@ -254,7 +255,8 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
     // flow comes down to it, and that alone is told.
     auto t = temperaturen(KALTWASSERNETZ, 34.0);
     EXPECT_EQ(t->setVorlauf(gefrierpunkt(0.34)).translation,
-              QStringLiteral("Der Wert Minimale Systemtemperatur wurde nach der Regel tsmin ≤ tvk auf %1 °C gesetzt.")
+              QStringLiteral(
+                  "Der Wert Minimale Systemtemperatur wurde nach der Regel tsmin ≤ tvk auf %1 °C gesetzt.")
                   .arg(QLocale().toString(gefrierpunkt(0.34), 'f', 1)));
     EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
 }

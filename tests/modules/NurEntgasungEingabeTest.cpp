@@ -83,8 +83,9 @@ TEST_F(NurEntgasungEingabe, AChangedPoProposesPsvAgainAndDerivesPeFromIt) {
     // po 4.9 needs psv 5.9 at least and proposes 6.5: the raised value stays typed and is told, pe
     // follows it.
     const QString gehoben = e->setMindestbetrieb(4.9).translation;
-    EXPECT_TRUE(gehoben.startsWith(QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel "
-                                                  "psv ≥ (po + 0.5) / 0.9 auf 6.0 ")))
+    EXPECT_TRUE(
+        gehoben.startsWith(QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel "
+                                          "psv ≥ (po + 0.5) / 0.9 auf 6.0 ")))
         << gehoben.toStdString();
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 6.0);
     EXPECT_TRUE(e->isManualAnsprech());
@@ -132,11 +133,15 @@ TEST_F(NurEntgasungEingabe, ATypedPeThatTheValveMovesIsTold) {
         double erwartet;
         const char* meldung;
     } faelle[] = {
-        {8.0, 7.0, 9.0, 8.1, "Der Wert Anlagenenddruck wurde nach der Regel pe ≥ 0,9 × psv auf 8,1 bar(ü) gesetzt."},
-        {8.0, 7.2, 6.0, 5.4, "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ 0,9 × psv auf 5,4 bar(ü) gesetzt."},
-        {8.0, 7.2, 5.0, 4.5, "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ psv − 0,5 auf 4,5 bar(ü) gesetzt."},
+        {8.0, 7.0, 9.0, 8.1,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≥ 0,9 × psv auf 8,1 bar(ü) gesetzt."},
+        {8.0, 7.2, 6.0, 5.4,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ 0,9 × psv auf 5,4 bar(ü) gesetzt."},
+        {8.0, 7.2, 5.0, 4.5,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ psv − 0,5 auf 4,5 bar(ü) gesetzt."},
         {8.0, 7.2, 1.6, 2.0,
-         "Ungültiger Wert. Zulässig ist psv ≥ po + 1,0 = 2,5 bar(ü).\n\nDer Wert Anlagenenddruck wurde nach der "
+         "Ungültiger Wert. Zulässig ist psv ≥ po + 1,0 = 2,5 bar(ü).\n\nDer Wert Anlagenenddruck wurde nach "
+         "der "
          "Regel pe ≤ psv − 0,5 auf 2,0 bar(ü) gesetzt."},
     };
     for (const auto& f : faelle) {

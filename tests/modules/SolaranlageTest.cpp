@@ -248,19 +248,23 @@ TEST_F(Solaranlage, GlycolOfTooLittleShareIsRaisedAndTheLowestTemperatureFollows
         double erwartet;
         int meldung;
         const char* tsmin;
-    } faelle[] = {{10.0, 25.0, 1190, "-13.6"}, {0.0, 0.0, 0, "2.0"}, {60.0, 50.0, 333, nullptr},
+    } faelle[] = {{10.0, 25.0, 1190, "-13.6"},
+                  {0.0, 0.0, 0, "2.0"},
+                  {60.0, 50.0, 333, nullptr},
                   {30.0, 30.0, 0, nullptr}};
     for (const auto& f : faelle) {
         const t_DialogueForPermission d = t.setFrostschutz(f.eingabe);
         EXPECT_DOUBLE_EQ(t.getFrostschutz(), f.erwartet) << f.eingabe;
         EXPECT_EQ(d.haveToShow, f.meldung != 0 || f.tsmin) << f.eingabe;
         if (f.meldung == 1190) {
-            EXPECT_TRUE(d.translation.startsWith(getLocalizedText(1190, QString()))) << d.translation.toStdString();
+            EXPECT_TRUE(d.translation.startsWith(getLocalizedText(1190, QString())))
+                << d.translation.toStdString();
         }
         if (f.tsmin) {
-            EXPECT_TRUE(d.translation.endsWith(QStringLiteral("Der Wert min. Systemtemp. wurde nach der Regel "
-                                                              "tsmin ≥ Gefrierpunkt auf %1 °C gesetzt.")
-                                                   .arg(QLatin1String(f.tsmin))))
+            EXPECT_TRUE(
+                d.translation.endsWith(QStringLiteral("Der Wert min. Systemtemp. wurde nach der Regel "
+                                                      "tsmin ≥ Gefrierpunkt auf %1 °C gesetzt.")
+                                           .arg(QLatin1String(f.tsmin))))
                 << d.translation.toStdString();
         }
     }

@@ -71,7 +71,8 @@ TEST_F(WaermeuebertragerEingabe, TheShareShownForAFluidRowIsTheFluidTheVesselPar
         for (const int konz : konzentrationenDesMediums(m.medium)) {
             const double volumen = volumenanteilDerKonzentration(m.medium, konz / 100.0);
             for (const double t : {0.0, 20.0, 40.0, 60.0, 80.0}) {
-                SCOPED_TRACE(testing::Message() << m.medium << ": " << konz << " % by mass at " << t << " °C");
+                SCOPED_TRACE(testing::Message()
+                             << m.medium << ": " << konz << " % by mass at " << t << " °C");
                 const double tauscher = 1000.0 * interpoliereStoffdaten(tabelle, m.medium, konz, t).Dich;
                 ASSERT_GT(tauscher, 900.0);
                 EXPECT_NEAR(dichteWasserGlykol(m.glykol, t, volumen), tauscher, m.toleranz);
@@ -136,9 +137,11 @@ TEST_F(WaermeuebertragerEingabe, ATemperatureOnTheWrongSideIsMovedWithItsMessage
         {"cooling, secondary outlet above its inlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer, AUSTRITT,
          true, 20.0, 7.0, verschoben(A2, "<", E2, "7.0")},
         {"heating, secondary inlet at the primary outlet", tsHeizung, heizPrimaer, heizSekundaer, EINTRITT,
-         true, 60.0, 59.0, verschoben(E2, "<", A1, "59.0") + QLatin1Char('\n') + verschoben(A2, ">", E2, "79.0")},
+         true, 60.0, 59.0,
+         verschoben(E2, "<", A1, "59.0") + QLatin1Char('\n') + verschoben(A2, ">", E2, "79.0")},
         {"cooling, secondary inlet below the primary outlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer,
-         EINTRITT, true, 10.0, 13.0, verschoben(E2, ">", A1, "13.0") + QLatin1Char('\n') + verschoben(A2, "<", E2, "7.0")},
+         EINTRITT, true, 10.0, 13.0,
+         verschoben(E2, ">", A1, "13.0") + QLatin1Char('\n') + verschoben(A2, "<", E2, "7.0")},
         {"heating, a fitting secondary outlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT, true, 58.0,
          58.0, QString()},
         {"the primary inlet has only its limits", tsHeizung, heizPrimaer, heizSekundaer, EINTRITT, false,
