@@ -86,9 +86,8 @@ TEST_F(Systemkreis, ReturnAndPrimaryFollowTheFlowAndAreTold) {
     t.setRuecklauf(40.0);
     t.setPrimaer(50.0);
     const t_DialogueForPermission d = t.setVorlauf(30.0);
-    EXPECT_EQ(
-        d.translation,
-        QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel tr < tv auf 25.0 °C gesetzt."));
+    EXPECT_EQ(d.translation,
+              QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel tr < tv auf 25 °C gesetzt."));
     EXPECT_DOUBLE_EQ(t.getRuecklauf(), 25.0);
     EXPECT_DOUBLE_EQ(t.getPrimaer(), 50.0);
     EXPECT_DOUBLE_EQ(t.getSTB(), 40.0);

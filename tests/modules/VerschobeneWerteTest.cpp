@@ -8,6 +8,7 @@
 
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungSeitenPartner.h"
+#include "heating/AusdehnungSystem.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
@@ -99,6 +100,17 @@ TEST_F(VerschobeneWerte, ATypedValueThatAnotherInputOrARuleMovesIsToldWithItsNam
              return std::pair{D, temp->getSTB()};
          },
          satz("Wächter (STB)", "tSTB ≥ tmax + 5", "105 °C"), 105.0},
+        {"heating plant: a circuit's own return under a lower flow",
+         [](VerschobeneWerte& t) {
+             TAusdehnungSystem* system = t.teil<TAusdehnungBerechnung>(HEIZUNGSANLAGE)->getSystem();
+             system->addSystemElement();
+             TAusdehnungSystemElement* kreis = system->getSystemElement(system->anzahlElemente() - 1);
+             kreis->setVorlauf(60.0);
+             kreis->setRuecklauf(50.0);
+             const t_DialogueForPermission D = kreis->setVorlauf(45.0);
+             return std::pair{D, kreis->getRuecklauf()};
+         },
+         satz("Rücklauftemperatur", "tr < tv", "40,0 °C"), 40.0},
         {"quick sizing: the valve under a higher p0",
          [](VerschobeneWerte& t) {
              TAusdehnungDruecke* d = t.teil<TSchnellauslegungBerechnung>(SCHNELLAUSLEGUNG)->getDruecke();
