@@ -12,8 +12,10 @@
 #include "heating/AusdehnungTemperaturen.h"
 #include "modules/DruckerhoehungBerechnung.h"
 #include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
@@ -176,6 +178,24 @@ TEST_F(VerschobeneWerte, ATypedValueThatAnotherInputOrARuleMovesIsToldWithItsNam
              return std::pair{D, k->getRuecklauf()};
          },
          satz("Rücklauftemperatur", "trk ≥ tvk + 2", "13,0 °C"), 13.0},
+        {"chilled water: a typed water reserve under a changed content",
+         [](VerschobeneWerte& t) {
+             TKaltwassernetzSystem* k = t.teil<TKaltwassernetzBerechnung>(KALTWASSERNETZ)->getSystem();
+             k->setVerbraucher(2000.0);
+             k->setWasservorlage(2.0);
+             const t_DialogueForPermission D = k->setVerbraucher(3000.0);
+             return std::pair{D, k->getWasservorlage()};
+         },
+         satz("Wasservorlage", "Wasservorlage = max(0,5 %; 3 l / Gesamtinhalt)", "0,5 %"), 0.5},
+        {"geothermal source: a typed water reserve under a changed content",
+         [](VerschobeneWerte& t) {
+             TErdwaermequelleSystem* e = t.teil<TErdwaermequelleBerechnung>(ERDWAERMEQUELLE)->getSystem();
+             e->setSonstigerInhalt(2000.0);
+             e->setWasservorlage(2.0);
+             const t_DialogueForPermission D = e->setSonstigerInhalt(3000.0);
+             return std::pair{D, e->getWasservorlage()};
+         },
+         satz("Wasservorlage", "Wasservorlage = max(0,5 %; 3 l / Gesamtinhalt)", "0,5 %"), 0.5},
         {"pressure boosting: the cut-in under a higher mains minimum",
          [](VerschobeneWerte& t) {
              TDruckerhoehungDruecke* d = t.teil<TDruckerhoehungBerechnung>(DRUCKERHOEHUNG)->getDruecke();
