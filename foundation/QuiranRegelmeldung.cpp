@@ -1,8 +1,10 @@
 #include "foundation/QuiranRegelmeldung.h"
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranEingabewert.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -43,4 +45,69 @@ t_DialogueForPermission grenzDialog(const TQuiranTools* tools, const QString& sy
     text.replace(QLatin1String("<R>"), symbolUndVergleich);
     text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, grenze, dezimalen, einheit));
     return TQuiranBLL::setzeDialog(text, true);
+}
+
+QString verschobenText(const TQuiranTools* tools, const t_LocalizedString& name, const QString& regel,
+                       double wert, quint8 dezimalen, const t_LocalizedString& einheit) {
+    return verschobenText(tools, TQuiranBLL::getLocalizedString(name, tools), regel, wert, dezimalen,
+                          einheit);
+}
+
+QString verschobenText(const TQuiranTools* tools, const QString& name, const QString& regel, double wert,
+                       quint8 dezimalen, const t_LocalizedString& einheit) {
+    QString text = TQuiranBLL::getLocalizedString(
+        10880, QStringLiteral("Der Wert <W> wurde nach der Regel <R> auf <X> gesetzt."), tools);
+    // A figure that rounds to -0 is written as 0.
+    const double w = std::abs(wert) < 0.5 * std::pow(10.0, -int(dezimalen)) ? 0.0 : wert;
+    text.replace(QLatin1String("<W>"), name);
+    text.replace(QLatin1String("<R>"), regel);
+    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, w, dezimalen, einheit));
+    return text;
+}
+
+t_DialogueForPermission mitHinweis(const t_DialogueForPermission& eigene, const QString& hinweis) {
+    if (hinweis.isEmpty())
+        return eigene;
+    if (!eigene.haveToShow)
+        return TQuiranBLL::setzeDialog(hinweis, true);
+    t_DialogueForPermission d = eigene;
+    d.translation += QStringLiteral("\n\n") + hinweis;
+    return d;
+}
+
+void TWertwaechter::beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen,
+                              quint8 dezimalen, t_LocalizedString einheit, Regel regel) {
+    beobachte(getippt, TQuiranBLL::getLocalizedString(name, tools), std::move(lesen), dezimalen,
+              std::move(einheit), std::move(regel));
+}
+
+void TWertwaechter::beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
+                              Regel regel) {
+    beobachte(getippt, wert.name, std::move(lesen), wert.eingabeStellen(), wert.einheit, std::move(regel));
+}
+
+void TWertwaechter::beobachte(bool getippt, const QString& name, std::function<double()> lesen,
+                              quint8 dezimalen, t_LocalizedString einheit, Regel regel) {
+    if (!getippt)
+        return;
+    const double vorher = lesen();
+    werte.append({name, std::move(lesen), dezimalen, std::move(einheit), std::move(regel), vorher});
+}
+
+void TWertwaechter::abEingabe(double eingabe) {
+    if (!werte.isEmpty())
+        werte.last().vorher = eingabe;
+}
+
+QString TWertwaechter::hinweis() const {
+    QStringList saetze;
+    for (const t_Wert& w : werte) {
+        const double nachher = w.lesen();
+        // Compared as the page shows them: a move below the shown decimals is none the user could see.
+        if (zahlText(w.vorher, w.dezimalen) == zahlText(nachher, w.dezimalen))
+            continue;
+        saetze.append(
+            verschobenText(tools, w.name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
+    }
+    return saetze.join(QLatin1Char('\n'));
 }

@@ -5,9 +5,14 @@
 
 #include "foundation/QuiranXmlKonstanten.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class TQuiranTools;
+struct t_Eingabewert;
 
 // A number as the interface writes it (its locale's decimal separator), with dezimalen decimals.
 QString zahlText(double wert, quint8 dezimalen);
@@ -32,3 +37,70 @@ t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& re
 // ("Ungültiger Wert. Zulässig ist psv ≥ 6,0 bar(ü).").
 t_DialogueForPermission grenzDialog(const TQuiranTools* tools, const QString& symbolUndVergleich,
                                     double grenze, quint8 dezimalen, const t_LocalizedString& einheit);
+
+// The message that the program moved a value the user typed, through one of its rules or a change of
+// another input: the value's name, the rule as written with the values' symbols and the figure it now
+// has with dezimalen decimals and its unit ("Der Wert Ansprechdruck wurde nach der Regel psv ≥ 1,3 × pst
+// auf 8,0 bar(ü) gesetzt.").
+QString verschobenText(const TQuiranTools* tools, const t_LocalizedString& name, const QString& regel,
+                       double wert, quint8 dezimalen, const t_LocalizedString& einheit);
+// The same for a value whose name is already in the user's language (a name with its side or row).
+QString verschobenText(const TQuiranTools* tools, const QString& name, const QString& regel, double wert,
+                       quint8 dezimalen, const t_LocalizedString& einheit);
+
+// eigene (what a setter says of its own value) followed by the sentence hinweis, a blank line between;
+// a question stays a question. Only hinweis where eigene has nothing to show; eigene for an empty hinweis.
+t_DialogueForPermission mitHinweis(const t_DialogueForPermission& eigene, const QString& hinweis);
+
+// Watches the values the user typed across one setter and tells every one that the setter's rules or
+// follow-ups moved. A value the program derives is not watched: it follows its inputs without a word.
+class TWertwaechter {
+public:
+    // The rule that moved a value, given its figure before and after (a value may move up by one rule
+    // and down by another).
+    using Regel = std::function<QString(double vorher, double nachher)>;
+
+    explicit TWertwaechter(const TQuiranTools* tools) : tools(tools) {}
+
+    // Watches the value lesen gives while getippt (typed by the user); it counts as moved where its figure
+    // with dezimalen decimals is another one afterwards.
+    void beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen, quint8 dezimalen,
+                   t_LocalizedString einheit, Regel regel);
+    // A value as its declaration names it and as its page's edit shows it (decimals and unit).
+    void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen, Regel regel);
+    void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
+                   const QString& regel) {
+        beobachte(getippt, wert, std::move(lesen), Regel([regel](double, double) { return regel; }));
+    }
+    // A value whose name is already in the user's language.
+    void beobachte(bool getippt, const QString& name, std::function<double()> lesen, quint8 dezimalen,
+                   t_LocalizedString einheit, Regel regel);
+    // The value watched last counts as moved against eingabe, the figure the user typed into it, instead
+    // of the one it held: its own setter's rules are told as the others' are.
+    void abEingabe(double eingabe);
+    void beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen, quint8 dezimalen,
+                   t_LocalizedString einheit, const QString& regel) {
+        beobachte(getippt, std::move(name), std::move(lesen), dezimalen, std::move(einheit),
+                  Regel([regel](double, double) { return regel; }));
+    }
+
+    // The sentences of the watched values that moved, one a line, in the order they were watched; empty
+    // where none moved.
+    QString hinweis() const;
+    // eigene followed by those sentences (mitHinweis).
+    t_DialogueForPermission melde(const t_DialogueForPermission& eigene) const {
+        return mitHinweis(eigene, hinweis());
+    }
+
+private:
+    struct t_Wert {
+        QString name;
+        std::function<double()> lesen;
+        quint8 dezimalen = 1;
+        t_LocalizedString einheit;
+        Regel regel;
+        double vorher = 0.0;
+    };
+    const TQuiranTools* tools = nullptr;
+    QList<t_Wert> werte;
+};

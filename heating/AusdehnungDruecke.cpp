@@ -240,19 +240,47 @@ double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, doub
     // pressure read backwards.
     const double abstand = istKleinerGleich(mindestbetrieb, GRENZE_ABSTAND) ? ABSTAND_MINDESTBETRIEB
                                                                             : ABSTAND_MINDESTBETRIEB_HOCH;
-    const bool anteil = istGroesser(mindestbetrieb + abstand, GRENZE_ABSTAND - ABSTAND_ANSPRECH);
     const double m = kleinsterAnsprech(mindestbetrieb + abstand);
     if (istKleiner(value, m)) {
         value = std::trunc(m * 2.0 + 0.999999) / 2.0;
         if (istGroesserGleich(value, 6.0))
             value = std::trunc(value + 0.5);
-        const QString regel =
-            anteil ? QStringLiteral("psv ≥ (po + %1) / %2")
-                         .arg(zahlText(abstand, 1), zahlText(ANTEIL_ANSPRECH, 1))
-                   : QStringLiteral("psv ≥ po + %1").arg(zahlText(abstand + ABSTAND_ANSPRECH, 1));
-        dlg = regelDialog(tools, regel, m, 1, EINHEIT_BAR);
+        dlg = regelDialog(tools, ansprechRegel(mindestbetrieb), m, 1, EINHEIT_BAR);
     }
     return value;
+}
+
+QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
+    const double abstand = istKleinerGleich(mindestbetrieb, GRENZE_ABSTAND) ? ABSTAND_MINDESTBETRIEB
+                                                                            : ABSTAND_MINDESTBETRIEB_HOCH;
+    if (istGroesser(mindestbetrieb + abstand, GRENZE_ABSTAND - ABSTAND_ANSPRECH))
+        return QStringLiteral("psv ≥ (po + %1) / %2").arg(zahlText(abstand, 1), zahlText(ANTEIL_ANSPRECH, 1));
+    return QStringLiteral("psv ≥ po + %1").arg(zahlText(abstand + ABSTAND_ANSPRECH, 1));
+}
+
+void TAusdehnungDruecke::beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const {
+    const auto& werte = eingabewerte();
+    if (eigener != X::mindestbetrieb)
+        w.beobachte(
+            mindestbetrieb.manuell, werte.wert(X::mindestbetrieb), [this] { return mindestbetrieb.wert; },
+            TWertwaechter::Regel([this](double, double nachher) {
+                return istGleich(nachher, zulauf, QUIRAN_EPS)
+                           ? QStringLiteral("po ≥ pz")
+                           : QStringLiteral("po ≥ pst + pd + %1")
+                                 .arg(zahlText(cStandardDifferenz(tools, auslegenFuer), 1));
+            }));
+    if (eigener != X::ansprech)
+        w.beobachte(
+            ansprech.manuell, werte.wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel([this](double, double) { return ansprechRegel(mindestbetrieb); }));
+    if (eigener != X::anlagenend)
+        w.beobachte(
+            anlagenend.manuell, werte.wert(X::anlagenend), [this] { return anlagenend.wert; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1))
+                           : anlagenendRegel(ansprech, QStringLiteral("≤"));
+            }));
 }
 
 double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
@@ -322,21 +350,27 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
+    TWertwaechter folgen(tools);
+    beobachteFolgen(folgen, X::statisch);
     const t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (aendereWert(statisch, value)) {
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
+    TWertwaechter folgen(tools);
+    beobachteFolgen(folgen, X::zulauf);
     const t_DialogueForPermission D = pruefeWert(X::zulauf, value);
     zulauf = value;
     setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
+    TWertwaechter folgen(tools);
+    beobachteFolgen(folgen, X::mindestbetrieb);
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (istKleiner(value, zulauf)) {
         value = zulauf;
@@ -360,10 +394,12 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
         else
             setAnsprech(ansprech, false);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool internCalculate) {
+    TWertwaechter folgen(tools);
+    beobachteFolgen(folgen, X::ansprech);
     t_DialogueForPermission dA = keinDialog;
     if (internCalculate)
         value = std::max(value, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch));
@@ -382,14 +418,13 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
         if (!anlagenend.manuell) {
             setAnlagenend(0.2, true);
         } else {
-            // A final pressure typed before that the lowered valve no longer allows comes down with it.
-            const t_DialogueForPermission dE = setzeAnlagenend(anlagenend, false, true);
-            if (!D.haveToShow)
-                D = dE;
+            // A final pressure typed before that the lowered valve no longer allows comes down with it,
+            // and is told.
+            setzeAnlagenend(anlagenend, false, true);
         }
     }
     pruefeAnlagenendUeberMindestbetrieb();
-    return D;
+    return folgen.melde(D);
 }
 
 // The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,

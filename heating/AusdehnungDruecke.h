@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QColor>
@@ -95,6 +96,11 @@ public:
     // That rule as written for ansprechdruckSV with the comparison vergleich ("≤", or "≥" where the final
     // pressure is held on it): "pe ≤ psv − 0,5", "pe ≤ 0,9 × psv", numbers in the interface's format.
     static QString anlagenendRegel(double ansprechdruckSV, const QString& vergleich);
+    // The rule of the least valve for p0 as a message writes it ("psv ≥ po + 1,0").
+    static QString ansprechRegel(double mindestbetrieb);
+    // Watches the pressures typed by hand other than eigener (the element of the value being set), which a
+    // change of pst, pz, p0, psv or of the plant's limiter may move.
+    void beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const;
     // A final pressure above the highest one ansprechdruckSV allows becomes that one, and dlg names the rule
     // and its limit in bar: as the refusal of a typed value, or (angepasst) as a value that followed its
     // valve onto the limit. Whether value moved; a value that is no number stays and moves nothing.

@@ -272,6 +272,12 @@ bool TAusdehnungSystemElement::wieAnlagentemperaturen() const {
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
+    // A return typed for this circuit that the new flow pushes down is told; one that follows the
+    // plant's is not the user's.
+    TWertwaechter folgen(tools);
+    folgen.beobachte(
+        temperaturenManuell, eingabewerte().wert(XmlSystem::ruecklauf), [this] { return getRuecklauf(); },
+        QStringLiteral("tr < tv"));
     const t_DialogueForPermission D = pruefeWert(XmlSystem::vorlauf, value);
     double r = getRuecklauf();
     if (aendereWert(vorlauf, value)) {
@@ -285,7 +291,7 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
     }
     if (r >= value)
         setRuecklauf(value - 5.0);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {

@@ -148,29 +148,53 @@ t_enumMembranschutz TAusdehnungTemperaturen::getMembranschutzGewaehlt() const {
     return isMembranschutzNotwendig() ? membranschutzGewaehlt : ANDERE_MASSNAHMEN;
 }
 
+TWertwaechter TAusdehnungTemperaturen::beobachteFolgen(QLatin1String eigener) const {
+    // A temperature the page shows is the user's; one it hides follows the kind of calculation.
+    TWertwaechter w(tools);
+    const auto& werte = eingabewerte();
+    const t_enumBerechnungsart art = getBerechnungsart();
+    if (eigener != X::vorlauf)
+        w.beobachte(
+            isVorlaufVisible(), werte.wert(X::vorlauf), [this] { return tv; }, QStringLiteral("tv = tmax"));
+    if (eigener != X::ruecklauf)
+        w.beobachte(
+            isRuecklaufVisible(), werte.wert(X::ruecklauf), [this] { return tr; },
+            art == VORLAUFTEMPERATUR || art == EN12828 ? QStringLiteral("tr = tv − %1").arg(zahlText(20.0, 0))
+                                                       : QStringLiteral("tr < tv"));
+    if (eigener != X::regler)
+        w.beobachte(
+            isReglerVisible(), werte.wert(X::regler), [this] { return regler; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                return nachher < vorher || getBerechnungsart() != EN12828 ? QStringLiteral("tmax = tv")
+                                                                          : QStringLiteral("tmax ≥ tv");
+            }));
+    if (eigener != X::stb)
+        w.beobachte(
+            stb.manuell, werte.wert(X::stb), [this] { return stb.wert; },
+            QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)));
+    // The limiter's vapour pressure sets the least p0 of the plant's pressures.
+    if (auslegenFuer == HEIZUNGSANLAGE && tools)
+        if (const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage())
+            if (const TAusdehnungDruecke* druecke = heizung->getDruecke())
+                druecke->beobachteFolgen(w, QLatin1String());
+    return w;
+}
+
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlauf(double value, bool permissionIfNecessary) {
-    return setVorlaufIntern(value, permissionIfNecessary, expertenmodus);
+    const TWertwaechter folgen = beobachteFolgen(X::vorlauf);
+    return folgen.melde(setVorlaufIntern(value, permissionIfNecessary, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklauf(double value, bool permissionIfNecessary) {
-    return setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus);
+    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf);
+    return folgen.melde(setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
-    const double stbVorher = stb;
-    const bool stbVonHand = stb.manuell;
-    t_DialogueForPermission D = setReglerIntern(value, expertenmodus);
-    // The limiter stays 5 K above the controller. A proposed limiter simply follows; one typed by hand
+    // The limiter stays 5 K above the controller: a proposed limiter simply follows, one typed by hand
     // that has to rise with it is told, beside what the controller's own value brought.
-    if (stbVonHand && istGroesser(stb, stbVorher)) {
-        const QString text = getLocalizedString(10551, QStringLiteral("Der Sicherheitstemperaturbegrenzer "
-                                                                      "(STB) muss mindestens 5 K über tmax "
-                                                                      "liegen und ist von %1 °C auf %2 °C "
-                                                                      "angehoben worden."))
-                                 .arg(zahlAnzeige(stbVorher, 0), zahlAnzeige(stb, 0));
-        D = setzeDialog(D.haveToShow ? D.translation + QStringLiteral("\n\n") + text : text, true);
-    }
-    return D;
+    const TWertwaechter folgen = beobachteFolgen(X::regler);
+    return folgen.melde(setReglerIntern(value, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechnungsart value) {
@@ -262,12 +286,17 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
         D = ungueltig(tools, QStringLiteral("tmax ≥ tv"), tv);
     }
     if (aendereWert(regler, value)) {
-        setSTB(stb.manuell ? stb.wert : value);
+        setzeSTB(stb.manuell ? stb.wert : value);
     }
     return D;
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::stb);
+    return folgen.melde(setzeSTB(value));
+}
+
+t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value) {
     t_DialogueForPermission D = pruefeWert(X::stb, value);
     const double minimum = regler + 5.0;
     if (istKleiner(value, minimum)) {

@@ -3,6 +3,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranFluiddichte.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -139,6 +140,10 @@ private:
     t_DialogueForPermission setRuecklaufIntern(double value, bool permissionIfNecessary, bool ohneMeldung,
                                                bool expertenmodusAktiv);
     t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung);
+    t_DialogueForPermission setzeSTB(double value);
+    // Watches the temperatures the user typed other than eigener (the element of the value being set), and
+    // the typed pressures that the limiter's vapour pressure may move.
+    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
     void pruefeMembranschutz(bool& erlaubt, t_DialogueForPermission& D, double x);
 
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;

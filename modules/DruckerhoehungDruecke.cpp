@@ -153,32 +153,60 @@ double TDruckerhoehungDruecke::maxAusschaltdruck() const {
                     eingabewerte().wert(X::ausschalt).grenzen.Min);
 }
 
-t_DialogueForPermission TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D) {
-    if (!istGroesser(ausschaltdruck, maxAusschaltdruck()))
-        return D;
-    const t_DialogueForPermission dAus = setzeAusschaltdruck(ausschaltdruck, false, true);
-    return D.haveToShow ? D : dAus;
+void TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze() {
+    if (istGroesser(ausschaltdruck, maxAusschaltdruck()))
+        setzeAusschaltdruck(ausschaltdruck, false, true);
+}
+
+TWertwaechter TDruckerhoehungDruecke::beobachteFolgen(QLatin1String eigener) const {
+    // The mains' maximum and the cut-in are the user's; the cut-out is where it was typed by hand.
+    TWertwaechter w(tools);
+    const auto& werte = eingabewerte();
+    if (eigener != X::maxVersorgung)
+        w.beobachte(
+            true, werte.wert(X::maxVersorgung), [this] { return maxVersorgungsdruck; },
+            QStringLiteral("PmaxV ≥ PminV"));
+    if (eigener != X::einschalt)
+        w.beobachte(
+            true, werte.wert(X::einschalt), [this] { return einschaltdruck; },
+            QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)));
+    if (eigener != X::ausschalt)
+        w.beobachte(
+            ausschaltdruck.manuell, werte.wert(X::ausschalt), [this] { return ausschaltdruck.wert; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                const t_Ausschaltband& band = ausschaltband(regelung());
+                if (nachher > vorher)
+                    return QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1));
+                if (istGleich(nachher, maxAusschaltdruck(), QUIRAN_EPS))
+                    return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
+                        .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+                return QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1));
+            }));
+    return w;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::minVersorgung);
     const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
     if (aendereWert(minVersorgungsdruck, value)) {
         setMaxVersorgungsdruck(maxVersorgungsdruck);
         setEinschaltdruck(einschaltdruck);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::maxVersorgung);
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
     D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D,
                  {QStringLiteral("PmaxV ≥ PminV"), QString(), EINHEIT_BAR});
     if (aendereWert(maxVersorgungsdruck, value))
-        D = pruefeAusschaltdruckUnterGrenze(D);
-    return D;
+        pruefeAusschaltdruckUnterGrenze();
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
+    const TWertwaechter folgen = beobachteFolgen(X::maxFoerderhoehe);
     double hoehe = value;
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
     hoehe = rundeZuInteger(hoehe);
@@ -190,19 +218,20 @@ t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
          0});
     if (int(hoehe) != maxFoerderhoehe) {
         maxFoerderhoehe = int(hoehe);
-        D = pruefeAusschaltdruckUnterGrenze(D);
+        pruefeAusschaltdruckUnterGrenze();
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::einschalt);
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
     D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D,
                  {QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)), QString(),
                   EINHEIT_BAR});
     if (aendereWert(einschaltdruck, value))
         setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {

@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "modules/DruckerhoehungEingabe.h"
 
@@ -59,10 +60,11 @@ public:
     // pressure-side valve; never below the lowest cut-out the value allows.
     double maxAusschaltdruck() const;
 
-    // The maximum and the cut-in are checked again against a changed minimum, silently.
+    // The maximum and the cut-in are checked again against a changed minimum; every pressure that moves
+    // is told.
     t_DialogueForPermission setMinVersorgungsdruck(double value);
-    // A lower maximum or head that brings the highest cut-out below the cut-out lowers it, with the
-    // message that names the valve's rule and the limit it was set to.
+    // A lower maximum or head that brings the highest cut-out below the cut-out lowers it; a cut-out
+    // typed by hand is told with the valve's rule and its new figure.
     t_DialogueForPermission setMaxVersorgungsdruck(double value);
     t_DialogueForPermission setMaxFoerderhoehe(int value);
     // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the default,
@@ -86,9 +88,11 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // The cut-out is lowered to maxAusschaltdruck when it stands above it; D, or else the message that
-    // it followed its valve onto that limit.
-    t_DialogueForPermission pruefeAusschaltdruckUnterGrenze(t_DialogueForPermission D);
+    // The cut-out is lowered to maxAusschaltdruck when it stands above it.
+    void pruefeAusschaltdruckUnterGrenze();
+    // Watches the pressures typed by hand other than eigener (the element being set), which the rules
+    // between them may move.
+    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
     // setAusschaltdruck; folge: the cut-out typed before is checked again against a lowered valve, and a
     // move onto the valve's limit is told as such.
     t_DialogueForPermission setzeAusschaltdruck(double value, bool internCalculate, bool folge);

@@ -1,6 +1,7 @@
 #include "modules/ErdwaermequelleSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -480,10 +481,15 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
+    // A typed reserve gives way to the one proposed for the new contents, and that is told.
+    TWertwaechter folgen(tools);
+    folgen.beobachte(
+        FWasservorlage.manuell, TKaltwassernetzSystem::eingabewerte().wert(XmlKaltwassernetz::wasservorlage),
+        [this] { return getWasservorlage(); }, TKaltwassernetzSystem::vorlageRegel(tools));
     const t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
     if (aendereWert(FSonstigerInhalt, value))
         setWasservorlageBekannt(false);
-    return D;
+    return folgen.melde(D);
 }
 
 double TErdwaermequelleSystem::getWasservorlage() const {

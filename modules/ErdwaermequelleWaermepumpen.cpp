@@ -21,6 +21,17 @@ namespace E = XmlErzeuger;
 // The content rule of the heating plant's generators that heat pumps follow (0.6 l per kW).
 constexpr int INHALT_TYP_WAERMEPUMPE = 7;
 
+const t_LocalizedString TEXT_VERDAMPFER{3356, QStringLiteral("Verdampferleistung")};
+const t_LocalizedString TEXT_WAERMELEISTUNG{496, QStringLiteral("Wärmeleistung")};
+
+// The evaporator output that the COP limit c gives for the output: Qv = (1 − 1 / c) × Q, written with the
+// names of the page ("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung").
+QString verdampferRegel(const TQuiranTools* tools, const QString& vergleich, double c) {
+    return QStringLiteral("%1 %2 (1 − 1 / %3) × %4")
+        .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, tools), vergleich, zahlText(c, 1),
+             TQuiranBLL::getLocalizedString(TEXT_WAERMELEISTUNG, tools));
+}
+
 TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
     const TErdwaermequelleBerechnung* m = erdwaermequelleDesProjekts(tools);
     return m ? m->getSystem() : nullptr;
@@ -110,32 +121,22 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
     FHeizleistung = value;
     if (FKennzahlBekannt) {
         setLeistungskennzahl(getLeistungskennzahl());
-    } else if (istGroesserGleich(FVerdampferleistung, FHeizleistung) &&
-               !istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
-        // An entered evaporator power that the lowered output no longer exceeds would give a COP below
-        // zero: it is lowered to the largest one the output admits (COP 10).
-        FVerdampferleistung =
-            FHeizleistung * (GRENZEN_LEISTUNGSKENNZAHL.Max - 1.0) / GRENZEN_LEISTUNGSKENNZAHL.Max;
-        if (!D.haveToShow)
-            D = setzeDialog(
-                getLocalizedString(3369, QStringLiteral("Die Verdampferleistung muss kleiner als die "
-                                                        "Heizleistung sein!")),
-                true);
     } else if (!istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
-        // The kept evaporator power gives the new output another COP: one outside the limits that a
-        // typed COP keeps moves the evaporator power to the nearest limit, with the message that a typed
-        // evaporator power outside them gets.
+        // The kept evaporator output gives the new output another COP: one outside the limits that a
+        // typed COP keeps (an output no longer above the evaporator's among them, whose COP would be below
+        // zero) moves the evaporator output to the nearest limit, and that is told with the rule.
         const double cMin = GRENZEN_LEISTUNGSKENNZAHL.Min;
         const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
         const double eMin = FHeizleistung * (cMin - 1.0) / cMin;
         const double eMax = FHeizleistung * (cMax - 1.0) / cMax;
-        if (istKleiner(FVerdampferleistung, eMin) || istGroesser(FVerdampferleistung, eMax)) {
+        const bool darueber = istGroesser(FVerdampferleistung, eMax);
+        if (istKleiner(FVerdampferleistung, eMin) || darueber) {
             FVerdampferleistung = std::clamp(FVerdampferleistung, eMin, eMax);
-            if (!D.haveToShow)
-                D = setzeDialog(getLocalizedString(3403, QStringLiteral("Die eingegebene Verdampferleistung "
-                                                                        "entspricht nicht den Standards in "
-                                                                        "der Wärmepumpentechnik.")),
-                                true);
+            D = mitHinweis(
+                D, verschobenText(tools, TEXT_VERDAMPFER,
+                                  verdampferRegel(tools, darueber ? QStringLiteral("≤") : QStringLiteral("≥"),
+                                                  darueber ? cMax : cMin),
+                                  FVerdampferleistung, 1, EINHEIT_KW));
         }
     }
     aktualisiereGewinnungssysteme();
@@ -168,12 +169,11 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistu
     const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
     const double eMin = H * (cMin - 1.0) / cMin;
     const double eMax = H * (cMax - 1.0) / cMax;
-    if (std::isnan(value) || istKleiner(value, eMin) || istGroesser(value, eMax))
-        return setzeDialog(
-            getLocalizedString(3403, QStringLiteral("Die eingegebene Verdampferleistung entspricht "
-                                                    "nicht den Standards in der "
-                                                    "Wärmepumpentechnik.")),
-            true);
+    // Refused as a COP outside its limits is: the rule of the output's COP and the limit it gives.
+    if (std::isnan(value) || istKleiner(value, eMin))
+        return regelDialog(tools, verdampferRegel(tools, QStringLiteral("≥"), cMin), eMin, 1, EINHEIT_KW);
+    if (istGroesser(value, eMax))
+        return regelDialog(tools, verdampferRegel(tools, QStringLiteral("≤"), cMax), eMax, 1, EINHEIT_KW);
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate && istGleich(value, getVerdampferleistung(), QUIRAN_EPS))
         return D;

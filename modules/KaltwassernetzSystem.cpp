@@ -1,6 +1,7 @@
 #include "modules/KaltwassernetzSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -108,11 +109,24 @@ void TKaltwassernetzSystem::schlageWasservorlageVor() {
     setWasservorlage(berEKKVolumenvorlage(tools, gesamterInhalt(-1)));
 }
 
+QString TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools) {
+    return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
+        .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), tools),
+             zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
+             TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), tools));
+}
+
 t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
+    // A reserve other than the one proposed for the contents was typed: the new proposal replaces it, and
+    // that is told.
+    TWertwaechter folgen(tools);
+    folgen.beobachte(
+        !istGleich(wasservorlage, berEKKVolumenvorlage(tools, gesamterInhalt(-1)), 1e-6),
+        eingabewerte().wert(K::wasservorlage), [this] { return wasservorlage; }, vorlageRegel(tools));
     const t_DialogueForPermission D = pruefeWert(tag, value);
     if (aendereWert(feld, value))
         schlageWasservorlageVor();
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setVerbraucher(double value) {

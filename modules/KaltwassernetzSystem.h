@@ -79,6 +79,9 @@ public:
     // The proposed water reserve in % for a volume in litres: 0.5 %, but at least 3 litres.
     static double berEKKVolumenvorlage(const TQuiranTools* tools, double volumen);
 
+    // The rule of the proposed water reserve, as a message writes it.
+    static QString vorlageRegel(const TQuiranTools* tools);
+
 private:
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
     // anew.

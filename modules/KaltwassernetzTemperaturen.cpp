@@ -142,6 +142,33 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::pruefe(QLatin1String tag, d
     return pruefeGrenzen(tools, wert, value);
 }
 
+TWertwaechter TKaltwassernetzTemperaturen::beobachteFolgen(QLatin1String eigener) const {
+    // Every temperature of the page is the user's: one that another one moves is told.
+    TWertwaechter w(tools);
+    const auto& werte = eingabewerte(FProgrammteil);
+    const QString frost = TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools);
+    const struct {
+        QLatin1String tag;
+        const double* wert;
+        QString hoch;
+        QString runter;
+    } temperaturen[] = {
+        {X::vorlauf, &vorlauf, QStringLiteral("tvk ≥ ") + frost, QString()},
+        {X::ruecklauf, &ruecklauf, QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)),
+         QString()},
+        {K::systemMin, &systemMin, QStringLiteral("tsmin ≥ ") + frost, QStringLiteral("tsmin ≤ tvk")},
+        {K::systemMax, &systemMax, QStringLiteral("tsmax ≥ trk"), QString()},
+    };
+    for (const auto& t : temperaturen)
+        if (t.tag != eigener)
+            w.beobachte(
+                true, werte.wert(t.tag), [p = t.wert] { return *p; },
+                TWertwaechter::Regel([hoch = t.hoch, runter = t.runter](double vorher, double nachher) {
+                    return nachher < vorher ? runter : hoch;
+                }));
+    return w;
+}
+
 double TKaltwassernetzTemperaturen::frostgrenze() const {
     return gefrierpunkt(frostschutz / 100.0);
 }
@@ -155,31 +182,34 @@ void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& b
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::frostschutz);
     t_DialogueForPermission D = pruefe(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
     if (aendereWert(frostschutz, value))
         setVorlauf(vorlauf);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::vorlauf);
     t_DialogueForPermission D = pruefe(X::vorlauf, value);
     hebeAufFrostgrenze(tools, frostgrenze(), value, QStringLiteral("tvk"), D);
     if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setSystemMin(systemMin);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf);
     t_DialogueForPermission D = pruefe(X::ruecklauf, value);
     hebeAn(tools, value, vorlauf + MIN_SPREIZUNG,
            QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)), D);
     if (aendereWert(ruecklauf, value))
         setSystemMax(systemMax);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {

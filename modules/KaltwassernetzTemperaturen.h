@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -80,6 +81,8 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
+    // Watches the temperatures other than eigener (the element being set), which its rules may move.
+    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
     // The limit check of the value written as tag, for the part the object serves.
     t_DialogueForPermission pruefe(QLatin1String tag, double& value) const;
 

@@ -152,7 +152,29 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
     return TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
 }
 
+TWertwaechter TNurEntgasungEingabe::beobachteFolgen(QLatin1String eigener) const {
+    TWertwaechter w(tools);
+    if (eigener != X::ansprech)
+        w.beobachte(
+            ansprech.manuell, eingabewerte().wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel(
+                [this](double, double) { return TAusdehnungDruecke::ansprechRegel(mindestbetrieb); }));
+    w.beobachte(
+        anlagenend.manuell, eingabewerte().wert(X::anlagenend), [this] { return anlagenend.wert; },
+        TWertwaechter::Regel([this](double vorher, double nachher) {
+            return TAusdehnungDruecke::anlagenendRegel(ansprech, nachher > vorher ? QStringLiteral("≥")
+                                                                                  : QStringLiteral("≤"));
+        }));
+    return w;
+}
+
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
+    // A valve and final pressure typed by hand that the new p0 moves are told.
+    const TWertwaechter folgen = beobachteFolgen(X::mindestbetrieb);
+    return folgen.melde(setzeMindestbetrieb(value));
+}
+
+t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) {
     const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (aendereWert(mindestbetrieb, value)) {
         if (ansprech.manuell)
@@ -164,6 +186,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool internCalculate) {
+    const TWertwaechter folgen = beobachteFolgen(X::ansprech);
     t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
@@ -175,12 +198,9 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
         if (minimum.haveToShow)
             D = minimum;
     }
-    if (ansprech.aendere(value, vorschlag)) {
-        const t_DialogueForPermission dEnd = setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
-        if (!D.haveToShow && dEnd.haveToShow)
-            D = dEnd;
-    }
-    return D;
+    if (ansprech.aendere(value, vorschlag))
+        setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {

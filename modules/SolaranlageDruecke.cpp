@@ -10,7 +10,6 @@
 #include "modules/SolaranlageTemperaturen.h"
 
 #include <QColor>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -180,61 +179,91 @@ double TSolaranlageDruecke::verdampfungsdruck() const {
 }
 
 double TSolaranlageDruecke::eSolarMindestbetriebsdruck(bool ignoreZuschlag) {
+    wendeVerdampfungAn();
     const double z = ignoreZuschlag ? 0.0 : mindestbetriebZuschlag;
-    double pv = verdampfungsdruck();
-    const double summe = statisch + druckDiffUmwaelz + pv + z;
-    if (summe > MAX_MINDESTBETRIEB + 0.00001) {
-        senkeVerdampfungstemperatur(summe - MAX_MINDESTBETRIEB);
-        pv = verdampfungsdruck();
-    }
-    return statisch + druckDiffUmwaelz + pv + z;
+    return statisch + druckDiffUmwaelz + verdampfungsdruck() + z;
 }
 
-void TSolaranlageDruecke::senkeVerdampfungstemperatur(double um) {
-    TSolaranlageTemperaturen* t = temperaturen();
-    // The p0 that the lower temperature makes the temperatures apply asks for a lowering again: the
-    // running one alone decides how far it goes.
-    if (!t || senktVerdampfung)
-        return;
-    const QScopedValueRollback<bool> laeuft(senktVerdampfung, true);
-    const double ziel = std::max(verdampfungsdruck() - um + 0.00001, 0.0);
-    const double tiefer =
-        gesenkteVerdampfung(t->getVerdampfungstemperatur(), t->getFrostschutz() / 100.0, ziel);
-    if (istKleiner(tiefer, t->getVerdampfungstemperatur()))
-        t->setVerdampfungstemperatur(tiefer);
-}
-
-bool TSolaranlageDruecke::senkeFuerAnsprechdruck(double psv) {
-    // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
+double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) const {
     const TSolaranlageTemperaturen* t = temperaturen();
-    if (!t || senktVerdampfung || mindestbetrieb.manuell || istKleiner(psv, KLEINSTER_ANSPRECH))
-        return false;
+    if (!t)
+        return 0.0;
+    const double antiF = t->getFrostschutz() / 100.0;
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
+    const double start =
+        t->isManualVerdampfungstemperatur() ? t->getVerdampfungstemperatur() : t->getStillstand();
+    double td = gesenkteVerdampfung(start, antiF, std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
+    // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
+    if (!ventilGetippt || mindestbetrieb.manuell || istKleiner(psv, KLEINSTER_ANSPRECH))
+        return td;
     // The highest p0 whose final pressure the valve still allows.
     const double p0max = (TAusdehnungDruecke::hoechsterAnlagenend(psv) - DRUCKZUSCHLAG) / DRUCKVERHAELTNIS;
     if (!istGroesser(p0max, grundlast - 0.0001))
+        return td;
+    const double tiefer = gesenkteVerdampfung(td, antiF, p0max - grundlast + 0.00001);
+    if (!istGroesser(vorschlagAnsprechdruck(false, 0.0,
+                                            grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF)),
+                     psv))
+        td = tiefer;
+    return td;
+}
+
+bool TSolaranlageDruecke::wendeVerdampfungAn() {
+    TSolaranlageTemperaturen* t = temperaturen();
+    if (!t)
         return false;
-    const double antiF = t->getFrostschutz() / 100.0;
-    const double tiefer =
-        gesenkteVerdampfung(t->getVerdampfungstemperatur(), antiF, p0max - grundlast + 0.00001);
-    const double p0 = grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF);
-    if (!istKleiner(tiefer, t->getVerdampfungstemperatur()) ||
-        istGroesser(vorschlagAnsprechdruck(false, 0.0, p0), psv))
+    const double td = verdampfungFuer(ansprech, ansprech.manuell);
+    if (istGleich(td, t->getVerdampfungstemperatur(), QUIRAN_EPS))
         return false;
-    senkeVerdampfungstemperatur(grundlast + verdampfungsdruck() - p0max);
-    return !istGroesser(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), psv);
+    t->setzeVerdampfungDerDruecke(td);
+    return true;
+}
+
+double TSolaranlageDruecke::kleinsterAnsprechFuer(double psv, bool ventilGetippt) const {
+    const TSolaranlageTemperaturen* t = temperaturen();
+    if (!t || mindestbetrieb.manuell)
+        return vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+    const double pv = TAusdehnungDruecke::verdampfungsdruck(verdampfungFuer(psv, ventilGetippt),
+                                                            t->getFrostschutz() / 100.0);
+    return vorschlagAnsprechdruck(false, 0.0, statisch + druckDiffUmwaelz + pv + mindestbetriebZuschlag);
+}
+
+double TSolaranlageDruecke::ansprechVorschlag() const {
+    return kleinsterAnsprechFuer(0.0, false);
+}
+
+QString TSolaranlageDruecke::ansprechRegel() const {
+    // The floor of the solar valves, or, where it asks for more, the vessel's pressure ratio above p0,
+    // read backwards through the final pressure's rule; above the floor that final pressure is beyond
+    // 5 bar, where the rule is pe ≤ 0.9 × psv.
+    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
+        return QStringLiteral("psv ≥ %1").arg(zahlText(KLEINSTER_ANSPRECH, 1));
+    return QStringLiteral("psv ≥ (%1 × po + %2) / %3")
+        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
 }
 
 t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
-    // The rule that gives the least valve: the floor of the solar valves, or, where it asks for more, the
-    // vessel's pressure ratio above p0, read backwards through the final pressure's rule; above the floor
-    // that final pressure is beyond 5 bar, where the rule is pe ≤ 0.9 × psv.
     if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
         return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
-    return ungueltig(tools,
-                     QStringLiteral("psv ≥ (%1 × po + %2) / %3")
-                         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1)),
+    return ungueltig(tools, ansprechRegel(),
                      TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
+}
+
+QString TSolaranlageDruecke::verdampfungsRegel(double vorher) const {
+    const TSolaranlageTemperaturen* t = temperaturen();
+    if (!t)
+        return QString();
+    if (istGleich(t->getVerdampfungstemperatur(), t->getStillstand(), QUIRAN_EPS))
+        return QStringLiteral("td ≤ ") +
+               getLocalizedString(TSolaranlageTemperaturen::eingabewerte().wert(X::stillstand).name);
+    const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
+    if (istGroesser(grundlast + TAusdehnungDruecke::verdampfungsdruck(vorher, t->getFrostschutz() / 100.0),
+                    MAX_MINDESTBETRIEB + 0.00001))
+        return QStringLiteral("pst + dpp + pd + %1 ≤ %2")
+            .arg(zahlText(mindestbetriebZuschlag, 1),
+                 grenzeMitEinheit(tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
+    return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
+        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {
@@ -255,6 +284,7 @@ void TSolaranlageDruecke::wendeAnlagenendAn() {
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
+    const TSolarFolgen folgen(tools, X::statisch);
     t_DialogueForPermission D = pruefeWert(X::statisch, value);
     // A value the pump's differential does not allow is refused, unless the held one is not allowed
     // either (a damaged file): then the largest value the differential allows is taken, or, with a
@@ -278,10 +308,11 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
     if (aendereWert(statisch, value))
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
                           1);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
+    const TSolarFolgen folgen(tools, X::druckdiffUmwaelz);
     const t_DialogueForPermission D = pruefeWert(X::druckdiffUmwaelz, value);
     if (istStatischMitPumpeErlaubt(statisch, value))
         druckDiffUmwaelz = value;
@@ -290,10 +321,11 @@ t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
         // limit: it becomes the largest the static pressure allows.
         druckDiffUmwaelz = std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0);
     setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, bool intern, int decimals) {
+    const TSolarFolgen folgen(tools, X::mindestbetrieb);
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     const double m = eSolarMindestbetriebsdruck(!intern);
     if (istKleiner(value, m)) {
@@ -314,10 +346,11 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
     }
     if (gespeichert || intern)
         wendeAnsprechAn();
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool internCalculate) {
+    const TSolarFolgen folgen(tools, X::ansprech);
     t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
@@ -325,19 +358,22 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
         // A valve below the least one for p0 is refused and changes nothing else, unless a lower
         // evaporation temperature brings the derived p0 down far enough for it.
         value = aufVentilraster(value);
-        if (istKleiner(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb)) &&
-            !senkeFuerAnsprechdruck(value)) {
+        if (istKleiner(value, kleinsterAnsprechFuer(value, true))) {
             D = ansprechUnterMinimum();
             value = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
         }
     }
-    ansprech.aendere(value, vorschlagAnsprechdruck(false, 0.0, mindestbetrieb));
+    ansprech.aendere(value, ansprechVorschlag());
+    // The evaporation temperature the valve leaves, and p0 with it.
+    if (wendeVerdampfungAn())
+        wendeMindestbetriebAn();
     wendeAnlagenendAn();
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool permissionIfNecessary,
                                                            bool internCalculate) {
+    const TSolarFolgen folgen(tools, X::anlagenend);
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
@@ -367,7 +403,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
         }
     }
     anlagenend.aendere(value, e);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setExpertenmodus(bool value) {
@@ -383,4 +419,62 @@ void TSolaranlageDruecke::drawImage(QPainter& canvas, int fontSize, const QStrin
          {mindestbetrieb - statisch, TAusdehnungDruecke::PEGEL_BLAU, {798, QStringLiteral("po")}},
          {anlagenend - mindestbetrieb, TAusdehnungDruecke::PEGEL_GRUEN, {793, QStringLiteral("pe")}},
          {ansprech - anlagenend, TAusdehnungDruecke::PEGEL_ROT, {802, QStringLiteral("psv")}}});
+}
+
+TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe)
+    : tools(tools), waechter(tools) {
+    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
+    TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
+    TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
+    if (!d || !t)
+        return;
+    const auto ist = [eigener](QLatin1String tag) { return eigener == tag; };
+    const auto& dw = TSolaranlageDruecke::eingabewerte();
+    if (!ist(X::mindestbetrieb))
+        waechter.beobachte(
+            d->isManualMindestbetrieb(), dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
+            QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1)));
+    if (!ist(X::ansprech))
+        waechter.beobachte(
+            d->isManualAnsprech(), dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
+            TWertwaechter::Regel([d](double, double) { return d->ansprechRegel(); }));
+    if (!ist(X::anlagenend))
+        waechter.beobachte(
+            d->isManualAnlagenend(), dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
+            TWertwaechter::Regel([d](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1))
+                           : TAusdehnungDruecke::anlagenendRegel(d->getAnsprech(), QStringLiteral("≤"));
+            }));
+    if (!ist(X::minSystemtemp))
+        waechter.beobachte(
+            true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp),
+            [t] { return t->getMinSystemtemperatur(); },
+            TWertwaechter::Regel([tools](double vorher, double nachher) {
+                return nachher > vorher
+                           ? QStringLiteral("tsmin ≥ ") +
+                                 TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools)
+                           : QStringLiteral("tsmin ≤ td");
+            }));
+    mitVerdampfung = true;
+    verdampfungVorher = ist(X::verdampfung) ? eingabe : t->getVerdampfungstemperatur();
+}
+
+t_DialogueForPermission TSolarFolgen::melde(const t_DialogueForPermission& eigene) const {
+    QString hinweis = waechter.hinweis();
+    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
+    const TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
+    const TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
+    // A temperature that came back up is no news: the pressures no longer need steam in the collectors.
+    if (mitVerdampfung && d && t &&
+        zahlText(t->getVerdampfungstemperatur(), 1) != zahlText(verdampfungVorher, 1) &&
+        t->getVerdampfungstemperatur() < verdampfungVorher) {
+        const QString satz =
+            verschobenText(tools, TSolaranlageTemperaturen::eingabewerte().wert(X::verdampfung).name,
+                           d->verdampfungsRegel(verdampfungVorher), t->getVerdampfungstemperatur(), 1,
+                           EINHEIT_GRAD) +
+            QLatin1Char(' ') + t->getVerdampfungsart() + QLatin1Char('.');
+        hinweis = hinweis.isEmpty() ? satz : satz + QLatin1Char('\n') + hinweis;
+    }
+    return mitHinweis(eigene, hinweis);
 }

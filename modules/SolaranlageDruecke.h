@@ -2,6 +2,7 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -67,9 +68,15 @@ public:
 
     // The fluid's vapour pressure at the evaporation temperature, in bar gauge; 0 without temperatures.
     double verdampfungsdruck() const;
-    // pst + dp + vapour pressure (+ surcharge unless ignoreZuschlag). Where that exceeds 7 bar the
-    // evaporation temperature is lowered first, as far as it goes.
+    // pst + dp + vapour pressure (+ surcharge unless ignoreZuschlag), at the evaporation temperature that
+    // the pressures leave (applied first, see verdampfungFuer).
     double eSolarMindestbetriebsdruck(bool ignoreZuschlag);
+    // The evaporation temperature the pressures leave for the valve psv, typed by the user where
+    // ventilGetippt: a derived one starts again from the standstill temperature, so that it comes back up
+    // as soon as the pressures allow, a typed one from itself. It is lowered in steps of 10 K, never below
+    // 100 °C, where p0 with its surcharge would exceed 7 bar, and, while p0 is derived, where a typed valve
+    // needs a lower p0 than the temperature gives and a lower temperature brings it within the valve.
+    double verdampfungFuer(double psv, bool ventilGetippt) const;
 
     t_DialogueForPermission setStatisch(double value);
     t_DialogueForPermission setDruckDiffUmwaelz(double value);
@@ -81,8 +88,13 @@ public:
     // A pe between 0.9 psv and psv - 0.5 asks the user's consent (unless permissionIfNecessary).
     t_DialogueForPermission setAnlagenend(double value, bool permissionIfNecessary, bool internCalculate);
     t_DialogueForPermission setExpertenmodus(bool value);
-    // p0 applied again after the evaporation temperature changed: a p0 entered by hand to itself, a
-    // derived one to the computed one.
+    // The rule that gives the least valve for p0, as the refusal of a lower one names it.
+    QString ansprechRegel() const;
+    // The rule that moved the evaporation temperature down from vorher: the standstill temperature above
+    // it, p0 at most 7 bar, or the final pressure a typed valve allows.
+    QString verdampfungsRegel(double vorher) const;
+    // p0 applied again after the evaporation temperature or its inputs changed: a p0 entered by hand to
+    // itself, a derived one to the computed one.
     void wendeMindestbetriebAn();
 
     // The level bars pst, p0, pe and psv.
@@ -90,19 +102,36 @@ public:
 
 private:
     TSolaranlageTemperaturen* temperaturen() const;
-    // Lowers the evaporation temperature by the vapour pressure um, as far as it goes.
-    void senkeVerdampfungstemperatur(double um);
-    // A typed psv below the least one for p0: where p0 follows the vapour pressure and a lower evaporation
-    // temperature brings it down far enough for psv, the temperature is lowered and true returned;
-    // otherwise nothing changes.
-    bool senkeFuerAnsprechdruck(double psv);
+    // Brings the evaporation temperature to verdampfungFuer the valve as it stands; whether it changed.
+    bool wendeVerdampfungAn();
+    // The least valve for the p0 that the valve psv leaves: a derived p0 at the evaporation temperature
+    // verdampfungFuer gives.
+    double kleinsterAnsprechFuer(double psv, bool ventilGetippt) const;
+    // The proposal a typed valve is measured against: the one for the p0 that no typed valve lowers.
+    double ansprechVorschlag() const;
     // The refusal of a psv below the least one for p0, naming the rule that gives it.
     t_DialogueForPermission ansprechUnterMinimum() const;
     void wendeAnsprechAn();
     void wendeAnlagenendAn();
 
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
-    // A lowering of the evaporation temperature is under way: the p0 it makes the temperatures apply
-    // again must not start another one.
-    bool senktVerdampfung = false;
+};
+
+// What a setter of the solar temperatures or pressures may move besides its own value, told after its
+// own message through the one routine of moved values: the typed pressures, the lowest system temperature
+// and the evaporation temperature. A derived value follows silently, except the evaporation temperature
+// where the program lowers it below what it was: that accepts steam in the collectors, so the message
+// names the new temperature, the rule that lowered it and the evaporation that follows.
+class TSolarFolgen {
+public:
+    // eigener: the element of the value being set, which its own setter tells; eingabe: for the
+    // evaporation temperature, the figure typed, against which its move is told.
+    TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe = 0.0);
+    t_DialogueForPermission melde(const t_DialogueForPermission& eigene) const;
+
+private:
+    const TQuiranTools* tools;
+    TWertwaechter waechter;
+    double verdampfungVorher = 0.0;
+    bool mitVerdampfung = false;
 };

@@ -1,6 +1,7 @@
 #include "modules/SolaranlageTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -120,14 +121,33 @@ double TSolaranlageTemperaturen::ausdehnung() const {
            100.0;
 }
 
+TSolaranlageDruecke* TSolaranlageTemperaturen::druecke() const {
+    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
+    return m ? m->getDruecke() : nullptr;
+}
+
+void TSolaranlageTemperaturen::wendeDrueckeAn() {
+    if (TSolaranlageDruecke* d = druecke())
+        d->wendeMindestbetriebAn();
+}
+
 t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
+    const TSolarFolgen folgen(tools, X::stillstand);
     const t_DialogueForPermission D = pruefeWert(X::stillstand, value);
-    if (aendereWert(stillstand, value))
-        setVerdampfungstemperatur(verdampfungstemperatur.manuell ? verdampfungstemperatur.wert : value);
-    return D;
+    if (aendereWert(stillstand, value)) {
+        // A typed evaporation temperature above the new standstill temperature comes down to it.
+        if (verdampfungstemperatur.manuell && istGroesser(verdampfungstemperatur, value))
+            verdampfungstemperatur.aendere(value, value);
+        else if (!verdampfungstemperatur.manuell)
+            verdampfungstemperatur = value;
+        setMinSystemtemperatur(minSystemtemperatur);
+        wendeDrueckeAn();
+    }
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(double value) {
+    const TSolarFolgen folgen(tools, X::verdampfung, std::min(value, stillstand));
     t_DialogueForPermission D = pruefeWert(X::verdampfung, value);
     if (istGroesser(value, stillstand)) {
         value = stillstand;
@@ -136,24 +156,33 @@ t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(doub
                                                     "als die Stillstandstemperatur sein.")),
             true);
     }
-    if (verdampfungstemperatur.aendere(value, stillstand)) {
-        const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
-        if (TSolaranlageDruecke* druecke = m ? m->getDruecke() : nullptr)
-            druecke->wendeMindestbetriebAn();
-    }
-    return D;
+    // Typed as the standstill temperature it is derived again, and the pressures may lower it.
+    verdampfungstemperatur.aendere(value, stillstand);
+    setMinSystemtemperatur(minSystemtemperatur);
+    wendeDrueckeAn();
+    return folgen.melde(D);
+}
+
+void TSolaranlageTemperaturen::setzeVerdampfungDerDruecke(double value) {
+    verdampfungstemperatur = value;
+    setMinSystemtemperatur(minSystemtemperatur);
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
+    const TSolarFolgen folgen(tools, X::frostschutz);
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(tools, value, D,
                                                       TAusdehnungTemperaturen::t_Glykolvergleich::GENAU);
-    if (aendereWert(frostschutz, value))
+    if (aendereWert(frostschutz, value)) {
         setMinSystemtemperatur(minSystemtemperatur);
-    return D;
+        // The vapour pressure depends on the share: a derived p0 follows it.
+        wendeDrueckeAn();
+    }
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double value) {
+    const TSolarFolgen folgen(tools, X::minSystemtemp);
     t_Eingabewert grenzen = eingabewerte().wert(X::minSystemtemp);
     grenzen.grenzen = {gefrierpunkt(frostschutz / 100.0), MAX_SYSTEMTEMPERATUR};
     t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
@@ -167,7 +196,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double 
             true);
     }
     aendereWert(minSystemtemperatur, value);
-    return D;
+    return folgen.melde(D);
 }
 
 void TSolaranlageTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

@@ -11,9 +11,12 @@
 #include <memory>
 
 class QPainter;
+class TSolaranlageDruecke;
 
 // The stored values of the temperatures; the evaporation temperature follows the standstill temperature
-// until it is typed by hand.
+// and the pressures until it is typed by hand. Its flag says whether the user typed it: one the pressures
+// lowered is derived and comes back up with them. A file of an older build set the flag for every
+// temperature below the standstill, lowered or typed; it is taken as typed, as that build kept it.
 struct t_SolaranlageTemperaturWerte {
     double stillstand = 0.0;
     double frostschutz = 0.0;
@@ -67,10 +70,18 @@ public:
     t_DialogueForPermission setFrostschutz(double value);
     // Not below the mixture's freezing point, not above the standstill or evaporation temperature.
     t_DialogueForPermission setMinSystemtemperatur(double value);
+    // The evaporation temperature the pressures leave (see TSolaranlageDruecke::verdampfungFuer): taken as
+    // it is, derived or typed as it was, so that a derived one comes back up with the pressures.
+    void setzeVerdampfungDerDruecke(double value);
 
     // The level bars of the lowest system temperature and of the standstill temperature above it.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
     // After a load: the stored values within their limits, each one outside them reported under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
+private:
+    TSolaranlageDruecke* druecke() const;
+    // p0 of the part's pressures applied again, and with it the evaporation temperature they leave.
+    void wendeDrueckeAn();
 };

@@ -4,6 +4,7 @@
 #include "database/quiranPelm.h"
 #include "foundation/QuiranEinheiten.h"
 #include "foundation/QuiranLadeverluste.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -138,29 +139,46 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
            100.0;
 }
 
+TWertwaechter TSystemkreisTemperaturen::beobachteFolgen(QLatin1String eigener, double eingabe) const {
+    // Return and primary flow are the user's: one that the flow, or its own rule, moves is told.
+    TWertwaechter w(tools);
+    w.beobachte(
+        true, eingabewerte().wert(X::ruecklauf), [this] { return ruecklauf; }, QStringLiteral("tr < tv"));
+    if (eigener == X::ruecklauf)
+        w.abEingabe(eingabe);
+    w.beobachte(
+        true, eingabewerte().wert(X::primaer), [this] { return primaer; }, QStringLiteral("tpr ≥ tv"));
+    if (eigener == X::primaer)
+        w.abEingabe(eingabe);
+    return w;
+}
+
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::vorlauf, 0.0);
     const t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
     if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setPrimaer(primaer);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
     const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
+    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf, value);
     if (istGroesserGleich(value, vorlauf))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     aendereWert(ruecklauf, value);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
     const t_DialogueForPermission D = pruefeWert(X::primaer, value);
+    const TWertwaechter folgen = beobachteFolgen(X::primaer, value);
     if (istKleiner(value, vorlauf))
         value = vorlauf + PRIMAER_ABSTAND;
     aendereWert(primaer, value);
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {

@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabaseRecords.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
@@ -84,17 +85,22 @@ public:
     // The circuit water's expansion from 10 °C to the flow temperature, in percent.
     double getAusdehnung() const;
 
-    // Return and primary temperature follow a changed flow temperature, silently.
+    // Return and primary temperature follow a changed flow temperature, and a move of them is told.
     t_DialogueForPermission setVorlauf(double value);
-    // A return not below the flow becomes flow - 5, silently.
+    // A return not below the flow becomes flow - 5, and that is told.
     t_DialogueForPermission setRuecklauf(double value);
-    // A primary temperature below the flow becomes flow + 10, silently.
+    // A primary temperature below the flow becomes flow + 10, and that is told.
     t_DialogueForPermission setPrimaer(double value);
     // A share above 0 and below 25 % protects too little: it becomes 25 % with a message.
     t_DialogueForPermission setFrostschutz(double value);
 
     // The level bars tr, tv, STW and tpr on the temperature picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    // Watches return and primary flow, which the flow and their own rules may move; eigener (the element
+    // being set, if one of them) counts as moved against eingabe, the figure typed.
+    TWertwaechter beobachteFolgen(QLatin1String eigener, double eingabe) const;
 };
 
 // One connecting pipe: inner diameter (mm) and length (m).

@@ -2,6 +2,7 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -44,34 +45,22 @@ bool geaendert(double alt, double neu) {
     return !istGleich(alt, neu, EPS);
 }
 
-struct t_Meldungen {
-    t_LocalizedString zuHoch;
-    t_LocalizedString zuNiedrig;
-};
-const t_Meldungen EINTRITT_SEKUNDAER{
-    {1129, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu hoch!")},
-    {1130, QStringLiteral("Eintrittstemperatur auf der Sekundärseite zu niedrig!")}};
-const t_Meldungen AUSTRITT_PRIMAER{
-    {1131, QStringLiteral("Austrittstemperatur auf der Primärseite zu hoch!")},
-    {1132, QStringLiteral("Austrittstemperatur auf der Primärseite zu niedrig!")}};
-const t_Meldungen AUSTRITT_SEKUNDAER{
-    {1133, QStringLiteral("Austrittstemperatur auf der Sekundärseite zu hoch!")},
-    {1134, QStringLiteral("Austrittstemperatur auf der Sekundärseite zu niedrig!")}};
-
 // Keeps value on its side of grenze, below it when unterhalb, else above it: a value on the wrong side, or
 // on the limit, is moved abstand beyond it, but never beyond the temperatures' limits (a grenze on a limit
-// leaves no room beyond it: value stays on that limit). The message of the move; none when value stays.
-const t_LocalizedString* halteAufSeite(double& value, double grenze, bool unterhalb, double abstand,
-                                       const t_Meldungen& meldungen) {
-    if (unterhalb && istGroesserGleich(value, grenze)) {
+// leaves no room beyond it: value stays on that limit).
+void halteAufSeite(double& value, double grenze, bool unterhalb, double abstand) {
+    if (unterhalb && istGroesserGleich(value, grenze))
         value = std::max(grenze - abstand, GRENZEN_WT_TEMPERATUR.Min);
-        return &meldungen.zuHoch;
-    }
-    if (!unterhalb && istKleinerGleich(value, grenze)) {
+    else if (!unterhalb && istKleinerGleich(value, grenze))
         value = std::min(grenze + abstand, GRENZEN_WT_TEMPERATUR.Max);
-        return &meldungen.zuNiedrig;
-    }
-    return nullptr;
+}
+
+// A temperature as the page's table names it: its row and its side's column.
+QString temperaturName(const TQuiranTools* tools, bool forS3S4, bool eintritt) {
+    return QStringLiteral("%1 (%2)").arg(
+        TQuiranBLL::getLocalizedString(eintritt ? TEXT_EINTRITT : TEXT_AUSTRITT, tools),
+        forS3S4 ? TQuiranBLL::getLocalizedString(919, QStringLiteral("sekundäre Seite"), tools)
+                : TQuiranBLL::getLocalizedString(813, QStringLiteral("primäre Seite"), tools));
 }
 
 QString seitenXml(const t_WaermeuebertragerSxSx& s) {
@@ -232,51 +221,81 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDruckverlust(double
     return D;
 }
 
+TWertwaechter TWaermeuebertragerEingabe_halvix::beobachteTemperaturen(bool forS3S4, bool eintritt,
+                                                                      double eingabe) const {
+    // Which temperature keeps which on its side: an outlet its inlet, the secondary inlet the primary
+    // outlet, the secondary outlet also the primary inlet. A temperature moved down was above the one
+    // named (in heating the secondary outlet above the primary inlet, in cooling above its inlet).
+    const bool heizung = temperaturSystem == tsHeizung;
+    TWertwaechter w(tools);
+    for (const bool s34 : {false, true})
+        for (const bool ein : {true, false}) {
+            const auto regel = [this, s34, ein, heizung](double vorher, double nachher) {
+                const bool gesunken = nachher < vorher;
+                bool andereS34 = false;
+                bool andereEin = true;
+                if (s34 && ein) {
+                    andereEin = false;
+                } else if (s34) {
+                    andereS34 = gesunken != heizung;
+                }
+                return QStringLiteral("%1 %2 %3")
+                    .arg(temperaturName(tools, s34, ein),
+                         gesunken ? QStringLiteral("<") : QStringLiteral(">"),
+                         temperaturName(tools, andereS34, andereEin));
+            };
+            const t_WaermeuebertragerSxSx& seiteS = seite(s34);
+            w.beobachte(
+                true, temperaturName(tools, s34, ein),
+                [&seiteS, ein] { return ein ? seiteS.eintrittstemperatur : seiteS.austrittstemperatur; }, 1,
+                EINHEIT_GRAD, TWertwaechter::Regel(regel));
+            if (s34 == forS3S4 && ein == eintritt)
+                w.abEingabe(eingabe);
+        }
+    return w;
+}
+
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
+    // Every temperature the rules move, this one included, is named with its new figure.
+    const TWertwaechter folgen = beobachteTemperaturen(forS3S4, true, value);
     if (forS3S4)
-        if (const t_LocalizedString* text =
-                halteAufSeite(value, s1s2.austrittstemperatur, temperaturSystem == tsHeizung, ABSTAND_SEITEN,
-                              EINTRITT_SEKUNDAER))
-            D = setzeDialog(getLocalizedString(*text), true);
+        halteAufSeite(value, s1s2.austrittstemperatur, temperaturSystem == tsHeizung, ABSTAND_SEITEN);
     t_WaermeuebertragerSxSx& s = seite(forS3S4);
     if (geaendert(s.eintrittstemperatur, value)) {
         s.eintrittstemperatur = value;
-        const t_DialogueForPermission D2 = setAustrittstemperatur(s.austrittstemperatur, forS3S4, true);
-        if (!D.haveToShow && D2.haveToShow)
-            D = D2;
+        setAustrittstemperatur(s.austrittstemperatur, forS3S4, true);
         if (!innerCalculation)
             berechneFolgewerte(berechnungsart);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setAustrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    t_DialogueForPermission D = checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
+    const t_DialogueForPermission D =
+        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
+    const TWertwaechter folgen = beobachteTemperaturen(forS3S4, false, value);
     const bool heizung = temperaturSystem == tsHeizung;
     const double primaerEintritt = s1s2.eintrittstemperatur;
-    const auto halte = [&](double grenze, bool unterhalb, double abstand, const t_Meldungen& meldungen) {
-        if (const t_LocalizedString* text = halteAufSeite(value, grenze, unterhalb, abstand, meldungen))
-            D = setzeDialog(getLocalizedString(*text), true);
-    };
     if (!forS3S4) {
-        halte(primaerEintritt, heizung, ABSTAND_AUSTRITT, AUSTRITT_PRIMAER);
+        halteAufSeite(value, primaerEintritt, heizung, ABSTAND_AUSTRITT);
     } else {
-        halte(s3s4.eintrittstemperatur, !heizung, ABSTAND_AUSTRITT, AUSTRITT_SEKUNDAER);
-        halte(primaerEintritt, heizung, ABSTAND_SEITEN, AUSTRITT_SEKUNDAER);
+        halteAufSeite(value, s3s4.eintrittstemperatur, !heizung, ABSTAND_AUSTRITT);
+        halteAufSeite(value, primaerEintritt, heizung, ABSTAND_SEITEN);
     }
     t_WaermeuebertragerSxSx& s = seite(forS3S4);
     if (geaendert(s.austrittstemperatur, value)) {
         s.austrittstemperatur = value;
-        // The secondary inlet is checked against the new primary outlet; its message is not the user's.
+        // The secondary inlet is checked against the new primary outlet.
         if (!forS3S4)
             setEintrittstemperatur(s3s4.eintrittstemperatur, true, false);
         if (!innerCalculation)
             berechneFolgewerte(berechnungsart);
     }
-    return D;
+    return folgen.melde(D);
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setKonzentration(double value, bool forS3S4) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "modules/WaermeuebertragerMedien.h"
 
 #include <QString>
@@ -74,7 +75,8 @@ public:
     t_DialogueForPermission setInReihe(int value);
     t_DialogueForPermission setDurchfluss(double value, bool forS3S4, bool innerCalculation);
     t_DialogueForPermission setDruckverlust(double value, bool forS3S4);
-    // The secondary inlet stays below the primary outlet in heating (above it in cooling).
+    // The secondary inlet stays below the primary outlet in heating (above it in cooling). The message
+    // names every temperature the rules moved, this one included, with its new figure and rule.
     t_DialogueForPermission setEintrittstemperatur(double value, bool forS3S4, bool innerCalculation);
     // Each side's outlet stays on its side of the inlet; the secondary outlet also stays below the
     // primary inlet in heating (above it in cooling).
@@ -104,6 +106,9 @@ private:
         feld = wert;
         return keinDialog;
     }
+    // The four temperatures watched across a setter of the temperature of side forS3S4 (inlet where
+    // eintritt), which counts as moved against eingabe, the figure typed.
+    TWertwaechter beobachteTemperaturen(bool forS3S4, bool eintritt, double eingabe) const;
     t_WaermeuebertragerSxSx& seite(bool forS3S4) { return forS3S4 ? s3s4 : s1s2; }
     const t_WaermeuebertragerSxSx& seite(bool forS3S4) const { return forS3S4 ? s3s4 : s1s2; }
     void stoffwerte(bool forS3S4);

@@ -134,19 +134,26 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
+    TWertwaechter folgen(tools);
+    folgen.beobachte(
+        true, eingabewerte().wert(X::wasserMinTemperatur), [this] { return wasserMinTemperatur; },
+        minimumRegel());
     const t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     if (wasserMinTemperatur > value - TEMPERATURABSTAND)
         setWasserMinTemperatur(value - TEMPERATURABSTAND);
     wasserMaxTemperatur = value;
-    return D;
+    return folgen.melde(D);
+}
+
+QString TWassererwaermerTemperaturen::minimumRegel() {
+    return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0));
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
     t_DialogueForPermission D = pruefeWert(X::wasserMinTemperatur, value);
     if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
         value = wasserMaxTemperatur - TEMPERATURABSTAND;
-        D = regelDialog(tools, QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0)), value, 1,
-                        EINHEIT_GRAD);
+        D = regelDialog(tools, minimumRegel(), value, 1, EINHEIT_GRAD);
     }
     wasserMinTemperatur = value;
     return D;
@@ -225,10 +232,19 @@ double TWassererwaermerDruecke::vordruck() const {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
+    // The valve is the user's: one the static pressure raises to another stage is told.
+    TWertwaechter folgen(tools);
+    folgen.beobachte(
+        true, eingabewerte().wert(X::ansprechdruck), [this] { return ansprechdruck; }, ansprechRegel());
     const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
     if (aendereWert(ruhedruck, value))
         setAnsprechdruck(ansprechdruck);
-    return D;
+    return folgen.melde(D);
+}
+
+QString TWassererwaermerDruecke::ansprechRegel() {
+    return QStringLiteral("psv ∈ {%1; %2; %3}, psv ≥ %4 × pa")
+        .arg(zahlText(6.0, 0), zahlText(8.0, 0), zahlText(10.0, 0), zahlText(ANSPRECHFAKTOR, 2));
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
@@ -240,7 +256,11 @@ t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) 
     else if (istKleinerGleich(mindestens, 8.0) && istKleinerGleich(value, 8.0))
         stufe = 8.0;
     ansprechdruck = std::max(value, stufe);
-    return D;
+    // A valve between the stages, or below the one the static pressure needs, is the next stage: said so.
+    if (D.haveToShow || !istGroesser(ansprechdruck, value))
+        return D;
+    return mitHinweis(D, verschobenText(tools, eingabewerte().wert(X::ansprechdruck).name, ansprechRegel(),
+                                        ansprechdruck, 1, EINHEIT_BAR));
 }
 
 int TWassererwaermerDruecke::bildSchritte() const {

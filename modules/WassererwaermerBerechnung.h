@@ -98,13 +98,17 @@ public:
     // The water's expansion between the two temperatures, in percent.
     double ausdehnung() const;
 
-    // A minimum closer than 5 K below the new maximum is lowered with it, silently.
+    // A minimum closer than 5 K below the new maximum is lowered with it, and that is told.
     t_DialogueForPermission setWasserMaxTemperatur(double value);
     // A minimum closer than 5 K below the maximum becomes maximum - 5 with a message.
     t_DialogueForPermission setWasserMinTemperatur(double value);
 
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
+
+private:
+    // The rule of the minimum under the maximum, as the messages write it.
+    static QString minimumRegel();
 };
 
 struct t_WassererwaermerDruckWerte {
@@ -131,9 +135,10 @@ public:
     // The vessel's pre-pressure (po).
     double vordruck() const;
 
-    // The response pressure follows a raised static pressure upwards; it never moves down by itself.
+    // The response pressure follows a raised static pressure upwards, and that is told; it never moves
+    // down by itself.
     t_DialogueForPermission setRuhedruck(double value);
-    // Raised without a message to the smallest standard step that holds it.
+    // Raised to the smallest standard step that holds it, and that is told.
     t_DialogueForPermission setAnsprechdruck(double value);
 
     int bildSchritte() const;
@@ -144,6 +149,8 @@ public:
 
 private:
     TWassererwaermerDruecke(TQuiranTools* toolsObject, const t_WassererwaermerDruckWerte& werte);
+    // The rule of the valve's stages, as the messages write it.
+    static QString ansprechRegel();
 };
 
 struct t_WassererwaermerAnforderungsWerte {

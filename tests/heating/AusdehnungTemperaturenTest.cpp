@@ -202,8 +202,7 @@ TEST_F(Temperaturen, LimiterAtLeastFiveKelvinAboveSetpoint) {
 // proposed limiter follows the controller without a word.
 TEST_F(Temperaturen, ALimiterTypedByHandThatTheSetpointRaisesIsTold) {
     const QString begrenzer =
-        QStringLiteral("Der Sicherheitstemperaturbegrenzer (STB) muss mindestens 5 K "
-                       "über tmax liegen und ist von %1 °C auf %2 °C angehoben worden.");
+        QStringLiteral("Der Wert Wächter (STB) wurde nach der Regel tSTB ≥ tmax + 5 auf %1 °C gesetzt.");
     const struct {
         const char* name;
         double stbVonHand; // 0: proposed
@@ -231,7 +230,8 @@ TEST_F(Temperaturen, ALimiterTypedByHandThatTheSetpointRaisesIsTold) {
         EXPECT_DOUBLE_EQ(t->getSTB(), f.stbNachher);
         EXPECT_EQ(d.haveToShow, f.gemeldet || f.grenzmeldung);
         EXPECT_TRUE(!d.haveToShow || d.isItJustAMessage);
-        const QString meldung = begrenzer.arg(zahlAnzeige(stbVorher, 0), zahlAnzeige(f.stbNachher, 0));
+        ASSERT_GT(f.stbNachher, stbVorher - 1e-9);
+        const QString meldung = begrenzer.arg(zahlAnzeige(f.stbNachher, 0));
         EXPECT_EQ(d.translation.endsWith(meldung), f.gemeldet) << d.translation.toStdString();
         // The setpoint's own limit message comes first.
         EXPECT_EQ(d.translation.startsWith(meldung), f.gemeldet && !f.grenzmeldung);

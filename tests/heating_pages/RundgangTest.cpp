@@ -105,7 +105,11 @@ TEST_F(Rundgang, EveryInputPageIsWalkedAndItsValuesSurviveASaveAndAReload) {
     weiter();
     weiter();
     ASSERT_EQ(aktuelle<TfrmHeizungsanlageAnforderungen>(), anforderungen);
-    EXPECT_TRUE(env.dialoge->aufrufe.isEmpty()) << env.dialoge->aufrufe.first().second.toStdString();
+    // The flow of 80 °C raised the controller setting the expert page shows: that alone was told.
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(
+        env.dialoge->aufrufe.first().second,
+        QStringLiteral("Der Wert max. Sollwert Regler wurde nach der Regel tmax ≥ tv auf 80 °C gesetzt."));
 
     tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("Rundgang"));
     bool erlaubnis = false;

@@ -132,19 +132,22 @@ TEST_F(DruckerhoehungSeiten, ThePressuresPageShowsCorrectionsAndColoursATypedCut
     EXPECT_TRUE(d.isManualAusschaltdruck());
     EXPECT_TRUE(meldungen().isEmpty());
 
-    // The minimum raised above the cut-in's rule: the cut-in follows silently, the typed cut-out stays.
+    // The minimum raised above the cut-in's rule: the typed cut-in follows and is told, the typed cut-out
+    // stays.
     tippe(s->minVersorgung.edt, QStringLiteral("3.5"));
-    EXPECT_TRUE(meldungen().isEmpty());
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("pE ≥ PminV + 1.0 auf 4.5")))
+        << meldungen().first().toStdString();
     EXPECT_EQ(s->einschaltdruck.edt->text(), QStringLiteral("4.5"));
     EXPECT_EQ(s->maxVersorgung.edt->text(), QStringLiteral("4.0"));
     EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("7.0"));
 
     // The cut-out stops at the pressure-side valve: 0.9 x 4 bar + 50 m head = 8.6 bar.
     tippe(s->ausschaltdruck.edt, QStringLiteral("15"));
-    ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("8.6")) ||
-                meldungen().first().contains(QStringLiteral("8,6")))
-        << meldungen().first().toStdString();
+    ASSERT_EQ(meldungen().size(), 2);
+    EXPECT_TRUE(meldungen().last().contains(QStringLiteral("8.6")) ||
+                meldungen().last().contains(QStringLiteral("8,6")))
+        << meldungen().last().toStdString();
     EXPECT_EQ(s->ausschaltdruck.edt->text(), QStringLiteral("8.6"));
 }
 

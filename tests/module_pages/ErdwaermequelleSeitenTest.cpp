@@ -180,8 +180,9 @@ TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowTakesChangedValuesOnlyAndRefusesAnEva
     tippe(z->edtVerdampferleistung, QStringLiteral("12"));
     EXPECT_TRUE(z->edtVerdampferleistung->hasFocus());
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_EQ(meldungen().first(), QStringLiteral("Die eingegebene Verdampferleistung entspricht nicht den "
-                                                  "Standards in der Wärmepumpentechnik."));
+    EXPECT_EQ(meldungen().first(),
+              QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / "
+                             "10.0) × Wärmeleistung = 11.25 kW."));
     EXPECT_EQ(z->edtVerdampferleistung->text(), vorher);
     EXPECT_NEAR(pumpen()->getPumpe(0)->getVerdampferleistung(), 12.5 * 0.75, 1e-9);
 }

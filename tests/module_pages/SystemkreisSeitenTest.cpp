@@ -84,15 +84,18 @@ TEST_F(SystemkreisSeiten, TheTemperaturesPageShowsWhatTheSettersMadeOfTheInput) 
     EXPECT_EQ(s->ruecklauf.edt->text(), QStringLiteral("35"));
     EXPECT_EQ(s->stb.wert->text(), zahlAnzeige(50.0, 1));
     EXPECT_EQ(s->ausdehnung.wert->text(), zahlAnzeige(temperaturen()->getAusdehnung(), 1));
-    EXPECT_TRUE(meldungen().isEmpty());
+    // The return the flow carried along is told, with the figure the page shows.
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(meldungen().first(),
+              QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel tr < tv auf 35 °C gesetzt."));
 
     tippe(s->frostschutz.edt, QStringLiteral("10"));
-    ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("25")));
+    ASSERT_EQ(meldungen().size(), 2);
+    EXPECT_TRUE(meldungen().last().contains(QStringLiteral("25")));
     EXPECT_EQ(s->frostschutz.edt->text(), QStringLiteral("25"));
 
     tippe(s->primaer.edt, QStringLiteral("150"));
-    EXPECT_EQ(meldungen().size(), 2);
+    EXPECT_EQ(meldungen().size(), 3);
     EXPECT_EQ(s->primaer.edt->text(), QStringLiteral("135"));
 }
 

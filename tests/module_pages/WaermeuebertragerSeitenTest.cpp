@@ -267,7 +267,10 @@ TEST_F(WaermeuebertragerSeiten, ATemperatureOnTheWrongSideComesBackMovedWithItsM
     EXPECT_DOUBLE_EQ(eingabe()->getAustrittstemperatur(false), 70.0);
     EXPECT_EQ(s->edtAustrittEingS1->text(), zahlAnzeige(70, 1));
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_EQ(meldungen().first(), QStringLiteral("Austrittstemperatur auf der Primärseite zu hoch!"));
+    EXPECT_EQ(meldungen().first(),
+              QStringLiteral(
+                  "Der Wert Austrittstemperatur (primäre Seite) wurde nach der Regel Austrittstemperatur "
+                  "(primäre Seite) < Eintrittstemperatur (primäre Seite) auf 70.0 °C gesetzt."));
 }
 
 TEST_F(WaermeuebertragerSeiten, OutsideExpertModeTheFlowsAndTheArrangementAreHiddenAndTheGroupsMoveUp) {

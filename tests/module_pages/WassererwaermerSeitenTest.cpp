@@ -127,14 +127,17 @@ TEST_F(WassererwaermerSeiten, TheMinimumKeepsFiveKelvinBelowTheMaximum) {
     const TWassererwaermerTemperaturen* t = teil()->getTemperaturen();
     tippe(s->wasserMin.edt, QStringLiteral("48"));
     tippe(s->wasserMax.edt, QStringLiteral("50"));
-    // Lowered with the maximum, silently.
-    EXPECT_TRUE(meldungen().isEmpty());
+    // Lowered with the maximum, and told.
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(meldungen().first(),
+              QStringLiteral("Der Wert Min. Wassertemperatur im Speicher wurde nach der Regel "
+                             "tkw ≤ tww − 5 auf 45.0 °C gesetzt."));
     EXPECT_DOUBLE_EQ(t->getWasserMinTemperatur(), 45.0);
     EXPECT_EQ(s->wasserMin.edt->text(), QStringLiteral("45.0"));
     // Typed too close: maximum - 5 with the message that names that limit.
     tippe(s->wasserMin.edt, QStringLiteral("48"));
-    ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_EQ(meldungen().first(), QStringLiteral("Ungültiger Wert. Zulässig ist tkw ≤ tww − 5 = 45.0 °C."));
+    ASSERT_EQ(meldungen().size(), 2);
+    EXPECT_EQ(meldungen().last(), QStringLiteral("Ungültiger Wert. Zulässig ist tkw ≤ tww − 5 = 45.0 °C."));
     EXPECT_DOUBLE_EQ(t->getWasserMinTemperatur(), 45.0);
     EXPECT_EQ(s->wasserMin.edt->text(), QStringLiteral("45.0"));
 }
@@ -148,7 +151,10 @@ TEST_F(WassererwaermerSeiten, AStaticPressureOf6Point5RaisesTheValveTo10AndThePr
     EXPECT_EQ(vorher, modellbild(*d));
 
     tippe(s->ruhedruck.edt, QStringLiteral("6.5"));
-    EXPECT_TRUE(meldungen().isEmpty());
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(meldungen().first(),
+              QStringLiteral("Der Wert Ansprechdruck wurde nach der Regel psv ∈ {6; 8; 10}, "
+                             "psv ≥ 1.25 × pa auf 10.0 bar(ü) gesetzt."));
     EXPECT_DOUBLE_EQ(d->getAnsprechdruck(), 10.0);
     EXPECT_EQ(s->ansprechdruck.edt->text(), QStringLiteral("10.0"));
     EXPECT_EQ(s->vordruck.wert->text(), QStringLiteral("6.3"));

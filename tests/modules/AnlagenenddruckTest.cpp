@@ -128,7 +128,9 @@ TEST_F(Anlagenenddruck, ALoweredValveTakesATypedFinalPressureDownAndSaysSo) {
         ASSERT_TRUE(d->isManualAnlagenend());
         const t_DialogueForPermission D = d->setAnsprech(8.0, false);
         EXPECT_NEAR(d->getAnlagenend(), 7.2, 1e-9);
-        EXPECT_EQ(D.translation, GESETZT.arg(QStringLiteral("pe ≤ 0,9 × psv = 7,2 bar(ü)")));
+        EXPECT_EQ(D.translation,
+                  QStringLiteral("Der Wert Anlagenenddruck wurde nach der Regel pe ≤ 0,9 × psv "
+                                 "auf 7,2 bar(ü) gesetzt."));
         // A pe the new valve still allows stays as typed, without a word.
         d->setAnlagenend(5.0, false);
         EXPECT_FALSE(d->setAnsprech(6.0, false).haveToShow);
@@ -267,7 +269,11 @@ TEST_F(SolarAnsprech, ALowerValveLowersTheEvaporationOnlyWhereP0FollowsIt) {
         TSolaranlageBerechnung* m = solar(3.0, 0.5);
         TSolaranlageDruecke& d = *m->getDruecke();
         ASSERT_DOUBLE_EQ(d.getAnsprech(), 8.0);
-        EXPECT_FALSE(d.setAnsprech(7.0, false).haveToShow);
+        // Taken, and the lower temperature is told with the steam it lets into the collectors.
+        EXPECT_EQ(
+            d.setAnsprech(7.0, false).translation,
+            QStringLiteral("Der Wert Verdampfungstemperatur wurde nach der Regel 1,25 × po + 0,25 ≤ "
+                           "0,9 × psv auf 120,0 °C gesetzt. Verdampfung zwischen 120,0 °C und 130,0 °C."));
         EXPECT_DOUBLE_EQ(d.getAnsprech(), 7.0);
         EXPECT_DOUBLE_EQ(m->getTemperaturen()->getVerdampfungstemperatur(), 120.0);
         EXPECT_NEAR(d.getMindestbetrieb(), 3.7 + d.verdampfungsdruck(), 1e-9);

@@ -238,8 +238,9 @@ TEST_F(Druckerhoehung, TheCutOutFollowsTheValveWhenMainsOrHeadAreLowered) {
         EXPECT_NEAR(d.getAusschaltdruck(), d.ansprechdruckDruckseite(), 1e-9);
         EXPECT_TRUE(D.haveToShow);
         EXPECT_EQ(D.translation,
-                  QStringLiteral("Der Wert wurde auf die Grenze pA ≤ 0,9 × PmaxV + H / 10 = %1 "
-                                 "bar(ü) gesetzt.")
+                  QStringLiteral(
+                      "Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≤ 0,9 × PmaxV + H / 10 "
+                      "auf %1 bar(ü) gesetzt.")
                       .arg(zahlText(f.erwartet, 1)));
         m->berechneLoesung();
         if (const TAusdehnungAuslegung* W = m->getAuslegung(DRUCKSEITIG)) {
@@ -268,20 +269,27 @@ TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     EXPECT_EQ(D.translation, UNGUELTIG + QStringLiteral(". Zulässig ist pE ≥ PminV + 1,0 = 3,5 bar(ü)."));
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.5);
 
-    // A higher minimum raises maximum and cut-in silently; the cut-out at its default follows.
+    // A higher minimum raises maximum and cut-in, which are the user's, and says so; the cut-out at its
+    // default follows silently.
     D = d.setMinVersorgungsdruck(3.5);
-    EXPECT_FALSE(D.haveToShow);
+    EXPECT_EQ(D.translation,
+              QStringLiteral("Der Wert %1 wurde nach der Regel PmaxV ≥ PminV auf 3,5 bar(ü) gesetzt.\n"
+                             "Der Wert %2 wurde nach der Regel pE ≥ PminV + 1,0 auf 4,5 bar(ü) gesetzt.")
+                  .arg(getLocalizedText(633, QString()), getLocalizedText(404, QString())));
     EXPECT_DOUBLE_EQ(d.getMaxVersorgungsdruck(), 3.5);
     EXPECT_DOUBLE_EQ(d.getEinschaltdruck(), 4.5);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 6.5);
     EXPECT_FALSE(d.isManualAusschaltdruck());
 
-    // A cut-out typed by hand is only raised to the new cut-in's default.
+    // A cut-out typed by hand is only raised to the new cut-in's default, and that is told.
     d.setAusschaltdruck(8.0, false);
-    d.setEinschaltdruck(5.0);
+    EXPECT_FALSE(d.setEinschaltdruck(5.0).haveToShow);
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.0);
     EXPECT_TRUE(d.isManualAusschaltdruck());
-    d.setEinschaltdruck(6.5);
+    EXPECT_EQ(
+        d.setEinschaltdruck(6.5).translation,
+        QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≥ pE + 0,5 auf 8,5 bar(ü) "
+                       "gesetzt."));
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.5);
 }
 

@@ -328,23 +328,25 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 7.5);
     EXPECT_DOUBLE_EQ(p->getInhalt(), 6.0);
 
+    // A refusal names the COP's rule for the evaporator output and the limit it gives, as the COP's does.
     const struct {
         double verdampfer;
-        bool verweigert;
+        const char* verweigert;
         double danach;
         double kennzahl;
     } faelle[] = {
-        {8.0, false, 8.0, 5.0},
-        {6.0, true, 8.0, 5.0},
-        {9.5, true, 8.0, 5.0},
-        {9.0, false, 9.0, 10.0},
+        {8.0, nullptr, 8.0, 5.0},
+        {6.0, "Verdampferleistung ≥ (1 − 1 / 3.0) × Wärmeleistung = 6.667 kW", 8.0, 5.0},
+        {9.5, "Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung = 9.0 kW", 8.0, 5.0},
+        {9.0, nullptr, 9.0, 10.0},
     };
     for (const auto& f : faelle) {
         const t_DialogueForPermission D = p->setVerdampferleistung(f.verdampfer, false);
-        EXPECT_EQ(D.haveToShow, f.verweigert) << f.verdampfer;
+        EXPECT_EQ(D.haveToShow, f.verweigert != nullptr) << f.verdampfer;
         if (f.verweigert) {
-            EXPECT_EQ(D.translation, QStringLiteral("Die eingegebene Verdampferleistung entspricht nicht den "
-                                                    "Standards in der Wärmepumpentechnik."));
+            EXPECT_EQ(
+                D.translation,
+                QStringLiteral("Ungültiger Wert. Zulässig ist %1.").arg(QString::fromUtf8(f.verweigert)));
         }
         EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), f.danach) << f.verdampfer;
         EXPECT_DOUBLE_EQ(p->getLeistungskennzahl(), f.kennzahl) << f.verdampfer;
@@ -364,21 +366,21 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
 }
 
 TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGivesANegativeCop) {
-    const QString unterHeizleistung =
-        QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!");
-    const QString ausserhalb = QStringLiteral(
-        "Die eingegebene Verdampferleistung entspricht nicht den Standards in der Wärmepumpentechnik.");
+    // The typed evaporator output moved by the new output is told with its rule and new figure.
+    const QString verschoben = QStringLiteral(
+        "Der Wert Verdampferleistung wurde nach der Regel Verdampferleistung %1 (1 − 1 / %2) × "
+        "Wärmeleistung auf %3 kW gesetzt.");
     const struct {
         double neu;
         double verdampfer;
-        const QString* meldung; // nullptr: none
+        const char* meldung; // nullptr: none; else the comparison, the COP and the new figure
     } faelle[] = {
-        {7.0, 6.3, &unterHeizleistung}, // below the entered 8 kW: lowered to the output at COP 10
-        {8.0, 7.2, &unterHeizleistung}, // equal: no COP at all
-        {0.0, 0.0, &unterHeizleistung}, // no output: no evaporator power
-        {8.5, 7.65, &ausserhalb},       // COP 17 above the limit: lowered to COP 10
-        {30.0, 20.0, &ausserhalb},      // COP 1.5 below the limit: raised to COP 3
-        {10.0, 8.0, nullptr},           // COP 5: kept
+        {7.0, 6.3, "≤|10.0|6.3"},   // below the entered 8 kW: lowered to the output at COP 10
+        {8.0, 7.2, "≤|10.0|7.2"},   // equal: no COP at all
+        {0.0, 0.0, "≤|10.0|0.0"},   // no output: no evaporator power
+        {8.5, 7.65, "≤|10.0|7.7"},  // COP 17 above the limit: lowered to COP 10
+        {30.0, 20.0, "≥|3.0|20.0"}, // COP 1.5 below the limit: raised to COP 3
+        {10.0, 8.0, nullptr},       // COP 5: kept
     };
     for (const auto& f : faelle) {
         TErdwaermequelleBerechnung* m = mitPumpen({10.0});
@@ -388,7 +390,8 @@ TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGive
         const t_DialogueForPermission D = p->setHeizleistung(f.neu);
         EXPECT_EQ(D.haveToShow, f.meldung != nullptr) << f.neu;
         if (f.meldung) {
-            EXPECT_EQ(D.translation, *f.meldung) << f.neu;
+            const QStringList teile = QString::fromUtf8(f.meldung).split(QLatin1Char('|'));
+            EXPECT_EQ(D.translation, verschoben.arg(teile.at(0), teile.at(1), teile.at(2))) << f.neu;
         }
         if (f.neu > 0.0) {
             EXPECT_GE(p->getLeistungskennzahl(), 3.0 - 1e-9) << f.neu;
@@ -414,9 +417,10 @@ TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGive
 TEST_F(Erdwaermequelle, WithoutOutputOnlyNoEvaporatorPowerIsAccepted) {
     TErdwaermequelleBerechnung* m = mitPumpen({0.0});
     TErdwaermequelleWaermepumpenElement* p = m->getWaermepumpen()->getElement(0);
-    EXPECT_EQ(p->setVerdampferleistung(1.0, false).translation,
-              QStringLiteral("Die eingegebene Verdampferleistung entspricht nicht den Standards in der "
-                             "Wärmepumpentechnik."));
+    EXPECT_EQ(
+        p->setVerdampferleistung(1.0, false).translation,
+        QStringLiteral("Ungültiger Wert. Zulässig ist Verdampferleistung ≤ (1 − 1 / 10.0) × Wärmeleistung "
+                       "= 0.0 kW."));
     const t_DialogueForPermission D = p->setVerdampferleistung(0.0, true);
     EXPECT_EQ(D.translation,
               QStringLiteral("Die Verdampferleistung muss kleiner als die Heizleistung sein!"));

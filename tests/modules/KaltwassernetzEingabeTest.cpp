@@ -178,7 +178,12 @@ TEST_F(KaltwassernetzEingabe, TemperatureSettersKeepTheOrderAndThePartsLimits) {
         EXPECT_NEAR(t->getVorlauf(), f.erwartetVorlauf, 1e-9);
         EXPECT_EQ(df.haveToShow, f.meldungFrostschutz);
         EXPECT_EQ(df.translation == zuGering, f.meldungFrostschutz) << df.translation.toStdString();
-        EXPECT_EQ(dv.haveToShow, f.meldungVorlauf) << dv.translation.toStdString();
+        // The flow's own message, if any, comes first; the other temperatures it moved are told after it.
+        QStringList eigene;
+        for (const QString& zeile : dv.translation.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!zeile.contains(QStringLiteral(" wurde nach der Regel ")))
+                eigene.append(zeile);
+        EXPECT_EQ(!eigene.isEmpty(), f.meldungVorlauf) << dv.translation.toStdString();
         // The order holds after every change.
         EXPECT_GE(t->getRuecklauf(), t->getVorlauf() + 2.0 - 1e-9);
         EXPECT_GE(t->getSystemMax(), t->getRuecklauf() - 1e-9);
@@ -189,8 +194,12 @@ TEST_F(KaltwassernetzEingabe, TemperatureSettersKeepTheOrderAndThePartsLimits) {
 
 TEST_F(KaltwassernetzEingabe, AChangedFlowCarriesTheOtherTemperaturesWithIt) {
     auto t = temperaturen(KALTWASSERNETZ, 0.0, 6.0, 12.0, 4.0, 15.0);
-    // Only the flow's own record comes back.
-    EXPECT_FALSE(t->setVorlauf(20.0).haveToShow);
+    // The flow is taken; the return and the highest temperature it carries with it are told.
+    EXPECT_EQ(
+        t->setVorlauf(20.0).translation,
+        QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel trk ≥ tvk + 2 auf 22.0 °C gesetzt.\n"
+                       "Der Wert Maximale Systemtemperatur wurde nach der Regel tsmax ≥ trk auf 22.0 °C "
+                       "gesetzt."));
     EXPECT_DOUBLE_EQ(t->getRuecklauf(), 22.0);
     EXPECT_DOUBLE_EQ(t->getSystemMax(), 22.0);
     t->setVorlauf(3.0);
@@ -236,13 +245,19 @@ TEST_F(KaltwassernetzEingabe, ATemperatureRaisedToTheFreezingPointSaysSo) {
         const t_DialogueForPermission d = f.vorlauf ? t->setVorlauf(f.eingabe) : t->setSystemMin(f.eingabe);
         EXPECT_NEAR(f.vorlauf ? t->getVorlauf() : t->getSystemMin(), grenze, 1e-9);
         EXPECT_TRUE(d.haveToShow && d.isItJustAMessage);
-        EXPECT_EQ(d.translation,
-                  QStringLiteral("Der Wert wurde auf die Grenze %1 ≥ Gefrierpunkt = %2 °C gesetzt.")
-                      .arg(QLatin1String(f.symbol), QLocale().toString(grenze, 'f', 1)));
+        // A flow raised above the lowest temperature brings that one along, told after it.
+        EXPECT_TRUE(d.translation.startsWith(
+            QStringLiteral("Der Wert wurde auf die Grenze %1 ≥ Gefrierpunkt = %2 °C gesetzt.")
+                .arg(QLatin1String(f.symbol), QLocale().toString(grenze, 'f', 1))))
+            << d.translation.toStdString();
     }
-    // A temperature at or above the freezing point passes without a word.
+    // A temperature at or above the freezing point is not refused; the lowest temperature above the new
+    // flow comes down to it, and that alone is told.
     auto t = temperaturen(KALTWASSERNETZ, 34.0);
-    EXPECT_FALSE(t->setVorlauf(gefrierpunkt(0.34)).haveToShow);
+    EXPECT_EQ(t->setVorlauf(gefrierpunkt(0.34)).translation,
+              QStringLiteral(
+                  "Der Wert Minimale Systemtemperatur wurde nach der Regel tsmin ≤ tvk auf %1 °C gesetzt.")
+                  .arg(QLocale().toString(gefrierpunkt(0.34), 'f', 1)));
     EXPECT_FALSE(t->setSystemMin(gefrierpunkt(0.34)).haveToShow);
 }
 

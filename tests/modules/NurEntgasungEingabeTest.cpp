@@ -80,8 +80,13 @@ TEST_F(NurEntgasungEingabe, AChangedPoProposesPsvAgainAndDerivesPeFromIt) {
     e->setMindestbetrieb(2.0);
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 5.5);
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(5.5));
-    // po 4.9 needs psv 5.9 at least and proposes 6.5: the raised value stays typed, pe follows it.
-    EXPECT_FALSE(e->setMindestbetrieb(4.9).haveToShow);
+    // po 4.9 needs psv 5.9 at least and proposes 6.5: the raised value stays typed and is told, pe
+    // follows it.
+    const QString gehoben = e->setMindestbetrieb(4.9).translation;
+    EXPECT_TRUE(
+        gehoben.startsWith(QStringLiteral("Der Wert Ansprechdruck Sicherheitsventil wurde nach der Regel "
+                                          "psv ≥ (po + 0.5) / 0.9 auf 6.0 ")))
+        << gehoben.toStdString();
     EXPECT_DOUBLE_EQ(e->getAnsprech(), 6.0);
     EXPECT_TRUE(e->isManualAnsprech());
     EXPECT_DOUBLE_EQ(e->getAnlagenend(), pe(6.0));
@@ -128,10 +133,16 @@ TEST_F(NurEntgasungEingabe, ATypedPeThatTheValveMovesIsTold) {
         double erwartet;
         const char* meldung;
     } faelle[] = {
-        {8.0, 7.0, 9.0, 8.1, "Der Wert wurde auf die Grenze pe ≥ 0,9 × psv = 8,1 bar(ü) gesetzt."},
-        {8.0, 7.2, 6.0, 5.4, "Der Wert wurde auf die Grenze pe ≤ 0,9 × psv = 5,4 bar(ü) gesetzt."},
-        {8.0, 7.2, 5.0, 4.5, "Der Wert wurde auf die Grenze pe ≤ psv − 0,5 = 4,5 bar(ü) gesetzt."},
-        {8.0, 7.2, 1.6, 2.0, "Ungültiger Wert. Zulässig ist psv ≥ po + 1,0 = 2,5 bar(ü)."},
+        {8.0, 7.0, 9.0, 8.1,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≥ 0,9 × psv auf 8,1 bar(ü) gesetzt."},
+        {8.0, 7.2, 6.0, 5.4,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ 0,9 × psv auf 5,4 bar(ü) gesetzt."},
+        {8.0, 7.2, 5.0, 4.5,
+         "Der Wert Anlagenenddruck wurde nach der Regel pe ≤ psv − 0,5 auf 4,5 bar(ü) gesetzt."},
+        {8.0, 7.2, 1.6, 2.0,
+         "Ungültiger Wert. Zulässig ist psv ≥ po + 1,0 = 2,5 bar(ü).\n\nDer Wert Anlagenenddruck wurde nach "
+         "der "
+         "Regel pe ≤ psv − 0,5 auf 2,0 bar(ü) gesetzt."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << "psv " << f.psv << " -> " << f.psvNeu);

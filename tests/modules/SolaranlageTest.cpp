@@ -241,17 +241,31 @@ TEST_F(Solaranlage, AStoredSystemWithoutPipeListKeepsItsPipeContent) {
 TEST_F(Solaranlage, GlycolOfTooLittleShareIsRaisedAndTheLowestTemperatureFollowsTheFreezingPoint) {
     TSolaranlageBerechnung* m = ausVorlage();
     TSolaranlageTemperaturen& t = *m->getTemperaturen();
+    // A share that raises the freezing point above the lowest system temperature raises that one too, and
+    // says so after the share's own message.
     const struct {
         double eingabe;
         double erwartet;
         int meldung;
-    } faelle[] = {{10.0, 25.0, 1190}, {0.0, 0.0, 0}, {60.0, 50.0, 333}, {30.0, 30.0, 0}};
+        const char* tsmin;
+    } faelle[] = {{10.0, 25.0, 1190, "-13.6"},
+                  {0.0, 0.0, 0, "2.0"},
+                  {60.0, 50.0, 333, nullptr},
+                  {30.0, 30.0, 0, nullptr}};
     for (const auto& f : faelle) {
         const t_DialogueForPermission d = t.setFrostschutz(f.eingabe);
         EXPECT_DOUBLE_EQ(t.getFrostschutz(), f.erwartet) << f.eingabe;
-        EXPECT_EQ(d.haveToShow, f.meldung != 0) << f.eingabe;
+        EXPECT_EQ(d.haveToShow, f.meldung != 0 || f.tsmin) << f.eingabe;
         if (f.meldung == 1190) {
-            EXPECT_TRUE(meldung(d, 1190)) << d.translation.toStdString();
+            EXPECT_TRUE(d.translation.startsWith(getLocalizedText(1190, QString())))
+                << d.translation.toStdString();
+        }
+        if (f.tsmin) {
+            EXPECT_TRUE(
+                d.translation.endsWith(QStringLiteral("Der Wert min. Systemtemp. wurde nach der Regel "
+                                                      "tsmin ≥ Gefrierpunkt auf %1 °C gesetzt.")
+                                           .arg(QLatin1String(f.tsmin))))
+                << d.translation.toStdString();
         }
     }
     t.setFrostschutz(0.0);

@@ -52,8 +52,8 @@ TEST_F(Systemkreis, TemperaturesKeepTheirOrderAndTheGlycolShareItsMinimum) {
         double erwartet;
         bool meldung;
     } faelle[] = {
-        {50.0, RUECKLAUF, 60.0, 45.0, false},  {70.0, RUECKLAUF, 70.0, 65.0, true},
-        {60.0, PRIMAER, 40.0, 70.0, false},    {60.0, PRIMAER, 150.0, 135.0, true},
+        {50.0, RUECKLAUF, 60.0, 45.0, true},   {70.0, RUECKLAUF, 70.0, 65.0, true},
+        {60.0, PRIMAER, 40.0, 70.0, true},     {60.0, PRIMAER, 150.0, 135.0, true},
         {60.0, FROSTSCHUTZ, 10.0, 25.0, true}, {60.0, FROSTSCHUTZ, 0.0, 0.0, false},
         {60.0, FROSTSCHUTZ, 60.0, 50.0, true}, {60.0, VORLAUF, 80.0, 70.0, true},
     };
@@ -71,7 +71,8 @@ TEST_F(Systemkreis, TemperaturesKeepTheirOrderAndTheGlycolShareItsMinimum) {
     EXPECT_TRUE(t.setFrostschutz(10.0).translation.contains(QStringLiteral("25%")));
 }
 
-TEST_F(Systemkreis, ReturnAndPrimaryFollowTheFlowSilently) {
+// Return and primary flow are the user's: the flow carries them along and says so.
+TEST_F(Systemkreis, ReturnAndPrimaryFollowTheFlowAndAreTold) {
     TSystemkreisTemperaturen& t = *ausVorlage()->getTemperaturen();
     t.setVorlauf(50.0);
     t.setPrimaer(90.0);
@@ -85,7 +86,8 @@ TEST_F(Systemkreis, ReturnAndPrimaryFollowTheFlowSilently) {
     t.setRuecklauf(40.0);
     t.setPrimaer(50.0);
     const t_DialogueForPermission d = t.setVorlauf(30.0);
-    EXPECT_FALSE(d.haveToShow);
+    EXPECT_EQ(d.translation,
+              QStringLiteral("Der Wert Rücklauftemperatur wurde nach der Regel tr < tv auf 25 °C gesetzt."));
     EXPECT_DOUBLE_EQ(t.getRuecklauf(), 25.0);
     EXPECT_DOUBLE_EQ(t.getPrimaer(), 50.0);
     EXPECT_DOUBLE_EQ(t.getSTB(), 40.0);

@@ -48,9 +48,6 @@ protected:
     std::unique_ptr<TWaermeuebertragerEingabe_halvix> wasserWasser() {
         return eingabe(tsHeizung, {90.0, 70.0}, {50.0, 70.0});
     }
-    QString text(int id, const char* deutsch) const {
-        return tools->getLocalizedString(id, QString::fromUtf8(deutsch));
-    }
 };
 
 TEST_F(WaermeuebertragerEingabe, TheFluidTableOfTheSampleDatabaseIsRead) {
@@ -74,7 +71,8 @@ TEST_F(WaermeuebertragerEingabe, TheShareShownForAFluidRowIsTheFluidTheVesselPar
         for (const int konz : konzentrationenDesMediums(m.medium)) {
             const double volumen = volumenanteilDerKonzentration(m.medium, konz / 100.0);
             for (const double t : {0.0, 20.0, 40.0, 60.0, 80.0}) {
-                SCOPED_TRACE(testing::Message() << m.medium << ": " << konz << " % by mass at " << t << " °C");
+                SCOPED_TRACE(testing::Message()
+                             << m.medium << ": " << konz << " % by mass at " << t << " °C");
                 const double tauscher = 1000.0 * interpoliereStoffdaten(tabelle, m.medium, konz, t).Dich;
                 ASSERT_GT(tauscher, 900.0);
                 EXPECT_NEAR(dichteWasserGlykol(m.glykol, t, volumen), tauscher, m.toleranz);
@@ -95,6 +93,19 @@ TEST_F(WaermeuebertragerEingabe, TheShareShownForAFluidRowIsTheFluidTheVesselPar
                 0.34, 1e-12);
 }
 
+// The temperatures as the page's table names them, and the sentence that tells one moved by its rule.
+const char* const E1 = "Eintrittstemperatur (primäre Seite)";
+const char* const A1 = "Austrittstemperatur (primäre Seite)";
+const char* const E2 = "Eintrittstemperatur (sekundäre Seite)";
+const char* const A2 = "Austrittstemperatur (sekundäre Seite)";
+QString verschoben(const char* wert, const char* vergleich, const char* andere, const char* figur) {
+    return QStringLiteral("Der Wert %1 wurde nach der Regel %1 %2 %3 auf %4 °C gesetzt.")
+        .arg(QString::fromUtf8(wert), QString::fromUtf8(vergleich), QString::fromUtf8(andere),
+             QString::fromUtf8(figur));
+}
+
+// A temperature typed on the wrong side of the one that bounds it is moved, and the message names it and
+// every other temperature the rules moved with it, each with its new figure and its rule.
 TEST_F(WaermeuebertragerEingabe, ATemperatureOnTheWrongSideIsMovedWithItsMessage) {
     enum Wert { EINTRITT, AUSTRITT };
     struct Fall {
@@ -106,41 +117,35 @@ TEST_F(WaermeuebertragerEingabe, ATemperatureOnTheWrongSideIsMovedWithItsMessage
         bool forS3S4;
         double eingabe;
         double erwartet;
-        int meldung; // 0: none
+        QString meldung; // empty: none
     };
     const t_Seite heizPrimaer{80.0, 60.0}, heizSekundaer{40.0, 55.0};
     const t_Seite kuehlPrimaer{6.0, 12.0}, kuehlSekundaer{18.0, 14.0};
     const Fall faelle[] = {
         {"heating, primary outlet above its inlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT, false,
-         90.0, 60.0, 1131},
+         90.0, 60.0, verschoben(A1, "<", E1, "60.0")},
         {"heating, primary outlet equal to its inlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT, false,
-         80.0, 60.0, 1131},
+         80.0, 60.0, verschoben(A1, "<", E1, "60.0")},
         {"cooling, primary outlet below its inlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer, AUSTRITT, false,
-         4.0, 26.0, 1132},
+         4.0, 26.0, verschoben(A1, ">", E1, "26.0") + QLatin1Char('\n') + verschoben(E2, ">", A1, "27.0")},
         {"heating, secondary outlet below its inlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT, true,
-         30.0, 60.0, 1134},
+         30.0, 60.0, verschoben(A2, ">", E2, "60.0")},
         {"heating, secondary outlet at the primary inlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT,
-         true, 80.0, 79.0, 1133},
+         true, 80.0, 79.0, verschoben(A2, "<", E1, "79.0")},
         {"cooling, secondary outlet at the primary inlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer, AUSTRITT,
-         true, 6.0, 7.0, 1134},
+         true, 6.0, 7.0, verschoben(A2, ">", E1, "7.0")},
         {"cooling, secondary outlet above its inlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer, AUSTRITT,
-         true, 20.0, 7.0, 1134},
+         true, 20.0, 7.0, verschoben(A2, "<", E2, "7.0")},
         {"heating, secondary inlet at the primary outlet", tsHeizung, heizPrimaer, heizSekundaer, EINTRITT,
-         true, 60.0, 59.0, 1129},
+         true, 60.0, 59.0,
+         verschoben(E2, "<", A1, "59.0") + QLatin1Char('\n') + verschoben(A2, ">", E2, "79.0")},
         {"cooling, secondary inlet below the primary outlet", tsKuehlung, kuehlPrimaer, kuehlSekundaer,
-         EINTRITT, true, 10.0, 13.0, 1130},
+         EINTRITT, true, 10.0, 13.0,
+         verschoben(E2, ">", A1, "13.0") + QLatin1Char('\n') + verschoben(A2, "<", E2, "7.0")},
         {"heating, a fitting secondary outlet", tsHeizung, heizPrimaer, heizSekundaer, AUSTRITT, true, 58.0,
-         58.0, 0},
+         58.0, QString()},
         {"the primary inlet has only its limits", tsHeizung, heizPrimaer, heizSekundaer, EINTRITT, false,
-         300.0, 225.0, 333},
-    };
-    const QHash<int, QString> texte{
-        {1129, text(1129, "Eintrittstemperatur auf der Sekundärseite zu hoch!")},
-        {1130, text(1130, "Eintrittstemperatur auf der Sekundärseite zu niedrig!")},
-        {1131, text(1131, "Austrittstemperatur auf der Primärseite zu hoch!")},
-        {1132, text(1132, "Austrittstemperatur auf der Primärseite zu niedrig!")},
-        {1133, text(1133, "Austrittstemperatur auf der Sekundärseite zu hoch!")},
-        {1134, text(1134, "Austrittstemperatur auf der Sekundärseite zu niedrig!")},
+         300.0, 225.0, QStringLiteral("höchstens")},
     };
     for (const Fall& f : faelle) {
         auto e = eingabe(f.system, f.primaer, f.sekundaer);
@@ -150,20 +155,35 @@ TEST_F(WaermeuebertragerEingabe, ATemperatureOnTheWrongSideIsMovedWithItsMessage
         const double ist =
             f.wert == EINTRITT ? e->getEintrittstemperatur(f.forS3S4) : e->getAustrittstemperatur(f.forS3S4);
         EXPECT_NEAR(ist, f.erwartet, 1e-9) << f.name;
-        EXPECT_EQ(d.haveToShow, f.meldung != 0) << f.name;
-        if (f.meldung == 333) {
-            EXPECT_TRUE(d.translation.contains(QStringLiteral("höchstens"))) << f.name;
-        } else if (f.meldung != 0) {
-            EXPECT_EQ(d.translation, texte.value(f.meldung)) << f.name;
+        EXPECT_EQ(d.haveToShow, !f.meldung.isEmpty()) << f.name;
+        if (f.meldung == QStringLiteral("höchstens")) {
+            EXPECT_TRUE(d.translation.contains(f.meldung)) << f.name;
+        } else {
+            EXPECT_EQ(d.translation, f.meldung) << f.name;
         }
         EXPECT_TRUE(d.isItJustAMessage || !d.haveToShow) << f.name;
     }
 }
 
+// A primary inlet typed below the primary outlet moves three temperatures: the primary outlet 20 K below
+// it, the secondary inlet below that, and the secondary outlet below the new primary inlet. The message
+// names each of them with its new figure.
+TEST_F(WaermeuebertragerEingabe, APrimaryInletThatMovesThreeTemperaturesNamesThemAll) {
+    auto e = eingabe(tsHeizung, {80.0, 60.0}, {50.0, 70.0});
+    const t_DialogueForPermission d = e->setEintrittstemperatur(55.0, false, false);
+    EXPECT_DOUBLE_EQ(e->getEintrittstemperatur(false), 55.0);
+    EXPECT_DOUBLE_EQ(e->getAustrittstemperatur(false), 35.0);
+    EXPECT_DOUBLE_EQ(e->getEintrittstemperatur(true), 34.0);
+    EXPECT_DOUBLE_EQ(e->getAustrittstemperatur(true), 54.0);
+    EXPECT_EQ(d.translation, verschoben(A1, "<", E1, "35.0") + QLatin1Char('\n') +
+                                 verschoben(E2, "<", A1, "34.0") + QLatin1Char('\n') +
+                                 verschoben(A2, "<", E1, "54.0"));
+}
+
 TEST_F(WaermeuebertragerEingabe, ANewPrimaryOutletChecksTheSecondaryInletAgainstIt) {
     auto e = eingabe(tsHeizung, {90.0, 70.0}, {50.0, 65.0});
     const t_DialogueForPermission d = e->setAustrittstemperatur(45.0, false, false);
-    EXPECT_FALSE(d.haveToShow);
+    EXPECT_EQ(d.translation, verschoben(E2, "<", A1, "44.0"));
     EXPECT_DOUBLE_EQ(e->getAustrittstemperatur(false), 45.0);
     EXPECT_DOUBLE_EQ(e->getEintrittstemperatur(true), 44.0);
     // The flows follow the new temperature differences from the duty.

@@ -75,7 +75,9 @@ TEST_F(Wassererwaermer, TemperaturesKeepFiveKelvinApart) {
     d = t.setWasserMaxTemperatur(50.0);
     EXPECT_DOUBLE_EQ(t.getWasserMaxTemperatur(), 50.0);
     EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 45.0);
-    EXPECT_FALSE(d.haveToShow);
+    // The typed minimum that the lower maximum takes down with it is told.
+    EXPECT_EQ(d.translation, QStringLiteral("Der Wert Min. Wassertemperatur im Speicher wurde nach der Regel "
+                                            "tkw ≤ tww − 5 auf 45.0 °C gesetzt."));
 
     t.setWasserMaxTemperatur(80.0);
     EXPECT_DOUBLE_EQ(t.getWasserMinTemperatur(), 45.0);
