@@ -126,7 +126,8 @@ public:
     TQuiranProjekt* getProjektverwaltung() const { return projektverwaltung.get(); }
     QString getAktuellesProjekt() const { return aktuellesProjekt; }
     TQuiranAusdruckBasis* getDruck() const { return druck.get(); }
-    // What the current load left out; the parts' readers report to it through meldeLadeverlust.
+    // What the current load left out and what it moved; the parts' readers report to it through
+    // meldeLadeverlust and meldeVerschobenenWert.
     TQuiranLadeverluste& getLadeverluste() const { return ladeverluste; }
     // While a part is made from a project file: the file's tags, found once, and the part's element
     // with the content handed to the part's factory. A reader of that very content (TQuiranXmlLeser)
@@ -330,6 +331,9 @@ private:
                                const std::shared_ptr<const TVizuruzIndex>& index, int teileElement);
     t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                              const QString& alternativePath);
+    // Tells what the load left out and what it moved. Moved values alone are an information, and the
+    // project opens; a loss is a question, asked after the damaged file was kept as a copy: whether the
+    // user works on with what was read.
     bool nimmLadeverlusteHin();
     t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const QString& nummer);
     QString kopfStand() const;

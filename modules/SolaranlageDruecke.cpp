@@ -1,6 +1,7 @@
 #include "modules/SolaranlageDruecke.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -225,16 +226,59 @@ bool TSolaranlageDruecke::senkeFuerAnsprechdruck(double psv) {
     return !istGroesser(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), psv);
 }
 
-t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
+bool TSolaranlageDruecke::ansprechAmBoden() const {
+    return !istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH);
+}
+
+QString TSolaranlageDruecke::ansprechRegel() const {
     // The rule that gives the least valve: the floor of the solar valves, or, where it asks for more, the
     // vessel's pressure ratio above p0, read backwards through the final pressure's rule; above the floor
     // that final pressure is beyond 5 bar, where the rule is pe ≤ 0.9 × psv.
-    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
+    if (ansprechAmBoden())
+        return QStringLiteral("psv ≥ %1").arg(zahlText(KLEINSTER_ANSPRECH, 1));
+    return QStringLiteral("psv ≥ (%1 × po + %2) / %3")
+        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
+}
+
+t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
+    if (ansprechAmBoden())
         return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
-    return ungueltig(tools,
-                     QStringLiteral("psv ≥ (%1 × po + %2) / %3")
-                         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1)),
+    return ungueltig(tools, ansprechRegel(),
                      TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
+}
+
+void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    using D = TAusdehnungDruecke;
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    // The rules between the values, once each is within its own limits, as a typed value meets them: a
+    // valve below the least one for p0 is raised to it, and its final pressure follows.
+    const double mindestens = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+    if (istKleiner(ansprech, mindestens)) {
+        const double psv = ansprech;
+        const double pe = anlagenend;
+        setAnsprech(mindestens, false);
+        meldeVerschobenenWert(tools, X::ansprech,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PSV,
+                               .gespeichert = psv,
+                               .neu = ansprech,
+                               .regel = ansprechRegel()});
+        meldeVerschobenenWert(tools, X::anlagenend,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PE,
+                               .gespeichert = pe,
+                               .neu = anlagenend,
+                               .regel = D::folgtAnsprech(tools)});
+    }
+    // Between the highest final pressure the valve allows and psv − 0.5 stands only one the user consented
+    // to; above psv − 0.5 none, nor a proposal above the highest one.
+    const bool zugestimmt = anlagenend.manuell && istKleinerGleich(anlagenend, ansprech - 0.5);
+    if (!zugestimmt)
+        D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend,
+                                       [this](double pe) {
+                                           setAnlagenend(pe, true, false);
+                                           return anlagenend.wert;
+                                       });
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {

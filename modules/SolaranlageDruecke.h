@@ -85,6 +85,12 @@ public:
     // derived one to the computed one.
     void wendeMindestbetriebAn();
 
+    // After a load, beyond the declared limits: a psv below the least one for p0 is raised to it, and a
+    // final pressure above the highest one its valve allows is set to that one, unless the user consented
+    // to it (typed, up to psv − 0.5); each is told as moved under bereich, with a final pressure that
+    // followed the raised valve.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
     // The level bars pst, p0, pe and psv.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
@@ -96,6 +102,11 @@ private:
     // temperature brings it down far enough for psv, the temperature is lowered and true returned;
     // otherwise nothing changes.
     bool senkeFuerAnsprechdruck(double psv);
+    // Whether the least psv for p0 is the floor of the solar valves rather than p0's pressure ratio.
+    bool ansprechAmBoden() const;
+    // The rule that gives the least psv for p0, as written with the symbols: the floor "psv ≥ 6,0", or
+    // the formula of p0 where it asks for more.
+    QString ansprechRegel() const;
     // The refusal of a psv below the least one for p0, naming the rule that gives it.
     t_DialogueForPermission ansprechUnterMinimum() const;
     void wendeAnsprechAn();

@@ -35,6 +35,9 @@ const QString NUMMER = QStringLiteral("Werte");
 const QString TEXT_UNVOLLSTAENDIG =
     QStringLiteral("Das Projekt Werte konnte nicht vollständig gelesen werden. Nicht gelesen wurde:");
 const QString TEXT_GESPEICHERT = QStringLiteral("Das Projekt wurde erfolgreich gespeichert.");
+const QString TEXT_ANGEPASST =
+    QStringLiteral("Das Projekt Werte wurde vollständig gelesen. Gespeicherte Werte "
+                   "außerhalb ihrer Grenzen oder Regeln wurden dabei angepasst:");
 
 // The declared values of one input class, reached through the open project.
 struct t_Klasse {
@@ -323,6 +326,7 @@ protected:
     }
     QString datei() const { return tools->getPathToSaveFolder() + NUMMER + u'/' + NUMMER + u'.' + EXT_TEILE; }
     QStringList warnungen() const { return umgebung.dialoge->texte("warnung"); }
+    QStringList mitteilungen() const { return umgebung.dialoge->texte("information"); }
     // A new project of every part that declares its values, from the template.
     void neu() {
         tools->neuesProjekt();
@@ -423,9 +427,18 @@ TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
             for (const double jenseits : {w.grenzen.Max + 1000.0, w.grenzen.Min - 1000.0}) {
                 schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::number(jenseits, 'f', 0)));
                 bool geladen = false;
-                const QStringList frage = lade(mrYes, geladen);
-                ASSERT_EQ(frage.size(), 1);
-                EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+                EXPECT_TRUE(lade(mrYes, geladen).isEmpty());
+                ASSERT_TRUE(geladen);
+                // Read, and moved: told with the part and the move.
+                const QStringList mitteilung = mitteilungen();
+                ASSERT_EQ(mitteilung.size(), 1);
+                EXPECT_TRUE(mitteilung.first().startsWith(TEXT_ANGEPASST))
+                    << mitteilung.first().toStdString();
+                EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") +
+                                                        programmteilName(k.teil).translationDescription))
+                    << mitteilung.first().toStdString();
+                EXPECT_TRUE(mitteilung.first().contains(QStringLiteral(" → ")))
+                    << mitteilung.first().toStdString();
                 const double v = k.lies(tools, tag);
                 EXPECT_GE(v, w.grenzen.Min - 1e-9) << jenseits;
                 EXPECT_LE(v, w.grenzen.Max + 1e-9) << jenseits;
@@ -494,11 +507,13 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
             const TVizuruzIndex::Element& el = index.element(e);
             schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::fromLatin1(feindlich)));
             bool geladen = false;
-            const QStringList frage = lade(mrYes, geladen);
-            ASSERT_EQ(frage.size(), 1);
-            EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
-            EXPECT_TRUE(frage.first().contains(programmteilName(f.teil).translationDescription))
-                << frage.first().toStdString();
+            EXPECT_TRUE(lade(mrYes, geladen).isEmpty());
+            const QStringList mitteilung = mitteilungen();
+            ASSERT_EQ(mitteilung.size(), 1);
+            EXPECT_TRUE(mitteilung.first().startsWith(TEXT_ANGEPASST)) << mitteilung.first().toStdString();
+            EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") +
+                                                    programmteilName(f.teil).translationDescription))
+                << mitteilung.first().toStdString();
             ASSERT_TRUE(geladen);
             const QString offen = tools->createXML();
             const TVizuruzIndex jetzt(offen);
@@ -509,9 +524,10 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
             ASSERT_TRUE(zahl) << jetzt.inhalt(k).toString().toStdString();
             EXPECT_GE(v, f.grenzen.Min);
             EXPECT_LE(v, f.grenzen.Max);
-            // Saved as it stands now, it opens without a question.
+            // Saved as it stands now, it opens without a word.
             speichere();
             EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+            EXPECT_TRUE(mitteilungen().isEmpty());
             EXPECT_TRUE(geladen);
         }
     }
