@@ -19,6 +19,7 @@
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageDruecke.h"
+#include "modules/WassererwaermerBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -735,6 +736,47 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
         EXPECT_TRUE(oeffne(mrNo, &geladen).isEmpty());
         EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    }
+}
+
+// The water heater's safety valve stands on a standard step (6, 8 or 10 bar) at least 1.25 times its
+// rest pressure: a stored one off its step or below that is put on it and told with the rule that moved
+// it; one on its step opens without a word.
+TEST_F(Ladeschaden, AWaterHeatersValveOffItsStepIsPutOnItAndTold) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int pa = teile.in(WASSERERWAERMER, "ruhedruck");
+    const int psv = teile.in(WASSERERWAERMER, "ansprechdruck");
+    ASSERT_TRUE(pa >= 0 && psv > pa);
+    const struct {
+        const char* ruhedruck;
+        const char* ansprechdruck;
+        double erwartet;
+        // The line told; nullptr: nothing.
+        const char* genannt;
+    } faelle[] = {
+        {"4", "7", 8.0, "Wassererwärmer, Drücke: psv 7,0 → 8,0 bar(ü), psv ∈ {6; 8; 10}"},
+        {"4", "9.5", 10.0, "Wassererwärmer, Drücke: psv 9,5 → 10,0 bar(ü), psv ∈ {6; 8; 10}"},
+        {"7", "8", 10.0, "Wassererwärmer, Drücke: psv 8,0 → 10,0 bar(ü), psv ≥ 1,25 × pa"},
+        {"4", "8", 8.0, nullptr},
+        {"4", "6", 6.0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.ruhedruck) + " / " + f.ansprechdruck);
+        bool geladen = false;
+        EXPECT_TRUE(oeffne(mitWerten(text, teile.index,
+                                     {{pa, QString::fromLatin1(f.ruhedruck)},
+                                      {psv, QString::fromLatin1(f.ansprechdruck)}}),
+                           mrNo, &geladen)
+                        .isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), f.genannt ? 1 : 0) << mitteilung.join(u'|').toStdString();
+        if (f.genannt) {
+            EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") + QString::fromUtf8(f.genannt)))
+                << mitteilung.first().toStdString();
+        }
+        EXPECT_DOUBLE_EQ(tools->getWassererwaermer()->getDruecke()->getAnsprechdruck(), f.erwartet);
     }
 }
 
