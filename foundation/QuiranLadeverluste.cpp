@@ -153,6 +153,8 @@ QString ladezahl(double wert, quint8 stellen) {
 } // namespace
 
 QString anpassungText(const TQuiranTools* tools, const t_Ladeanpassung& a) {
+    // The move and the rule each stay on one line where the message breaks a long one.
+    const QChar fest(0x00A0);
     QString text = TQuiranBLL::getLocalizedString(a.teil, tools);
     if (!a.bereich.translationDescription.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(", ")) +
@@ -160,19 +162,19 @@ QString anpassungText(const TQuiranTools* tools, const t_Ladeanpassung& a) {
     if (!text.isEmpty())
         text += QStringLiteral(": ");
     const QString einheit = TQuiranBLL::getLocalizedString(a.wert.einheit, tools);
+    const QString mitEinheit = einheit.isEmpty() ? QString() : fest + einheit;
     text += TQuiranBLL::getLocalizedString(a.wert.name, tools) + u' ' +
-            ladezahl(a.gespeichert, a.wert.stellen) + QStringLiteral(" → ") +
-            ladezahl(a.neu, a.wert.stellen) + (einheit.isEmpty() ? QString() : u' ' + einheit);
+            ladezahl(a.gespeichert, a.wert.stellen) + fest + QStringLiteral("→") + fest +
+            ladezahl(a.neu, a.wert.stellen) + mitEinheit;
     QString regel = a.regel;
     if (regel.isEmpty()) {
         // The limit a value was brought to lies on the side it came from.
         regel = a.neu > a.gespeichert || std::isnan(a.gespeichert)
                     ? TQuiranBLL::getLocalizedString(10803, QStringLiteral("mindestens <X>"), tools)
                     : TQuiranBLL::getLocalizedString(10802, QStringLiteral("höchstens <X>"), tools);
-        regel.replace(QLatin1String("<X>"),
-                      ladezahl(a.grenze, a.wert.stellen) + (einheit.isEmpty() ? QString() : u' ' + einheit));
+        regel.replace(QLatin1String("<X>"), ladezahl(a.grenze, a.wert.stellen) + mitEinheit);
     }
-    return text + QStringLiteral(", ") + regel;
+    return text + QStringLiteral(", ") + regel.replace(u' ', fest);
 }
 
 void meldeVerschobenenWert(const TQuiranTools* tools, QLatin1String tag, const t_Ladeanpassung& a) {

@@ -81,7 +81,8 @@ private:
 // The line that tells the move a in the interface's language and number format: "Heizungsanlage,
 // Drücke: pe 7,5 → 7,2 bar(ü), pe ≤ 0,9 × psv"; a value beyond its limit names the limit ("höchstens
 // 999.999 l"). Each figure has the value's decimals, and more (up to three) where it needs them to be
-// exact; one far beyond every limit is written with its exponent.
+// exact; one far beyond every limit is written with its exponent. The move and the rule are each joined
+// by no-break spaces, so that a message that breaks the line breaks it between them.
 QString anpassungText(const TQuiranTools* tools, const t_Ladeanpassung& a);
 
 // The name of a program part for the user; an empty description for parts without a page of their

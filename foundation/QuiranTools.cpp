@@ -946,7 +946,7 @@ bool TQuiranTools::nimmLadeverlusteHin() {
         text +=
             getLocalizedString(10801, QStringLiteral("Gelesen, aber außerhalb ihrer Grenzen oder Regeln und "
                                                      "deshalb angepasst wurden:")) +
-            angepasst + QStringLiteral("\r\n") + neuAusgelegt + QStringLiteral("\r\n\r\n");
+            angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt + QStringLiteral("\r\n\r\n");
     if (!kopien.isEmpty())
         text += getLocalizedString(9321, QStringLiteral("Die beschädigte Datei ist unverändert als <X> im "
                                                         "Projektordner aufbewahrt."))

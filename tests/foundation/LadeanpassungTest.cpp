@@ -78,7 +78,13 @@ TEST(Ladeanpassung, TheLineNamesThePartThePlaceBothFiguresAndTheRule) {
          "Heizungsanlage: Parallel 100 → 10, höchstens 10"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(anpassungText(nullptr, f.a), QString::fromUtf8(f.erwartet)) << f.fall;
+        EXPECT_EQ(anpassungText(nullptr, f.a).replace(QChar(0x00A0), u' '), QString::fromUtf8(f.erwartet))
+            << f.fall;
+    // A message that breaks the line breaks it between the move and the rule, never within either.
+    const QString text = anpassungText(nullptr, faelle[0].a);
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral(": pe 7,5\u00A0→\u00A07,2\u00A0bar(ü), pe\u00A0≤\u00A00,9\u00A0×\u00A0psv")))
+        << text.toStdString();
 }
 
 TEST(Ladeanpassung, TheCollectorKeepsEachMoveOnceApartFromTheLosses) {

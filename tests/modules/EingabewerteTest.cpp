@@ -326,7 +326,13 @@ protected:
     }
     QString datei() const { return tools->getPathToSaveFolder() + NUMMER + u'/' + NUMMER + u'.' + EXT_TEILE; }
     QStringList warnungen() const { return umgebung.dialoge->texte("warnung"); }
-    QStringList mitteilungen() const { return umgebung.dialoge->texte("information"); }
+    // The informations shown, read with plain blanks where they keep words together.
+    QStringList mitteilungen() const {
+        QStringList texte = umgebung.dialoge->texte("information");
+        for (QString& t : texte)
+            t.replace(QChar(0x00A0), u' ');
+        return texte;
+    }
     // A new project of every part that declares its values, from the template.
     void neu() {
         tools->neuesProjekt();

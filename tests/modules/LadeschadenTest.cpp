@@ -19,8 +19,8 @@
 #include "modules/SchnellauslegungBerechnung.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageDruecke.h"
-#include "modules/WassererwaermerBerechnung.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
 #include "output/QuiranTextausgabe.h"
 
 #include <QDir>
@@ -190,7 +190,13 @@ protected:
         return aufrufe("warnung");
     }
     QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
-    QStringList aufrufe(const char* art) const { return umgebung.dialoge->texte(art); }
+    // The texts shown, read with plain blanks where they keep words together.
+    QStringList aufrufe(const char* art) const {
+        QStringList texte = umgebung.dialoge->texte(art);
+        for (QString& t : texte)
+            t.replace(QChar(0x00A0), u' ');
+        return texte;
+    }
 
     // Writes text scrambled as the project file of endung and loads the project; a question is
     // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in
