@@ -483,6 +483,10 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
          HEIZUNGSANLAGE,
          {"system", "verbraucherListe", "verbraucher", "heizkreise", "heizflaeche", "flaeche"},
          TAusdehnungSystemElement::GRENZEN_FBH},
+        {"heating pipe length by nominal width",
+         HEIZUNGSANLAGE,
+         {"system", "dnListe", "dnElement", "laenge"},
+         {0.0, 1000000.0}},
         {"exchanger primary inlet pressure",
          WAERMEUEBERTRAGER,
          {"eingabe", "s1s2", "pressureIn"},
@@ -536,6 +540,41 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
             EXPECT_TRUE(mitteilungen().isEmpty());
             EXPECT_TRUE(geladen);
         }
+    }
+}
+
+// A geothermal field's laying distance stored beyond its limits is brought within them and told; a
+// stored 0 stands for the least distance, as older files wrote it, and is read so without a word.
+TEST_F(Eingabewerte, AFieldsLayingDistanceBeyondItsLimitsIsTold) {
+    neu();
+    speichere();
+    const QString gut = text();
+    const TVizuruzIndex index(gut);
+    const int teil = index.nachfahre(TVizuruzIndex::WURZEL,
+                                     QLatin1String(programmteilInfo(ERDWAERMEQUELLE)->key.toLatin1()));
+    const int e = index.nachfahre(teil, QLatin1String("verlegeabstand"));
+    ASSERT_GE(e, 0);
+    const struct {
+        const char* gespeichert;
+        int erwartet;
+        bool erzaehlt;
+    } faelle[] = {{"50", 100, true}, {"5000", 2000, true}, {"0", 100, false}, {"300", 300, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        schreibe(QString(gut).replace(index.element(e).von, index.inhalt(e).size(),
+                                      QString::fromLatin1(f.gespeichert)));
+        bool geladen = false;
+        EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = mitteilungen();
+        ASSERT_EQ(mitteilung.size(), f.erzaehlt ? 1 : 0) << mitteilung.join(u'|').toStdString();
+        if (f.erzaehlt) {
+            EXPECT_TRUE(
+                mitteilung.first().contains(QStringLiteral("%1 → %2 mm").arg(f.gespeichert).arg(f.erwartet)))
+                << mitteilung.first().toStdString();
+        }
+        EXPECT_EQ(tools->getErdwaermequelle()->getSystem()->getGewinnungssystem(0)->getVerlegeabstand(),
+                  f.erwartet);
     }
 }
 
