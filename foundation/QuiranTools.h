@@ -193,7 +193,8 @@ public:
     bool ladeProjekt(const QString& projekt, const QString& alternativePath);
     // A load whose parts left out lists they could not read keeps a copy of the damaged parts file
     // and asks whether to go on with what was read; declined, it fails like a damaged file, without
-    // the load error (the user has just been told).
+    // the load error (the user has just been told). One that only moved stored values within their
+    // limits or rules opens and tells them; the project then differs from its file until it is saved.
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();

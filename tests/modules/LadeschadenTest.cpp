@@ -849,6 +849,8 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
         EXPECT_TRUE(m.contains(QString::fromUtf8(a.genannt))) << m.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(datei(EXT_TEILE) + QStringLiteral(".beschaedigt")));
+    // The file keeps the figures before until the project is saved: closing offers to save it.
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
     // Every sizing a part holds now is one of the final pressure in force.
     for (const t_enumProgrammteil t : VENTILTEILE) {
         SCOPED_TRACE(int(t));
