@@ -226,25 +226,24 @@ bool TSolaranlageDruecke::senkeFuerAnsprechdruck(double psv) {
     return !istGroesser(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), psv);
 }
 
-bool TSolaranlageDruecke::ansprechAmBoden() const {
-    return !istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH);
-}
-
-QString TSolaranlageDruecke::ansprechRegel() const {
+t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
     // The rule that gives the least valve: the floor of the solar valves, or, where it asks for more, the
     // vessel's pressure ratio above p0, read backwards through the final pressure's rule; above the floor
     // that final pressure is beyond 5 bar, where the rule is pe ≤ 0.9 × psv.
-    if (ansprechAmBoden())
+    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
+        return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
+    return ungueltig(tools,
+                     QStringLiteral("psv ≥ (%1 × po + %2) / %3")
+                         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1)),
+                     TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
+}
+
+QString TSolaranlageDruecke::ansprechRegel() const {
+    // As ansprechUnterMinimum names it, the floor with its figure.
+    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
         return QStringLiteral("psv ≥ %1").arg(zahlText(KLEINSTER_ANSPRECH, 1));
     return QStringLiteral("psv ≥ (%1 × po + %2) / %3")
         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
-}
-
-t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
-    if (ansprechAmBoden())
-        return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
-    return ungueltig(tools, ansprechRegel(),
-                     TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
 }
 
 void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {

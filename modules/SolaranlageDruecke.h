@@ -102,13 +102,11 @@ private:
     // temperature brings it down far enough for psv, the temperature is lowered and true returned;
     // otherwise nothing changes.
     bool senkeFuerAnsprechdruck(double psv);
-    // Whether the least psv for p0 is the floor of the solar valves rather than p0's pressure ratio.
-    bool ansprechAmBoden() const;
-    // The rule that gives the least psv for p0, as written with the symbols: the floor "psv ≥ 6,0", or
-    // the formula of p0 where it asks for more.
-    QString ansprechRegel() const;
     // The refusal of a psv below the least one for p0, naming the rule that gives it.
     t_DialogueForPermission ansprechUnterMinimum() const;
+    // That rule as the load tells a raised psv by it, written with the symbols: the floor "psv ≥ 6,0", or
+    // the formula of p0 where it asks for more.
+    QString ansprechRegel() const;
     void wendeAnsprechAn();
     void wendeAnlagenendAn();
 

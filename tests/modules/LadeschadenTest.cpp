@@ -697,30 +697,37 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
     const TVizuruzIndex& x = teile.index;
+    // Each stored as p0 / psv / pe; the solar plant's least valve is the floor of its valves for a low p0.
     const struct {
         t_enumProgrammteil teil;
+        double p0;
         double psv;
+        double pe;
+        double erwartet;
         const char* regel;
     } faelle[] = {
-        {HEIZUNGSANLAGE, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {SCHNELLAUSLEGUNG, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {NUR_ENTGASUNG, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {SYSTEMKREIS, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {KALTWASSERNETZ, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
-        {SOLARANLAGE, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9"},
-        {ERDWAERMEQUELLE, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {SCHNELLAUSLEGUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {NUR_ENTGASUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.0, "psv 2,5 → 3,0 bar(ü), psv ≥ po + 1,0"},
+        {SYSTEMKREIS, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {KALTWASSERNETZ, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {SOLARANLAGE, 4.5, 5.5, 4.95, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9"},
+        {SOLARANLAGE, 2.0, 4.0, 3.5, 6.0, "psv 4,0 → 6,0 bar(ü), psv ≥ 6,0"},
+        {ERDWAERMEQUELLE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(programmteilName(f.teil).translationDescription.toStdString());
+        SCOPED_TRACE(programmteilName(f.teil).translationDescription.toStdString() + " psv " +
+                     std::to_string(f.psv));
         const int p0 = teile.in(f.teil, "mindestbetrieb");
         const int psv = teile.in(f.teil, "ansprech");
         const int pe = teile.in(f.teil, "anlagenend");
         ASSERT_TRUE(p0 >= 0 && psv > p0 && pe > psv);
         bool geladen = false;
         EXPECT_TRUE(oeffne(mitWerten(text, x,
-                                     {{p0, QStringLiteral("4.5")},
-                                      {psv, QStringLiteral("5.5")},
-                                      {pe, QStringLiteral("4.95")}}),
+                                     {{p0, QString::number(f.p0)},
+                                      {psv, QString::number(f.psv)},
+                                      {pe, QString::number(f.pe)}}),
                            mrNo, &geladen)
                         .isEmpty());
         const QStringList mitteilung = aufrufe("information");
@@ -730,12 +737,15 @@ TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
         EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8(f.regel))) << m.toStdString();
         const auto [ventil, enddruck] = ventilUndEnddruck(tools, f.teil);
-        EXPECT_DOUBLE_EQ(ventil, f.psv);
+        EXPECT_DOUBLE_EQ(ventil, f.erwartet);
         // The final pressure lies above p0 + 0.5 and no higher than the raised valve allows, and its move
         // is told as following the valve.
-        EXPECT_GE(enddruck, 5.0 - 1e-9);
-        EXPECT_LE(enddruck, TAusdehnungDruecke::hoechsterAnlagenend(f.psv) + 1e-9);
-        EXPECT_TRUE(m.contains(QStringLiteral("pe 4,95 → %1 bar(ü), folgt psv").arg(zahlText(enddruck, 1))))
+        EXPECT_GE(enddruck, f.p0 + 0.5 - 1e-9);
+        EXPECT_LE(enddruck, TAusdehnungDruecke::hoechsterAnlagenend(f.erwartet) + 1e-9);
+        // The stored figure with the pressure's one decimal, or the two it needs.
+        const int stellen = std::abs(f.pe * 10.0 - std::round(f.pe * 10.0)) > 1e-9 ? 2 : 1;
+        EXPECT_TRUE(m.contains(QStringLiteral("pe %1 → %2 bar(ü), folgt psv")
+                                   .arg(zahlText(f.pe, quint8(stellen)), zahlText(enddruck, 1))))
             << m.toStdString();
         // Saved so, the project opens without a word.
         bool erlaubnis = true;
