@@ -78,12 +78,16 @@ void TQuiranBLL::bringeInGrenzen(const t_LocalizedString& bereich, const QList<t
         checkGrenzen(nullptr, w.grenzen, gebracht, 9, keinText, keinText);
         if (gebracht == wert)
             continue;
-        meldeGeladenenWert(
-            tools, bereich, w.tag,
-            QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(w.tag, QString::number(wert)));
         // The setter gets the value already within the limits: one that keeps an unchanged value (as it
         // does with the stored one) would otherwise leave it outside them for good.
         w.setzen(gebracht);
+        meldeVerschobenenWert(tools, w.tag,
+                              {.bereich = bereich,
+                               .wert = w.wert,
+                               .gespeichert = wert,
+                               .neu = w.lesen(),
+                               .regel = {},
+                               .grenze = gebracht});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QuiranArtikelliste.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QLatin1String>
@@ -55,13 +56,14 @@ public:
     // The TQuiranTools instance; never owned.
     TQuiranTools* tools = nullptr;
 
-    // A stored value of an object read from a project file: its element (for the console), how to read
-    // it, the limits its setter keeps and the setter.
+    // A stored value of an object read from a project file: its element, how to read it, the limits its
+    // setter keeps, the setter, and what the user knows it as where the load tells that it moved.
     struct t_GrenzWert {
         QLatin1String tag;
         std::function<double()> lesen;
         t_Wertgrenzen grenzen;
         std::function<void(double)> setzen;
+        t_Ladewert wert;
     };
 
 protected:
@@ -69,10 +71,11 @@ protected:
                                          const t_LocalizedString& localizedStringOfValue,
                                          const t_LocalizedString& localizedStringOfUnit) const;
     // Each value in turn, read afresh (a setter before may have moved it): one outside its limits as
-    // checkGrenzen finds it (NaN included) is reported as damage of the part being loaded, under bereich
-    // (meldeLadeverlust), and handed to its setter brought within them (the nearest limit; NaN the lower
-    // one), so that the setter's rules and follow-ups apply as to a typed value. A value within its
-    // limits is left alone, so that the setters' follow-ups never touch a sound project.
+    // checkGrenzen finds it (NaN included) is handed to its setter brought within them (the nearest
+    // limit; NaN the lower one), so that the setter's rules and follow-ups apply as to a typed value, and
+    // reported as moved, with its stored figure and the one the setter kept, under bereich
+    // (meldeVerschobenenWert). A value within its limits is left alone, so that the setters' follow-ups
+    // never touch a sound project.
     void bringeInGrenzen(const t_LocalizedString& bereich, const QList<t_GrenzWert>& werte) const;
     int scale(int value) const;
 };

@@ -389,13 +389,16 @@ public:
         for (const Feld* f : felder) {
             if (!f->wert.hatGrenzen() || !f->setzen)
                 continue;
+            const t_Ladewert genannt{
+                f->wert.name.translationDescription.isEmpty() ? f->wert.zeilenText() : f->wert.name,
+                f->wert.einheit, f->art == t_Art::GANZZAHL ? quint8(0) : f->wert.anzeige};
             res.append({f->wert.tag, [&k, f] { return (f->pruefen ? f->pruefen : f->lesen)(k); },
-                        f->wert.grenzen, [&k, f](double v) { f->setzen(k, v); }});
+                        f->wert.grenzen, [&k, f](double v) { f->setzen(k, v); }, genannt});
             // The value stored beside the one in use (typed once, unused while the part derives it) is
             // brought within the limits as it stands: its setter would make it the value in use.
             if (f->pruefen && f->schreiben)
                 res.append({f->wert.tag, [&k, f] { return f->lesen(k); }, f->wert.grenzen,
-                            [&k, f](double v) { f->schreiben(auf(k), v); }});
+                            [&k, f](double v) { f->schreiben(auf(k), v); }, genannt});
         }
         return res;
     }

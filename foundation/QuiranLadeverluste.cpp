@@ -1,6 +1,7 @@
 #include "foundation/QuiranLadeverluste.h"
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -8,8 +9,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 void TQuiranLadeverluste::melde(const t_LocalizedString& liste, const QString& ursache) {
@@ -23,8 +26,23 @@ void TQuiranLadeverluste::melde(const t_LocalizedString& liste, const QString& u
         verluste.append({aktuellerTeil, liste, ursache, aktuelleDatei});
 }
 
+void TQuiranLadeverluste::melde(t_Ladeanpassung anpassung) {
+    anpassung.teil = aktuellerTeil;
+    const auto gleich = [](const t_LocalizedString& a, const t_LocalizedString& b) {
+        return a.translationID == b.translationID && a.translationDescription == b.translationDescription;
+    };
+    const bool bekannt = std::any_of(verschoben.cbegin(), verschoben.cend(), [&](const t_Ladeanpassung& v) {
+        return gleich(v.teil, anpassung.teil) && gleich(v.bereich, anpassung.bereich) &&
+               gleich(v.wert.name, anpassung.wert.name) && v.gespeichert == anpassung.gespeichert &&
+               v.neu == anpassung.neu && v.regel == anpassung.regel;
+    });
+    if (!bekannt)
+        verschoben.append(std::move(anpassung));
+}
+
 void TQuiranLadeverluste::leere() {
     verluste.clear();
+    verschoben.clear();
     aktuellerTeil = {};
     aktuelleDatei = t_Ladedatei::TEILE;
 }
@@ -116,10 +134,59 @@ void meldeLadeverlust(const TQuiranTools* tools, const t_LocalizedString& liste,
         tools->getLadeverluste().melde(liste, ursache);
 }
 
-void meldeGeladenenWert(const TQuiranTools* tools, const t_LocalizedString& liste, QLatin1String tag,
-                        const QString& ursache) {
-    if (!tools || tools->stehtImGeladenenTeil(tag))
-        meldeLadeverlust(tools, liste, ursache);
+namespace {
+
+// A figure of a moved value: with the value's decimals, or as many more (up to three) as it needs to be
+// exact; a stored figure far beyond every limit in its exponent form rather than in hundreds of digits.
+QString ladezahl(double wert, quint8 stellen) {
+    if (!std::isfinite(wert))
+        return QString::number(wert);
+    if (std::abs(wert) >= 1e15)
+        return QLocale().toString(wert, 'g', 6);
+    int d = stellen;
+    while (d < 3 && std::abs(wert * std::pow(10.0, d) - std::round(wert * std::pow(10.0, d))) > 1e-6)
+        ++d;
+    // A figure that rounds to -0 is written as 0.
+    return zahlText(std::abs(wert) < 0.5 * std::pow(10.0, -d) ? 0.0 : wert, quint8(d));
+}
+
+} // namespace
+
+QString anpassungText(const TQuiranTools* tools, const t_Ladeanpassung& a) {
+    // The move and the rule each stay on one line where the message breaks a long one.
+    const QChar fest(0x00A0);
+    QString text = TQuiranBLL::getLocalizedString(a.teil, tools);
+    if (!a.bereich.translationDescription.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) +
+                TQuiranBLL::getLocalizedString(a.bereich, tools);
+    if (!text.isEmpty())
+        text += QStringLiteral(": ");
+    const QString einheit = TQuiranBLL::getLocalizedString(a.wert.einheit, tools);
+    const QString mitEinheit = einheit.isEmpty() ? QString() : fest + einheit;
+    text += TQuiranBLL::getLocalizedString(a.wert.name, tools) + u' ' +
+            ladezahl(a.gespeichert, a.wert.stellen) + fest + QStringLiteral("→") + fest +
+            ladezahl(a.neu, a.wert.stellen) + mitEinheit;
+    QString regel = a.regel;
+    if (regel.isEmpty()) {
+        // The limit a value was brought to lies on the side it came from.
+        regel = a.neu > a.gespeichert || std::isnan(a.gespeichert)
+                    ? TQuiranBLL::getLocalizedString(10803, QStringLiteral("mindestens <X>"), tools)
+                    : TQuiranBLL::getLocalizedString(10802, QStringLiteral("höchstens <X>"), tools);
+        regel.replace(QLatin1String("<X>"), ladezahl(a.grenze, a.wert.stellen) + mitEinheit);
+    }
+    return text + QStringLiteral(", ") + regel.replace(u' ', fest);
+}
+
+void meldeVerschobenenWert(const TQuiranTools* tools, QLatin1String tag, const t_Ladeanpassung& a) {
+    if (istGleich(a.neu, a.gespeichert, QUIRAN_EPS) || (tools && !tools->stehtImGeladenenTeil(tag)))
+        return;
+    TQuiranBLL::writelnQuiran(tools,
+                              QStringLiteral("<%1> verschoben: %2 -> %3 (%4)")
+                                  .arg(tag, QString::number(a.gespeichert), QString::number(a.neu),
+                                       a.regel.isEmpty() ? QString::number(a.grenze) : a.regel),
+                              false);
+    if (tools)
+        tools->getLadeverluste().melde(a);
 }
 
 QString bewahreBeschaedigteDatei(const QString& datei, QString& fehler) {

@@ -37,10 +37,14 @@ public:
         Q_UNUSED(xmlString);
     }
     // Runs after nachErstellung for a part read from a project file: brings every stored input that
-    // the part's setters limit within those limits, through the setters themselves, and reports each
-    // one that lay outside them with meldeLadeverlust, so that no page works with a value no input
-    // could give. Nothing by default.
+    // the part's setters limit within those limits and rules, through the setters themselves, and
+    // reports each one that it moved with meldeVerschobenenWert, so that no page works with a value no
+    // input could give. Nothing by default.
     virtual void pruefeGeladeneWerte() {}
+    // Runs after pruefeGeladeneWerte where the load moved a stored value of the part: a sizing the part
+    // stored was made from the values before, and no page or document may put it beside the new ones, so
+    // the part sizes anew when its result is next asked for. Nothing by default.
+    virtual void verwirfGespeicherteAuslegungen() {}
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }

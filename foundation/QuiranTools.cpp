@@ -795,10 +795,13 @@ void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil t
         // The part's readers find the tags of its content here while it is made.
         aktuellesLadeelement = {index, element, teil};
         const auto vergiss = qScopeGuard([this] { aktuellesLadeelement = {}; });
+        const qsizetype vorher = ladeverluste.anpassungen().size();
         *feld = fabrik(this, false, teil);
         if (*feld) {
             (*feld)->nachErstellung(false, teil);
             (*feld)->pruefeGeladeneWerte();
+            if (ladeverluste.anpassungen().size() > vorher)
+                (*feld)->verwirfGespeicherteAuslegungen();
         }
     } else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, key, teil);
@@ -1031,6 +1034,26 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
 
 bool TQuiranTools::nimmLadeverlusteHin() {
     const QString nummer = projektverwaltung ? projektverwaltung->getProjektnummer() : QString();
+    QString angepasst;
+    for (const t_Ladeanpassung& a : ladeverluste.anpassungen())
+        angepasst += QStringLiteral("\r\n- ") + anpassungText(this, a);
+    const QString neuAusgelegt = getLocalizedString(
+        10804, QStringLiteral("Die betroffenen Teile werden mit den neuen Werten neu ausgelegt."));
+    if (ladeverluste.alle().isEmpty()) {
+        // Nothing was lost, so nothing asks to be kept: the project opens, and its file keeps the figures
+        // before until the project is saved.
+        const QString text =
+            getLocalizedString(10800,
+                               QStringLiteral("Das Projekt <X> wurde vollständig gelesen. Gespeicherte "
+                                              "Werte außerhalb ihrer Grenzen oder Regeln wurden dabei "
+                                              "angepasst:"))
+                .replace(QLatin1String("<X>"), nummer) +
+            angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt + u' ' +
+            getLocalizedString(10805, QStringLiteral("Die Projektdatei behält die alten Werte, bis Sie das "
+                                                     "Projekt speichern."));
+        zeigeInformation(text);
+        return true;
+    }
     const QString ordner = projektOrdner(basisOrdner(projektverwaltung.get()), nummer);
     // The copies are made before the question: whatever the answer, no later save can take them away.
     QStringList kopien;
@@ -1058,6 +1081,11 @@ bool TQuiranTools::nimmLadeverlusteHin() {
         text += getLocalizedString(v.liste);
     }
     text += QStringLiteral("\r\n\r\n");
+    if (!angepasst.isEmpty())
+        text +=
+            getLocalizedString(10801, QStringLiteral("Gelesen, aber außerhalb ihrer Grenzen oder Regeln und "
+                                                     "deshalb angepasst wurden:")) +
+            angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt + QStringLiteral("\r\n\r\n");
     if (!kopien.isEmpty())
         text += getLocalizedString(9321, QStringLiteral("Die beschädigte Datei ist unverändert als <X> im "
                                                         "Projektordner aufbewahrt."))

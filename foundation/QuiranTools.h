@@ -126,7 +126,8 @@ public:
     TQuiranProjekt* getProjektverwaltung() const { return projektverwaltung.get(); }
     QString getAktuellesProjekt() const { return aktuellesProjekt; }
     TQuiranAusdruckBasis* getDruck() const { return druck.get(); }
-    // What the current load left out; the parts' readers report to it through meldeLadeverlust.
+    // What the current load left out and what it moved; the parts' readers report to it through
+    // meldeLadeverlust and meldeVerschobenenWert.
     TQuiranLadeverluste& getLadeverluste() const { return ladeverluste; }
     // While a part is made from a project file: the file's tags, found once, and the part's element
     // with the content handed to the part's factory. A reader of that very content (TQuiranXmlLeser)
@@ -192,7 +193,8 @@ public:
     bool ladeProjekt(const QString& projekt, const QString& alternativePath);
     // A load whose parts left out lists they could not read keeps a copy of the damaged parts file
     // and asks whether to go on with what was read; declined, it fails like a damaged file, without
-    // the load error (the user has just been told).
+    // the load error (the user has just been told). One that only moved stored values within their
+    // limits or rules opens and tells them; the project then differs from its file until it is saved.
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
@@ -345,6 +347,9 @@ private:
                                const std::shared_ptr<const TVizuruzIndex>& index, int teileElement);
     t_Laden ladeProjektStand(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                              const QString& alternativePath);
+    // Tells what the load left out and what it moved. Moved values alone are an information, and the
+    // project opens; a loss is a question, asked after the damaged file was kept as a copy: whether the
+    // user works on with what was read.
     bool nimmLadeverlusteHin();
     // Why project projekt below alternativePath (else the save folder) did not load, as the message to
     // show; the generic load error where its folder's names are right.

@@ -100,13 +100,16 @@ double TQuiranXmlLeser::zahl(QLatin1String tag, double vorgabe) const {
     return vorgabe;
 }
 
-double TQuiranXmlLeser::zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, double vorgabe) const {
+double TQuiranXmlLeser::zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, const t_Ladewert& wert,
+                             double vorgabe) const {
     const double z = zahl(tag, vorgabe);
     if (!istKleiner(z, grenzen.Min) && !istGroesser(z, grenzen.Max))
         return z;
-    meldeLadeverlust(tools, *bereich,
-                     QStringLiteral("<%1> ausserhalb seiner Grenzen: %2").arg(tag, QString::number(z)));
-    return std::clamp(z, grenzen.Min, grenzen.Max);
+    const double innen = std::clamp(z, grenzen.Min, grenzen.Max);
+    meldeVerschobenenWert(
+        tools, tag,
+        {.bereich = *bereich, .wert = wert, .gespeichert = z, .neu = innen, .regel = {}, .grenze = innen});
+    return innen;
 }
 
 int TQuiranXmlLeser::ganzzahlAus(QAnyStringView tag, QStringView text, double von, double bis,

@@ -6,6 +6,7 @@
 // place. A value that is not there at all gives the default without a word: older files lack the values
 // added since.
 
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QAnyStringView>
@@ -45,9 +46,10 @@ public:
     QString text(QLatin1String tag) const;
     // A real written with "." or "," as its separator; NaN, the infinities and other text are damage.
     double zahl(QLatin1String tag, double vorgabe = 0.0) const;
-    // A real as zahl reads it, within grenzen: one outside them is damage, reported, and brought to the
-    // nearest limit, as a typed one would be.
-    double zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, double vorgabe = 0.0) const;
+    // A real as zahl reads it, within grenzen: one outside them is brought to the nearest limit, as a
+    // typed one would be, and reported as moved under the reader's area, as wert names it.
+    double zahl(QLatin1String tag, const t_Wertgrenzen& grenzen, const t_Ladewert& wert,
+                double vorgabe = 0.0) const;
     // An integer; a real in the integer range is taken as the tolerant reader takes it (up to its
     // separator), one outside the range and other text are damage.
     int ganzzahl(QLatin1String tag, int vorgabe = 0) const;

@@ -282,9 +282,14 @@ t_DialogueForPermission TAusdehnungAnforderungen::setWasserhaerte(double value) 
 void TAusdehnungAnforderungen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     bringeInGrenzen(bereich, eingabewerte().grenzWerte(*this));
     // Without softening the hardness is not stored.
-    if (enthaertung)
-        bringeInGrenzen(bereich, {{X::wasserhaerte, [this] { return wasserhaerte; }, GRENZEN_WASSERHAERTE,
-                                   [this](double v) { setWasserhaerte(v); }}});
+    if (enthaertung) {
+        const t_Eingabewert& w = eingabewerte().wert(X::wasserhaerte);
+        bringeInGrenzen(bereich, {{X::wasserhaerte,
+                                   [this] { return wasserhaerte; },
+                                   GRENZEN_WASSERHAERTE,
+                                   [this](double v) { setWasserhaerte(v); },
+                                   {w.name, w.einheit, w.anzeige}}});
+    }
 }
 
 t_DialogueForPermission

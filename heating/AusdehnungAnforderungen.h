@@ -93,8 +93,8 @@ public:
     int getEntschlSchutzDurchGewaehlt() const;
 
     t_DialogueForPermission setWasserhaerte(double value);
-    // For requirements read from a project file: those outside their setters' limits are reported as
-    // damage of bereich and brought within them by their setters.
+    // For requirements read from a project file: those outside their setters' limits are brought within
+    // them by their setters and told as moved under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setHoehe(int value) { return setzeWert(XmlAnforderungen::hoehe, value); }
     t_DialogueForPermission setDurchmesser(int value) {

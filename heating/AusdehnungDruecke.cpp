@@ -65,10 +65,6 @@ constexpr double ANTEIL_ANSPRECH = 0.9;
 constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
 constexpr double ABSTAND_MINDESTBETRIEB_HOCH = 0.6;
 
-// What the debug console learns of a stored value that broke a rule between values.
-QString regelbruchText(QLatin1String tag, const QString& regel, double wert) {
-    return QStringLiteral("<%1> ausserhalb von %2: %3").arg(tag, regel, QString::number(wert));
-}
 } // namespace
 
 const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
@@ -174,26 +170,49 @@ void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     const double mindestens = std::min(anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
                                        eingabewerte().wert(X::ansprech).grenzen.Max);
     if (istGroesser(mindestens, ansprech)) {
-        meldeGeladenenWert(tools, bereich, X::ansprech,
-                           regelbruchText(X::ansprech, QStringLiteral("psv ≥ psv(po)"), ansprech));
+        const double psv = ansprech;
+        const double pe = anlagenend;
         setAnsprech(ansprech, false);
+        meldeVerschobenenWert(tools, X::ansprech,
+                              {.bereich = bereich,
+                               .wert = LADEWERT_PSV,
+                               .gespeichert = psv,
+                               .neu = ansprech,
+                               .regel = ansprechRegel(mindestbetrieb)});
+        meldeVerschobenenWert(tools, X::anlagenend,
+                              {.bereich = bereich,
+                               .wert = LADEWERT_PE,
+                               .gespeichert = pe,
+                               .neu = anlagenend,
+                               .regel = folgtAnsprech(tools)});
     }
-    double pe = anlagenend;
-    if (begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, pe))
+    begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
         setAnlagenend(pe, false);
+        return anlagenend.wert;
+    });
 }
 
 bool TAusdehnungDruecke::begrenzeGeladenenAnlagenend(const TQuiranTools* tools,
                                                      const t_LocalizedString& bereich, QLatin1String tag,
-                                                     double ansprechdruckSV, double& pe) {
-    const double gespeichert = pe;
+                                                     double ansprechdruckSV, double pe,
+                                                     const std::function<double(double)>& setze) {
+    double grenze = pe;
     t_DialogueForPermission dlg = keinDialog;
-    if (!begrenzeAnlagenend(tools, ansprechdruckSV, pe, dlg))
+    if (!begrenzeAnlagenend(tools, ansprechdruckSV, grenze, dlg))
         return false;
-    meldeGeladenenWert(
-        tools, bereich, tag,
-        regelbruchText(tag, anlagenendRegel(ansprechdruckSV, QStringLiteral("≤")), gespeichert));
+    const double neu = setze(grenze);
+    meldeVerschobenenWert(tools, tag,
+                          {.bereich = bereich,
+                           .wert = LADEWERT_PE,
+                           .gespeichert = pe,
+                           .neu = neu,
+                           .regel = anlagenendRegel(ansprechdruckSV, QStringLiteral("≤"))});
     return true;
+}
+
+QString TAusdehnungDruecke::folgtAnsprech(const TQuiranTools* tools) {
+    return getLocalizedString(10806, QStringLiteral("folgt <X>"), tools)
+        .replace(QLatin1String("<X>"), getLocalizedString(LADEWERT_PSV.name, tools));
 }
 
 bool TAusdehnungDruecke::istSchweizerHeizungsanlage(const TQuiranTools* tools,

@@ -2,6 +2,8 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -10,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -96,8 +99,6 @@ public:
     // That rule as written for ansprechdruckSV with the comparison vergleich ("≤", or "≥" where the final
     // pressure is held on it): "pe ≤ psv − 0,5", "pe ≤ 0,9 × psv", numbers in the interface's format.
     static QString anlagenendRegel(double ansprechdruckSV, const QString& vergleich);
-    // The rule of the least valve for p0 as a message writes it ("psv ≥ po + 1,0").
-    static QString ansprechRegel(double mindestbetrieb);
     // Watches the pressures typed by hand other than eigener (the element of the value being set), which a
     // change of pst, pz, p0, psv or of the plant's limiter may move.
     void beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const;
@@ -106,10 +107,21 @@ public:
     // valve onto the limit. Whether value moved; a value that is no number stays and moves nothing.
     static bool begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
                                    t_DialogueForPermission& dlg, bool angepasst = false);
+    // The rule that anpassenAnsprechdruck raises a response pressure by for p0 mindestbetrieb, as written
+    // with the symbols: "psv ≥ po + 1,0", where the final pressure passes 4.5 bar "psv ≥ (po + 0,5) /
+    // 0,9", above a p0 of 5 bar with 0,6.
+    static QString ansprechRegel(double mindestbetrieb);
+    // The pressures as the load tells them moved: their symbols, as their rules are written with them.
+    static inline const t_Ladewert LADEWERT_PSV{{802, QStringLiteral("psv")}, EINHEIT_BAR, 1};
+    static inline const t_Ladewert LADEWERT_PE{{793, QStringLiteral("pe")}, EINHEIT_BAR, 1};
+    // What a moved final pressure that only followed its moved valve is told with: "folgt psv".
+    static QString folgtAnsprech(const TQuiranTools* tools);
     // After a load: a stored final pressure pe (element tag) above the highest one ansprechdruckSV allows
-    // is told under bereich (meldeGeladenenWert) and becomes that one. Whether it moved.
+    // is handed to setze as that one, and told under bereich (meldeVerschobenenWert) with the figure
+    // setze returns as kept. Whether it was above.
     static bool begrenzeGeladenenAnlagenend(const TQuiranTools* tools, const t_LocalizedString& bereich,
-                                            QLatin1String tag, double ansprechdruckSV, double& pe);
+                                            QLatin1String tag, double ansprechdruckSV, double pe,
+                                            const std::function<double(double)>& setze);
     // Standard margin in bar.
     static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // Vapour pressure of water or water/glycol in bar gauge.
@@ -213,7 +225,8 @@ public:
                                  const QList<t_Pegelbalken>& balken);
 
     // After a load, beyond the declared limits: a psv below the minimum its p0 asks for, and a final
-    // pressure above the highest one its valve allows, are told under bereich and brought within them.
+    // pressure above the highest one its valve allows, are brought within them and told as moved under
+    // bereich, with a final pressure that followed the raised valve.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:

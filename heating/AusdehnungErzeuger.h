@@ -104,8 +104,8 @@ public:
         return erzeugerListe;
     }
     int anzahlElemente() const { return static_cast<int>(erzeugerListe.size()); }
-    // For generators read from a project file: values outside their setters' limits are reported as
-    // damage of bereich and brought within them by their setters.
+    // For generators read from a project file: values outside their setters' limits are brought within
+    // them by their setters and told as moved under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     int gesamtLeistung() const;

@@ -43,6 +43,11 @@ const std::array<Heizflaechentyp, 8>& heizflaechentypen() {
 constexpr double FBH_VORLAUF = 50.0;
 constexpr double FBH_RUECKLAUF = 40.0;
 
+// What the plant's own contents are called in their limit messages.
+const t_LocalizedString TEXT_SONSTIGER_INHALT{1549, QStringLiteral("sonstiger Inhalt")};
+const t_LocalizedString TEXT_PUFFERSPEICHER{1520, QStringLiteral("Pufferspeicher")};
+const t_LocalizedString TEXT_FERNLEITUNGEN{1550, QStringLiteral("Pipelines")};
+
 double begrenzeFBH(double x) {
     const t_Wertgrenzen& g = TAusdehnungSystemElement::GRENZEN_FBH;
     if (std::isnan(x) || x < g.Min)
@@ -453,26 +458,35 @@ void TAusdehnungSystem::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     const t_Wertgrenzen grenzenFernleitungen{
         GRENZEN_INHALT.Min,
         std::max(GRENZEN_INHALT.Max, TSolaranlageRohrleitungen::dnGesamtInhalt(arrLaengenBeiDNs))};
-    bringeInGrenzen(bereich, {{S::sonstigerInhalt, [this] { return sonstigerInhalt; }, GRENZEN_INHALT,
-                               [this](double v) { setSonstigerInhalt(v); }},
-                              {S::pufferspeicher, [this] { return pufferspeicher; }, GRENZEN_INHALT,
-                               [this](double v) { setPufferspeicher(v); }},
-                              {S::fernleitungen, [this] { return fernleitungen; }, grenzenFernleitungen,
-                               [this](double v) { setFernleitungen(v); }}});
+    bringeInGrenzen(bereich, {{S::sonstigerInhalt,
+                               [this] { return sonstigerInhalt; },
+                               GRENZEN_INHALT,
+                               [this](double v) { setSonstigerInhalt(v); },
+                               {TEXT_SONSTIGER_INHALT, EINHEIT_LITER, 0}},
+                              {S::pufferspeicher,
+                               [this] { return pufferspeicher; },
+                               GRENZEN_INHALT,
+                               [this](double v) { setPufferspeicher(v); },
+                               {TEXT_PUFFERSPEICHER, EINHEIT_LITER, 0}},
+                              {S::fernleitungen,
+                               [this] { return fernleitungen; },
+                               grenzenFernleitungen,
+                               [this](double v) { setFernleitungen(v); },
+                               {TEXT_FERNLEITUNGEN, EINHEIT_LITER, 0}}});
     TAusdehnungSystemElement::pruefeListe(systemListe,
                                           bereichDesElements(HEIZUNGSANLAGE, QString(S::verbraucherListe)));
 }
 
 t_DialogueForPermission TAusdehnungSystem::setSonstigerInhalt(double value) {
     const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {1549, QStringLiteral("sonstiger Inhalt")}, EINHEIT_LITER);
+        checkGrenzen(GRENZEN_INHALT, value, 0, TEXT_SONSTIGER_INHALT, EINHEIT_LITER);
     aendereWert(sonstigerInhalt, value);
     return D;
 }
 
 t_DialogueForPermission TAusdehnungSystem::setPufferspeicher(double value) {
     const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_INHALT, value, 0, {1520, QStringLiteral("Pufferspeicher")}, EINHEIT_LITER);
+        checkGrenzen(GRENZEN_INHALT, value, 0, TEXT_PUFFERSPEICHER, EINHEIT_LITER);
     aendereWert(pufferspeicher, value);
     return D;
 }
@@ -484,7 +498,7 @@ t_DialogueForPermission TAusdehnungSystem::setFernleitungen(double value) {
     // The content computed from the pipe lengths is taken as it is, even above the limit.
     if (!istGleich(value, TSolaranlageRohrleitungen::dnGesamtInhalt(arrLaengenBeiDNs), QUIRAN_EPS) ||
         istGleich(value, 0.0, QUIRAN_EPS))
-        D = checkGrenzen(GRENZEN_INHALT, value, 0, {1550, QStringLiteral("Pipelines")}, EINHEIT_LITER);
+        D = checkGrenzen(GRENZEN_INHALT, value, 0, TEXT_FERNLEITUNGEN, EINHEIT_LITER);
     fernleitungen = value;
     return D;
 }
@@ -621,9 +635,12 @@ t_arrAusdehnungHeizflaechenFBH TAusdehnungSystemElement::loadArrHeizflaechenFBH(
     for (int i = 0; i < eintraege.size() && i < 4; ++i) {
         const TQuiranXmlLeser& e = eintraege.at(i);
         auto& r = rows.at(static_cast<size_t>(i));
-        r.durchmesser = e.zahl(XmlHeizflaechen::durchmesser, GRENZEN_FBH);
-        r.abstand = e.zahl(XmlHeizflaechen::abstand, GRENZEN_FBH);
-        r.flaeche = e.zahl(XmlHeizflaechen::flaeche, GRENZEN_FBH);
+        r.durchmesser = e.zahl(XmlHeizflaechen::durchmesser, GRENZEN_FBH,
+                               {{391, QStringLiteral("Durchmesser")}, EINHEIT_MM, 2});
+        r.abstand =
+            e.zahl(XmlHeizflaechen::abstand, GRENZEN_FBH, {{205, QStringLiteral("Abstand")}, EINHEIT_M, 2});
+        r.flaeche =
+            e.zahl(XmlHeizflaechen::flaeche, GRENZEN_FBH, {{448, QStringLiteral("Fläche")}, EINHEIT_M2, 1});
     }
     return rows;
 }

@@ -117,7 +117,7 @@ public:
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const QString& xmlContent,
                                                                  const TQuiranTools* tools = nullptr);
     // The same from the circuit list that is a child of the element xml reads. A value outside
-    // GRENZEN_FBH is damage, reported and brought within them.
+    // GRENZEN_FBH is brought within them and told as moved.
     static t_arrAusdehnungHeizflaechenFBH loadArrHeizflaechenFBH(const TQuiranXmlLeser& xml);
 
 private:
@@ -174,8 +174,8 @@ public:
     t_DialogueForPermission setPufferspeicher(double value);
     t_DialogueForPermission setFernleitungen(double value);
     void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
-    // For a system read from a project file: values outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
+    // For a system read from a project file: values outside their setters' limits are brought within
+    // them by their setters and told as moved under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     double gesamtAnteil(int rundeAufDecimals) const;

@@ -30,6 +30,15 @@ void TAuslegungsteilBerechnung::pruefeGeladeneWerte() {
         eingabe->pruefe(bereich(eingabe->element));
 }
 
+void TAuslegungsteilBerechnung::verwirfGespeicherteAuslegungen() {
+    if (art.feste > 0) {
+        for (auto& auslegung : auslegungen)
+            auslegung.reset();
+    } else {
+        auslegungen.clear();
+    }
+}
+
 void TAuslegungsteilBerechnung::uebernimmDruecke(TAuslegungsWerte& w, const TAusdehnungDruecke& D,
                                                  const TAusdehnungAnforderungen& A) {
     w.ansprechdruckSV_cP = D.getAnsprech();

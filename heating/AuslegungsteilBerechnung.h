@@ -49,6 +49,8 @@ public:
     // Each input checks the values it was loaded with, in the order of registration, under the name of
     // its element.
     void pruefeGeladeneWerte() override;
+    // Every stored sizing is gone, its fixed place kept empty.
+    void verwirfGespeicherteAuslegungen() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     // The record of the offer database from angebotsspalten, through speichereAngebotssatz: false, and
     // the columns not asked for, outside the offer-database mode and for a part without a record.

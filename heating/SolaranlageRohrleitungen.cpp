@@ -4,6 +4,8 @@
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr t_Wertgrenzen GRENZEN_DN_LAENGE{0.0, 1000000.0};
@@ -115,5 +117,7 @@ t_arrDNLaengen TSolaranlageRohrleitungen::loadDnListe(const TQuiranXmlLeser& xml
 }
 
 int TSolaranlageRohrleitungen::ladeDNLaenge(const TQuiranXmlLeser& eintrag) {
-    return eintrag.ganzzahl(XmlSystem::laenge, int(GRENZEN_DN_LAENGE.Min), int(GRENZEN_DN_LAENGE.Max), 0);
+    // Whole metres, as the tolerant reader takes a real up to its separator.
+    return int(std::trunc(eintrag.zahl(XmlSystem::laenge, GRENZEN_DN_LAENGE,
+                                       {{605, QStringLiteral("Länge")}, {2777, QStringLiteral("m")}, 0})));
 }

@@ -56,7 +56,8 @@ public:
     static t_arrDNLaengen loadDnListe(const TQuiranTools* tools, const QString& xmlContent);
     // The same from the "dnListe" child of the element xml reads.
     static t_arrDNLaengen loadDnListe(const TQuiranXmlLeser& xml);
-    // The stored length of the entry eintrag of a "dnListe"; one that setDNLaenge would not keep is
-    // damage, reported by the reader, and reads as 0.
+    // The stored length of the entry eintrag of a "dnListe", in whole metres; one beyond the limits that
+    // setDNLaenge keeps is brought within them and told as moved, text that is no number is damage,
+    // reported by the reader, and reads as 0.
     static int ladeDNLaenge(const TQuiranXmlLeser& eintrag);
 };

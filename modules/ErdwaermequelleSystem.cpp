@@ -1,6 +1,7 @@
 #include "modules/ErdwaermequelleSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -181,8 +182,18 @@ TErdwaermequelleSystemElement::aus(const t_ErdwaermequelleFeldWerte& w, const t_
     auto e = std::make_unique<TErdwaermequelleSystemElement>(eintrag.tools);
     e->uebernimm(w, false);
     // Only brought into its limits: the approximation that follows is taken as stored, since while the
-    // part is loaded there are no heat pumps to size it from.
+    // part is loaded there are no heat pumps to size it from. A stored 0 stands for the least distance,
+    // as the older files wrote it; any other distance it moves is told.
     e->setzeWert(W::verlegeabstand, w.FVerlegeabstand);
+    if (w.FVerlegeabstand != 0) {
+        const t_Eingabewert& abstand = eingabewerte().wert(W::verlegeabstand);
+        meldeVerschobenenWert(eintrag.tools, W::verlegeabstand,
+                              {.bereich = BEREICH,
+                               .wert = {abstand.name, abstand.einheit, 0},
+                               .gespeichert = double(w.FVerlegeabstand),
+                               .neu = double(e->FVerlegeabstand),
+                               .grenze = double(e->FVerlegeabstand)});
+    }
     const QList<TQuiranXmlLeser> laengen = x.eintraege(S::dnListe, S::dnElement);
     for (int i = 0; i < ANZAHL_ERDWAERME_DN && i < laengen.size(); ++i)
         e->FArrLaengenBeiDNs[size_t(i)] = TSolaranlageRohrleitungen::ladeDNLaenge(laengen.at(i));

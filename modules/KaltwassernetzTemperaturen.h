@@ -70,7 +70,7 @@ public:
     t_DialogueForPermission setSystemMax(double value);
 
     // For temperatures read from a project file: those outside the limits of the part the object serves
-    // are reported as damage of bereich and brought within them by their setters.
+    // are brought within them by their setters and told as moved under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     // The freezing point of the current mixture.
     double frostgrenze() const;

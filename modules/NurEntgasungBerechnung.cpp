@@ -16,6 +16,8 @@
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 namespace X = XmlNurEntgasung;
@@ -229,10 +231,34 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
 }
 
 void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    using D = TAusdehnungDruecke;
     TEingabeklasse::pruefeGeladeneWerte(bereich);
-    double pe = anlagenend;
-    if (TAusdehnungDruecke::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, pe))
+    // A valve below the least one its p0 asks for (as an older version let it be stored) is raised to it,
+    // as the heating plant's is, and its final pressure follows.
+    t_DialogueForPermission dlg = keinDialog;
+    const double mindestens = std::min(D::anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
+                                       eingabewerte().wert(X::ansprech).grenzen.Max);
+    if (istGroesser(mindestens, ansprech)) {
+        const double psv = ansprech;
+        const double pe = anlagenend;
+        setAnsprech(ansprech, false);
+        meldeVerschobenenWert(tools, X::ansprech,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PSV,
+                               .gespeichert = psv,
+                               .neu = ansprech,
+                               .regel = D::ansprechRegel(mindestbetrieb)});
+        meldeVerschobenenWert(tools, X::anlagenend,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PE,
+                               .gespeichert = pe,
+                               .neu = anlagenend,
+                               .regel = D::folgtAnsprech(tools)});
+    }
+    D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
         setAnlagenend(pe, false);
+        return anlagenend.wert;
+    });
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

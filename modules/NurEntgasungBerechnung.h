@@ -110,8 +110,9 @@ public:
     // The level bars po, pe and psv on the pressures picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
-    // After a load, beyond the declared limits: a final pressure above the highest one its valve allows is
-    // told under bereich and set to it.
+    // After a load, beyond the declared limits: a psv below the least one its p0 asks for is raised to it,
+    // and a final pressure above the highest one its valve allows is set to that one; each is told as
+    // moved under bereich, with a final pressure that followed the raised valve.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:

@@ -1,6 +1,7 @@
 #include "modules/SolaranlageDruecke.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -264,6 +265,40 @@ QString TSolaranlageDruecke::verdampfungsRegel(double vorher) const {
                  grenzeMitEinheit(tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
     return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
         .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
+}
+
+void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    using D = TAusdehnungDruecke;
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    // The rules between the values, once each is within its own limits, as a typed value meets them: a
+    // valve below the least one for p0 is raised to it, and its final pressure follows.
+    const double mindestens = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+    if (istKleiner(ansprech, mindestens)) {
+        const double psv = ansprech;
+        const double pe = anlagenend;
+        setAnsprech(mindestens, false);
+        meldeVerschobenenWert(tools, X::ansprech,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PSV,
+                               .gespeichert = psv,
+                               .neu = ansprech,
+                               .regel = ansprechRegel()});
+        meldeVerschobenenWert(tools, X::anlagenend,
+                              {.bereich = bereich,
+                               .wert = D::LADEWERT_PE,
+                               .gespeichert = pe,
+                               .neu = anlagenend,
+                               .regel = D::folgtAnsprech(tools)});
+    }
+    // Between the highest final pressure the valve allows and psv − 0.5 stands only one the user consented
+    // to; above psv − 0.5 none, nor a proposal above the highest one.
+    const bool zugestimmt = anlagenend.manuell && istKleinerGleich(anlagenend, ansprech - 0.5);
+    if (!zugestimmt)
+        D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend,
+                                       [this](double pe) {
+                                           setAnlagenend(pe, true, false);
+                                           return anlagenend.wert;
+                                       });
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {

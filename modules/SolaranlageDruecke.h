@@ -97,6 +97,12 @@ public:
     // itself, a derived one to the computed one.
     void wendeMindestbetriebAn();
 
+    // After a load, beyond the declared limits: a psv below the least one for p0 is raised to it, and a
+    // final pressure above the highest one its valve allows is set to that one, unless the user consented
+    // to it (typed, up to psv − 0.5); each is told as moved under bereich, with a final pressure that
+    // followed the raised valve.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+
     // The level bars pst, p0, pe and psv.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -271,14 +272,21 @@ std::unique_ptr<TSystemkreisWasserinhalte> TSystemkreisWasserinhalte::loadXML(TQ
         auto& l = w.arrAnbindeleitungen.at(size_t(i));
         l.durchmesser = leitungen.at(i).zahl(X::durchmesser);
         l.laenge = leitungen.at(i).zahl(X::laenge);
-        // A pipe no input could give is damage: told, and brought within the limits as a typed one.
+        // A pipe no input could give is brought within the limits as a typed one, and told.
         const t_systemkreisAnbindeleitungen gelesen = l;
         setAnbindeleitung(l);
-        if (l.durchmesser != gelesen.durchmesser || l.laenge != gelesen.laenge)
-            meldeLadeverlust(
-                toolsObject, anbindeleitungen,
-                QStringLiteral("<%1> ausserhalb seiner Grenzen: %2 / %3")
-                    .arg(X::leitung, QString::number(gelesen.durchmesser), QString::number(gelesen.laenge)));
+        for (const auto& [tag, wert, vorher, nachher] :
+             {std::tuple{X::durchmesser, t_Ladewert{{391, QStringLiteral("Durchmesser")}, EINHEIT_MM, 1},
+                         gelesen.durchmesser, l.durchmesser},
+              std::tuple{X::laenge, t_Ladewert{{605, QStringLiteral("Länge")}, EINHEIT_M, 1}, gelesen.laenge,
+                         l.laenge}})
+            meldeVerschobenenWert(toolsObject, tag,
+                                  {.bereich = anbindeleitungen,
+                                   .wert = wert,
+                                   .gespeichert = vorher,
+                                   .neu = nachher,
+                                   .regel = {},
+                                   .grenze = nachher});
     }
     return std::make_unique<TSystemkreisWasserinhalte>(toolsObject, w);
 }

@@ -152,25 +152,53 @@ QString TWaermeuebertragerEingabe_halvix::createXML() const {
 }
 
 void TWaermeuebertragerEingabe_halvix::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, {{X::leistung, [this] { return leistung; }, GRENZEN_WT_LEISTUNG,
-                               [this](double v) { setLeistung(v, false); }},
-                              {X::parallel, [this] { return double(parallel); }, GRENZEN_WT_PARALLEL,
-                               [this](double v) { setParallel(doubleToIntSafe(v)); }},
-                              {X::inReihe, [this] { return double(inReihe); }, GRENZEN_WT_IN_REIHE,
-                               [this](double v) { setInReihe(doubleToIntSafe(v)); }}});
+    bringeInGrenzen(bereich, {{X::leistung,
+                               [this] { return leistung; },
+                               GRENZEN_WT_LEISTUNG,
+                               [this](double v) { setLeistung(v, false); },
+                               {TEXT_LEISTUNG, EINHEIT_KW, 0}},
+                              {X::parallel,
+                               [this] { return double(parallel); },
+                               GRENZEN_WT_PARALLEL,
+                               [this](double v) { setParallel(doubleToIntSafe(v)); },
+                               {TEXT_PARALLEL, {}, 0}},
+                              {X::inReihe,
+                               [this] { return double(inReihe); },
+                               GRENZEN_WT_IN_REIHE,
+                               [this](double v) { setInReihe(doubleToIntSafe(v)); },
+                               {TEXT_IN_REIHE, {}, 0}}});
     for (const bool forS3S4 : {false, true}) {
         const t_WaermeuebertragerSxSx& s = seite(forS3S4);
-        bringeInGrenzen(
-            bereich, {{X::eintrittstemperatur, [&s] { return s.eintrittstemperatur; }, GRENZEN_WT_TEMPERATUR,
-                       [this, forS3S4](double v) { setEintrittstemperatur(v, forS3S4, false); }},
-                      {X::austrittstemperatur, [&s] { return s.austrittstemperatur; }, GRENZEN_WT_TEMPERATUR,
-                       [this, forS3S4](double v) { setAustrittstemperatur(v, forS3S4, false); }},
-                      {X::durchfluss, [&s] { return s.durchfluss; }, GRENZEN_WT_DURCHFLUSS,
-                       [this, forS3S4](double v) { setDurchfluss(v, forS3S4, false); }},
-                      {X::druckverlust, [&s] { return s.druckverlust; }, GRENZEN_WT_DRUCKVERLUST,
-                       [this, forS3S4](double v) { setDruckverlust(v, forS3S4); }},
-                      {X::pressureIn, [&s] { return s.pressureIn; }, GRENZEN_WT_EINTRITTSDRUCK,
-                       [this, forS3S4](double v) { setPressureIn(v, forS3S4, false); }}});
+        // Each side's values are told as the side's: both sides have the same ones.
+        const t_LocalizedString seitenbereich =
+            forS3S4 ? t_LocalizedString{919, QStringLiteral("sekundäre Seite")}
+                    : t_LocalizedString{813, QStringLiteral("primäre Seite")};
+        bringeInGrenzen(seitenbereich,
+                        {{X::eintrittstemperatur,
+                          [&s] { return s.eintrittstemperatur; },
+                          GRENZEN_WT_TEMPERATUR,
+                          [this, forS3S4](double v) { setEintrittstemperatur(v, forS3S4, false); },
+                          {TEXT_EINTRITT, EINHEIT_GRAD, 0}},
+                         {X::austrittstemperatur,
+                          [&s] { return s.austrittstemperatur; },
+                          GRENZEN_WT_TEMPERATUR,
+                          [this, forS3S4](double v) { setAustrittstemperatur(v, forS3S4, false); },
+                          {TEXT_AUSTRITT, EINHEIT_GRAD, 0}},
+                         {X::durchfluss,
+                          [&s] { return s.durchfluss; },
+                          GRENZEN_WT_DURCHFLUSS,
+                          [this, forS3S4](double v) { setDurchfluss(v, forS3S4, false); },
+                          {TEXT_DURCHFLUSS, EINHEIT_M3H, 0}},
+                         {X::druckverlust,
+                          [&s] { return s.druckverlust; },
+                          GRENZEN_WT_DRUCKVERLUST,
+                          [this, forS3S4](double v) { setDruckverlust(v, forS3S4); },
+                          {TEXT_DRUCKVERLUST, EINHEIT_KPA, 0}},
+                         {X::pressureIn,
+                          [&s] { return s.pressureIn; },
+                          GRENZEN_WT_EINTRITTSDRUCK,
+                          [this, forS3S4](double v) { setPressureIn(v, forS3S4, false); },
+                          {TEXT_EINTRITTSDRUCK, EINHEIT_KPA, 0}}});
     }
 }
 

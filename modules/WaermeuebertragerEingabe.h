@@ -67,8 +67,8 @@ public:
 
     // innerCalculation: a value computed by the recalculation, stored without limits and without a
     // further recalculation.
-    // For an input read from a project file: values outside their setters' limits are reported as damage
-    // of bereich and brought within them by their setters.
+    // For an input read from a project file: values outside their setters' limits are brought within them
+    // by their setters and told as moved, under bereich, a side's values under its side.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     t_DialogueForPermission setLeistung(double value, bool innerCalculation);
     t_DialogueForPermission setParallel(int value);

@@ -224,7 +224,18 @@ std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuira
 
 void TWassererwaermerDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
     TEingabeklasse::pruefeGeladeneWerte(bereich);
+    const double gespeichert = ansprechdruck;
     setAnsprechdruck(ansprechdruck);
+    // The rule that moved it: the rest pressure's, or else the valves' standard steps.
+    const QString regel = istGroesser(ANSPRECHFAKTOR * ruhedruck, gespeichert)
+                              ? QStringLiteral("psv ≥ %1 × pa").arg(zahlText(ANSPRECHFAKTOR, 2))
+                              : QStringLiteral("psv ∈ {6; 8; 10}");
+    meldeVerschobenenWert(tools, X::ansprechdruck,
+                          {.bereich = bereich,
+                           .wert = TAusdehnungDruecke::LADEWERT_PSV,
+                           .gespeichert = gespeichert,
+                           .neu = ansprechdruck,
+                           .regel = regel});
 }
 
 double TWassererwaermerDruecke::vordruck() const {

@@ -144,7 +144,8 @@ public:
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
-    // The limit pass after a load; a valve off its standard step is then put on it.
+    // The limit pass after a load; a valve off its standard step, or below the one its rest pressure asks
+    // for, is then put on that step and told as moved under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:

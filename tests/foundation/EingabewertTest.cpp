@@ -108,6 +108,9 @@ TEST(Eingabewert, TheLimitCheckUsesTheDeclaredLimitsAndNames) {
     const QList<TQuiranBLL::t_GrenzWert> pass = TProbe::eingabewerte().grenzWerte(p);
     ASSERT_EQ(pass.size(), 1);
     EXPECT_EQ(pass.first().tag, QLatin1String("druck"));
+    // A value the load moves is told under its declared name and unit.
+    EXPECT_EQ(pass.first().wert.name.translationID, 948);
+    EXPECT_EQ(pass.first().wert.einheit.translationID, 291);
     pass.first().setzen(7.0);
     EXPECT_EQ(pass.first().lesen(), 6.0);
 }

@@ -35,6 +35,9 @@ const QString NUMMER = QStringLiteral("Werte");
 const QString TEXT_UNVOLLSTAENDIG =
     QStringLiteral("Das Projekt Werte konnte nicht vollständig gelesen werden. Nicht gelesen wurde:");
 const QString TEXT_GESPEICHERT = QStringLiteral("Das Projekt wurde erfolgreich gespeichert.");
+const QString TEXT_ANGEPASST =
+    QStringLiteral("Das Projekt Werte wurde vollständig gelesen. Gespeicherte Werte "
+                   "außerhalb ihrer Grenzen oder Regeln wurden dabei angepasst:");
 
 // The declared values of one input class, reached through the open project.
 struct t_Klasse {
@@ -323,6 +326,13 @@ protected:
     }
     QString datei() const { return tools->getPathToSaveFolder() + NUMMER + u'/' + NUMMER + u'.' + EXT_TEILE; }
     QStringList warnungen() const { return umgebung.dialoge->texte("warnung"); }
+    // The informations shown, read with plain blanks where they keep words together.
+    QStringList mitteilungen() const {
+        QStringList texte = umgebung.dialoge->texte("information");
+        for (QString& t : texte)
+            t.replace(QChar(0x00A0), u' ');
+        return texte;
+    }
     // A new project of every part that declares its values, from the template.
     void neu() {
         tools->neuesProjekt();
@@ -423,9 +433,18 @@ TEST_F(Eingabewerte, AValueStoredBeyondItsLimitsComesBackWithinThemAndIsTold) {
             for (const double jenseits : {w.grenzen.Max + 1000.0, w.grenzen.Min - 1000.0}) {
                 schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::number(jenseits, 'f', 0)));
                 bool geladen = false;
-                const QStringList frage = lade(mrYes, geladen);
-                ASSERT_EQ(frage.size(), 1);
-                EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
+                EXPECT_TRUE(lade(mrYes, geladen).isEmpty());
+                ASSERT_TRUE(geladen);
+                // Read, and moved: told with the part and the move.
+                const QStringList mitteilung = mitteilungen();
+                ASSERT_EQ(mitteilung.size(), 1);
+                EXPECT_TRUE(mitteilung.first().startsWith(TEXT_ANGEPASST))
+                    << mitteilung.first().toStdString();
+                EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") +
+                                                        programmteilName(k.teil).translationDescription))
+                    << mitteilung.first().toStdString();
+                EXPECT_TRUE(mitteilung.first().contains(QStringLiteral(" → ")))
+                    << mitteilung.first().toStdString();
                 const double v = k.lies(tools, tag);
                 EXPECT_GE(v, w.grenzen.Min - 1e-9) << jenseits;
                 EXPECT_LE(v, w.grenzen.Max + 1e-9) << jenseits;
@@ -464,6 +483,10 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
          HEIZUNGSANLAGE,
          {"system", "verbraucherListe", "verbraucher", "heizkreise", "heizflaeche", "flaeche"},
          TAusdehnungSystemElement::GRENZEN_FBH},
+        {"heating pipe length by nominal width",
+         HEIZUNGSANLAGE,
+         {"system", "dnListe", "dnElement", "laenge"},
+         {0.0, 1000000.0}},
         {"exchanger primary inlet pressure",
          WAERMEUEBERTRAGER,
          {"eingabe", "s1s2", "pressureIn"},
@@ -494,11 +517,13 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
             const TVizuruzIndex::Element& el = index.element(e);
             schreibe(QString(gut).replace(el.von, el.bis - el.von, QString::fromLatin1(feindlich)));
             bool geladen = false;
-            const QStringList frage = lade(mrYes, geladen);
-            ASSERT_EQ(frage.size(), 1);
-            EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
-            EXPECT_TRUE(frage.first().contains(programmteilName(f.teil).translationDescription))
-                << frage.first().toStdString();
+            EXPECT_TRUE(lade(mrYes, geladen).isEmpty());
+            const QStringList mitteilung = mitteilungen();
+            ASSERT_EQ(mitteilung.size(), 1);
+            EXPECT_TRUE(mitteilung.first().startsWith(TEXT_ANGEPASST)) << mitteilung.first().toStdString();
+            EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") +
+                                                    programmteilName(f.teil).translationDescription))
+                << mitteilung.first().toStdString();
             ASSERT_TRUE(geladen);
             const QString offen = tools->createXML();
             const TVizuruzIndex jetzt(offen);
@@ -509,11 +534,47 @@ TEST_F(Eingabewerte, StoredFiguresBesideTheInputsAreHeldToTheirLimitsToo) {
             ASSERT_TRUE(zahl) << jetzt.inhalt(k).toString().toStdString();
             EXPECT_GE(v, f.grenzen.Min);
             EXPECT_LE(v, f.grenzen.Max);
-            // Saved as it stands now, it opens without a question.
+            // Saved as it stands now, it opens without a word.
             speichere();
             EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+            EXPECT_TRUE(mitteilungen().isEmpty());
             EXPECT_TRUE(geladen);
         }
+    }
+}
+
+// A geothermal field's laying distance stored beyond its limits is brought within them and told; a
+// stored 0 stands for the least distance, as older files wrote it, and is read so without a word.
+TEST_F(Eingabewerte, AFieldsLayingDistanceBeyondItsLimitsIsTold) {
+    neu();
+    speichere();
+    const QString gut = text();
+    const TVizuruzIndex index(gut);
+    const int teil = index.nachfahre(TVizuruzIndex::WURZEL,
+                                     QLatin1String(programmteilInfo(ERDWAERMEQUELLE)->key.toLatin1()));
+    const int e = index.nachfahre(teil, QLatin1String("verlegeabstand"));
+    ASSERT_GE(e, 0);
+    const struct {
+        const char* gespeichert;
+        int erwartet;
+        bool erzaehlt;
+    } faelle[] = {{"50", 100, true}, {"5000", 2000, true}, {"0", 100, false}, {"300", 300, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        schreibe(QString(gut).replace(index.element(e).von, index.inhalt(e).size(),
+                                      QString::fromLatin1(f.gespeichert)));
+        bool geladen = false;
+        EXPECT_TRUE(lade(mrNo, geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = mitteilungen();
+        ASSERT_EQ(mitteilung.size(), f.erzaehlt ? 1 : 0) << mitteilung.join(u'|').toStdString();
+        if (f.erzaehlt) {
+            EXPECT_TRUE(
+                mitteilung.first().contains(QStringLiteral("%1 → %2 mm").arg(f.gespeichert).arg(f.erwartet)))
+                << mitteilung.first().toStdString();
+        }
+        EXPECT_EQ(tools->getErdwaermequelle()->getSystem()->getGewinnungssystem(0)->getVerlegeabstand(),
+                  f.erwartet);
     }
 }
 

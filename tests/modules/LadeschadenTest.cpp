@@ -1,11 +1,14 @@
 // Damaged copies of a project that holds every part, each calculated: each opens with a question that
-// names the damaged part and keeps the damaged file as its copy, or opens whole; never with less and no
-// word.
+// names the damaged part and keeps the damaged file as its copy, opens with the values it moved within
+// their limits told, or opens whole; never with less and no word.
 
 #include "ModulTestSupport.h"
 
+#include "common/LocaleWahl.h"
+
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProjekt.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -14,7 +17,11 @@
 #include "heating/AusdehnungSeitenPartner.h"
 #include "heating/AusdehnungSystem.h"
 #include "modules/SchnellauslegungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SolaranlageDruecke.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
+#include "output/QuiranTextausgabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +46,12 @@ const QString NUMMER = QStringLiteral("Zehn");
 const QString TEXT_UNVOLLSTAENDIG =
     QStringLiteral("Das Projekt Zehn konnte nicht vollständig gelesen werden. Nicht gelesen wurde:");
 const QString TEXT_GESPEICHERT = QStringLiteral("Das Projekt wurde erfolgreich gespeichert.");
+const QString TEXT_ANGEPASST =
+    QStringLiteral("Das Projekt Zehn wurde vollständig gelesen. Gespeicherte Werte "
+                   "außerhalb ihrer Grenzen oder Regeln wurden dabei angepasst:");
+const QString TEXT_AUCH_ANGEPASST =
+    QStringLiteral("Gelesen, aber außerhalb ihrer Grenzen oder Regeln und deshalb angepasst wurden:");
+const QString TEXT_NICHT_GELESEN = QStringLiteral("Nicht gelesen");
 
 const t_enumProgrammteil TEILE[] = {HEIZUNGSANLAGE,  SCHNELLAUSLEGUNG, NUR_ENTGASUNG, WASSERERWAERMER,
                                     SYSTEMKREIS,     KALTWASSERNETZ,   SOLARANLAGE,   DRUCKERHOEHUNG,
@@ -87,10 +100,37 @@ struct Schaden {
     QString genannt;
 };
 
+// The elements of the parts file: the index of the decoded text, the parts element and each part's.
+struct Teile {
+    explicit Teile(const QString& text) : index(text) {
+        const int xml = index.kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
+        programmteile = index.kind(xml, XmlProjekt::programmteile);
+    }
+    int teil(t_enumProgrammteil t) const {
+        return index.kind(programmteile, QLatin1String(programmteilInfo(t)->key.toLatin1()));
+    }
+    // The first element tag inside the part t, at any depth.
+    int in(t_enumProgrammteil t, const char* tag) const {
+        return index.nachfahre(teil(t), QLatin1String(tag));
+    }
+    // The part an element lies in.
+    t_enumProgrammteil teilVon(int e) const {
+        while (e >= 0 && index.element(e).eltern != programmteile)
+            e = index.element(e).eltern;
+        for (const t_enumProgrammteil t : TEILE)
+            if (teil(t) == e)
+                return t;
+        return AUSWAHL;
+    }
+    TVizuruzIndex index;
+    int programmteile = -1;
+};
+
 class Ladeschaden : public ModulTest {
 protected:
     void SetUp() override {
         ModulTest::SetUp();
+        locale.setze(QLocale(QLocale::German, QLocale::Germany));
         tools->beendeStartVorgang();
         tools->appPath = QStringLiteral(QUIRAN_PROGRAMMORDNER "/");
     }
@@ -150,7 +190,13 @@ protected:
         return aufrufe("warnung");
     }
     QString datei(QLatin1String endung) const { return ordner() + NUMMER + u'.' + endung; }
-    QStringList aufrufe(const char* art) const { return umgebung.dialoge->texte(art); }
+    // The texts shown, read with plain blanks where they keep words together.
+    QStringList aufrufe(const char* art) const {
+        QStringList texte = umgebung.dialoge->texte(art);
+        for (QString& t : texte)
+            t.replace(QChar(0x00A0), u' ');
+        return texte;
+    }
 
     // Writes text scrambled as the project file of endung and loads the project; a question is
     // declined. Checks that the load opens told, with the damaged file kept as its copy, or whole; in
@@ -168,7 +214,35 @@ protected:
         umgebung.dialoge->antworten({mrNo});
         const bool geladen = tools->ladeProjekt(NUMMER, QString());
         const QStringList frage = aufrufe("warnung");
+        const QStringList mitteilung = aufrufe("information");
         EXPECT_TRUE(aufrufe("fehler").isEmpty()) << aufrufe("fehler").join(u'|').toStdString();
+        EXPECT_TRUE(frage.isEmpty() || mitteilung.isEmpty());
+        if (!mitteilung.isEmpty()) {
+            // Read whole, with a value moved within its limits: the project opens, told which value moved
+            // from which figure to which, and no copy is kept of a file that lost nothing.
+            ASSERT_EQ(mitteilung.size(), 1);
+            const QString& m = mitteilung.first();
+            EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
+            EXPECT_FALSE(m.contains(TEXT_NICHT_GELESEN)) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral(" → "))) << m.toStdString();
+            if (s.teil != AUSWAHL) {
+                EXPECT_TRUE(
+                    m.contains(QStringLiteral("\r\n- ") + programmteilName(s.teil).translationDescription))
+                    << m.toStdString();
+            }
+            ASSERT_TRUE(geladen);
+            EXPECT_FALSE(QFileInfo::exists(kopie));
+            // Every other part is the one the file holds.
+            const Teile jetzt(tools->createXML());
+            const Teile vorher(ganz);
+            for (const t_enumProgrammteil t : TEILE)
+                if (t != s.teil) {
+                    EXPECT_TRUE(jetzt.index.inhalt(jetzt.teil(t)) == vorher.index.inhalt(vorher.teil(t)))
+                        << int(t);
+                }
+            offen = tools->createXML();
+            return;
+        }
         if (!frage.isEmpty()) {
             ASSERT_EQ(frage.size(), 1);
             EXPECT_TRUE(frage.first().startsWith(TEXT_UNVOLLSTAENDIG)) << frage.first().toStdString();
@@ -215,36 +289,12 @@ protected:
         }
     }
 
+    // The messages write their figures in the format of the program's language, German here.
+    TLocaleWahl locale{QLocale::c()};
     // The project open before a load, the whole project NUMMER and its file a test damages, as text.
     QString offen;
     QString ganz;
     QString text;
-};
-
-// The elements of the parts file: the index of the decoded text, the parts element and each part's.
-struct Teile {
-    explicit Teile(const QString& text) : index(text) {
-        const int xml = index.kind(TVizuruzIndex::WURZEL, XmlProjekt::xml);
-        programmteile = index.kind(xml, XmlProjekt::programmteile);
-    }
-    int teil(t_enumProgrammteil t) const {
-        return index.kind(programmteile, QLatin1String(programmteilInfo(t)->key.toLatin1()));
-    }
-    // The first element tag inside the part t, at any depth.
-    int in(t_enumProgrammteil t, const char* tag) const {
-        return index.nachfahre(teil(t), QLatin1String(tag));
-    }
-    // The part an element lies in.
-    t_enumProgrammteil teilVon(int e) const {
-        while (e >= 0 && index.element(e).eltern != programmteile)
-            e = index.element(e).eltern;
-        for (const t_enumProgrammteil t : TEILE)
-            if (teil(t) == e)
-                return t;
-        return AUSWAHL;
-    }
-    TVizuruzIndex index;
-    int programmteile = -1;
 };
 
 // The lists of the project, each in a part that holds it.
@@ -428,7 +478,8 @@ TEST_F(Ladeschaden, AProjectSavedAfterADamagedOneOpensWithoutAQuestion) {
             ASSERT_TRUE(geladen);
             bool erlaubnis = true;
             ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
-            const QStringList frage = oeffne(mrNo, &geladen);
+            QStringList frage = oeffne(mrNo, &geladen);
+            frage += aufrufe("information");
             EXPECT_TRUE(geladen);
             if (!frage.isEmpty())
                 gefragt.append(fall + QStringLiteral(": ") + frage.join(u'|'));
@@ -438,8 +489,9 @@ TEST_F(Ladeschaden, AProjectSavedAfterADamagedOneOpensWithoutAQuestion) {
     EXPECT_TRUE(gefragt.isEmpty()) << gefragt.join(u'\n').toStdString();
 }
 
-// A value beyond its limits is told and stored within them, also where its setter keeps a value that
-// does not change: the next open is quiet.
+// A value beyond its limits is stored within them and told as moved, with its stored and its new figure
+// and the limit, also where its setter keeps a value that does not change: the next open is quiet. A
+// text that is no number was not read, and is told so.
 TEST_F(Ladeschaden, AValueBeyondItsLimitsIsStoredWithinThem) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
@@ -448,21 +500,36 @@ TEST_F(Ladeschaden, AValueBeyondItsLimitsIsStoredWithinThem) {
     const struct {
         const char* wert;
         double erwartet;
-    } faelle[] = {{"2000000", 999999.0}, {"-1e9", 0.0}, {"nan", 0.0}};
+        // What the information names; empty: a question that the value was not read.
+        const char* genannt;
+    } faelle[] = {
+        {"2000000", 999999.0,
+         "\r\n- Heizungsanlage, System/Netz: Rohrleitungen 2.000.000 → 999.999 Liter, höchstens 999.999 "
+         "Liter\r\n"},
+        {"-1e9", 0.0, "Rohrleitungen -1.000.000.000 → 0 Liter, mindestens 0 Liter"},
+        {"nan", 0.0, ""}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wert);
         const QString damaged =
             QString(text).replace(teile.index.element(e).von, teile.index.inhalt(e).size(), f.wert);
         bool geladen = false;
         const QStringList frage = oeffne(damaged, mrYes, &geladen);
+        const QStringList mitteilung = aufrufe("information");
         ASSERT_TRUE(geladen);
-        ASSERT_EQ(frage.size(), 1);
-        EXPECT_TRUE(frage.first().contains(programmteilName(HEIZUNGSANLAGE).translationDescription))
-            << frage.first().toStdString();
+        const QString genannt = QString::fromUtf8(f.genannt);
+        ASSERT_EQ(frage.size(), genannt.isEmpty() ? 1 : 0) << frage.join(u'|').toStdString();
+        ASSERT_EQ(mitteilung.size(), genannt.isEmpty() ? 0 : 1) << mitteilung.join(u'|').toStdString();
+        const QString& wort = genannt.isEmpty() ? frage.first() : mitteilung.first();
+        EXPECT_TRUE(wort.contains(programmteilName(HEIZUNGSANLAGE).translationDescription))
+            << wort.toStdString();
+        if (!genannt.isEmpty()) {
+            EXPECT_TRUE(wort.contains(genannt)) << wort.toStdString();
+        }
         EXPECT_EQ(tools->getHeizungsanlage()->getSystem()->getFernleitungen(), f.erwartet);
         bool erlaubnis = true;
         ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
         EXPECT_TRUE(oeffne(mrNo, &geladen).isEmpty());
+        EXPECT_TRUE(aufrufe("information").isEmpty());
         EXPECT_TRUE(geladen);
         EXPECT_EQ(tools->getHeizungsanlage()->getSystem()->getFernleitungen(), f.erwartet);
     }
@@ -524,48 +591,325 @@ TEST_F(Ladeschaden, AStoredCountNoSizingGivesIsTold) {
     }
 }
 
+// The response and final pressure of every part that keeps them, each as its input holds them.
+std::pair<double, double> ventilUndEnddruck(TQuiranTools* tools, t_enumProgrammteil t) {
+    TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(t);
+    if (t == NUR_ENTGASUNG) {
+        const TNurEntgasungEingabe* e = dynamic_cast<TNurEntgasungBerechnung*>(m)->getEingabe();
+        return {e->getAnsprech(), e->getAnlagenend()};
+    }
+    if (t == SOLARANLAGE) {
+        const TSolaranlageDruecke* d = dynamic_cast<TSolaranlageBerechnung*>(m)->getDruecke();
+        return {d->getAnsprech(), d->getAnlagenend()};
+    }
+    const TAusdehnungDruecke* d = t == SCHNELLAUSLEGUNG
+                                      ? dynamic_cast<TSchnellauslegungBerechnung*>(m)->getDruecke()
+                                      : dynamic_cast<TDrueckeTeil*>(m)->getDruecke();
+    return {d->getAnsprech(), d->getAnlagenend()};
+}
+
+// The text t with the content of each element replaced, the elements given by their index in x.
+QString mitWerten(const QString& t, const TVizuruzIndex& x, QList<std::pair<int, QString>> werte) {
+    // From the back, so that a replacement leaves the places before it.
+    std::sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QString res = t;
+    for (const auto& [e, wert] : werte)
+        res.replace(x.element(e).von, x.inhalt(e).size(), wert);
+    return res;
+}
+
+// Every part that keeps a safety valve and a final pressure below it.
+const t_enumProgrammteil VENTILTEILE[] = {HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG,  SYSTEMKREIS,
+                                          KALTWASSERNETZ, SOLARANLAGE,      ERDWAERMEQUELLE};
+
 // A final pressure stored above the highest one its valve allows (as an older version let it be typed:
-// psv − 0.5 at every psv) is told and brought down to the rule's limit in every part that keeps it; one
-// on the limit opens without a word.
+// psv − 0.5 at every psv, and the solar plant's even above) is brought down to the rule's limit in every
+// part that keeps it and told as moved, with both figures and the rule; one on the limit opens without a
+// word. The solar plant keeps one between the rule's limit and psv − 0.5 only where the user typed it,
+// consenting.
 TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
     const TVizuruzIndex& x = teile.index;
-    const auto druecke = [this](t_enumProgrammteil t) -> std::pair<double, double> {
-        TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(t);
-        if (t == NUR_ENTGASUNG) {
-            const TNurEntgasungEingabe* e = dynamic_cast<TNurEntgasungBerechnung*>(m)->getEingabe();
-            return {e->getAnsprech(), e->getAnlagenend()};
-        }
-        const TAusdehnungDruecke* d = t == SCHNELLAUSLEGUNG
-                                          ? dynamic_cast<TSchnellauslegungBerechnung*>(m)->getDruecke()
-                                          : dynamic_cast<TDrueckeTeil*>(m)->getDruecke();
-        return {d->getAnsprech(), d->getAnlagenend()};
-    };
-    for (const t_enumProgrammteil t :
-         {HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_ENTGASUNG, SYSTEMKREIS, KALTWASSERNETZ, ERDWAERMEQUELLE}) {
+    for (const t_enumProgrammteil t : VENTILTEILE) {
         const int psv = teile.in(t, "ansprech");
         const int pe = teile.in(t, "anlagenend");
-        ASSERT_TRUE(psv >= 0 && pe > psv) << int(t);
-        for (const auto& [gespeichert, erwartet, gefragt] :
-             {std::tuple{"7.5", 7.2, true}, {"7.2", 7.2, false}}) {
-            SCOPED_TRACE(programmteilName(t).translationDescription.toStdString() + " pe " + gespeichert);
-            const QString damaged =
-                QString(text)
-                    .replace(x.element(pe).von, x.inhalt(pe).size(), gespeichert)
-                    .replace(x.element(psv).von, x.inhalt(psv).size(), QStringLiteral("8"));
+        const int peVonHand = teile.in(t, "anlagenendManuell");
+        ASSERT_TRUE(psv >= 0 && pe > psv && peVonHand > pe) << int(t);
+        const struct {
+            const char* gespeichert;
+            const char* vonHand;
+            double erwartet;
+            // How the information writes the stored figure; nullptr: nothing told.
+            const char* genannt;
+        } faelle[] = {{"7.5", "0", 7.2, "7,5"},
+                      {"7.6", "1", 7.2, "7,6"},
+                      {"8.0", "1", 7.2, "8,0"},
+                      {"9.0", "0", 7.2, "9,0"},
+                      {"7.2", "1", 7.2, nullptr}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(programmteilName(t).translationDescription.toStdString() + " pe " + f.gespeichert);
+            const QString damaged = mitWerten(text, x,
+                                              {{psv, QStringLiteral("8")},
+                                               {pe, QString::fromLatin1(f.gespeichert)},
+                                               {peVonHand, QString::fromLatin1(f.vonHand)}});
             bool geladen = false;
-            const QStringList frage = oeffne(damaged, mrYes, &geladen);
+            EXPECT_TRUE(oeffne(damaged, mrYes, &geladen).isEmpty());
+            const QStringList mitteilung = aufrufe("information");
             ASSERT_TRUE(geladen);
-            ASSERT_EQ(frage.size(), gefragt ? 1 : 0) << frage.join(u'|').toStdString();
-            if (gefragt) {
-                EXPECT_TRUE(frage.first().contains(QStringLiteral("\r\n- ") +
-                                                   programmteilName(t).translationDescription + u':'))
-                    << frage.first().toStdString();
+            ASSERT_EQ(mitteilung.size(), f.genannt ? 1 : 0) << mitteilung.join(u'|').toStdString();
+            if (f.genannt) {
+                const QString& m = mitteilung.first();
+                EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
+                EXPECT_TRUE(m.contains(QStringLiteral("\r\n- ") + programmteilName(t).translationDescription))
+                    << m.toStdString();
+                EXPECT_TRUE(m.contains(QStringLiteral(": pe %1 → 7,2 bar(ü), pe ≤ 0,9 × psv").arg(f.genannt)))
+                    << m.toStdString();
+                EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), 1) << m.toStdString();
             }
-            EXPECT_DOUBLE_EQ(druecke(t).first, 8.0);
-            EXPECT_NEAR(druecke(t).second, erwartet, 1e-9);
+            EXPECT_DOUBLE_EQ(ventilUndEnddruck(tools, t).first, 8.0);
+            EXPECT_NEAR(ventilUndEnddruck(tools, t).second, f.erwartet, 1e-9);
         }
+    }
+    // A final pressure the user consented to above the rule's limit, up to psv − 0.5, stays in the solar
+    // plant; one that is no typed value does not.
+    const int psv = teile.in(SOLARANLAGE, "ansprech");
+    const int pe = teile.in(SOLARANLAGE, "anlagenend");
+    const int peVonHand = teile.in(SOLARANLAGE, "anlagenendManuell");
+    for (const auto& [vonHand, erwartet] : {std::pair{"1", 7.5}, {"0", 7.2}}) {
+        SCOPED_TRACE(vonHand);
+        bool geladen = false;
+        oeffne(mitWerten(text, x,
+                         {{psv, QStringLiteral("8")},
+                          {pe, QStringLiteral("7.5")},
+                          {peVonHand, QString::fromLatin1(vonHand)}}),
+               mrYes, &geladen);
+        ASSERT_TRUE(geladen);
+        EXPECT_EQ(aufrufe("information").size(), erwartet == 7.5 ? 0 : 1);
+        EXPECT_NEAR(ventilUndEnddruck(tools, SOLARANLAGE).second, erwartet, 1e-9);
+    }
+}
+
+// A safety valve stored below the least one its p0 asks for (an older version kept a p0 of 4.5 bar under
+// a valve of 5.5 bar, with its final pressure of 4.95 bar below p0 + 0.5) is raised to that valve in
+// every part, as a typed one is, and told with the rule; its final pressure follows, told so.
+TEST_F(Ladeschaden, AValveBelowTheLeastForItsP0IsRaisedAndTold) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const TVizuruzIndex& x = teile.index;
+    // Each stored as p0 / psv / pe; the solar plant's least valve is the floor of its valves for a low p0.
+    const struct {
+        t_enumProgrammteil teil;
+        double p0;
+        double psv;
+        double pe;
+        double erwartet;
+        const char* regel;
+    } faelle[] = {
+        {HEIZUNGSANLAGE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {SCHNELLAUSLEGUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {NUR_ENTGASUNG, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {NUR_ENTGASUNG, 2.0, 2.5, 2.0, 3.0, "psv 2,5 → 3,0 bar(ü), psv ≥ po + 1,0"},
+        {SYSTEMKREIS, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {KALTWASSERNETZ, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+        {SOLARANLAGE, 4.5, 5.5, 4.95, 7.0, "psv 5,5 → 7,0 bar(ü), psv ≥ (1,25 × po + 0,25) / 0,9"},
+        {SOLARANLAGE, 2.0, 4.0, 3.5, 6.0, "psv 4,0 → 6,0 bar(ü), psv ≥ 6,0"},
+        {ERDWAERMEQUELLE, 4.5, 5.5, 4.95, 6.0, "psv 5,5 → 6,0 bar(ü), psv ≥ (po + 0,5) / 0,9"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(programmteilName(f.teil).translationDescription.toStdString() + " psv " +
+                     std::to_string(f.psv));
+        const int p0 = teile.in(f.teil, "mindestbetrieb");
+        const int psv = teile.in(f.teil, "ansprech");
+        const int pe = teile.in(f.teil, "anlagenend");
+        ASSERT_TRUE(p0 >= 0 && psv > p0 && pe > psv);
+        bool geladen = false;
+        EXPECT_TRUE(oeffne(mitWerten(text, x,
+                                     {{p0, QString::number(f.p0)},
+                                      {psv, QString::number(f.psv)},
+                                      {pe, QString::number(f.pe)}}),
+                           mrNo, &geladen)
+                        .isEmpty());
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_TRUE(geladen);
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& m = mitteilung.first();
+        EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.regel))) << m.toStdString();
+        const auto [ventil, enddruck] = ventilUndEnddruck(tools, f.teil);
+        EXPECT_DOUBLE_EQ(ventil, f.erwartet);
+        // The final pressure lies above p0 + 0.5 and no higher than the raised valve allows, and its move
+        // is told as following the valve.
+        EXPECT_GE(enddruck, f.p0 + 0.5 - 1e-9);
+        EXPECT_LE(enddruck, TAusdehnungDruecke::hoechsterAnlagenend(f.erwartet) + 1e-9);
+        // The stored figure with the pressure's one decimal, or the two it needs.
+        const int stellen = std::abs(f.pe * 10.0 - std::round(f.pe * 10.0)) > 1e-9 ? 2 : 1;
+        EXPECT_TRUE(m.contains(QStringLiteral("pe %1 → %2 bar(ü), folgt psv")
+                                   .arg(zahlText(f.pe, quint8(stellen)), zahlText(enddruck, 1))))
+            << m.toStdString();
+        // Saved so, the project opens without a word.
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+        EXPECT_TRUE(oeffne(mrNo, &geladen).isEmpty());
+        EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    }
+}
+
+// The water heater's safety valve stands on a standard step (6, 8 or 10 bar) at least 1.25 times its
+// rest pressure: a stored one off its step or below that is put on it and told with the rule that moved
+// it; one on its step opens without a word.
+TEST_F(Ladeschaden, AWaterHeatersValveOffItsStepIsPutOnItAndTold) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int pa = teile.in(WASSERERWAERMER, "ruhedruck");
+    const int psv = teile.in(WASSERERWAERMER, "ansprechdruck");
+    ASSERT_TRUE(pa >= 0 && psv > pa);
+    const struct {
+        const char* ruhedruck;
+        const char* ansprechdruck;
+        double erwartet;
+        // The line told; nullptr: nothing.
+        const char* genannt;
+    } faelle[] = {
+        {"4", "7", 8.0, "Wassererwärmer, Drücke: psv 7,0 → 8,0 bar(ü), psv ∈ {6; 8; 10}"},
+        {"4", "9.5", 10.0, "Wassererwärmer, Drücke: psv 9,5 → 10,0 bar(ü), psv ∈ {6; 8; 10}"},
+        {"7", "8", 10.0, "Wassererwärmer, Drücke: psv 8,0 → 10,0 bar(ü), psv ≥ 1,25 × pa"},
+        {"4", "8", 8.0, nullptr},
+        {"4", "6", 6.0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.ruhedruck) + " / " + f.ansprechdruck);
+        bool geladen = false;
+        EXPECT_TRUE(oeffne(mitWerten(text, teile.index,
+                                     {{pa, QString::fromLatin1(f.ruhedruck)},
+                                      {psv, QString::fromLatin1(f.ansprechdruck)}}),
+                           mrNo, &geladen)
+                        .isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), f.genannt ? 1 : 0) << mitteilung.join(u'|').toStdString();
+        if (f.genannt) {
+            EXPECT_TRUE(mitteilung.first().contains(QStringLiteral("\r\n- ") + QString::fromUtf8(f.genannt)))
+                << mitteilung.first().toStdString();
+        }
+        EXPECT_DOUBLE_EQ(tools->getWassererwaermer()->getDruecke()->getAnsprechdruck(), f.erwartet);
+    }
+}
+
+// The project as the build before the final pressure's rule saved it: the final pressures that build let
+// be typed under their valves, each in the part's input and in the sizing it made, calculated with it.
+struct t_AlterStand {
+    t_enumProgrammteil teil;
+    const char* psv;
+    const char* pe;
+    // The line the opening tells of it.
+    const char* genannt;
+};
+const t_AlterStand ALTER_STAND[] = {
+    {HEIZUNGSANLAGE, "8", "7.5", "pe 7,5 → 7,2 bar(ü), pe ≤ 0,9 × psv"},
+    {SCHNELLAUSLEGUNG, "6", "5.5", "pe 5,5 → 5,4 bar(ü), pe ≤ 0,9 × psv"},
+    {SYSTEMKREIS, "10", "9.5", "pe 9,5 → 9,0 bar(ü), pe ≤ 0,9 × psv"},
+    {SOLARANLAGE, "8", "7.6", "pe 7,6 → 7,2 bar(ü), pe ≤ 0,9 × psv"},
+};
+
+QString alterStand(const QString& text) {
+    const Teile teile(text);
+    const TVizuruzIndex& x = teile.index;
+    QList<std::pair<int, QString>> werte;
+    for (const t_AlterStand& a : ALTER_STAND) {
+        werte.append({teile.in(a.teil, "ansprech"), QString::fromLatin1(a.psv)});
+        werte.append({teile.in(a.teil, "anlagenend"), QString::fromLatin1(a.pe)});
+        // The sizing holds its pressures under their own names.
+        bool auslegung = false;
+        for (int e = 0; e < x.anzahlElemente(); ++e) {
+            if (teile.teilVon(e) != a.teil || x.element(e).erstesKind >= 0)
+                continue;
+            if (x.name(e) == u"pe")
+                werte.append({e, QString::fromLatin1(a.pe)});
+            else if (x.name(e) == u"pSoll")
+                werte.append({e, QString::fromLatin1(a.psv)});
+            auslegung = auslegung || x.name(e) == u"pe";
+        }
+        EXPECT_TRUE(auslegung) << int(a.teil);
+    }
+    return mitWerten(text, x, werte);
+}
+
+// Opened, a project of the build before tells each final pressure it moved, with the part, both figures
+// and the rule, as an information: nothing was lost, so no copy is kept and nothing speaks of a damaged
+// file. No part keeps a sizing made with the pressure before, so that a text report written right after
+// the opening has no figure of it, and one written after the part is sized anew ends its filling pressures
+// at the final pressure in force.
+TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    bool geladen = false;
+    EXPECT_TRUE(oeffne(alterStand(text), mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    const QStringList mitteilung = aufrufe("information");
+    ASSERT_EQ(mitteilung.size(), 1);
+    const QString& m = mitteilung.first();
+    EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
+    EXPECT_FALSE(m.contains(TEXT_NICHT_GELESEN)) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("beschädigt"))) << m.toStdString();
+    EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), int(std::size(ALTER_STAND))) << m.toStdString();
+    for (const t_AlterStand& a : ALTER_STAND) {
+        SCOPED_TRACE(programmteilName(a.teil).translationDescription.toStdString());
+        EXPECT_TRUE(m.contains(QStringLiteral("\r\n- ") + programmteilName(a.teil).translationDescription))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(a.genannt))) << m.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(datei(EXT_TEILE) + QStringLiteral(".beschaedigt")));
+    // The file keeps the figures before until the project is saved: closing offers to save it.
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
+    // Every sizing a part holds now is one of the final pressure in force.
+    for (const t_enumProgrammteil t : VENTILTEILE) {
+        SCOPED_TRACE(int(t));
+        const TAusdehnungAuslegung* a =
+            t == HEIZUNGSANLAGE
+                ? tools->getHeizungsanlage()->getHeizungAuslegung(-1)
+                : dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(t))->getErgebnisAuslegung(false);
+        if (a) {
+            EXPECT_NEAR(a->getAnlagenend(), ventilUndEnddruck(tools, t).second, 1e-9);
+        }
+    }
+    t_AusdruckOptionen o;
+    o.nummer = NUMMER;
+    const QString direkt = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
+    EXPECT_FALSE(direkt.contains(QStringLiteral("7,5"))) << direkt.toStdString();
+    tools->getHeizungsanlage()->berechneLoesung(false, false);
+    const t_arrFuelldruck tabelle = tools->getHeizungsanlage()->fuelldrucktabelle(false);
+    ASSERT_FALSE(tabelle.isEmpty());
+    EXPECT_LE(tabelle.constLast().fuelldruck, 7.2 + 1e-9);
+    const QString neu = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
+    EXPECT_FALSE(neu.contains(QStringLiteral("7,5"))) << neu.toStdString();
+    EXPECT_TRUE(neu.contains(QStringLiteral("7,2"))) << neu.toStdString();
+}
+
+// Where the opening also lost something, the one question says both, each in its own words: what was
+// not read, with the damaged file kept as its copy, and what was read but moved.
+TEST_F(Ladeschaden, LossesAndMovedValuesAreToldInOneQuestion) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(alterStand(text));
+    const int liste = teile.in(HEIZUNGSANLAGE, "erzeugerListe");
+    ASSERT_GE(liste, 0);
+    const QString damaged = mitNamensfehler(teile.index.text(), teile.index.element(liste).name - 1);
+    for (const int antwort : {mrNo, mrYes}) {
+        SCOPED_TRACE(antwort);
+        bool geladen = false;
+        const QStringList frage = oeffne(damaged, antwort, &geladen);
+        EXPECT_TRUE(aufrufe("information").isEmpty());
+        ASSERT_EQ(frage.size(), 1);
+        const QString& f = frage.first();
+        EXPECT_TRUE(f.startsWith(TEXT_UNVOLLSTAENDIG)) << f.toStdString();
+        const qsizetype angepasst = f.indexOf(TEXT_AUCH_ANGEPASST);
+        ASSERT_GT(angepasst, 0) << f.toStdString();
+        // The loss is named before the moved values, and no moved value among the losses.
+        EXPECT_LT(f.indexOf(QStringLiteral("\r\n- Heizungsanlage: ")), angepasst) << f.toStdString();
+        for (const t_AlterStand& a : ALTER_STAND)
+            EXPECT_GT(f.indexOf(QString::fromUtf8(a.genannt)), angepasst) << f.toStdString();
+        EXPECT_TRUE(f.contains(QFileInfo(datei(EXT_TEILE)).fileName() + QStringLiteral(".beschaedigt")))
+            << f.toStdString();
+        EXPECT_EQ(geladen, antwort == mrYes);
     }
 }
 
