@@ -173,18 +173,12 @@ void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
         const double psv = ansprech;
         const double pe = anlagenend;
         setAnsprech(ansprech, false);
-        meldeVerschobenenWert(tools, X::ansprech,
-                              {.bereich = bereich,
-                               .wert = LADEWERT_PSV,
-                               .gespeichert = psv,
-                               .neu = ansprech,
-                               .regel = ansprechRegel(mindestbetrieb)});
-        meldeVerschobenenWert(tools, X::anlagenend,
-                              {.bereich = bereich,
-                               .wert = LADEWERT_PE,
-                               .gespeichert = pe,
-                               .neu = anlagenend,
-                               .regel = folgtAnsprech(tools)});
+        meldeGehobenesVentil(tools, bereich,
+                             {.psvGespeichert = psv,
+                              .peGespeichert = pe,
+                              .psv = ansprech,
+                              .pe = anlagenend,
+                              .regel = ansprechRegel(mindestbetrieb)});
     }
     begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
         setAnlagenend(pe, false);
@@ -208,6 +202,22 @@ bool TAusdehnungDruecke::begrenzeGeladenenAnlagenend(const TQuiranTools* tools,
                            .neu = neu,
                            .regel = anlagenendRegel(ansprechdruckSV, QStringLiteral("≤"))});
     return true;
+}
+
+void TAusdehnungDruecke::meldeGehobenesVentil(const TQuiranTools* tools, const t_LocalizedString& bereich,
+                                              const t_GehobenesVentil& v) {
+    meldeVerschobenenWert(tools, X::ansprech,
+                          {.bereich = bereich,
+                           .wert = LADEWERT_PSV,
+                           .gespeichert = v.psvGespeichert,
+                           .neu = v.psv,
+                           .regel = v.regel});
+    meldeVerschobenenWert(tools, X::anlagenend,
+                          {.bereich = bereich,
+                           .wert = LADEWERT_PE,
+                           .gespeichert = v.peGespeichert,
+                           .neu = v.pe,
+                           .regel = folgtAnsprech(tools)});
 }
 
 QString TAusdehnungDruecke::folgtAnsprech(const TQuiranTools* tools) {

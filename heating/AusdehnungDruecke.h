@@ -116,6 +116,17 @@ public:
     static inline const t_Ladewert LADEWERT_PE{{793, QStringLiteral("pe")}, EINHEIT_BAR, 1};
     // What a moved final pressure that only followed its moved valve is told with: "folgt psv".
     static QString folgtAnsprech(const TQuiranTools* tools);
+    // A stored valve that a load raised by its rule, with the final pressure that followed it.
+    struct t_GehobenesVentil {
+        double psvGespeichert = 0.0;
+        double peGespeichert = 0.0;
+        double psv = 0.0;
+        double pe = 0.0;
+        QString regel; // the rule that raised the valve, as written with the symbols
+    };
+    // Tells v under bereich: the valve moved by its rule, the final pressure as following it.
+    static void meldeGehobenesVentil(const TQuiranTools* tools, const t_LocalizedString& bereich,
+                                     const t_GehobenesVentil& v);
     // After a load: a stored final pressure pe (element tag) above the highest one ansprechdruckSV allows
     // is handed to setze as that one, and told under bereich (meldeVerschobenenWert) with the figure
     // setze returns as kept. Whether it was above.

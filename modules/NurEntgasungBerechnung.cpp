@@ -242,18 +242,12 @@ void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich)
         const double psv = ansprech;
         const double pe = anlagenend;
         setAnsprech(ansprech, false);
-        meldeVerschobenenWert(tools, X::ansprech,
-                              {.bereich = bereich,
-                               .wert = D::LADEWERT_PSV,
-                               .gespeichert = psv,
-                               .neu = ansprech,
-                               .regel = D::ansprechRegel(mindestbetrieb)});
-        meldeVerschobenenWert(tools, X::anlagenend,
-                              {.bereich = bereich,
-                               .wert = D::LADEWERT_PE,
-                               .gespeichert = pe,
-                               .neu = anlagenend,
-                               .regel = D::folgtAnsprech(tools)});
+        D::meldeGehobenesVentil(tools, bereich,
+                                {.psvGespeichert = psv,
+                                 .peGespeichert = pe,
+                                 .psv = ansprech,
+                                 .pe = anlagenend,
+                                 .regel = D::ansprechRegel(mindestbetrieb)});
     }
     D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
         setAnlagenend(pe, false);

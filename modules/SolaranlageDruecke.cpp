@@ -277,18 +277,12 @@ void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) 
         const double psv = ansprech;
         const double pe = anlagenend;
         setAnsprech(mindestens, false);
-        meldeVerschobenenWert(tools, X::ansprech,
-                              {.bereich = bereich,
-                               .wert = D::LADEWERT_PSV,
-                               .gespeichert = psv,
-                               .neu = ansprech,
-                               .regel = ansprechRegel()});
-        meldeVerschobenenWert(tools, X::anlagenend,
-                              {.bereich = bereich,
-                               .wert = D::LADEWERT_PE,
-                               .gespeichert = pe,
-                               .neu = anlagenend,
-                               .regel = D::folgtAnsprech(tools)});
+        D::meldeGehobenesVentil(tools, bereich,
+                                {.psvGespeichert = psv,
+                                 .peGespeichert = pe,
+                                 .psv = ansprech,
+                                 .pe = anlagenend,
+                                 .regel = ansprechRegel()});
     }
     // Between the highest final pressure the valve allows and psv − 0.5 stands only one the user consented
     // to; above psv − 0.5 none, nor a proposal above the highest one.
