@@ -143,11 +143,7 @@ QString ladezahl(double wert, quint8 stellen) {
         return QString::number(wert);
     if (std::abs(wert) >= 1e15)
         return QLocale().toString(wert, 'g', 6);
-    int d = stellen;
-    while (d < 3 && std::abs(wert * std::pow(10.0, d) - std::round(wert * std::pow(10.0, d))) > 1e-6)
-        ++d;
-    // A figure that rounds to -0 is written as 0.
-    return zahlText(std::abs(wert) < 0.5 * std::pow(10.0, -d) ? 0.0 : wert, quint8(d));
+    return zahlText(wert, genaueStellen(wert, stellen));
 }
 
 } // namespace

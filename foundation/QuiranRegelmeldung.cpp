@@ -9,7 +9,16 @@
 #include <cmath>
 
 QString zahlText(double wert, quint8 dezimalen) {
-    return QLocale().toString(wert, 'f', dezimalen);
+    // A figure that rounds to -0 is written as 0.
+    const double w = std::abs(wert) < 0.5 * std::pow(10.0, -int(dezimalen)) ? 0.0 : wert;
+    return QLocale().toString(w, 'f', dezimalen);
+}
+
+quint8 genaueStellen(double wert, quint8 dezimalen) {
+    quint8 d = dezimalen;
+    while (d < 3 && std::abs(wert * std::pow(10.0, d) - std::round(wert * std::pow(10.0, d))) > 1e-6)
+        ++d;
+    return d;
 }
 
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,
@@ -27,14 +36,9 @@ t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& re
                              10430, QStringLiteral("Ungültiger Wert. Zulässig ist <R> = <X>."), tools);
     // A refusing limit finer than dezimalen keeps the decimals that make it exact; a value moved onto its
     // limit is shown as the page shows it.
-    quint8 d = dezimalen;
-    while (!angepasst && d < 3 &&
-           std::abs(grenze * std::pow(10.0, d) - std::round(grenze * std::pow(10.0, d))) > 1e-6)
-        ++d;
-    // A limit that rounds to -0 is written as 0.
-    const double g = std::abs(grenze) < 0.5 * std::pow(10.0, -int(d)) ? 0.0 : grenze;
+    const quint8 d = angepasst ? dezimalen : genaueStellen(grenze, dezimalen);
     text.replace(QLatin1String("<R>"), regel);
-    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, g, d, einheit));
+    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, grenze, d, einheit));
     return TQuiranBLL::setzeDialog(text, true);
 }
 
@@ -57,11 +61,9 @@ QString verschobenText(const TQuiranTools* tools, const QString& name, const QSt
                        quint8 dezimalen, const t_LocalizedString& einheit) {
     QString text = TQuiranBLL::getLocalizedString(
         10880, QStringLiteral("Der Wert <W> wurde nach der Regel <R> auf <X> gesetzt."), tools);
-    // A figure that rounds to -0 is written as 0.
-    const double w = std::abs(wert) < 0.5 * std::pow(10.0, -int(dezimalen)) ? 0.0 : wert;
     text.replace(QLatin1String("<W>"), name);
     text.replace(QLatin1String("<R>"), regel);
-    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, w, dezimalen, einheit));
+    text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, wert, dezimalen, einheit));
     return text;
 }
 

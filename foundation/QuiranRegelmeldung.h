@@ -14,8 +14,11 @@
 class TQuiranTools;
 struct t_Eingabewert;
 
-// A number as the interface writes it (its locale's decimal separator), with dezimalen decimals.
+// A number as the interface writes it (its locale's decimal separator), with dezimalen decimals; one that
+// rounds to -0 is written as 0.
 QString zahlText(double wert, quint8 dezimalen);
+// The decimals that write wert exactly: dezimalen, or more up to three where it needs them.
+quint8 genaueStellen(double wert, quint8 dezimalen);
 
 // A limit as a message writes it: its number through zahlText and its unit in the user's language after
 // a blank ("4,5 bar(ü)"); a quantity without a unit (keinText, an empty text) gets no blank.
