@@ -470,13 +470,21 @@ QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) 
 }
 
 // Why a number cannot be used below basis, as the message to show; empty when it can.
-QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, const QString& nummer) {
+// Why the search for nummer's folder found none to use (a link in its place, several folders, or a
+// number that cannot be a folder's name), as the message to show; empty when it found one.
+QString sucheUnbrauchbar(const t_Projektordner& ordner, const QString& nummer) {
     if (!ordner.verknuepfung.isEmpty())
-        return ablehnungsText(ordner.verknuepfung, pruefeProjektordner(ordner.verknuepfung, nummer));
+        return TQuiranTools::ordnerAblehnung(ordner.verknuepfung, nummer);
     if (ordner.suche == t_Ordnersuche::MEHRDEUTIG)
         return mehrdeutigeNummerText();
     if (ordner.suche != t_Ordnersuche::GEFUNDEN)
         return ungueltigeNummerText();
+    return QString();
+}
+
+QString nummerUnbrauchbar(const t_Projektordner& ordner, const QString& basis, const QString& nummer) {
+    if (const QString text = sucheUnbrauchbar(ordner, nummer); !text.isEmpty())
+        return text;
     if (istProjektnummerZuLang(basis, nummer))
         return zuLangeNummerText();
     return QString();
@@ -1148,7 +1156,7 @@ bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
     // A folder that cannot be this project is refused before anything in it is touched: a copy must
     // never open, nor finish or undo anything, as the original.
     if (!start.oeffenbar()) {
-        const QString text = ablehnungsText(start.ordner, pruefeProjektordner(start.ordner, start.nummer));
+        const QString text = ordnerAblehnung(start.ordner, start.nummer);
         zeigeFehler(text.isEmpty() ? ladefehlerText() : text);
         return false;
     }
@@ -1171,12 +1179,8 @@ QString TQuiranTools::ladefehlerText(const QString& projekt, const QString& alte
     if (basis.isEmpty())
         return ablehnungsText(mitSchraegstrich(alternativePath) + projekt, nichtGefunden());
     const t_Projektordner gesucht = sucheProjektordner(basis, projekt);
-    if (!gesucht.verknuepfung.isEmpty())
-        return ordnerAblehnung(gesucht.verknuepfung, projekt);
-    if (gesucht.suche == t_Ordnersuche::MEHRDEUTIG)
-        return mehrdeutigeNummerText();
-    if (gesucht.suche != t_Ordnersuche::GEFUNDEN)
-        return ungueltigeNummerText();
+    if (const QString text = sucheUnbrauchbar(gesucht, projekt); !text.isEmpty())
+        return text;
     // What the folder's names tell; a folder whose names are right holds a file that cannot be read.
     const QString text = ordnerAblehnung(gesucht.pfad, QDir(gesucht.pfad).dirName());
     return text.isEmpty() ? ladefehlerText() : text;
