@@ -1,6 +1,7 @@
 #include "foundation/QuiranLadeverluste.h"
 
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/VizuruzIndex.h"
@@ -187,33 +188,33 @@ void meldeVerschobenenWert(const TQuiranTools* tools, QLatin1String tag, const t
 
 QString bewahreBeschaedigteDatei(const QString& datei, QString& fehler) {
     fehler.clear();
-    QFile quelle(datei);
-    if (!quelle.open(QIODevice::ReadOnly)) {
-        fehler = quelle.errorString();
+    // The project folder is opened once, never through a link: the copy lands beside the file that was
+    // read, also when the folder is swapped meanwhile.
+    TOrdner ordner = TOrdner::oeffneOhneVerknuepfung(QFileInfo(datei).path());
+    const QString name = QFileInfo(datei).fileName();
+    QByteArray bytes;
+    if (!ordner.lies(name, bytes)) {
+        fehler = qt_error_string(ordner.fehler());
         return QString();
     }
-    const QByteArray bytes = quelle.readAll();
-    quelle.close();
-    const auto inhalt = [](const QString& pfad) {
-        QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto steht = [&ordner](const QString& n) { return ordner.stehtDa(n); };
     // A copy that holds these bytes already is the one to name; an earlier, different damage keeps
     // its copy.
-    QString ziel = datei + QStringLiteral(".beschaedigt");
-    if (QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink()) {
-        if (QFileInfo(ziel).isFile() && !QFileInfo(ziel).isSymLink() && inhalt(ziel) == bytes)
-            return QFileInfo(ziel).fileName();
+    QString ziel = name + QStringLiteral(".beschaedigt");
+    if (steht(ziel)) {
+        QByteArray vorhanden;
+        if (ordner.lies(ziel, vorhanden) && vorhanden == bytes)
+            return ziel;
         const QString stamm = ziel + QLatin1Char('-') +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         ziel = stamm;
-        for (int n = 2; QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink(); ++n)
+        for (int n = 2; steht(ziel); ++n)
             ziel = stamm + QLatin1Char('-') + QString::number(n);
     }
-    const t_Schreibergebnis geschrieben = schreibeAtomar(ziel, bytes);
+    const t_Schreibergebnis geschrieben = ordner.schreibe(ziel, bytes);
     if (!geschrieben.ok()) {
         fehler = geschrieben.meldung;
         return QString();
     }
-    return QFileInfo(ziel).fileName();
+    return ziel;
 }

@@ -1,5 +1,6 @@
 #include "foundation/QuiranProjektordner.h"
 
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSperrdatei.h"
 #include "foundation/QuiranTemporaerdatei.h"
@@ -67,27 +68,29 @@ QString dateiName(const QString& name, QLatin1String endung) {
     return name + QLatin1Char('.') + endung;
 }
 
-// A plain file, not a link to one: only those are ever moved into a project file's place.
-bool istDatei(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.isFile() && !info.isSymLink();
-}
-
 // Also a link whose target is gone stands at its name.
 bool stehtDa(const QString& pfad) {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
-// rename(2) puts a file in place of an existing one in a single step, which QFile::rename refuses.
-bool ersetze(const QString& von, const QString& nach) {
-    return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
-
-t_Schreibergebnis letzterFehler() {
-    const int fehlernummer = errno;
+// The cause of a failed step in a folder, by its system error number; a link where a folder was to be
+// opened is told as one.
+t_Schreibergebnis fehlerVon(int fehlernummer) {
+    if (fehlernummer == ELOOP)
+        return {t_Schreibfehler::VERKNUEPFUNG, qt_error_string(fehlernummer)};
     return {fehlernummer != 0 ? schreibfehlerAus(fehlernummer) : t_Schreibfehler::ANDERER,
             qt_error_string(fehlernummer)};
+}
+
+// What a rename or a setting aside fails with when the folder it opened no longer stood at its name
+// when it moved it: another process put something there meanwhile.
+t_Schreibergebnis ersetztFehler(const QString& ordner) {
+    return {t_Schreibfehler::ANDERER,
+            getLocalizedText(11350, QStringLiteral("Der Ordner <X> wurde während des Umbenennens durch einen "
+                                                   "anderen Ordner oder eine Verknüpfung ersetzt; es wurde "
+                                                   "nichts umbenannt."))
+                .replace(QLatin1String("<X>"), QDir::toNativeSeparators(ordner))};
 }
 
 // A rename marker: the name the files had before, and the id of the replacing rename it belongs to
@@ -97,18 +100,19 @@ struct t_Marke {
     QString vorgang;
 };
 
-t_Schreibergebnis schreibeMarke(const QString& pfad, const t_Marke& marke) {
+t_Schreibergebnis schreibeMarke(TOrdner& ordner, const QString& datei, const t_Marke& marke) {
     const QString inhalt =
         marke.vorgang.isEmpty()
             ? xmlTag(XmlProjekt::xml, marke.alt, true)
             : xmlTag(XmlProjekt::xml,
                      xmlTag(MARKE_ALT, marke.alt, true) + xmlTag(MARKE_VORGANG, marke.vorgang, false), false);
-    return TVizuruz::schreibeDatei(inhalt, pfad, true);
+    return ordner.schreibe(datei, TVizuruz::dateiInhalt(inhalt, true));
 }
 
-t_Marke leseMarke(const QString& pfad) {
+t_Marke leseMarke(const TOrdner& ordner, const QString& datei) {
+    QByteArray bytes;
     QString inhalt;
-    if (!istDatei(pfad) || !TVizuruz::loadElement(pfad, XmlProjekt::xml, inhalt))
+    if (!ordner.lies(datei, bytes) || !TVizuruz::elementAus(bytes, XmlProjekt::xml, inhalt))
         return {};
     // A masked name never holds "<": such content is the form with an id.
     if (!inhalt.startsWith(QLatin1Char('<')))
@@ -126,20 +130,18 @@ QString neuerVorgang() {
     return QString::number(QRandomGenerator::global()->generate64() | (quint64(1) << 63), 16);
 }
 
-// The folder set aside by the replacing rename vorgang below the base folder b, or empty.
-QString beiseiteVon(const QString& b, const QString& vorgang) {
+// The name of the folder set aside by the replacing rename vorgang in the base folder b, or empty.
+QString beiseiteVon(const TOrdner& b, const QString& vorgang) {
     const QString anfang = BEISEITE_VORGANG + vorgang + QLatin1Char('.');
-    for (const QString& n : eintraegeIn(b)) {
-        const QFileInfo info(b + n);
-        if (n.startsWith(anfang) && info.isDir() && !info.isSymLink())
-            return b + n;
-    }
+    for (const QString& n : b.eintraege())
+        if (n.startsWith(anfang) && b.istOrdner(n))
+            return n;
     return QString();
 }
 
 // A name for a project that comes back while another project took its own: "<nummer>-2" and on.
-QString freierName(const QString& b, const QString& name) {
-    const QStringList vorhanden = QDir(b).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+QString freierName(const TOrdner& b, const QString& name) {
+    const QStringList vorhanden = b.eintraege();
     const auto belegt = [&vorhanden](const QString& n) {
         return std::any_of(vorhanden.cbegin(), vorhanden.cend(),
                            [&n](const QString& v) { return v.compare(n, Qt::CaseInsensitive) == 0; });
@@ -153,26 +155,31 @@ QString freierName(const QString& b, const QString& name) {
     }
 }
 
-// Brings the folder set aside by a replacing rename back: under its name, or, where a later save
-// took that name, under a free one (its files renamed with it), so that neither project is lost.
-void holeZurueck(const QString& beiseite) {
-    const QString b = mitSchraegstrich(QFileInfo(beiseite).path());
-    const QString n = QFileInfo(beiseite).fileName();
-    const QString name = n.startsWith(BEISEITE_VORGANG) ? n.mid(BEISEITE_VORGANG.size() + VORGANG_LAENGE + 1)
-                                                        : n.mid(BEISEITE.size());
+void stelleWieder(TOrdner& b, TOrdner& o, const QString& name);
+
+// Brings the folder set aside by a replacing rename back (beiseite: its name in b): under its name, or,
+// where a later save took that name, under a free one (its files renamed with it), so that neither
+// project is lost.
+void holeZurueck(TOrdner& b, const QString& beiseite) {
+    const QString name = beiseite.startsWith(BEISEITE_VORGANG)
+                             ? beiseite.mid(BEISEITE_VORGANG.size() + VORGANG_LAENGE + 1)
+                             : beiseite.mid(BEISEITE.size());
     if (!TQuiranTools::istGueltigeProjektnummer(name))
         return;
-    const QString ziel = freierName(b, name);
-    if (ziel != name && !schreibeMarke(mitSchraegstrich(beiseite) + UMBENENNMARKE, {name, QString()}).ok())
+    TOrdner f = b.unterordner(beiseite);
+    if (!f.offen())
         return;
-    if (QDir().rename(beiseite, b + ziel) && ziel != name)
-        stelleProjektordnerWieder(b + ziel);
+    const QString ziel = freierName(b, name);
+    if (ziel != name && !schreibeMarke(f, UMBENENNMARKE, {name, QString()}).ok())
+        return;
+    if (b.benenneUmOhneErsetzen(beiseite, b, ziel) && ziel != name && b.haelt(ziel, f))
+        stelleWieder(b, f, ziel);
 }
 
-void entferneSeitendateien(const QString& ordner, const QString& name) {
+void entferneSeitendateien(TOrdner& ordner, const QString& name) {
     for (QLatin1String endung : endungen) {
-        QFile::remove(ordner + dateiName(name, endung) + NEU);
-        QFile::remove(ordner + dateiName(name, endung) + ALT);
+        ordner.entferne(dateiName(name, endung) + NEU);
+        ordner.entferne(dateiName(name, endung) + ALT);
     }
 }
 
@@ -225,6 +232,18 @@ t_Ordnerpruefung pruefeProjektordner(const QString& ordner, const QString& numme
         p.ziel = info.symLinkTarget();
         // The folder it points to names its files.
         p.nummer = QFileInfo(p.ziel).fileName();
+        const QFileInfo ziel(p.ziel);
+        if (!ziel.exists()) {
+            p.zielart = t_Ordnerpruefung::t_Ziel::FEHLT;
+        } else if (!ziel.isDir()) {
+            p.zielart = t_Ordnerpruefung::t_Ziel::KEIN_ORDNER;
+        } else if (!QFileInfo(p.ziel + QLatin1Char('/') + dateiName(p.nummer, EXT_STARTER)).isFile()) {
+            p.zielart = t_Ordnerpruefung::t_Ziel::KEIN_PROJEKT;
+            for (const QString& datei : QDir(p.ziel).entryList(QDir::Files, QDir::Name))
+                if (std::any_of(std::begin(endungen), std::end(endungen),
+                                [&datei](QLatin1String e) { return QFileInfo(datei).suffix() == e; }))
+                    p.zielDateien << datei;
+        }
         return p;
     }
     if (!info.isDir()) {
@@ -349,10 +368,58 @@ bool hatUeberreste(const QStringList& namen, const QString& name) {
 
 // The temporary files in the project folder o that writes of the project name left when they were
 // killed, found in one look at the folder.
-void entferneVerwaisteKopienIn(const QString& o, const QString& name) {
-    const QStringList namen = eintraegeIn(o);
-    entferneAlteKopien(o, namen, dateienDerSpeicherung(name));
-    entferneVerwaisteTemporaere(o, namen);
+void entferneVerwaisteKopienIn(TOrdner& o, const QString& name) {
+    const QStringList namen = o.eintraege();
+    entferneAlteKopien(o.handle(), namen, dateienDerSpeicherung(name));
+    entferneVerwaisteTemporaere(o.handle(), namen);
+}
+
+// Finishes or undoes what a killed save or rename left in the project folder o, named name in the
+// save folder b; the caller holds the save folder.
+void stelleWieder(TOrdner& b, TOrdner& o, const QString& name) {
+    // A rename cut short after the folder moved: its files still carry the old name. One that
+    // replaced a project set that one aside: it goes once the rename is finished; a replacing rename
+    // cut short before its folder moved is undone, and the project it set aside comes back.
+    if (o.stehtDa(UMBENENNMARKE)) {
+        const t_Marke marke = leseMarke(o, UMBENENNMARKE);
+        const QString beiseite = istVorgang(marke.vorgang) ? beiseiteVon(b, marke.vorgang) : QString();
+        if (TQuiranTools::istGueltigeProjektnummer(marke.alt) && marke.alt != name) {
+            entferneSeitendateien(o, marke.alt);
+            bool fertig = true;
+            for (QLatin1String endung : endungen) {
+                const QString von = dateiName(marke.alt, endung);
+                const QString nach = dateiName(name, endung);
+                if (o.istDatei(von) && !o.stehtDa(nach) && !o.benenneUmOhneErsetzen(von, o, nach))
+                    fertig = false;
+            }
+            // The replaced project is deleted only when every file of its successor stands.
+            if (beiseite.isEmpty() || (fertig && b.loescheBaum(beiseite).isEmpty()))
+                o.entferne(UMBENENNMARKE);
+        } else {
+            if (!beiseite.isEmpty())
+                holeZurueck(b, beiseite);
+            o.entferne(UMBENENNMARKE);
+        }
+    }
+
+    // A save cut short: once its marker stands, every new file was whole and the swap is finished;
+    // without it the previous files stay (and those an earlier version had moved aside come back).
+    const bool fertig = o.stehtDa(SPEICHERMARKE);
+    bool vollstaendig = true;
+    for (QLatin1String endung : endungen) {
+        const QString ziel = dateiName(name, endung);
+        if (fertig && o.istDatei(ziel + NEU))
+            vollstaendig = o.benenneUm(ziel + NEU, o, ziel) && vollstaendig;
+        else if (!fertig && o.istDatei(ziel + ALT))
+            o.benenneUm(ziel + ALT, o, ziel);
+    }
+    // What could not be put in place stays for the next attempt rather than being lost.
+    if (!vollstaendig)
+        return;
+    if (fertig)
+        o.entferne(SPEICHERMARKE);
+    entferneSeitendateien(o, name);
+    entferneVerwaisteKopienIn(o, name);
 }
 
 } // namespace
@@ -455,85 +522,54 @@ void stelleProjektordnerWieder(const QString& ordner) {
     const TSpeicherordnerSperre sperre(basisVon(o));
     if (!sperre.frei())
         return;
-    const QString b = mitSchraegstrich(basisVon(o));
-
-    // A rename cut short after the folder moved: its files still carry the old name. One that
-    // replaced a project set that one aside: it goes once the rename is finished; a replacing rename
-    // cut short before its folder moved is undone, and the project it set aside comes back.
-    if (stehtDa(o + UMBENENNMARKE)) {
-        const t_Marke marke = leseMarke(o + UMBENENNMARKE);
-        const QString beiseite = istVorgang(marke.vorgang) ? beiseiteVon(b, marke.vorgang) : QString();
-        if (TQuiranTools::istGueltigeProjektnummer(marke.alt) && marke.alt != name) {
-            entferneSeitendateien(o, marke.alt);
-            bool fertig = true;
-            for (QLatin1String endung : endungen) {
-                const QString von = o + dateiName(marke.alt, endung);
-                const QString nach = o + dateiName(name, endung);
-                if (istDatei(von) && !stehtDa(nach) && !QFile::rename(von, nach))
-                    fertig = false;
-            }
-            // The replaced project is deleted only when every file of its successor stands.
-            if (beiseite.isEmpty() || (fertig && DeleteDirectoryTree(beiseite).isEmpty()))
-                QFile::remove(o + UMBENENNMARKE);
-        } else {
-            if (!beiseite.isEmpty())
-                holeZurueck(beiseite);
-            QFile::remove(o + UMBENENNMARKE);
-        }
-    }
-
-    // A save cut short: once its marker stands, every new file was whole and the swap is finished;
-    // without it the previous files stay (and those an earlier version had moved aside come back).
-    const bool fertig = stehtDa(o + SPEICHERMARKE);
-    bool vollstaendig = true;
-    for (QLatin1String endung : endungen) {
-        const QString ziel = o + dateiName(name, endung);
-        if (fertig && istDatei(ziel + NEU))
-            vollstaendig = ersetze(ziel + NEU, ziel) && vollstaendig;
-        else if (!fertig && istDatei(ziel + ALT))
-            ersetze(ziel + ALT, ziel);
-    }
-    // What could not be put in place stays for the next attempt rather than being lost.
-    if (!vollstaendig)
-        return;
-    if (fertig)
-        QFile::remove(o + SPEICHERMARKE);
-    entferneSeitendateien(o, name);
-    entferneVerwaisteKopienIn(o, name);
+    // Opened once: nothing is finished or undone through a link, nor in a folder put in its place.
+    TOrdner b = TOrdner::oeffne(basisVon(o));
+    TOrdner p = b.unterordner(name);
+    if (p.offen())
+        stelleWieder(b, p, name);
 }
 
 void stelleBasisordnerWieder(const QString& basis) {
-    const QString b = mitSchraegstrich(basis);
-    if (b.isEmpty())
+    if (basis.isEmpty())
         return;
-    const QStringList eintraege = eintraegeIn(b);
+    TOrdner b = TOrdner::oeffne(basis);
+    const QStringList eintraege = b.eintraege();
     // The lock of a file system without unnamed files is written under a temporary name first.
-    entferneVerwaisteTemporaere(b, eintraege);
+    entferneVerwaisteTemporaere(b.handle(), eintraege);
     if (std::none_of(eintraege.cbegin(), eintraege.cend(), [](const QString& n) {
             return n.startsWith(BEISEITE) || n.startsWith(BEISEITE_VORGANG);
         }))
         return;
-    const TSpeicherordnerSperre sperre(b);
+    const TSpeicherordnerSperre sperre(basis);
     if (!sperre.frei())
         return;
-    const QDir dir(b);
-    const QStringList ordner = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Folders only, links left out: nothing is finished, undone or deleted through a link.
+    QStringList ordner;
+    for (const QString& n : b.eintraege())
+        if (b.istOrdner(n))
+            ordner.append(n);
+    std::sort(ordner.begin(), ordner.end());
     for (const QString& beiseite : ordner) {
-        if (QFileInfo(b + beiseite).isSymLink())
-            continue;
         if (beiseite.startsWith(BEISEITE_VORGANG)) {
             // The folder that carries the rename's marker finishes or undoes it; without one the
             // rename had already been undone, and the project comes back.
             const QString vorgang = beiseite.mid(BEISEITE_VORGANG.size(), VORGANG_LAENGE);
-            const auto traegt = std::find_if(ordner.cbegin(), ordner.cend(), [&](const QString& o) {
-                const QString marke = b + o + QLatin1Char('/') + UMBENENNMARKE;
-                return !o.startsWith(QLatin1Char('.')) && stehtDa(marke) &&
-                       leseMarke(marke).vorgang == vorgang;
-            });
-            if (traegt != ordner.cend())
-                stelleProjektordnerWieder(b + *traegt);
-            else if (QFileInfo(b + beiseite).isDir())
-                holeZurueck(b + beiseite);
+            TOrdner traeger;
+            QString traegerName;
+            for (const QString& o : ordner) {
+                if (o.startsWith(QLatin1Char('.')))
+                    continue;
+                TOrdner f = b.unterordner(o);
+                if (f.stehtDa(UMBENENNMARKE) && leseMarke(f, UMBENENNMARKE).vorgang == vorgang) {
+                    traeger = std::move(f);
+                    traegerName = o;
+                    break;
+                }
+            }
+            if (traeger.offen())
+                stelleWieder(b, traeger, traegerName);
+            else if (b.istOrdner(beiseite))
+                holeZurueck(b, beiseite);
             continue;
         }
         // Earlier builds named the folder only: a project of its name means the rename was done.
@@ -546,9 +582,9 @@ void stelleBasisordnerWieder(const QString& basis) {
             return o.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (ersetzt)
-            DeleteDirectoryTree(b + beiseite);
+            b.loescheBaum(beiseite);
         else
-            QDir().rename(b + beiseite, b + name);
+            b.benenneUmOhneErsetzen(beiseite, b, name);
     }
 }
 
@@ -558,39 +594,53 @@ t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projekti
     const TSpeicherordnerSperre sperre(basisVon(o));
     if (!sperre.frei())
         return sperre.belegt();
-    stelleProjektordnerWieder(o);
+    // The folder is opened once, never through a link: a folder put in its place while the save runs
+    // receives nothing, whatever it is.
+    TOrdner b = TOrdner::oeffne(basisVon(o));
+    if (!b.offen())
+        return fehlerVon(b.fehler());
+    TOrdner p = b.unterordner(name);
+    if (!p.offen())
+        return fehlerVon(p.fehler());
+    if (hatUeberreste(p.eintraege(), name))
+        stelleWieder(b, p, name);
     // Side files go first: a link planted at one of their names must not lead the write elsewhere.
-    entferneSeitendateien(o, name);
-    QFile::remove(o + SPEICHERMARKE);
+    entferneSeitendateien(p, name);
+    p.entferne(SPEICHERMARKE);
     const QString texte[] = {inhalt.kopf, inhalt.teile, inhalt.starter};
     const auto abbrechen = [&](const t_Schreibergebnis& fehler) {
-        entferneSeitendateien(o, name);
-        QFile::remove(o + SPEICHERMARKE);
+        entferneSeitendateien(p, name);
+        p.entferne(SPEICHERMARKE);
         return fehler;
     };
     for (int i = 0; i < 3; ++i) {
-        const QString ziel = o + dateiName(name, endungen[i]);
+        const QString ziel = dateiName(name, endungen[i]);
         // A folder in a file's place would stop the swap half-way; it is found before anything moves.
-        const QFileInfo info(ziel);
-        if (info.isDir() && !info.isSymLink())
+        if (p.istOrdner(ziel))
             return abbrechen({t_Schreibfehler::ANDERER,
-                              QStringLiteral("%1 ist ein Ordner").arg(QDir::toNativeSeparators(ziel))});
-        const t_Schreibergebnis e = TVizuruz::schreibeDatei(texte[i], ziel + NEU, true);
+                              QStringLiteral("%1 ist ein Ordner").arg(QDir::toNativeSeparators(o + ziel))});
+        const t_Schreibergebnis e = p.schreibe(ziel + NEU, TVizuruz::dateiInhalt(texte[i], true));
         if (!e.ok())
             return abbrechen(e);
     }
     // From here on the new files are whole: the marker makes a later listing or load finish the swap.
-    const t_Schreibergebnis marke = schreibeMarke(o + SPEICHERMARKE, {name, QString()});
+    const t_Schreibergebnis marke = schreibeMarke(p, SPEICHERMARKE, {name, QString()});
     if (!marke.ok())
         return abbrechen(marke);
     for (QLatin1String endung : endungen) {
-        const QString ziel = o + dateiName(name, endung);
-        errno = 0;
-        if (!ersetze(ziel + NEU, ziel))
-            return letzterFehler();
+        const QString ziel = dateiName(name, endung);
+        if (!p.benenneUm(ziel + NEU, p, ziel))
+            return fehlerVon(p.fehler());
     }
-    QFile::remove(o + SPEICHERMARKE);
+    p.entferne(SPEICHERMARKE);
     return {};
+}
+
+QString belegterNameText(const QString& pfad) {
+    return getLocalizedText(11365,
+                            QStringLiteral("Im Speicherordner steht bereits <X>. Wählen Sie eine andere "
+                                           "Nummer, oder benennen Sie <X> zuerst um."))
+        .replace(QLatin1String("<X>"), QDir::toNativeSeparators(QDir::cleanPath(pfad)));
 }
 
 t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QString& neuerOrdner) {
@@ -603,47 +653,65 @@ t_Schreibergebnis benenneProjektordnerUm(const QString& alterOrdner, const QStri
     const TSpeicherordnerSperre sperre(basisVon(a));
     if (!sperre.frei())
         return sperre.belegt();
-    if (stehtDa(n))
-        return {t_Schreibfehler::ANDERER, QString()};
+    TOrdner b = TOrdner::oeffne(basisVon(a));
+    if (!b.offen())
+        return fehlerVon(b.fehler());
+    if (b.stehtDa(neuName))
+        return {t_Schreibfehler::ANDERER, belegterNameText(b.pfadVon(neuName))};
+    // The folder is opened once, never through a link; its files are renamed in that folder, wherever
+    // it is moved meanwhile.
+    TOrdner p = b.unterordner(altName);
+    if (!p.offen())
+        return fehlerVon(p.fehler());
     // A replacing rename has put its id into the marker before it set the other project aside.
-    const t_Marke vorher = leseMarke(a + UMBENENNMARKE);
+    const t_Marke vorher = leseMarke(p, UMBENENNMARKE);
     const QString vorgang = vorher.alt == altName && istVorgang(vorher.vorgang) ? vorher.vorgang : QString();
-    if (vorgang.isEmpty())
-        stelleProjektordnerWieder(a);
+    if (vorgang.isEmpty() && hatUeberreste(p.eintraege(), altName))
+        stelleWieder(b, p, altName);
     // The marker keeps the files' old name, so that a rename cut short after the folder moved is
     // finished by the next listing or load.
-    if (const t_Schreibergebnis e = schreibeMarke(a + UMBENENNMARKE, {altName, vorgang}); !e.ok())
+    if (const t_Schreibergebnis e = schreibeMarke(p, UMBENENNMARKE, {altName, vorgang}); !e.ok())
         return e;
-    errno = 0;
-    if (::rename(QFile::encodeName(QDir::cleanPath(a)).constData(),
-                 QFile::encodeName(QDir::cleanPath(n)).constData()) != 0) {
-        const t_Schreibergebnis e = letzterFehler();
-        QFile::remove(a + UMBENENNMARKE);
+    if (!b.benenneUmOhneErsetzen(altName, b, neuName)) {
+        const t_Schreibergebnis e = fehlerVon(b.fehler());
+        p.entferne(UMBENENNMARKE);
         return e;
+    }
+    // What moved must be the folder that was opened: whatever was put at its name meanwhile goes back.
+    if (!b.haelt(neuName, p)) {
+        b.benenneUmOhneErsetzen(neuName, b, altName);
+        p.entferne(UMBENENNMARKE);
+        return ersetztFehler(a);
     }
     QList<QLatin1String> erledigt;
     for (QLatin1String endung : endungen) {
-        const QString von = n + dateiName(altName, endung);
-        const QString nach = n + dateiName(neuName, endung);
-        if (!istDatei(von))
+        const QString von = dateiName(altName, endung);
+        const QString nach = dateiName(neuName, endung);
+        if (!p.istDatei(von))
             continue;
-        errno = 0;
-        const bool umbenannt = !stehtDa(nach) && QFile::rename(von, nach);
+        const bool umbenannt = !p.stehtDa(nach) && p.benenneUmOhneErsetzen(von, p, nach);
         if (!umbenannt) {
             const t_Schreibergebnis e =
-                stehtDa(nach) ? t_Schreibergebnis{t_Schreibfehler::ANDERER, QString()} : letzterFehler();
+                p.stehtDa(nach)
+                    ? t_Schreibergebnis{t_Schreibfehler::ANDERER,
+                                        getLocalizedText(11366,
+                                                         QStringLiteral("Im Projektordner steht bereits die "
+                                                                        "Datei <D>. Benennen Sie sie um oder "
+                                                                        "entfernen Sie sie."))
+                                            .replace(QLatin1String("<D>"), nach)}
+                    : fehlerVon(p.fehler());
             // Undone in reverse order, and the folder moves back.
             for (auto it = erledigt.crbegin(); it != erledigt.crend(); ++it)
-                QFile::rename(n + dateiName(neuName, *it), n + dateiName(altName, *it));
-            if (QDir().rename(n, a))
-                QFile::remove(a + UMBENENNMARKE);
+                p.benenneUm(dateiName(neuName, *it), p, dateiName(altName, *it));
+            if (b.haelt(neuName, p) && b.benenneUmOhneErsetzen(neuName, b, altName))
+                p.entferne(UMBENENNMARKE);
             return e;
         }
         erledigt.append(endung);
     }
     // The marker of a replacing rename stays until the project it replaced is gone.
     if (vorgang.isEmpty())
-        QFile::remove(n + UMBENENNMARKE);
+        p.entferne(UMBENENNMARKE);
     return {};
 }
 
@@ -651,49 +719,69 @@ t_Schreibergebnis legeProjektordnerBeiseite(const QString& ordner, const QString
                                             QString& beiseite) {
     beiseite.clear();
     const QString o = QDir::cleanPath(ordner);
-    const QString b = mitSchraegstrich(QFileInfo(o).path());
+    const QString name = QFileInfo(o).fileName();
+    const QString bPfad = mitSchraegstrich(QFileInfo(o).path());
     const QString f = mitSchraegstrich(nachfolger);
-    const TSpeicherordnerSperre sperre(b);
+    const TSpeicherordnerSperre sperre(bPfad);
     if (!sperre.frei())
         return sperre.belegt();
     // A folder left there by a killed rename is sorted out first; one that is still there is never
     // deleted unasked.
-    stelleBasisordnerWieder(b);
+    stelleBasisordnerWieder(bPfad);
     stelleProjektordnerWieder(f);
+    TOrdner b = TOrdner::oeffne(bPfad);
+    TOrdner folger = TOrdner::oeffneOhneVerknuepfung(f);
+    if (!folger.offen())
+        return fehlerVon(folger.fehler());
+    TOrdner weg = b.unterordner(name);
+    if (!weg.offen())
+        return fehlerVon(weg.fehler());
     // The rename's id goes into the successor's marker before anything moves: a later listing tells
     // by it whether the rename got past moving its folder.
     const QString vorgang = neuerVorgang();
-    const QString ziel = b + BEISEITE_VORGANG + vorgang + QLatin1Char('.') + QFileInfo(o).fileName();
-    if (const t_Schreibergebnis e = schreibeMarke(f + UMBENENNMARKE, {QDir(f).dirName(), vorgang}); !e.ok())
+    const QString ziel = BEISEITE_VORGANG + vorgang + QLatin1Char('.') + name;
+    if (const t_Schreibergebnis e = schreibeMarke(folger, UMBENENNMARKE, {QDir(f).dirName(), vorgang});
+        !e.ok())
         return e;
-    errno = 0;
-    if (stehtDa(ziel) ||
-        ::rename(QFile::encodeName(o).constData(), QFile::encodeName(ziel).constData()) != 0) {
-        const t_Schreibergebnis e = letzterFehler();
-        QFile::remove(f + UMBENENNMARKE);
+    if (!b.benenneUmOhneErsetzen(name, b, ziel)) {
+        const t_Schreibergebnis e = fehlerVon(b.fehler());
+        folger.entferne(UMBENENNMARKE);
         return e;
     }
-    beiseite = ziel + QLatin1Char('/');
+    // Only the folder that was opened is set aside, to be deleted later.
+    if (!b.haelt(ziel, weg)) {
+        b.benenneUmOhneErsetzen(ziel, b, name);
+        folger.entferne(UMBENENNMARKE);
+        return ersetztFehler(o);
+    }
+    beiseite = bPfad + ziel + QLatin1Char('/');
     return {};
 }
 
 bool holeProjektordnerZurueck(const QString& beiseite, const QString& nachfolger) {
-    const QString b = QDir::cleanPath(beiseite);
-    const QString name = QFileInfo(b).fileName();
+    const QString pfad = QDir::cleanPath(beiseite);
+    const QString name = QFileInfo(pfad).fileName();
     if (!name.startsWith(BEISEITE_VORGANG) && !name.startsWith(BEISEITE))
         return false;
-    const TSpeicherordnerSperre sperre(QFileInfo(b).path());
+    const TSpeicherordnerSperre sperre(QFileInfo(pfad).path());
     if (!sperre.frei())
         return false;
-    holeZurueck(b);
-    QFile::remove(mitSchraegstrich(nachfolger) + UMBENENNMARKE);
-    return !QFileInfo(b).exists();
+    TOrdner b = TOrdner::oeffne(QFileInfo(pfad).path());
+    holeZurueck(b, name);
+    TOrdner folger = TOrdner::oeffneOhneVerknuepfung(nachfolger);
+    folger.entferne(UMBENENNMARKE);
+    return !b.stehtDa(name);
 }
 
 bool verwirfProjektordner(const QString& beiseite, const QString& nachfolger) {
-    const TSpeicherordnerSperre sperre(QFileInfo(QDir::cleanPath(beiseite)).path());
-    if (!sperre.frei() || !DeleteDirectoryTree(beiseite).isEmpty())
+    const QString pfad = QDir::cleanPath(beiseite);
+    const TSpeicherordnerSperre sperre(QFileInfo(pfad).path());
+    if (!sperre.frei())
         return false;
-    QFile::remove(mitSchraegstrich(nachfolger) + UMBENENNMARKE);
+    TOrdner b = TOrdner::oeffne(QFileInfo(pfad).path());
+    if (!b.loescheBaum(QFileInfo(pfad).fileName()).isEmpty())
+        return false;
+    TOrdner folger = TOrdner::oeffneOhneVerknuepfung(nachfolger);
+    folger.entferne(UMBENENNMARKE);
     return true;
 }

@@ -3,6 +3,9 @@
 // The files of a project folder kept whole: the three project files are replaced all or nothing, a
 // rename moves the folder and its three files so that a later listing or load can finish it, and
 // what a killed save or rename left behind is finished or undone before a folder is used again.
+// Saves, renames, setting aside and recovery open each project folder once, never through a symbolic
+// link, and act in that opening (foundation/QuiranOrdner.h): a folder swapped for a link while one of
+// them runs (in a save folder another account can write to) leads none of them out of the save folder.
 
 #include "foundation/Vizuruz_Converter.h"
 
@@ -57,8 +60,17 @@ struct t_Ordnerpruefung {
     t_Ordnerbefund befund = t_Ordnerbefund::OEFFENBAR;
     // The number the folder's files carry, which the fix names (for a link: the name of its target).
     QString nummer;
-    // VERKNUEPFUNG: where the link points to.
+    // VERKNUEPFUNG: where the link points to, and what stands there.
     QString ziel;
+    enum class t_Ziel {
+        PROJEKT,      // a folder with the launcher named after it
+        KEIN_PROJEKT, // a folder without that launcher
+        KEIN_ORDNER,  // a file or another thing that is no folder
+        FEHLT,        // nothing: the target was renamed, moved or deleted
+    };
+    t_Ziel zielart = t_Ziel::PROJEKT;
+    // VERKNUEPFUNG to KEIN_PROJEKT: the files named like project files that the target holds.
+    QStringList zielDateien;
     // UNVOLLSTAENDIG: the missing files, by name.
     QStringList fehlend;
     // UNVOLLSTAENDIG: the launcher of nummer lies in the folder (copied there without its project).
@@ -152,6 +164,9 @@ void stelleBasisordnerWieder(const QString& basis);
 // before that keeps the previous files; one while putting them in place is finished by the next
 // listing or load.
 t_Schreibergebnis schreibeProjektdateien(const QString& ordner, const t_Projektinhalt& inhalt);
+
+// Why a project folder cannot take the name of pfad: something stands there already; with the fix.
+QString belegterNameText(const QString& pfad);
 
 // Renames the project folder alterOrdner to neuerOrdner (same base folder, trailing "/" optional)
 // and its three project files with it; other files keep their names. On failure everything is as it

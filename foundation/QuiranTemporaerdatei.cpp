@@ -69,9 +69,10 @@ bool kannNichtVerlinken(int fehler) {
 
 } // namespace
 
-QStringList eintraegeIn(const QString& ordner) {
+namespace {
+
+QStringList eintraegeAus(DIR* d) {
     QStringList namen;
-    DIR* d = ::opendir(QFile::encodeName(ordner).constData());
     if (!d)
         return namen;
     while (const dirent* e = ::readdir(d)) {
@@ -82,6 +83,41 @@ QStringList eintraegeIn(const QString& ordner) {
     }
     ::closedir(d);
     return namen;
+}
+
+// The folder at pfad, opened for the *at calls; -1 with errno when it cannot be.
+int oeffneOrdner(const QByteArray& pfad) {
+    return oeffne(pfad.isEmpty() ? QByteArrayLiteral(".") : pfad, O_RDONLY | O_DIRECTORY);
+}
+
+// Runs schritt with the folder of pfad open and the name of pfad's last part in it.
+template <class Schritt> auto imOrdnerVon(const QByteArray& pfad, Schritt schritt) {
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0    ? QByteArrayLiteral(".")
+                              : schnitt == 0 ? QByteArrayLiteral("/")
+                                             : pfad.left(schnitt);
+    const int o = oeffneOrdner(ordner);
+    const auto ergebnis = schritt(o, pfad.mid(schnitt + 1));
+    if (o >= 0)
+        ::close(o);
+    return ergebnis;
+}
+
+} // namespace
+
+QStringList eintraegeIn(const QString& ordner) {
+    return eintraegeAus(::opendir(QFile::encodeName(ordner).constData()));
+}
+
+QStringList eintraegeIn(int ordnerFd) {
+    // fdopendir takes the handle over and reads from its position: a fresh one from the start.
+    const int eigener = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (eigener < 0)
+        return {};
+    DIR* d = ::fdopendir(eigener);
+    if (!d)
+        ::close(eigener);
+    return eintraegeAus(d);
 }
 
 bool istTemporaerName(QStringView eintrag) {
@@ -105,24 +141,42 @@ bool istKopieName(QStringView eintrag, QStringView ziel) {
 }
 
 void entferneAlteKopien(const QString& ordner, const QStringList& namen, const QStringList& ziele) {
-    const QByteArray o = QFile::encodeName(ordner) + '/';
+    const int o = oeffneOrdner(QFile::encodeName(ordner));
+    if (o < 0)
+        return;
+    entferneAlteKopien(o, namen, ziele);
+    ::close(o);
+}
+
+void entferneAlteKopien(int ordnerFd, const QStringList& namen, const QStringList& ziele) {
     for (const QString& n : namen) {
         if (std::none_of(ziele.cbegin(), ziele.cend(), [&n](const QString& z) { return istKopieName(n, z); }))
             continue;
-        const QByteArray pfad = o + QFile::encodeName(n);
+        const QByteArray name = QFile::encodeName(n);
         struct stat st {};
-        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(pfad.constData());
+        if (::fstatat(ordnerFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(ordnerFd, name.constData(), 0);
     }
 }
 
-bool entferneWennVerwaist(
-    const QByteArray& pfad,
-    const std::function<bool(int fd, const struct stat& st, t_Dateisperre sperre)>& verwaist) {
+bool entferneWennVerwaist(const QByteArray& pfad, const t_Verwaist& verwaist) {
+    return imOrdnerVon(pfad, [&verwaist](int o, const QByteArray& name) {
+        return o >= 0 ? entferneWennVerwaist(o, name, verwaist) : errno == ENOENT;
+    });
+}
+
+bool entferneWennVerwaist(int ordnerFd, const QByteArray& name, const t_Verwaist& verwaist) {
+    const auto oeffneHier = [&](int flags) {
+        int f;
+        do
+            f = ::openat(ordnerFd, name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        while (f < 0 && errno == EINTR);
+        return f;
+    };
     // Read and write: a network file system takes an exclusive lock only on a file open for writing.
-    int fd = oeffne(pfad, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+    int fd = oeffneHier(O_RDWR);
     if (fd < 0)
-        fd = oeffne(pfad, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        fd = oeffneHier(O_RDONLY);
     if (fd < 0)
         return errno == ENOENT;
     struct stat st {};
@@ -133,18 +187,27 @@ bool entferneWennVerwaist(
                                                                          : t_Dateisperre::UNBEKANNT;
         struct stat jetzt {};
         // No other file can take the name while this one stands there.
-        weg = verwaist(fd, st, sperre) && ::lstat(pfad.constData(), &jetzt) == 0 &&
-              jetzt.st_ino == st.st_ino && jetzt.st_dev == st.st_dev && ::unlink(pfad.constData()) == 0;
+        weg = verwaist(fd, st, sperre) &&
+              ::fstatat(ordnerFd, name.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
+              jetzt.st_ino == st.st_ino && jetzt.st_dev == st.st_dev &&
+              ::unlinkat(ordnerFd, name.constData(), 0) == 0;
     }
     ::close(fd);
     return weg;
 }
 
 void entferneVerwaisteTemporaere(const QString& ordner, const QStringList& namen) {
-    const QByteArray o = QFile::encodeName(ordner) + '/';
+    const int o = oeffneOrdner(QFile::encodeName(ordner));
+    if (o < 0)
+        return;
+    entferneVerwaisteTemporaere(o, namen);
+    ::close(o);
+}
+
+void entferneVerwaisteTemporaere(int ordnerFd, const QStringList& namen) {
     for (const QString& n : namen)
         if (istTemporaerName(n))
-            entferneWennVerwaist(o + QFile::encodeName(n),
+            entferneWennVerwaist(ordnerFd, QFile::encodeName(n),
                                  [](int, const struct stat& st, t_Dateisperre sperre) {
                                      return st.st_uid == ::geteuid() &&
                                             (sperre == t_Dateisperre::FREI ||
@@ -153,19 +216,48 @@ void entferneVerwaisteTemporaere(const QString& ordner, const QStringList& namen
                                  });
 }
 
-TTemporaerdatei::TTemporaerdatei(const QString& z) : ziel(QFile::encodeName(z)) {
+TTemporaerdatei::TTemporaerdatei(const QString& z) {
+    const QByteArray ziel = QFile::encodeName(z);
     const qsizetype schnitt = ziel.lastIndexOf('/');
-    ordner = schnitt < 0    ? QByteArrayLiteral(".")
-             : schnitt == 0 ? QByteArrayLiteral("/")
-                            : ziel.left(schnitt);
     zielName = ziel.mid(schnitt + 1);
     if (zielName.isEmpty()) {
         fehlernummer = EISDIR;
         return;
     }
+    ordnerFd = oeffneOrdner(schnitt < 0    ? QByteArrayLiteral(".")
+                            : schnitt == 0 ? QByteArrayLiteral("/")
+                                           : ziel.left(schnitt));
+    if (ordnerFd < 0) {
+        fehlernummer = errno;
+        return;
+    }
+    erzeuge();
+}
+
+TTemporaerdatei::TTemporaerdatei(int ordner, const QString& n) : zielName(QFile::encodeName(n)) {
+    if (zielName.isEmpty() || zielName.contains('/') || zielName == "." || zielName == "..") {
+        fehlernummer = zielName.isEmpty() ? EISDIR : EINVAL;
+        return;
+    }
+    ordnerFd = ::fcntl(ordner, F_DUPFD_CLOEXEC, 0);
+    if (ordnerFd < 0) {
+        fehlernummer = errno;
+        return;
+    }
+    erzeuge();
+}
+
+void TTemporaerdatei::erzeuge() {
+    const auto oeffneHier = [this](const char* pfad, int flags, mode_t rechte) {
+        int f;
+        do
+            f = ::openat(ordnerFd, pfad, flags | O_CLOEXEC, rechte);
+        while (f < 0 && errno == EINTR);
+        return f;
+    };
 #ifdef O_TMPFILE
     if (ohneNamenMoeglich()) {
-        fd = oeffne(ordner, O_TMPFILE | O_RDWR, 0666);
+        fd = oeffneHier(".", O_TMPFILE | O_RDWR, 0666);
         if (fd >= 0) {
             ohneNamen = true;
             sperre(fd);
@@ -174,8 +266,8 @@ TTemporaerdatei::TTemporaerdatei(const QString& z) : ziel(QFile::encodeName(z)) 
     }
 #endif
     for (int versuch = 0; versuch < NAMENSVERSUCHE; ++versuch) {
-        const QByteArray pfad = ordner + '/' + temporaerName(zielName);
-        fd = oeffne(pfad, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, 0666);
+        const QByteArray n = temporaerName(zielName);
+        fd = oeffneHier(n.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -190,7 +282,7 @@ TTemporaerdatei::TTemporaerdatei(const QString& z) : ziel(QFile::encodeName(z)) 
             fd = -1;
             continue;
         }
-        name = pfad;
+        name = n;
         return;
     }
     fehlernummer = EEXIST;
@@ -200,11 +292,13 @@ TTemporaerdatei::~TTemporaerdatei() {
     entferneName();
     if (fd >= 0)
         ::close(fd);
+    if (ordnerFd >= 0)
+        ::close(ordnerFd);
 }
 
 void TTemporaerdatei::entferneName() {
     if (!name.isEmpty())
-        ::unlink(name.constData());
+        ::unlinkat(ordnerFd, name.constData(), 0);
     name.clear();
 }
 
@@ -258,10 +352,9 @@ bool TTemporaerdatei::setzeRechte(mode_t rechte) {
 
 bool TTemporaerdatei::benenne() {
     for (int versuch = 0; versuch < NAMENSVERSUCHE; ++versuch) {
-        const QByteArray pfad = ordner + '/' + temporaerName(zielName);
-        if (::linkat(AT_FDCWD, procPfad(fd).constData(), AT_FDCWD, pfad.constData(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            name = pfad;
+        const QByteArray n = temporaerName(zielName);
+        if (::linkat(AT_FDCWD, procPfad(fd).constData(), ordnerFd, n.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            name = n;
             ohneNamen = false;
             return true;
         }
@@ -277,7 +370,7 @@ bool TTemporaerdatei::benenne() {
 bool TTemporaerdatei::ersetzeZiel() {
     if (fd < 0 || (ohneNamen && !benenne()))
         return false;
-    if (::rename(name.constData(), ziel.constData()) != 0) {
+    if (::renameat(ordnerFd, name.constData(), ordnerFd, zielName.constData()) != 0) {
         fehlernummer = errno;
         return false;
     }
@@ -289,7 +382,7 @@ bool TTemporaerdatei::legeZielAn() {
     if (fd < 0)
         return false;
     if (ohneNamen) {
-        if (::linkat(AT_FDCWD, procPfad(fd).constData(), AT_FDCWD, ziel.constData(), AT_SYMLINK_FOLLOW) ==
+        if (::linkat(AT_FDCWD, procPfad(fd).constData(), ordnerFd, zielName.constData(), AT_SYMLINK_FOLLOW) ==
             0) {
             ohneNamen = false;
             return true;
@@ -297,14 +390,14 @@ bool TTemporaerdatei::legeZielAn() {
         fehlernummer = errno;
         return false;
     }
-    if (::link(name.constData(), ziel.constData()) == 0) {
+    if (::linkat(ordnerFd, name.constData(), ordnerFd, zielName.constData(), 0) == 0) {
         entferneName();
         return true;
     }
     fehlernummer = errno;
     if (fehlernummer == EEXIST || !kannNichtVerlinken(fehlernummer))
         return false;
-    if (::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(ordnerFd, name.constData(), ordnerFd, zielName.constData(), RENAME_NOREPLACE) == 0) {
         name.clear();
         return true;
     }
@@ -313,7 +406,8 @@ bool TTemporaerdatei::legeZielAn() {
         return false;
     // Neither: the file is created at its place and the content copied in, so that for a moment it
     // stands there empty.
-    const int neu = oeffne(ziel, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW, 0666);
+    const int neu =
+        ::openat(ordnerFd, zielName.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (neu < 0) {
         fehlernummer = errno;
         return false;
@@ -333,7 +427,7 @@ bool TTemporaerdatei::legeZielAn() {
     }
     if (!kopiert) {
         fehlernummer = errno != 0 ? errno : EIO;
-        ::unlink(ziel.constData());
+        ::unlinkat(ordnerFd, zielName.constData(), 0);
         ::close(neu);
         return false;
     }

@@ -19,8 +19,10 @@
 #include <sys/types.h>
 
 // The names of the entries of ordner ("." and ".." left out), in the file system's order, read in one
-// pass without a name filter; empty when the folder cannot be read.
+// pass without a name filter; empty when the folder cannot be read. The second form reads the folder
+// open as ordnerFd (which stays open and unchanged).
 QStringList eintraegeIn(const QString& ordner);
+QStringList eintraegeIn(int ordnerFd);
 
 // Whether eintrag has the name a TTemporaerdatei gives its file while it is not in place.
 bool istTemporaerName(QStringView eintrag);
@@ -40,25 +42,32 @@ enum class t_Dateisperre {
 // stood, says that it is left over. Only the file looked at goes, not one that took its name since;
 // the lock taken meanwhile keeps a second process that judges the same file at the same moment from
 // removing the file that takes its name next. True when the file went or was gone already.
-bool entferneWennVerwaist(
-    const QByteArray& pfad,
-    const std::function<bool(int fd, const struct stat& st, t_Dateisperre sperre)>& verwaist);
+using t_Verwaist = std::function<bool(int fd, const struct stat& st, t_Dateisperre sperre)>;
+bool entferneWennVerwaist(const QByteArray& pfad, const t_Verwaist& verwaist);
+// The same for the entry name of the folder open as ordnerFd.
+bool entferneWennVerwaist(int ordnerFd, const QByteArray& name, const t_Verwaist& verwaist);
 
 // Removes among namen (entries of ordner) the temporary copies that writes of earlier builds left of
 // the files ziele (see istKopieName): plain files only, never a link or a folder.
 void entferneAlteKopien(const QString& ordner, const QStringList& namen, const QStringList& ziele);
+void entferneAlteKopien(int ordnerFd, const QStringList& namen, const QStringList& ziele);
 
 // Removes the temporary files among namen (entries of ordner) whose write no longer runs: plain files
 // of this user with a temporary file's name on which no writer holds its lock. Where the file system
 // knows no such locks, only those older than any write could take are removed.
 void entferneVerwaisteTemporaere(const QString& ordner, const QStringList& namen);
+void entferneVerwaisteTemporaere(int ordnerFd, const QStringList& namen);
 
 // A new file for the place ziel, created in ziel's folder and open for writing, with the writer's lock
 // held on it. Every failure keeps its system error number in fehler(), and what failed stays as it
-// was. The file goes with the object unless it was put in place.
+// was. The file goes with the object unless it was put in place. The folder is opened once (links on
+// its path followed) and every later step is made relative to it.
 class TTemporaerdatei {
 public:
     explicit TTemporaerdatei(const QString& ziel);
+    // The place name (a name without "/") in the folder open as ordnerFd, which the object does not
+    // take over: it keeps its own handle of that folder.
+    TTemporaerdatei(int ordnerFd, const QString& name);
     ~TTemporaerdatei();
     TTemporaerdatei(const TTemporaerdatei&) = delete;
     TTemporaerdatei& operator=(const TTemporaerdatei&) = delete;
@@ -83,11 +92,11 @@ public:
     bool legeZielAn();
 
 private:
+    void erzeuge();
     bool benenne();
     void entferneName();
 
-    QByteArray ziel;
-    QByteArray ordner;
+    int ordnerFd = -1;
     QByteArray zielName;
     QByteArray name; // the temporary name; empty while the file has none or after it took its place
     int fd = -1;

@@ -1,6 +1,7 @@
 #include "foundation/QuiranTools.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
 #include "foundation/QuiranSpracheinstellungen.h"
@@ -366,6 +367,12 @@ t_Ordnerpruefung nichtGefunden() {
     return p;
 }
 
+// How to be rid of a link in the save folder that leads to no project: its target is never touched.
+QString verknuepfungEntfernenText() {
+    return getLocalizedText(11358, QStringLiteral("Soll die Verknüpfung <X> nicht im Speicherordner stehen, "
+                                                  "entfernen Sie sie; ihr Ziel bleibt dabei unverändert."));
+}
+
 // Why ordner does not open, as pruefung found it: the cause and how to make the folder openable; empty
 // for a folder that opens.
 QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) {
@@ -382,20 +389,48 @@ QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) 
         grund = getLocalizedText(10644, QStringLiteral("Der Projektordner <X> wurde nicht gefunden."));
         break;
     case t_Ordnerbefund::VERKNUEPFUNG:
+        z = QDir::toNativeSeparators(pruefung.ziel);
+        w = QDir::toNativeSeparators(pruefung.ziel + QLatin1Char('/') +
+                                     dateiName(QFileInfo(pruefung.ziel).fileName(), EXT_STARTER));
+        if (pruefung.zielart == t_Ordnerpruefung::t_Ziel::FEHLT) {
+            grund = getLocalizedText(
+                11353, QStringLiteral("Der Ordner <X> ist eine symbolische Verknüpfung auf <Z>. Dort steht "
+                                      "nichts mehr: Das Ziel wurde umbenannt, verschoben oder gelöscht."));
+            abhilfe = getLocalizedText(
+                11354, QStringLiteral("Entfernen Sie die Verknüpfung <X>. Liegt das Projekt jetzt an einem "
+                                      "anderen Ort, öffnen Sie es dort mit seiner Startdatei, oder "
+                                      "verschieben Sie seinen Ordner selbst an die Stelle der Verknüpfung."));
+            break;
+        }
         grund = getLocalizedText(
             10845,
             QStringLiteral("Der Ordner <X> ist eine symbolische Verknüpfung auf <Z>. Durch eine Verknüpfung "
                            "im Speicherordner öffnet, speichert, "
                            "benennt und löscht das Programm kein Projekt, damit es nie einen Ordner an einer "
                            "anderen Stelle ändert."));
-        abhilfe = getLocalizedText(
-            10846,
-            QStringLiteral("Damit er sich öffnen lässt, verschieben Sie den Ordner <Z> selbst an die "
-                           "Stelle der Verknüpfung, oder öffnen Sie das Projekt dort, wo es liegt, mit "
-                           "seiner Startdatei <W>."));
-        z = QDir::toNativeSeparators(pruefung.ziel);
-        w = QDir::toNativeSeparators(pruefung.ziel + QLatin1Char('/') +
-                                     dateiName(QFileInfo(pruefung.ziel).fileName(), EXT_STARTER));
+        switch (pruefung.zielart) {
+        case t_Ordnerpruefung::t_Ziel::PROJEKT:
+        case t_Ordnerpruefung::t_Ziel::FEHLT:
+            abhilfe = getLocalizedText(
+                10846,
+                QStringLiteral("Damit er sich öffnen lässt, verschieben Sie den Ordner <Z> selbst an die "
+                               "Stelle der Verknüpfung, oder öffnen Sie das Projekt dort, wo es liegt, mit "
+                               "seiner Startdatei <W>."));
+            break;
+        case t_Ordnerpruefung::t_Ziel::KEIN_PROJEKT:
+            abhilfe =
+                (pruefung.zielDateien.isEmpty()
+                     ? getLocalizedText(11355, QStringLiteral("Im Ordner <Z> liegt weder eine Startdatei "
+                                                              "<W> noch eine andere Projektdatei."))
+                     : getLocalizedText(11356, QStringLiteral("Im Ordner <Z> liegt keine Startdatei <W>, "
+                                                              "an Projektdateien nur: <D>."))) +
+                u' ' + verknuepfungEntfernenText();
+            break;
+        case t_Ordnerpruefung::t_Ziel::KEIN_ORDNER:
+            abhilfe = getLocalizedText(11357, QStringLiteral("<Z> ist kein Ordner, sondern eine Datei.")) +
+                      u' ' + verknuepfungEntfernenText();
+            break;
+        }
         break;
     case t_Ordnerbefund::ANDERER_NAME:
         grund = getLocalizedText(
@@ -466,7 +501,8 @@ QString ablehnungsText(const QString& ordner, const t_Ordnerpruefung& pruefung) 
                                {{QStringLiteral("<X>"), QDir::toNativeSeparators(pfad)},
                                 {QStringLiteral("<Y>"), nummer},
                                 {QStringLiteral("<Z>"), z},
-                                {QStringLiteral("<W>"), w}});
+                                {QStringLiteral("<W>"), w},
+                                {QStringLiteral("<D>"), pruefung.zielDateien.join(QStringLiteral(", "))}});
 }
 
 // Why a number cannot be used below basis, as the message to show; empty when it can.
@@ -513,17 +549,21 @@ QString speicherfehlerText(const t_Schreibergebnis& ergebnis) {
     }
 }
 
-// Creates the project folder; the cause when it cannot be made.
+// Creates the project folder in its save folder (made where missing); the cause when it cannot be
+// made. A link at its name is no project folder and is not followed.
 t_Schreibergebnis erzeugeProjektordner(const QString& ordner) {
-    if (QFileInfo(ordner).isDir())
-        return {};
     const QString pfad = QDir::cleanPath(ordner);
+    const QString name = QFileInfo(pfad).fileName();
     errno = 0;
-    if (!QDir().mkpath(QFileInfo(pfad).path()) ||
-        (::mkdir(QFile::encodeName(pfad).constData(), 0777) != 0 && !QFileInfo(pfad).isDir())) {
+    if (!QDir().mkpath(QFileInfo(pfad).path())) {
         const int fehlernummer = errno;
         return {schreibfehlerAus(fehlernummer), qt_error_string(fehlernummer)};
     }
+    TOrdner basis = TOrdner::oeffne(QFileInfo(pfad).path());
+    if (basis.istOrdner(name))
+        return {};
+    if (!basis.legeOrdnerAn(name) && !basis.istOrdner(name))
+        return {schreibfehlerAus(basis.fehler()), qt_error_string(basis.fehler())};
     return {};
 }
 
@@ -864,19 +904,32 @@ bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateien
 
 bool TQuiranTools::saveFileForProject(const QString& xml, const QString& dateiendung,
                                       TQuiranProjekt* projekt) {
+    return schreibeProjektdatei(xml, dateiendung, projekt).ok();
+}
+
+t_Schreibergebnis TQuiranTools::schreibeProjektdatei(const QString& xml, const QString& dateiendung,
+                                                     TQuiranProjekt* projekt) {
+    const t_Schreibergebnis ohneOrdner{t_Schreibfehler::ANDERER, QString()};
     if (!projekt)
-        return false;
+        return ohneOrdner;
     const QString nummer = projekt->getProjektnummer();
     const QString ordner = projektOrdner(basisOrdner(projekt), nummer);
     if (ordner.isEmpty())
-        return false;
+        return ohneOrdner;
     const QString datei = projektDatei(ordner, dateiendung);
-    if (!schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName()).isEmpty())
-        return false;
+    if (const QString geschuetzt = schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName());
+        !geschuetzt.isEmpty())
+        return {t_Schreibfehler::ANDERER, schreibgeschuetztText(geschuetzt)};
     writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(datei));
-    if (!QDir().mkpath(ordner))
-        return false;
-    return TVizuruz::saveFile(xml, ordner, QFileInfo(datei).fileName(), true);
+    if (const t_Schreibergebnis e = erzeugeProjektordner(ordner); !e.ok())
+        return e;
+    // Written in the folder as it was opened, never through a link put in its place.
+    TOrdner projektordner = TOrdner::oeffneOhneVerknuepfung(ordner);
+    if (!projektordner.offen())
+        return {projektordner.fehler() == ELOOP ? t_Schreibfehler::VERKNUEPFUNG
+                                                : schreibfehlerAus(projektordner.fehler()),
+                qt_error_string(projektordner.fehler())};
+    return projektordner.schreibe(QFileInfo(datei).fileName(), TVizuruz::dateiInhalt(xml, true));
 }
 
 t_Schreibergebnis TQuiranTools::schreibeProjektdateien(const QString& ordner, const QString& nummer) {
@@ -929,7 +982,7 @@ t_DialogueForPermission TQuiranTools::saveProject(bool& permission, bool justVal
             merkeGesichertenStand();
         } else if (ordnerNeu)
             // An empty folder would stand for a project that was never saved and block its number.
-            QDir().rmdir(ordner);
+            TOrdner::oeffne(basis).entferneLeerenOrdner(QDir(ordner).dirName());
         fehler = !geschrieben.ok();
     }
     if (!frage)
@@ -1149,6 +1202,17 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
 }
 
 bool TQuiranTools::ladeStartprojekt(const t_Startprojekt& start) {
+    if (!start.verknuepfung.isEmpty()) {
+        zeigeFehler(setzePlatzhalterEin(
+            getLocalizedString(
+                11359, QStringLiteral("Die Verknüpfung <L> zeigt auf <Z>, doch dort steht nichts mehr: Das "
+                                      "Projekt wurde umbenannt, verschoben oder gelöscht. Öffnen Sie es aus "
+                                      "der Projektliste oder mit seiner Startdatei dort, wo es jetzt liegt, "
+                                      "und legen Sie die Verknüpfung neu an.")),
+            {{QStringLiteral("<L>"), QDir::toNativeSeparators(start.verknuepfung)},
+             {QStringLiteral("<Z>"), QDir::toNativeSeparators(start.verknuepfungsziel)}}));
+        return false;
+    }
     if (!QFileInfo(start.ordner).isDir() || !QFileInfo(start.basis).isDir()) {
         zeigeFehler(ablehnungsText(start.ordner, nichtGefunden()));
         return false;
@@ -1290,6 +1354,10 @@ bool TQuiranTools::renameProject(const QString& oldProject, QString& newProject,
         neu.suche != t_Ordnersuche::GEFUNDEN || oldProject.compare(newProject, Qt::CaseInsensitive) == 0 ||
         QFileInfo::exists(neu.pfad) || !QFileInfo(alt.pfad).isDir() ||
         istProjektnummerZuLang(savePath, newProject)) {
+        if (ursache && alt.suche == t_Ordnersuche::GEFUNDEN && !QFileInfo(alt.pfad).isDir())
+            *ursache = {t_Schreibfehler::ANDERER, ablehnungsText(alt.pfad, nichtGefunden())};
+        else if (ursache && neu.suche == t_Ordnersuche::GEFUNDEN && QFileInfo::exists(neu.pfad))
+            *ursache = {t_Schreibfehler::ANDERER, belegterNameText(neu.pfad)};
         newProject = oldProject;
         return false;
     }
@@ -1335,11 +1403,45 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
             gesicherterKopf = kopfStand();
         }
     };
+    // The header file that takes the details, its cause and the fix when it could not be written.
+    const auto kopfNichtGeschrieben = [this, &basis, proj](const t_Schreibergebnis& e, bool umbenannt) {
+        const QString ordner = projektOrdner(basis, proj->getProjektnummer());
+        const QString datei = QDir::toNativeSeparators(projektDatei(
+            ordner.isEmpty() ? mitSchraegstrich(basis) + proj->getProjektnummer() + u'/' : ordner,
+            EXT_PROJEKT));
+        const QString was =
+            umbenannt
+                ? getLocalizedString(11363, QStringLiteral("Das Projekt wurde in <N> umbenannt, doch seine "
+                                                           "Angaben konnten nicht in die Projektdatei <D> "
+                                                           "geschrieben werden."))
+                : getLocalizedString(11360, QStringLiteral("Die Angaben des Projekts <N> konnten nicht "
+                                                           "in die Projektdatei <D> geschrieben werden."));
+        const QString abhilfe = getLocalizedString(
+            11361, QStringLiteral("Die Projektdatei behält ihre bisherigen Angaben. Beheben Sie die Ursache "
+                                  "und klicken Sie dann erneut auf „<K>“."));
+        QString text = setzePlatzhalterEin(
+            was, {{QStringLiteral("<N>"), proj->getProjektnummer()}, {QStringLiteral("<D>"), datei}});
+        if (const QString ursache = schreibfehlerUrsache(e); !ursache.isEmpty())
+            text += QStringLiteral("\r\n") + ursache;
+        text += QStringLiteral("\r\n\r\n") +
+                setzePlatzhalterEin(abhilfe, {{QStringLiteral("<K>"),
+                                               getLocalizedString(3184, QStringLiteral("Umbenennen"))}});
+        return TQuiranBLL::setzeDialog(text, true);
+    };
     if (nummer.compare(alt, Qt::CaseInsensitive) == 0) {
         // The number stays (the folder names the project): the other details are saved in place.
         proj->setProjektnummer(alt);
-        if (!proj->projectExists() || !saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj))
-            return TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+        if (!proj->projectExists())
+            return TQuiranBLL::setzeDialog(
+                ablehnungsText(mitSchraegstrich(basis) + alt, nichtGefunden()) + QStringLiteral("\r\n\r\n") +
+                    getLocalizedString(11362,
+                                       QStringLiteral("Er wurde umbenannt, verschoben oder gelöscht. Die "
+                                                      "Projektliste zeigt, was jetzt im Speicherordner "
+                                                      "liegt.")),
+                true);
+        if (const t_Schreibergebnis e = schreibeProjektdatei(proj->createXML(true), EXT_PROJEKT, proj);
+            !e.ok())
+            return kopfNichtGeschrieben(e, false);
         proj->projectWasRenamed();
         succeeded = true;
         uebernimmInOffenesProjekt();
@@ -1369,10 +1471,15 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
             getLocalizedString(1276, QStringLiteral("There is already an existing project with")), false);
     }
     const QString altOrdner = sucheProjektordner(basis, alt).pfad;
-    const auto umbenennfehler = [this, &altOrdner](const t_Schreibergebnis& e) {
+    const auto umbenennfehler = [this, &altOrdner, &alt](const t_Schreibergebnis& e) {
         return TQuiranBLL::setzeDialog(
             schreibfehlerMeldung(getLocalizedString(3132, QStringLiteral("Fehler. Konnte nicht umbenennen.")),
-                                 altOrdner, e),
+                                 altOrdner, e) +
+                QStringLiteral("\r\n\r\n") +
+                getLocalizedString(11364,
+                                   QStringLiteral("Das Projekt behält seine Nummer <X>. Beheben Sie die "
+                                                  "Ursache und benennen Sie es dann erneut um."))
+                    .replace(QLatin1String("<X>"), alt),
             true);
     };
     // With permission the existing project is moved aside and deleted only once the rename worked.
@@ -1391,14 +1498,15 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
     t_Schreibergebnis umbenannt{t_Schreibfehler::ANDERER, QString()};
     if (renameProject(alt, neuerName, basis, &umbenannt)) {
         proj->setProjektnummer(neuerName);
-        if (saveFileForProject(proj->createXML(true), EXT_PROJEKT, proj)) {
+        if (const t_Schreibergebnis e = schreibeProjektdatei(proj->createXML(true), EXT_PROJEKT, proj);
+            e.ok()) {
             proj->projectWasRenamed();
             succeeded = true;
             uebernimmInOffenesProjekt();
             result = TQuiranBLL::setzeDialog(
                 getLocalizedString(3163, QStringLiteral("Projekt erfolgreich umbenannt.")), true);
         } else {
-            result = TQuiranBLL::setzeDialog(getLocalizedString(2784, QStringLiteral("Error.")), true);
+            result = kopfNichtGeschrieben(e, true);
         }
         if (!beiseite.isEmpty())
             verwirfProjektordner(beiseite, mitSchraegstrich(basis) + neuerName);
@@ -1413,11 +1521,9 @@ t_DialogueForPermission TQuiranTools::renameProject(TQuiranProjekt* proj, bool& 
 
 t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, bool& permission,
                                                     const QString& savePath) {
-    if (!permission)
-        return TQuiranBLL::setzeDialog(
-            getLocalizedString(3193, QStringLiteral("Wollen Sie das Projekt wirklich löschen?")), false);
     const QString basis =
         (!savePath.isEmpty() && QFileInfo(savePath).isDir()) ? mitSchraegstrich(savePath) : saveDir;
+    // What cannot be deleted is refused before anything is asked.
     const t_Projektordner gesucht = sucheProjektordner(basis, projName);
     if (gesucht.suche == t_Ordnersuche::MEHRDEUTIG)
         return TQuiranBLL::setzeDialog(mehrdeutigeNummerText(), true);
@@ -1426,10 +1532,33 @@ t_DialogueForPermission TQuiranTools::deleteProject(const QString& projName, boo
         return TQuiranBLL::setzeDialog(nummerUnbrauchbar(gesucht, basis, projName), true);
     if (!QFileInfo(ordner).isDir())
         return keinDialog;
-    const QStringList uebrig = DeleteDirectoryTree(ordner);
-    if (!uebrig.isEmpty())
+    const QString name = QDir(ordner).dirName();
+    const QString anzeige = QDir::toNativeSeparators(QDir::cleanPath(ordner));
+    if (!permission)
         return TQuiranBLL::setzeDialog(
-            getLocalizedString(3129, QStringLiteral("Einige Dateien konnten nicht gelöscht werden.")), true);
+            setzePlatzhalterEin(
+                getLocalizedString(11351, QStringLiteral("Wollen Sie das Projekt <X> wirklich löschen? Der "
+                                                         "Projektordner <Y> wird mit allen Dateien darin "
+                                                         "gelöscht.")),
+                {{QStringLiteral("<X>"), name}, {QStringLiteral("<Y>"), anzeige}}),
+            false);
+    // The folder is opened once and emptied through that opening: a link put in its place meanwhile
+    // is never followed, and stays.
+    const QStringList uebrig = TOrdner::oeffne(basis).loescheBaum(name);
+    if (!uebrig.isEmpty()) {
+        QStringList namen;
+        for (const QString& pfad : uebrig)
+            namen << QDir::toNativeSeparators(pfad);
+        return TQuiranBLL::setzeDialog(
+            setzePlatzhalterEin(
+                getLocalizedString(11352, QStringLiteral("Das Projekt <X> wurde nicht vollständig gelöscht. "
+                                                         "Nicht gelöscht wurde: <Z>. Bitte prüfen Sie, ob "
+                                                         "Sie diese Dateien ändern dürfen und ob ein anderes "
+                                                         "Programm sie geöffnet hält, und löschen Sie sie "
+                                                         "dann von Hand.")),
+                {{QStringLiteral("<X>"), name}, {QStringLiteral("<Z>"), namen.join(QStringLiteral(", "))}}),
+            true);
+    }
     return keinDialog;
 }
 
@@ -1486,28 +1615,90 @@ bool verschiebeOrdner(const QString& quelle, const QString& ziel) {
 
 } // namespace
 
-bool TQuiranTools::verschiebeProjektordner(const QString& oldFolder, const QString& newFolder) {
-    const QString quelle = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath()) + QLatin1Char('/');
-    const QString ziel = QDir::cleanPath(QFileInfo(newFolder).absoluteFilePath()) + QLatin1Char('/');
-    if (ziel.startsWith(quelle) || !QDir().mkpath(ziel))
-        return false;
-    bool alle = true;
+bool TQuiranTools::t_Ordnerumzug::ok() const {
+    return !zielInnen && !ohneZiel && belegt.isEmpty() && nichtVerschoben.isEmpty();
+}
+
+QString TQuiranTools::t_Ordnerumzug::bericht() const {
+    const auto liste = [](const QStringList& namen) { return namen.join(QStringLiteral(", ")); };
+    QStringList teile;
+    const QList<std::pair<QString, QString>> werte = {
+        {QStringLiteral("<O>"), QDir::toNativeSeparators(quelle)},
+        {QStringLiteral("<N>"), QDir::toNativeSeparators(ziel)}};
+    if (zielInnen || ohneZiel)
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11367,
+                             QStringLiteral("Die Projekte wurden nicht verschoben: Der neue Speicherordner "
+                                            "<N> liegt im alten Speicherordner <O> oder lässt sich nicht "
+                                            "anlegen. Wählen Sie einen Ordner außerhalb von <O>, in dem "
+                                            "Sie schreiben dürfen.")),
+            werte);
+    if (!belegt.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11368, QStringLiteral("Im neuen Speicherordner <N> steht schon ein Ordner "
+                                                   "dieses Namens (auch in anderer Groß- und "
+                                                   "Kleinschreibung), deshalb blieben diese Projekte "
+                                                   "im alten Speicherordner <O>: <L>. Benennen Sie "
+                                                   "eines der beiden um und verschieben Sie es dann "
+                                                   "von Hand.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(belegt)}});
+    if (!nichtVerschoben.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(
+                11369, QStringLiteral("Diese Projekte ließen sich nicht in den neuen Speicherordner <N> "
+                                      "verschieben und blieben im alten Speicherordner <O>: <L>. "
+                                      "Prüfen Sie, ob Sie dort schreiben dürfen und genug Platz ist, "
+                                      "und verschieben Sie sie dann von Hand.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(nichtVerschoben)}});
+    if (!verknuepfungen.isEmpty())
+        teile << setzePlatzhalterEin(
+            getLocalizedText(11370,
+                             QStringLiteral("Diese Einträge des alten Speicherordners <O> sind symbolische "
+                                            "Verknüpfungen auf Projektordner an einer anderen Stelle und "
+                                            "blieben, wo sie sind: <L>. Durch eine Verknüpfung verschiebt "
+                                            "das Programm nichts. Soll ein solches Projekt im neuen "
+                                            "Speicherordner <N> liegen, verschieben Sie seinen Ordner "
+                                            "selbst dorthin.")),
+            werte + QList<std::pair<QString, QString>>{{QStringLiteral("<L>"), liste(verknuepfungen)}});
+    return teile.join(QStringLiteral("\r\n\r\n"));
+}
+
+TQuiranTools::t_Ordnerumzug TQuiranTools::verschiebeProjektordner(const QString& oldFolder,
+                                                                  const QString& newFolder) {
+    t_Ordnerumzug umzug;
+    umzug.quelle = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath()) + QLatin1Char('/');
+    umzug.ziel = QDir::cleanPath(QFileInfo(newFolder).absoluteFilePath()) + QLatin1Char('/');
+    const QString& quelle = umzug.quelle;
+    const QString& ziel = umzug.ziel;
+    umzug.zielInnen = ziel.startsWith(quelle);
+    if (umzug.zielInnen)
+        return umzug;
+    umzug.ohneZiel = !QDir().mkpath(ziel);
+    if (umzug.ohneZiel)
+        return umzug;
     for (const QString& name : QDir(quelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QFileInfo info(quelle + name);
         // Only project folders move, those the project list shows: also one that does not open as it
-        // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays.
-        if (info.isSymLink() || name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
+        // stands, which would otherwise stay behind unseen. What a replacing rename set aside stays. A
+        // link to a project folder stays too, and is named: nothing moves through a link.
+        if (name.startsWith(QLatin1Char('.')) || !haeltProjektdateien(quelle + name))
             continue;
+        if (info.isSymLink()) {
+            umzug.verknuepfungen << name;
+            continue;
+        }
         // The project folders find a project by its name in any letter case, so such a name is taken.
         const QStringList vorhanden =
             QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         const bool belegt = std::any_of(vorhanden.cbegin(), vorhanden.cend(), [&name](const QString& v) {
             return v.compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (belegt || !verschiebeOrdner(quelle + name, ziel + name))
-            alle = false;
+        if (belegt)
+            umzug.belegt << name;
+        else if (!verschiebeOrdner(quelle + name, ziel + name))
+            umzug.nichtVerschoben << name;
     }
-    return alle;
+    return umzug;
 }
 
 void TQuiranTools::setSaveDir(const QString& dir, bool saveFile) {
@@ -1567,6 +1758,11 @@ TQuiranTools::t_Startprojekt TQuiranTools::startprojekt() const {
     if (ordner == QLatin1String("/"))
         return {};
     t_Startprojekt start;
+    // A link whose target is gone (a desktop link to a project renamed or deleted since) is told as such.
+    if (const QFileInfo roh(parameter); roh.isSymLink() && !roh.exists()) {
+        start.verknuepfung = roh.absoluteFilePath();
+        start.verknuepfungsziel = roh.symLinkTarget();
+    }
     start.ordner = mitSchraegstrich(ordner);
     start.basis = mitSchraegstrich(QFileInfo(ordner).path());
     const QString name = QFileInfo(ordner).fileName();

@@ -189,6 +189,9 @@ public:
     bool saveFileForProject(const QString& xml, const QString& dateiendung);
     bool saveFileForProject(const QString& xml, const QString& dateiendung,
                             TQuiranProjekt* projektverwaltung);
+    // saveFileForProject with the cause of a failure (a read-only file names itself and the fix).
+    t_Schreibergebnis schreibeProjektdatei(const QString& xml, const QString& dateiendung,
+                                           TQuiranProjekt* projektverwaltung);
     t_DialogueForPermission saveProject(bool& permission, bool justValidate);
     bool ladeProjekt(const QString& projekt, const QString& alternativePath);
     // A load whose parts left out lists they could not read keeps a copy of the damaged parts file
@@ -235,9 +238,24 @@ public:
     static bool renameProject(const QString& oldProject, QString& newProject, const QString& savePath,
                               t_Schreibergebnis* ursache = nullptr);
     t_DialogueForPermission deleteProject(const QString& projName, bool& permission, const QString& savePath);
-    // Moves the project folders of oldFolder into newFolder; False when any could not be moved or the
-    // target lies inside the source.
-    static bool verschiebeProjektordner(const QString& oldFolder, const QString& newFolder);
+    // What a move of the project folders did: true when every project folder moved; the links to
+    // project folders, which never move, are named all the same.
+    struct t_Ordnerumzug {
+        QString quelle; // absolute, with a trailing "/"
+        QString ziel;
+        bool zielInnen = false;      // the target lies inside the source: nothing moved
+        bool ohneZiel = false;       // the target could not be made: nothing moved
+        QStringList belegt;          // project folders whose name the target holds already
+        QStringList nichtVerschoben; // project folders that could not be moved
+        QStringList verknuepfungen;  // links to project folders, left where they are
+        bool ok() const;
+        explicit operator bool() const { return ok(); }
+        // What the user is told: each kind of folder that stayed, where, why, and what to do; empty when
+        // every project folder moved and no link stayed.
+        QString bericht() const;
+    };
+    // Moves the project folders of oldFolder into newFolder.
+    static t_Ordnerumzug verschiebeProjektordner(const QString& oldFolder, const QString& newFolder);
     void setSaveDir(const QString& dir, bool saveFile);
     bool isSaveDirWinKompatible() const;
     void setSaveDirToWinKompatible(bool saveFile);
@@ -264,6 +282,9 @@ public:
         QString ordner; // absolute, with a trailing "/"; empty where the parameter names nothing
         QString nummer; // empty where the parameter names nothing
         QString basis;  // the folder that holds ordner, with a trailing "/"
+        // The parameter, absolute, where it is a symbolic link whose target is gone; empty otherwise.
+        QString verknuepfung;
+        QString verknuepfungsziel; // where that link points to
         bool oeffenbar() const;
     };
     t_Startprojekt startprojekt() const;

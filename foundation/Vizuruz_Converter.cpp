@@ -2,6 +2,7 @@
 
 #include "foundation/Codepages.h"
 #include "foundation/QuiranNetz.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranTemporaerdatei.h"
 #include "foundation/whandle.h"
 
@@ -167,30 +168,14 @@ t_Schreibfehler schreibfehlerAus(int fehlernummer) {
 }
 
 t_Schreibergebnis schreibeAtomar(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty())
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return {t_Schreibfehler::ANDERER, QStringLiteral("Kein Dateiname")};
     const QFileInfo info(path);
-    // Writing through a link would change its target, which may lie anywhere.
-    if (info.isSymLink())
-        return {t_Schreibfehler::VERKNUEPFUNG,
-                QStringLiteral("%1 ist eine symbolische Verknüpfung").arg(QDir::toNativeSeparators(path))};
-    if (info.isDir())
-        return {t_Schreibfehler::ANDERER,
-                QStringLiteral("%1 ist ein Ordner").arg(QDir::toNativeSeparators(path))};
-    if (info.exists() && !info.isWritable())
-        return {t_Schreibfehler::KEIN_ZUGRIFF, qt_error_string(EACCES)};
-    // What killed writes left in this folder goes first: a complete copy would otherwise stay for good.
-    const QStringList eintraege = eintraegeIn(info.path());
-    entferneAlteKopien(info.path(), eintraege, {info.fileName()});
-    entferneVerwaisteTemporaere(info.path(), eintraege);
-    TTemporaerdatei datei(path);
-    // A file that stood there keeps its rights.
-    struct stat vorher {};
-    const bool rechte = !datei.offen() || ::stat(QFile::encodeName(path).constData(), &vorher) != 0 ||
-                        datei.setzeRechte(vorher.st_mode & 07777);
-    if (!datei.offen() || !rechte || !datei.schreibe(bytes) || !datei.sichere() || !datei.ersetzeZiel())
-        return {schreibfehlerAus(datei.fehler()), qt_error_string(datei.fehler())};
-    return {};
+    // The folder is opened once; the checks and the write are made in it.
+    TOrdner ordner = TOrdner::oeffne(info.path());
+    if (!ordner.offen())
+        return {schreibfehlerAus(ordner.fehler()), qt_error_string(ordner.fehler())};
+    return ordner.schreibe(info.fileName(), bytes);
 }
 
 TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Error, bool FromHTTP) {
@@ -224,31 +209,49 @@ TVizuruz::TVizuruz(const QString& Path, bool Kodiert, QString& Content, bool& Er
             Error = true;
             return;
         }
-        const int kodierung = kodierungDerBytes(bytes);
-        // A UTF-16 text whose first character is U+0000 (a scrambled "Z") starts like UTF-32; the
-        // program writes no UTF-32, so both are read as the UTF-16 files it does write.
-        if (kodierung == KODIERUNG_UTF16LE || kodierung == KODIERUNG_UTF32LE) {
-            if (bytes.size() % 2 != 0) {
-                Error = true;
-                return;
-            }
-            if (Kodiert) {
-                // Decoded and unscrambled in one pass: a project file holds millions of characters.
-                Content = entschluesselt(QByteArrayView(bytes).sliced(2));
-                return;
-            }
-            QStringDecoder decoder(QStringDecoder::Utf16LE,
-                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-            Content = decoder(QByteArrayView(bytes).sliced(2));
-        } else {
-            Content = fromAnsi(bytes);
-        }
-        if (Kodiert)
-            Content = unConvert(std::move(Content));
+        Error = !dekodiere(bytes, Kodiert, Content);
     } catch (const std::exception&) {
         Content.clear();
         Error = true;
     }
+}
+
+bool TVizuruz::dekodiere(const QByteArray& bytes, bool Kodiert, QString& Content) {
+    Content.clear();
+    const int kodierung = kodierungDerBytes(bytes);
+    // A UTF-16 text whose first character is U+0000 (a scrambled "Z") starts like UTF-32; the
+    // program writes no UTF-32, so both are read as the UTF-16 files it does write.
+    if (kodierung == KODIERUNG_UTF16LE || kodierung == KODIERUNG_UTF32LE) {
+        if (bytes.size() % 2 != 0)
+            return false;
+        if (Kodiert) {
+            // Decoded and unscrambled in one pass: a project file holds millions of characters.
+            Content = entschluesselt(QByteArrayView(bytes).sliced(2));
+            return true;
+        }
+        QStringDecoder decoder(QStringDecoder::Utf16LE,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        Content = decoder(QByteArrayView(bytes).sliced(2));
+    } else {
+        Content = fromAnsi(bytes);
+    }
+    if (Kodiert)
+        Content = unConvert(std::move(Content));
+    return true;
+}
+
+bool TVizuruz::elementAus(const QByteArray& bytes, const QString& tag, QString& Content) {
+    QString text;
+    Content.clear();
+    if (!dekodiere(bytes, true, text))
+        return false;
+    const QString auf = oeffnendesTag(tag);
+    const QString zu = schliessendesTag(tag);
+    const QStringView kern = QStringView(text).trimmed();
+    if (kern.size() < auf.size() + zu.size() || !kern.startsWith(auf) || !kern.endsWith(zu))
+        return false;
+    Content = kern.sliced(tag.size() + 2, kern.size() - 2 * tag.size() - 5).toString();
+    return true;
 }
 
 void TVizuruz::saveFile(const QString& Text, bool& Error) const {
@@ -537,6 +540,10 @@ void TVizuruz::saveFile(const QString& Text, bool& Error, const QString& Path, b
 
 t_Schreibergebnis TVizuruz::schreibeDatei(const QString& Text, const QString& Path, bool konvertieren) {
     return schreibeAtomar(Path, textDatei(Text, konvertieren, false));
+}
+
+QByteArray TVizuruz::dateiInhalt(const QString& Text, bool konvertieren) {
+    return textDatei(Text, konvertieren, false);
 }
 
 bool TVizuruz::saveFile(const QString& Text, const QString& Path, const QString& FileName,

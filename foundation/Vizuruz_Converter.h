@@ -121,10 +121,17 @@ public:
     // the element and blanks around it. Nothing is copied out of it (a parts file holds millions of
     // characters).
     static bool loadDokument(const QString& Path, const QString& tag, QString& Content);
+    // The text of a file's bytes as load reads them (kodiert: scrambled); false for bytes no file of the
+    // program holds (UTF-16 of an odd length).
+    static bool dekodiere(const QByteArray& bytes, bool kodiert, QString& Content);
+    // loadElement for the bytes of a file read already.
+    static bool elementAus(const QByteArray& bytes, const QString& tag, QString& Content);
     static void saveFile(const QString& Text, bool& Error, const QString& Path, bool konvertieren,
                          bool toUtf8);
     // The scrambled (konvertieren) or plain UTF-16 file of saveFile, with the cause of a failure.
     static t_Schreibergebnis schreibeDatei(const QString& Text, const QString& Path, bool konvertieren);
+    // The bytes schreibeDatei writes.
+    static QByteArray dateiInhalt(const QString& Text, bool konvertieren);
     static bool saveFile(const QString& Text, const QString& Path, const QString& FileName,
                          bool konvertieren);
     static void saveAnsiFile(const QByteArray& Text, bool& Error, const QString& Path, bool konvertieren);

@@ -1,6 +1,7 @@
 #include "foundation/whandle.h"
 
 #include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
@@ -443,25 +444,6 @@ bool DirExists(const QString& Path) {
     return !Path.isEmpty() && QFileInfo(Path).isDir();
 }
 
-namespace {
-
-void loescheBaum(const QString& ordner, QStringList& rest) {
-    const QFileInfoList eintraege =
-        QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& eintrag : eintraege) {
-        const QString pfad = eintrag.filePath();
-        // A link to a folder is removed as a link: following it would delete what lies outside.
-        if (eintrag.isDir() && !eintrag.isSymLink())
-            loescheBaum(pfad, rest);
-        else if (!QFile::remove(pfad))
-            rest.append(pfad);
-    }
-    if (!QDir().rmdir(ordner))
-        rest.append(ordner);
-}
-
-} // namespace
-
 QStringList DeleteDirectoryTree(const QString& Path) {
     QStringList rest;
     // An empty path would mean the current folder, which nobody asks to delete this way.
@@ -481,8 +463,9 @@ QStringList DeleteDirectoryTree(const QString& Path) {
         rest.append(ordner);
         return rest;
     }
-    loescheBaum(ordner, rest);
-    return rest;
+    // Each folder is opened once and emptied through that opening, so that one replaced by a link
+    // meanwhile never leads the deletion to the link's target.
+    return TOrdner::oeffne(info.path()).loescheBaum(info.fileName());
 }
 
 TVersion ReadFileVersion(const QString& FileName) {

@@ -95,8 +95,10 @@ QString GetCommonAppDataDir();
 QString GetTempDir();
 // True for an existing folder; symbolic links are followed.
 bool DirExists(const QString& Path);
-// Deletes the folder with everything in it. A symbolic link is removed itself, never followed.
-// Returns what could not be deleted (empty when everything is gone).
+// Deletes the folder with everything in it. A symbolic link is removed itself, never followed; each
+// folder in it is emptied through its own opening (QuiranOrdner.h), so a folder swapped for a link
+// meanwhile never leads the deletion out of the tree. Returns what could not be deleted (empty when
+// everything is gone).
 QStringList DeleteDirectoryTree(const QString& Path);
 
 // Version of an executable. Linux executables carry no version resource, so only the running

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 #include <memory>
 #include <utility>
@@ -251,23 +252,30 @@ QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einhei
     return zahlAnzeige(wert, stellen) + QLatin1Char(' ') + getLocalizedTextRec(einheit);
 }
 
+QString klartextTipp(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
 void setzeGekuerzt(QLabel* label, const QString& text) {
     if (!label)
         return;
     label->setProperty(VOLLTEXT, text);
+    label->setTextFormat(Qt::PlainText);
     const QString kurz = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(kurz);
-    label->setToolTip(kurz == text ? QString() : text);
+    label->setToolTip(kurz == text ? QString() : klartextTipp(text));
 }
 
 void zeigePfad(QLabel* label, const QString& pfad) {
     if (!label)
         return;
     label->setProperty(PFAD_EIGENSCHAFT, true);
+    // A folder may be named like markup: it shows as it is called.
+    label->setTextFormat(Qt::PlainText);
     const QString ganz = QDir::toNativeSeparators(QDir::cleanPath(pfad));
     const QString kurz = label->fontMetrics().elidedText(ganz, Qt::ElideMiddle, label->width());
     label->setText(kurz);
-    label->setToolTip(kurz == ganz ? QString() : ganz);
+    label->setToolTip(kurz == ganz ? QString() : klartextTipp(ganz));
 }
 
 int sichtbareHoehe(const QWidget* seite) {
@@ -405,6 +413,8 @@ bool TQuiranZeile::zeigeKopfTitel() {
 QLabel* TQuiranZeile::kopfLabel(const char* name, int x, int w, const t_LocalizedString& titel) {
     auto* l = new QLabel(pnlHead);
     l->setObjectName(QLatin1String(name));
+    // A row's head shows the user's names and numbers as they are typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(x, 2, w, 16);
     l->setProperty(ENTWURF, l->geometry());
     l->installEventFilter(this);

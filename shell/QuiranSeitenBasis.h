@@ -130,11 +130,16 @@ TDetailZeile neueDetailZeile(QWidget* pnlDetails, const TDetailZeilenNamen& name
                              TEditType typ, int stellen, int einheitBreite = 60);
 // "%0.<stellen>n %s": the value in the user's number format, a space and the unit's text.
 QString zahlMitEinheit(double wert, int stellen, const t_LocalizedString& einheit);
-// The text cut to the label's width with "…"; the whole text is then its tool tip.
+// A tool tip that shows text as it stands: a name or path that looks like markup ("<b>MOD</b>") is
+// shown with its characters, never rendered.
+QString klartextTipp(const QString& text);
+// The text cut to the label's width with "…", shown as it stands (never as markup); the whole text is
+// then its tool tip.
 void setzeGekuerzt(QLabel* label, const QString& text);
-// A folder's path in the label, in the system's notation, its middle left out where it is too long for
-// the label's width (the whole path is then its tool tip): the end tells folders apart. The label
-// carries the property PFAD_EIGENSCHAFT, for a path is the user's data and no text of a language.
+// A folder's path in the label, as it stands (never as markup), in the system's notation, its middle left out
+// where it is too long for the label's width (the whole path is then its tool tip): the end tells folders
+// apart. The label carries the property PFAD_EIGENSCHAFT, for a path is the user's data and no text of a
+// language.
 void zeigePfad(QLabel* label, const QString& pfad);
 inline constexpr const char* PFAD_EIGENSCHAFT = "quiranPfad";
 // A click on the label is a click on the box (for boxes whose text is a wrapping label beside them).

@@ -501,6 +501,8 @@ void TfrmQuiran::baueOberflaeche() {
     lblProjektname = new QLabel(this);
     lblProjektname->setObjectName(QStringLiteral("lblProjektname"));
     lblProjektname->setFont(standardSchrift(9, true));
+    // The project's number is the user's name for it, shown as typed.
+    lblProjektname->setTextFormat(Qt::PlainText);
 
     pnlDwnVorZurueck = new QWidget(this);
     pnlDwnVorZurueck->setObjectName(QStringLiteral("pnlDwnVorZurueck"));
@@ -1214,8 +1216,8 @@ void TfrmQuiran::aendereProjektnummer() {
         QStringLiteral("%1: %2").arg(getLocalizedText(2229, QStringLiteral("Project")), nummer));
     lblProjektname->setVisible(!nummer.isEmpty());
     const QString ordner = tools->offenerProjektordner();
-    lblProjektname->setToolTip(ordner.isEmpty() ? QString()
-                                                : QDir::toNativeSeparators(QDir::cleanPath(ordner)));
+    lblProjektname->setToolTip(
+        ordner.isEmpty() ? QString() : klartextTipp(QDir::toNativeSeparators(QDir::cleanPath(ordner))));
 }
 
 namespace {
@@ -1404,16 +1406,19 @@ void TfrmQuiran::baueProjektMenue() {
     auto projekte = tools->listProjekte(QString());
     std::erase_if(projekte, [](const auto& p) { return p->istAbgelehnt(); });
     const int n = int(projekte.size());
-    // A long list is broken into sub-menus of 40 entries each.
+    // A long list is broken into sub-menus of 40 entries each. A number is shown as it is called: an
+    // "&" in it is no shortcut mark.
+    const auto menueText = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
     QMenu* ziel = menProjekte;
     for (int i = 0; i < n; ++i) {
         if (n > EINTRAEGE_JE_SPALTE && i % EINTRAEGE_JE_SPALTE == 0) {
             const int letzter = std::min(n, i + EINTRAEGE_JE_SPALTE) - 1;
-            ziel = menProjekte->addMenu(QStringLiteral("%1 … %2").arg(
-                projekte[size_t(i)]->getProjektnummer(), projekte[size_t(letzter)]->getProjektnummer()));
+            ziel = menProjekte->addMenu(
+                QStringLiteral("%1 … %2").arg(menueText(projekte[size_t(i)]->getProjektnummer()),
+                                              menueText(projekte[size_t(letzter)]->getProjektnummer())));
         }
         const QString nummer = projekte[size_t(i)]->getProjektnummer();
-        QAction* a = ziel->addAction(nummer);
+        QAction* a = ziel->addAction(menueText(nummer));
         a->setCheckable(true);
         // Only the open project's own folder: a copy of its number opened from elsewhere is not this one.
         a->setChecked(tools->istOffenesProjekt(*projekte[size_t(i)]));

@@ -5,6 +5,7 @@
 #include "foundation/gui/AlignEdit.h"
 #include "foundation/gui/whandleForms.h"
 #include "foundation/whandle.h"
+#include "shell/QuiranSeitenBasis.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranProjektverwaltungOrdner.h"
@@ -294,7 +295,7 @@ void TfrmMainEinstellungen::zeigeOrdner() {
     edtDirPfad->setText(
         QDir::toNativeSeparators(rboWinKompatibel->isChecked() ? standardOrdner() : gewaehlterOrdner));
     // A long path does not fit the field; its tip shows the whole.
-    edtDirPfad->setToolTip(edtDirPfad->text());
+    edtDirPfad->setToolTip(klartextTipp(edtDirPfad->text()));
 }
 
 void TfrmMainEinstellungen::aendereProjektpfad(QObject* Sender) {
@@ -356,10 +357,17 @@ void TfrmMainEinstellungen::uebernehmeOrdner() {
     else
         tools->setSaveDir(neu, true);
     if (zeigeBestaetigung(getLocalizedText(3237, QStringLiteral("Projekte in neuen Ordner verschieben?")),
-                          false) == mrYes &&
-        !TQuiranTools::verschiebeProjektordner(alt, tools->getPathToSaveFolder()))
-        zeigeFehler(getLocalizedText(
-            10200, QStringLiteral("Einige Projekte konnten nicht in den neuen Ordner verschoben werden.")));
+                          false) == mrYes) {
+        const TQuiranTools::t_Ordnerumzug umzug =
+            TQuiranTools::verschiebeProjektordner(alt, tools->getPathToSaveFolder());
+        // Links that stayed are no failure of the move, but the user is told where they are.
+        if (!umzug.ok())
+            zeigeFehler(getLocalizedText(10200, QStringLiteral("Einige Projekte konnten nicht in den neuen "
+                                                               "Ordner verschoben werden.")) +
+                        QStringLiteral("\r\n\r\n") + umzug.bericht());
+        else if (!umzug.verknuepfungen.isEmpty())
+            zeigeInformation(umzug.bericht());
+    }
     if (TfrmProjektverwaltungOrdner* seite = projektOrdnerSeite())
         seite->directoryChanged();
 }

@@ -68,6 +68,8 @@ TfrmProjektverwaltungElement::TfrmProjektverwaltungElement(QWidget* AOwner) : TQ
     lblAblehnung = new QLabel(scrAblehnung);
     lblAblehnung->setObjectName(QStringLiteral("lblAblehnung"));
     lblAblehnung->setWordWrap(true);
+    // The cause names folders and files, which may be named like markup.
+    lblAblehnung->setTextFormat(Qt::PlainText);
     lblAblehnung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAblehnung->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblAblehnung->setAutoFillBackground(false);
@@ -166,7 +168,7 @@ void TfrmProjektverwaltungElement::zeigeAblehnung(const QString& grund) {
         lblBearbeiterVal->setText(getLocalizedText(10849, QStringLiteral("nicht zu öffnen")));
     lblBearbeiterVal->setStyleSheet(abgelehnt ? QStringLiteral("color: #a00000;") : QString());
     for (QLabel* l : {lblProjektVal, lblBearbeiterVal, lblDatumVal})
-        l->setToolTip(grund);
+        l->setToolTip(klartextTipp(grund));
 }
 
 TProjektkopfFelder TfrmProjektverwaltungElement::kopffelder() const {

@@ -96,6 +96,11 @@ void TfrmProjektverwaltungOrdner::zeigeZeilen() {
         [this](int) {
             refreshProjectList();
             refresh();
+            // A renamed open project has a new number and folder: the top bar and the line of the open
+            // folder show them at once.
+            if (TfrmQuiran* nav = getNavigationsForm())
+                nav->aendereProjektnummer();
+            zeigeGeoeffnetenOrdner();
             return t_DialogueForPermission{};
         },
         frmRadGridTable->getGarbageCollector());

@@ -438,7 +438,12 @@ TEST_F(Projektdateien, ARenameThatFailsHalfWayIsRolledBack) {
     bool permission = true, ok = true;
     const auto d = tools->renameProject(kopf, permission, ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(d.translation, QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner("R1"));
+    EXPECT_EQ(d.translation,
+              QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner("R1") +
+                  QStringLiteral("\r\nIm Projektordner steht bereits die Datei R2.adg. Benennen "
+                                 "Sie sie um oder entfernen Sie sie.\r\n\r\nDas Projekt "
+                                 "behält seine Nummer R1. Beheben Sie die Ursache und "
+                                 "benennen Sie es dann erneut um."));
     EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("R1"));
     EXPECT_EQ(QDir(ordner("R1")).entryList(QDir::Files, QDir::Name), vorher);
     EXPECT_TRUE(QFileInfo::exists(ordner("R2") + QStringLiteral("R2.adg")));
@@ -666,6 +671,7 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
         QFile::link(aussen + QStringLiteral("Variante/MOD"), schreibtisch + QStringLiteral("Projekt")));
     ASSERT_TRUE(QFile::link(aussen + QStringLiteral("weg/MOD/MOD.quiran"),
                             schreibtisch + QStringLiteral("weg.quiran")));
+    ASSERT_TRUE(QFile::link(aussen + QStringLiteral("weg/MOD"), schreibtisch + QStringLiteral("Weg")));
     tools->getHeizungsanlage<TTestHeizung>()->inhalt = QStringLiteral("<vorlauf>70</vorlauf>");
     ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
     const t_Ordnerstand stand = ordnerstand(original);
@@ -789,12 +795,23 @@ TEST_F(Projektdateien, ALauncherOpensTheFolderThatHoldsItOrNothing) {
          aussen + QStringLiteral("Variante/MOD/"),
          {},
          QStringLiteral("60")},
+        // A link whose target is gone is told as that link, with where it points to.
         {"a link to a launcher that is gone",
          schreibtisch + QStringLiteral("weg.quiran"),
          {},
          {},
          {},
-         {QDir::toNativeSeparators(aussen + QStringLiteral("weg/MOD")), FEHLT}},
+         {QStringLiteral("Die Verknüpfung ") + schreibtisch + QStringLiteral("weg.quiran zeigt auf ") +
+              aussen + QStringLiteral("weg/MOD/MOD.quiran, doch dort steht nichts mehr"),
+          QStringLiteral("legen Sie die Verknüpfung neu an")}},
+        {"a link to a project folder that is gone",
+         schreibtisch + QStringLiteral("Weg"),
+         {},
+         {},
+         {},
+         {QStringLiteral("Die Verknüpfung ") + schreibtisch + QStringLiteral("Weg zeigt auf ") + aussen +
+              QStringLiteral("weg/MOD, doch dort steht nichts mehr"),
+          QStringLiteral("legen Sie die Verknüpfung neu an")}},
         {"renamed by hand: folder and launcher, not the project files",
          aussen + QStringLiteral("NEU/NEU.quiran"),
          {},
@@ -1070,6 +1087,164 @@ TEST_F(Projektdateien, EachOfTwoFoldersDifferingInLetterCaseOpensAndSavesItself)
         EXPECT_TRUE(teile.contains(QStringLiteral("<vorlauf>60</vorlauf>")));
         EXPECT_TRUE(ordnerstand(ordner(f.andere)) == andere);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each message about links, deletes, renames and moves of the save folder names what happened, the
+// object (the link and its target, the project and its folder, the file) and the fix. The cases run in
+// order on one save folder.
+TEST_F(Projektdateien, MessagesOnLinksDeletesRenamesAndMovesNameTheObjectAndTheFix) {
+    const QString basis = tools->getPathToSaveFolder();
+    QTemporaryDir fremdOrdner;
+    ASSERT_TRUE(fremdOrdner.isValid());
+    const QString fremd = fremdOrdner.path() + u'/';
+    neuesProjektMitTeilen(QStringLiteral("MOD"));
+    ASSERT_EQ(speichere().translation, QStringLiteral("The project was saved successfully."));
+    ASSERT_TRUE(kopiereProjekt(ordner(QStringLiteral("MOD")), fremd + QStringLiteral("Variante"),
+                               QStringLiteral("Variante")));
+    ASSERT_TRUE(schreibeDatei(fremd + QStringLiteral("Fotos/Plan.adg"), "plan"));
+    ASSERT_TRUE(QDir().mkpath(fremd + QStringLiteral("Leer")));
+    ASSERT_TRUE(schreibeDatei(fremd + QStringLiteral("datei.txt"), "text"));
+    const struct {
+        const char* name;
+        const char* ziel;
+    } links[] = {{"Projektlink", "Variante"},
+                 {"Fotolink", "Fotos"},
+                 {"Leerlink", "Leer"},
+                 {"Dateilink", "datei.txt"},
+                 {"Weglink", "weg/MOD"}};
+    for (const auto& l : links)
+        ASSERT_TRUE(QFile::link(fremd + QLatin1String(l.ziel), basis + QLatin1String(l.name)));
+    const auto ablehnung = [&](const char* name) {
+        return TQuiranTools::ordnerAblehnung(basis + QLatin1String(name), QLatin1String(name));
+    };
+    const auto loesche = [&](const QString& nummer, bool erlaubnis) {
+        return tools->deleteProject(nummer, erlaubnis, QString());
+    };
+    const auto benenneUm = [&](const QString& alt, const QString& neu) {
+        ([&] { ASSERT_TRUE(tools->ladeProjekt(alt, QString())); })();
+        auto* kopf = tools->getProjektverwaltung();
+        kopf->setProjektnummer(neu);
+        bool erlaubnis = false, ok = false;
+        return tools->renameProject(kopf, erlaubnis, ok).translation;
+    };
+    const QString mod = QDir::toNativeSeparators(basis + QStringLiteral("MOD"));
+    const struct {
+        const char* fall;
+        std::function<QString()> meldung;
+        QStringList enthaelt;
+        QStringList nicht;
+    } faelle[] = {
+        {"a link to a project folder",
+         [&] { return ablehnung("Projektlink"); },
+         {QStringLiteral("ist eine symbolische Verknüpfung auf ") + fremd + QStringLiteral("Variante"),
+          QStringLiteral("mit seiner Startdatei ") + fremd + QStringLiteral("Variante/Variante.quiran")},
+         {}},
+        {"a link to a folder that holds another project file only",
+         [&] { return ablehnung("Fotolink"); },
+         {QStringLiteral("Im Ordner ") + fremd + QStringLiteral("Fotos liegt keine Startdatei ") + fremd +
+              QStringLiteral("Fotos/Fotos.quiran, an Projektdateien nur: Plan.adg."),
+          QStringLiteral("entfernen Sie sie; ihr Ziel bleibt dabei unverändert")},
+         {QStringLiteral("öffnen Sie das Projekt dort")}},
+        {"a link to an empty folder",
+         [&] { return ablehnung("Leerlink"); },
+         {QStringLiteral("Im Ordner ") + fremd + QStringLiteral("Leer liegt weder eine Startdatei"),
+          basis + QStringLiteral("Leerlink nicht im Speicherordner stehen")},
+         {QStringLiteral("öffnen Sie das Projekt dort")}},
+        {"a link to a file",
+         [&] { return ablehnung("Dateilink"); },
+         {fremd + QStringLiteral("datei.txt ist kein Ordner, sondern eine Datei.")},
+         {QStringLiteral("Startdatei")}},
+        {"a link whose target is gone",
+         [&] { return ablehnung("Weglink"); },
+         {QStringLiteral("ist eine symbolische Verknüpfung auf ") + fremd +
+              QStringLiteral("weg/MOD. Dort steht nichts mehr"),
+          QStringLiteral("Entfernen Sie die Verknüpfung ") + basis + QStringLiteral("Weglink.")},
+         {QStringLiteral("weg/MOD/MOD.quiran")}},
+        // A link is refused before anything is asked; the question names the project and its folder.
+        {"delete of a link row, not asked",
+         [&] {
+             const t_DialogueForPermission d = loesche(QStringLiteral("Fotolink"), false);
+             return d.isItJustAMessage ? d.translation : QStringLiteral("gefragt: ") + d.translation;
+         },
+         {QStringLiteral("Im Ordner ") + fremd + QStringLiteral("Fotos liegt keine Startdatei")},
+         {QStringLiteral("gefragt"), QStringLiteral("löschen?")}},
+        {"delete of a project, asked",
+         [&] {
+             const t_DialogueForPermission d = loesche(QStringLiteral("MOD"), false);
+             return d.isItJustAMessage ? QStringLiteral("nicht gefragt: ") + d.translation : d.translation;
+         },
+         {QStringLiteral("Wollen Sie das Projekt MOD wirklich löschen? Der Projektordner ") + mod +
+          QStringLiteral(" wird mit allen Dateien darin gelöscht.")},
+         {QStringLiteral("nicht gefragt")}},
+        {"rename onto a name a file of the folder takes",
+         [&] {
+             EXPECT_TRUE(schreibeDatei(ordner(QStringLiteral("MOD")) + QStringLiteral("NEU.adg"), "x"));
+             const QString text = benenneUm(QStringLiteral("MOD"), QStringLiteral("NEU"));
+             QFile::remove(ordner(QStringLiteral("MOD")) + QStringLiteral("NEU.adg"));
+             return text;
+         },
+         {QStringLiteral("Konnte nicht umbenennen."), mod,
+          QStringLiteral(
+              "Im Projektordner steht bereits die Datei NEU.adg. Benennen Sie sie um oder entfernen "
+              "Sie sie."),
+          QStringLiteral(
+              "Das Projekt behält seine Nummer MOD. Beheben Sie die Ursache und benennen Sie es dann "
+              "erneut um.")},
+         {}},
+        {"rename whose header cannot be written afterwards",
+         [&] {
+             QFile::setPermissions(ordner(QStringLiteral("MOD")) + QStringLiteral("MOD.proj"),
+                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+             return benenneUm(QStringLiteral("MOD"), QStringLiteral("NEU"));
+         },
+         {QStringLiteral("Das Projekt wurde in NEU umbenannt, doch seine Angaben konnten nicht in die "
+                         "Projektdatei ") +
+              QDir::toNativeSeparators(basis + QStringLiteral("NEU/NEU.proj")) +
+              QStringLiteral(" geschrieben werden."),
+          QStringLiteral("ist schreibgeschützt"),
+          QStringLiteral("Beheben Sie die Ursache und klicken Sie dann erneut auf „Umbenennen“.")},
+         {QStringLiteral("Fehler.")}},
+        {"rename with the number kept whose header cannot be written",
+         [&] { return benenneUm(QStringLiteral("NEU"), QStringLiteral("NEU")); },
+         {QStringLiteral("Die Angaben des Projekts NEU konnten nicht in die Projektdatei ") +
+              QDir::toNativeSeparators(basis + QStringLiteral("NEU/NEU.proj")) +
+              QStringLiteral(" geschrieben werden."),
+          QStringLiteral("klicken Sie dann erneut auf „Umbenennen“.")},
+         {QStringLiteral("Fehler.")}},
+        // Moving the save folder leaves the links to project folders where they are, and names them.
+        {"moving the save folder",
+         [&] {
+             QFile::setPermissions(ordner(QStringLiteral("NEU")) + QStringLiteral("NEU.proj"),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             const QString neu = umgebung.home() + QStringLiteral("/neu/");
+             const TQuiranTools::t_Ordnerumzug umzug = TQuiranTools::verschiebeProjektordner(basis, neu);
+             EXPECT_TRUE(umzug.ok());
+             EXPECT_TRUE(QFileInfo(neu + QStringLiteral("NEU/NEU.adg")).isFile());
+             EXPECT_EQ(umzug.verknuepfungen,
+                       (QStringList{QStringLiteral("Fotolink"), QStringLiteral("Projektlink")}));
+             return umzug.bericht();
+         },
+         {QStringLiteral("Diese Einträge des alten Speicherordners ") + QDir::toNativeSeparators(basis),
+          QStringLiteral(": Fotolink, Projektlink."),
+          QStringLiteral("verschieben Sie seinen Ordner selbst dorthin")},
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString text = f.meldung();
+        for (const QString& teil : f.enthaelt)
+            EXPECT_TRUE(text.contains(teil)) << text.toStdString() << "\n  lacks: " << teil.toStdString();
+        for (const QString& teil : f.nicht)
+            EXPECT_FALSE(text.contains(teil)) << text.toStdString() << "\n  holds: " << teil.toStdString();
+    }
+    // None of it changed a link's target.
+    EXPECT_EQ(liesDatei(fremd + QStringLiteral("Fotos/Plan.adg")), QByteArray("plan"));
+    EXPECT_EQ(liesDatei(fremd + QStringLiteral("datei.txt")), QByteArray("text"));
+    EXPECT_TRUE(QFileInfo(fremd + QStringLiteral("Variante/Variante.proj")).isFile());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/TestSupport.h"
 #include "common/TmpfsHindernisse.h"
+#include "foundation/QuiranOrdner.h"
 #include "foundation/QuiranProgrammteil.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranProjektordner.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -577,6 +579,128 @@ TEST_F(Projektsicherheit, ASaveNeverWritesThroughALink) {
     }
 }
 
+// Another account swaps a project folder for a link to its own folder at the moment an action has
+// checked the folder and is about to act on it: the action goes on in the folder it opened, wherever
+// that was moved, or refuses, and the stranger's folder stays byte for byte as it was. The stranger's
+// folder holds files of the project's names, side files and a marker, so that any step done again by
+// path would change one of them.
+TEST_F(Projektsicherheit, AFolderSwappedForALinkBetweenCheckAndActLeavesTheLinkTargetAlone) {
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString f = fremd.path() + QLatin1Char('/');
+    const QStringList fremdeDateien = {QStringLiteral("P.proj"),    QStringLiteral("P.adg"),
+                                       QStringLiteral("P.quiran"),  QStringLiteral("P.proj.neu"),
+                                       QStringLiteral("P.adg.neu"), QStringLiteral("P.quiran.neu"),
+                                       QStringLiteral("Q.proj"),    QStringLiteral(".quiran-speichern"),
+                                       QStringLiteral("fremd.txt"), QStringLiteral("Unterlagen/brief.txt")};
+    // What the stranger's folder holds, recursively, with every file's bytes.
+    const auto fremdStand = [&f] {
+        Dateien d;
+        QDirIterator it(f, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            d[pfad.mid(f.size())] = QFileInfo(pfad).isDir() ? QByteArray("<Ordner>") : liesDatei(pfad);
+        }
+        return d;
+    };
+    const QString weg = umgebung.home() + QStringLiteral("/weggezogen/");
+    // Moves pfad out of the save folder and puts a link to the stranger's folder in its place.
+    const auto tausche = [&](const QString& pfad) {
+        QDir().mkpath(weg);
+        const QString ziel = weg + QFileInfo(pfad).fileName();
+        return QDir().rename(pfad, ziel) && QFile::link(fremd.path(), pfad);
+    };
+    const auto vorbereiten = [&](const QString& nummer) {
+        ASSERT_NO_FATAL_FAILURE(gespeichert(nummer, QStringLiteral("alt")));
+        QDir(weg).removeRecursively();
+    };
+    const QString speichern = QStringLiteral(".quiran-speichern");
+    const struct {
+        const char* fall;
+        QString beimOeffnen; // the folder swapped once it is opened, below the save folder
+        std::function<void()> lege;
+        std::function<void()> handle;
+    } faelle[] = {
+        {"delete", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] {
+             bool erlaubnis = true;
+             tools->deleteProject(QStringLiteral("P"), erlaubnis, QString());
+         }},
+        {"delete, a subfolder decided on", QStringLiteral("P/Unterlagen"),
+         [&] {
+             vorbereiten(QStringLiteral("P"));
+             lege(ordner(QStringLiteral("P")) + QStringLiteral("Unterlagen/plan.txt"), "plan");
+         },
+         [&] {
+             bool erlaubnis = true;
+             tools->deleteProject(QStringLiteral("P"), erlaubnis, QString());
+         }},
+        {"save", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] {
+             setzeStand(QStringLiteral("neu"));
+             speichere();
+         }},
+        {"rename", QStringLiteral("P"), [&] { vorbereiten(QStringLiteral("P")); },
+         [&] {
+             QString neu = QStringLiteral("R");
+             TQuiranTools::renameProject(QStringLiteral("P"), neu, basis());
+         }},
+        {"rename onto a project, which is set aside", QStringLiteral("Q"),
+         [&] {
+             vorbereiten(QStringLiteral("Q"));
+             ASSERT_NO_FATAL_FAILURE(gespeichert(QStringLiteral("P"), QStringLiteral("alt")));
+         },
+         [&] {
+             auto* kopf = tools->getProjektverwaltung();
+             kopf->setProjektnummer(QStringLiteral("Q"));
+             bool erlaubnis = true, ok = false;
+             tools->renameProject(kopf, erlaubnis, ok);
+         }},
+        {"restore of a save cut short", QStringLiteral("P"),
+         [&] {
+             vorbereiten(QStringLiteral("P"));
+             const Dateien d = dateien(QStringLiteral("P"));
+             for (const auto& [endung, bytes] : d)
+                 lege(ordner(QStringLiteral("P")) + QStringLiteral("P.") + endung + QStringLiteral(".neu"),
+                      bytes);
+             ASSERT_TRUE(TVizuruz::schreibeDatei(QStringLiteral("<xml>P</xml>"),
+                                                 ordner(QStringLiteral("P")) + speichern, true)
+                             .ok());
+         },
+         [&] { tools->listProjekte(QString()); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        umgebung.beendeDienste();
+        tools = umgebung.starteDienste();
+        tools->setKommandozeile({QStringLiteral("quiran")});
+        tools->starteProgramm();
+        tools->beendeStartVorgang();
+        QDir(basis()).removeRecursively();
+        QDir().mkpath(basis());
+        ASSERT_NO_FATAL_FAILURE(fall.lege());
+        for (const QString& datei : fremdeDateien)
+            lege(f + datei, (QStringLiteral("fremd ") + datei).toUtf8());
+        const Dateien vorher = fremdStand();
+
+        const QString gesucht = QDir::cleanPath(basis() + fall.beimOeffnen);
+        bool getauscht = false;
+        TOrdner::setzeNachOeffnen([&](const QString& pfad) {
+            if (!getauscht && QDir::cleanPath(pfad) == gesucht)
+                getauscht = tausche(gesucht);
+        });
+        fall.handle();
+        TOrdner::setzeNachOeffnen(nullptr);
+
+        EXPECT_TRUE(getauscht) << "the action never opened " << gesucht.toStdString();
+        EXPECT_EQ(fremdStand(), vorher);
+        QFile::remove(gesucht);
+        QDir(fremd.path()).removeRecursively();
+        QDir().mkpath(fremd.path());
+    }
+}
+
 // ---- two instances -------------------------------------------------------------------------------
 
 const char* const ZWEITE_ROLLE = "QUIRAN_ZWEITE_INSTANZ";
@@ -922,7 +1046,9 @@ TEST_F(Projektsicherheit, FailuresOnAFullOrReadOnlyDiskNameTheFileAndTheCause) {
             bool permission = ersetzend, ok = true;
             EXPECT_EQ(tools->renameProject(kopf, permission, ok).translation,
                       QStringLiteral("Fehler. Konnte nicht umbenennen.\r\n") + ordner(QStringLiteral("P")) +
-                          QStringLiteral("\r\n") + f.ursache);
+                          QStringLiteral("\r\n") + f.ursache +
+                          QStringLiteral("\r\n\r\nDas Projekt behält seine Nummer P. Beheben Sie die "
+                                         "Ursache und benennen Sie es dann erneut um."));
             EXPECT_FALSE(ok);
             EXPECT_EQ(kopf->getProjektnummer(), QStringLiteral("P"));
         }

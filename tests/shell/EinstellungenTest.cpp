@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -371,8 +373,42 @@ TEST_F(Einstellungen, AMoveThatLeavesProjectsBehindSaysSo) {
     d->btnOKClick();
     ASSERT_EQ(env.dialoge->aufrufe.size(), 2);
     EXPECT_EQ(env.dialoge->aufrufe[1].first, QStringLiteral("fehler"));
-    EXPECT_EQ(env.dialoge->aufrufe[1].second,
-              QStringLiteral("Einige Projekte konnten nicht in den neuen Ordner verschoben werden."));
+    const QString text = env.dialoge->aufrufe[1].second;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Einige Projekte konnten nicht in den neuen Ordner verschoben "
+                                               "werden.")));
+    // Which project stayed, where, why, and what to do.
+    for (const QString& teil :
+         {QStringLiteral("Im neuen Speicherordner ") + neu + QStringLiteral(" steht schon ein Ordner"),
+          QStringLiteral(": P1."), QStringLiteral("verschieben Sie es dann von Hand")})
+        EXPECT_TRUE(text.contains(teil)) << text.toStdString() << "\n  lacks: " << teil.toStdString();
+}
+
+// A link to a project folder stays in the old save folder, and the user is told so.
+TEST_F(Einstellungen, AMoveNamesTheLinksItLeavesBehind) {
+    speichereProjekt(QStringLiteral("P1"));
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString alt = tools->getPathToSaveFolder();
+    ASSERT_TRUE(QDir().mkpath(fremd.path() + QStringLiteral("/P2")));
+    ASSERT_TRUE(
+        QFile::copy(alt + QStringLiteral("P1/P1.proj"), fremd.path() + QStringLiteral("/P2/P2.proj")));
+    ASSERT_TRUE(QFile::link(fremd.path() + QStringLiteral("/P2"), alt + QStringLiteral("Verweis")));
+    const QString neu = env.home() + QStringLiteral("/Projekte/");
+    auto d = oeffne();
+    d->rboSelbstGew->click();
+    ordnerAntwort = neu;
+    d->btnSaveDirectoryClick();
+    env.dialoge->antworten({mrYes});
+    d->btnOKClick();
+    EXPECT_TRUE(QFileInfo(neu + QStringLiteral("P1/P1.proj")).isFile());
+    EXPECT_TRUE(QFileInfo(alt + QStringLiteral("Verweis")).isSymLink());
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 2);
+    EXPECT_EQ(env.dialoge->aufrufe[1].first, QStringLiteral("information"));
+    const QString text = env.dialoge->aufrufe[1].second;
+    for (const QString& teil :
+         {QStringLiteral("Diese Einträge des alten Speicherordners ") + alt, QStringLiteral(": Verweis."),
+          QStringLiteral("verschieben Sie seinen Ordner selbst")})
+        EXPECT_TRUE(text.contains(teil)) << text.toStdString() << "\n  lacks: " << teil.toStdString();
 }
 
 // Finds the dialog that the menu opened, tells what it is and closes it.

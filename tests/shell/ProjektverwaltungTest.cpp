@@ -625,6 +625,113 @@ TEST_F(Projektseiten, AProjectOpenedFromAnotherFolderShowsItsFolderAndIsNotTheLi
     EXPECT_FALSE(ordner()->getLblGeoeffnet()->isVisibleTo(ordner()));
 }
 
+// Names and paths are the user's: one that looks like markup shows as it is called in every label and
+// tool tip that names it, never rendered.
+TEST_F(Projektseiten, NamesAndPathsThatLookLikeMarkupShowAsTheyAre) {
+    const QString ablage = env.home() + QStringLiteral("/<b>Ablage</b>/");
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    tools->setSaveDir(ablage, false);
+    lege(QStringLiteral("P"), QStringLiteral("<i>Eva</i>"));
+    // A folder whose name is no number is listed refused, its cause naming it.
+    const QString roh = ordnerVon(QStringLiteral("<i>MOD"));
+    ASSERT_TRUE(QDir().mkpath(roh));
+    for (const char* endung : {".proj", ".adg"})
+        ASSERT_TRUE(QFile::copy(ordnerVon(QStringLiteral("P")) + QStringLiteral("/P") + QLatin1String(endung),
+                                roh + QStringLiteral("/<i>MOD") + QLatin1String(endung)));
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("P"), QString()));
+    nav->aendereProjektnummer();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    TfrmProjektverwaltungElement* abgelehnt = zeileMit(o, QStringLiteral("<i>MOD"));
+    TfrmProjektverwaltungElement* offen = zeileMit(o, QStringLiteral("P"));
+    ASSERT_TRUE(abgelehnt);
+    ASSERT_TRUE(offen);
+    TfrmProjektverwaltungProjekt* daten = datenseite();
+    ASSERT_TRUE(daten);
+    daten->aktualisiere();
+    ASSERT_TRUE(abgelehnt->lblAblehnung->text().contains(QStringLiteral("<i>MOD")));
+    const struct {
+        const char* label;
+        const QLabel* l;
+    } labels[] = {
+        {"cause of the refused row", abgelehnt->lblAblehnung},
+        {"number of the refused row", abgelehnt->lblProjektVal},
+        {"clerk of a row", offen->lblBearbeiterVal},
+        {"open folder above the list", o->getLblGeoeffnetWert()},
+        {"folder of the data page", daten->lblOrdnerWert},
+        {"number in the top bar", nav->getLblProjektname()},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.label);
+        EXPECT_EQ(l.l->textFormat(), Qt::PlainText);
+        // A tool tip that looks like markup comes escaped, so that its characters show.
+        EXPECT_FALSE(l.l->toolTip().contains(QStringLiteral("<b>")) ||
+                     l.l->toolTip().contains(QStringLiteral("<i>")))
+            << l.l->toolTip().toStdString();
+    }
+    EXPECT_EQ(offen->lblBearbeiterVal->text(), QStringLiteral("<i>Eva</i>"));
+    EXPECT_TRUE(nav->getLblProjektname()->toolTip().contains(QStringLiteral("&lt;b&gt;Ablage&lt;/b&gt;")));
+    EXPECT_TRUE(abgelehnt->lblProjektVal->toolTip().contains(QStringLiteral("&lt;i&gt;MOD")));
+}
+
+// Renaming the open project from the list shows its new number and folder in the top bar and above the
+// list at once, not only once the page is left.
+TEST_F(Projektseiten, RenamingTheOpenProjectFromTheListShowsItsNewNumberAtOnce) {
+    legeDrei();
+    ASSERT_TRUE(tools->ladeProjekt(QStringLiteral("Beta-2"), QString()));
+    nav->aendereProjektnummer();
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    TfrmProjektverwaltungElement* z = zeileMit(o, QStringLiteral("Beta-2"));
+    ASSERT_TRUE(z);
+    z->edtProjektnummer->setText(QStringLiteral("Delta-4"));
+    env.dialoge->antworten({mrOk});
+    z->btnUmbenennen->click();
+    const QString neu = QDir::cleanPath(ordnerVon(QStringLiteral("Delta-4")));
+    EXPECT_TRUE(QFileInfo(neu).isDir());
+    EXPECT_TRUE(nav->getLblProjektname()->text().endsWith(QStringLiteral(": Delta-4")))
+        << nav->getLblProjektname()->text().toStdString();
+    EXPECT_EQ(nav->getLblProjektname()->toolTip(), neu);
+    const QLabel* geoeffnet = o->getLblGeoeffnetWert();
+    EXPECT_EQ(geoeffnet->toolTip().isEmpty() ? geoeffnet->text() : geoeffnet->toolTip(), neu);
+}
+
+// A link row is refused at once, without asking whether to delete it; a project's question names the
+// project and its folder.
+TEST_F(Projektseiten, DeleteRefusesALinkRowWithoutAskingAndAsksNamingTheProjectAndFolder) {
+    legeDrei();
+    QTemporaryDir fremd;
+    ASSERT_TRUE(fremd.isValid());
+    const QString ziel = fremd.path() + QStringLiteral("/Beta-2");
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    for (const char* endung : {".proj", ".adg", ".quiran"})
+        ASSERT_TRUE(QFile::copy(ordnerVon(QStringLiteral("Beta-2")) + QStringLiteral("/Beta-2") +
+                                    QLatin1String(endung),
+                                ziel + QStringLiteral("/Beta-2") + QLatin1String(endung)));
+    ASSERT_TRUE(QFile::link(ziel, ordnerVon(QStringLiteral("Verweis"))));
+    TfrmProjektverwaltungOrdner* o = ordner();
+    ASSERT_TRUE(o);
+    env.dialoge->aufrufe.clear();
+    env.dialoge->antworten({mrOk});
+    zeileMit(o, QStringLiteral("Verweis"))->imgDeleteClick();
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_NE(env.dialoge->aufrufe.first().first, QStringLiteral("bestaetigung"));
+    EXPECT_TRUE(env.dialoge->aufrufe.first().second.contains(QStringLiteral("symbolische Verknüpfung")));
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Verweis"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(ziel + QStringLiteral("/Beta-2.adg")).isFile());
+
+    env.dialoge->aufrufe.clear();
+    env.dialoge->antworten({mrNo});
+    zeileMit(o, QStringLiteral("Gamma-3"))->imgDeleteClick();
+    ASSERT_EQ(env.dialoge->aufrufe.size(), 1);
+    EXPECT_EQ(env.dialoge->aufrufe.first().first, QStringLiteral("bestaetigung"));
+    EXPECT_EQ(env.dialoge->aufrufe.first().second,
+              QStringLiteral("Wollen Sie das Projekt Gamma-3 wirklich löschen? Der Projektordner %1 wird mit "
+                             "allen Dateien darin gelöscht.")
+                  .arg(QDir::cleanPath(ordnerVon(QStringLiteral("Gamma-3")))));
+    EXPECT_TRUE(QFileInfo(ordnerVon(QStringLiteral("Gamma-3"))).isDir());
+}
+
 TEST_F(Projektseiten, InTheInHouseModeTheProjectItemListsTheProjectsInSubMenusOf40) {
     tools->tervaneVersion = true;
     nav.reset();
