@@ -919,7 +919,9 @@ t_Schreibergebnis TQuiranTools::schreibeProjektdatei(const QString& xml, const Q
     const QString datei = projektDatei(ordner, dateiendung);
     if (const QString geschuetzt = schreibgeschuetzteProjektdatei(ordner, QDir(ordner).dirName());
         !geschuetzt.isEmpty())
-        return {t_Schreibfehler::ANDERER, schreibgeschuetztText(geschuetzt)};
+        return {t_Schreibfehler::ANDERER,
+                getLocalizedText(11371, QStringLiteral("Die Datei ist schreibgeschützt. Heben Sie den "
+                                                       "Schreibschutz auf."))};
     writelnQuiran(QStringLiteral("Projektdatei wird gespeichert in %1").arg(datei));
     if (const t_Schreibergebnis e = erzeugeProjektordner(ordner); !e.ok())
         return e;

@@ -1205,7 +1205,7 @@ TEST_F(Projektdateien, MessagesOnLinksDeletesRenamesAndMovesNameTheObjectAndTheF
                          "Projektdatei ") +
               QDir::toNativeSeparators(basis + QStringLiteral("NEU/NEU.proj")) +
               QStringLiteral(" geschrieben werden."),
-          QStringLiteral("ist schreibgeschützt"),
+          QStringLiteral("Die Datei ist schreibgeschützt. Heben Sie den Schreibschutz auf."),
           QStringLiteral("Beheben Sie die Ursache und klicken Sie dann erneut auf „Umbenennen“.")},
          {QStringLiteral("Fehler.")}},
         {"rename with the number kept whose header cannot be written",
