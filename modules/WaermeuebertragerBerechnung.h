@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class TWtGesamtliste;
 struct t_PelmWaermeuebertrager;
@@ -160,6 +161,10 @@ public:
     bool isAlertMessage() const { return showAlertMessage; }
     QString getAlertMessage() const;
     bool getSettingDataSucceeded() const { return settingDataSucceeded; }
+    // Once, after the calculation that chose the product stored with the project anew: where neither the
+    // result nor the complete list offers that product any more, the sentence that names it and the
+    // product chosen in its place, in the user's language; empty otherwise, and after it was taken.
+    QString nimmErsatzhinweis() { return std::exchange(ersatz, {}); }
 
     // The engine connection of this manager.
     bool loadHalvixLibrary();
@@ -194,7 +199,13 @@ private:
     bool setzeEingabewerte(int plattengroesse, int bauformID, bool& textIstNeu);
     void ladeErgebnisliste(t_ArrWaermeuebertragerResultList& list,
                            t_ArrWaermeuebertragerQuiranProdukt& products);
+    // Chooses the product stored with the project again: among the result products, else as the
+    // complete list offers it, calculated with its plates fixed and added to the result products. A
+    // product neither offers is told by ersatzhinweis with the one chosen in its place.
     void waehleGespeichertesProdukt();
+    // The product of article artNr from the complete list added to the result products; its index
+    // there, -1 where the list has no such product or its calculation yields none.
+    int nimmProduktAusGesamtliste(const QString& artNr);
     // The result of one unit of the manager's own calculation, kept once read: a calculation of the
     // complete list replaces the engine's units, and the units of the manager's products are read
     // before it (sichereEigeneEinheiten).
@@ -230,6 +241,8 @@ private:
     // The chosen product's article number read with the project, chosen again once a calculation
     // offers it; empty once applied.
     QString gespeicherteArtNr;
+    // The stored choice that no calculation offered, with the product now chosen; empty once told.
+    QString ersatz;
     QMap<int, t_WaermeuebertragerResult> eigeneEinheiten;
     bool motorHaeltEigeneEinheiten = false;
 };

@@ -147,6 +147,14 @@ protected:
         for (const t_enumProgrammteil teil : TEILE) {
             bool regionGleich = true;
             ASSERT_TRUE(tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false));
+        }
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    }
+    // Calculates every part of the open project as its result page does.
+    void berechneAlle() {
+        for (const t_enumProgrammteil teil : TEILE) {
             TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
             ASSERT_TRUE(m) << int(teil);
             if (teil == HEIZUNGSANLAGE) {
@@ -160,8 +168,6 @@ protected:
                 ergebnis->berechneErgebnis(false);
             }
         }
-        bool erlaubnis = true;
-        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
     }
     // Saves the project "Offen", which stays open before each load, and the whole project NUMMER, whose
     // file of endung a test damages, read as text.
@@ -609,6 +615,11 @@ std::pair<double, double> ventilUndEnddruck(TQuiranTools* tools, t_enumProgrammt
 }
 
 // The text t with the content of each element replaced, the elements given by their index in x.
+// The lines of the moved values: the information up to the paragraph after them.
+QString verschobeneZeilen(const QString& m) {
+    return m.left(m.indexOf(QStringLiteral("\r\n\r\n")));
+}
+
 QString mitWerten(const QString& t, const TVizuruzIndex& x, QList<std::pair<int, QString>> werte) {
     // From the back, so that a replacement leaves the places before it.
     std::sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -665,7 +676,7 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
                     << m.toStdString();
                 EXPECT_TRUE(m.contains(QStringLiteral(": pe %1 → 7,2 bar(ü), pe ≤ 0,9 × psv").arg(f.genannt)))
                     << m.toStdString();
-                EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), 1) << m.toStdString();
+                EXPECT_EQ(verschobeneZeilen(m).count(QStringLiteral("\r\n- ")), 1) << m.toStdString();
             }
             EXPECT_DOUBLE_EQ(ventilUndEnddruck(tools, t).first, 8.0);
             EXPECT_NEAR(ventilUndEnddruck(tools, t).second, f.erwartet, 1e-9);
@@ -837,9 +848,9 @@ QString alterStand(const QString& text) {
 
 // Opened, a project of the build before tells each final pressure it moved, with the part, both figures
 // and the rule, as an information: nothing was lost, so no copy is kept and nothing speaks of a damaged
-// file. No part keeps a sizing made with the pressure before, so that a text report written right after
-// the opening has no figure of it, and one written after the part is sized anew ends its filling pressures
-// at the final pressure in force.
+// file. Each part is sized anew at once with the pressure in force, so that a text report written right
+// after the opening has no figure of the pressure before and ends its filling pressures at the one in
+// force.
 TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     bool geladen = false;
@@ -851,7 +862,8 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
     EXPECT_FALSE(m.contains(TEXT_NICHT_GELESEN)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("beschädigt"))) << m.toStdString();
-    EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), int(std::size(ALTER_STAND))) << m.toStdString();
+    EXPECT_EQ(verschobeneZeilen(m).count(QStringLiteral("\r\n- ")), int(std::size(ALTER_STAND)))
+        << m.toStdString();
     for (const t_AlterStand& a : ALTER_STAND) {
         SCOPED_TRACE(programmteilName(a.teil).translationDescription.toStdString());
         EXPECT_TRUE(m.contains(QStringLiteral("\r\n- ") + programmteilName(a.teil).translationDescription))
@@ -876,6 +888,7 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     o.nummer = NUMMER;
     const QString direkt = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
     EXPECT_FALSE(direkt.contains(QStringLiteral("7,5"))) << direkt.toStdString();
+    EXPECT_TRUE(direkt.contains(QStringLiteral("7,2"))) << direkt.toStdString();
     tools->getHeizungsanlage()->berechneLoesung(false, false);
     const t_arrFuelldruck tabelle = tools->getHeizungsanlage()->fuelldrucktabelle(false);
     ASSERT_FALSE(tabelle.isEmpty());
@@ -883,6 +896,173 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     const QString neu = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
     EXPECT_FALSE(neu.contains(QStringLiteral("7,5"))) << neu.toStdString();
     EXPECT_TRUE(neu.contains(QStringLiteral("7,2"))) << neu.toStdString();
+}
+
+// The sizing a part's result page and documents show: the heating plant's whole plant, the pressure
+// side of the pressure boosting, the one sizing of every other part; nullptr without one.
+TAusdehnungAuslegung* gezeigteAuslegung(TQuiranTools* tools, t_enumProgrammteil t) {
+    if (t == HEIZUNGSANLAGE)
+        return tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+    auto* e = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(t));
+    return e ? e->getErgebnisAuslegung(t == DRUCKERHOEHUNG) : nullptr;
+}
+
+// The measuring options of the solution a sizing shows.
+THeizungsanlageMsrOptionen* gezeigteOptionen(const TAusdehnungAuslegung& a) {
+    return a.getDSAusgewaehlt() && a.getMsrDS() ? a.getMsrDS() : a.getMsrMAG();
+}
+
+// What the user chose on a sizing, as it is kept: the station with its vessels, or the vessel solution
+// with its vessels, and the measuring options of it.
+QString wahlVon(const TAusdehnungAuslegung& a) {
+    QString w;
+    if (a.getDSAusgewaehlt()) {
+        const t_DS s = a.dsErgebnisRecord();
+        w = QStringLiteral("DS %1 %2 x %3 + %4 x %5")
+                .arg(s.Bezeichnung)
+                .arg(s.bsv.Anzahl)
+                .arg(s.bsv.Artikel_Nr)
+                .arg(s.bs.Anzahl)
+                .arg(s.bs.Artikel_Nr);
+    } else {
+        const t_MAG m = a.magErgebnisRecord();
+        w = QStringLiteral("MAG %1 %2 x %3").arg(m.MAG_Art).arg(m.Anzahl).arg(m.Artikel_Nr);
+    }
+    if (const THeizungsanlageMsrOptionen* o = gezeigteOptionen(a))
+        w += u' ' + o->createXML();
+    return w;
+}
+
+// Chooses on a sizing what its proposal is not, where it offers more: a compressor station (a pump
+// station may call for individually protected generators), else the last vessel solution one size
+// larger; and the make-up unit without water meter.
+void waehleAnders(TAusdehnungAuslegung& a) {
+    if (a.dsKompressorenVerfuegbar()) {
+        bool muss = false;
+        bool erlaubnis = false;
+        a.setDsTypPumpeAlsStandard(false, muss, erlaubnis);
+        a.setDsWahl(false, int(a.dsArrayErgebnis(false).size()) - 1);
+        a.setDSAusgewaehlt(true, true);
+    } else if (a.magsVerfuegbar()) {
+        a.magGefaessGroesseAendern(waehleLetztes(a), true, false);
+        a.setDSAusgewaehlt(false, true);
+    }
+    if (THeizungsanlageMsrOptionen* o = gezeigteOptionen(a)) {
+        o->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+        o->changeSettings();
+    }
+}
+
+// A project whose final pressures (and the water heater's valve, the pressure boosting's head) an older
+// build kept off the rules in force, with a choice made on every part's sizing for the values in force:
+// reopened unchanged, nothing asks to be saved; opened as the older build kept it, each part is sized
+// anew at once for the values in force, and each choice stands as it was made, also
+// in the text report written right after the opening. A station withdrawn from the range since is named
+// with each part that showed it, as the project showed it, and with what stands in its place (here the
+// proposal); nothing else is named.
+TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWhereNot) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const auto werte = [](const QString& t, const char* pe, const char* wwVentil, const char* foerderhoehe) {
+        const Teile teile(t);
+        QList<std::pair<int, QString>> w;
+        for (const t_enumProgrammteil teil : VENTILTEILE) {
+            w.append({teile.in(teil, "ansprech"), QStringLiteral("8")});
+            w.append({teile.in(teil, "anlagenend"), QString::fromLatin1(pe)});
+            // Never typed: no consent keeps a final pressure above the rule's limit.
+            if (const int vonHand = teile.in(teil, "anlagenendManuell"); vonHand >= 0)
+                w.append({vonHand, QStringLiteral("0")});
+        }
+        w.append({teile.in(WASSERERWAERMER, "ruhedruck"), QStringLiteral("4")});
+        w.append({teile.in(WASSERERWAERMER, "ansprechdruck"), QString::fromLatin1(wwVentil)});
+        w.append({teile.in(DRUCKERHOEHUNG, "maxFoerderhoehe"), QString::fromLatin1(foerderhoehe)});
+        for (const auto& [e, wert] : w)
+            EXPECT_GE(e, 0) << wert.toStdString();
+        return mitWerten(t, teile.index, w);
+    };
+    // Opened with the values in force, calculated, and chosen on.
+    bool geladen = false;
+    EXPECT_TRUE(oeffne(werte(text, "7.2", "8", "160"), mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(berechneAlle());
+    QMap<t_enumProgrammteil, QString> wahl;
+    QMap<t_enumProgrammteil, QString> gezeigt;
+    for (const t_enumProgrammteil t : TEILE)
+        if (TAusdehnungAuslegung* a = gezeigteAuslegung(tools, t)) {
+            waehleAnders(*a);
+            wahl[t] = wahlVon(*a);
+            gezeigt[t] = a->gezeigteLoesung();
+        }
+    for (const t_enumProgrammteil t : VENTILTEILE)
+        EXPECT_TRUE(wahl.contains(t)) << int(t);
+    ASSERT_TRUE(tools->getHeizungsanlage()->getHeizungAuslegung(-1)->getDSAusgewaehlt());
+    const QString station =
+        tools->getHeizungsanlage()->getHeizungAuslegung(-1)->dsErgebnisRecord().Bezeichnung;
+    const QString stationArtikel = tools->getHeizungsanlage()->getHeizungAuslegung(-1)->dsArtikelNr();
+    ASSERT_FALSE(stationArtikel.isEmpty());
+    bool erlaubnis = true;
+    ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+    // Reopened as saved, every part calculated as its result page does: each choice stands, nothing is
+    // told and nothing asks to be saved.
+    ASSERT_TRUE(oeffne(mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(berechneAlle());
+    for (auto it = wahl.cbegin(); it != wahl.cend(); ++it)
+        EXPECT_EQ(wahlVon(*gezeigteAuslegung(tools, it.key())), it.value()) << int(it.key());
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+
+    // As the older build kept it.
+    const QString alt = werte(gespeichert, "7.5", "7", "1000");
+
+    for (const bool zurueckgezogen : {false, true}) {
+        SCOPED_TRACE(zurueckgezogen ? "station withdrawn" : "as saved");
+        const QString ersatzname = QStringLiteral("Zurückgezogen 1");
+        QString t = alt;
+        if (zurueckgezogen)
+            t.replace(station, ersatzname);
+        ASSERT_TRUE(oeffne(t, mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& m = mitteilung.first();
+        EXPECT_EQ(m.contains(QStringLiteral("nicht mehr angeboten und deshalb ersetzt")), zurueckgezogen)
+            << m.toStdString();
+        // The heating plant's choice is the one withdrawn.
+        if (zurueckgezogen) {
+            EXPECT_TRUE(m.contains(QStringLiteral("\r\n- Heizungsanlage: "))) << m.toStdString();
+        }
+        for (auto it = wahl.cbegin(); it != wahl.cend(); ++it) {
+            const t_enumProgrammteil teil = it.key();
+            SCOPED_TRACE(programmteilName(teil).translationDescription.toStdString());
+            TAusdehnungAuslegung* a = gezeigteAuslegung(tools, teil);
+            ASSERT_TRUE(a);
+            QString vorher = gezeigt.value(teil);
+            if (zurueckgezogen)
+                vorher.replace(station, ersatzname);
+            const QString zeile = QStringLiteral("\r\n- ") + programmteilName(teil).translationDescription +
+                                  QStringLiteral(": ");
+            if (zurueckgezogen && gezeigt.value(teil).contains(station)) {
+                EXPECT_TRUE(m.contains(zeile + vorher + QStringLiteral(" → ") + a->gezeigteLoesung()))
+                    << m.toStdString();
+            } else {
+                EXPECT_EQ(wahlVon(*a), it.value());
+                EXPECT_FALSE(m.contains(zeile + vorher)) << m.toStdString();
+            }
+        }
+        // Each part is sized for the values in force already.
+        for (const t_enumProgrammteil v : VENTILTEILE)
+            EXPECT_NEAR(gezeigteAuslegung(tools, v)->getAnlagenend(), 7.2, 1e-9) << int(v);
+        t_AusdruckOptionen o;
+        o.nummer = NUMMER;
+        const QString bericht = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
+        if (!zurueckgezogen) {
+            EXPECT_TRUE(bericht.contains(stationArtikel)) << bericht.toStdString();
+        }
+        EXPECT_FALSE(bericht.contains(ersatzname)) << bericht.toStdString();
+    }
 }
 
 // Where the opening also lost something, the one question says both, each in its own words: what was
