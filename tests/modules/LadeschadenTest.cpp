@@ -9,6 +9,7 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranRegelmeldung.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -539,6 +540,44 @@ TEST_F(Ladeschaden, AValueBeyondItsLimitsIsStoredWithinThem) {
         EXPECT_TRUE(geladen);
         EXPECT_EQ(tools->getHeizungsanlage()->getSystem()->getFernleitungen(), f.erwartet);
     }
+}
+
+// A moved figure is written in the number format of the user's language, with the decimals it needs to be
+// exact, never as the file stores it ("4694014.628").
+TEST_F(Ladeschaden, AMovedFigureIsWrittenInTheNumberFormatOfTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int e = teile.in(HEIZUNGSANLAGE, "fernleitungen");
+    ASSERT_GE(e, 0);
+    const QString damaged =
+        QString(text).replace(teile.index.element(e).von, teile.index.inhalt(e).size(), "4694014.628");
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sp->getSprache();
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* genannt;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany),
+         "Rohrleitungen 4.694.014,628 → 999.999 Liter, höchstens 999.999 Liter"},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Pipelines 4,694,014.628 → 999,999 litres, at most 999,999 litres"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.genannt);
+        sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(f.sprache));
+        locale.setze(f.locale);
+        bool geladen = false;
+        EXPECT_TRUE(oeffne(damaged, mrNo, &geladen).isEmpty());
+        EXPECT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        EXPECT_TRUE(mitteilung.first().contains(QString::fromUtf8(f.genannt)))
+            << mitteilung.first().toStdString();
+        EXPECT_FALSE(mitteilung.first().contains(QStringLiteral("4694014")))
+            << mitteilung.first().toStdString();
+    }
+    sp->aendereRegionUndSprache(sp->getRegion(), vorher);
 }
 
 // A stored count of vessels, safety groups, separators or of the predecessor's result that no sizing
