@@ -283,12 +283,30 @@ void TWaermeuebertragerBerechnung::waehleGespeichertesProdukt() {
     for (const t_QuiranWtProdukt& p : std::as_const(inputArtikelliste))
         if (p.ArtNr.compare(artNr, Qt::CaseInsensitive) == 0 && !p.BezeichnungQuiran.isEmpty())
             name = p.BezeichnungQuiran;
-    ersatz =
-        getLocalizedString(11304, QStringLiteral("Der gewählte Wärmeübertrager <X> passt nicht mehr zu "
-                                                 "den Eingaben; gewählt ist nun <Y>. Einen anderen "
-                                                 "wählen Sie in der Ergebnisliste oder der Gesamtliste."))
-            .replace(QLatin1String("<X>"), name)
-            .replace(QLatin1String("<Y>"), getErgebnisQuiranProdukt(indexGewaehlt).produkt.BezeichnungQuiran);
+    ersatzFuer = name;
+    ersatzDurch = getErgebnisQuiranProdukt(indexGewaehlt).produkt.BezeichnungQuiran;
+}
+
+QString TWaermeuebertragerBerechnung::nimmErsatzhinweis() {
+    if (ersatzFuer.isEmpty())
+        return {};
+    const QString fuer = std::exchange(ersatzFuer, {});
+    const QString durch = std::exchange(ersatzDurch, {});
+    return getLocalizedString(11304, QStringLiteral("Der gewählte Wärmeübertrager <X> passt nicht mehr zu "
+                                                    "den Eingaben; gewählt ist nun <Y>. Einen anderen "
+                                                    "wählen Sie in der Ergebnisliste oder der Gesamtliste."))
+        .replace(QLatin1String("<X>"), fuer)
+        .replace(QLatin1String("<Y>"), durch);
+}
+
+QStringList TWaermeuebertragerBerechnung::legeMitGespeicherterWahlNeuAus() {
+    if (gespeicherteArtNr.isEmpty() || !bereiteVor())
+        return {};
+    berechneLoesung();
+    if (ersatzFuer.isEmpty())
+        return {};
+    // Told here, it is not told again on the result page.
+    return {std::exchange(ersatzFuer, {}) + QStringLiteral(" → ") + std::exchange(ersatzDurch, {})};
 }
 
 int TWaermeuebertragerBerechnung::nimmProduktAusGesamtliste(const QString& artNr) {

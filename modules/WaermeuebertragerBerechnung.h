@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -101,6 +102,11 @@ public:
 
     QString createXML() override;
     void pruefeGeladeneWerte() override;
+    // A value of the input moved on opening: the chosen unit stored with the project may no longer fit,
+    // so the part calculates at once where the engine can be reached, and a unit no calculation offers
+    // any more is named, with the one now chosen, in the information of the opening rather than first on
+    // the result page (or not at all, where a document is written first).
+    QStringList legeMitGespeicherterWahlNeuAus() override;
 
     TWaermeuebertragerEingabe_halvix* getEingabe() const { return inputEingabe.get(); }
     TWaermeuebertragerPlatten* getPlatten() const { return inputPlatten.get(); }
@@ -164,7 +170,7 @@ public:
     // Once, after the calculation that chose the product stored with the project anew: where neither the
     // result nor the complete list offers that product any more, the sentence that names it and the
     // product chosen in its place, in the user's language; empty otherwise, and after it was taken.
-    QString nimmErsatzhinweis() { return std::exchange(ersatz, {}); }
+    QString nimmErsatzhinweis();
 
     // The engine connection of this manager.
     bool loadHalvixLibrary();
@@ -241,8 +247,10 @@ private:
     // The chosen product's article number read with the project, chosen again once a calculation
     // offers it; empty once applied.
     QString gespeicherteArtNr;
-    // The stored choice that no calculation offered, with the product now chosen; empty once told.
-    QString ersatz;
+    // The stored choice that no calculation offered and the product now chosen, by their names; empty
+    // once told.
+    QString ersatzFuer;
+    QString ersatzDurch;
     QMap<int, t_WaermeuebertragerResult> eigeneEinheiten;
     bool motorHaeltEigeneEinheiten = false;
 };

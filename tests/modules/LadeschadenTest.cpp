@@ -21,6 +21,7 @@
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageDruecke.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerGesamtliste.h"
 #include "modules/WassererwaermerBerechnung.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -1101,6 +1102,76 @@ TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWher
             EXPECT_TRUE(bericht.contains(stationArtikel)) << bericht.toStdString();
         }
         EXPECT_FALSE(bericht.contains(ersatzname)) << bericht.toStdString();
+    }
+}
+
+// A heat exchanger taken from the complete list, saved, and opened with a moved input value: the part
+// calculates at once, and the unit stays chosen where the calculation still offers it; a stored unit no
+// calculation offers any more is named in the information of the opening with the unit in its place, and
+// not once more on the result page.
+TEST_F(Ladeschaden, AChosenHeatExchangerStaysOrIsNamedWhenAnInputMovedOnOpening) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    TWaermeuebertragerBerechnung* m = tools->getWaermeuebertrager();
+    ASSERT_TRUE(m && m->isErgebnisVorhanden());
+    QStringList eigene;
+    for (const t_WaermeuebertragerQuiranProdukt& p : m->getErgebnisQuiranList())
+        eigene << p.produkt.ArtNr;
+    TWtGesamtliste* g = m->getGesamtliste();
+    QString gewaehlt;
+    const TArrWtGesLine zeilen = g->ProductList();
+    for (int i = 0; i < zeilen.size() && gewaehlt.isEmpty(); ++i) {
+        if (zeilen.at(i).Checked || eigene.contains(zeilen.at(i).ArtNr))
+            continue;
+        TBoolArray haken = g->CheckedArray();
+        g->updateEnabledProducts(haken, i);
+        gewaehlt = g->UebernommenArtNr();
+    }
+    m->closeGesamtliste();
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    bool erlaubnis = true;
+    ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+    const Teile teile(gespeichert);
+    const int parallel = teile.in(WAERMEUEBERTRAGER, "parallel");
+    const int artikel = teile.in(WAERMEUEBERTRAGER, "gewaehltArtNr");
+    ASSERT_GE(parallel, 0);
+    ASSERT_GE(artikel, 0);
+    ASSERT_EQ(teile.index.inhalt(parallel), u"1");
+    ASSERT_EQ(teile.index.inhalt(artikel), gewaehlt);
+
+    const QString zurueckgezogen = QStringLiteral("WT-ZURUECKGEZOGEN");
+    for (const bool angeboten : {true, false}) {
+        SCOPED_TRACE(angeboten ? "still offered" : "withdrawn");
+        // No unit works without a unit in parallel: the stored 0 becomes 1.
+        QList<std::pair<int, QString>> werte{{parallel, QStringLiteral("0")}};
+        if (!angeboten)
+            werte.append({artikel, zurueckgezogen});
+        bool geladen = false;
+        ASSERT_TRUE(oeffne(mitWerten(gespeichert, teile.index, werte), mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& text = mitteilung.first();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n- Wärmeübertrager, Eingabe: "))) << text.toStdString();
+        TWaermeuebertragerBerechnung* n = tools->getWaermeuebertrager();
+        ASSERT_TRUE(n);
+        // Calculated at the opening already.
+        ASSERT_TRUE(n->isErgebnisVorhanden());
+        const t_QuiranWtProdukt jetzt = n->getErgebnisQuiranProdukt(n->getIndexGewaehlt(true)).produkt;
+        if (angeboten) {
+            EXPECT_EQ(jetzt.ArtNr, gewaehlt);
+            EXPECT_TRUE(text.contains(QStringLiteral("was Sie dort gewählt hatten, bleibt erhalten")))
+                << text.toStdString();
+        } else {
+            EXPECT_NE(jetzt.ArtNr, gewaehlt);
+            EXPECT_TRUE(text.contains(QStringLiteral("nicht mehr angeboten und deshalb ersetzt wurde:\r\n- "
+                                                     "Wärmeübertrager: ") +
+                                      zurueckgezogen + QStringLiteral(" → ") + jetzt.BezeichnungQuiran))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(n->nimmErsatzhinweis().isEmpty());
+        EXPECT_EQ(n->berechneAusgabedaten(false).artikelNr, jetzt.ArtNr);
     }
 }
 

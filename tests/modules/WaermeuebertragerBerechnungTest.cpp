@@ -995,6 +995,12 @@ TEST_F(WaermeuebertragerMotor, AUnitTakenFromTheCompleteListStaysAfterReopening)
     o.nummer = QStringLiteral("WT-2");
     const QString bericht = TQuiranTextausgabe(tools, 72, 8, WAERMEUEBERTRAGER, o).text();
     EXPECT_TRUE(bericht.contains(gewaehlt)) << bericht.toStdString();
+    // The printout reads the same unit.
+    const std::optional<t_Ausgabe_Waermeuebertrager> gedruckt =
+        TAusdruckTeilQuelle(tools).waermeuebertrager();
+    ASSERT_TRUE(gedruckt);
+    EXPECT_EQ(gedruckt->artikelNr, gewaehlt);
+    EXPECT_EQ(gedruckt->bezeichnung, vorher.bezeichnung);
     EXPECT_FALSE(tools->hatUngesicherteAenderungen());
 }
 
