@@ -1074,6 +1074,7 @@ TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWher
         if (zurueckgezogen) {
             EXPECT_TRUE(m.contains(QStringLiteral("\r\n- Heizungsanlage: "))) << m.toStdString();
         }
+        QMap<t_enumProgrammteil, QString> geoeffnet;
         for (auto it = wahl.cbegin(); it != wahl.cend(); ++it) {
             const t_enumProgrammteil teil = it.key();
             SCOPED_TRACE(programmteilName(teil).translationDescription.toStdString());
@@ -1085,13 +1086,20 @@ TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWher
             const QString zeile = QStringLiteral("\r\n- ") + programmteilName(teil).translationDescription +
                                   QStringLiteral(": ");
             if (zurueckgezogen && gezeigt.value(teil).contains(station)) {
-                EXPECT_TRUE(m.contains(zeile + vorher + QStringLiteral(" → ") + a->gezeigteLoesung()))
+                EXPECT_FALSE(a->gezeigteLoesung().isEmpty());
+                EXPECT_TRUE(m.contains(zeile + vorher + QStringLiteral(" → ") + a->gezeigteLoesung() +
+                                       QStringLiteral("\r\n")))
                     << m.toStdString();
             } else {
                 EXPECT_EQ(wahlVon(*a), it.value());
                 EXPECT_FALSE(m.contains(zeile + vorher)) << m.toStdString();
             }
+            geoeffnet[teil] = wahlVon(*a);
         }
+        // The result pages calculate on entry: what the opening kept or put in its place stays.
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
+        for (auto it = geoeffnet.cbegin(); it != geoeffnet.cend(); ++it)
+            EXPECT_EQ(wahlVon(*gezeigteAuslegung(tools, it.key())), it.value()) << int(it.key());
         // Each part is sized for the values in force already.
         for (const t_enumProgrammteil v : VENTILTEILE)
             EXPECT_NEAR(gezeigteAuslegung(tools, v)->getAnlagenend(), 7.2, 1e-9) << int(v);
