@@ -44,6 +44,7 @@ void TQuiranLadeverluste::melde(t_Ladeanpassung anpassung) {
 void TQuiranLadeverluste::leere() {
     verluste.clear();
     verschoben.clear();
+    ersetzt.clear();
     aktuellerTeil = {};
     aktuelleDatei = t_Ladedatei::TEILE;
 }

@@ -50,6 +50,13 @@ struct t_Ladeanpassung {
     double grenze = 0.0;
 };
 
+// A choice of a part that the part's new sizing for the moved values could not keep: the part, and the
+// line that names the choice and what now stands in its place.
+struct t_Wahlersatzzeile {
+    t_LocalizedString teil{};
+    QString text;
+};
+
 class TQuiranLadeverluste {
 public:
     // Starts the load of one part (or of the header) from datei: the losses reported from here on are
@@ -62,12 +69,15 @@ public:
     void melde(const t_LocalizedString& liste, const QString& ursache);
     // A moved value of the part being read; the same move of the same value is kept once.
     void melde(t_Ladeanpassung anpassung);
+    // A choice of the part being read that its new sizing replaced (legeMitGespeicherterWahlNeuAus).
+    void meldeErsatz(const QString& zeile) { ersetzt.append({aktuellerTeil, zeile}); }
     void leere();
 
     // Nothing to tell: neither a loss nor a moved value.
     bool leer() const { return verluste.isEmpty() && verschoben.isEmpty(); }
     const QList<t_Ladeverlust>& alle() const { return verluste; }
     const QList<t_Ladeanpassung>& anpassungen() const { return verschoben; }
+    const QList<t_Wahlersatzzeile>& ersetzteWahl() const { return ersetzt; }
     // Whether a loss was found in datei.
     bool betrifft(t_Ladedatei datei) const;
 
@@ -76,6 +86,7 @@ private:
     t_Ladedatei aktuelleDatei = t_Ladedatei::TEILE;
     QList<t_Ladeverlust> verluste;
     QList<t_Ladeanpassung> verschoben;
+    QList<t_Wahlersatzzeile> ersetzt;
 };
 
 // The line that tells the move a in the interface's language and number format: "Heizungsanlage,

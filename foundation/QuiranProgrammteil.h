@@ -41,10 +41,13 @@ public:
     // reports each one that it moved with meldeVerschobenenWert, so that no page works with a value no
     // input could give. Nothing by default.
     virtual void pruefeGeladeneWerte() {}
-    // Runs after pruefeGeladeneWerte where the load moved a stored value of the part: a sizing the part
-    // stored was made from the values before, and no page or document may put it beside the new ones, so
-    // the part sizes anew when its result is next asked for. Nothing by default.
-    virtual void verwirfGespeicherteAuslegungen() {}
+    // Runs once every part of a project is read, for a part whose load moved a stored value: a sizing the
+    // part stored was made from the values before, and no page or document may put it beside the new
+    // ones, so the part sizes anew for the values in force and takes the user's choices of each stored
+    // sizing over wherever the new sizing still offers them. Gives back each choice it could not keep with
+    // what now stands in its place, one line each in the user's language ("Heizungsanlage: <chosen> →
+    // <now>" without the part's name). Nothing by default.
+    virtual QStringList legeMitGespeicherterWahlNeuAus() { return {}; }
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }

@@ -473,6 +473,47 @@ t_PelmKopfdatenErgebnis TQuiranSpracheinstellungen::saveInPelm(const t_PelmKopfd
     return schreiber->pelmKopfdaten(kopf);
 }
 
+QString anderesLandText(const TQuiranTools* tools, const QString& projekt, t_enumRegionen datei,
+                        t_enumRegionen programm) {
+    const auto text = [tools](int id, const char* vorgabe) {
+        return TQuiranBLL::getLocalizedString(id, QString::fromUtf8(vorgabe), tools);
+    };
+    const t_QuiranRegion a = TQuiranSpracheinstellungen::sucheRegion(datei);
+    const t_QuiranRegion b = TQuiranSpracheinstellungen::sucheRegion(programm);
+    // A region this build does not know is named by its number; what differs is not known either.
+    const bool bekannt = a.id == datei;
+    QStringList anders;
+    if (bekannt && a.dbLanguage != b.dbLanguage)
+        anders << text(11306, "die Produktauswahl");
+    if (bekannt && a.preisID != b.preisID)
+        anders << text(11307, "die Preisliste");
+    if (bekannt && a.waehrung != b.waehrung)
+        anders << text(11308, "die Währung (<X> statt <Y>)")
+                      .replace(QLatin1String("<X>"), b.waehrung)
+                      .replace(QLatin1String("<Y>"), a.waehrung);
+    // Switzerland sizes by its own guideline and limit, Germany gives its pump stations no control
+    // vessels: between these and any other region the sizing's rules differ.
+    const auto eigeneRegeln = [](t_enumRegionen r) { return r == SWITZERLAND || r == GERMANY; };
+    if (bekannt && a.id != b.id && (eigeneRegeln(a.id) || eigeneRegeln(b.id)))
+        anders << text(11309, "die Regeln der Auslegung");
+    QString t = text(11305, "Das Projekt <P> wurde mit der Region <A> berechnet, das Programm ist auf die "
+                            "Region <B> eingestellt. Geöffnet wird es mit den Einstellungen der Region <B>.");
+    t.replace(QLatin1String("<P>"), projekt);
+    if (!anders.isEmpty())
+        t += u' ' + text(11310, "Anders sind dort: <X>.")
+                        .replace(QLatin1String("<X>"), anders.join(QStringLiteral(", ")));
+    t += QStringLiteral("\r\n") +
+         text(11311,
+              "Berechnete Werte und gewählte Produkte können deshalb von den gespeicherten abweichen.") +
+         QStringLiteral("\r\n\r\n") +
+         text(11312, "Möchten Sie das Projekt mit der Region <B> öffnen? Um es mit der Region <A> zu öffnen, "
+                     "wählen Sie Nein und stellen die Region in den Einstellungen um.");
+    t.replace(QLatin1String("<A>"),
+              bekannt ? TQuiranBLL::getLocalizedString(a.translation, tools) : QString::number(int(datei)));
+    t.replace(QLatin1String("<B>"), TQuiranBLL::getLocalizedString(b.translation, tools));
+    return t;
+}
+
 QLocale dokumentLocale(const TQuiranSpracheinstellungen* einstellungen) {
     const QString sprache = einstellungen ? einstellungen->getSprache().sprachbezeichnung : QString();
     if (sprache == QLatin1String("en"))

@@ -174,6 +174,14 @@ private:
     bool einstellungenBeschaedigt = false;
 };
 
+// The question before a project calculated under region datei opens in a program set to region programm:
+// it names the project, both regions and what the program sizes otherwise (its product range, its price
+// list, its currency and the rules of the country where they differ), says that calculated values and
+// chosen products may then differ from the stored ones and how the project opens under its own region
+// instead. In the user's language through tools (German without).
+QString anderesLandText(const TQuiranTools* tools, const QString& projekt, t_enumRegionen datei,
+                        t_enumRegionen programm);
+
 // The number and date format of the settings' language, for its documents and its screens alike:
 // German, English (United Kingdom: "14/12/2026", "1,234.5") or Czech; German without settings and for
 // the text-id display, whose defaults are German. The desktop's locale never decides.

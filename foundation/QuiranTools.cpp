@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -759,6 +761,7 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
         const int info = wurzel < 0 ? -1 : index->kind(wurzel, XmlProjekt::versionsinfo);
         const int region = info < 0 ? -1 : index->kind(info, XmlProjekt::regionID);
         const int regionID = region < 0 ? 0 : StrToIntTolerant(index->inhalt(region));
+        regionDerDatei = regionID;
         if (regionID != 0 && quiranSprache)
             regionIstIdentisch = regionID == static_cast<int>(quiranSprache->getRegion().id);
     }
@@ -776,8 +779,22 @@ bool TQuiranTools::integriereDaten(const QString& bereich, bool& regionIstIdenti
             }
         }
     }
+    neuAuszulegen.clear();
     for (const auto& b : bereiche)
         erstelleGeladenenTeil(b.bereich, b.teil, index, teileElement);
+    // A part sizes anew only once all are read: its sizing may read the others.
+    for (const t_enumProgrammteil t : std::exchange(neuAuszulegen, {}))
+        if (TQuiranProgrammteilBerechnung* m = getProgrammteil(t)) {
+            ladeverluste.beginneTeil(programmteilName(t));
+            // A sizing that fails here is made again when the part's result is next asked for.
+            try {
+                for (const QString& zeile : m->legeMitGespeicherterWahlNeuAus())
+                    ladeverluste.meldeErsatz(zeile);
+            } catch (const std::exception& e) {
+                writelnQuiran(QStringLiteral("Neue Auslegung beim Laden: ") +
+                              QString::fromLocal8Bit(e.what()));
+            }
+        }
     return true;
 }
 
@@ -849,7 +866,7 @@ void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil t
             (*feld)->nachErstellung(false, teil);
             (*feld)->pruefeGeladeneWerte();
             if (ladeverluste.anpassungen().size() > vorher)
-                (*feld)->verwirfGespeicherteAuslegungen();
+                neuAuszulegen.append(teilNr);
         }
     } else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, key, teil);
@@ -1100,8 +1117,22 @@ bool TQuiranTools::nimmLadeverlusteHin() {
     QString angepasst;
     for (const t_Ladeanpassung& a : ladeverluste.anpassungen())
         angepasst += QStringLiteral("\r\n- ") + anpassungText(this, a);
-    const QString neuAusgelegt = getLocalizedString(
-        10804, QStringLiteral("Die betroffenen Teile werden mit den neuen Werten neu ausgelegt."));
+    // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
+    // named with what took its place.
+    QString neuAusgelegt;
+    if (ladeverluste.ersetzteWahl().isEmpty()) {
+        neuAusgelegt = getLocalizedString(11300, QStringLiteral("Die betroffenen Teile wurden mit den neuen "
+                                                                "Werten neu ausgelegt; was Sie dort gewählt "
+                                                                "hatten, bleibt erhalten."));
+    } else {
+        neuAusgelegt = getLocalizedString(
+            11301, QStringLiteral("Die betroffenen Teile wurden mit den neuen Werten neu ausgelegt. Was Sie "
+                                  "dort gewählt hatten, bleibt, wo die neue Auslegung es weiter anbietet; "
+                                  "nicht mehr angeboten und deshalb ersetzt wurde:"));
+        for (const t_Wahlersatzzeile& z : ladeverluste.ersetzteWahl())
+            neuAusgelegt +=
+                QStringLiteral("\r\n- ") + getLocalizedString(z.teil) + QStringLiteral(": ") + z.text;
+    }
     if (ladeverluste.alle().isEmpty()) {
         // Nothing was lost, so nothing asks to be kept: the project opens, and its file keeps the figures
         // before until the project is saved.
@@ -1111,7 +1142,8 @@ bool TQuiranTools::nimmLadeverlusteHin() {
                                               "Werte außerhalb ihrer Grenzen oder Regeln wurden dabei "
                                               "angepasst:"))
                 .replace(QLatin1String("<X>"), nummer) +
-            angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt + u' ' +
+            angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt +
+            (ladeverluste.ersetzteWahl().isEmpty() ? QStringLiteral(" ") : QStringLiteral("\r\n\r\n")) +
             getLocalizedString(10805, QStringLiteral("Die Projektdatei behält die alten Werte, bis Sie das "
                                                      "Projekt speichern."));
         zeigeInformation(text);
@@ -1182,20 +1214,19 @@ bool TQuiranTools::ladeProjekt(const QString& projekt, const QString& alternativ
         return false;
     }
     if (!regionIstIdentisch) {
-        const int antwort = zeigeWarnung(
-            getLocalizedString(
-                3115, QStringLiteral("Das Projekt, das Sie öffnen möchten, wurde in einem anderen Land "
-                                     "berechnet.\r\nBerechnete Werte können von den gespeicherten "
-                                     "Daten abweichen.\r\nMöchten Sie diese Datei wirklich öffnen?")),
-            false);
-        const t_Laden nochmals = antwort == mrYes
-                                     ? ladeProjektStand(projekt, regionIstIdentisch, false, alternativePath)
-                                     : t_Laden::FEHLER;
+        const int antwort =
+            zeigeWarnung(anderesLandText(this, projekt, static_cast<t_enumRegionen>(regionDerDatei),
+                                         quiranSprache ? quiranSprache->getRegion().id : INTERNATIONAL),
+                         false);
+        // No keeps the project open before, as the question says: nothing failed to tell.
+        if (antwort != mrYes)
+            return false;
+        const t_Laden nochmals = ladeProjektStand(projekt, regionIstIdentisch, false, alternativePath);
         if (nochmals == t_Laden::VERWORFEN)
             return false;
         ok = nochmals == t_Laden::GELADEN;
         if (!ok) {
-            zeigeFehler(getLocalizedString(3164, QStringLiteral("Projekt konnte nicht geladen werden!")));
+            zeigeFehler(ladefehlerText(projekt, alternativePath));
             return false;
         }
     }

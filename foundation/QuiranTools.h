@@ -405,6 +405,10 @@ private:
     QList<t_GesicherterTeil> gesicherteTeile;
     // The element of each part as the last load read it.
     QList<t_GesicherterTeil> geladeneElemente;
+    // The parts whose load moved a stored value, sized anew once every part is read.
+    QList<t_enumProgrammteil> neuAuszulegen;
+    // The region the parts file read last was calculated with; 0 where it names none.
+    int regionDerDatei = 0;
 
     QStringList kommandozeile;
 };

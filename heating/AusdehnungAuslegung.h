@@ -41,6 +41,15 @@ enum t_enumLoesungstyp : int {
     DS_KOMPRESSOR = 2,
 };
 
+// A choice of a former sizing that a sizing for other values could not keep: what the former one showed
+// and what stands in its place, each as the result pages and documents name it, in the user's language.
+struct t_Wahlersatz {
+    QString gewaehlt;
+    QString ersatz;
+
+    bool operator==(const t_Wahlersatz&) const = default;
+};
+
 // One accessory row of a result page.
 struct t_zubehoerElem {
     int anzahl = 0;
@@ -176,6 +185,16 @@ public:
     // restore it on Cancel.
     std::unique_ptr<THeizungsanlageMsrOptionen> setMsr(std::unique_ptr<THeizungsanlageMsrOptionen> value);
     t_DialogueForPermission setDSAusgewaehlt(bool ds, bool permissionIfNecessary);
+    // The solution shown (the station or the vessel solution, as chosen) named as the documents name it:
+    // the station with its basic and follow-up vessels, or the vessels; empty without any solution.
+    QString gezeigteLoesung() const { return loesungText(getDSAusgewaehlt()); }
+    // Takes the user's choices of vorher, the sizing of the same place made for other values, over to
+    // this new sizing wherever it still offers them: the vessel solution by its kind, the station by its
+    // kind and name, vessel sizes and counts changed by the user where they still hold what this sizing
+    // needs within its height, diameter and valve, which of them is shown, the alternative, the heat
+    // insulation and the measuring options. Each choice it cannot keep is given back with what now
+    // stands in its place; nothing for a choice that stands as before.
+    QList<t_Wahlersatz> uebernimmWahl(const TAusdehnungAuslegung& vorher);
 
     // Change operations (AusdehnungAuslegungWahl.cpp).
     t_DialogueForPermission setDsTypPumpeAlsStandard(bool value, bool& mussNeuBerechnen,
@@ -389,6 +408,11 @@ private:
     void aktualisiereMsrDS();
     void aktualisiereMsrMAG();
     // (AusdehnungAuslegungWahl.cpp)
+    QString loesungText(bool ds) const;
+    // The vessel solution and the station of vorher taken over as uebernimmWahl does; each true where
+    // the solution stands as it was chosen, vessels included.
+    bool uebernimmMagWahl(const TAusdehnungAuslegung& vorher);
+    bool uebernimmDsWahl(const TAusdehnungAuslegung& vorher);
     t_DialogueForPermission pruefeDsBereich(bool dsAusgewaehlt, bool& mussNeuBerechnen,
                                             bool& permissionIfNecessary, bool alsAlternative);
     t_DialogueForPermission dsGefaessAendern(t_enumBSArt art, bool pumpe, int nr, bool permissionIfNecessary);

@@ -1,5 +1,6 @@
 // The user's changes of a sizing's choice: vessel and station size and count, the basic selection, the
-// station kind, the alternative solution and the make-up unit that the measuring options steer.
+// station kind, the alternative solution and the make-up unit that the measuring options steer; and a
+// new sizing taking the choice of the one it replaces over.
 
 #include "heating/AusdehnungAuslegung.h"
 #include "heating/HeizungsanlageMsrOptionen.h"
@@ -370,4 +371,177 @@ void TAusdehnungAuslegung::changeNachspeisung(int wasserzaehler, bool forDS) {
     dsZubehoerAuslegen(msrDS && msrDS->getElektroKapazitaetsermittlung(), st, true, true);
     if (database)
         database->nauvrelAuslegen(wasserzaehler, trinkwassernetz, false, st.zubehoer);
+}
+
+// ---- A sizing for other values takes the user's choice over ----------------------------------------
+
+namespace {
+
+bool gleicheArtikel(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The same vessels: as many of the same article.
+bool gleicheGefaesse(const t_MAG& a, const t_MAG& b) {
+    return a.Anzahl == b.Anzahl && (a.Anzahl == 0 || gleicheArtikel(a.Artikel_Nr, b.Artikel_Nr));
+}
+
+double inhalt(const t_MAG& m) {
+    return m.Anzahl > 0 ? m.Anzahl * m.Volumen : 0.0;
+}
+
+// Whether a station's vessel fits the site and the valve as the selection asks of its own rows.
+bool passtAmOrt(const t_MAG& m, int hoehe, int durchmesser, double pSoll) {
+    return m.Anzahl == 0 ||
+           (m.Hoehe <= hoehe && m.Durchmesser <= durchmesser &&
+            (istGleich(m.Sicherheitsventil, 0.0, 1e-9) || istGroesserGleich(m.Sicherheitsventil, pSoll)));
+}
+
+QString entfaellt(const TQuiranTools* tools) {
+    return TQuiranBLL::getLocalizedString(11302, QStringLiteral("entfällt"), tools);
+}
+
+} // namespace
+
+QString TAusdehnungAuslegung::loesungText(bool ds) const {
+    if (ds) {
+        if (dsAnzahl() == 0)
+            return {};
+        QString t = dsErgebnis(false);
+        const t_DS station = dsErgebnisRecord();
+        for (const int bsTyp : {1, 2})
+            if ((bsTyp == 1 ? station.bsv : station.bs).Anzahl > 0)
+                t += QStringLiteral(" + ") + magErgebnis(bsTyp);
+        return t;
+    }
+    return magAnzahl() > 0 && magWahl >= 0 && magWahl < MAGs.size() ? magErgebnis(0) : QString();
+}
+
+bool TAusdehnungAuslegung::uebernimmMagWahl(const TAusdehnungAuslegung& vorher) {
+    if (vorher.magWahl < 0 || vorher.magWahl >= vorher.MAGs.size())
+        return false;
+    const t_MAG& alt = vorher.MAGs.at(vorher.magWahl);
+    int nr = -1;
+    for (int i = 0; i < MAGs.size() && nr < 0; ++i)
+        if (MAGs.at(i).MAG_Art_ID == alt.MAG_Art_ID && gleicheArtikel(MAGs.at(i).MAG_Art, alt.MAG_Art))
+            nr = i;
+    if (nr < 0)
+        return false;
+    setMagWahl(nr);
+    if (gleicheGefaesse(MAGs.at(nr), alt))
+        return true;
+    // Vessels the user sized on stay where as many of that article hold this sizing's volume and water
+    // within the site's height and diameter and the valve, as the size change itself asks.
+    t_MAG passend;
+    if (database)
+        passend = database->magLadeArtikel(alt.Artikel_Nr, magVnSoll(), wasserSoll, hSoll, dmSoll, pSoll);
+    else if (istGroesserGleich(inhalt(alt), inhalt(MAGs.at(nr))))
+        passend = alt;
+    if (passend.Artikel_Nr.isEmpty() || alt.Anzahl < passend.Anzahl)
+        return false;
+    const t_MAG vorschlag = MAGs.at(nr);
+    MAGs[nr] = alt;
+    if (database)
+        MAGs[nr].Preis = passend.Preis;
+    if (istSchweiz() && !check3000Mag(nr, NUR_URTEIL)) {
+        MAGs[nr] = vorschlag;
+        return false;
+    }
+    aktualisiereMsrMAG();
+    return true;
+}
+
+bool TAusdehnungAuslegung::uebernimmDsWahl(const TAusdehnungAuslegung& vorher) {
+    if (vorher.dsAnzahl() == 0)
+        return false;
+    const bool pumpe = vorher.getDsTypPumpeAlsStandard();
+    const t_DS alt = vorher.dsErgebnisRecord();
+    t_DSArray& liste = pumpe ? DSs_Pumpen : DSs_Kompressoren;
+    // A station is the model its name gives; its article may follow the size of its basic vessel.
+    int nr = -1;
+    for (int i = 0; i < liste.size() && nr < 0; ++i)
+        if (liste.at(i).MAG_Art_ID == alt.MAG_Art_ID &&
+            gleicheArtikel(liste.at(i).Bezeichnung, alt.Bezeichnung))
+            nr = i;
+    if (nr < 0)
+        return false;
+    dsTypPumpeAlsStandard = pumpe;
+    bool behalten = true;
+    const t_DS vorschlag = liste.at(nr);
+    if (!gleicheGefaesse(vorschlag.bsv, alt.bsv) || !gleicheGefaesse(vorschlag.bs, alt.bs)) {
+        const bool reicht = istGroesserGleich(inhalt(alt.bsv) + inhalt(alt.bs),
+                                              inhalt(vorschlag.bsv) + inhalt(vorschlag.bs)) &&
+                            passtAmOrt(alt.bsv, hSoll, dmSoll, pSoll) &&
+                            passtAmOrt(alt.bs, hSoll, dmSoll, pSoll);
+        if (reicht) {
+            liste[nr].bsv = alt.bsv;
+            liste[nr].bs = alt.bs;
+        } else {
+            behalten = false;
+        }
+    }
+    setDsWahl(pumpe, nr);
+    if (behalten && istSchweiz() &&
+        !(pumpe ? check3000DsPumpe(nr, NUR_URTEIL) : check3000DsKompressor(nr, NUR_URTEIL))) {
+        liste[nr] = vorschlag;
+        setDsWahl(pumpe, nr);
+        behalten = false;
+    }
+    aktualisiereMsrDS();
+    return behalten;
+}
+
+QList<t_Wahlersatz> TAusdehnungAuslegung::uebernimmWahl(const TAusdehnungAuslegung& vorher) {
+    QList<t_Wahlersatz> ersetzt;
+    // The degassing-only sizing follows its input in all but its measuring options.
+    const bool mitLoesungen = auslegenFuer != NUR_ENTGASUNG;
+    const bool ds = vorher.getDSAusgewaehlt();
+    const bool magBehalten = mitLoesungen && uebernimmMagWahl(vorher);
+    const bool dsBehalten = mitLoesungen && uebernimmDsWahl(vorher);
+    if (mitLoesungen) {
+        const QString gezeigt = vorher.gezeigteLoesung();
+        if (ds ? dsBehalten : magBehalten)
+            setDSAusgewaehlt(ds, true);
+        else if (!gezeigt.isEmpty())
+            ersetzt.append({gezeigt, gezeigteLoesung().isEmpty() ? entfaellt(tools) : gezeigteLoesung()});
+        if (vorher.isErgebnisAlternative()) {
+            const QString alternative =
+                TQuiranBLL::getLocalizedString(11303, QStringLiteral("Alternative: <X>"), tools);
+            setErgebnisAlternative(true);
+            const QString war = QString(alternative).replace(QLatin1String("<X>"), vorher.loesungText(!ds));
+            if (!isErgebnisAlternative())
+                ersetzt.append({war, entfaellt(tools)});
+            else if (!(ds ? magBehalten : dsBehalten) || getDSAusgewaehlt() != ds)
+                ersetzt.append(
+                    {war,
+                     QString(alternative).replace(QLatin1String("<X>"), loesungText(!getDSAusgewaehlt()))});
+        }
+        if (dsBehalten && vorher.dsMitDorvikenWaermedaemmung)
+            dsMitDorvikenWaermedaemmung = true;
+    }
+    // The measuring options of a solution that stands are the user's as they were; those it does not
+    // offer are named.
+    const auto msr = [&](const THeizungsanlageMsrOptionen* alt, bool fuerDS) {
+        const bool steht = !mitLoesungen || (fuerDS ? dsBehalten : magBehalten);
+        if (!alt || !steht || !(fuerDS ? msrDS : msrMAG))
+            return;
+        std::unique_ptr<THeizungsanlageMsrOptionen> neu = THeizungsanlageMsrOptionen::Copy(alt);
+        neu->setAuslegung(this);
+        neu->refreshInput();
+        THeizungsanlageMsrOptionen* optionen = neu.get();
+        THeizungsanlageMsrOptionen* vorschlag = fuerDS ? msrDS.get() : msrMAG.get();
+        // The make-up unit follows the water meter and the softening's capacity measurement chosen.
+        const bool nachspeisungNeu =
+            optionen->getWasserzaehler(false) != vorschlag->getWasserzaehler(false) ||
+            optionen->getElektroKapazitaetsermittlung() != vorschlag->getElektroKapazitaetsermittlung();
+        setMsr(std::move(neu));
+        if (nachspeisungNeu)
+            optionen->changeSettings();
+        const QString titel = getLocalizedString(1650, QStringLiteral("MSR-Optionen"));
+        for (const QString& o : optionen->nichtAngeboteneWahl())
+            ersetzt.append({titel + QStringLiteral(": ") + o, entfaellt(tools)});
+    };
+    msr(vorher.msrMAG.get(), false);
+    msr(vorher.msrDS.get(), true);
+    return ersetzt;
 }

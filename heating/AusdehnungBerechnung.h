@@ -187,6 +187,7 @@ public:
 
 protected:
     t_PelmSpalten angebotsspalten() override;
+    void legeAus() override { berechneLoesung(false, false); }
 
 private:
     // Item 0 the whole plant, item i + 1 generator i with individual protection.

@@ -30,13 +30,29 @@ void TAuslegungsteilBerechnung::pruefeGeladeneWerte() {
         eingabe->pruefe(bereich(eingabe->element));
 }
 
-void TAuslegungsteilBerechnung::verwirfGespeicherteAuslegungen() {
-    if (art.feste > 0) {
-        for (auto& auslegung : auslegungen)
-            auslegung.reset();
-    } else {
+QStringList TAuslegungsteilBerechnung::legeMitGespeicherterWahlNeuAus() {
+    // Element by element: a manager holds its fixed places by reference.
+    TAuslegungListe vorher;
+    for (auto& auslegung : auslegungen)
+        vorher.push_back(std::move(auslegung));
+    if (art.feste == 0)
         auslegungen.clear();
+    legeAus();
+    QStringList zeilen;
+    for (size_t i = 0; i < vorher.size(); ++i) {
+        if (!vorher[i])
+            continue;
+        QList<t_Wahlersatz> ersetzt;
+        if (i < auslegungen.size() && auslegungen[i])
+            ersetzt = auslegungen[i]->uebernimmWahl(*vorher[i]);
+        else if (const QString gezeigt = vorher[i]->gezeigteLoesung(); !gezeigt.isEmpty())
+            ersetzt.append({gezeigt, getLocalizedString(11302, QStringLiteral("entfällt"))});
+        const QString ort = auslegungsort(int(i));
+        for (const t_Wahlersatz& e : std::as_const(ersetzt))
+            zeilen.append((ort.isEmpty() ? QString() : ort + QStringLiteral(": ")) + e.gewaehlt +
+                          QStringLiteral(" → ") + e.ersatz);
     }
+    return zeilen;
 }
 
 void TAuslegungsteilBerechnung::uebernimmDruecke(TAuslegungsWerte& w, const TAusdehnungDruecke& D,

@@ -49,8 +49,10 @@ public:
     // Each input checks the values it was loaded with, in the order of registration, under the name of
     // its element.
     void pruefeGeladeneWerte() override;
-    // Every stored sizing is gone, its fixed place kept empty.
-    void verwirfGespeicherteAuslegungen() override;
+    // Every stored sizing is set aside, the part sized through legeAus, and each new sizing takes the
+    // choices of the one set aside from its place over; a place the new sizing leaves empty names the
+    // solution it held as dropped. Each line starts with the place where the part has several.
+    QStringList legeMitGespeicherterWahlNeuAus() override;
     t_quiran4Ergebnis getQuiran4Ergebnis() const override { return inputQuiran4Ergebnis; }
     // The record of the offer database from angebotsspalten, through speichereAngebotssatz: false, and
     // the columns not asked for, outside the offer-database mode and for a part without a record.
@@ -130,6 +132,15 @@ protected:
     // Fixed place nr of a part with fixed places; the place stays where it is for the manager's life.
     std::unique_ptr<TAusdehnungAuslegung>& auslegungsplatz(int nr) { return auslegungen.at(size_t(nr)); }
 
+    // Sizes the part for its inputs as its result pages do. Nothing by default.
+    virtual void legeAus() {}
+    // What the user calls the sizing at place nr of the list (a generator, a side), for a part with more
+    // than one; empty for the whole part.
+    virtual QString auslegungsort(int nr) const {
+        Q_UNUSED(nr);
+        return {};
+    }
+
     // The sizings' part of the element. By default the list's element, without its empty places, and
     // only where a sizing stands (or leereAuslegungenSchreiben).
     virtual QString auslegungenXML() const;
@@ -190,6 +201,9 @@ public:
 
 protected:
     using TAuslegungsteilBerechnung::TAuslegungsteilBerechnung;
+
+    // The calculation of the shared result pages.
+    void legeAus() override { berechneErgebnis(false); }
 
     // What a part lists after its sizing's articles, through the database.
     using Artikelzusatz = std::function<void(t_ArrQuiranInputDatanormArtikel&, TQuiranDatabaseAccess&)>;

@@ -87,6 +87,14 @@ protected:
     TAusdehnungAuslegung* anlagenAuslegung(int nr) const { return auslegungNr(this->auslegungsliste(), nr); }
     // The cap valves of the plant's sizing W for its generators as they stand.
     TKappenventile kappenventile(TAusdehnungAuslegung* W) const;
+    // Item i + 1 is generator i's own vessel, as the result page's tab of individual protection names it
+    // with the generator's number.
+    QString auslegungsort(int nr) const override {
+        if (nr <= 0)
+            return {};
+        return this->getLocalizedString(1653, QStringLiteral("Einzelabsicherung")) + u' ' +
+               QString::number(nr);
+    }
 };
 
 template <class Basis, class Temperaturen, class Erzeuger, class System>

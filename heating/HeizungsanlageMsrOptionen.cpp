@@ -247,6 +247,24 @@ QString THeizungsanlageMsrOptionen::getRs485Status() {
 
 // ---- Operations on the sizing ----
 
+QStringList THeizungsanlageMsrOptionen::nichtAngeboteneWahl() {
+    QStringList namen;
+    if (erweiterungsModul && !istIoModulVerfuegbar())
+        namen << getLocalizedString(428, QStringLiteral("Erweiterungsmodul für Druckhaltesystem"));
+    if (busmodul != MSR_BUSMODUL_KEINS && !busmoduleVerfuegbar())
+        namen << getLocalizedString(55, QStringLiteral("Busmodul"));
+    if (membranbruchmelder && !isMembranbruchmelderEnabled())
+        namen << getLocalizedString(644, QStringLiteral("Membranbruchmelder"));
+    if (wasserzaehler == MSR_WASSERZAEHLER_KONTAKT && istWasserzaehlerWaehlbar() &&
+        !isKontaktwasserzaehlerEnabled())
+        namen << getLocalizedString(659, QStringLiteral("mit Kontaktwasserzähler"));
+    if (elektroKapazitaetsermittlung && !isElektroKapazitaetsermittlungEnabled())
+        namen << getLocalizedString(566, QStringLiteral("elektronische Kapazitätsermittlung der Enthärtung"));
+    if (verschneideEinrichtung && !isVerschneideEinrichtungEnabled())
+        namen << getLocalizedString(991, QStringLiteral("Verschneideeinrichtung für die Enthärtung"));
+    return namen;
+}
+
 void THeizungsanlageMsrOptionen::changeSettings() {
     const int code = getWasserzaehler(false);
     if (auslegung && isWasserzaehlerEnabled(code))

@@ -75,6 +75,9 @@ public:
     bool isForDS() const { return forDS; }
     QString getRs485Status();
 
+    // The options chosen that the solution does not offer, and that the getters therefore leave out, each
+    // named as the options dialog names it in the user's language; empty where every choice holds.
+    QStringList nichtAngeboteneWahl();
     // Re-selects the make-up unit of the sizing for the chosen water meter.
     void changeSettings();
     // Before the options dialog opens: a station's make-up set fixes its water meter.

@@ -1,5 +1,6 @@
 #include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
 
+#include "foundation/QuiranDialogService.h"
 #include "foundation/QuiranTools.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnisProdukt.h"
 #include "module_pages/wndQuiranWaermeuebertragerGesamtliste.h"
@@ -104,9 +105,16 @@ void TfrmWaermeuebertragerErgebnis::berechneErgebnis() {
     // A dialog of the calculation may ask for it again; that request runs after this one.
     neuberechnung.fuehreAus([this] {
         TQuiranStandardForm::berechneErgebnis();
-        if (TWaermeuebertragerBerechnung* m = manager())
+        QString ersatz;
+        if (TWaermeuebertragerBerechnung* m = manager()) {
             m->berechneLoesung();
+            ersatz = m->nimmErsatzhinweis();
+        }
         zeigeErgebnis();
+        // The product the project was saved with, where no calculation offers it any more, is named
+        // with the one shown in its place.
+        if (!ersatz.isEmpty())
+            zeigeInformation(ersatz);
     });
 }
 

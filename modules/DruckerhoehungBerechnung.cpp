@@ -283,6 +283,11 @@ t_PelmSpalten TDruckerhoehungBerechnung::angebotsspalten() {
     return TQuiranPelm::spalten(angebotssatzAus(berechneAusgabedaten(true), felder));
 }
 
+QString TDruckerhoehungBerechnung::auslegungsort(int nr) const {
+    return size_t(nr) == index(DRUCKSEITIG) ? getLocalizedString(10554, QStringLiteral("Gefäß druckseitig"))
+                                            : getLocalizedString(10555, QStringLiteral("Gefäß saugseitig"));
+}
+
 void TDruckerhoehungBerechnung::berechneErgebnis(bool nurEinzelabsicherung) {
     Q_UNUSED(nurEinzelabsicherung);
     berechneLoesung();

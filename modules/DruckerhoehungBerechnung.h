@@ -111,6 +111,8 @@ public:
 protected:
     // Each side's sizing in the element of its side, the suction side first.
     QString auslegungenXML() const override;
+    // Each side as its result page names it.
+    QString auslegungsort(int nr) const override;
     t_PelmSpalten angebotsspalten() override;
 
 private:

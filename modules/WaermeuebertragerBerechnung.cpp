@@ -264,14 +264,78 @@ void TWaermeuebertragerBerechnung::ladeErgebnisliste(t_ArrWaermeuebertragerResul
 }
 
 void TWaermeuebertragerBerechnung::waehleGespeichertesProdukt() {
-    if (gespeicherteArtNr.isEmpty())
+    const QString artNr = std::exchange(gespeicherteArtNr, {});
+    if (artNr.isEmpty())
         return;
-    for (int i = 0; i < outputQuiranProdukte.size(); ++i)
-        if (outputQuiranProdukte.at(i).produkt.ArtNr.compare(gespeicherteArtNr, Qt::CaseInsensitive) == 0) {
-            setIndexGewaehlt(i, outputErgebnis, outputQuiranProdukte);
-            break;
+    int nr = -1;
+    for (int i = 0; i < outputQuiranProdukte.size() && nr < 0; ++i)
+        if (outputQuiranProdukte.at(i).produkt.ArtNr.compare(artNr, Qt::CaseInsensitive) == 0)
+            nr = i;
+    // A unit the user took from the complete list is not among the engine's own: it is calculated again
+    // with its plates, as the list did.
+    if (nr < 0)
+        nr = nimmProduktAusGesamtliste(artNr);
+    if (nr >= 0) {
+        setIndexGewaehlt(nr, outputErgebnis, outputQuiranProdukte);
+        return;
+    }
+    QString name = artNr;
+    for (const t_QuiranWtProdukt& p : std::as_const(inputArtikelliste))
+        if (p.ArtNr.compare(artNr, Qt::CaseInsensitive) == 0 && !p.BezeichnungQuiran.isEmpty())
+            name = p.BezeichnungQuiran;
+    ersatzFuer = name;
+    ersatzDurch = getErgebnisQuiranProdukt(indexGewaehlt).produkt.BezeichnungQuiran;
+}
+
+QString TWaermeuebertragerBerechnung::nimmErsatzhinweis() {
+    if (ersatzFuer.isEmpty())
+        return {};
+    const QString fuer = std::exchange(ersatzFuer, {});
+    const QString durch = std::exchange(ersatzDurch, {});
+    return getLocalizedString(11304, QStringLiteral("Der gewählte Wärmeübertrager <X> passt nicht mehr zu "
+                                                    "den Eingaben; gewählt ist nun <Y>. Einen anderen "
+                                                    "wählen Sie in der Ergebnisliste oder der Gesamtliste."))
+        .replace(QLatin1String("<X>"), fuer)
+        .replace(QLatin1String("<Y>"), durch);
+}
+
+QStringList TWaermeuebertragerBerechnung::legeMitGespeicherterWahlNeuAus() {
+    if (gespeicherteArtNr.isEmpty() || !bereiteVor())
+        return {};
+    berechneLoesung();
+    if (ersatzFuer.isEmpty())
+        return {};
+    // Told here, it is not told again on the result page.
+    return {std::exchange(ersatzFuer, {}) + QStringLiteral(" → ") + std::exchange(ersatzDurch, {})};
+}
+
+int TWaermeuebertragerBerechnung::nimmProduktAusGesamtliste(const QString& artNr) {
+    const t_QuiranWtProdukt* produkt = nullptr;
+    for (const t_QuiranWtProdukt& p : std::as_const(inputArtikelliste))
+        if (p.ArtNr.compare(artNr, Qt::CaseInsensitive) == 0)
+            produkt = &p;
+    // Fewer plates fix none: the list calculates no such row.
+    if (!produkt || produkt->Platten < 2)
+        return -1;
+    // The calculation of the row leaves the state of the manager's own calculation as it was.
+    const bool gesendet = settingDataSucceeded;
+    const QString grund = alertGrund;
+    const QByteArray meldungen = motorMeldungen;
+    const bool hinweis = showAlertMessage;
+    t_WaermeuebertragerResult ergebnis;
+    t_ArrWaermeuebertragerResultList einheiten;
+    t_ArrWaermeuebertragerQuiranProdukt produkte;
+    berechneLoesung(true, produkt->Platten, produkt->BauformID, ergebnis, einheiten, produkte);
+    settingDataSucceeded = gesendet;
+    alertGrund = grund;
+    motorMeldungen = meldungen;
+    showAlertMessage = hinweis;
+    for (const t_WaermeuebertragerQuiranProdukt& p : std::as_const(produkte))
+        if (p.produkt.ArtNr.compare(artNr, Qt::CaseInsensitive) == 0) {
+            outputQuiranProdukte.append({int(outputQuiranProdukte.size()), p.produkt, ergebnis, true});
+            return int(outputQuiranProdukte.size()) - 1;
         }
-    gespeicherteArtNr.clear();
+    return -1;
 }
 
 QString TWaermeuebertragerBerechnung::getAlertMessage() const {

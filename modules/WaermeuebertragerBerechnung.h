@@ -11,8 +11,10 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class TWtGesamtliste;
 struct t_PelmWaermeuebertrager;
@@ -100,6 +102,11 @@ public:
 
     QString createXML() override;
     void pruefeGeladeneWerte() override;
+    // A value of the input moved on opening: the chosen unit stored with the project may no longer fit,
+    // so the part calculates at once where the engine can be reached, and a unit no calculation offers
+    // any more is named, with the one now chosen, in the information of the opening rather than first on
+    // the result page (or not at all, where a document is written first).
+    QStringList legeMitGespeicherterWahlNeuAus() override;
 
     TWaermeuebertragerEingabe_halvix* getEingabe() const { return inputEingabe.get(); }
     TWaermeuebertragerPlatten* getPlatten() const { return inputPlatten.get(); }
@@ -160,6 +167,10 @@ public:
     bool isAlertMessage() const { return showAlertMessage; }
     QString getAlertMessage() const;
     bool getSettingDataSucceeded() const { return settingDataSucceeded; }
+    // Once, after the calculation that chose the product stored with the project anew: where neither the
+    // result nor the complete list offers that product any more, the sentence that names it and the
+    // product chosen in its place, in the user's language; empty otherwise, and after it was taken.
+    QString nimmErsatzhinweis();
 
     // The engine connection of this manager.
     bool loadHalvixLibrary();
@@ -194,7 +205,13 @@ private:
     bool setzeEingabewerte(int plattengroesse, int bauformID, bool& textIstNeu);
     void ladeErgebnisliste(t_ArrWaermeuebertragerResultList& list,
                            t_ArrWaermeuebertragerQuiranProdukt& products);
+    // Chooses the product stored with the project again: among the result products, else as the
+    // complete list offers it, calculated with its plates fixed and added to the result products. A
+    // product neither offers is told by ersatzhinweis with the one chosen in its place.
     void waehleGespeichertesProdukt();
+    // The product of article artNr from the complete list added to the result products; its index
+    // there, -1 where the list has no such product or its calculation yields none.
+    int nimmProduktAusGesamtliste(const QString& artNr);
     // The result of one unit of the manager's own calculation, kept once read: a calculation of the
     // complete list replaces the engine's units, and the units of the manager's products are read
     // before it (sichereEigeneEinheiten).
@@ -230,6 +247,10 @@ private:
     // The chosen product's article number read with the project, chosen again once a calculation
     // offers it; empty once applied.
     QString gespeicherteArtNr;
+    // The stored choice that no calculation offered and the product now chosen, by their names; empty
+    // once told.
+    QString ersatzFuer;
+    QString ersatzDurch;
     QMap<int, t_WaermeuebertragerResult> eigeneEinheiten;
     bool motorHaeltEigeneEinheiten = false;
 };

@@ -245,7 +245,12 @@ int zeigeDialog(const QString& text, TDialogArt art, const QList<int>& ergebniss
     lbl->setObjectName(QStringLiteral("lblText"));
     lbl->setWordWrap(true);
     lbl->setTextFormat(Qt::PlainText);
-    lbl->setMinimumWidth(300);
+    // A message of long lines (a list of moved values, say) takes the width it can before it grows in
+    // height.
+    int zeilenbreite = 0;
+    for (const QString& z : lbl->text().split(u'\n'))
+        zeilenbreite = qMax(zeilenbreite, lbl->fontMetrics().horizontalAdvance(z));
+    lbl->setMinimumWidth(qBound(300, zeilenbreite, 520));
     lbl->setMaximumWidth(520);
     oben->addSpacing(10);
     oben->addWidget(lbl, 1);
@@ -290,6 +295,13 @@ int zeigeDialog(const QString& text, TDialogArt art, const QList<int>& ergebniss
     }
     d.adjustSize();
     TQuiranStandardForm::centeringOnMainForm(&d, false);
+    // Whole on its screen, also before the main frame has its place.
+    if (const QScreen* s = d.screen()) {
+        const QRect frei = s->availableGeometry();
+        const QSize g = d.frameGeometry().size();
+        d.move(qBound(frei.left(), d.x(), qMax(frei.left(), frei.right() + 1 - g.width())),
+               qBound(frei.top(), d.y(), qMax(frei.top(), frei.bottom() + 1 - g.height())));
+    }
     const int r = d.exec();
     // Closed without an answer: never taken as No.
     return r == QDialog::Rejected ? mrCancel : r;

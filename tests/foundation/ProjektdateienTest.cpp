@@ -243,9 +243,11 @@ TEST_F(Projektdateien, ProjectOfAnotherRegionAsksAndDeclineKeepsTheCurrentProjec
     umgebung.dialoge->aufrufe.clear();
     umgebung.dialoge->antworten({mrNo});
     EXPECT_FALSE(tools->ladeProjekt(QStringLiteral("Fremd"), QString()));
-    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 2);
+    // The question names the project, the region of its file and the program's; No is no failure.
+    ASSERT_EQ(umgebung.dialoge->aufrufe.size(), 1);
     EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).first, QStringLiteral("warnung"));
-    EXPECT_EQ(umgebung.dialoge->aufrufe.at(1).second, QStringLiteral("Projekt konnte nicht geladen werden!"));
+    EXPECT_EQ(umgebung.dialoge->aufrufe.at(0).second,
+              anderesLandText(tools, QStringLiteral("Fremd"), GERMANY, SWITZERLAND));
     EXPECT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Alt"));
     EXPECT_TRUE(tools->getAktuellesProjekt().isEmpty());
     EXPECT_FALSE(tools->isProjectFirstLoad());

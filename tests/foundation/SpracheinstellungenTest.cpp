@@ -286,4 +286,46 @@ TEST(Regionen, LookupTables) {
     EXPECT_EQ(windowsSprachID(QLocale::c()), 0);
 }
 
+// The question before a project of another region opens names the project, both regions and what the
+// program's region sizes otherwise, and how to open it with its own region.
+TEST(Regionen, TheQuestionForAProjectOfAnotherRegionNamesBothAndWhatDiffers) {
+    TQuiranTestUmgebung umgebung;
+    const TQuiranTools* tools = umgebung.starteDienste();
+    const auto name = [tools](t_enumRegionen r) {
+        return TQuiranBLL::getLocalizedString(TQuiranSpracheinstellungen::sucheRegion(r).translation, tools);
+    };
+    const QString schluss = QStringLiteral(
+        "\r\nBerechnete Werte und gewählte Produkte können deshalb von den gespeicherten "
+        "abweichen.\r\n\r\nMöchten Sie das Projekt mit der Region %1 öffnen? Um es mit der "
+        "Region %2 zu öffnen, wählen Sie Nein und stellen die Region in den Einstellungen um.");
+    const struct {
+        t_enumRegionen datei;
+        t_enumRegionen programm;
+        QString anders;
+    } faelle[] = {
+        {GERMANY, SWITZERLAND,
+         QStringLiteral(
+             " Anders sind dort: die Produktauswahl, die Preisliste, die Währung (CHF statt €), die "
+             "Regeln der Auslegung.")},
+        {CZECHIA, INTERNATIONAL, QStringLiteral(" Anders sind dort: die Produktauswahl.")},
+        {AUSTRIA, GERMANY,
+         QStringLiteral(" Anders sind dort: die Produktauswahl, die Preisliste, die Regeln der Auslegung.")},
+        // The same range, prices and rules: only the regions are named.
+        {AUSTRIA, INTERNATIONAL, QString()},
+        // A region this build does not know is named by its number.
+        {POLAND, GERMANY, QString()},
+    };
+    for (const auto& f : faelle) {
+        const QString a = f.datei == POLAND ? QStringLiteral("6") : name(f.datei);
+        const QString b = name(f.programm);
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_EQ(
+            anderesLandText(tools, QStringLiteral("4711"), f.datei, f.programm),
+            QStringLiteral("Das Projekt 4711 wurde mit der Region %1 berechnet, das Programm ist auf die "
+                           "Region %2 eingestellt. Geöffnet wird es mit den Einstellungen der Region %2.")
+                    .arg(a, b) +
+                f.anders + schluss.arg(b, a));
+    }
+}
+
 } // namespace

@@ -15,9 +15,12 @@
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
 #include "module_pages/ModulSeiten.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
+#include "module_pages/wndQuiranWaermeuebertragerErgebnisProdukt.h"
+#include "module_pages/wndQuiranWaermeuebertragerGesamtliste.h"
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageSystem.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "output/QuiranAusdruckTeile.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranModalForm.h"
 #include "shell/QuiranRadGridElement.h"
@@ -26,12 +29,14 @@
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 #include <string>
@@ -205,6 +210,68 @@ TEST_F(ModulRundgang, TheHeatExchangersResultAndItsProductInformationChangeNothi
     s->btnProduktinfo->click();
     EXPECT_TRUE(gezeigt);
     EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+}
+
+// A heat exchanger the user takes from the complete list, which the engine's own calculation does not
+// offer, stays chosen through save and reopening: its result page shows it, every page of the reopened
+// project leaves it saved, closing asks nothing, and the printout names it.
+TEST_F(ModulRundgang, AHeatExchangerTakenFromTheCompleteListStaysThroughSaveAndReopening) {
+    ASSERT_NO_FATAL_FAILURE(gespeichertesProjektAllerTeile(QStringLiteral("Liste")));
+    betrete(WAERMEUEBERTRAGER);
+    weiter();
+    auto* s = dynamic_cast<TfrmWaermeuebertragerErgebnis*>(nav->aktuelleSeite());
+    ASSERT_TRUE(s);
+    const QString vorschlag = s->frmProdukt->lblTypVal->text();
+    // The first row outside the result for which the engine gives a unit, selected and taken over.
+    QString gewaehlt;
+    beimDialog([&](QWidget* w) {
+        auto* d = static_cast<TfrmWaermeuebertragerGesamtliste*>(w);
+        for (int i = 0; i < d->lviList->topLevelItemCount() && gewaehlt.isEmpty(); ++i) {
+            if (d->lviList->topLevelItem(i)->checkState(0) == Qt::Checked)
+                continue;
+            d->lviList->setCurrentItem(d->lviList->topLevelItem(i));
+            if (d->frmProdukt->isVisibleTo(d))
+                gewaehlt = d->frmProdukt->lblTypVal->text();
+        }
+        d->btnOKClick();
+    });
+    s->btnGesamtliste->click();
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    ASSERT_NE(gewaehlt, vorschlag);
+    ASSERT_EQ(s->frmProdukt->lblTypVal->text(), gewaehlt);
+    EXPECT_TRUE(tools->hatUngesicherteAenderungen());
+    bool erlaubnis = false;
+    ASSERT_TRUE(tools->saveProject(erlaubnis, false).isItJustAMessage);
+
+    // The program starts anew with the project.
+    nav.reset();
+    tools->neuesProjekt();
+    tools->setKommandozeile(
+        {QStringLiteral("quiran"),
+         QDir(tools->getPathToSaveFolder()).filePath(QStringLiteral("Liste/Liste.quiran"))});
+    umgebung.dialoge->aufrufe.clear();
+    starteNavigation();
+    ASSERT_EQ(tools->getProjektverwaltung()->getProjektnummer(), QStringLiteral("Liste"));
+    umgebung.dialoge->antworten(QList<int>(std::size(TEILE), mrNo));
+    for (const t_enumProgrammteil teil : TEILE) {
+        betrete(teil);
+        for (qsizetype i = 1; i < nav->liste(teil).size(); ++i) {
+            weiter();
+            if (auto* e = dynamic_cast<TfrmWaermeuebertragerErgebnis*>(nav->aktuelleSeite())) {
+                EXPECT_EQ(e->frmProdukt->lblTypVal->text(), gewaehlt);
+                EXPECT_EQ(e->cboResults->currentText(), gewaehlt);
+            }
+            EXPECT_FALSE(tools->hatUngesicherteAenderungen())
+                << int(teil) << " " << seitenName().toStdString();
+        }
+    }
+    const std::optional<t_Ausgabe_Waermeuebertrager> gedruckt =
+        TAusdruckTeilQuelle(tools).waermeuebertrager();
+    ASSERT_TRUE(gedruckt);
+    EXPECT_EQ(gedruckt->bezeichnung, gewaehlt);
+    umgebung.dialoge->aufrufe.clear();
+    EXPECT_EQ(nav->frageProjektSichern(), mrNo);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
 }
 
 TEST_F(ModulRundgang, TheHeatExchangersPagesShowAPictureOfTheirOwnPart) {

@@ -9,6 +9,7 @@
 #include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranRegelmeldung.h"
+#include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/VizuruzIndex.h"
 #include "foundation/Vizuruz_Converter.h"
 #include "foundation/whandle.h"
@@ -20,6 +21,7 @@
 #include "modules/SolaranlageBerechnung.h"
 #include "modules/SolaranlageDruecke.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerGesamtliste.h"
 #include "modules/WassererwaermerBerechnung.h"
 #include "output/QuiranTextausgabe.h"
 
@@ -147,6 +149,14 @@ protected:
         for (const t_enumProgrammteil teil : TEILE) {
             bool regionGleich = true;
             ASSERT_TRUE(tools->integriereDaten(programmteilInfo(teil)->key, regionGleich, false, false));
+        }
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
+        bool erlaubnis = true;
+        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    }
+    // Calculates every part of the open project as its result page does.
+    void berechneAlle() {
+        for (const t_enumProgrammteil teil : TEILE) {
             TQuiranProgrammteilBerechnung* m = tools->getProgrammteil(teil);
             ASSERT_TRUE(m) << int(teil);
             if (teil == HEIZUNGSANLAGE) {
@@ -160,8 +170,6 @@ protected:
                 ergebnis->berechneErgebnis(false);
             }
         }
-        bool erlaubnis = true;
-        ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
     }
     // Saves the project "Offen", which stays open before each load, and the whole project NUMMER, whose
     // file of endung a test damages, read as text.
@@ -535,6 +543,44 @@ TEST_F(Ladeschaden, AValueBeyondItsLimitsIsStoredWithinThem) {
     }
 }
 
+// A moved figure is written in the number format of the user's language, with the decimals it needs to be
+// exact, never as the file stores it ("4694014.628").
+TEST_F(Ladeschaden, AMovedFigureIsWrittenInTheNumberFormatOfTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int e = teile.in(HEIZUNGSANLAGE, "fernleitungen");
+    ASSERT_GE(e, 0);
+    const QString damaged =
+        QString(text).replace(teile.index.element(e).von, teile.index.inhalt(e).size(), "4694014.628");
+    TQuiranSpracheinstellungen* sp = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sp->getSprache();
+    const struct {
+        int sprache;
+        QLocale locale;
+        const char* genannt;
+    } faelle[] = {
+        {1, QLocale(QLocale::German, QLocale::Germany),
+         "Rohrleitungen 4.694.014,628 → 999.999 Liter, höchstens 999.999 Liter"},
+        {2, QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Pipelines 4,694,014.628 → 999,999 litres, at most 999,999 litres"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.genannt);
+        sp->aendereRegionUndSprache(sp->getRegion(), quiranSprachen().at(f.sprache));
+        locale.setze(f.locale);
+        bool geladen = false;
+        EXPECT_TRUE(oeffne(damaged, mrNo, &geladen).isEmpty());
+        EXPECT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        EXPECT_TRUE(mitteilung.first().contains(QString::fromUtf8(f.genannt)))
+            << mitteilung.first().toStdString();
+        EXPECT_FALSE(mitteilung.first().contains(QStringLiteral("4694014")))
+            << mitteilung.first().toStdString();
+    }
+    sp->aendereRegionUndSprache(sp->getRegion(), vorher);
+}
+
 // A stored count of vessels, safety groups, separators or of the predecessor's result that no sizing
 // gives is damage of its part: told, and the part's sizing is not taken from the file.
 TEST_F(Ladeschaden, AStoredCountNoSizingGivesIsTold) {
@@ -609,6 +655,11 @@ std::pair<double, double> ventilUndEnddruck(TQuiranTools* tools, t_enumProgrammt
 }
 
 // The text t with the content of each element replaced, the elements given by their index in x.
+// The lines of the moved values: the information up to the paragraph after them.
+QString verschobeneZeilen(const QString& m) {
+    return m.left(m.indexOf(QStringLiteral("\r\n\r\n")));
+}
+
 QString mitWerten(const QString& t, const TVizuruzIndex& x, QList<std::pair<int, QString>> werte) {
     // From the back, so that a replacement leaves the places before it.
     std::sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -665,7 +716,7 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
                     << m.toStdString();
                 EXPECT_TRUE(m.contains(QStringLiteral(": pe %1 → 7,2 bar(ü), pe ≤ 0,9 × psv").arg(f.genannt)))
                     << m.toStdString();
-                EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), 1) << m.toStdString();
+                EXPECT_EQ(verschobeneZeilen(m).count(QStringLiteral("\r\n- ")), 1) << m.toStdString();
             }
             EXPECT_DOUBLE_EQ(ventilUndEnddruck(tools, t).first, 8.0);
             EXPECT_NEAR(ventilUndEnddruck(tools, t).second, f.erwartet, 1e-9);
@@ -837,9 +888,9 @@ QString alterStand(const QString& text) {
 
 // Opened, a project of the build before tells each final pressure it moved, with the part, both figures
 // and the rule, as an information: nothing was lost, so no copy is kept and nothing speaks of a damaged
-// file. No part keeps a sizing made with the pressure before, so that a text report written right after
-// the opening has no figure of it, and one written after the part is sized anew ends its filling pressures
-// at the final pressure in force.
+// file. Each part is sized anew at once with the pressure in force, so that a text report written right
+// after the opening has no figure of the pressure before and ends its filling pressures at the one in
+// force.
 TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     bool geladen = false;
@@ -851,7 +902,8 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     EXPECT_TRUE(m.startsWith(TEXT_ANGEPASST)) << m.toStdString();
     EXPECT_FALSE(m.contains(TEXT_NICHT_GELESEN)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("beschädigt"))) << m.toStdString();
-    EXPECT_EQ(m.count(QStringLiteral("\r\n- ")), int(std::size(ALTER_STAND))) << m.toStdString();
+    EXPECT_EQ(verschobeneZeilen(m).count(QStringLiteral("\r\n- ")), int(std::size(ALTER_STAND)))
+        << m.toStdString();
     for (const t_AlterStand& a : ALTER_STAND) {
         SCOPED_TRACE(programmteilName(a.teil).translationDescription.toStdString());
         EXPECT_TRUE(m.contains(QStringLiteral("\r\n- ") + programmteilName(a.teil).translationDescription))
@@ -876,6 +928,7 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     o.nummer = NUMMER;
     const QString direkt = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
     EXPECT_FALSE(direkt.contains(QStringLiteral("7,5"))) << direkt.toStdString();
+    EXPECT_TRUE(direkt.contains(QStringLiteral("7,2"))) << direkt.toStdString();
     tools->getHeizungsanlage()->berechneLoesung(false, false);
     const t_arrFuelldruck tabelle = tools->getHeizungsanlage()->fuelldrucktabelle(false);
     ASSERT_FALSE(tabelle.isEmpty());
@@ -883,6 +936,251 @@ TEST_F(Ladeschaden, AProjectOfTheBuildBeforeTellsItsMovedFinalPressures) {
     const QString neu = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
     EXPECT_FALSE(neu.contains(QStringLiteral("7,5"))) << neu.toStdString();
     EXPECT_TRUE(neu.contains(QStringLiteral("7,2"))) << neu.toStdString();
+}
+
+// The sizing a part's result page and documents show: the heating plant's whole plant, the pressure
+// side of the pressure boosting, the one sizing of every other part; nullptr without one.
+TAusdehnungAuslegung* gezeigteAuslegung(TQuiranTools* tools, t_enumProgrammteil t) {
+    if (t == HEIZUNGSANLAGE)
+        return tools->getHeizungsanlage()->getHeizungAuslegung(-1);
+    auto* e = dynamic_cast<TErgebnisTeil*>(tools->getProgrammteil(t));
+    return e ? e->getErgebnisAuslegung(t == DRUCKERHOEHUNG) : nullptr;
+}
+
+// The measuring options of the solution a sizing shows.
+THeizungsanlageMsrOptionen* gezeigteOptionen(const TAusdehnungAuslegung& a) {
+    return a.getDSAusgewaehlt() && a.getMsrDS() ? a.getMsrDS() : a.getMsrMAG();
+}
+
+// What the user chose on a sizing, as it is kept: the station with its vessels, or the vessel solution
+// with its vessels, and the measuring options of it.
+QString wahlVon(const TAusdehnungAuslegung& a) {
+    QString w;
+    if (a.getDSAusgewaehlt()) {
+        const t_DS s = a.dsErgebnisRecord();
+        w = QStringLiteral("DS %1 %2 x %3 + %4 x %5")
+                .arg(s.Bezeichnung)
+                .arg(s.bsv.Anzahl)
+                .arg(s.bsv.Artikel_Nr)
+                .arg(s.bs.Anzahl)
+                .arg(s.bs.Artikel_Nr);
+    } else {
+        const t_MAG m = a.magErgebnisRecord();
+        w = QStringLiteral("MAG %1 %2 x %3").arg(m.MAG_Art).arg(m.Anzahl).arg(m.Artikel_Nr);
+    }
+    if (const THeizungsanlageMsrOptionen* o = gezeigteOptionen(a))
+        w += u' ' + o->createXML();
+    return w;
+}
+
+// Chooses on a sizing what its proposal is not, where it offers more: a compressor station (a pump
+// station may call for individually protected generators), else the last vessel solution one size
+// larger; and the make-up unit without water meter.
+void waehleAnders(TAusdehnungAuslegung& a) {
+    if (a.dsKompressorenVerfuegbar()) {
+        bool muss = false;
+        bool erlaubnis = false;
+        a.setDsTypPumpeAlsStandard(false, muss, erlaubnis);
+        a.setDsWahl(false, int(a.dsArrayErgebnis(false).size()) - 1);
+        a.setDSAusgewaehlt(true, true);
+    } else if (a.magsVerfuegbar()) {
+        a.magGefaessGroesseAendern(waehleLetztes(a), true, false);
+        a.setDSAusgewaehlt(false, true);
+    }
+    if (THeizungsanlageMsrOptionen* o = gezeigteOptionen(a)) {
+        o->setWasserzaehler(MSR_WASSERZAEHLER_OHNE);
+        o->changeSettings();
+    }
+}
+
+// A project whose final pressures (and the water heater's valve, the pressure boosting's head) an older
+// build kept off the rules in force, with a choice made on every part's sizing for the values in force:
+// reopened unchanged, nothing asks to be saved; opened as the older build kept it, each part is sized
+// anew at once for the values in force, and each choice stands as it was made, also
+// in the text report written right after the opening. A station withdrawn from the range since is named
+// with each part that showed it, as the project showed it, and with what stands in its place (here the
+// proposal); nothing else is named.
+TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWhereNot) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const auto werte = [](const QString& t, const char* pe, const char* wwVentil, const char* foerderhoehe) {
+        const Teile teile(t);
+        QList<std::pair<int, QString>> w;
+        for (const t_enumProgrammteil teil : VENTILTEILE) {
+            w.append({teile.in(teil, "ansprech"), QStringLiteral("8")});
+            w.append({teile.in(teil, "anlagenend"), QString::fromLatin1(pe)});
+            // Never typed: no consent keeps a final pressure above the rule's limit.
+            if (const int vonHand = teile.in(teil, "anlagenendManuell"); vonHand >= 0)
+                w.append({vonHand, QStringLiteral("0")});
+        }
+        w.append({teile.in(WASSERERWAERMER, "ruhedruck"), QStringLiteral("4")});
+        w.append({teile.in(WASSERERWAERMER, "ansprechdruck"), QString::fromLatin1(wwVentil)});
+        w.append({teile.in(DRUCKERHOEHUNG, "maxFoerderhoehe"), QString::fromLatin1(foerderhoehe)});
+        for (const auto& [e, wert] : w)
+            EXPECT_GE(e, 0) << wert.toStdString();
+        return mitWerten(t, teile.index, w);
+    };
+    // Opened with the values in force, calculated, and chosen on.
+    bool geladen = false;
+    EXPECT_TRUE(oeffne(werte(text, "7.2", "8", "160"), mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(berechneAlle());
+    QMap<t_enumProgrammteil, QString> wahl;
+    QMap<t_enumProgrammteil, QString> gezeigt;
+    for (const t_enumProgrammteil t : TEILE)
+        if (TAusdehnungAuslegung* a = gezeigteAuslegung(tools, t)) {
+            waehleAnders(*a);
+            wahl[t] = wahlVon(*a);
+            gezeigt[t] = a->gezeigteLoesung();
+        }
+    for (const t_enumProgrammteil t : VENTILTEILE)
+        EXPECT_TRUE(wahl.contains(t)) << int(t);
+    ASSERT_TRUE(tools->getHeizungsanlage()->getHeizungAuslegung(-1)->getDSAusgewaehlt());
+    const QString station =
+        tools->getHeizungsanlage()->getHeizungAuslegung(-1)->dsErgebnisRecord().Bezeichnung;
+    const QString stationArtikel = tools->getHeizungsanlage()->getHeizungAuslegung(-1)->dsArtikelNr();
+    ASSERT_FALSE(stationArtikel.isEmpty());
+    bool erlaubnis = true;
+    ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+    // Reopened as saved, every part calculated as its result page does: each choice stands, nothing is
+    // told and nothing asks to be saved.
+    ASSERT_TRUE(oeffne(mrNo, &geladen).isEmpty());
+    ASSERT_TRUE(geladen);
+    EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(berechneAlle());
+    for (auto it = wahl.cbegin(); it != wahl.cend(); ++it)
+        EXPECT_EQ(wahlVon(*gezeigteAuslegung(tools, it.key())), it.value()) << int(it.key());
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
+
+    // As the older build kept it.
+    const QString alt = werte(gespeichert, "7.5", "7", "1000");
+
+    for (const bool zurueckgezogen : {false, true}) {
+        SCOPED_TRACE(zurueckgezogen ? "station withdrawn" : "as saved");
+        const QString ersatzname = QStringLiteral("Zurückgezogen 1");
+        QString t = alt;
+        if (zurueckgezogen)
+            t.replace(station, ersatzname);
+        ASSERT_TRUE(oeffne(t, mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& m = mitteilung.first();
+        EXPECT_EQ(m.contains(QStringLiteral("nicht mehr angeboten und deshalb ersetzt")), zurueckgezogen)
+            << m.toStdString();
+        // The heating plant's choice is the one withdrawn.
+        if (zurueckgezogen) {
+            EXPECT_TRUE(m.contains(QStringLiteral("\r\n- Heizungsanlage: "))) << m.toStdString();
+        }
+        QMap<t_enumProgrammteil, QString> geoeffnet;
+        for (auto it = wahl.cbegin(); it != wahl.cend(); ++it) {
+            const t_enumProgrammteil teil = it.key();
+            SCOPED_TRACE(programmteilName(teil).translationDescription.toStdString());
+            TAusdehnungAuslegung* a = gezeigteAuslegung(tools, teil);
+            ASSERT_TRUE(a);
+            QString vorher = gezeigt.value(teil);
+            if (zurueckgezogen)
+                vorher.replace(station, ersatzname);
+            const QString zeile = QStringLiteral("\r\n- ") + programmteilName(teil).translationDescription +
+                                  QStringLiteral(": ");
+            if (zurueckgezogen && gezeigt.value(teil).contains(station)) {
+                EXPECT_FALSE(a->gezeigteLoesung().isEmpty());
+                EXPECT_TRUE(m.contains(zeile + vorher + QStringLiteral(" → ") + a->gezeigteLoesung() +
+                                       QStringLiteral("\r\n")))
+                    << m.toStdString();
+            } else {
+                EXPECT_EQ(wahlVon(*a), it.value());
+                EXPECT_FALSE(m.contains(zeile + vorher)) << m.toStdString();
+            }
+            geoeffnet[teil] = wahlVon(*a);
+        }
+        // The result pages calculate on entry: what the opening kept or put in its place stays.
+        ASSERT_NO_FATAL_FAILURE(berechneAlle());
+        for (auto it = geoeffnet.cbegin(); it != geoeffnet.cend(); ++it)
+            EXPECT_EQ(wahlVon(*gezeigteAuslegung(tools, it.key())), it.value()) << int(it.key());
+        // Each part is sized for the values in force already.
+        for (const t_enumProgrammteil v : VENTILTEILE)
+            EXPECT_NEAR(gezeigteAuslegung(tools, v)->getAnlagenend(), 7.2, 1e-9) << int(v);
+        t_AusdruckOptionen o;
+        o.nummer = NUMMER;
+        const QString bericht = TQuiranTextausgabe(tools, 72, 8, HEIZUNGSANLAGE, o).text();
+        if (!zurueckgezogen) {
+            EXPECT_TRUE(bericht.contains(stationArtikel)) << bericht.toStdString();
+        }
+        EXPECT_FALSE(bericht.contains(ersatzname)) << bericht.toStdString();
+    }
+}
+
+// A heat exchanger taken from the complete list, saved, and opened with a moved input value: the part
+// calculates at once, and the unit stays chosen where the calculation still offers it; a stored unit no
+// calculation offers any more is named in the information of the opening with the unit in its place, and
+// not once more on the result page.
+TEST_F(Ladeschaden, AChosenHeatExchangerStaysOrIsNamedWhenAnInputMovedOnOpening) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    TWaermeuebertragerBerechnung* m = tools->getWaermeuebertrager();
+    ASSERT_TRUE(m && m->isErgebnisVorhanden());
+    QStringList eigene;
+    for (const t_WaermeuebertragerQuiranProdukt& p : m->getErgebnisQuiranList())
+        eigene << p.produkt.ArtNr;
+    TWtGesamtliste* g = m->getGesamtliste();
+    QString gewaehlt;
+    const TArrWtGesLine zeilen = g->ProductList();
+    for (int i = 0; i < zeilen.size() && gewaehlt.isEmpty(); ++i) {
+        if (zeilen.at(i).Checked || eigene.contains(zeilen.at(i).ArtNr))
+            continue;
+        TBoolArray haken = g->CheckedArray();
+        g->updateEnabledProducts(haken, i);
+        gewaehlt = g->UebernommenArtNr();
+    }
+    m->closeGesamtliste();
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    bool erlaubnis = true;
+    ASSERT_EQ(tools->saveProject(erlaubnis, false).translation, TEXT_GESPEICHERT);
+    QString gespeichert;
+    ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gespeichert, false));
+    const Teile teile(gespeichert);
+    const int parallel = teile.in(WAERMEUEBERTRAGER, "parallel");
+    const int artikel = teile.in(WAERMEUEBERTRAGER, "gewaehltArtNr");
+    ASSERT_GE(parallel, 0);
+    ASSERT_GE(artikel, 0);
+    ASSERT_EQ(teile.index.inhalt(parallel), u"1");
+    ASSERT_EQ(teile.index.inhalt(artikel), gewaehlt);
+
+    const QString zurueckgezogen = QStringLiteral("WT-ZURUECKGEZOGEN");
+    for (const bool angeboten : {true, false}) {
+        SCOPED_TRACE(angeboten ? "still offered" : "withdrawn");
+        // No unit works without a unit in parallel: the stored 0 becomes 1.
+        QList<std::pair<int, QString>> werte{{parallel, QStringLiteral("0")}};
+        if (!angeboten)
+            werte.append({artikel, zurueckgezogen});
+        bool geladen = false;
+        ASSERT_TRUE(oeffne(mitWerten(gespeichert, teile.index, werte), mrNo, &geladen).isEmpty());
+        ASSERT_TRUE(geladen);
+        const QStringList mitteilung = aufrufe("information");
+        ASSERT_EQ(mitteilung.size(), 1);
+        const QString& text = mitteilung.first();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n- Wärmeübertrager, Eingabe: "))) << text.toStdString();
+        TWaermeuebertragerBerechnung* n = tools->getWaermeuebertrager();
+        ASSERT_TRUE(n);
+        // Calculated at the opening already.
+        ASSERT_TRUE(n->isErgebnisVorhanden());
+        const t_QuiranWtProdukt jetzt = n->getErgebnisQuiranProdukt(n->getIndexGewaehlt(true)).produkt;
+        if (angeboten) {
+            EXPECT_EQ(jetzt.ArtNr, gewaehlt);
+            EXPECT_TRUE(text.contains(QStringLiteral("was Sie dort gewählt hatten, bleibt erhalten")))
+                << text.toStdString();
+        } else {
+            EXPECT_NE(jetzt.ArtNr, gewaehlt);
+            EXPECT_TRUE(text.contains(QStringLiteral("nicht mehr angeboten und deshalb ersetzt wurde:\r\n- "
+                                                     "Wärmeübertrager: ") +
+                                      zurueckgezogen + QStringLiteral(" → ") + jetzt.BezeichnungQuiran))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(n->nimmErsatzhinweis().isEmpty());
+        EXPECT_EQ(n->berechneAusgabedaten(false).artikelNr, jetzt.ArtNr);
+    }
 }
 
 // Where the opening also lost something, the one question says both, each in its own words: what was

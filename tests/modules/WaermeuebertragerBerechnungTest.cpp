@@ -18,6 +18,7 @@
 #include "modules/WaermeuebertragerMeldungen.h"
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainAusgabe.h"
 
 #include <QComboBox>
@@ -491,6 +492,25 @@ TEST_F(WaermeuebertragerErsatz, TheChosenProductIsChosenAgainAfterReopening) {
         EXPECT_EQ(neu->getIndexAktuell(), f.gewaehlt);
         EXPECT_EQ(neu->getErgebnisQuiranProdukt(neu->getIndexAktuell()).produkt.ArtNr, f.artNr);
         EXPECT_EQ(neu->berechneAusgabedaten(false).artikelNr, f.artNr);
+        // A choice no calculation offers any more is named once, with the product in its place.
+        const QString hinweis = neu->nimmErsatzhinweis();
+        if (f.artNr == ARTNR_DER_EINHEITEN.at(2)) {
+            EXPECT_TRUE(hinweis.isEmpty()) << hinweis.toStdString();
+        } else {
+            const auto name = [neu](const QString& artNr) {
+                for (const t_QuiranWtProdukt& p : neu->getArtikelliste())
+                    if (p.ArtNr == artNr)
+                        return p.BezeichnungQuiran;
+                return QString();
+            };
+            ASSERT_FALSE(name(ARTNR_DER_EINHEITEN.at(2)).isEmpty());
+            EXPECT_EQ(hinweis,
+                      QStringLiteral("Der gewählte Wärmeübertrager %1 passt nicht mehr zu den Eingaben; "
+                                     "gewählt ist nun %2. Einen anderen wählen Sie in der Ergebnisliste "
+                                     "oder der Gesamtliste.")
+                          .arg(name(ARTNR_DER_EINHEITEN.at(2)), name(f.artNr)));
+            EXPECT_TRUE(neu->nimmErsatzhinweis().isEmpty());
+        }
     }
 }
 
@@ -928,6 +948,60 @@ TEST_F(WaermeuebertragerMotor, ASavedProjectOpensWithTheSameExchanger) {
     n->berechneLoesung();
     EXPECT_EQ(n->getIndexGewaehlt(true), 1);
     EXPECT_EQ(n->berechneAusgabedaten(false), gewaehlt);
+}
+
+// A unit the user took from the complete list, which the engine's own calculation does not offer, is
+// kept with the project: reopened, the part calculates it again with its plates, shows it as the chosen
+// one, puts it into every document, and closing asks nothing.
+TEST_F(WaermeuebertragerMotor, AUnitTakenFromTheCompleteListStaysAfterReopening) {
+    TWaermeuebertragerBerechnung* m = wtAusVorlage();
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    m->berechneLoesung();
+    ASSERT_TRUE(m->isErgebnisVorhanden());
+    QStringList eigene;
+    for (const t_WaermeuebertragerQuiranProdukt& p : m->getErgebnisQuiranList())
+        eigene << p.produkt.ArtNr;
+    // The first row outside the own result that the engine calculates with its plates.
+    TWtGesamtliste* g = m->getGesamtliste();
+    QString gewaehlt;
+    const TArrWtGesLine zeilen = g->ProductList();
+    for (int i = 0; i < zeilen.size() && gewaehlt.isEmpty(); ++i) {
+        if (zeilen.at(i).Checked || eigene.contains(zeilen.at(i).ArtNr))
+            continue;
+        TBoolArray haken = g->CheckedArray();
+        g->updateEnabledProducts(haken, i);
+        gewaehlt = g->UebernommenArtNr();
+    }
+    m->closeGesamtliste();
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    ASSERT_EQ(m->getErgebnisQuiranProdukt(m->getIndexGewaehlt(true)).produkt.ArtNr, gewaehlt);
+    const t_Ausgabe_Waermeuebertrager vorher = m->berechneAusgabedaten(false);
+    ASSERT_EQ(vorher.artikelNr, gewaehlt);
+
+    tools->getProjektverwaltung()->setProjektnummer(QStringLiteral("WT-2"));
+    ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(QStringLiteral("WT-2"), WAERMEUEBERTRAGER));
+    TWaermeuebertragerBerechnung* n = manager();
+    ASSERT_TRUE(n);
+    ASSERT_TRUE(bereiteWaermeuebertragerVor(tools));
+    n->berechneLoesung();
+    ASSERT_TRUE(n->isErgebnisVorhanden());
+    EXPECT_TRUE(n->nimmErsatzhinweis().isEmpty());
+    EXPECT_EQ(n->getErgebnisQuiranProdukt(n->getIndexGewaehlt(true)).produkt.ArtNr, gewaehlt);
+    const t_Ausgabe_Waermeuebertrager nachher = n->berechneAusgabedaten(false);
+    EXPECT_EQ(nachher.artikelNr, gewaehlt);
+    EXPECT_EQ(nachher.bezeichnung, vorher.bezeichnung);
+    EXPECT_EQ(nachher.plattenzahl, vorher.plattenzahl);
+    t_AusdruckOptionen o;
+    o.nummer = QStringLiteral("WT-2");
+    const QString bericht = TQuiranTextausgabe(tools, 72, 8, WAERMEUEBERTRAGER, o).text();
+    EXPECT_TRUE(bericht.contains(gewaehlt)) << bericht.toStdString();
+    // The printout reads the same unit.
+    const std::optional<t_Ausgabe_Waermeuebertrager> gedruckt =
+        TAusdruckTeilQuelle(tools).waermeuebertrager();
+    ASSERT_TRUE(gedruckt);
+    EXPECT_EQ(gedruckt->artikelNr, gewaehlt);
+    EXPECT_EQ(gedruckt->bezeichnung, vorher.bezeichnung);
+    EXPECT_FALSE(tools->hatUngesicherteAenderungen());
 }
 
 TEST_F(WaermeuebertragerMotor, TheOfferStoreWritesTheExchangersRecord) {
