@@ -242,6 +242,8 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     r.rohrleitung = S.getRohrleitungsinhalt();
     r.waermeuebertragerUndPuffer = S.getUebertragerinhalt() + S.getSonstigerinhalt();
     r.anlagevolumen = S.anlageninhalt(forPelm ? 1 : -1, true);
+    r.pufferspeicher = S.getPufferspeicher();
+    r.gesamtinhalt = S.gesamtinhalt(-1);
     r.stillstand = T.getStillstand();
     r.minTemp = T.getMinSystemtemperatur();
     r.frostschutz = T.getFrostschutz();
