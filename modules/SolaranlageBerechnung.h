@@ -24,7 +24,8 @@ struct t_Ausgabe_Solaranlage {
     // Pipes, heat exchanger and other content, without the buffer storage and the collectors.
     double anlagevolumen = 0.0;
     double pufferspeicher = 0.0;
-    // What the vessel is sized on: the plant's content with the buffer storage, and the collectors.
+    // What the vessel is sized on: the plant's content with the buffer storage, and the collectors, as the
+    // sum of the three contents in tenths of a litre, as the documents print them.
     double gesamtinhalt = 0.0;
     double stillstand = 0.0;
     double minTemp = 0.0;

@@ -138,7 +138,7 @@ TEST_F(Solaranlage, ContentsRoundEachTermAndKeepTheBufferOutOfThePlantContent) {
 
 // The printed contents are the sized ones: a 5 m² field of 1.5 l/m² prints 7,5 l, and collector, pipes
 // and heat exchanger printed add up to the plant content printed, which with the collectors and the
-// buffer storage printed adds up to the total printed, the content the vessel is sized for.
+// buffer storage printed adds up to the total printed, within a tenth the content the vessel is sized for.
 TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
     const struct {
         double flaeche;
@@ -169,7 +169,7 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         const t_Ausgabe_Solaranlage r = m->berechneAusgabedaten(false);
         EXPECT_NEAR(r.kollektorinhalt, 1.5 * f.flaeche, 1e-9);
         EXPECT_NEAR(r.kollektorinhalt + r.anlagevolumen + r.pufferspeicher, gesamt, 1e-9);
-        EXPECT_NEAR(r.gesamtinhalt, gesamt, 1e-9);
+        EXPECT_NEAR(r.gesamtinhalt, gesamt, 0.1 + 1e-9);
 
         // The text report's figures as printed.
         t_AusdruckOptionen o;
@@ -191,8 +191,8 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         EXPECT_NEAR(vk, 1.5 * f.flaeche, 0.05 + 1e-9);
         EXPECT_NEAR(vr + vwt, va, 1e-9);
         EXPECT_NEAR(vp, f.puffer, 1e-9);
-        EXPECT_NEAR(vk + va + vp, summe, 0.05 + 1e-9);
-        EXPECT_NEAR(summe, gesamt, 0.05 + 1e-9);
+        EXPECT_NEAR(vk + va + vp, summe, 1e-9);
+        EXPECT_NEAR(summe, gesamt, 0.1 + 1e-9);
     }
 }
 

@@ -68,7 +68,9 @@ protected:
     QTemporaryDir dir;
 };
 
-// A brine or water unit against its limit: (brine, -4 → 2 °C, cooling the water 10 → 6 °C).
+// The heat exchanger of the project heating a brine of 34 % ethylene glycol from -4 to 2 °C with water
+// cooling from 10 to 6 °C.
 void waermeuebertragerMitSole(TQuiranTools* tools);
-// The smallest plate of the complete list taken for a duty it cannot meet.
+// The heat exchanger of the project with the smallest plate of the complete list taken for 100 kW, which it
+// cannot meet.
 void waermeuebertragerZuKlein(TQuiranTools* tools);
