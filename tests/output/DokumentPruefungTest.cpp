@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The figures of a line that a reader would not take as formatted in the language: more than three
@@ -83,8 +85,8 @@ TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
                 << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
         }
     });
-    // Eleven projects in three languages, each with its printouts, reports, tender file and overview.
-    EXPECT_GE(dokumente, 11 * 3 * 6);
+    // Twelve projects in three languages, each with its printouts, reports, tender file and overview.
+    EXPECT_GE(dokumente, 12 * 3 * 6);
 }
 
 // A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
@@ -159,7 +161,11 @@ TEST_F(DokumentRundgang, AUnitThatDoesNotMeetItsDutyIsMarkedInRedAndBoldInEveryD
         }
     }
     // A unit that meets its duty carries no mark in any document.
-    ASSERT_TRUE(richteEin(faelle().at(7)));
+    const auto passend = std::find_if(faelle().begin(), faelle().end(), [](const t_Dokumentfall& f) {
+        return f.teil == WAERMEUEBERTRAGER && !f.aendere;
+    });
+    ASSERT_NE(passend, faelle().end());
+    ASSERT_TRUE(richteEin(*passend));
     setzeSprache(1);
     for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER))
         for (const t_Dokumentzeile& z : d.zeilen) {

@@ -1,6 +1,8 @@
 #include "DokumentRundgang.h"
 
 #include "foundation/Codepages.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungErzeuger.h"
 #include "modules/WaermeuebertragerBerechnung.h"
 #include "modules/WaermeuebertragerGesamtliste.h"
 #include "output/QuiranAusgabeTeile.h"
@@ -55,6 +57,13 @@ void DokumentRundgang::TearDown() {
     ModulTest::TearDown();
 }
 
+void heizungMitUebertrager(TQuiranTools* tools) {
+    TAusdehnungBerechnung* m = tools->getHeizungsanlage();
+    ASSERT_TRUE(m);
+    m->getErzeuger()->addErzeugerElement(5, 400, -1, 120);
+    ASSERT_TRUE(m->berechneAusgabedaten(false).erzeugerDaten.value(1).typ.contains(QStringLiteral("tprim")));
+}
+
 void waermeuebertragerMitSole(TQuiranTools* tools) {
     TWaermeuebertragerBerechnung* m = tools->getWaermeuebertrager();
     ASSERT_TRUE(m);
@@ -105,6 +114,7 @@ void waermeuebertragerZuKlein(TQuiranTools* tools) {
 const QList<t_Dokumentfall>& DokumentRundgang::faelle() {
     static const QList<t_Dokumentfall> alle = {
         {"heating plant", HEIZUNGSANLAGE, nullptr},
+        {"heating plant with a heat exchanger of 120 °C primary", HEIZUNGSANLAGE, heizungMitUebertrager},
         {"degassing", NUR_ENTGASUNG, nullptr},
         {"water heater", WASSERERWAERMER, nullptr},
         {"system circuit", SYSTEMKREIS, nullptr},

@@ -68,6 +68,9 @@ protected:
     QTemporaryDir dir;
 };
 
+// The heating plant of the project with a heat exchanger of 400 kW and 120 °C primary as its second
+// generator.
+void heizungMitUebertrager(TQuiranTools* tools);
 // The heat exchanger of the project heating a brine of 34 % ethylene glycol from -4 to 2 °C with water
 // cooling from 10 to 6 °C.
 void waermeuebertragerMitSole(TQuiranTools* tools);
