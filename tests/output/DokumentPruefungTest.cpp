@@ -174,4 +174,26 @@ TEST_F(DokumentRundgang, AUnitThatDoesNotMeetItsDutyIsMarkedInRedAndBoldInEveryD
         }
 }
 
+// A generator's primary temperature stands with its unit in every document that gives it: the report
+// parts a long type at any width, never between the figure and "°C".
+TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
+    ASSERT_TRUE(richteEin({"heating plant with a heat exchanger", HEIZUNGSANLAGE, heizungMitUebertrager}));
+    static const QRegularExpression mitEinheit(QStringLiteral("tprim=120[ \u00a0]°C"));
+    for (const int sprache : {1, 2, 3}) {
+        setzeSprache(sprache);
+        SCOPED_TRACE(sprache);
+        for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
+            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file"))
+                continue;
+            SCOPED_TRACE(d.name.toStdString());
+            int genannt = 0;
+            for (const t_Dokumentzeile& z : d.zeilen)
+                if (z.text.contains(QStringLiteral("tprim"))) {
+                    ++genannt;
+                    EXPECT_TRUE(mitEinheit.match(z.text).hasMatch()) << z.text.toStdString();
+                }
+            EXPECT_GE(genannt, 1);
+        }
+    }
+}
 } // namespace
