@@ -6,6 +6,12 @@
 
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerBerechnung.h"
+#include "output/wndQuiranMainKurzuebersicht.h"
+#include "output/wndQuiranMainKurzuebersichtElement.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QLabel>
+#include <QTest>
 
 #include <QRegularExpression>
 
@@ -196,4 +202,40 @@ TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
         }
     }
 }
+// The short overview's window shows the mark in red and bold on its first page as it opens, and again after
+// paging on and back; the other rows keep the text colour.
+TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
+    ASSERT_TRUE(richteEin(unpassenderWaermeuebertrager()));
+    TfrmMainKurzuebersicht dlg(nullptr, false, WAERMEUEBERTRAGER);
+    dlg.ladeInhalt(nullptr);
+    dlg.show();
+    QCoreApplication::processEvents();
+    TfrmMainRadGridTable* tabelle = dlg.getTable();
+    const auto pruefe = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        int rot = 0;
+        for (QObject* o : tabelle->getPnlElementlist()->children()) {
+            auto* z = qobject_cast<TfrmMainKurzuebersichtElement*>(o);
+            if (!z || !z->parentWidget() || !z->isVisible() || z->isElementAHeader())
+                continue;
+            const bool markiert = z->lblWert->text().contains(QStringLiteral("statt")) ||
+                                  z->lblWert->text().contains(QStringLiteral("WT 10")) ||
+                                  z->lblBezeichnung->text() == QStringLiteral("Anforderungen nicht erfüllt");
+            for (const QLabel* l : {z->lblBezeichnung, z->lblWert}) {
+                const QColor farbe = l->palette().color(QPalette::Active, QPalette::WindowText);
+                EXPECT_EQ(farbe == QColor(Qt::red), markiert) << l->text().toStdString();
+                if (markiert)
+                    EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+            }
+            rot += markiert;
+        }
+        EXPECT_EQ(rot, 5);
+    };
+    pruefe("as it opens");
+    ASSERT_TRUE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
+    QTest::mouseClick(tabelle->getPnlElemVor(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(tabelle->getPnlElemZurueck(), Qt::LeftButton, {}, QPoint(5, 5));
+    pruefe("after paging on and back");
+}
+
 } // namespace
