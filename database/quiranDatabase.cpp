@@ -311,9 +311,9 @@ qsizetype kostenInWerten(const QList<QVariant>& werte) {
 //
 // Only the recent answers are kept, in two generations: new answers go into the young one; when it is
 // full, the old one is dropped and the young one becomes old, with the answer that filled it past its
-// brim. An answer asked for again goes back into the young one. So everything asked within the last generation's worth of answers (a sizing's
-// equal questions, an input set back) is found again, and the memory stays bounded however long the
-// program runs and however many new values a user types.
+// brim. An answer asked for again goes back into the young one. So everything asked within the last
+// generation's worth of answers (a sizing's equal questions, an input set back) is found again, and the
+// memory stays bounded however long the program runs and however many new values a user types.
 struct TQuiranDatabaseAccess::TAbfrageSpeicher {
     // The rows of one answer, one after another, with as many values each as the result has columns.
     struct Antwort {
@@ -523,8 +523,12 @@ bool TQuiranDatabaseAccess::IsNumeric(const QString& s) {
 }
 
 bool TQuiranDatabaseAccess::IsZahlwert(const QString& s) {
+    // A brine or cooling side below 0 °C hands its temperatures over with their minus.
+    const QStringView zahl = s.startsWith(QLatin1Char('-')) ? QStringView(s).mid(1) : QStringView(s);
+    if (zahl.isEmpty() && !s.isEmpty())
+        return false;
     bool trenner = false;
-    for (const QChar c : s) {
+    for (const QChar c : zahl) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             continue;
         if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !trenner) {

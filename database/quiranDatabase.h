@@ -131,8 +131,9 @@ public:
     // user's number settings (the default QLocale).
     static bool IsNumeric(const QString& s);
     // True for a value of a tender text that is a number: the empty text (it reads as 0) and digits
-    // with at most one decimal separator, "." or ",", whatever the desktop's number settings. Presets
-    // and catalogue values are written with "."; a comma is read as well.
+    // with at most one decimal separator, "." or ",", after an optional leading minus, whatever the
+    // desktop's number settings. Presets and catalogue values are written with "."; a comma is read as
+    // well.
     static bool IsZahlwert(const QString& s);
 
     // Texts (translations of the program's text ids).

@@ -2,10 +2,12 @@
 
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
+#include "foundation/whandle.h"
 
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 QString zahlText(double wert, quint8 dezimalen) {
@@ -19,6 +21,20 @@ quint8 genaueStellen(double wert, quint8 dezimalen) {
     while (d < 3 && std::abs(wert * std::pow(10.0, d) - std::round(wert * std::pow(10.0, d))) > 1e-6)
         ++d;
     return d;
+}
+
+QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 dezimalen,
+                            const QLocale& locale) {
+    const auto jenseits = [&](double x) { return hoechstens ? x > grenze : x < grenze; };
+    for (int d = dezimalen; d <= std::max(int(dezimalen), 3); ++d)
+        if (jenseits(rundeAufStellen(wert, d)))
+            return zahlAnzeige(wert, d, locale);
+    if (!std::isfinite(wert))
+        return zahlAnzeige(wert, dezimalen, locale);
+    const int d = std::max(int(dezimalen), 3);
+    const double faktor = std::pow(10.0, d);
+    const double aussen = hoechstens ? std::ceil(wert * faktor) / faktor : std::floor(wert * faktor) / faktor;
+    return zahlAnzeige(aussen, d, locale);
 }
 
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,

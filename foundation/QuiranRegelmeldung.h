@@ -6,6 +6,7 @@
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,13 @@ struct t_Eingabewert;
 QString zahlText(double wert, quint8 dezimalen);
 // The decimals that write wert exactly: dezimalen, or more up to three where it needs them.
 quint8 genaueStellen(double wert, quint8 dezimalen);
+
+// A figure that misses its limit as a mark writes it in locale: with dezimalen decimals, or more up to
+// three where fewer would write a figure the limit admits (a margin of -0.04 against at least 0 is
+// "-0,04", not "-0,0"; a drop of 1.04 against at most 1.0 is "1,04"). A breach finer than a thousandth
+// is written at a thousandth rounded away from the limit. hoechstens: the limit is an upper one.
+QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 dezimalen,
+                            const QLocale& locale);
 
 // A limit as a message writes it: its number through zahlText and its unit in the user's language after
 // a blank ("4,5 bar(ü)"); a quantity without a unit (keinText, an empty text) gets no blank.

@@ -543,12 +543,22 @@ QString zahlGerundet(double x, int stellen) {
     return zahlGerundet(x, stellen, QLocale());
 }
 
+namespace {
+
+// A figure that its decimals write as 0 has no sign: "-0,0" would tell of a value below 0 that the figure
+// does not show.
+double ohneNegativeNull(double x, int stellen) {
+    return std::isfinite(x) && std::abs(x) < 0.5 * std::pow(10.0, -std::clamp(stellen, 0, 15)) ? 0.0 : x;
+}
+
+} // namespace
+
 QString zahlAnzeige(double x, int stellen, const QLocale& locale) {
-    return locale.toString(x, 'f', stellen);
+    return locale.toString(ohneNegativeNull(x, stellen), 'f', stellen);
 }
 
 QString zahlGerundet(double x, int stellen, const QLocale& locale) {
     QLocale ohneGruppen = locale;
     ohneGruppen.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return ohneGruppen.toString(rundeAufStellen(x, stellen), 'f', stellen);
+    return ohneGruppen.toString(ohneNegativeNull(rundeAufStellen(x, stellen), stellen), 'f', stellen);
 }

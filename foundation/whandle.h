@@ -38,7 +38,8 @@ struct TVersion {
 };
 
 // Numbers as text, one routine per way the program shows or stores them. None throws; NaN and the
-// infinities come out as Qt writes them ("nan", "inf").
+// infinities come out as Qt writes them ("nan", "inf"). The two that show a number to the user write a
+// figure that rounds to 0 without a sign (never "-0,0").
 // Fixed point with "." and no grouping whatever the locale, for SQL, files and the console
 // ("%0.2f"): zahlTechnisch(1234.5, 2) is "1234.50". The binary value is rounded, ties away from zero.
 QString zahlTechnisch(double x, int stellen);

@@ -63,10 +63,13 @@ t_Ausgabe_Heizungsanlage TAusdehnungBerechnung::berechneAusgabedaten(bool forPel
         t_AusgabeErzeugerdaten zeile;
         if (const TAusdehnungErzeugerElement* e = E->getErzeugerElement(i)) {
             zeile.typ = getLocalizedString(e->getTypDescription());
+            // The documents keep the primary temperature with its unit on one line (a blank that does
+            // not break); the offer database takes plain text.
             if (e->isPrimaertemperaturVisible())
                 zeile.typ =
-                    QStringLiteral("%1 / tprim=%2 %3")
+                    QStringLiteral("%1 / tprim=%2%3%4")
                         .arg(zeile.typ, zahlAnzeige(e->getPrimaertemperatur(), 0, ausgabeLocale(tools)),
+                             forPelm ? QStringLiteral(" ") : QString(QChar(0x00A0)),
                              getLocalizedString(743, QStringLiteral("°C")));
             zeile.leistung = e->getLeistung();
             zeile.inhalt = e->getInhalt();

@@ -73,7 +73,7 @@ TfrmErdwaermequelleWaermepumpenElement::TfrmErdwaermequelleWaermepumpenElement(Q
                  {TEXT_LEISTUNGSKENNZAHL, {3370, QStringLiteral("Hilfetext Leistungskennzahl")}, {}});
     hilfe->setze({lblInhalt, edtInhaltVal, lblInhaltVal, lblEinhInhalt},
                  {TEXT_INHALT,
-                  {2067, QStringLiteral("Geben Sie den Wasserinhalt der Kälte-/Kühlmaschine in Litern ein.")},
+                  {11400, QStringLiteral("Geben Sie den Wasserinhalt der Wärmepumpe in Litern ein.")},
                   {}});
     initLayout();
 }
@@ -93,8 +93,9 @@ void TfrmErdwaermequelleWaermepumpenElement::initTranslation() {
 }
 
 void TfrmErdwaermequelleWaermepumpenElement::zeigeElement(const TErdwaermequelleWaermepumpenElement& p) {
-    lblHeizleistungVal->setText(zahlMitEinheit(p.getHeizleistung(), 0, EINHEIT_KW));
-    lblVerdampferleistungVal->setText(zahlMitEinheit(p.getVerdampferleistung(), 0, EINHEIT_KW));
+    // The head row shows the outputs as their edits do.
+    lblHeizleistungVal->setText(zahlMitEinheit(p.getHeizleistung(), 1, EINHEIT_KW));
+    lblVerdampferleistungVal->setText(zahlMitEinheit(p.getVerdampferleistung(), 1, EINHEIT_KW));
     lblInhaltVal->setText(zahlMitEinheit(p.getInhalt(), 0, EINHEIT_LITER));
     bindungen().zeigeWerte();
 }

@@ -71,9 +71,13 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
 
     r.sonstiges = S->getSonstigerInhalt();
     r.anlageninhalt = S->anlageninhalt(0);
-    r.gesamtinhalt = S->gesamtinhalt(forPelm ? 2 : -1);
+    // The documents give the contents in whole litres, and the total as the sum of those they give (as
+    // the system page does), so that a reader's sum of the printed contents is the printed total; the
+    // figures that follow from the total take it unrounded, as the sizing does.
+    r.gesamtinhalt = S->gesamtinhalt(forPelm ? 2 : 0);
+    const double gesamtinhalt = S->gesamtinhalt(-1);
     r.wasservorlageGewP = S->getWasservorlage();
-    r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * r.gesamtinhalt;
+    r.wasservorlageGewL = r.wasservorlageGewP / 100.0 * gesamtinhalt;
     haengeAn(r.anforderungenStr,
              A->getAutoBetriebNachspeisungStoermeldung()
                  ? getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen"))
@@ -83,7 +87,7 @@ TRecAusgabeErdwaermequelle TErdwaermequelleBerechnung::berechneAusgabedaten(bool
                  getLocalizedString(731, QStringLiteral("zentrale automatische Entgasung")));
     if (A->getEntschlammung())
         haengeAn(r.anforderungenStr, A->getTextFuerEntschlammung());
-    r.ausdehnungsvolumen = r.ausdehnungskoeffizient / 100.0 * r.gesamtinhalt;
+    r.ausdehnungsvolumen = r.ausdehnungskoeffizient / 100.0 * gesamtinhalt;
     if (W) {
         r.wasservorlageEff = W->magWasservorlageEff();
         r.wasservorlageInh = W->magWasservorlageInh();

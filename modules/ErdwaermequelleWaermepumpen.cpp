@@ -23,6 +23,7 @@ constexpr int INHALT_TYP_WAERMEPUMPE = 7;
 
 const t_LocalizedString TEXT_VERDAMPFER{3356, QStringLiteral("Verdampferleistung")};
 const t_LocalizedString TEXT_WAERMELEISTUNG{496, QStringLiteral("Wärmeleistung")};
+const t_LocalizedString TEXT_LEISTUNGSKENNZAHL{3370, QStringLiteral("Leistungskennzahl")};
 
 // The evaporator output that the COP limit c gives for the output: Qv = (1 − 1 / c) × Q, written with the
 // names of the page ("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung").
@@ -144,15 +145,17 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
 }
 
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzahl(double value) {
-    // The range of the COP that heat-pump engineering knows, named as its rule: the value has no unit.
+    // The range of the COP that heat-pump engineering knows, named as the page names the value: it has no
+    // unit.
     t_DialogueForPermission D = keinDialog;
     const t_Wertgrenzen& g = GRENZEN_LEISTUNGSKENNZAHL;
+    const QString name = getLocalizedString(TEXT_LEISTUNGSKENNZAHL);
     if (std::isnan(value) || istKleiner(value, g.Min)) {
         value = g.Min;
-        D = grenzDialog(tools, QStringLiteral("COP ≥"), g.Min, 1, keinText);
+        D = grenzDialog(tools, name + QStringLiteral(" ≥"), g.Min, 1, keinText);
     } else if (istGroesser(value, g.Max)) {
         value = g.Max;
-        D = grenzDialog(tools, QStringLiteral("COP ≤"), g.Max, 1, keinText);
+        D = grenzDialog(tools, name + QStringLiteral(" ≤"), g.Max, 1, keinText);
     }
     if (!istGleich(value, getLeistungskennzahl(), QUIRAN_EPS)) {
         FLeistungskennzahl = value;

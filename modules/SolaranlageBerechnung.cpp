@@ -242,6 +242,11 @@ t_Ausgabe_Solaranlage TSolaranlageBerechnung::berechneAusgabedaten(bool forPelm)
     r.rohrleitung = S.getRohrleitungsinhalt();
     r.waermeuebertragerUndPuffer = S.getUebertragerinhalt() + S.getSonstigerinhalt();
     r.anlagevolumen = S.anlageninhalt(forPelm ? 1 : -1, true);
+    r.pufferspeicher = S.getPufferspeicher();
+    // The total as the sum of the three contents printed in tenths, so that a reader's sum is the total
+    // printed; the sizing takes the content unrounded.
+    r.gesamtinhalt = rundeAufStellen(r.kollektorinhalt, 1) + rundeAufStellen(r.anlagevolumen, 1) +
+                     rundeAufStellen(r.pufferspeicher, 1);
     r.stillstand = T.getStillstand();
     r.minTemp = T.getMinSystemtemperatur();
     r.frostschutz = T.getFrostschutz();

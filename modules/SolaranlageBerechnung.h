@@ -21,7 +21,12 @@ struct t_Ausgabe_Solaranlage {
     double kollektorflaeche = 0.0;
     double rohrleitung = 0.0;
     double waermeuebertragerUndPuffer = 0.0;
+    // Pipes, heat exchanger and other content, without the buffer storage and the collectors.
     double anlagevolumen = 0.0;
+    double pufferspeicher = 0.0;
+    // What the vessel is sized on: the plant's content with the buffer storage, and the collectors, as the
+    // sum of the three contents in tenths of a litre, as the documents print them.
+    double gesamtinhalt = 0.0;
     double stillstand = 0.0;
     double minTemp = 0.0;
     double frostschutz = 0.0;

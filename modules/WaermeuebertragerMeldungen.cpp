@@ -2,6 +2,7 @@
 
 #include "foundation/Codepages.h"
 #include "foundation/QuiranBLL.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/whandle.h"
 #include "modules/WaermeuebertragerEingabe.h"
 #include "modules/WaermeuebertragerErgebnis.h"
@@ -10,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -251,7 +253,8 @@ QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_Waermeueber
         angaben.append({texte.getLocalizedString(452, QStringLiteral("Flächenüberschuss")),
                         texte.getLocalizedString(10937, QStringLiteral("<X> % statt mindestens 0 %"))
                             .replace(QLatin1String("<X>"),
-                                     zahlAnzeige(erfuellung.flaechenueberschuss, flaecheStellen, locale))});
+                                     ueberschreitungText(erfuellung.flaechenueberschuss, 0.0, false,
+                                                         quint8(std::max(flaecheStellen, 0)), locale))});
     for (const bool primaer : {true, false}) {
         const t_WtDruckverlust& d = primaer ? erfuellung.primaer : erfuellung.sekundaer;
         if (d.zuHoch())
@@ -259,7 +262,8 @@ QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_Waermeueber
                 {QStringLiteral("%1 (%2)").arg(texte.getLocalizedString(383, QStringLiteral("Druckverlust")),
                                                seitenwort(texte, primaer)),
                  ersetze(texte.getLocalizedString(10939, QStringLiteral("<X> kPa statt höchstens <Y> kPa")),
-                         {zahlAnzeige(d.ist, 1, locale), zahlAnzeige(d.erlaubt, 1, locale)})});
+                         {ueberschreitungText(d.ist, d.erlaubt, true, 1, locale),
+                          zahlAnzeige(d.erlaubt, genaueStellen(d.erlaubt, 1), locale)})});
     }
     return angaben;
 }

@@ -62,7 +62,8 @@ struct t_Mangelangabe {
     QString wert;
 };
 // The figures that miss, the surface margin with flaecheStellen decimals and the pressure drops with one,
-// in the texts' language and the numbers in locale. Empty for a unit that meets the input.
+// or more where fewer would not show the breach, in the texts' language and the numbers in locale.
+// Empty for a unit that meets the input.
 QList<t_Mangelangabe> mangelangaben(const TQuiranBLL& texte, const t_WaermeuebertragerErfuellung& erfuellung,
                                     const QLocale& locale, int flaecheStellen);
 // The words that mark a chosen unit that does not meet the input: a heading, then a line for each figure

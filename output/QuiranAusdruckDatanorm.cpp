@@ -111,6 +111,7 @@ void TAusdruckXML::openDatanorm() {
                 fremdGelistet = true;
             }
             produkt.text = zeilen;
+            produkt.mangel = artikelMangel(tools, *this, FGewaehlt, artikel.Artikelnummer, locale);
             element.products.append(produkt);
         }
         dn.elements.append(element);

@@ -48,6 +48,7 @@ struct t_DruckArt {
     bool advance = false;
     TFontStyles fontStyle = 0;
     TColor bgColor = clWhite;
+    TColor color = clBlack;
     TAlignment alignment = taLeftJustify;
     QString fontName = QStringLiteral("Arial");
     bool wrap = false;
@@ -159,7 +160,9 @@ public:
     static std::array<t_Artikelspalte, 6> artikelspalten(bool preise);
     // The lines of an article's text as the table prints them in a text column of that width, so that
     // no tender text is cut off or runs under the prices (see setzeArtikeltext).
-    static QStringList artikelzeilen(const QStringList& text, int breite);
+    static QStringList artikelzeilen(const QStringList& text, int breite, TFontStyles stil = 0);
+    // The lines of an article: the mark of a unit that does not meet its duty (in bold), then its texts.
+    static QStringList artikelzeilen(const TRecDatanormProduct& produkt, int breite, qsizetype& mangelzeilen);
     // The height a group of the article table takes with its headline and column heads, its articles'
     // texts in a text column of that width.
     static int artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite);
@@ -174,7 +177,7 @@ private:
     void druckeKopf(int& y);
     void druckeFuss();
     void druckeArtikelzelle(const QString& text, const t_Artikelspalte& spalte, int& y, bool advance,
-                            bool einpassen = false);
+                            bool einpassen = false, bool mangel = false);
     // The column heads of the article table at y; y moves below them.
     void druckeArtikelkoepfe(int& y);
     void druckeBild(const QImage& bild, int x, int y);

@@ -48,11 +48,12 @@ struct TRecHeadline {
     bool operator==(const TRecHeadline&) const = default;
 };
 
-// A row of formatted cells.
+// A row of formatted cells; a marked row (a unit that does not meet its duty) is printed in red.
 template <std::size_t N> struct TRecZeile {
     std::array<TRecString, N> cols;
     bool bold = false;
     bool underlined = false;
+    bool marked = false;
 
     bool operator==(const TRecZeile&) const = default;
 };
@@ -132,10 +133,12 @@ struct TRecFuelldruckElem {
     bool operator==(const TRecFuelldruckElem&) const = default;
 };
 
-// One article: position, article number, quantity, empty, price, total price; its text lines.
+// One article: position, article number, quantity, empty, price, total price; its text lines, and the
+// lines of the mark of a unit that does not meet its duty, printed in red and bold above them.
 struct TRecDatanormProduct {
     std::array<QString, 6> head;
     QStringList text;
+    QStringList mangel;
 
     bool operator==(const TRecDatanormProduct&) const = default;
 };

@@ -41,14 +41,15 @@ template <> void TAusdruckXML::baueListe(const TRecAusgabeErdwaermequelle& r) {
         const TRecAusgabeWaermepumpen& p = r.erzeugerDaten.at(i);
         e.erzeuger.elements.append(
             {{d(i + 1), p.typ, QString(), QString()},
-             {{QString(), t(1448, "Output"), n(p.leistung, 0), kw},
-              {QString(), t(3356, "Verdampferleistung"), n(p.verdampferleistung, 0), kw},
+             {{QString(), t(1448, "Output"), n(p.leistung, 1), kw},
+              {QString(), t(3356, "Verdampferleistung"), n(p.verdampferleistung, 1), kw},
               {QString(), t(1409, "Water content"), n(p.inhalt, 0), l}}});
     }
     addUnterueberschrift(e.erzeuger.sub, t(3064, "Gesamt"));
-    addContent1(e.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 0), kw}, {}, FETT);
+    // Heat pumps are rated in tenths of a kilowatt, as every other document gives them.
+    addContent1(e.erzeuger.sub, {t(607, "Leistung"), n(r.erzeugerGesamt.leistung, 1), kw}, {}, FETT);
     addContent1(e.erzeuger.sub,
-                {t(3356, "Verdampferleistung"), n(r.erzeugerGesamt.verdampferleistung, 0), kw}, {}, FETT);
+                {t(3356, "Verdampferleistung"), n(r.erzeugerGesamt.verdampferleistung, 1), kw}, {}, FETT);
     addContent1(e.erzeuger.sub, {t(1449, "Inhalt"), n(r.erzeugerGesamt.inhalt, 0), l}, {}, FETT);
 
     e.system.headline = abschnitt(t(3360, "Gewinnungssysteme"));

@@ -20,13 +20,20 @@ TFontStyles stilVon(bool bold, bool underlined) {
     return (bold ? fsBold : 0) | (underlined ? fsUnderline : 0);
 }
 
-t_DruckArt art(int groesse, TFontStyles stil = 0, bool vorruecken = false, bool umbrechen = false) {
+t_DruckArt art(int groesse, TFontStyles stil = 0, bool vorruecken = false, bool umbrechen = false,
+               TColor farbe = clBlack) {
     t_DruckArt a;
     a.fontSize = groesse;
     a.fontStyle = stil;
     a.advance = vorruecken;
     a.wrap = umbrechen;
+    a.color = farbe;
     return a;
+}
+
+// A marked row tells of a unit that does not meet its duty.
+template <std::size_t N> TColor farbeVon(const TRecZeile<N>& zeile) {
+    return zeile.marked ? clRed : clBlack;
 }
 
 TRecString zelle(const QString& text, TEnumAlignment ausrichtung = alLeft) {
@@ -107,7 +114,8 @@ void TQuiranAusdruckDaten::druckeZeilen3(const TArrContent1& lines, int& y) {
         const TFontStyles stil = stilVon(line.bold, false);
         if (!c0.value.isEmpty() && c1.value.isEmpty() && c2.value.isEmpty()) {
             const bool gross = c0.alignment == alCenter || c0.alignment == alRight;
-            druckeRecString(c0, EINZUG, DRUCK_RECHTS - EINZUG, y, art(gross ? 50 : 40, stil, true, true));
+            druckeRecString(c0, EINZUG, DRUCK_RECHTS - EINZUG, y,
+                            art(gross ? 50 : 40, stil, true, true, farbeVon(line)));
         } else if (!c0.value.isEmpty() && !c1.value.isEmpty() && c2.value.isEmpty()) {
             druckeRecString(c0, DREI_X[0], 850, y, art(40, stil));
             druckeRecString(c1, DREI_X[1], DRUCK_RECHTS - DREI_X[1], y, art(40, stil, true, true));
@@ -200,7 +208,7 @@ void TQuiranAusdruckDaten::druckeZeile4(const TRecContent2& row, int& y) {
     const bool v3 = !c[3].value.isEmpty();
     const TFontStyles stil = stilVon(row.bold, row.underlined);
     const auto spalte = [&](const TRecString& z, int x, int breite, bool letzte) {
-        druckeRecString(z, x, breite, y, art(DRUCK_TEXTGROESSE, stil, letzte, letzte));
+        druckeRecString(z, x, breite, y, art(DRUCK_TEXTGROESSE, stil, letzte, letzte, farbeVon(row)));
     };
     const bool c0Letzte = !v1 && !v2 && !v3;
     spalte(c[0], 200, c0Letzte ? 1770 : (v1 ? 695 : 895), c0Letzte);
@@ -337,7 +345,7 @@ void TQuiranAusdruckDaten::druckeZeileWt(const TRecContentWt& row, int& y) {
                        !c[3].value.isEmpty(), !c[4].value.isEmpty()};
     const TFontStyles stil = stilVon(row.bold, row.underlined);
     const auto spalte = [&](const TRecString& z, int x, int breite, bool letzte) {
-        druckeRecString(z, x, breite, y, art(DRUCK_TEXTGROESSE, stil, letzte, letzte));
+        druckeRecString(z, x, breite, y, art(DRUCK_TEXTGROESSE, stil, letzte, letzte, farbeVon(row)));
     };
     const bool ab1 = v[1] || v[2] || v[3] || v[4];
     const bool ab2 = v[2] || v[3] || v[4];

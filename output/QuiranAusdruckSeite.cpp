@@ -172,7 +172,7 @@ void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int&
     if (oldWsVariant) {
         if (ps) {
             TPrintBox* kasten = ps->AddPrintBox(x, y, right, y + hoehe, art.bgColor, 0);
-            kasten->AddPrintText(zeichnen, TRect{}, 0, art.alignment, art.fontSize, clBlack, art.fontName,
+            kasten->AddPrintText(zeichnen, TRect{}, 0, art.alignment, art.fontSize, art.color, art.fontName,
                                  art.fontStyle, art.bgColor);
         }
     } else if (FXmlReport &&
@@ -191,6 +191,7 @@ void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int&
         t.textAlign = art.alignment;
         t.bgColor = art.bgColor;
         t.fontName = art.fontName;
+        t.color = art.color;
         FXmlReport->addTextBox(t);
     }
     if (art.advance)
@@ -390,10 +391,20 @@ std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise)
              {GESAMT_X, PREIS_BREITE, taRightJustify}}};
 }
 
-QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite) {
-    return setzeArtikeltext(text, [breite](const QString& zeile) {
-        return druckTextbreite(zeile, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, 0) <= breite;
+QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite, TFontStyles stil) {
+    return setzeArtikeltext(text, [breite, stil](const QString& zeile) {
+        return druckTextbreite(zeile, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, stil) <= breite;
     });
+}
+
+QStringList TQuiranAusdruckDaten::artikelzeilen(const TRecDatanormProduct& produkt, int breite,
+                                                qsizetype& mangelzeilen) {
+    // Each line of the mark stands on its own, as the data sheet gives it.
+    QStringList zeilen;
+    for (const QString& zeile : produkt.mangel)
+        zeilen << artikelzeilen(QStringList{zeile}, breite, fsBold);
+    mangelzeilen = zeilen.size();
+    return zeilen + artikelzeilen(produkt.text, breite);
 }
 
 int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite) {
@@ -403,8 +414,10 @@ int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, 
     // Headline, rule and column heads as druckeArtikelliste sets them, then each article's lines.
     int hoehe = kopfzeilen * (ARTIKELGRUPPE_KOPF + DRUCK_ZEILENABSTAND) + 10 + DRUCK_ARTIKELGROESSE +
                 DRUCK_ZEILENABSTAND - 5;
+    qsizetype mangel = 0;
     for (const TRecDatanormProduct& produkt : gruppe.products)
-        hoehe += int(artikelzeilen(produkt.text, textbreite).size()) * DRUCK_ARTIKELGROESSE + ARTIKEL_ZEILE;
+        hoehe +=
+            int(artikelzeilen(produkt, textbreite, mangel).size()) * DRUCK_ARTIKELGROESSE + ARTIKEL_ZEILE;
     return hoehe;
 }
 
@@ -432,7 +445,7 @@ int TQuiranAusdruckDaten::artikelSchriftgroesse(const QString& text, int width) 
 }
 
 void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, const t_Artikelspalte& spalte, int& y,
-                                              bool advance, bool einpassen) {
+                                              bool advance, bool einpassen, bool mangel) {
     if (DRUCK_ENDE < y + DRUCK_ARTIKELGROESSE) {
         neueSeite(y);
         y = DRUCK_START;
@@ -443,6 +456,10 @@ void TQuiranAusdruckDaten::druckeArtikelzelle(const QString& text, const t_Artik
     art.fontName = QStringLiteral("Courier New");
     art.bgColor = clWhite;
     art.alignment = spalte.ausrichtung;
+    if (mangel) {
+        art.fontStyle = fsBold;
+        art.color = clRed;
+    }
     druckeText(text, spalte.x, spalte.breite, y, art);
     if (advance)
         y += DRUCK_ARTIKELGROESSE;
@@ -479,14 +496,17 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
         druckeArtikelkoepfe(y);
         y -= 5;
         for (const TRecDatanormProduct& produkt : gruppe.products) {
-            const QStringList text = artikelzeilen(produkt.text, spalten[3].breite);
+            qsizetype mangel = 0;
+            const QStringList text = artikelzeilen(produkt, spalten[3].breite, mangel);
             if (artikelAufNeueSeite(y, int(text.size())))
                 y = DRUCK_ENDE;
+            // The position of a unit that does not meet its duty is marked as its mark is.
             for (const std::size_t spalte : {0, 1, 2, 4, 5})
                 if (spalte < 4 || optionen.preise)
-                    druckeArtikelzelle(produkt.head[spalte], spalten[spalte], y, false, spalte >= 4);
-            for (const QString& zeile : text)
-                druckeArtikelzelle(zeile, spalten[3], y, true);
+                    druckeArtikelzelle(produkt.head[spalte], spalten[spalte], y, false, spalte >= 4,
+                                       mangel > 0 && spalte == 0);
+            for (qsizetype i = 0; i < text.size(); ++i)
+                druckeArtikelzelle(text.at(i), spalten[3], y, true, false, i < mangel);
             y += ARTIKEL_ZEILE;
         }
     }

@@ -21,6 +21,8 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Solaranlage& r) {
     addContent1(daten.line, {t(883, "Content of the heat exchanger or buffer tank"),
                              n(r.waermeuebertragerUndPuffer, 1), liter});
     addContent1(daten.line, {t(1342, "System content"), n(r.anlagevolumen, 1), liter});
+    addContent1(daten.line, {t(857, "Pufferspeicher"), n(r.pufferspeicher, 1), liter});
+    addContent1(daten.line, {t(475, "Total content"), n(r.gesamtinhalt, 1), liter}, {}, FETT);
     addContent1(daten.line, {t(950, "Max. collector temp. at system standstill"), n(r.stillstand, 0), grad});
     addContent1(daten.line, {t(782, "Minimum system temperature"), n(r.minTemp, 0), grad});
     kennzeilenZeilen(daten.line, t_Kennzeilen().frostschutz(r.frostschutz));
@@ -51,6 +53,8 @@ template <> void TAusdruckXML::baueBlatt(const t_Ausgabe_Solaranlage& r) {
     addContent2(c, {t(883, "Content of the heat exchanger or buffer tank"), t(880, "Vwt"),
                     n(r.waermeuebertragerUndPuffer, 1), liter});
     addContent2(c, {t(233, "Installation contents"), t(860, "Va"), n(r.anlagevolumen, 1), liter});
+    addContent2(c, {t(857, "Pufferspeicher"), QString(), n(r.pufferspeicher, 1), liter});
+    addContent2(c, {t(475, "Total content"), QString(), n(r.gesamtinhalt, 1), liter}, {}, FETT);
     addContent2(c,
                 {t(950, "Max. collector temp. at system standstill"), QString(), n(r.stillstand, 0), grad});
     addContent2(c, {t(782, "Minimum system temperature"), t(846, "tsmin"), n(r.minTemp, 0), grad});

@@ -52,12 +52,13 @@ template <> void TAusdruckXML::baueListe(const t_Ausgabe_Waermeuebertrager& r) {
                  {t(758, "Wärmeübertragungsfläche"), ist, t(777, "m²"), n(r.waermeflaecheIst, 2), QString()});
     addContentWt(c, {t(452, "Flächenüberschuß"), QString(), prozent, n(r.flaechenueberschuss, 1), QString()});
     addContentWt(c, {t(796, "Plattenzahl"), QString(), t(2319, "Stück"), n(r.plattenzahl, 0), QString()});
-    // A chosen unit that does not meet the input says so below its figures, with those that miss.
+    // A chosen unit that does not meet the input says so below its figures, with those that miss, in red
+    // as the result page marks it.
     const QStringList mangel = erfuellungszeilen(*this, erfuellungDerAusgabe(r), locale, 1);
     if (!mangel.isEmpty()) {
         addContentWt(c, {QStringLiteral(" ")});
         for (const QString& zeile : mangel)
-            addContentWt(c, {zeile}, {}, FETT);
+            addContentWt(c, {zeile}, {}, MANGEL);
     }
 
     w.headline2 = abschnitt(t(778, "Material"));

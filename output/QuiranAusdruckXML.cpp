@@ -188,7 +188,7 @@ void TAusdruckXML::addContent1(TArrContent1& rows, const QStringList& texte,
                                const QList<TEnumAlignment>& ausrichtung, t_Zeilenstil stil) {
     if (texte.isEmpty())
         return;
-    TRecContent1 zeile{zellen<3>(texte, ausrichtung), stil.bold, stil.underlined};
+    TRecContent1 zeile{zellen<3>(texte, ausrichtung), stil.bold, stil.underlined, stil.marked};
     if (zeile.cols[1].alignment == alUndefined && !zeile.cols[1].value.isEmpty())
         zeile.cols[1].alignment = alRight;
     rows.append(zeile);
@@ -209,7 +209,7 @@ void TAusdruckXML::addUnterueberschrift(TArrContent1& rows, const QString& text)
 
 void TAusdruckXML::addContent2(TArrContent2& rows, const QStringList& texte,
                                const QList<TEnumAlignment>& ausrichtung, t_Zeilenstil stil) {
-    TRecContent2 zeile{zellen<4>(texte, ausrichtung), stil.bold, stil.underlined};
+    TRecContent2 zeile{zellen<4>(texte, ausrichtung), stil.bold, stil.underlined, stil.marked};
     if (zeile.cols[2].alignment == alUndefined && !zeile.cols[3].value.isEmpty())
         zeile.cols[2].alignment = alRight;
     rows.append(zeile);
@@ -217,7 +217,7 @@ void TAusdruckXML::addContent2(TArrContent2& rows, const QStringList& texte,
 
 void TAusdruckXML::addContentWt(TArrContentWt& rows, const QStringList& texte,
                                 const QList<TEnumAlignment>& ausrichtung, t_Zeilenstil stil) {
-    TRecContentWt zeile{zellen<5>(texte, ausrichtung), stil.bold, stil.underlined};
+    TRecContentWt zeile{zellen<5>(texte, ausrichtung), stil.bold, stil.underlined, stil.marked};
     TRecString& primaer = zeile.cols[3];
     TRecString& sekundaer = zeile.cols[4];
     if (sekundaer.alignment == alUndefined && !sekundaer.value.isEmpty())

@@ -28,14 +28,16 @@ std::optional<TGedruckterTeil> gedruckterTeil(const TRecPrint& c, t_enumProgramm
 // The usage of a sizing: its picture drawn on white in "Arial" and its volumes; a station's when forDS.
 t_Behaelternutzung behaelternutzung(TAusdehnungAuslegung& auslegung, bool forDS);
 
-// How a row of the content is set off.
+// How a row of the content is set off; a marked row tells of a unit that does not meet its duty.
 struct t_Zeilenstil {
     bool bold = false;
     bool underlined = false;
+    bool marked = false;
 };
 inline constexpr t_Zeilenstil NORMAL{};
 inline constexpr t_Zeilenstil FETT{true, false};
 inline constexpr t_Zeilenstil UNTERSTRICHEN{false, true};
+inline constexpr t_Zeilenstil MANGEL{true, false, true};
 
 // Turns the result of one program part into the content of a printout.
 class TAusdruckXML : public TQuiranBLL {

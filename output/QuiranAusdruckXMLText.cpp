@@ -20,6 +20,7 @@ const QString A_AUSRICHTUNG = QStringLiteral("a");
 const QString A_FETT = QStringLiteral("b");
 const QString A_VERSTECKT = QStringLiteral("h");
 const QString A_KURSIV = QStringLiteral("i");
+const QString A_MANGEL = QStringLiteral("m");
 const QString A_NR = QStringLiteral("nr");
 const QString A_TEXT = QStringLiteral("t");
 const QString A_UNTERSTRICHEN = QStringLiteral("u");
@@ -58,10 +59,12 @@ public:
             zelle(z);
         zu();
     }
-    template <class Zellen> void zeile(const Zellen& zellen, bool fett, bool unterstrichen) {
+    template <class Zellen>
+    void zeile(const Zellen& zellen, bool fett, bool unterstrichen, bool markiert = false) {
         auf(L);
         flag(A_FETT, fett);
         flag(A_UNTERSTRICHEN, unterstrichen);
+        flag(A_MANGEL, markiert);
         for (const auto& z : zellen)
             zelle(z);
         zu();
@@ -89,14 +92,14 @@ public:
     template <class Zeilen> void zeilen(const QString& name, const Zeilen& rows) {
         auf(name);
         for (const auto& z : rows)
-            zeile(z.cols, z.bold, z.underlined);
+            zeile(z.cols, z.bold, z.underlined, z.marked);
         zu();
     }
     template <class Zeilen> void teil(int n, const Zeilen& rows) {
         auf(QStringLiteral("part"));
         nr(n);
         for (const auto& z : rows)
-            zeile(z.cols, z.bold, z.underlined);
+            zeile(z.cols, z.bold, z.underlined, z.marked);
         zu();
     }
     void abschnitte(int n, const TArrElements1& sections) {
@@ -182,7 +185,7 @@ void notationen(TKompaktXml& x) {
         x.wert(QStringLiteral("tag"),
                QStringLiteral("<%1> means <%2>").arg(QLatin1String(kurz), QLatin1String(lang)));
     const std::pair<const char*, const char*> attribute[] = {
-        {"a", "alignment"},   {"b", "bold"},        {"h", "hidden"},     {"i", "italic"},
+        {"a", "alignment"},   {"b", "bold"},        {"h", "hidden"},     {"i", "italic"}, {"m", "marked"},
         {"nr", "index / nr"}, {"t", "translation"}, {"u", "underlined"}, {"v", "value"}};
     for (const auto& [kurz, lang] : attribute)
         x.wert(QStringLiteral("attribute"),
@@ -279,6 +282,12 @@ QString TAusdruckXML::XML() const {
             x.auf(T);
             x.zeile(p.text);
             x.zu();
+            // The mark of a unit that does not meet its duty, printed above the texts in red and bold.
+            if (!p.mangel.isEmpty()) {
+                x.auf(QStringLiteral("mark"));
+                x.zeile(p.mangel, true, false, true);
+                x.zu();
+            }
             x.zu();
         }
         x.zu();

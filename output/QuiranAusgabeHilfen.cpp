@@ -8,6 +8,8 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "modules/DruckerhoehungBerechnung.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "modules/WaermeuebertragerMeldungen.h"
 
 #include <QRegularExpression>
 
@@ -98,6 +100,16 @@ QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_en
     }
     const TAusdehnungAuslegung* W = auslegungDerGruppe(tools, teil, bereich, gruppenNr);
     return W ? W->vordruckZusatztext(artikelnummer) : QStringList();
+}
+
+QStringList artikelMangel(TQuiranTools* tools, const TQuiranBLL& texte, t_enumProgrammteil teil,
+                          const QString& artikelnummer, const QLocale& locale) {
+    const TWaermeuebertragerBerechnung* m =
+        tools && teil == WAERMEUEBERTRAGER ? tools->getWaermeuebertrager() : nullptr;
+    if (!m || !m->isErgebnisVorhanden() || !m->getEingabe() || artikelnummer.isEmpty() ||
+        m->getErgebnisQuiranProdukt(m->getIndexAktuell()).produkt.ArtNr != artikelnummer)
+        return {};
+    return erfuellungszeilen(texte, erfuellungDes(m->getErgebnis(), *m->getEingabe()), locale, 1);
 }
 
 QString artikelRolle(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,

@@ -67,6 +67,12 @@ bool zeigeArtikelnummer(const QString& nummer, bool hatPreis, const t_QuiranData
 // name the article's group of the list. Empty for most articles.
 QStringList artikelZusatztext(TQuiranTools* tools, t_enumProgrammteil teil, t_enumDatanormBereich bereich,
                               const QString& artikelnummer, int gruppenNr = 0);
+// The mark of an article that is a unit not meeting its duty (the chosen heat exchanger whose surface or
+// pressure drops miss the input), as the printout (in red and bold), the report and the tender write it
+// above the article's texts: the heading and each figure that misses, in the texts' language and the
+// numbers in locale. Empty for every other article.
+QStringList artikelMangel(TQuiranTools* tools, const TQuiranBLL& texte, t_enumProgrammteil teil,
+                          const QString& artikelnummer, const QLocale& locale);
 // The role a part's station gives an article whose catalogue text cannot name it (the control vessel beside
 // the basic and follow-up vessels), as the printout, the report and the tender write it before the
 // article's texts ("Steuergefäß:"). Empty for every other article.

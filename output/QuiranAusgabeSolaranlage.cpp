@@ -19,6 +19,8 @@ t_Kennzeilen kennzeilen(const t_Ausgabe_Solaranlage& r) {
         .zahl({883, "Content of the heat exchanger or buffer tank"}, r.waermeuebertragerUndPuffer, 1, liter,
               {880, "Vwt"})
         .zahl({233, "Installation contents"}, r.anlagevolumen, 1, liter, {860, "Va"})
+        .zahl({857, "Pufferspeicher"}, r.pufferspeicher, 1, liter)
+        .zahl({475, "Total content"}, r.gesamtinhalt, 1, liter)
         .zahl({950, "Max. collector temp. at system standstill"}, r.stillstand, 0, grad)
         .zahl({782, "Minimum system temperature"}, r.minTemp, 0, grad, {846, "tsmin"})
         .frostschutz(r.frostschutz)

@@ -15,7 +15,9 @@ constexpr int VOLUMENANTEIL = t_Kennzeilen::STELLEN_VOLUMENANTEIL;
 } // namespace
 
 void schreibeWaermeuebertrager(TTextabschnitt& a, const t_Ausgabe_Waermeuebertrager& r) {
-    a.schreibeAbschnitt(a.t(849, "Technische Daten für brendalux Wärmeübertrager"));
+    // The heading names the model, as the data sheet's does.
+    a.schreibeAbschnitt(
+        datenblattTitel(a.t(849, "Technische Daten für brendalux Wärmeübertrager"), r.bezeichnung));
     const auto mitEinheit = [](const QString& text, const QString& einheit) {
         return QStringLiteral("%1 (%2)").arg(text, einheit);
     };
@@ -76,6 +78,18 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
     const QString grad = a.t(743, "°C");
     const QString soll = a.t(934, "SOLL");
     const QString ist = a.t(547, "IST");
+    // The model first, and for one that does not meet the input the figures that miss, all in red, so
+    // that the first page shows them.
+    const QList<t_Mangelangabe> mangel =
+        mangelangaben(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
+    const bool markiert = !mangel.isEmpty();
+    a.fuegeZeileHinzu(a.t(1302, "Typ"), r.bezeichnung, QString(), QString(), markiert, markiert);
+    if (markiert) {
+        a.fuegeZeileHinzu(mangelueberschriftKurz(a.texte()), QString(), QString(), QString(), true, true);
+        for (const t_Mangelangabe& m : mangel)
+            a.fuegeZeileHinzu(m.was, m.wert, QString(), QString(), false, true);
+    }
+    a.fuegeLeerzeileHinzu();
     a.fuegeZeileHinzu(a.t(910, "Schaltung"), r.schaltung, QString(), QString());
     a.fuegeZeileHinzu(a.t(607, "Leistung"), a.n(r.leistungIst, 1), a.t(2304, "kW"), QString());
     a.fuegeLeerzeileHinzu();
@@ -123,15 +137,6 @@ void erstelleWaermeuebertrager(TKurzuebersichtZeilen& a, const t_Ausgabe_Waermeu
     a.fuegeZeileHinzu(a.t(2235, "Platten"), r.matPlatten, QString(), QString());
     a.fuegeZeileHinzu(a.t(776, "Lot"), r.matLot, QString(), QString());
     a.fuegeZeileHinzu(a.t(734, "Anschlüsse"), r.matAnschluesse, QString(), QString());
-    // A chosen unit that does not meet the input: each figure that misses beside what it is.
-    const QList<t_Mangelangabe> mangel =
-        mangelangaben(a.texte(), erfuellungDerAusgabe(r), a.zahlenformat(), 1);
-    if (!mangel.isEmpty()) {
-        a.fuegeLeerzeileHinzu();
-        a.fuegeZeileHinzu(mangelueberschriftKurz(a.texte()), QString(), QString(), QString(), true);
-        for (const t_Mangelangabe& m : mangel)
-            a.fuegeZeileHinzu(m.was, m.wert, QString(), QString());
-    }
 }
 
 // The engine calculates the heat exchanger only while there is no result: the product the user browsed

@@ -141,8 +141,8 @@ void TQuiranGaeb::schreibeZeile(const QString& satzart, const QString& inhalt) {
         throw t_Abbruch{
             t(10104, "Die GAEB-Datei hätte mehr als 999999 Zeilen. Es wurde keine Datei geschrieben.")};
     ++zeilennummer;
-    QString text = ohneSteuerzeichen(inhalt);
-    text.replace(QChar(0x00B0), QLatin1Char(' '));
+    // The degree sign stays: the DOS code pages of the tender files hold it (0xF8 in 437, 850 and 852).
+    const QString text = ohneSteuerzeichen(inhalt);
     output +=
         satzart + text.leftJustified(INHALT_BREITE) + *ziffern(zeilennummer, 6) + QStringLiteral("\r\n");
 }
@@ -198,7 +198,8 @@ void TQuiranGaeb::schreibeKopf() {
 }
 
 void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
-                                   bool alternative, const QString& rolle, const QStringList& zusatztext) {
+                                   bool alternative, const t_Positionstexte& positionstexte) {
+    const QString& rolle = positionstexte.rolle;
     TQuiranDatabaseAccess* db = tools ? tools->getDBAccess() : nullptr;
     const QString ordnungszahl = *ziffern(abschnitt, 2) + *ziffern(0, 2) + *ziffern(position, 2);
     const QString wo = QStringLiteral("%1.%2").arg(abschnitt).arg(position);
@@ -245,16 +246,24 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext1, 9, 70);
             schreibeTextzeilen(QStringLiteral("25"), QString(), texte.Kurztext2, 9, 70);
         }
-        // The long text opens with the role, the short text keeping the catalogue's two lines.
+        // The long text opens with the mark of a unit that does not meet its duty, then the role, the
+        // short text keeping the catalogue's two lines.
+        for (const QString& zeile : positionstexte.mangel)
+            schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
         if (!rolle.isEmpty())
             schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), rolle, 0, 55);
+        // The catalogue's lines as the printout and the report set them, so that no record ends with a
+        // one-letter preposition that belongs to the next one's first word.
+        const auto katalogzeilen = [](const QStringList& text) {
+            return setzeArtikeltext(text, [](const QString& zeile) { return zeile.size() <= 55; });
+        };
         if (ausdruckOptionen.langtext)
-            for (const QString& zeile : texte.Langtext)
+            for (const QString& zeile : katalogzeilen(texte.Langtext))
                 schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
         if (ausdruckOptionen.dimensionstext)
-            for (const QString& zeile : texte.Dimensionstext)
+            for (const QString& zeile : katalogzeilen(texte.Dimensionstext))
                 schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
-        for (const QString& zeile : zusatztext)
+        for (const QString& zeile : positionstexte.zusatztext)
             schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), zeile, 0, 55);
     }
     ++anzahl_pos;
@@ -296,8 +305,10 @@ t_GaebInhalt TQuiranGaeb::erstelleInhalt(const t_ArrQuiranInputDatanormArtikel& 
                 const QString& nummer = abschnitt.DatanormBereich.at(p - 1).Artikelnummer;
                 schreibePosition(
                     abschnitt.DatanormBereich.at(p - 1), s, p, alternative,
-                    artikelRolle(tools, programmteil, abschnitt.Bereich, nummer),
-                    artikelZusatztext(tools, programmteil, abschnitt.Bereich, nummer, abschnitt.NrIfNeeded));
+                    {.mangel = artikelMangel(tools, *this, programmteil, nummer, ausgabeLocale(tools)),
+                     .rolle = artikelRolle(tools, programmteil, abschnitt.Bereich, nummer),
+                     .zusatztext = artikelZusatztext(tools, programmteil, abschnitt.Bereich, nummer,
+                                                     abschnitt.NrIfNeeded)});
             }
             schreibeZeile(QStringLiteral("31"), *ziffern(s, 2));
         }

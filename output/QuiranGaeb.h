@@ -109,10 +109,19 @@ private:
     QString zahlFeld(double wert, int breite, int stellen, const QString& was, const QString& position) const;
     QString betragFeld(qint64 hundertstel, int breite, const QString& was, const QString& position) const;
     void schreibeKopf();
-    // An alternative position is priced like any other but stays out of the file's total. A role (where
-    // not empty) opens the long text, the lines of zusatztext follow the article's catalogue texts.
+    // What a position's long text holds beside the catalogue's texts.
+    struct t_Positionstexte {
+        // The mark of a unit that does not meet its duty: it opens the long text, whatever texts the
+        // options choose.
+        QStringList mangel;
+        // The article's role, in front of the catalogue's long text; none where empty.
+        QString rolle;
+        // Lines after the catalogue's texts.
+        QStringList zusatztext;
+    };
+    // An alternative position is priced like any other but stays out of the file's total.
     void schreibePosition(const t_QuiranInputDatanormArtikel& artikel, int abschnitt, int position,
-                          bool alternative, const QString& rolle, const QStringList& zusatztext);
+                          bool alternative, const t_Positionstexte& texte);
     QString t(int id, const char* vorgabe) const;
 
     t_AusdruckOptionen ausdruckOptionen;

@@ -52,12 +52,35 @@ QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge
     return setzeZeilen(text, maxLaenge);
 }
 
+t_ArrKurzuebersichtElement TMainKurzuebersicht::seitenweise(const t_ArrKurzuebersichtElement& zeilen,
+                                                            int zeilenJeSeite) {
+    // A further piece of a value fills the value alone.
+    const auto fortsetzung = [](const t_KurzuebersichtElement& e) {
+        return e.Bezeichnung.isEmpty() && e.Zeichen.isEmpty() && e.Einheit.isEmpty() && !e.Wert.isEmpty();
+    };
+    t_ArrKurzuebersichtElement res;
+    for (qsizetype i = 0; i < zeilen.size();) {
+        qsizetype ende = i + 1;
+        while (ende < zeilen.size() && fortsetzung(zeilen.at(ende)))
+            ++ende;
+        const qsizetype stuecke = ende - i;
+        if (zeilenJeSeite > 0 && stuecke > 1 && stuecke <= zeilenJeSeite) {
+            const qsizetype frei = zeilenJeSeite - res.size() % zeilenJeSeite;
+            if (stuecke > frei)
+                res.append(t_ArrKurzuebersichtElement(frei, t_KurzuebersichtElement{}));
+        }
+        res.append(zeilen.mid(i, stuecke));
+        i = ende;
+    }
+    return res;
+}
+
 void TKurzuebersichtZeilen::fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
-                                            const QString& symbol, bool ueberschrift) {
+                                            const QString& symbol, bool ueberschrift, bool markiert) {
     const QStringList teile = TMainKurzuebersicht::brecheTextUm(wert, TMainKurzuebersicht::WERT_MAX);
-    uebersicht.arrTabelle.append({label, symbol, teile.value(0), einheit, ueberschrift});
+    uebersicht.arrTabelle.append({label, symbol, teile.value(0), einheit, ueberschrift, markiert});
     for (qsizetype i = 1; i < teile.size(); ++i)
-        uebersicht.arrTabelle.append({QString(), QString(), teile.at(i), QString(), ueberschrift});
+        uebersicht.arrTabelle.append({QString(), QString(), teile.at(i), QString(), ueberschrift, markiert});
 }
 
 void TKurzuebersichtZeilen::fuegeLeerzeileHinzu() {

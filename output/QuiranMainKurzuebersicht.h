@@ -18,13 +18,15 @@
 
 class TAusdruckQuelle;
 
-// One row; a heading row is shown bold. A blank separator row has all fields empty.
+// One row; a heading row is shown bold, a marked row (a unit that does not meet its duty) in red. A blank
+// separator row has all fields empty.
 struct t_KurzuebersichtElement {
     QString Bezeichnung;
     QString Zeichen;
     QString Wert;
     QString Einheit;
     bool IsUeberschrift = false;
+    bool IsMarkiert = false;
 
     bool operator==(const t_KurzuebersichtElement&) const = default;
 };
@@ -42,6 +44,12 @@ public:
     // A copy of the rows that the caller may keep.
     t_ArrKurzuebersichtElement getTabelle() const { return arrTabelle; }
     t_enumProgrammteil getProgrammteil() const { return programmteil; }
+
+    // The rows as pages of zeilenJeSeite show them: a row whose value goes on in further rows starts a
+    // new page, after blank rows, where its pieces would not all stand on the page it would start on, so
+    // that no piece of a value stands on a page without its label.
+    static t_ArrKurzuebersichtElement seitenweise(const t_ArrKurzuebersichtElement& zeilen,
+                                                  int zeilenJeSeite);
 
     // The pieces of a value of at most maxLaenge characters, as setzeZeilen sets them; an empty text
     // gives one empty piece, and no other piece is empty.
@@ -64,7 +72,7 @@ public:
 
     // A row, and a row per further piece of a long value with only the value filled.
     void fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
-                         const QString& symbol, bool ueberschrift = false);
+                         const QString& symbol, bool ueberschrift = false, bool markiert = false);
     void fuegeLeerzeileHinzu();
     void fuegeErzeugerHinzu(const QString& gruppe, const t_ArrAusgabeErzeugerdaten& erzeuger,
                             const t_AusgabeErzeugerdaten& gesamt);

@@ -241,6 +241,12 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             const QString rolle = artikelRolle(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer);
             if (!rolle.isEmpty())
                 a.texte.prepend(QStringList{rolle});
+            // A unit that does not meet its duty says so first, where a reader of the offer sees it, each
+            // line of the mark on its own.
+            const QStringList mangel =
+                artikelMangel(tools, *this, programmteil, artikel.Artikelnummer, locale);
+            for (auto zeile = mangel.crbegin(); zeile != mangel.crend(); ++zeile)
+                a.texte.prepend(QStringList{*zeile});
             a.texte << artikelZusatztext(tools, programmteil, gruppe.Bereich, artikel.Artikelnummer,
                                          gruppe.NrIfNeeded);
 

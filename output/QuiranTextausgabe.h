@@ -187,8 +187,10 @@ private:
     void schreibeWasservorlage(t_ArrQuiranTxtContent& zeilen, const t_AusgabeWasservorlage& w) const;
     void schreibeStationshinweis(t_ArrQuiranTxtContent& zeilen,
                                  const std::optional<t_Netzdruecke>& netz) const;
-    // The cell of the expansion pipe: both sizes centred in half the column and spread to its width.
-    static QString rohrzelle(const QString& klein, const QString& gross, int breite);
+    // The cell of the expansion pipe under its head of the two lengths (centred in the column): each size
+    // ends where its length ends, as the other figures end under their heads; where they would not stand
+    // apart so, both are centred in half the column and spread to its width.
+    static QString rohrzelle(const QString& klein, const QString& gross, const QString& kopf, int breite);
     // The lines of a table row: the first cell padded behind, the others in front, one blank between
     // them. A cell wider than its column goes on in further lines of it, between its words (a word wider
     // than the column with a hyphen that marks the cut), the first cell's further lines indented by

@@ -32,7 +32,21 @@ void TTextabschnitt::schreibeAbschnitt(const QString& titel) {
 
 // ---- Shared tables --------------------------------------------------------------------------------
 
-QString TTextabschnitt::rohrzelle(const QString& klein, const QString& gross, int breite) {
+QString TTextabschnitt::rohrzelle(const QString& klein, const QString& gross, const QString& kopf,
+                                  int breite) {
+    // Each size ends where its length ends in the head above, as every figure of the table ends under its
+    // head, where both stand apart so.
+    const QString kopfzeile = TQuiranTextausgabe::zentriereUngeradeVorn(kopf, breite);
+    const qsizetype kopfAnfang = kopfzeile.indexOf(kopf.trimmed());
+    const qsizetype erstesEnde = kopfzeile.indexOf(QLatin1Char(' '), kopfAnfang);
+    const qsizetype zweitesEnde = kopfAnfang + kopf.trimmed().size();
+    if (kopfAnfang >= 0 && erstesEnde > 0 && erstesEnde < zweitesEnde && zweitesEnde <= breite &&
+        erstesEnde >= klein.size() && erstesEnde < zweitesEnde - gross.size()) {
+        QString zelle(breite, QLatin1Char(' '));
+        zelle.replace(erstesEnde - klein.size(), klein.size(), klein);
+        zelle.replace(zweitesEnde - gross.size(), gross.size(), gross);
+        return zelle;
+    }
     const QString links = TQuiranTextausgabe::zentriereUngeradeVorn(klein, breite / 2);
     const QString rechts = TQuiranTextausgabe::zentriereUngeradeVorn(gross, breite / 2);
     // The two sizes stay apart also where they fill the column; where the blank between them leaves the
@@ -202,10 +216,11 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
     const QString regel(lineLength, QLatin1Char('-'));
     fuegeZeileHinzu(zeilen, regel, {}, {});
     for (int i = 0; i < erzeuger.size(); ++i)
-        zeile(tabelle.at(i + 1) + QStringList{rohrzelle(erzeuger.at(i).adlKlein, erzeuger.at(i).adlGross, w)},
+        zeile(tabelle.at(i + 1) +
+                  QStringList{rohrzelle(erzeuger.at(i).adlKlein, erzeuger.at(i).adlGross, laengen, w)},
               nrBreite);
     fuegeZeileHinzu(zeilen, regel, {}, {});
-    zeile(tabelle.constLast() + QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, w)});
+    zeile(tabelle.constLast() + QStringList{rohrzelle(gesamt.adlKlein, gesamt.adlGross, laengen, w)});
     fuegeZeileHinzu(zeilen, QString(), {}, {});
 }
 

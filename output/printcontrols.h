@@ -23,6 +23,8 @@ class QTextDocument;
 using TColor = quint32;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
+// The red that marks a unit that does not meet its duty, as the result pages show it.
+inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 
 enum TAlignment : int { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };

@@ -102,6 +102,8 @@ void TPDFReport::addKasten(const t_ReportText& t, int height) {
         style.attribute.append({QStringLiteral("TextAlign"), QStringLiteral("Center")});
     if (t.bgColor != clWhite)
         style.attribute.append({QStringLiteral("BackgroundColor"), farbe(t.bgColor)});
+    if (t.color != clBlack)
+        style.attribute.append({QStringLiteral("Color"), farbe(t.color)});
     TKnoten font{QStringLiteral("Font"), {}, {}};
     if (t.fontName.compare(FSeite.defaultFontName, Qt::CaseInsensitive) != 0)
         font.attribute.append({QStringLiteral("Name"), t.fontName});

@@ -51,6 +51,7 @@ struct t_ReportText {
     TAlignment textAlign = taLeftJustify;
     TColor bgColor = clWhite;
     QString fontName;
+    TColor color = clBlack;
 };
 
 // The namespace the report definition declares.

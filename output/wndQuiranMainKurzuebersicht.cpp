@@ -72,9 +72,9 @@ void TfrmMainKurzuebersicht::ladeInhalt(TAusdruckQuelle* quelle) {
     if (frmRadGridTable)
         TfrmQuiranRadGridElement::deleteAllElements(frmRadGridTable->getPnlElementlist());
     contentListe.clear();
-    for (const t_KurzuebersichtElement& z : kurzuebersicht->getTabelle())
-        contentListe.push_back(std::make_unique<TKurzuebersichtElementObj>(z.Bezeichnung, z.Zeichen, z.Wert,
-                                                                           z.Einheit, z.IsUeberschrift));
+    for (const t_KurzuebersichtElement& z :
+         TMainKurzuebersicht::seitenweise(kurzuebersicht->getTabelle(), ZEILEN_JE_SEITE))
+        contentListe.push_back(std::make_unique<TKurzuebersichtElementObj>(z));
     refreshAll();
 }
 

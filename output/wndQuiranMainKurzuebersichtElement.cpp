@@ -6,11 +6,9 @@
 
 #include <QLabel>
 
-TKurzuebersichtElementObj::TKurzuebersichtElementObj(const QString& bezeichnung, const QString& zeichen,
-                                                     const QString& wert, const QString& einheit,
-                                                     bool isUeberschrift)
-    : bezeichnung(bezeichnung), zeichen(zeichen), wert(wert), einheit(einheit),
-      isUeberschrift(isUeberschrift) {}
+TKurzuebersichtElementObj::TKurzuebersichtElementObj(const t_KurzuebersichtElement& zeile)
+    : bezeichnung(zeile.Bezeichnung), zeichen(zeile.Zeichen), wert(zeile.Wert), einheit(zeile.Einheit),
+      isUeberschrift(zeile.IsUeberschrift), isMarkiert(zeile.IsMarkiert) {}
 
 TfrmMainKurzuebersichtElement::TfrmMainKurzuebersichtElement(QWidget* AOwner)
     : TfrmQuiranRadGridElement(AOwner) {
@@ -98,8 +96,12 @@ void TfrmMainKurzuebersichtElement::aktualisiere() {
     }
     for (QLabel* l : {lblBezeichnung, lblZeichen, lblWert, lblEinheit}) {
         QFont schrift = l->font();
-        schrift.setBold(z->isUeberschrift);
+        schrift.setBold(z->isUeberschrift || z->isMarkiert);
         l->setFont(schrift);
+        // A row is reused for another one on the next page: its colour is set either way.
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, z->isMarkiert ? QColor(Qt::red) : bgrFarbe(FARBE_TEXT));
+        l->setPalette(p);
     }
     lblBezeichnung->setText(z->bezeichnung);
     lblZeichen->setText(z->zeichen);

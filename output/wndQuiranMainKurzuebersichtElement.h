@@ -5,6 +5,8 @@
 
 #include "shell/QuiranRadGridElement.h"
 
+#include "output/QuiranMainKurzuebersicht.h"
+
 #include <QString>
 
 class QLabel;
@@ -12,14 +14,15 @@ class QLabel;
 // One row of the overview as the table binds it.
 class TKurzuebersichtElementObj {
 public:
-    TKurzuebersichtElementObj(const QString& bezeichnung, const QString& zeichen, const QString& wert,
-                              const QString& einheit, bool isUeberschrift);
+    explicit TKurzuebersichtElementObj(const t_KurzuebersichtElement& zeile);
 
     QString bezeichnung;
     QString zeichen;
     QString wert;
     QString einheit;
     bool isUeberschrift = false;
+    // A unit that does not meet its duty: shown in red.
+    bool isMarkiert = false;
 };
 
 class TfrmMainKurzuebersichtElement : public TfrmQuiranRadGridElement {

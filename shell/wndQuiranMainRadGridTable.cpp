@@ -132,6 +132,10 @@ void TfrmMainRadGridTable::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (firstShow) {
         TQuiranStandardForm::setzeStandardeigenschaften(this);
+        // The rows were shown before the table and set their looks then: a row's own colour (a marked
+        // row of the short overview) is set again over the standard ones.
+        for (TfrmQuiranRadGridElement* z : TfrmQuiranRadGridElement::elementZeilen(pnlElementlist))
+            z->aktualisiere();
         // The band closes the list at the top with rounded corners, the add row at the bottom.
         TQuiranStandardForm::setPanelBackground(pnlTableHead, FARBE_RAHMEN, true, true, false);
         TQuiranStandardForm::setPanelBackground(pnlAddErzeuger, FARBE_RAHMEN, true, true, true);

@@ -39,10 +39,29 @@ TEST(IsNumeric, FollowsTheDecimalSeparatorOfTheUserLocale) {
 // catalogue and the presets write "."; a comma is read as well.
 TEST(IsZahlwert, DigitsWithOneSeparatorWhateverTheDesktop) {
     const std::pair<const char*, bool> faelle[] = {
-        {"", true},     {"77", true},   {"77.3", true},      {"6.000000000", true},
-        {"6,5", true},  {".5", true},   {"1.234.5", false},  {"1,2.3", false},
-        {"-1", false},  {"1e3", false}, {"DN 25", false},    {"12 34", false},
-        {"nan", false}, {"R 1", false}, {"\xd9\xa3", false}, // Arabic-Indic digit
+        {"", true},
+        {"77", true},
+        {"77.3", true},
+        {"6.000000000", true},
+        {"6,5", true},
+        {".5", true},
+        {"1.234.5", false},
+        {"1,2.3", false},
+        {"1e3", false},
+        {"DN 25", false},
+        {"12 34", false},
+        {"nan", false},
+        {"R 1", false},
+        {"\xd9\xa3", false}, // Arabic-Indic digit
+        // A side below 0 °C: a leading minus, and only that one.
+        {"-1", true},
+        {"-4.000000000", true},
+        {"-67,309136105", true},
+        {"-", false},
+        {"--1", false},
+        {"1-", false},
+        {"-DN 25", false},
+        {"- 1", false},
     };
     for (const QLocale::Language sprache : {QLocale::German, QLocale::English, QLocale::C}) {
         const TLocaleWahl guard{QLocale(sprache)};

@@ -561,6 +561,11 @@ TEST(Zahlformate, JedeArtUnterBeidenGebietsschemata) {
         {"de_DE", 0.125, 2, "0.13", "0,13", "0,13"},
         {"de_DE", -1234.5, 0, "-1235", "-1.235", "-1235"},
         {"en_US", 1e6, 1, "1000000.0", "1,000,000.0", "1000000.0"},
+        // A negative figure that rounds to 0 is shown without its sign; a file keeps what C writes.
+        {"de_DE", -0.04, 1, "-0.0", "0,0", "0,0"},
+        {"cs_CZ", -0.4, 0, "-0", "0", "0"},
+        {"de_DE", -0.06, 1, "-0.1", "-0,1", "-0,1"},
+        {"de_DE", -4.0, 1, "-4.0", "-4,0", "-4,0"},
     };
     TLocaleWahl locale(QLocale::c());
     for (const Fall& f : faelle) {

@@ -199,6 +199,19 @@ TEST_F(ErdwaermequelleSeiten, TheHeatPumpTotalsShowPowersWithOneDecimalAndTheCon
     EXPECT_EQ(s->lblGesamtInhaltVal->text(), QStringLiteral("14"));
 }
 
+// A heat pump's head row gives its outputs with the decimal of their edits: 12.5 kW at COP 4 is "12,5 kW"
+// and an evaporator of 9.375 kW "9,4 kW", not "13 kW" and "9 kW" beside fields of 12,5 and 9,4.
+TEST_F(ErdwaermequelleSeiten, AHeatPumpsHeadRowShowsItsOutputsAsItsEditsDo) {
+    auto s = seite<TfrmErdwaermequelleWaermepumpen>(ERDWAERMEQUELLE);
+    auto* z = zeilenVon<TfrmErdwaermequelleWaermepumpenElement>(s->getTable()).first();
+    tippe(z->edtHeizleistungVal, zahlAnzeige(12.5, 1));
+    ASSERT_DOUBLE_EQ(pumpen()->getPumpe(0)->getHeizleistung(), 12.5);
+    const QString kw = z->lblHeizleistungVal->text().section(u' ', 1);
+    EXPECT_EQ(z->lblHeizleistungVal->text(), zahlAnzeige(12.5, 1) + u' ' + kw);
+    EXPECT_EQ(z->lblVerdampferleistungVal->text(), zahlAnzeige(9.375, 1) + u' ' + kw);
+    EXPECT_EQ(z->edtVerdampferleistung->text(), zahlAnzeige(9.375, 1));
+}
+
 TEST_F(ErdwaermequelleSeiten, AHeatPumpsRowShowsTheHelpOfItsCopAndContentOnly) {
     auto s = seite<TfrmErdwaermequelleWaermepumpen>(ERDWAERMEQUELLE);
     auto* z = zeilenVon<TfrmErdwaermequelleWaermepumpenElement>(s->getTable()).first();

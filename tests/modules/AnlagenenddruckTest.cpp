@@ -202,8 +202,10 @@ TEST_F(Anlagenenddruck, RefusalsNameTheirRule) {
          "Ungültiger Wert. Zulässig ist pe ≤ 0,9 × psv = 9,0 bar(ü)."},
         {"booster cut-out above the valve", [&] { return ausschalt(12.0); },
          "Ungültiger Wert. Zulässig ist pA ≤ 0,9 × PmaxV + H / 10 = 9,4 bar(ü)."},
-        {"COP below its range", [&] { return kennzahl(2.0); }, "Ungültiger Wert. Zulässig ist COP ≥ 3,0."},
-        {"COP above its range", [&] { return kennzahl(12.0); }, "Ungültiger Wert. Zulässig ist COP ≤ 10,0."},
+        {"COP below its range", [&] { return kennzahl(2.0); },
+         "Ungültiger Wert. Zulässig ist Leistungskennzahl ≥ 3,0."},
+        {"COP above its range", [&] { return kennzahl(12.0); },
+         "Ungültiger Wert. Zulässig ist Leistungskennzahl ≤ 10,0."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

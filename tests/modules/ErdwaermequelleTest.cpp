@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -363,6 +364,27 @@ TEST_F(Erdwaermequelle, AHeatPumpsCopAndEvaporatorPowerFollowEachOther) {
     p->setLeistungskennzahl(5.0);
     EXPECT_TRUE(p->isKennzahlBekannt());
     EXPECT_DOUBLE_EQ(p->getVerdampferleistung(), 16.0);
+    // A COP beyond its own limits is refused under the name its field has.
+    for (const auto& [kennzahl, verweigert] :
+         {std::pair{1.0, "Leistungskennzahl ≥ 3.0"}, std::pair{12.0, "Leistungskennzahl ≤ 10.0"}})
+        EXPECT_EQ(p->setLeistungskennzahl(kennzahl).translation,
+                  QStringLiteral("Ungültiger Wert. Zulässig ist %1.").arg(QString::fromUtf8(verweigert)));
+}
+
+// What the documents give of the contents adds up as a reader adds it: the contents in whole litres and
+// the total as their sum, the page's total; the figures that follow from the total take it unrounded.
+TEST_F(Erdwaermequelle, ThePrintedContentsAddUpToThePrintedTotal) {
+    TErdwaermequelleBerechnung* m = mitPumpen({12.5, 18.0});
+    TErdwaermequelleSystem* S = m->getSystem();
+    S->addGewinnungssystem()->setInhalt(719.4);
+    S->setSonstigerInhalt(0.0);
+    const double pumpen = m->getWaermepumpen()->gesamtInhalt(-1);
+    ASSERT_GT(pumpen - std::floor(pumpen), 0.0);
+    const TRecAusgabeErdwaermequelle r = m->berechneAusgabedaten(false);
+    EXPECT_DOUBLE_EQ(r.gesamtinhalt, r.anlageninhalt + r.erzeugerGesamt.inhalt);
+    EXPECT_DOUBLE_EQ(r.gesamtinhalt, S->gesamtinhalt(0));
+    EXPECT_DOUBLE_EQ(r.anlageninhalt, 719.0);
+    EXPECT_DOUBLE_EQ(r.wasservorlageGewL, r.wasservorlageGewP / 100.0 * S->gesamtinhalt(-1));
 }
 
 TEST_F(Erdwaermequelle, LoweringTheOutputBelowTheEnteredEvaporatorPowerNeverGivesANegativeCop) {

@@ -137,15 +137,19 @@ TEST_F(Solaranlage, ContentsRoundEachTermAndKeepTheBufferOutOfThePlantContent) {
 }
 
 // The printed contents are the sized ones: a 5 m² field of 1.5 l/m² prints 7,5 l, and collector, pipes
-// and heat exchanger printed add up to the content the vessel is sized for, the plant content printed
-// to pipes and heat exchanger.
+// and heat exchanger printed add up to the plant content printed, which with the collectors and the
+// buffer storage printed adds up to the total printed, within a tenth the content the vessel is sized for.
 TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
     const struct {
         double flaeche;
         double rohrleitung;
         double uebertrager;
         double sonstiges;
-    } faelle[] = {{5.0, 10.0, 5.0, 0.0}, {2.5, 10.4, 5.4, 0.0}, {4.5, 20.4, 10.4, 5.4}};
+        double puffer;
+    } faelle[] = {{5.0, 10.0, 5.0, 0.0, 0.0},
+                  {2.5, 10.4, 5.4, 0.0, 0.0},
+                  {4.5, 20.4, 10.4, 5.4, 0.0},
+                  {10.0, 20.0, 5.0, 5.0, 15.0}};
     const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.flaeche << " m², pipes " << f.rohrleitung);
@@ -157,14 +161,15 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         S->setRohrleitungsinhalt(f.rohrleitung);
         S->setUebertragerinhalt(f.uebertrager);
         S->setSonstigerInhalt(f.sonstiges);
-        S->setPufferspeicher(0.0);
+        S->setPufferspeicher(f.puffer);
         m->berechneErgebnis(false);
         const double gesamt = S->gesamtinhalt(-1);
-        ASSERT_NEAR(gesamt, 1.5 * f.flaeche + f.rohrleitung + f.uebertrager + f.sonstiges, 1e-9);
+        ASSERT_NEAR(gesamt, 1.5 * f.flaeche + f.rohrleitung + f.uebertrager + f.sonstiges + f.puffer, 1e-9);
 
         const t_Ausgabe_Solaranlage r = m->berechneAusgabedaten(false);
         EXPECT_NEAR(r.kollektorinhalt, 1.5 * f.flaeche, 1e-9);
-        EXPECT_NEAR(r.kollektorinhalt + r.anlagevolumen, gesamt, 1e-9);
+        EXPECT_NEAR(r.kollektorinhalt + r.anlagevolumen + r.pufferspeicher, gesamt, 1e-9);
+        EXPECT_NEAR(r.gesamtinhalt, gesamt, 0.1 + 1e-9);
 
         // The text report's figures as printed.
         t_AusdruckOptionen o;
@@ -181,9 +186,13 @@ TEST_F(Solaranlage, ThePrintedContentsAreTheSizedOnesAndAddUp) {
         const double vr = gedruckt("Inhalt der Rohrleitungen");
         const double vwt = gedruckt("Inhalt Wärmeübertrager bzw. Pufferspeicher");
         const double va = gedruckt("Anlageninhalt");
+        const double vp = gedruckt("Pufferspeicher");
+        const double summe = gedruckt("Gesamtinhalt");
         EXPECT_NEAR(vk, 1.5 * f.flaeche, 0.05 + 1e-9);
-        EXPECT_NEAR(vk + vr + vwt, gesamt, 0.05 + 1e-9);
         EXPECT_NEAR(vr + vwt, va, 1e-9);
+        EXPECT_NEAR(vp, f.puffer, 1e-9);
+        EXPECT_NEAR(vk + va + vp, summe, 1e-9);
+        EXPECT_NEAR(summe, gesamt, 0.1 + 1e-9);
     }
 }
 

@@ -104,11 +104,11 @@ TEST_F(TeileAusdruck, RowsWhoseIdHadTwoMeaningsShowTheLabelOfTheirValue) {
     EXPECT_EQ(label1(sk->Content().systemkreis1.content1, 2, 5), QStringLiteral("Ausdehnung"));
     const auto solar1 = baue(SOLARANLAGE, false);
     EXPECT_EQ(label1(solar1->Content().solaranlage1.content1, 1, 4), QStringLiteral("Anlageninhalt"));
-    EXPECT_EQ(label1(solar1->Content().solaranlage1.content1, 1, 10),
+    EXPECT_EQ(label1(solar1->Content().solaranlage1.content1, 1, 12),
               QStringLiteral("Verdampfungstemperatur"));
-    EXPECT_EQ(label1(solar1->Content().solaranlage1.content1, 1, 11), QStringLiteral("Verdampfungsdruck"));
+    EXPECT_EQ(label1(solar1->Content().solaranlage1.content1, 1, 13), QStringLiteral("Verdampfungsdruck"));
     const auto solar2 = baue(SOLARANLAGE, true);
-    EXPECT_EQ(solar2->Content().solaranlage2.content1.at(11).cols[0].value,
+    EXPECT_EQ(solar2->Content().solaranlage2.content1.at(13).cols[0].value,
               QStringLiteral("Verdampfungsdruck"));
 
     // The same in English, where the two meanings have different words.
@@ -118,7 +118,7 @@ TEST_F(TeileAusdruck, RowsWhoseIdHadTwoMeaningsShowTheLabelOfTheirValue) {
     const auto wtEn = baue(WAERMEUEBERTRAGER, false);
     EXPECT_EQ(wtEn->Content().waermeuebertrager.content1.at(1).cols[0].value, QStringLiteral("Arrangement"));
     const auto solarEn = baue(SOLARANLAGE, false);
-    EXPECT_EQ(label1(solarEn->Content().solaranlage1.content1, 1, 11),
+    EXPECT_EQ(label1(solarEn->Content().solaranlage1.content1, 1, 13),
               QStringLiteral("Evaporation pressure"));
 }
 

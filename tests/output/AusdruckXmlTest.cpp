@@ -69,12 +69,13 @@ TEST_F(DruckXml, TheHeatingDataListInItsOrderWithNotationsHeaderAndFooter) {
     const QDomElement n = kind(xml, "notationen");
     EXPECT_EQ(kinder(n), (QStringList{"timestamp", "info", "tag", "tag", "tag", "tag", "tag", "tag", "tag",
                                       "attribute", "attribute", "attribute", "attribute", "attribute",
-                                      "attribute", "attribute", "attribute"}));
+                                      "attribute", "attribute", "attribute", "attribute"}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
                     .match(kind(n, "timestamp").attribute("v"))
                     .hasMatch());
     EXPECT_EQ(kind(n, "tag", 6).attribute("v"), QStringLiteral("<t> means <text>"));
-    EXPECT_EQ(kind(n, "attribute", 4).attribute("v"), QStringLiteral("\"nr\" means \"index / nr\""));
+    EXPECT_EQ(kind(n, "attribute", 4).attribute("v"), QStringLiteral("\"m\" means \"marked\""));
+    EXPECT_EQ(kind(n, "attribute", 5).attribute("v"), QStringLiteral("\"nr\" means \"index / nr\""));
 
     EXPECT_EQ(kind(xml, "programmteil").attribute("v"), QStringLiteral("1"));
     EXPECT_EQ(kind(xml, "programmteil").attribute("alternativ"), QStringLiteral("0"));

@@ -199,7 +199,9 @@ t_Ausgabe_Solaranlage beispielSolaranlage(const t_arrFuelldruck& tabelle) {
     r.kollektorflaeche = 24.6;
     r.rohrleitung = 18.4;
     r.waermeuebertragerUndPuffer = 6;
-    r.anlagevolumen = 36.4;
+    r.anlagevolumen = 24.4;
+    r.pufferspeicher = 10;
+    r.gesamtinhalt = 46.4;
     r.stillstand = 130;
     r.minTemp = -20;
     r.frostschutz = 40;

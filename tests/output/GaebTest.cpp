@@ -184,7 +184,7 @@ TEST_F(Gaeb, TheHeadRecordsOfTheProject) {
     EXPECT_TRUE(baue(false, {}, o).text.contains(QStringLiteral("08CHF    CHF")));
 }
 
-TEST_F(Gaeb, ControlCharactersAndDegreeSignsNeverBreakARecord) {
+TEST_F(Gaeb, ControlCharactersNeverBreakARecordAndDegreeSignsStay) {
     t_AusdruckOptionen o = gaebOptionen();
     o.bezeichnung = QStringLiteral("Halle\tNord\rSüd");
     o.bemerkungen = QStringLiteral("Vorlauf 70 °C\r\nRücklauf\t50 °C");
@@ -194,11 +194,19 @@ TEST_F(Gaeb, ControlCharactersAndDegreeSignsNeverBreakARecord) {
     const QByteArray datei = bytes(inhalt);
     EXPECT_EQ(pruefeGaeb(datei).fehler, QString());
     EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Bezeich. :Halle Nord Süd ")));
-    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Vorlauf 70  C ")));
-    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Rücklauf 50  C ")));
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Vorlauf 70 °C ")));
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("02Rücklauf 50 °C ")));
     // The long text "... bis 160 °C." of the safety valve.
-    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("160  C.")));
-    EXPECT_FALSE(inhalt.text.contains(QChar(0x00B0)));
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("160 °C.")));
+    // The degree sign is a character of both DOS code pages of the tender files, at the same place.
+    for (const t_Codepage codepage : {t_Codepage::WESTEUROPAEISCH, t_Codepage::MITTELEUROPAEISCH}) {
+        const QByteArray inCodepage = TQuiranGaeb::dateiInhalt(inhalt.text, codepage);
+        EXPECT_TRUE(inCodepage.contains(QByteArray("02Vorlauf 70 \xF8"
+                                                   "C ")));
+        EXPECT_TRUE(inCodepage.contains(QByteArray("160 \xF8"
+                                                   "C.")));
+        EXPECT_EQ(fromOem(inCodepage, codepage), inhalt.text);
+    }
 }
 
 TEST(GaebTexte, TextsBreakAtLineEndsAndBetweenWordsWithinTheirWidth) {
@@ -265,12 +273,10 @@ TEST_F(Gaeb, EveryCatalogueTextBreaksBetweenWordsInEachLanguage) {
             abschnitte.append(t_InnerArrQuiranInputDatanorm{});
         abschnitte.last().DatanormBereich.append(testArtikel(nummern.at(i).toUtf8().constData(), 1));
     }
-    // The words of a text as a record holds them: a degree sign is a blank there.
+    // The words of a text as a record holds them.
     const auto woerter = [](const QStringList& zeilen) {
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        return zeilen.join(QLatin1Char(' '))
-            .replace(QChar(0x00B0), QLatin1Char(' '))
-            .split(blanks, Qt::SkipEmptyParts);
+        return zeilen.join(QLatin1Char(' ')).split(blanks, Qt::SkipEmptyParts);
     };
     TQuiranSpracheinstellungen* sprachen = tools->getSpracheinstellungen();
     for (const int sprache : {1, 2, 3}) {

@@ -75,6 +75,39 @@ TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersBrokenBetweenWords) {
     EXPECT_EQ(stuecke.join(QLatin1Char(' ')).simplified(), anforderungen.simplified());
 }
 
+// A value broken into pieces stands whole on the page of its label: where its pieces would run over the
+// page's end, blank rows fill the page and the row starts the next one. Rows of one piece, and a value
+// longer than a page, are never moved.
+TEST(KurzuebersichtSeiten, AValueStaysOnThePageOfItsLabel) {
+    const auto zeile = [](const char* label, const char* wert) {
+        return t_KurzuebersichtElement{QString::fromUtf8(label), QString(), QString::fromUtf8(wert),
+                                       QString()};
+    };
+    const t_KurzuebersichtElement leer;
+    const t_KurzuebersichtElement a = zeile("A", "1"), b = zeile("B", "2"), c = zeile("C", "3");
+    const t_KurzuebersichtElement lang = zeile("Anforderungen", "Druck halten");
+    const t_KurzuebersichtElement weiter = zeile("", "Entgasen");
+    struct Fall {
+        const char* fall;
+        t_ArrKurzuebersichtElement zeilen;
+        t_ArrKurzuebersichtElement seiten;
+    };
+    const Fall faelle[] = {
+        {"pieces within the page", {a, lang, weiter}, {a, lang, weiter}},
+        {"pieces up to the page's end", {a, b, lang, weiter}, {a, b, lang, weiter}},
+        {"pieces over the page's end", {a, b, c, lang, weiter}, {a, b, c, leer, lang, weiter}},
+        {"rows of one piece fill the page", {a, b, c, a, b}, {a, b, c, a, b}},
+        {"a blank row is no piece", {a, b, c, leer, a}, {a, b, c, leer, a}},
+        {"a value longer than a page",
+         {a, lang, weiter, weiter, weiter, weiter},
+         {a, lang, weiter, weiter, weiter, weiter}},
+    };
+    for (const Fall& f : faelle) {
+        const t_ArrKurzuebersichtElement seiten = TMainKurzuebersicht::seitenweise(f.zeilen, 4);
+        EXPECT_EQ(seiten, f.seiten) << f.fall;
+    }
+}
+
 class Kurzuebersicht : public AusdruckTest {
 protected:
     static QString dump(const t_ArrKurzuebersichtElement& zeilen) {

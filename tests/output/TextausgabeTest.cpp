@@ -206,6 +206,11 @@ QStringList spaltenAusserReihe(const TQuiranTextausgabe& bericht, const QStringL
             melde(QStringLiteral("a generator table without units"), z);
             continue;
         }
+        // The expansion pipe's sizes end where their lengths end in the head.
+        const QString laengen = t(3149);
+        if (const qsizetype p = z.indexOf(laengen); p >= 0)
+            for (const QString& laenge : laengen.split(u' ', Qt::SkipEmptyParts))
+                enden << z.indexOf(laenge, p) + laenge.size();
         rechtsbuendig(i + 1, enden, von, *std::max_element(enden.cbegin(), enden.cend()), leer,
                       QStringLiteral("generator table"));
     }

@@ -221,9 +221,10 @@ TEST_F(WaermeuebertragerDatenblatt, WaterStatesNoConcentration) {
     }
 }
 
-// A unit the user chose that does not meet the input is marked in the printout, the text report and the
-// short overview, below its figures and with each figure that misses against its limit; a unit that meets
-// it carries no mark. A pressure drop just at its limit meets it.
+// A unit the user chose that does not meet the input is marked in the printout (in red and bold), the text
+// report and the short overview (at its top, in red, beside its model), with each figure that misses
+// against its limit, given with the decimals that show the miss; a unit that meets it carries no mark. A
+// pressure drop just at its limit meets it.
 TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWithItsFigures) {
     const QString kopf = QStringLiteral("Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:");
     const struct {
@@ -233,12 +234,25 @@ TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWi
         QList<std::pair<QString, QString>> werte; // the overview's rows
     } faelle[] = {
         {"meets it", 12.9, 19.0, 20.0, {}, {}},
+        {"meets it at its limits", 0.0, 20.0, 20.0, {}, {}},
         {"surface margin",
          -0.04,
          19.0,
          20.0,
-         {kopf, QStringLiteral("Flächenüberschuss -0,0 % statt mindestens 0 %")},
-         {{QStringLiteral("Flächenüberschuss"), QStringLiteral("-0,0 % statt mindestens 0 %")}}},
+         {kopf, QStringLiteral("Flächenüberschuss -0,04 % statt mindestens 0 %")},
+         {{QStringLiteral("Flächenüberschuss"), QStringLiteral("-0,04 % statt mindestens 0 %")}}},
+        {"a surface margin and a drop just beyond their limits",
+         -0.0004,
+         20.04,
+         20.0004,
+         {kopf, QStringLiteral("Flächenüberschuss -0,001 % statt mindestens 0 %"),
+          QStringLiteral("Druckverlust (primäre Seite) 20,04 kPa statt höchstens 20,0 kPa"),
+          QStringLiteral("Druckverlust (sekundäre Seite) 20,001 kPa statt höchstens 20,0 kPa")},
+         {{QStringLiteral("Flächenüberschuss"), QStringLiteral("-0,001 % statt mindestens 0 %")},
+          {QStringLiteral("Druckverlust (primäre Seite)"),
+           QStringLiteral("20,04 kPa statt höchstens 20,0 kPa")},
+          {QStringLiteral("Druckverlust (sekundäre Seite)"),
+           QStringLiteral("20,001 kPa statt höchstens 20,0 kPa")}}},
         {"surface margin and both pressure drops",
          -77.31,
          288.04,
@@ -264,7 +278,8 @@ TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWi
         r.sekDruckverlustSoll = 20.0;
         quelle.wt = r;
 
-        // The printout: a blank row after the plates, then the mark in bold, the rows' first cell alone.
+        // The printout: a blank row after the plates, then the mark in red and bold, the rows' first cell
+        // alone.
         const TAusdruckXML x(tools, WAERMEUEBERTRAGER, false, optionen(), &quelle);
         const TArrContentWt& c = x.Content().waermeuebertrager.content1;
         qsizetype platten = -1;
@@ -274,7 +289,7 @@ TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWi
         ASSERT_GE(platten, 0);
         QStringList blatt;
         for (qsizetype i = platten + 2; i < c.size(); ++i) {
-            EXPECT_TRUE(c.at(i).bold);
+            EXPECT_TRUE(c.at(i).bold && c.at(i).marked);
             EXPECT_TRUE(c.at(i).cols[1].value.isEmpty() && c.at(i).cols[3].value.isEmpty());
             blatt << c.at(i).cols[0].value;
         }
@@ -294,21 +309,26 @@ TEST_F(WaermeuebertragerDatenblatt, AChosenUnitThatDoesNotMeetTheInputIsMarkedWi
             EXPECT_GT(bericht.indexOf(kopf), bericht.indexOf(QStringLiteral("Anschlüsse")));
         }
 
-        // The short overview: a heading, then each figure beside what it is.
+        // The short overview: the model first, then a heading and each figure beside what it is, all in
+        // red, and a blank row.
         const t_ArrKurzuebersichtElement u =
             TMainKurzuebersicht(tools, WAERMEUEBERTRAGER, &quelle).getTabelle();
+        ASSERT_GT(u.size(), 2);
+        EXPECT_EQ(u.at(0).Bezeichnung, QStringLiteral("Typ"));
+        EXPECT_EQ(u.at(0).Wert, QStringLiteral("brendalux WT 10"));
+        EXPECT_EQ(u.at(0).IsMarkiert, !f.werte.isEmpty());
         QList<std::pair<QString, QString>> werte;
-        bool kopfGesehen = false;
-        for (const t_KurzuebersichtElement& e : u) {
-            if (e.Bezeichnung == QStringLiteral("Anforderungen nicht erfüllt")) {
-                EXPECT_TRUE(e.IsUeberschrift);
-                kopfGesehen = true;
-            } else if (kopfGesehen) {
-                werte.append({e.Bezeichnung, e.Wert});
-            }
+        qsizetype i = 1;
+        if (!f.werte.isEmpty()) {
+            EXPECT_EQ(u.at(1), (t_KurzuebersichtElement{QStringLiteral("Anforderungen nicht erfüllt"),
+                                                        QString(), QString(), QString(), true, true}));
+            for (i = 2; i < u.size() && u.at(i).IsMarkiert; ++i)
+                werte.append({u.at(i).Bezeichnung, u.at(i).Wert});
         }
-        EXPECT_EQ(kopfGesehen, !f.werte.isEmpty());
         EXPECT_EQ(werte, f.werte);
+        EXPECT_EQ(u.value(i), t_KurzuebersichtElement{});
+        for (const t_KurzuebersichtElement& e : u.mid(i))
+            EXPECT_FALSE(e.IsMarkiert) << e.Bezeichnung.toStdString();
     }
 }
 

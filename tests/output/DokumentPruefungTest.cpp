@@ -1,0 +1,241 @@
+// What a reader checks in every document of every part in German, English and Czech: every figure is
+// formatted in the document's language, and a unit that does not meet its duty is marked where the client
+// reads, in red and bold where the document has colours.
+
+#include "DokumentRundgang.h"
+
+#include "foundation/whandle.h"
+#include "modules/WaermeuebertragerBerechnung.h"
+#include "output/wndQuiranMainKurzuebersicht.h"
+#include "output/wndQuiranMainKurzuebersichtElement.h"
+#include "shell/wndQuiranMainRadGridTable.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The figures of a line that a reader would not take as formatted in the language: more than three
+// decimals, a decimal point in German or Czech (a point followed by other than a group of three digits),
+// a decimal comma in English, and a zero with a minus. A date ("12.12.2026", "09.03.26"), a material number
+// ("1.4401") and an article's position in its list ("1.2" in front of the article's number) are no figures.
+QStringList unformatierteZahlen(const QString& zeile, const QString& sprache) {
+    static const QRegularExpression zahl(
+        QStringLiteral("(?<![\\p{L}\\d.,/])-?\\d+(?:[.,\u00a0\u202f]\\d+)*(?![\\p{L}\\d])"));
+    static const QRegularExpression datum(QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.(?:\\d{2}){1,2}$"));
+    static const QRegularExpression werkstoff(QStringLiteral("^1\\.4\\d{3}$"));
+    static const QRegularExpression position(QStringLiteral("^\\s*\\d{1,2}\\.\\d{1,2}\\s+\\d{5,}"));
+    static const QRegularExpression vieleStellen(QStringLiteral("[.,]\\d{4,}$"));
+    static const QRegularExpression punktKeineGruppe(QStringLiteral("\\.(?!\\d{3}(?:\\D|$))"));
+    static const QRegularExpression kommaKeineGruppe(QStringLiteral(",(?!\\d{3}(?:\\D|$))"));
+    static const QRegularExpression minusNull(QStringLiteral("^-0(?:[.,]0+)?$"));
+    const bool englisch = sprache == QLatin1String("en");
+    const bool positionszeile = position.match(zeile).hasMatch();
+    QStringList res;
+    for (const QRegularExpressionMatch& m : zahl.globalMatch(zeile)) {
+        const QString z = m.captured(0);
+        if (datum.match(z).hasMatch() || werkstoff.match(z).hasMatch() ||
+            (positionszeile &&
+             m.capturedStart() < zeile.indexOf(QRegularExpression(QStringLiteral("\\s\\d{5,}")))))
+            continue;
+        if (vieleStellen.match(z).hasMatch() || minusNull.match(z).hasMatch() ||
+            (!englisch && punktKeineGruppe.match(z).hasMatch()) ||
+            (englisch && kommaKeineGruppe.match(z).hasMatch()))
+            res << z;
+    }
+    return res;
+}
+
+TEST(UnformatierteZahlen, WhatAReaderTakesForARawFigureInEachLanguage) {
+    struct Fall {
+        const char* zeile;
+        const char* sprache;
+        QStringList zahlen;
+    };
+    const Fall faelle[] = {
+        {"Sekundär Ein/Aus: -4,000000000 °C / 2,0 °C", "de", {"-4,000000000"}},
+        {"Flächenreserve: -67.309136105 %", "de", {"-67.309136105"}},
+        {"Flächenreserve: -49,8 %", "de", {}},
+        {"Volumenstrom 1.234,5 m³/h", "de", {}},
+        {"Volumenstrom 4.5 m³/h", "de", {"4.5"}},
+        {"Objem 1 234,5 l", "cz", {}},
+        {"Objem 4.25 l", "cz", {"4.25"}},
+        {"Flow 1,234.5 m³/h", "en", {}},
+        {"Flow 4,5 m³/h", "en", {"4,5"}},
+        {"Flow 4.5 m³/h and 12.3456 kPa", "en", {"12.3456"}},
+        {"Flächenüberschuss -0,0 % statt mindestens 0 %", "de", {"-0,0"}},
+        {"Datum: 12.12.2026, Werkstoff 1.4401", "de", {}},
+        {"Leistungsverzeichnis aus Quiran  09.03.26", "de", {}},
+        {"1.2    8906005      1  brendalux WT 25", "de", {}},
+        {"DN 20, R 1/2, Jurnesk 1.1, 3/4\"", "de", {"1.1"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(unformatierteZahlen(QString::fromUtf8(f.zeile), QString::fromLatin1(f.sprache)), f.zahlen)
+            << f.zeile;
+}
+
+TEST_F(DokumentRundgang, EveryFigureOfEveryDocumentIsFormattedInItsLanguage) {
+    int dokumente = 0;
+    alleDokumente([&](const t_Dokumentfall&, const QString& sprache, const t_Dokument& d) {
+        ++dokumente;
+        EXPECT_FALSE(d.zeilen.isEmpty());
+        for (const t_Dokumentzeile& z : d.zeilen) {
+            if (z.position)
+                continue;
+            const QStringList zahlen = unformatierteZahlen(z.text, sprache);
+            EXPECT_TRUE(zahlen.isEmpty())
+                << zahlen.join(u' ').toStdString() << " in: " << z.text.toStdString();
+        }
+    });
+    // Twelve projects in three languages, each with its printouts, reports, tender file and overview.
+    EXPECT_GE(dokumente, 12 * 3 * 6);
+}
+
+// A unit that does not meet its duty: the printout's data sheet marks it below its figures and on its
+// offer position, in red and bold; the report and the tender file give the mark on its position, the
+// report also below its figures; the short overview names the model with the mark on its first page, in
+// red. The figures of the mark show the breach.
+TEST_F(DokumentRundgang, AUnitThatDoesNotMeetItsDutyIsMarkedInRedAndBoldInEveryDocument) {
+    const t_Dokumentfall& fall = unpassenderWaermeuebertrager();
+    ASSERT_TRUE(richteEin(fall));
+    TWaermeuebertragerBerechnung* m = tools->getWaermeuebertrager();
+    const t_Ausgabe_Waermeuebertrager a = m->berechneAusgabedaten(false);
+    const struct {
+        int sprache;
+        const char* kopf;
+        const char* flaeche;
+        const char* kurz;
+    } sprachen[] = {
+        {1, "Der gewählte Wärmeübertrager erfüllt die Anforderungen nicht:",
+         "Flächenüberschuss %1 % statt mindestens 0 %", "Anforderungen nicht erfüllt"},
+        {2, "The chosen heat exchanger does not meet the requirements:",
+         "Surface surplus %1 % instead of at least 0 %", "Requirements not met"},
+        {3, "Zvolený výměník tepla nesplňuje požadavky:", "Přebytek plochy %1 % místo nejméně 0 %",
+         "Požadavky nesplněny"},
+    };
+    for (const auto& s : sprachen) {
+        setzeSprache(s.sprache);
+        const QString sprache = tools->getSpracheinstellungen()->getSprache().sprachbezeichnung;
+        SCOPED_TRACE(sprache.toStdString());
+        const QString kopf = QString::fromUtf8(s.kopf);
+        const QString flaeche = QString::fromUtf8(s.flaeche).arg(
+            zahlAnzeige(a.flaechenueberschuss, 1, dokumentLocale(tools->getSpracheinstellungen())));
+        for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER)) {
+            SCOPED_TRACE(d.name.toStdString());
+            const auto zeilenMit = [&d](const QString& text) {
+                QList<t_Dokumentzeile> res;
+                for (const t_Dokumentzeile& z : d.zeilen)
+                    if (z.text.simplified().contains(text))
+                        res << z;
+                return res;
+            };
+            if (d.name.startsWith(QLatin1String("printout"))) {
+                // Below the figures and on the offer position (where its lines may break), in red and
+                // bold; nothing else is red.
+                QString markiert;
+                for (const t_Dokumentzeile& z : d.zeilen)
+                    if (z.rot) {
+                        EXPECT_TRUE(z.fett) << z.text.toStdString();
+                        markiert += u' ' + z.text;
+                    }
+                markiert = markiert.simplified();
+                EXPECT_EQ(markiert.count(kopf), 2) << markiert.toStdString();
+                EXPECT_EQ(markiert.count(flaeche), 2) << markiert.toStdString();
+                EXPECT_EQ(zeilenMit(kopf).size(), 1);
+            } else if (d.name.startsWith(QLatin1String("text report"))) {
+                EXPECT_EQ(zeilenMit(kopf.left(20)).size(), 2);
+            } else if (d.name == QLatin1String("tender file")) {
+                EXPECT_GE(zeilenMit(kopf.left(20)).size(), 1);
+            } else if (d.name == QLatin1String("short overview")) {
+                // On the first page: the model, the short heading and the figures, each in red.
+                const QList<t_Dokumentzeile> ersteSeite = d.zeilen.mid(0, d.zeilenJeSeite);
+                QStringList rot;
+                for (const t_Dokumentzeile& z : ersteSeite)
+                    if (z.rot)
+                        rot << z.text;
+                ASSERT_GE(rot.size(), 3) << rot.join(u'\n').toStdString();
+                EXPECT_TRUE(rot.at(0).contains(a.bezeichnung)) << rot.at(0).toStdString();
+                EXPECT_TRUE(rot.at(1).startsWith(QString::fromUtf8(s.kurz)));
+                EXPECT_TRUE(rot.at(2).contains(flaeche.mid(flaeche.indexOf(
+                    zahlAnzeige(a.flaechenueberschuss, 1, dokumentLocale(tools->getSpracheinstellungen()))))))
+                    << rot.at(2).toStdString();
+            }
+        }
+    }
+    // A unit that meets its duty carries no mark in any document.
+    const auto passend = std::find_if(faelle().begin(), faelle().end(), [](const t_Dokumentfall& f) {
+        return f.teil == WAERMEUEBERTRAGER && !f.aendere;
+    });
+    ASSERT_NE(passend, faelle().end());
+    ASSERT_TRUE(richteEin(*passend));
+    setzeSprache(1);
+    for (const t_Dokument& d : dokumente(WAERMEUEBERTRAGER))
+        for (const t_Dokumentzeile& z : d.zeilen) {
+            EXPECT_FALSE(z.rot) << d.name.toStdString() << ": " << z.text.toStdString();
+            EXPECT_FALSE(z.text.contains(QStringLiteral("Anforderungen nicht"))) << d.name.toStdString();
+        }
+}
+
+// A generator's primary temperature stands with its unit in every document that gives it: the report
+// parts a long type at any width, never between the figure and "°C".
+TEST_F(DokumentRundgang, AGeneratorsPrimaryTemperatureKeepsItsUnit) {
+    ASSERT_TRUE(richteEin({"heating plant with a heat exchanger", HEIZUNGSANLAGE, heizungMitUebertrager}));
+    static const QRegularExpression mitEinheit(QStringLiteral("tprim=120[ \u00a0]°C"));
+    for (const int sprache : {1, 2, 3}) {
+        setzeSprache(sprache);
+        SCOPED_TRACE(sprache);
+        for (const t_Dokument& d : dokumente(HEIZUNGSANLAGE)) {
+            if (d.name == QLatin1String("drawing") || d.name == QLatin1String("tender file"))
+                continue;
+            SCOPED_TRACE(d.name.toStdString());
+            int genannt = 0;
+            for (const t_Dokumentzeile& z : d.zeilen)
+                if (z.text.contains(QStringLiteral("tprim"))) {
+                    ++genannt;
+                    EXPECT_TRUE(mitEinheit.match(z.text).hasMatch()) << z.text.toStdString();
+                }
+            EXPECT_GE(genannt, 1);
+        }
+    }
+}
+// The short overview's window shows the mark in red and bold on its first page as it opens, and again after
+// paging on and back; the other rows keep the text colour.
+TEST_F(DokumentRundgang, TheShortOverviewShowsTheMarkInRedOnItsFirstPage) {
+    ASSERT_TRUE(richteEin(unpassenderWaermeuebertrager()));
+    TfrmMainKurzuebersicht dlg(nullptr, false, WAERMEUEBERTRAGER);
+    dlg.ladeInhalt(nullptr);
+    dlg.show();
+    QCoreApplication::processEvents();
+    TfrmMainRadGridTable* tabelle = dlg.getTable();
+    const auto pruefe = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        int rot = 0;
+        for (QObject* o : tabelle->getPnlElementlist()->children()) {
+            auto* z = qobject_cast<TfrmMainKurzuebersichtElement*>(o);
+            if (!z || !z->parentWidget() || !z->isVisible() || z->isElementAHeader())
+                continue;
+            const bool markiert = z->lblWert->text().contains(QStringLiteral("statt")) ||
+                                  z->lblWert->text().contains(QStringLiteral("WT 10")) ||
+                                  z->lblBezeichnung->text() == QStringLiteral("Anforderungen nicht erfüllt");
+            for (const QLabel* l : {z->lblBezeichnung, z->lblWert}) {
+                const QColor farbe = l->palette().color(QPalette::Active, QPalette::WindowText);
+                EXPECT_EQ(farbe == QColor(Qt::red), markiert) << l->text().toStdString();
+                if (markiert)
+                    EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+            }
+            rot += markiert;
+        }
+        EXPECT_EQ(rot, 5);
+    };
+    pruefe("as it opens");
+    ASSERT_TRUE(tabelle->getPnlElemVor()->isVisibleTo(tabelle));
+    QTest::mouseClick(tabelle->getPnlElemVor(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(tabelle->getPnlElemZurueck(), Qt::LeftButton, {}, QPoint(5, 5));
+    pruefe("after paging on and back");
+}
+
+} // namespace
