@@ -48,13 +48,14 @@ QString TKurzuebersichtZeilen::t(const t_TextId& text) const {
 
 // ---- Rows -----------------------------------------------------------------------------------------
 
-QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge) {
-    return setzeZeilen(text, maxLaenge);
+QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge, const QLocale& sprache) {
+    return setzeZeilen(text, maxLaenge, sprache);
 }
 
 void TKurzuebersichtZeilen::fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
                                             const QString& symbol, bool ueberschrift) {
-    const QStringList teile = TMainKurzuebersicht::brecheTextUm(wert, TMainKurzuebersicht::WERT_MAX);
+    const QStringList teile =
+        TMainKurzuebersicht::brecheTextUm(wert, TMainKurzuebersicht::WERT_MAX, uebersicht.locale);
     uebersicht.arrTabelle.append({label, symbol, teile.value(0), einheit, ueberschrift});
     for (qsizetype i = 1; i < teile.size(); ++i)
         uebersicht.arrTabelle.append({QString(), QString(), teile.at(i), QString(), ueberschrift});
