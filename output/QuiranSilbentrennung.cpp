@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QtDebug>
 
 #include <hyphen.h>
 
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <memory>
 
@@ -52,6 +54,16 @@ const TSilbentrennung& TSilbentrennung::fuer(const QLocale& sprache) {
                 .emplace(schluessel, std::unique_ptr<TSilbentrennung>(new TSilbentrennung(v.ordner, sprache)))
                 .first;
     return *it->second;
+}
+
+void TSilbentrennung::ladeImVoraus(const QLocale& sprache) {
+    QThreadPool::globalInstance()->start([sprache] {
+        try {
+            fuer(sprache);
+        } catch (const std::exception&) {
+            // Patterns that could not be read now are read again when a document needs them.
+        }
+    });
 }
 
 void TSilbentrennung::setOrdner(const QString& ordner) {

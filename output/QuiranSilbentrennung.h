@@ -17,9 +17,12 @@ class TSilbentrennung {
 public:
     // The patterns of a language, read at their first use and kept for the program's life: the file of
     // the locale's language and territory ("hyph_de_DE.dic"), else the language's own ("hyph_de.dic").
-    // Safe to call from any thread; reading the German patterns takes a moment, so a caller asks only
-    // when a word must be parted.
+    // Safe to call from any thread; reading the German patterns takes about a second, so a caller asks
+    // only when a word must be parted, and a caller that asks while they are read waits for them.
     static const TSilbentrennung& fuer(const QLocale& sprache);
+    // Reads the patterns of a language on a thread of Qt's global pool, so that the first document
+    // that parts a word finds them read: the program does it at its start for its language.
+    static void ladeImVoraus(const QLocale& sprache);
 
     // Whether the pattern file was found and read. Without it no word is parted between syllables: a
     // word wider than its place is then cut where its line is full (see setzeZeilen), and the program

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +264,25 @@ TEST(Silbentrennung, PatternsAreFoundByLanguageAndTheirAbsenceIsToldOnce) {
     EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("hyphen-cs"))) << meldungen.at(0).toStdString();
     // The system's patterns are still those of the system's folder.
     EXPECT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden());
+}
+
+// Patterns read ahead on another thread while a document asks for them: whichever comes first, the
+// document waits for one reading and finds the patterns, start after start.
+TEST(Silbentrennung, PatternsReadAheadAreFoundWhicheverThreadComesFirst) {
+    const QString vorher = TSilbentrennung::ordner();
+    for (int start = 0; start < 25; ++start) {
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("ISO8859-1\n1b\n");
+        datei.close();
+        TSilbentrennung::setOrdner(ordner.path());
+        const QLocale sprache(QLocale::German, start % 2 ? QLocale::Austria : QLocale::Switzerland);
+        TSilbentrennung::ladeImVoraus(sprache);
+        EXPECT_EQ(TSilbentrennung::fuer(sprache).trennstellen(u"abababab"), (QList<qsizetype>{3, 5}))
+            << start;
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    TSilbentrennung::setOrdner(vorher);
 }
