@@ -148,6 +148,7 @@ bool blank(QChar c) {
 // (U+00A0) joins its words like a letter.
 QList<QStringView> woerterVon(const QString& text) {
     QList<QStringView> woerter;
+    woerter.reserve(text.size() / 4 + 1);
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -166,20 +167,71 @@ QList<QStringView> woerterVon(const QString& text) {
 QStringList bausteine(const QString& text, t_Bindung bindung) {
     const QList<QStringView> woerter = woerterVon(text);
     QStringList teile;
+    teile.reserve(woerter.size());
+    // The piece under way: a part of the text as long as its words stand one blank apart there, else
+    // built of them.
+    qsizetype beginn = -1;
+    qsizetype ende = 0;
+    QString gebaut;
+    bool bauen = false;
+    const auto schliesse = [&] {
+        if (beginn >= 0)
+            teile << (bauen ? gebaut : text.mid(beginn, ende - beginn));
+        beginn = -1;
+        bauen = false;
+    };
     bool binden = false;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         const QStringView wort = woerter.at(i);
-        if (!teile.isEmpty() && (binden || bindetAnVoriges(wort))) {
-            QString& letztes = teile.last();
-            letztes += QLatin1Char(' ');
-            letztes += wort;
+        const qsizetype wortBeginn = wort.data() - text.data();
+        if (beginn >= 0 && (binden || bindetAnVoriges(wort))) {
+            if (!bauen && wortBeginn == ende + 1 && text.at(ende) == QLatin1Char(' ')) {
+                ende = wortBeginn + wort.size();
+            } else {
+                if (!bauen)
+                    gebaut = text.mid(beginn, ende - beginn);
+                bauen = true;
+                gebaut += QLatin1Char(' ');
+                gebaut += wort;
+            }
         } else {
-            teile << wort.toString();
+            schliesse();
+            beginn = wortBeginn;
+            ende = wortBeginn + wort.size();
         }
         binden = bindetNaechstes(woerter, i, bindung);
     }
+    schliesse();
     return teile;
 }
+
+// How a line is measured: by a count of characters, which needs no line built to be measured, or by the
+// caller's measure.
+struct t_Mass {
+    const t_ZeilePasst* passt = nullptr;
+    qsizetype breite = 0;
+
+    bool operator()(const QString& zeile) const { return passt ? (*passt)(zeile) : zeile.size() <= breite; }
+    // Whether the line fits with the text behind it, after a blank unless the line is empty.
+    bool mit(const QString& zeile, bool leer, QStringView text) const {
+        if (!passt)
+            return zeile.size() + (leer ? 0 : 1) + text.size() <= breite;
+        QString laenger = zeile;
+        if (!leer)
+            laenger += QLatin1Char(' ');
+        laenger += text;
+        return (*passt)(laenger);
+    }
+    // Whether the text fits alone, with the hyphen that marks a cut behind it where mitMarke says.
+    bool allein(QStringView text, bool mitMarke) const {
+        if (!passt)
+            return text.size() + (mitMarke ? 1 : 0) <= breite;
+        QString allein = text.toString();
+        if (mitMarke)
+            allein += QLatin1Char('-');
+        return (*passt)(allein);
+    }
+};
 
 // Where a word wider than a line is cut: the characters its line takes and whether a hyphen marks the cut.
 struct t_Schnitt {
@@ -192,27 +244,29 @@ struct t_Schnitt {
 // patterns allow (stellen, counted from the word's start) at which the start fits beside the mark that
 // marke asks. Only where no such place fits is the word cut where the line is full: with the mark where
 // one character fits beside it, so that no reader takes a part for a word of its own.
-t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, const t_ZeilePasst& passt,
+t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, const t_Mass& passt,
                           t_Schnittmarke marke) {
     qsizetype n = 1;
-    while (n < wort.size() && passt(wort.left(n + 1).toString()))
+    while (n < wort.size() && passt.allein(wort.left(n + 1), false))
         ++n;
     for (qsizetype i = n; i > 0; --i)
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
     const bool mitMarke = marke == t_Schnittmarke::BINDESTRICH;
     for (auto it = stellen.crbegin(); it != stellen.crend(); ++it)
-        if (*it <= n && (!mitMarke || passt(wort.left(*it).toString() + QLatin1Char('-'))))
+        if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
             return {*it, mitMarke};
     if (mitMarke)
         for (qsizetype i = n; i > 0; --i)
-            if (passt(wort.left(i).toString() + QLatin1Char('-')))
+            if (passt.allein(wort.left(i), true))
                 return {i, true};
     return {n, false};
 }
 
 // A piece parted behind each of its labels.
 QStringList nachLabels(const QString& teil) {
+    if (!teil.contains(QLatin1Char(':')))
+        return {teil};
     QStringList res{QString()};
     for (const QString& wort : teil.split(QLatin1Char(' '))) {
         if (!res.constLast().isEmpty())
@@ -249,17 +303,11 @@ QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt
     return zeilen;
 }
 
-} // namespace
-
-QStringList umbruchBausteine(const QString& text) {
-    return bausteine(text, t_Bindung::ALLE);
-}
-
-QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QLocale& sprache,
-                        t_Schnittmarke marke) {
+// The text set into lines as setzeZeilen says, each line measured by passt.
+QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprache, t_Schnittmarke marke) {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && passt(text))
         return {text};
-    const QStringList teile = umbruchBausteine(text);
+    const QStringList teile = bausteine(text, t_Bindung::ALLE);
     if (teile.isEmpty())
         return {QString()};
 
@@ -271,10 +319,11 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
     QString zeile = text.left(einzug);
     bool leer = true;
     const auto anhaengen = [&](const QString& stueck) {
-        const QString laenger = leer ? zeile + stueck : zeile + QLatin1Char(' ') + stueck;
-        if (!passt(laenger))
+        if (!passt.mit(zeile, leer, stueck))
             return false;
-        zeile = laenger;
+        if (!leer)
+            zeile += QLatin1Char(' ');
+        zeile += stueck;
         leer = false;
         return true;
     };
@@ -287,7 +336,7 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
     // Pieces filled in one after another. A piece wider than a line breaks first after its labels, then
     // between its closely bound parts, so that a value keeps its unit, then between its words, and a
     // word wider than a line is cut.
-    const std::function<void(const QStringList&, int)> fuelle = [&](const QStringList& stuecke, int ebene) {
+    const auto fuelle = [&](const auto& selbst, const QStringList& stuecke, int ebene) -> void {
         for (const QString& stueck : stuecke) {
             if (anhaengen(stueck))
                 continue;
@@ -298,14 +347,14 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
                 const QStringList teile = ebene == 0   ? nachLabels(stueck)
                                           : ebene == 1 ? bausteine(stueck, t_Bindung::ENGE)
                                                        : stueck.split(QLatin1Char(' '));
-                fuelle(teile, ebene + 1);
+                selbst(selbst, teile, ebene + 1);
                 continue;
             }
             // The places the patterns allow, found once for the whole word, since a part of it read as
             // a word of its own would part elsewhere.
             const QList<qsizetype> stellen = TSilbentrennung::fuer(sprache).trennstellen(stueck);
             qsizetype vorn = 0;
-            while (vorn < stueck.size() && !passt(stueck.mid(vorn))) {
+            while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
                 QList<qsizetype> hier;
                 for (const qsizetype s : stellen)
                     if (s > vorn)
@@ -319,16 +368,24 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QL
                 anhaengen(stueck.mid(vorn));
         }
     };
-    fuelle(teile, 0);
+    fuelle(fuelle, teile, 0);
     beende();
     return zeilen;
 }
 
+} // namespace
+
+QStringList umbruchBausteine(const QString& text) {
+    return bausteine(text, t_Bindung::ALLE);
+}
+
+QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QLocale& sprache,
+                        t_Schnittmarke marke) {
+    return setze(text, t_Mass{&passt}, sprache, marke);
+}
+
 QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache, t_Schnittmarke marke) {
-    if (text.size() <= breite && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return {text};
-    return setzeZeilen(
-        text, [breite](const QString& zeile) { return zeile.size() <= breite; }, sprache, marke);
+    return setze(text, t_Mass{nullptr, breite}, sprache, marke);
 }
 
 int laengstesWort(const QString& text) {
