@@ -4,6 +4,7 @@
 #include "output/QuiranSilbentrennung.h"
 #include "output/QuiranZeilenumbruch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -267,22 +268,41 @@ TEST(Silbentrennung, PatternsAreFoundByLanguageAndTheirAbsenceIsToldOnce) {
 }
 
 // Patterns read ahead on another thread while a document asks for them: whichever comes first, the
-// document waits for one reading and finds the patterns, start after start.
+// document waits for one reading and finds the patterns, start after start. Each start reads the patterns
+// from a folder of its own, so that each reads them anew: a made-up file read at once, and a copy of the
+// system's Czech patterns, whose reading lasts long enough for a document to ask in the middle of it,
+// read ahead twice (the start and a change of language) while the document sets its lines.
 TEST(Silbentrennung, PatternsReadAheadAreFoundWhicheverThreadComesFirst) {
     const QString vorher = TSilbentrennung::ordner();
-    for (int start = 0; start < 25; ++start) {
+    const QString system = QDir(vorher).filePath(QStringLiteral("hyph_cs_CZ.dic"));
+    ASSERT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden()) << system.toStdString();
+    for (int start = 0; start < 40; ++start) {
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
-        QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("ISO8859-1\n1b\n");
-        datei.close();
         TSilbentrennung::setOrdner(ordner.path());
-        const QLocale sprache(QLocale::German, start % 2 ? QLocale::Austria : QLocale::Switzerland);
-        TSilbentrennung::ladeImVoraus(sprache);
-        EXPECT_EQ(TSilbentrennung::fuer(sprache).trennstellen(u"abababab"), (QList<qsizetype>{3, 5}))
-            << start;
-        QThreadPool::globalInstance()->waitForDone();
+        if (start % 2) {
+            ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_cs_CZ.dic"))));
+            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
+            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
+            EXPECT_EQ(setzeZeilen(QStringLiteral("Požadavek:"), 6, TSCHECHISCH),
+                      (QStringList{"Poža-", "davek:"}))
+                << start;
+            const TSilbentrennung& gelesen = TSilbentrennung::fuer(TSCHECHISCH);
+            EXPECT_EQ(gelesen.datei(), ordner.filePath(QStringLiteral("hyph_cs_CZ.dic")));
+            QThreadPool::globalInstance()->waitForDone();
+            // One reading, however many asked.
+            EXPECT_EQ(&TSilbentrennung::fuer(TSCHECHISCH), &gelesen) << start;
+        } else {
+            QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write("ISO8859-1\n1b\n");
+            datei.close();
+            const QLocale sprache(QLocale::German, start % 4 ? QLocale::Austria : QLocale::Switzerland);
+            TSilbentrennung::ladeImVoraus(sprache);
+            EXPECT_EQ(TSilbentrennung::fuer(sprache).trennstellen(u"abababab"), (QList<qsizetype>{3, 5}))
+                << start;
+            QThreadPool::globalInstance()->waitForDone();
+        }
     }
     TSilbentrennung::setOrdner(vorher);
 }
