@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringDecoder>
-#include <QThreadPool>
 #include <QtDebug>
 
 #include <hyphen.h>
@@ -13,6 +12,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -23,9 +23,10 @@ struct t_Vorrat {
     std::map<QString, std::unique_ptr<TSilbentrennung>> muster;
 };
 
+// Never destroyed: a reading under way when the program ends must find its store still standing.
 t_Vorrat& vorrat() {
-    static t_Vorrat v;
-    return v;
+    static t_Vorrat* v = new t_Vorrat;
+    return *v;
 }
 
 // The Debian package that brings a language's patterns.
@@ -57,13 +58,15 @@ const TSilbentrennung& TSilbentrennung::fuer(const QLocale& sprache) {
 }
 
 void TSilbentrennung::ladeImVoraus(const QLocale& sprache) {
-    QThreadPool::globalInstance()->start([sprache] {
+    // The German patterns take seconds of processor time to read. A thread of its own, left to run,
+    // lets the program close at once meanwhile: a thread of Qt's pool would be waited for on closing.
+    std::thread([sprache] {
         try {
             fuer(sprache);
         } catch (const std::exception&) {
             // Patterns that could not be read now are read again when a document needs them.
         }
-    });
+    }).detach();
 }
 
 void TSilbentrennung::setOrdner(const QString& ordner) {
