@@ -9,6 +9,7 @@
 #include "foundation/gui/whandleForms.h"
 #include "heating_pages/HeizungsSeiten.h"
 #include "module_pages/ModulSeiten.h"
+#include "output/QuiranSilbentrennung.h"
 #include "output/wndQuiranMainAusgabe.h"
 #include "shell/QuiranStandardForm.h"
 #include "shell/wndQuiranGUI.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         rahmen->show();
+        // The hyphenation patterns of the program's language are read while the user starts working.
+        TSilbentrennung::ladeImVoraus(dokumentLocale(lauf.tools()->getSpracheinstellungen()));
         rc = app.exec();
         rahmen.reset();
     }

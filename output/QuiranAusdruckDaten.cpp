@@ -60,6 +60,7 @@ QString TQuiranAusdruckDaten::druckeXMLProjekt(t_enumProgrammteil gewaehlt, bool
 void TQuiranAusdruckDaten::erstelleAusdruck(t_enumProgrammteil gewaehlt, bool forDS,
                                             const t_AusdruckOptionen& optionen) {
     this->optionen = optionen;
+    sprache = ausgabeLocale(tools);
     {
         TWarteCursor warten;
         FXmlData.reset();

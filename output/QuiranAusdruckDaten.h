@@ -5,6 +5,7 @@
 #include "output/printcontrols.h"
 #include "output/tvPDFOnlineReport.h"
 
+#include <QLocale>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -126,10 +127,10 @@ public:
     // druckeArialText aligned as the cell says.
     void druckeRecString(const TRecString& value, int x, int width, int& y, t_DruckArt art);
     void druckeLinie(QPoint pointA, QPoint pointB, TColor color, int width, TEnumReportSection section);
-    // The text set into lines no wider than width in that font, as setzeZeilen sets them: an empty text
-    // is one empty line.
+    // The text set into lines no wider than width in that font, as setzeZeilen sets them in the
+    // language sprache: an empty text is one empty line.
     static QStringList brecheText(const QString& text, int width, int fontSize, const QString& fontName,
-                                  TFontStyles fontStyle);
+                                  TFontStyles fontStyle, const QLocale& sprache);
     int abschnittY(TEnumReportSection section, int y) const;
     // A value of the page header in its field of that width, in bold Arial: whole at the header's size
     // when it fits, else at the largest smaller size down to four fifths of it at which it fits, else
@@ -160,12 +161,14 @@ public:
     static std::array<t_Artikelspalte, 6> artikelspalten(bool preise);
     // The lines of an article's text as the table prints them in a text column of that width, so that
     // no tender text is cut off or runs under the prices (see setzeArtikeltext).
-    static QStringList artikelzeilen(const QStringList& text, int breite, TFontStyles stil = 0);
+    static QStringList artikelzeilen(const QStringList& text, int breite, const QLocale& sprache,
+                                     TFontStyles stil = 0);
     // The lines of an article: the mark of a unit that does not meet its duty (in bold), then its texts.
-    static QStringList artikelzeilen(const TRecDatanormProduct& produkt, int breite, qsizetype& mangelzeilen);
+    static QStringList artikelzeilen(const TRecDatanormProduct& produkt, int breite, const QLocale& sprache,
+                                     qsizetype& mangelzeilen);
     // The height a group of the article table takes with its headline and column heads, its articles'
     // texts in a text column of that width.
-    static int artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite);
+    static int artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite, const QLocale& sprache);
     // The type size of an article cell that must stand whole in its column (a price): the table's size,
     // or the largest smaller one at which the text fits the width.
     static int artikelSchriftgroesse(const QString& text, int width);
@@ -216,4 +219,6 @@ private:
     bool oldWsVariant = true;
     TAusdruckSeiten FSeiten;
     TAusdruckQuelle* FQuelle = nullptr;
+    // The language of the content, which parts its words.
+    QLocale sprache;
 };

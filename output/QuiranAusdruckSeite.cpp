@@ -40,10 +40,12 @@ constexpr int PROJEKT_BREITE = 800;
 // ---- Text and line primitives ---------------------------------------------------------------------
 
 QStringList TQuiranAusdruckDaten::brecheText(const QString& text, int width, int fontSize,
-                                             const QString& fontName, TFontStyles fontStyle) {
-    return setzeZeilen(text, [&](const QString& zeile) {
-        return druckTextbreite(zeile, fontName, fontSize, fontStyle) <= width;
-    });
+                                             const QString& fontName, TFontStyles fontStyle,
+                                             const QLocale& sprache) {
+    return setzeZeilen(
+        text,
+        [&](const QString& zeile) { return druckTextbreite(zeile, fontName, fontSize, fontStyle) <= width; },
+        sprache);
 }
 
 int TQuiranAusdruckDaten::einpassGroesse(const QString& text, int width, const QString& fontName,
@@ -128,7 +130,8 @@ void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int&
     if (art.wrap) {
         if (DRUCK_ENDE < y + hoehe && !art.noPageBreak)
             neueSeite(y);
-        zeilenweise(brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle), y, true);
+        zeilenweise(brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle, sprache), y,
+                    true);
         return;
     }
 
@@ -159,7 +162,8 @@ void TQuiranAusdruckDaten::setzeText(const QString& text, int x, int width, int&
                 y += hoehe + DRUCK_ZEILENABSTAND;
             return;
         }
-        const QStringList zeilen = brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle);
+        const QStringList zeilen =
+            brecheText(zeichnen, right - x, art.fontSize, art.fontName, art.fontStyle, sprache);
         const int block = int(zeilen.size()) * (hoehe + DRUCK_ZEILENABSTAND) - DRUCK_ZEILENABSTAND;
         if (DRUCK_ENDE < y + block && !art.noPageBreak)
             neueSeite(y);
@@ -391,33 +395,39 @@ std::array<t_Artikelspalte, 6> TQuiranAusdruckDaten::artikelspalten(bool preise)
              {GESAMT_X, PREIS_BREITE, taRightJustify}}};
 }
 
-QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite, TFontStyles stil) {
-    return setzeArtikeltext(text, [breite, stil](const QString& zeile) {
-        return druckTextbreite(zeile, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, stil) <= breite;
-    });
+QStringList TQuiranAusdruckDaten::artikelzeilen(const QStringList& text, int breite, const QLocale& sprache,
+                                                TFontStyles stil) {
+    return setzeArtikeltext(
+        text,
+        [breite, stil](const QString& zeile) {
+            return druckTextbreite(zeile, QStringLiteral("Courier New"), DRUCK_ARTIKELGROESSE, stil) <=
+                   breite;
+        },
+        sprache);
 }
 
 QStringList TQuiranAusdruckDaten::artikelzeilen(const TRecDatanormProduct& produkt, int breite,
-                                                qsizetype& mangelzeilen) {
+                                                const QLocale& sprache, qsizetype& mangelzeilen) {
     // Each line of the mark stands on its own, as the data sheet gives it.
     QStringList zeilen;
     for (const QString& zeile : produkt.mangel)
-        zeilen << artikelzeilen(QStringList{zeile}, breite, fsBold);
+        zeilen << artikelzeilen(QStringList{zeile}, breite, sprache, fsBold);
     mangelzeilen = zeilen.size();
-    return zeilen + artikelzeilen(produkt.text, breite);
+    return zeilen + artikelzeilen(produkt.text, breite, sprache);
 }
 
-int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite) {
+int TQuiranAusdruckDaten::artikelgruppeHoehe(const TRecDatanormElement& gruppe, int textbreite,
+                                             const QLocale& sprache) {
     const int kopfzeilen = int(brecheText(gruppe.headline, DRUCK_RECHTS - DRUCK_LINKS, ARTIKELGRUPPE_KOPF,
-                                          QStringLiteral("Arial"), fsBold)
+                                          QStringLiteral("Arial"), fsBold, sprache)
                                    .size());
     // Headline, rule and column heads as druckeArtikelliste sets them, then each article's lines.
     int hoehe = kopfzeilen * (ARTIKELGRUPPE_KOPF + DRUCK_ZEILENABSTAND) + 10 + DRUCK_ARTIKELGROESSE +
                 DRUCK_ZEILENABSTAND - 5;
     qsizetype mangel = 0;
     for (const TRecDatanormProduct& produkt : gruppe.products)
-        hoehe +=
-            int(artikelzeilen(produkt, textbreite, mangel).size()) * DRUCK_ARTIKELGROESSE + ARTIKEL_ZEILE;
+        hoehe += int(artikelzeilen(produkt, textbreite, sprache, mangel).size()) * DRUCK_ARTIKELGROESSE +
+                 ARTIKEL_ZEILE;
     return hoehe;
 }
 
@@ -480,7 +490,8 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
         const TRecDatanormElement& gruppe = dn.elements.at(g);
         if (g > 0) {
             if (gruppenFolgen &&
-                y + ARTIKELGRUPPE_ABSTAND + artikelgruppeHoehe(gruppe, spalten[3].breite) <= DRUCK_ENDE)
+                y + ARTIKELGRUPPE_ABSTAND + artikelgruppeHoehe(gruppe, spalten[3].breite, sprache) <=
+                    DRUCK_ENDE)
                 y += ARTIKELGRUPPE_ABSTAND;
             else
                 neueSeite(y);
@@ -497,7 +508,7 @@ void TQuiranAusdruckDaten::druckeArtikelliste(int& y) {
         y -= 5;
         for (const TRecDatanormProduct& produkt : gruppe.products) {
             qsizetype mangel = 0;
-            const QStringList text = artikelzeilen(produkt, spalten[3].breite, mangel);
+            const QStringList text = artikelzeilen(produkt, spalten[3].breite, sprache, mangel);
             if (artikelAufNeueSeite(y, int(text.size())))
                 y = DRUCK_ENDE;
             // The position of a unit that does not meet its duty is marked as its mark is.

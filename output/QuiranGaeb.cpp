@@ -147,7 +147,7 @@ void TQuiranGaeb::schreibeZeile(const QString& satzart, const QString& inhalt) {
         satzart + text.leftJustified(INHALT_BREITE) + *ziffern(zeilennummer, 6) + QStringLiteral("\r\n");
 }
 
-QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int breite) {
+QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int breite, const QLocale& sprache) {
     QStringList zeilen = mitCrLf(text).split(QStringLiteral("\r\n"));
     // A line end closing the text starts no further line.
     if (zeilen.constLast().isEmpty())
@@ -155,7 +155,7 @@ QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int bre
     QStringList res;
     for (const QString& zeile : zeilen) {
         // A tender program joins the records of a text again: a mark would stay in the word.
-        for (const QString& stueck : setzeZeilen(zeile, breite, t_Schnittmarke::KEINE))
+        for (const QString& stueck : setzeZeilen(zeile, breite, sprache, t_Schnittmarke::KEINE))
             // An empty line keeps its record.
             res.append(stueck.isEmpty() ? QStringLiteral(" ") : stueck);
         if (maxZeilen > 0 && res.size() >= maxZeilen)
@@ -166,7 +166,7 @@ QStringList TQuiranGaeb::textstuecke(const QString& text, int maxZeilen, int bre
 
 void TQuiranGaeb::schreibeTextzeilen(const QString& satzart, const QString& vorlauf, const QString& text,
                                      int maxZeilen, int breite) {
-    for (const QString& stueck : textstuecke(text, maxZeilen, breite))
+    for (const QString& stueck : textstuecke(text, maxZeilen, breite, ausgabeLocale(tools)))
         schreibeZeile(satzart, vorlauf + stueck);
 }
 

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -67,9 +68,10 @@ public:
     static std::optional<QString> ziffern(qint64 wert, int breite);
     // The pieces a text is cut into, one record each: a line end ends a piece (an empty line gives a
     // piece of one blank), and a line longer than breite characters is set anew into pieces of at most
-    // breite, broken between words (see setzeZeilen). At most maxZeilen pieces (0: no limit). Any line
-    // end counts as CR LF; tabs and other control characters become blanks.
-    static QStringList textstuecke(const QString& text, int maxZeilen, int breite);
+    // breite, broken between words (see setzeZeilen; a word wider than that parted as the language
+    // sprache parts it, without a hyphen). At most maxZeilen pieces (0: no limit). Any line end counts as
+    // CR LF; tabs and other control characters become blanks.
+    static QStringList textstuecke(const QString& text, int maxZeilen, int breite, const QLocale& sprache);
 
     static constexpr int INHALT_BREITE = 72;
     static constexpr int MAX_ORDNUNGSZAHL = 99;

@@ -48,8 +48,8 @@ QString TKurzuebersichtZeilen::t(const t_TextId& text) const {
 
 // ---- Rows -----------------------------------------------------------------------------------------
 
-QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge) {
-    return setzeZeilen(text, maxLaenge);
+QStringList TMainKurzuebersicht::brecheTextUm(const QString& text, int maxLaenge, const QLocale& sprache) {
+    return setzeZeilen(text, maxLaenge, sprache);
 }
 
 t_ArrKurzuebersichtElement TMainKurzuebersicht::seitenweise(const t_ArrKurzuebersichtElement& zeilen,
@@ -77,7 +77,8 @@ t_ArrKurzuebersichtElement TMainKurzuebersicht::seitenweise(const t_ArrKurzueber
 
 void TKurzuebersichtZeilen::fuegeZeileHinzu(const QString& label, const QString& wert, const QString& einheit,
                                             const QString& symbol, bool ueberschrift, bool markiert) {
-    const QStringList teile = TMainKurzuebersicht::brecheTextUm(wert, TMainKurzuebersicht::WERT_MAX);
+    const QStringList teile =
+        TMainKurzuebersicht::brecheTextUm(wert, TMainKurzuebersicht::WERT_MAX, uebersicht.locale);
     uebersicht.arrTabelle.append({label, symbol, teile.value(0), einheit, ueberschrift, markiert});
     for (qsizetype i = 1; i < teile.size(); ++i)
         uebersicht.arrTabelle.append({QString(), QString(), teile.at(i), QString(), ueberschrift, markiert});

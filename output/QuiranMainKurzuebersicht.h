@@ -51,9 +51,9 @@ public:
     static t_ArrKurzuebersichtElement seitenweise(const t_ArrKurzuebersichtElement& zeilen,
                                                   int zeilenJeSeite);
 
-    // The pieces of a value of at most maxLaenge characters, as setzeZeilen sets them; an empty text
-    // gives one empty piece, and no other piece is empty.
-    static QStringList brecheTextUm(const QString& text, int maxLaenge);
+    // The pieces of a value of at most maxLaenge characters, as setzeZeilen sets them in the language
+    // sprache; an empty text gives one empty piece, and no other piece is empty.
+    static QStringList brecheTextUm(const QString& text, int maxLaenge, const QLocale& sprache);
 
     static constexpr int WERT_MAX = 45;
 

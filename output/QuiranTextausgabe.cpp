@@ -78,10 +78,10 @@ TQuiranTextausgabe::~TQuiranTextausgabe() = default;
 
 // ---- Lines and paragraphs -------------------------------------------------------------------------
 
-QStringList TQuiranTextausgabe::umbrechen(const QString& text, int lineLength) {
+QStringList TQuiranTextausgabe::umbrechen(const QString& text, int lineLength, const QLocale& sprache) {
     if (text.isEmpty())
         return {};
-    return setzeZeilen(text, lineLength);
+    return setzeZeilen(text, lineLength, sprache);
 }
 
 QString TQuiranTextausgabe::zentriere(const QString& text, int breite) {
@@ -100,7 +100,7 @@ void TQuiranTextausgabe::schreibeAbsatz(const QString& text, bool umbrechen) {
         lines.append(rand + sauber.leftJustified(lineLength));
         return;
     }
-    for (const QString& zeile : TQuiranTextausgabe::umbrechen(sauber, lineLength))
+    for (const QString& zeile : TQuiranTextausgabe::umbrechen(sauber, lineLength, locale))
         lines.append(rand + zeile.leftJustified(lineLength));
 }
 
@@ -124,7 +124,7 @@ void TQuiranTextausgabe::schreibeKopf(const t_ArrQuiranTxtKopf& kopf) {
         bool erste = true;
         for (const QString& wert : k.right)
             for (const QString& zeile :
-                 setzeZeilen(ohneSteuerzeichen(wert), int(qMax<qsizetype>(1, lineLength - breite)))) {
+                 setzeZeilen(ohneSteuerzeichen(wert), int(qMax<qsizetype>(1, lineLength - breite)), locale)) {
                 schreibeAbsatz((erste ? label : einzug) + zeile, false);
                 erste = false;
             }
@@ -155,26 +155,44 @@ void TQuiranTextausgabe::schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, boo
                                   : lineLength - 2 - symbolVon(z).size() - z.right.size();
     };
     // The symbols stand in one column behind the labels, as far left as the longest label allows and
-    // never so far right that a row's value would not fit.
+    // never so far right that a row's value would not fit, but never narrower than a label's longest
+    // word up to the widest column, so that no word of a label is parted.
     qsizetype b = 0;
     qsizetype bMax = LABEL_MAX;
+    qsizetype bWort = 0;
     for (const t_QuiranTxtContent& z : zeilen)
         if (!z.middle.isEmpty()) {
             b = qMax(b, z.left.size());
             bMax = qMin(bMax, platz(z));
+            bWort = qMax<qsizetype>(bWort, laengstesWort(z.left));
         }
-    b = qMin(b, bMax);
+    b = qMax(qMin(b, bMax), qMin<qsizetype>(bWort, LABEL_MAX));
     for (const t_QuiranTxtContent& z : zeilen) {
         if (z.middle.isEmpty() && z.right.isEmpty()) {
             schreibeAbsatz(z.left, true);
             continue;
         }
         // A label too long for its column takes several lines, so that its symbol and value stand in
-        // theirs on the first.
-        const qsizetype raum = qMax<qsizetype>(1, z.middle.isEmpty() ? platz(z) : b);
+        // theirs on the first. Where the value leaves the label less than its longest word, the value
+        // goes below the label, at the line's end as every value.
+        const bool wert = !z.right.trimmed().isEmpty();
+        const bool wertDarunter =
+            wert && (z.middle.isEmpty() ? platz(z) < laengstesWort(z.left) : platz(z) < b);
+        const qsizetype raum =
+            qMax<qsizetype>(1, z.middle.isEmpty() ? (wertDarunter ? lineLength : platz(z)) : b);
         const QStringList label =
-            z.left.size() <= raum ? QStringList{z.left} : setzeZeilen(z.left, int(raum));
+            z.left.size() <= raum ? QStringList{z.left} : setzeZeilen(z.left, int(raum), locale);
         QString zeile = z.middle.isEmpty() ? label.constFirst() : label.constFirst().leftJustified(b);
+        if (wertDarunter) {
+            if (!z.middle.isEmpty())
+                zeile += QLatin1Char(' ') + symbolVon(z);
+            schreibeAbsatz(zeile, true);
+            for (qsizetype i = 1; i < label.size(); ++i)
+                schreibeAbsatz(label.at(i), false);
+            for (const QString& teil : setzeZeilen(z.right.trimmed(), lineLength, locale))
+                schreibeAbsatz(teil.rightJustified(lineLength), false);
+            continue;
+        }
         zeile += QLatin1Char(' ');
         zeile += symbolVon(z);
         // A label too long for the width still keeps its value apart from the symbol.
@@ -328,7 +346,7 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
             // beside it keep their columns.
             QStringList text;
             for (const QStringList& t : a.texte)
-                text << textspalte(t, breiten[2]);
+                text << textspalte(t, breiten[2], locale);
             // An article is listed with its number and quantity even when no text was asked for.
             if (text.isEmpty())
                 text.append(QString());
@@ -342,7 +360,7 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
                 if (fremd.size() <= breiten[2])
                     schreibeAbsatz(zeile({QString(), QString(), fremd}, true), false);
                 else
-                    for (const QString& z : setzeZeilen(fremd, lineLength))
+                    for (const QString& z : setzeZeilen(fremd, lineLength, locale))
                         schreibeAbsatz(zentriere(z, lineLength), false);
             }
             if (preiseDarunter)
@@ -352,8 +370,9 @@ void TQuiranTextausgabe::schreibeArtikelliste() {
     }
 }
 
-QStringList TQuiranTextausgabe::textspalte(const QStringList& zeilen, int breite) {
-    return setzeArtikeltext(zeilen, [breite](const QString& zeile) { return zeile.size() <= breite; });
+QStringList TQuiranTextausgabe::textspalte(const QStringList& zeilen, int breite, const QLocale& sprache) {
+    return setzeArtikeltext(
+        zeilen, [breite](const QString& zeile) { return zeile.size() <= breite; }, sprache);
 }
 
 // ---- Numbers and texts ----------------------------------------------------------------------------

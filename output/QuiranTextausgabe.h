@@ -85,11 +85,12 @@ public:
     void schreibeZeilen(const t_ArrQuiranTxtContent& zeilen, bool symbolRechts);
 
     // The lines of a wrapped paragraph, without margin and padding, as setzeZeilen sets them to
-    // lineLength characters: a text that fits stays as it is. An empty text gives no line.
-    static QStringList umbrechen(const QString& text, int lineLength);
+    // lineLength characters, parting words as the language sprache does: a text that fits stays as it
+    // is. An empty text gives no line.
+    static QStringList umbrechen(const QString& text, int lineLength, const QLocale& sprache);
     // The lines of the article list's text column, as the printout sets an article's text (see
     // setzeArtikeltext) to breite characters.
-    static QStringList textspalte(const QStringList& zeilen, int breite);
+    static QStringList textspalte(const QStringList& zeilen, int breite, const QLocale& sprache);
     // Pads text with blanks to breite, alternately in front (even length) and behind (odd length);
     // a longer text stays as it is.
     static QString zentriere(const QString& text, int breite);
@@ -193,9 +194,10 @@ private:
     static QString rohrzelle(const QString& klein, const QString& gross, const QString& kopf, int breite);
     // The lines of a table row: the first cell padded behind, the others in front, one blank between
     // them. A cell wider than its column goes on in further lines of it, between its words (a word wider
-    // than the column with a hyphen that marks the cut), the first cell's further lines indented by
-    // einzug, the width of the row's number.
-    static QStringList tabellenzeilen(const QStringList& zellen, const QList<int>& breiten, qsizetype einzug);
+    // than the column parted as the language sprache parts it, with a hyphen that marks the cut), the
+    // first cell's further lines indented by einzug, the width of the row's number.
+    static QStringList tabellenzeilen(const QStringList& zellen, const QList<int>& breiten, qsizetype einzug,
+                                      const QLocale& sprache);
     // A row of a generator table: the type and the cells between it and the expansion pipe's sizes.
     struct t_Erzeugerzeile {
         QString typ;

@@ -61,7 +61,7 @@ QString TTextabschnitt::rohrzelle(const QString& klein, const QString& gross, co
 }
 
 QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QList<int>& breiten,
-                                           qsizetype einzug) {
+                                           qsizetype einzug, const QLocale& sprache) {
     // Each cell's lines: a cell wider than its column goes on below in it, the first one under its
     // text behind the row's number.
     QList<QStringList> spalten;
@@ -72,7 +72,7 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
         QStringList teile{zelle};
         if (zelle.size() > b) {
             const qsizetype vorn = i == 0 && einzug < b ? einzug : 0;
-            teile = setzeZeilen(zelle.mid(vorn), int(b - vorn));
+            teile = setzeZeilen(zelle.mid(vorn), int(b - vorn), sprache);
             for (qsizetype j = 0; j < teile.size(); ++j)
                 teile[j].prepend(j == 0 ? zelle.left(vorn) : QString(vorn, QLatin1Char(' ')));
         }
@@ -92,23 +92,6 @@ QStringList TTextabschnitt::tabellenzeilen(const QStringList& zellen, const QLis
 }
 
 namespace {
-
-// The longest part of a head that a line break does not divide: a word, or the part of a compound up to
-// and with its slash or hyphen, behind which a line may end.
-int laengstesWort(const QString& kopf) {
-    int laengste = 0;
-    int laenge = 0;
-    for (const QChar c : kopf) {
-        if (c.isSpace()) {
-            laenge = 0;
-            continue;
-        }
-        laengste = qMax(laengste, ++laenge);
-        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
-            laenge = 0;
-    }
-    return laengste;
-}
 
 // A table's rows: the widths of columns 2 and following as wide as their longest cell.
 QList<int> spaltenbreiten(const QList<QStringList>& zeilen, int spalten) {
@@ -208,7 +191,7 @@ void TTextabschnitt::schreibeErzeugerzeilen(t_ArrQuiranTxtContent& zeilen, const
 
     w = breiten.constLast();
     const auto zeile = [&](const QStringList& z, qsizetype einzug = 0) {
-        for (const QString& teil : tabellenzeilen(z, breiten, einzug))
+        for (const QString& teil : tabellenzeilen(z, breiten, einzug, bericht.zahlenformat()))
             fuegeZeileHinzu(zeilen, teil, {}, {});
     };
     zeile(koepfeMitTitel);
@@ -237,7 +220,8 @@ void TTextabschnitt::schreibeHeizflaechentabelle(t_ArrQuiranTxtContent& zeilen,
     QList<int> breiten = spaltenbreiten(tabelle, 3);
     breiten[0] = qMax(7, lineLength - breiten[1] - breiten[2] - 2);
     for (qsizetype i = 0; i < tabelle.size(); ++i)
-        for (const QString& teil : tabellenzeilen(tabelle.at(i), breiten, i == 0 ? 0 : nrBreite))
+        for (const QString& teil :
+             tabellenzeilen(tabelle.at(i), breiten, i == 0 ? 0 : nrBreite, bericht.zahlenformat()))
             fuegeZeileHinzu(zeilen, teil, {}, {});
 }
 
@@ -264,7 +248,8 @@ void TTextabschnitt::schreibeGewinnsystemtabelle(t_ArrQuiranTxtContent& zeilen,
         if (i == 2 || i == tabelle.size() - 1)
             fuegeZeileHinzu(zeilen, regel, {}, {});
         const bool system = i >= 2 && i < tabelle.size() - 1;
-        for (const QString& teil : tabellenzeilen(tabelle.at(i), breiten, system ? nrBreite : 0))
+        for (const QString& teil :
+             tabellenzeilen(tabelle.at(i), breiten, system ? nrBreite : 0, bericht.zahlenformat()))
             fuegeZeileHinzu(zeilen, teil, {}, {});
     }
     fuegeZeileHinzu(zeilen, QString(), {}, {});

@@ -1,36 +1,98 @@
 #include "output/QuiranZeilenumbruch.h"
 
-#include <QRegularExpression>
+#include "output/QuiranSilbentrennung.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
+bool ziffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // A one-letter preposition or conjunction, which Czech typesetting never leaves at a line's end.
-bool einbuchstabig(const QString& wort) {
+bool einbuchstabig(QStringView wort) {
     static const QString buchstaben = QStringLiteral("ksvzouai");
     return wort.size() == 1 && buchstaben.contains(wort.at(0));
 }
 
 // The letters of a designation that a number follows: a thread ("R 1/2", "Rp 3/4", "G 2"), a nominal
-// size ("DN 65") or a model's series ("VS 1", "(BX 2)").
-bool kennung(const QString& wort) {
-    static const QRegularExpression muster(QStringLiteral("^\\(?(?:[A-Z]{1,4}|Rp|Rc)$"));
-    return muster.match(wort).hasMatch();
+// size ("DN 65") or a model's series ("VS 1", "(BX 2)"): one to four capitals A to Z, "Rp" or "Rc", with
+// or without an opening bracket.
+bool kennung(QStringView wort) {
+    if (wort.startsWith(QLatin1Char('(')))
+        wort = wort.mid(1);
+    if (wort == QLatin1String("Rp") || wort == QLatin1String("Rc"))
+        return true;
+    if (wort.isEmpty() || wort.size() > 4)
+        return false;
+    for (const QChar c : wort)
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+            return false;
+    return true;
 }
 
-bool beginntMitZiffer(const QString& wort) {
+bool beginntMitZiffer(QStringView wort) {
     return !wort.isEmpty() && wort.at(0).isDigit();
 }
 
+// A number ("111", "4,37", "-4", "20/10", "1.4401") or the dash of a missing value.
+bool zahl(QStringView wort) {
+    if (wort == QLatin1String("-") || wort == u"\u2013")
+        return true;
+    qsizetype i = 0;
+    if (!wort.isEmpty() && (wort.at(0) == QLatin1Char('-') || wort.at(0) == QLatin1Char('+')))
+        ++i;
+    if (i >= wort.size() || !ziffer(wort.at(i)) || !ziffer(wort.back()))
+        return false;
+    for (; i < wort.size(); ++i) {
+        const QChar c = wort.at(i);
+        if (!ziffer(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('/'))
+            return false;
+    }
+    return true;
+}
+
+// A word of letters only.
+bool name(QStringView wort) {
+    if (wort.isEmpty())
+        return false;
+    for (const QChar c : wort)
+        if (!c.isLetter())
+            return false;
+    return true;
+}
+
+// A word with a capital first and small letters after it ("Undrolis").
+bool grossgeschrieben(QStringView wort) {
+    if (wort.size() < 2 || !wort.at(0).isUpper())
+        return false;
+    for (const QChar c : wort.mid(1))
+        if (!c.isLower())
+            return false;
+    return true;
+}
+
 // A thread's size ("R 1/2", "G 2", "Rp 3/4") rather than a model's letter and number ("Dorviken G 200"):
-// a thread's letter with a fraction or a single digit.
-bool gewinde(const QString& kennung, const QString& zahl) {
-    static const QRegularExpression groesse(QStringLiteral("^(?:\\d/\\d|\\d)(?![\\d/]|[.,]\\d)"));
-    static const QStringList buchstaben{QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("Rp"),
-                                        QStringLiteral("Rc")};
-    return buchstaben.contains(kennung) && groesse.match(zahl).hasMatch();
+// a thread's letter with a fraction of two digits or a single digit, not followed by a further digit,
+// slash or decimal.
+bool gewinde(QStringView kennung, QStringView zahl) {
+    if (kennung != QLatin1String("R") && kennung != QLatin1String("G") && kennung != QLatin1String("Rp") &&
+        kennung != QLatin1String("Rc"))
+        return false;
+    if (zahl.isEmpty() || !ziffer(zahl.at(0)))
+        return false;
+    qsizetype ende = 1;
+    if (zahl.size() >= 3 && zahl.at(1) == QLatin1Char('/') && ziffer(zahl.at(2)))
+        ende = 3;
+    if (ende == zahl.size())
+        return true;
+    const QChar c = zahl.at(ende);
+    if (ziffer(c) || c == QLatin1Char('/'))
+        return false;
+    return !((c == QLatin1Char('.') || c == QLatin1Char(',')) && ende + 1 < zahl.size() &&
+             ziffer(zahl.at(ende + 1)));
 }
 
 // How far words bind: all bindings, or only the close ones a piece wider than a line keeps when it is
@@ -43,52 +105,133 @@ enum class t_Bindung { ALLE, ENGE };
 // ("Undrolis 6 M", "Jorvasen 1") and the name in front of a model's series and number ("Dorviken VS 1",
 // "Nivro N 18"), so that neither a model nor a thread size is parted. A thread's size leaves the word
 // before it free, so that a line may end before "R 1/2".
-bool bindetNaechstes(const QStringList& woerter, qsizetype i, t_Bindung bindung) {
-    static const QRegularExpression zahl(QStringLiteral("^(?:[-+]?\\d(?:[\\d.,/]*\\d)?|[-\u2013])$"));
-    static const QRegularExpression name(QStringLiteral("^\\p{L}+$"));
-    static const QRegularExpression grossgeschrieben(QStringLiteral("^\\p{Lu}\\p{Ll}+$"));
-    const QString& wort = woerter.at(i);
-    const QString naechstes = woerter.value(i + 1);
-    const QString vorher = woerter.value(i - 1);
-    const bool satzanfang = i == 0 || vorher.endsWith(QLatin1Char('.')) ||
-                            vorher.endsWith(QLatin1Char(':')) || vorher.endsWith(QLatin1Char('!')) ||
-                            vorher.endsWith(QLatin1Char('?'));
-    if (zahl.match(wort).hasMatch() || einbuchstabig(wort) || (satzanfang && einbuchstabig(wort.toLower())) ||
-        (kennung(wort) && beginntMitZiffer(naechstes)))
+bool bindetNaechstes(const QList<QStringView>& woerter, qsizetype i, t_Bindung bindung) {
+    const QStringView wort = woerter.at(i);
+    const QStringView naechstes = woerter.value(i + 1);
+    if (zahl(wort) || einbuchstabig(wort) || (kennung(wort) && beginntMitZiffer(naechstes)))
         return true;
+    if (wort.size() == 1 && wort.at(0).isUpper()) {
+        const QStringView vorher = woerter.value(i - 1);
+        const bool satzanfang = i == 0 || vorher.endsWith(QLatin1Char('.')) ||
+                                vorher.endsWith(QLatin1Char(':')) || vorher.endsWith(QLatin1Char('!')) ||
+                                vorher.endsWith(QLatin1Char('?'));
+        if (satzanfang && einbuchstabig(QString(wort.at(0).toLower())))
+            return true;
+    }
     if (bindung == t_Bindung::ENGE)
         return false;
-    if (wort.endsWith(QLatin1Char(':')) ||
-        (grossgeschrieben.match(wort).hasMatch() && beginntMitZiffer(naechstes)))
+    if (wort.endsWith(QLatin1Char(':')) || (beginntMitZiffer(naechstes) && grossgeschrieben(wort)))
         return true;
-    const QString danach = woerter.value(i + 2);
-    return name.match(wort).hasMatch() && kennung(naechstes) && beginntMitZiffer(danach) &&
-           !gewinde(naechstes, danach);
+    const QStringView danach = woerter.value(i + 2);
+    return beginntMitZiffer(danach) && kennung(naechstes) && name(wort) && !gewinde(naechstes, danach);
 }
 
-// A word that stays with the one before it: a slash between two values, a unit in brackets.
-bool bindetAnVoriges(const QString& wort) {
-    static const QRegularExpression klammer(QStringLiteral("^\\([^\\s()]{1,12}\\)$"));
-    return wort == QLatin1String("/") || klammer.match(wort).hasMatch();
+// A word that stays with the one before it: a slash between two values, a unit in brackets ("(kW)").
+bool bindetAnVoriges(QStringView wort) {
+    if (wort == QLatin1String("/"))
+        return true;
+    if (wort.size() < 3 || wort.size() > 14 || wort.front() != QLatin1Char('(') ||
+        wort.back() != QLatin1Char(')'))
+        return false;
+    for (const QChar c : wort.mid(1, wort.size() - 2))
+        if (c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char(')'))
+            return false;
+    return true;
+}
+
+bool blank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+           c == QLatin1Char('\n');
+}
+
+// The words of a text, split at every run of blanks, tabs and line ends; a blank that is not to break
+// (U+00A0) joins its words like a letter.
+QList<QStringView> woerterVon(const QString& text) {
+    QList<QStringView> woerter;
+    woerter.reserve(text.size() / 4 + 1);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && blank(text.at(i)))
+            ++i;
+        const qsizetype beginn = i;
+        while (i < n && !blank(text.at(i)))
+            ++i;
+        if (i > beginn)
+            woerter.append(QStringView(text).mid(beginn, i - beginn));
+    }
+    return woerter;
 }
 
 // The pieces of a text bound as bindung says (see umbruchBausteine).
 QStringList bausteine(const QString& text, t_Bindung bindung) {
-    // A blank that is not to break (U+00A0) joins its words like a letter.
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
-    const QStringList woerter = text.split(blanks, Qt::SkipEmptyParts);
+    const QList<QStringView> woerter = woerterVon(text);
     QStringList teile;
+    teile.reserve(woerter.size());
+    // The piece under way: a part of the text as long as its words stand one blank apart there, else
+    // built of them.
+    qsizetype beginn = -1;
+    qsizetype ende = 0;
+    QString gebaut;
+    bool bauen = false;
+    const auto schliesse = [&] {
+        if (beginn >= 0)
+            teile << (bauen ? gebaut : text.mid(beginn, ende - beginn));
+        beginn = -1;
+        bauen = false;
+    };
     bool binden = false;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
-        const QString& wort = woerter.at(i);
-        if (!teile.isEmpty() && (binden || bindetAnVoriges(wort)))
-            teile.last() += QLatin1Char(' ') + wort;
-        else
-            teile << wort;
+        const QStringView wort = woerter.at(i);
+        const qsizetype wortBeginn = wort.data() - text.data();
+        if (beginn >= 0 && (binden || bindetAnVoriges(wort))) {
+            if (!bauen && wortBeginn == ende + 1 && text.at(ende) == QLatin1Char(' ')) {
+                ende = wortBeginn + wort.size();
+            } else {
+                if (!bauen)
+                    gebaut = text.mid(beginn, ende - beginn);
+                bauen = true;
+                gebaut += QLatin1Char(' ');
+                gebaut += wort;
+            }
+        } else {
+            schliesse();
+            beginn = wortBeginn;
+            ende = wortBeginn + wort.size();
+        }
         binden = bindetNaechstes(woerter, i, bindung);
     }
+    schliesse();
     return teile;
 }
+
+// How a line is measured: by a count of characters, which needs no line built to be measured, or by the
+// caller's measure.
+struct t_Mass {
+    const t_ZeilePasst* passt = nullptr;
+    qsizetype breite = 0;
+
+    bool operator()(const QString& zeile) const { return passt ? (*passt)(zeile) : zeile.size() <= breite; }
+    // Whether the line fits with the text behind it, after a blank unless the line is empty.
+    bool mit(const QString& zeile, bool leer, QStringView text) const {
+        if (!passt)
+            return zeile.size() + (leer ? 0 : 1) + text.size() <= breite;
+        QString laenger = zeile;
+        if (!leer)
+            laenger += QLatin1Char(' ');
+        laenger += text;
+        return (*passt)(laenger);
+    }
+    // Whether the text fits alone, with the hyphen that marks a cut behind it where mitMarke says.
+    bool allein(QStringView text, bool mitMarke) const {
+        if (!passt)
+            return text.size() + (mitMarke ? 1 : 0) <= breite;
+        QString allein = text.toString();
+        if (mitMarke)
+            allein += QLatin1Char('-');
+        return (*passt)(allein);
+    }
+};
 
 // Where a word wider than a line is cut: the characters its line takes and whether a hyphen marks the cut.
 struct t_Schnitt {
@@ -96,52 +239,34 @@ struct t_Schnitt {
     bool marke = false;
 };
 
-bool vokal(QChar c) {
-    static const QString vokale = QStringLiteral("aeiouyäöüáéíóúůýěàèìòù");
-    return vokale.contains(c.toLower());
-}
-
-// Whether a word may be parted before its character i as a syllable would be: before a consonant that a
-// vowel follows ("Wärme-pumpe", "Ver-damp-fer-leis-tung"), never inside "ch", "ph", "th" or "ck", and
-// with two letters at least on either side.
-bool silbengrenze(const QString& wort, qsizetype i) {
-    if (i < 2 || i + 2 > wort.size())
-        return false;
-    const QChar vor = wort.at(i - 1);
-    const QChar c = wort.at(i);
-    if (!vor.isLetter() || !c.isLetter() || !wort.at(i + 1).isLetter() || vokal(c) || !vokal(wort.at(i + 1)))
-        return false;
-    const QChar v = vor.toLower();
-    const QChar k = c.toLower();
-    return !(k == QLatin1Char('h') && QStringLiteral("cpt").contains(v)) &&
-           !(k == QLatin1Char('k') && v == QLatin1Char('c'));
-}
-
 // The start of a word that fits, at least its first character: up to the last slash or hyphen of the
-// longest start that fits, so that a compound parts where it joins; else as much as fits beside a hyphen
-// that marks the cut, so that no reader takes a part for a word of its own, parted between syllables
-// where one ends in the longer half of that start. Only where not even one character fits beside the
-// mark is the word cut without it.
-t_Schnitt passenderAnfang(const QString& wort, const t_ZeilePasst& passt, t_Schnittmarke marke) {
+// longest start that fits, so that a compound parts where it joins; else up to the last place the
+// patterns allow (stellen, counted from the word's start) at which the start fits beside the mark that
+// marke asks. Only where no such place fits is the word cut where the line is full: with the mark where
+// one character fits beside it, so that no reader takes a part for a word of its own.
+t_Schnitt passenderAnfang(QStringView wort, const QList<qsizetype>& stellen, const t_Mass& passt,
+                          t_Schnittmarke marke) {
     qsizetype n = 1;
-    while (n < wort.size() && passt(wort.left(n + 1)))
+    while (n < wort.size() && passt.allein(wort.left(n + 1), false))
         ++n;
     for (qsizetype i = n; i > 0; --i)
         if (wort.at(i - 1) == QLatin1Char('/') || wort.at(i - 1) == QLatin1Char('-'))
             return {i, false};
-    if (marke == t_Schnittmarke::BINDESTRICH)
+    const bool mitMarke = marke == t_Schnittmarke::BINDESTRICH;
+    for (auto it = stellen.crbegin(); it != stellen.crend(); ++it)
+        if (*it <= n && (!mitMarke || passt.allein(wort.left(*it), true)))
+            return {*it, mitMarke};
+    if (mitMarke)
         for (qsizetype i = n; i > 0; --i)
-            if (passt(wort.left(i) + QLatin1Char('-'))) {
-                for (qsizetype j = i; 2 * j >= i; --j)
-                    if (silbengrenze(wort, j))
-                        return {j, true};
+            if (passt.allein(wort.left(i), true))
                 return {i, true};
-            }
     return {n, false};
 }
 
 // A piece parted behind each of its labels.
 QStringList nachLabels(const QString& teil) {
+    if (!teil.contains(QLatin1Char(':')))
+        return {teil};
     QStringList res{QString()};
     for (const QString& wort : teil.split(QLatin1Char(' '))) {
         if (!res.constLast().isEmpty())
@@ -158,7 +283,7 @@ QStringList nachLabels(const QString& teil) {
 // The lines of a paragraph as the catalogue broke them, but a one-letter preposition or conjunction that
 // a line ends with goes on to the next line, with the word it belongs to. Where the next line no longer
 // fits with it, the paragraph is set anew from there.
-QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt) {
+QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt, const QLocale& sprache) {
     for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
         QStringList woerter = zeilen.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList weiter;
@@ -171,24 +296,18 @@ QStringList ohnePraepositionAmEnde(QStringList zeilen, const t_ZeilePasst& passt
         if (!passt(zeilen.at(i + 1))) {
             const QString rest = zeilen.mid(i + 1).join(QLatin1Char(' '));
             zeilen.erase(zeilen.begin() + i + 1, zeilen.end());
-            zeilen << setzeZeilen(rest, passt);
+            zeilen << setzeZeilen(rest, passt, sprache);
             break;
         }
     }
     return zeilen;
 }
 
-} // namespace
-
-QStringList umbruchBausteine(const QString& text) {
-    return bausteine(text, t_Bindung::ALLE);
-}
-
-QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnittmarke marke) {
-    static const QRegularExpression zeilenende(QStringLiteral("[\r\n]"));
-    if (!text.contains(zeilenende) && passt(text))
+// The text set into lines as setzeZeilen says, each line measured by passt.
+QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprache, t_Schnittmarke marke) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && passt(text))
         return {text};
-    const QStringList teile = umbruchBausteine(text);
+    const QStringList teile = bausteine(text, t_Bindung::ALLE);
     if (teile.isEmpty())
         return {QString()};
 
@@ -200,10 +319,11 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnit
     QString zeile = text.left(einzug);
     bool leer = true;
     const auto anhaengen = [&](const QString& stueck) {
-        const QString laenger = leer ? zeile + stueck : zeile + QLatin1Char(' ') + stueck;
-        if (!passt(laenger))
+        if (!passt.mit(zeile, leer, stueck))
             return false;
-        zeile = laenger;
+        if (!leer)
+            zeile += QLatin1Char(' ');
+        zeile += stueck;
         leer = false;
         return true;
     };
@@ -216,7 +336,7 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnit
     // Pieces filled in one after another. A piece wider than a line breaks first after its labels, then
     // between its closely bound parts, so that a value keeps its unit, then between its words, and a
     // word wider than a line is cut.
-    const std::function<void(const QStringList&, int)> fuelle = [&](const QStringList& stuecke, int ebene) {
+    const auto fuelle = [&](const auto& selbst, const QStringList& stuecke, int ebene) -> void {
         for (const QString& stueck : stuecke) {
             if (anhaengen(stueck))
                 continue;
@@ -227,38 +347,71 @@ QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, t_Schnit
                 const QStringList teile = ebene == 0   ? nachLabels(stueck)
                                           : ebene == 1 ? bausteine(stueck, t_Bindung::ENGE)
                                                        : stueck.split(QLatin1Char(' '));
-                fuelle(teile, ebene + 1);
+                selbst(selbst, teile, ebene + 1);
                 continue;
             }
-            QString rest = stueck;
-            while (!rest.isEmpty() && !passt(rest)) {
-                const t_Schnitt schnitt = passenderAnfang(rest, passt, marke);
-                zeilen << rest.left(schnitt.laenge) + (schnitt.marke ? QStringLiteral("-") : QString());
-                rest = rest.mid(schnitt.laenge);
+            // The places the patterns allow, found once for the whole word, since a part of it read as
+            // a word of its own would part elsewhere.
+            const QList<qsizetype> stellen = TSilbentrennung::fuer(sprache).trennstellen(stueck);
+            qsizetype vorn = 0;
+            while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
+                QList<qsizetype> hier;
+                for (const qsizetype s : stellen)
+                    if (s > vorn)
+                        hier.append(s - vorn);
+                const t_Schnitt schnitt = passenderAnfang(QStringView(stueck).mid(vorn), hier, passt, marke);
+                zeilen << stueck.mid(vorn, schnitt.laenge) +
+                              (schnitt.marke ? QStringLiteral("-") : QString());
+                vorn += schnitt.laenge;
             }
-            if (!rest.isEmpty())
-                anhaengen(rest);
+            if (vorn < stueck.size())
+                anhaengen(stueck.mid(vorn));
         }
     };
-    fuelle(teile, 0);
+    fuelle(fuelle, teile, 0);
     beende();
     return zeilen;
 }
 
-QStringList setzeZeilen(const QString& text, int breite, t_Schnittmarke marke) {
-    return setzeZeilen(
-        text, [breite](const QString& zeile) { return zeile.size() <= breite; }, marke);
+} // namespace
+
+QStringList umbruchBausteine(const QString& text) {
+    return bausteine(text, t_Bindung::ALLE);
 }
 
-QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt) {
+QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QLocale& sprache,
+                        t_Schnittmarke marke) {
+    return setze(text, t_Mass{&passt}, sprache, marke);
+}
+
+QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache, t_Schnittmarke marke) {
+    return setze(text, t_Mass{nullptr, breite}, sprache, marke);
+}
+
+int laengstesWort(const QString& text) {
+    int laengste = 0;
+    int laenge = 0;
+    for (const QChar c : text) {
+        if (blank(c)) {
+            laenge = 0;
+            continue;
+        }
+        laengste = qMax(laengste, ++laenge);
+        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
+            laenge = 0;
+    }
+    return laengste;
+}
+
+QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt, const QLocale& sprache) {
     QStringList zeilen;
     // A run of prose lines: as the catalogue broke them while they fit, else as one paragraph set anew.
     QStringList absatz;
     const auto schliesseAbsatz = [&] {
         if (std::all_of(absatz.cbegin(), absatz.cend(), passt))
-            zeilen << ohnePraepositionAmEnde(absatz, passt);
+            zeilen << ohnePraepositionAmEnde(absatz, passt, sprache);
         else
-            zeilen << setzeZeilen(absatz.join(QLatin1Char(' ')), passt);
+            zeilen << setzeZeilen(absatz.join(QLatin1Char(' ')), passt, sprache);
         absatz.clear();
     };
     for (const QString& zeile : text) {
@@ -274,7 +427,7 @@ QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt)
         if (passt(zeile))
             zeilen << zeile;
         else
-            zeilen << setzeZeilen(zeile, passt);
+            zeilen << setzeZeilen(zeile, passt, sprache);
     }
     schliesseAbsatz();
     return zeilen;

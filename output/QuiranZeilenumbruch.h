@@ -4,6 +4,7 @@
 // report and the tender file break their lines by the same rules, each measuring a line its own way
 // (page units of a font, or characters).
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -32,16 +33,25 @@ enum class t_Schnittmarke { BINDESTRICH, KEINE };
 // text's leading blanks stand in front of its first line. A piece wider than a line is broken behind
 // its labels, then between names and numbers (keeping a value's unit, a preposition's word and a
 // designation's number), then between its words, and only a word wider than a line within itself, each
-// line taking as much as fits: up to a slash or hyphen of the word where there is one, else with a hyphen
-// that marks the cut as marke asks (without it also where not one character fits beside it).
-QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt,
+// line taking as much as fits: up to a slash or hyphen of the word where there is one, else up to the
+// last place that the hyphenation patterns of the language sprache allow (TSilbentrennung), with a
+// hyphen that marks the cut as marke asks. Only where no such place fits (a syllable wider than the
+// line, or no patterns for the language) is the word cut where the line is full, with the mark where
+// one character fits beside it.
+QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QLocale& sprache,
                         t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
 // The same for lines of at most breite characters.
-QStringList setzeZeilen(const QString& text, int breite, t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
+QStringList setzeZeilen(const QString& text, int breite, const QLocale& sprache,
+                        t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
+
+// The length of the longest part of a text that no line break divides but a hyphenation: a word, or the
+// part of a compound up to and with its slash or hyphen, behind which a line may end. A column at least
+// that wide never parts a word.
+int laengstesWort(const QString& text);
 
 // The lines of an article's catalogue text in a column: lines that fit stay as the catalogue set them,
 // except that a one-letter preposition or conjunction at a line's end goes on with its word to the next
 // line; a paragraph of prose with a wider line is set anew as one, and a wider line of fields ("Länge:
 // 111 mm") or an indented one loses its padding and breaks between its pieces. An empty line ends a
-// paragraph and stays.
-QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt);
+// paragraph and stays. Words are parted as setzeZeilen parts them.
+QStringList setzeArtikeltext(const QStringList& text, const t_ZeilePasst& passt, const QLocale& sprache);

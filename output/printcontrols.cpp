@@ -613,8 +613,9 @@ void TPrintText::zeichneText(const QString& text) {
     } else if (!WordWrap) {
         p->drawText(start + QPointF(0.0, m.ascent()), text);
     } else {
-        const QStringList zeilen =
-            setzeZeilen(text, [&](const QString& zeile) { return m.horizontalAdvance(zeile) <= r.width(); });
+        // A print item knows no document: it parts words in the program's language.
+        const QStringList zeilen = setzeZeilen(
+            text, [&](const QString& zeile) { return m.horizontalAdvance(zeile) <= r.width(); }, QLocale());
         const double zeilenhoehe = qAbs(FontSize);
         for (int i = 0; i < zeilen.size(); ++i)
             p->drawText(start + QPointF(0.0, m.ascent() + i * zeilenhoehe), zeilen.at(i));

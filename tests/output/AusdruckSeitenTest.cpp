@@ -218,8 +218,8 @@ TEST_F(AusdruckSeiten, ArticleTextsWiderThanTheirPlaceAreBrokenAtBlanksAndTheRes
     // With prices the text keeps to its column; without them it has the page's width.
     for (const auto& [preise, umbrochen] : {std::pair{true, true}, std::pair{false, false}}) {
         const int breite = TQuiranAusdruckDaten::artikelspalten(preise)[3].breite;
-        const QStringList zeilen =
-            TQuiranAusdruckDaten::artikelzeilen({lang, QString(), vorformatiert}, breite);
+        const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen(
+            {lang, QString(), vorformatiert}, breite, QLocale(QLocale::German, QLocale::Germany));
         ASSERT_EQ(zeilen.size(), umbrochen ? 4 : 3) << preise;
         for (const QString& z : zeilen)
             EXPECT_LE(druckTextbreite(z, QStringLiteral("Courier New"), 33, 0), breite) << z.toStdString();
@@ -269,7 +269,8 @@ TEST_F(AusdruckSeiten, ArticleTextsKeepValuesWithTheirUnitsAndParagraphsWhole) {
     for (const auto& f : faelle) {
         const int breite =
             druckTextbreite(QString(f.zeichen, QLatin1Char('x')), QStringLiteral("Courier New"), 33, 0);
-        const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen(f.text, breite);
+        const QStringList zeilen =
+            TQuiranAusdruckDaten::artikelzeilen(f.text, breite, QLocale(QLocale::German, QLocale::Germany));
         EXPECT_EQ(zeilen, f.zeilen) << f.text.join('|').toStdString() << " -> "
                                     << zeilen.join('|').toStdString();
     }
@@ -379,7 +380,8 @@ TEST_F(AusdruckSeiten, ThreadSizesModelNamesAndPrepositionsStayWithWhatFollowsIn
         for (const bool preise : {true, false}) {
             const int breite = TQuiranAusdruckDaten::artikelspalten(preise)[3].breite;
             for (const QStringList& text : {QStringList{texte.Kurztext1, texte.Kurztext2}, texte.Langtext}) {
-                const QStringList zeilen = TQuiranAusdruckDaten::artikelzeilen(text, breite);
+                const QStringList zeilen =
+                    TQuiranAusdruckDaten::artikelzeilen(text, breite, dokumentLocale(sprachen));
                 SCOPED_TRACE(
                     QStringLiteral("%1 %2 %3:\n%4")
                         .arg(f.sprache)

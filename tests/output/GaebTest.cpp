@@ -245,7 +245,10 @@ TEST(GaebTexte, TextsBreakAtLineEndsAndBetweenWordsWithinTheirWidth) {
         {QString(), 9, 70, {}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(TQuiranGaeb::textstuecke(f.text, f.maxZeilen, f.breite), f.stuecke) << f.text.toStdString();
+        EXPECT_EQ(TQuiranGaeb::textstuecke(f.text, f.maxZeilen, f.breite,
+                                           QLocale(QLocale::German, QLocale::Germany)),
+                  f.stuecke)
+            << f.text.toStdString();
 }
 
 // Every tender text of the sample catalogue reaches the file word for word, in German, English and

@@ -59,14 +59,17 @@ TEST(KurzuebersichtUmbruch, PiecesOfAtMost45CharactersBrokenBetweenWords) {
          {QStringLiteral("Druck halten / Volumen ausgleichen / Entgasen"), QStringLiteral("v 2,5 bar")}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(TMainKurzuebersicht::brecheTextUm(f.text, 45), f.stuecke) << f.text.toStdString();
+        EXPECT_EQ(TMainKurzuebersicht::brecheTextUm(f.text, 45, QLocale(QLocale::German, QLocale::Germany)),
+                  f.stuecke)
+            << f.text.toStdString();
 
     // A requirements text of 100 characters of short words.
     QString anforderungen;
     while (anforderungen.size() < 100)
         anforderungen += QStringLiteral("Wort ");
     anforderungen.truncate(100);
-    const QStringList stuecke = TMainKurzuebersicht::brecheTextUm(anforderungen, 45);
+    const QStringList stuecke =
+        TMainKurzuebersicht::brecheTextUm(anforderungen, 45, QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(stuecke.size(), 3);
     for (const QString& s : stuecke) {
         EXPECT_LE(s.size(), 45);

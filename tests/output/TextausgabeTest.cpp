@@ -30,8 +30,9 @@ TEST(Textumbruch, WordsBlanksAndOverlongWords) {
         // Runs of blanks survive inside a line, also in front of its first word.
         {"  a   b", 10, {"  a   b"}},
         {"ab    cd", 10, {"ab    cd"}},
-        // Only a word longer than the line is cut, where it fills one with a hyphen that marks the cut.
-        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donau-", "dampfschi-", "fffahrt", "lang"}},
+        // Only a word longer than the line is parted, where the patterns of the language allow it, with
+        // a hyphen that marks the cut.
+        {"kurz Donaudampfschifffahrt lang", 10, {"kurz", "Donau-", "dampf-", "schiff-", "fahrt lang"}},
         // Words bound together break between them where they do not fit a line together.
         {"a 123456789 b", 10, {"a", "123456789", "b"}},
         // A one-letter preposition starts the line of the word it belongs to.
@@ -39,7 +40,10 @@ TEST(Textumbruch, WordsBlanksAndOverlongWords) {
         {"123456789", 10, {"123456789"}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(TQuiranTextausgabe::umbrechen(QString::fromUtf8(f.text), f.breite), f.zeilen) << f.text;
+        EXPECT_EQ(TQuiranTextausgabe::umbrechen(QString::fromUtf8(f.text), f.breite,
+                                                QLocale(QLocale::German, QLocale::Germany)),
+                  f.zeilen)
+            << f.text;
 }
 
 TEST(Textumbruch, CentringAlternatesFrontAndBack) {
@@ -712,8 +716,8 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesBetweenValuesWithTheirUnits
     const Fall faelle[] = {
         {{"kurz", ""}, 10, {"kurz", ""}},
         {{"eins zwei drei vier"}, 10, {"eins zwei", "drei vier"}},
-        // Only a word longer than the column is cut, with a mark.
-        {{"Donaudampfschifffahrt kurz"}, 10, {"Donau-", "dampfschi-", "fffahrt", "kurz"}},
+        // Only a word longer than the column is parted, where the patterns allow it, with a mark.
+        {{"Donaudampfschifffahrt kurz"}, 10, {"Donau-", "dampf-", "schiff-", "fahrt kurz"}},
         // An indented line keeps its indent on its first row where the first piece fits beside it; a
         // value keeps its unit.
         {{"    Höhe:    1400 mm und mehr"}, 18, {"    Höhe: 1400 mm", "und mehr"}},
@@ -723,7 +727,9 @@ TEST(Textumbruch, TheArticleTextColumnBreaksLongLinesBetweenValuesWithTheirUnits
          {"Enthärtungseinheit Jorvasen 1 mit", "Wasserzähler."}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(TQuiranTextausgabe::textspalte(f.zeilen, f.breite), f.erwartet)
+        EXPECT_EQ(
+            TQuiranTextausgabe::textspalte(f.zeilen, f.breite, QLocale(QLocale::German, QLocale::Germany)),
+            f.erwartet)
             << f.zeilen.join('|').toStdString();
 }
 

@@ -1,7 +1,13 @@
 // The line breaking the documents share: the pieces a break may not divide, and lines set anew to a
 // width, with Czech one-letter prepositions kept with their words.
 
+#include "output/QuiranSilbentrennung.h"
 #include "output/QuiranZeilenumbruch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -57,11 +63,16 @@ TEST(Zeilenumbruch, APieceKeepsALabelWithItsValueAValueWithItsUnitAndAPrepositio
         EXPECT_EQ(umbruchBausteine(QString::fromUtf8(f.text)), f.teile) << f.text;
 }
 
+const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
+const QLocale ENGLISCH(QLocale::English, QLocale::UnitedKingdom);
+const QLocale TSCHECHISCH(QLocale::Czech, QLocale::CzechRepublic);
+
 TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWordIsCut) {
     const struct {
         const char* text;
         int breite;
         QStringList zeilen;
+        QLocale sprache = DEUTSCH;
     } faelle[] = {
         // A text that fits stays as it is, its blanks too; an empty text is one empty line.
         {"  a   b", 10, {"  a   b"}},
@@ -74,32 +85,74 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"    Donaudampf", 10, {"Donaudampf"}},
         // Values keep their units, prepositions their words.
         {"Druck 2,5 bar(ü) Temperatur 70 °C", 16, {"Druck 2,5 bar(ü)", "Temperatur 70 °C"}},
-        {"Jde o vodu v kotli", 9, {"Jde", "o vodu", "v kotli"}},
-        {"Pájený výměník z 60 desek s prolisem", 20, {"Pájený výměník", "z 60 desek", "s prolisem"}},
+        {"Jde o vodu v kotli", 9, {"Jde", "o vodu", "v kotli"}, TSCHECHISCH},
+        {"Pájený výměník z 60 desek s prolisem",
+         20,
+         {"Pájený výměník", "z 60 desek", "s prolisem"},
+         TSCHECHISCH},
         // A piece wider than the line breaks between its words, a name before its number first, so that
         // a value still keeps its unit.
         {"Länge: 1400 mm", 8, {"Länge:", "1400 mm"}},
         {"Undrolis 6 M mit Steuereinheit", 10, {"Undrolis", "6 M mit", "Steuerein-", "heit"}},
         {"Leistung 100 kW Breite 300 mm", 13, {"Leistung", "100 kW", "Breite 300 mm"}},
-        // A word wider than the line is cut after a hyphen or slash where it has one, else with a hyphen
-        // that marks the cut: between syllables where one ends in the longer half of the line, else where
-        // it fills the line.
-        {"Donaudampfschifffahrt", 10, {"Donau-", "dampfschi-", "fffahrt"}},
+        // A word wider than the line is cut after a hyphen or slash where it has one, else at the last
+        // place the hyphenation patterns of the language allow, with a hyphen that marks the cut: a
+        // compound where its parts join, never inside a syllable.
+        {"Donaudampfschifffahrt", 10, {"Donau-", "dampf-", "schiff-", "fahrt"}},
         {"Wärmepumpe", 8, {"Wärme-", "pumpe"}},
         {"Niedertemperaturkessel", 15, {"Niedertempera-", "turkessel"}},
-        {"Tepelné čerpadlo", 6, {"Tepel-", "né", "čer-", "padlo"}},
-        {"Bücher", 5, {"Büch-", "er"}},
+        {"Entgasungsanlage", 12, {"Entgasungs-", "anlage"}},
+        {"Wärmeübertrager", 8, {"Wärme-", "übertra-", "ger"}},
+        {"Schnellentlüfter", 8, {"Schnel-", "lentlüf-", "ter"}},
+        {"Bücher", 5, {"Bü-", "cher"}},
+        {"Anforderung:", 7, {"Anfor-", "derung:"}},
+        {"Požadavek:", 6, {"Poža-", "davek:"}, TSCHECHISCH},
+        {"Requirement:", 9, {"Require-", "ment:"}, ENGLISCH},
         {"Solar-Sicherheitsventil", 12, {"Solar-", "Sicherheits-", "ventil"}},
         {"Kältemaschine/Kühlturm Nr.", 19, {"Kältemaschine/", "Kühlturm Nr."}},
         {"Sole/Wasser", 5, {"Sole/", "Was-", "ser"}},
+        // Where no place the patterns allow fits, the word is cut where the line is full: a syllable
+        // wider than the line, a word of another language's letters.
         {"abc", 2, {"a-", "bc"}},
+        {"Požadavek", 6, {"Požad-", "avek"}},
         // No room for a mark, or none at all, still sets every character once.
         {"ab", 1, {"a", "b"}},
         {"ab", 0, {"a", "b"}},
         {"ab", -1, {"a", "b"}},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(setzeZeilen(QString::fromUtf8(f.text), f.breite), f.zeilen) << f.text << " / " << f.breite;
+        EXPECT_EQ(setzeZeilen(QString::fromUtf8(f.text), f.breite, f.sprache), f.zeilen)
+            << f.text << " / " << f.breite;
+}
+
+// Breaks that a rule of thumb for syllables once made: at no width that leaves room for the word's
+// syllables does any of them return.
+TEST(Zeilenumbruch, NoWordIsPartedInsideASyllableOrAcrossTheJoinOfACompound) {
+    const struct {
+        const char* text;
+        const char* falsch;
+        QLocale sprache = DEUTSCH;
+    } faelle[] = {
+        {"Entgasungsanlage", "Entgasung-"},
+        {"Entgasungsanlage", "sanlage"},
+        {"Wärmeübertrager", "Wärmeü-"},
+        {"Wärmeübertrager", "bertra-"},
+        {"Schnellentlüfter", "Sch-"},
+        {"Bücher", "Büch-"},
+        {"Donaudampfschifffahrt", "dampfschi-"},
+        {"Donaudampfschifffahrt", "fffahrt"},
+        {"Anforderung:", "derun-"},
+        {"Anforderung:", "g:"},
+        {"Požadavek:", "Po-", TSCHECHISCH},
+        {"Požadavek:", "k:", TSCHECHISCH},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromUtf8(f.text);
+        for (int breite = 6; breite < text.size(); ++breite)
+            EXPECT_FALSE(setzeZeilen(text, breite, f.sprache).contains(QString::fromUtf8(f.falsch)))
+                << f.text << " / " << breite << ": "
+                << setzeZeilen(text, breite, f.sprache).join(u'|').toStdString();
+    }
 }
 
 // The same rules in any measure: here a capital is twice as wide as any other character.
@@ -112,11 +165,11 @@ TEST(Zeilenumbruch, LinesFitTheirPlaceInTheMeasureGiven) {
     };
     const auto passt = [&](const QString& zeile) { return breite(zeile) <= 12; };
     const QString text = QStringLiteral("WWW Breite: 300 mm und Höhe: 700 mm. V Praze");
-    const QStringList zeilen = setzeZeilen(text, passt);
+    const QStringList zeilen = setzeZeilen(text, passt, DEUTSCH);
     // A label too wide with its value goes alone on its line; the value keeps its unit.
     EXPECT_EQ(zeilen, (QStringList{"WWW", "Breite:", "300 mm und", "Höhe:", "700 mm.", "V Praze"}));
     // A cut's mark is measured with the line it ends.
-    EXPECT_EQ(setzeZeilen(QStringLiteral("WWWWWWWW"), passt), (QStringList{"WWWWW-", "WWW"}));
+    EXPECT_EQ(setzeZeilen(QStringLiteral("WWWWWWWW"), passt, DEUTSCH), (QStringList{"WWWWW-", "WWW"}));
 }
 
 // A catalogue's own line breaks stay where its lines fit, but no line ends with a one-letter preposition
@@ -142,8 +195,114 @@ TEST(Zeilenumbruch, ACatalogueLineNeverEndsWithAOneLetterPreposition) {
         {{"Länge: 300 mm a", "Breite: 200 mm"}, 40, {"Länge: 300 mm a", "Breite: 200 mm"}},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(setzeArtikeltext(f.text, [&](const QString& z) { return z.size() <= f.breite; }), f.zeilen)
+        EXPECT_EQ(setzeArtikeltext(
+                      f.text, [&](const QString& z) { return z.size() <= f.breite; }, DEUTSCH),
+                  f.zeilen)
             << f.text.join(u'|').toStdString();
 }
 
 } // namespace
+
+// Where the patterns of each language part a word: only inside its runs of letters, looked up in small
+// letters; none in a run of letters the patterns' character set cannot write or one too short to part.
+TEST(Silbentrennung, ThePatternsOfTheLanguagePartEachRunOfLettersOnItsOwn) {
+    const struct {
+        QLocale sprache;
+        const char* wort;
+        QList<qsizetype> stellen;
+    } faelle[] = {
+        {DEUTSCH, "Entgasungsanlage", {3, 5, 10, 12, 14}},
+        {DEUTSCH, "ENTGASUNGSANLAGE", {3, 5, 10, 12, 14}},
+        {DEUTSCH, "Anforderung:", {2, 5, 7}},
+        {DEUTSCH, "Sole/Wasser", {2, 8}},
+        {DEUTSCH, "(Wärmepumpe)", {4, 6, 9}},
+        {DEUTSCH, "Bad", {}},
+        {DEUTSCH, "DN65", {}},
+        {DEUTSCH, "Požadavek", {}},
+        {TSCHECHISCH, "Požadavek", {4}},
+        {ENGLISCH, "requirement", {2, 7}},
+    };
+    for (const auto& f : faelle) {
+        const TSilbentrennung& trennung = TSilbentrennung::fuer(f.sprache);
+        ASSERT_TRUE(trennung.vorhanden()) << trennung.datei().toStdString();
+        EXPECT_EQ(trennung.trennstellen(QString::fromUtf8(f.wort)), f.stellen) << f.wort;
+    }
+}
+
+// The patterns are looked for in the hyphen folder, by the locale's language and territory and else by its
+// language alone; where there are none, the program says which file it missed and which package brings
+// it, and a word wider than its place is cut where its line is full.
+TEST(Silbentrennung, PatternsAreFoundByLanguageAndTheirAbsenceIsToldOnce) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("ISO8859-1\n1b\n");
+    datei.close();
+    const QString vorher = TSilbentrennung::ordner();
+    TSilbentrennung::setOrdner(ordner.path());
+    static QStringList meldungen;
+    meldungen.clear();
+    const QtMessageHandler alt = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { meldungen << text; });
+
+    // Austrian German reads the language's own file: a break before every "b".
+    const TSilbentrennung& oesterreich = TSilbentrennung::fuer(QLocale(QLocale::German, QLocale::Austria));
+    EXPECT_EQ(oesterreich.datei(), datei.fileName());
+    EXPECT_EQ(oesterreich.trennstellen(u"abababab"), (QList<qsizetype>{3, 5}));
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    const TSilbentrennung& tschechisch = TSilbentrennung::fuer(TSCHECHISCH);
+    EXPECT_FALSE(tschechisch.vorhanden());
+    EXPECT_TRUE(tschechisch.trennstellen(u"požadavek").isEmpty());
+    EXPECT_EQ(setzeZeilen(QStringLiteral("Požadavek:"), 6, TSCHECHISCH), (QStringList{"Požad-", "avek:"}));
+    TSilbentrennung::fuer(TSCHECHISCH);
+    qInstallMessageHandler(alt);
+    TSilbentrennung::setOrdner(vorher);
+
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("hyph_cs_CZ.dic"))) << meldungen.at(0).toStdString();
+    EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("hyphen-cs"))) << meldungen.at(0).toStdString();
+    // The system's patterns are still those of the system's folder.
+    EXPECT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden());
+}
+
+// Patterns read ahead on another thread while a document asks for them: whichever comes first, the
+// document waits for one reading and finds the patterns, start after start. Each start reads the patterns
+// from a folder of its own, so that each reads them anew: a made-up file read at once, and a copy of the
+// system's Czech patterns, whose reading lasts long enough for a document to ask in the middle of it,
+// read ahead twice (the start and a change of language) while the document sets its lines.
+TEST(Silbentrennung, PatternsReadAheadAreFoundWhicheverThreadComesFirst) {
+    const QString vorher = TSilbentrennung::ordner();
+    const QString system = QDir(vorher).filePath(QStringLiteral("hyph_cs_CZ.dic"));
+    ASSERT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden()) << system.toStdString();
+    for (int start = 0; start < 40; ++start) {
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        TSilbentrennung::setOrdner(ordner.path());
+        if (start % 2) {
+            ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_cs_CZ.dic"))));
+            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
+            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
+            EXPECT_EQ(setzeZeilen(QStringLiteral("Požadavek:"), 6, TSCHECHISCH),
+                      (QStringList{"Poža-", "davek:"}))
+                << start;
+            const TSilbentrennung& gelesen = TSilbentrennung::fuer(TSCHECHISCH);
+            EXPECT_EQ(gelesen.datei(), ordner.filePath(QStringLiteral("hyph_cs_CZ.dic")));
+            QThreadPool::globalInstance()->waitForDone();
+            // One reading, however many asked.
+            EXPECT_EQ(&TSilbentrennung::fuer(TSCHECHISCH), &gelesen) << start;
+        } else {
+            QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write("ISO8859-1\n1b\n");
+            datei.close();
+            const QLocale sprache(QLocale::German, start % 4 ? QLocale::Austria : QLocale::Switzerland);
+            TSilbentrennung::ladeImVoraus(sprache);
+            EXPECT_EQ(TSilbentrennung::fuer(sprache).trennstellen(u"abababab"), (QList<qsizetype>{3, 5}))
+                << start;
+            QThreadPool::globalInstance()->waitForDone();
+        }
+    }
+    TSilbentrennung::setOrdner(vorher);
+}
