@@ -24,7 +24,7 @@ QString legendeVorgabe() {
         "Time= Zeitüberwachung",
         "P= Druck                     A= Störmeldung S= schalten                         -= unterer Wert",
         "L= Level (Flüssigkeitsstand)                Z= Zwangseingriff, Notstellfunktion",
-        "F= Durchfluß",
+        "F= Durchfluss",
         "",
         "Beispiele",
         "",

@@ -35,6 +35,20 @@ QString TQuiranBLL::getLocalizedString(const t_LocalizedString& localized, const
     return getLocalizedString(localized.translationID, localized.translationDescription, tools);
 }
 
+QString TQuiranBLL::nameImSatz(const QString& name, bool satzUebersetzt, const TQuiranTools* tools) {
+    if (!satzUebersetzt)
+        return name;
+    const TQuiranSpracheinstellungen* sprache = tools ? tools->getSpracheinstellungen() : nullptr;
+    // German capitalises nouns wherever they stand, and the text-id mode shows names as stored: only
+    // English and Czech sentences take the small letter.
+    const QString db = sprache ? sprache->getSprache().dbLanguage : QString();
+    if (db != QLatin1String("EN") && db != QLatin1String("CZ"))
+        return name;
+    if (name.size() < 2 || !name.at(0).isUpper() || !name.at(1).isLower())
+        return name;
+    return name.at(0).toLower() + name.mid(1);
+}
+
 namespace {
 
 QString grenzText(const TQuiranTools* tools, int id, const QString& vorgabe, double grenze, quint8 dezimalen,
@@ -42,7 +56,8 @@ QString grenzText(const TQuiranTools* tools, int id, const QString& vorgabe, dou
     // The bound with the locale's thousands separator, then its unit.
     const QString x = grenzeMitEinheit(tools, grenze, dezimalen, einheit);
     QString text = TQuiranBLL::getLocalizedString(id, vorgabe, tools);
-    text.replace(QLatin1String("<W>"), TQuiranBLL::getLocalizedString(wert, tools));
+    text.replace(QLatin1String("<W>"),
+                 TQuiranBLL::nameImSatz(TQuiranBLL::getLocalizedString(wert, tools), text != vorgabe, tools));
     text.replace(QLatin1String("<X>"), x);
     return text;
 }
@@ -57,7 +72,7 @@ t_DialogueForPermission TQuiranBLL::checkGrenzen(const TQuiranTools* tools, cons
     if (std::isnan(value) || istKleiner(value, grenzen.Min)) {
         value = grenzen.Min;
         result =
-            setzeDialog(grenzText(tools, 699, QStringLiteral("Der Wert <W> muß mindestens <X> betragen."),
+            setzeDialog(grenzText(tools, 699, QStringLiteral("Der Wert <W> muss mindestens <X> betragen."),
                                   grenzen.Min, WithDecimals, localizedStringOfValue, localizedStringOfUnit),
                         true);
     }

@@ -38,6 +38,12 @@ public:
     QString getLocalizedString(const t_LocalizedString& localized) const;
     static QString getLocalizedString(int id, const QString& description, const TQuiranTools* tools);
     static QString getLocalizedString(const t_LocalizedString& localized, const TQuiranTools* tools);
+    // A value's name as it stands inside a sentence of the user's language ("Hodnota <W> …"): German
+    // writes it as its label does; the other languages write a label's capital as a small letter inside
+    // a sentence, unless the name begins with a symbol or abbreviation ("STB", "DN 20", "pe"). A sentence
+    // whose text has no row of the user's language stands in German, and so does the name in it:
+    // satzUebersetzt tells whether the sentence found its row.
+    static QString nameImSatz(const QString& name, bool satzUebersetzt, const TQuiranTools* tools);
 
     // Clamps value into grenzen (tolerance 1e-9) and reports a correction as a message. A NaN passes
     // no limit: it is replaced by the lower bound and reported like a value below it.

@@ -75,9 +75,9 @@ QString verschobenText(const TQuiranTools* tools, const t_LocalizedString& name,
 
 QString verschobenText(const TQuiranTools* tools, const QString& name, const QString& regel, double wert,
                        quint8 dezimalen, const t_LocalizedString& einheit) {
-    QString text = TQuiranBLL::getLocalizedString(
-        10880, QStringLiteral("Der Wert <W> wurde nach der Regel <R> auf <X> gesetzt."), tools);
-    text.replace(QLatin1String("<W>"), name);
+    const QString vorgabe = QStringLiteral("Der Wert <W> wurde nach der Regel <R> auf <X> gesetzt.");
+    QString text = TQuiranBLL::getLocalizedString(10880, vorgabe, tools);
+    text.replace(QLatin1String("<W>"), TQuiranBLL::nameImSatz(name, text != vorgabe, tools));
     text.replace(QLatin1String("<R>"), regel);
     text.replace(QLatin1String("<X>"), grenzeMitEinheit(tools, wert, dezimalen, einheit));
     return text;

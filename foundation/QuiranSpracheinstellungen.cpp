@@ -416,12 +416,12 @@ void TQuiranSpracheinstellungen::setStandardSachbearbeiter(const QString& value)
 
 t_DialogueForPermission TQuiranSpracheinstellungen::checkTextformat(t_QuiranTextformat& format, bool save) {
     t_DialogueForPermission d = keinDialog;
-    const QString seitenText = QStringLiteral("Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!");
+    const QString seitenText = QStringLiteral("Die Zeilenbreite muss zwischen 60 und 80 Zeichen liegen!");
     if (format.seitenlaenge < 60 || format.seitenlaenge > 80) {
         format.seitenlaenge = format.seitenlaenge < 60 ? 60 : 80;
         d = setzeDialog(getLocalizedString(1153, seitenText), true);
     }
-    const QString randText = QStringLiteral("Der linke Rand muß zwischen 0 und 10 liegen!");
+    const QString randText = QStringLiteral("Der linke Rand muss zwischen 0 und 10 liegen!");
     if (format.linkerRand < 0 || format.linkerRand > 10) {
         format.linkerRand = format.linkerRand < 0 ? 0 : 10;
         d = setzeDialog(getLocalizedString(1218, randText), true);

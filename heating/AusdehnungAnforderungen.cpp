@@ -415,7 +415,7 @@ struct t_SchutzTexte {
 const t_SchutzTexte& schutzTexte(t_enumProgrammteil teil) {
     static const t_SchutzTexte heizung{
         {2583, QStringLiteral("Schutz der Wärmeerzeuger")},
-        {{{2599, QStringLiteral("Heat generator and system protection by a dirt seperator.")},
+        {{{2599, QStringLiteral("Heat generator and system protection by a dirt separator.")},
           {2607, QStringLiteral("Heat generator and system protection by dirt collectors.")},
           {3417,
            QStringLiteral("Schutz der Anlage und der Erzeuger durch magnetischen Schlammabscheider.")}}},
@@ -468,7 +468,7 @@ QString TAusdehnungAnforderungen::getTextFuerEntschlammung() const {
         return getLocalizedString(A ? t.mitAnlage[D] : t.allein[D]);
     }
     const t_LocalizedString anlage[] = {
-        {2603, QStringLiteral("System protection by dirt seperator")},
+        {2603, QStringLiteral("System protection by dirt separator")},
         {2602, QStringLiteral("System protection by dirt collector")},
         {3418, QStringLiteral("Schutz der Anlage durch magnetischen Schlammabscheider")},
     };

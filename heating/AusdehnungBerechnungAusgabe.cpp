@@ -39,7 +39,7 @@ struct TSystemtypZeile {
 };
 const TSystemtypZeile SYSTEMTYP_ZEILEN[] = {
     {885, "Radiatoren", {0, 1}}, {772, "Plattenheizkörper", {2}},       {1480, "Lüftung", {4}},
-    {2237, "Konvektoren", {3}},  {1481, "Fussbodenheizung", {5, 6, 7}},
+    {2237, "Konvektoren", {3}},  {1481, "Fußbodenheizung", {5, 6, 7}},
 };
 
 constexpr int PELM_ERZEUGER = 9;

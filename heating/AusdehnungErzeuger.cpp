@@ -25,10 +25,10 @@ struct Erzeugertyp {
 // Content per kW by the power bands up to 60, 150, 350, 1500 and above 1500 kW.
 const std::array<Erzeugertyp, 8>& erzeugertypen() {
     static const std::array<Erzeugertyp, 8> typen = {{
-        {{2128, QStringLiteral("Gußkessel/atm.Brenner")}, {1.0, 1.0, 1.1, 1.1, 2.0}},
-        {{2129, QStringLiteral("Gußkessel/Gebläsebrenner")}, {1.8, 1.5, 1.4, 1.4, 2.0}},
+        {{2128, QStringLiteral("Gusskessel/atm. Brenner")}, {1.0, 1.0, 1.1, 1.1, 2.0}},
+        {{2129, QStringLiteral("Gusskessel/Gebläsebrenner")}, {1.8, 1.5, 1.4, 1.4, 2.0}},
         {{2130, QStringLiteral("Stahlkessel/Gebläsebrenner")}, {3.3, 2.7, 2.0, 1.8, 2.0}},
-        {{2131, QStringLiteral("Stahlkesssel/Festbrennstoff")}, {2.0, 2.0, 2.0, 2.0, 2.0}},
+        {{2131, QStringLiteral("Stahlkessel/Festbrennstoff")}, {2.0, 2.0, 2.0, 2.0, 2.0}},
         {{3046, QStringLiteral("Brennwertkessel/wandhäng.")}, {0.15, 0.15, 0.15, 0.15, 0.15}},
         {{2132, QStringLiteral("Wärmeübertrager")}, {0.6, 0.6, 0.6, 0.6, 0.6}},
         {{2133, QStringLiteral("BHKW")}, {0.6, 0.6, 0.6, 0.6, 0.6}},
@@ -248,7 +248,7 @@ t_DialogueForPermission TAusdehnungErzeugerElement::setInhaltManuell(bool value)
 t_DialogueForPermission TAusdehnungErzeugerElement::setPrimaertemperatur(double value) {
     if (!hatPrimaertemperatur(nameID)) {
         return setzeDialog(getLocalizedString(1178, QStringLiteral("Die Primärtemperatur wird nur für "
-                                                                   "Wärmeübertrager und BHKW's benötigt.")),
+                                                                   "Wärmeübertrager und BHKW benötigt.")),
                            true);
     }
     const t_DialogueForPermission D = pruefeWert(XmlErzeuger::primaertemperatur, value);
@@ -300,7 +300,7 @@ void TAusdehnungErzeugerElement::pruefeEntspannungstopf(int neueLeistung, bool& 
     if (!permissionIfNecessary) {
         D = setzeDialog(
             getLocalizedString(1256,
-                               QStringLiteral("Nach DIN EN12828 haben Sie die Möglichkeit auf einen "
+                               QStringLiteral("Nach DIN EN 12828 haben Sie die Möglichkeit auf einen "
                                               "Entspannungstopf zu verzichten. Bedingung dafür ist aber der "
                                               "Einbau eines zusätzlichen STB und eines zusätzlichen "
                                               "(direkte Beheizung) Maximaldruckbegrenzers. Bei indirekter "

@@ -28,11 +28,11 @@ struct Heizflaechentyp {
 const std::array<Heizflaechentyp, 8>& heizflaechentypen() {
     static const std::array<Heizflaechentyp, 8> typen = {{
         {{944, QStringLiteral("Stahl-/Röhrenradiatoren")}, 1.33, 12.7, 2.3, 0.0},
-        {{490, QStringLiteral("Gußradiatoren")}, 1.33, 9.2, 2.3, 0.0},
+        {{490, QStringLiteral("Gussradiatoren")}, 1.33, 9.2, 2.3, 0.0},
         {{772, QStringLiteral("Plattenheizkörper")}, 1.29, 4.2, 2.3, 0.0},
         {{587, QStringLiteral("Konvektoren")}, 1.5, 1.7, 2.3, 0.0},
         {{621, QStringLiteral("Lüftung")}, 1.0, 1.0, 5.0, 0.0},
-        {{3047, QStringLiteral("Flächenheizung/ Kunststoffrohr")}, 0.0, 0.0, 0.0, 5.73},
+        {{3047, QStringLiteral("Flächenheizung/Kunststoffrohr")}, 0.0, 0.0, 0.0, 5.73},
         {{3049, QStringLiteral("Flächenheiz./Mikrorohr-Kunstst.")}, 0.0, 0.0, 0.0, 3.82},
         {{3048, QStringLiteral("Flächenheizung/Kupferrohr")}, 0.0, 0.0, 0.0, 5.348},
     }};

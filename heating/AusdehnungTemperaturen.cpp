@@ -258,7 +258,7 @@ void TAusdehnungTemperaturen::pruefeMembranschutz(bool& erlaubt, t_DialogueForPe
         return;
     if (alt <= MEMBRANSCHUTZ_GRENZE && x > MEMBRANSCHUTZ_GRENZE &&
         membranschutzGewaehlt == ANDERE_MASSNAHMEN) {
-        D = setzeDialog(getLocalizedString(1278, QStringLiteral("Bei Rücklauftemperaturen > 70°C werden zum "
+        D = setzeDialog(getLocalizedString(1278, QStringLiteral("Bei Rücklauftemperaturen über 70 °C werden zum "
                                                                 "Schutz der Membranen in Ausdehnungsgefäßen "
                                                                 "Vorschaltgefäße empfohlen. Wollen Sie diese "
                                                                 "Einsetzen?")),

@@ -215,7 +215,7 @@ void TfrmMainMAGAlternative::initTranslation() {
                               getLocalizedText(310, QStringLiteral("Betriebsdruck")),
                               getLocalizedText(521, QStringLiteral("Höhe")),
                               getLocalizedText(391, QStringLiteral("Durchmesser")),
-                              getLocalizedText(1609, QStringLiteral("Anschluß"))});
+                              getLocalizedText(1609, QStringLiteral("Anschluss"))});
     // A column is at least as wide as its head in the chosen language, so that no head is cut; the
     // product column, whose names leave room, gives back what the list would otherwise scroll for.
     QHeaderView* kopf = lviMAGs->header();

@@ -19,8 +19,8 @@ namespace {
 
 // The generator types in the order of their type numbers.
 const t_LocalizedString ERZEUGER_TYPEN[] = {
-    {2128, QStringLiteral("Gußkessel/atm.Brenner")},
-    {2129, QStringLiteral("Gußkessel/Gebläsebrenner")},
+    {2128, QStringLiteral("Gusskessel/atm. Brenner")},
+    {2129, QStringLiteral("Gusskessel/Gebläsebrenner")},
     {2130, QStringLiteral("Stahlkessel/Gebläsebrenner")},
     {2131, QStringLiteral("Stahlkessel/Festbrennstoff")},
     {3046, QStringLiteral("Brennwertkessel/wandhäng.")},

@@ -22,11 +22,11 @@ namespace {
 // The consumer types in the order of their type numbers.
 const t_LocalizedString VERBRAUCHER_TYPEN[] = {
     {944, QStringLiteral("Stahl-/Röhrenradiatoren")},
-    {490, QStringLiteral("Gußradiatoren")},
+    {490, QStringLiteral("Gussradiatoren")},
     {772, QStringLiteral("Plattenheizkörper")},
     {587, QStringLiteral("Konvektoren")},
     {621, QStringLiteral("Lüftung")},
-    {3047, QStringLiteral("Flächenheizung/ Kunststoffrohr")},
+    {3047, QStringLiteral("Flächenheizung/Kunststoffrohr")},
     {3049, QStringLiteral("Flächenheiz./Mikrorohr-Kunstst.")},
     {3048, QStringLiteral("Flächenheizung/Kupferrohr")},
 };

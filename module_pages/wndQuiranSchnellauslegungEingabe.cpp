@@ -13,7 +13,7 @@ using M = TSchnellauslegungBerechnung;
 
 const t_LocalizedString TEXT_STATISCH{948, QStringLiteral("Statischer druck")};
 const t_LocalizedString TEXT_MINDESTBETRIEB{1355, QStringLiteral("Mindestbetriebsdruck")};
-const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdurck Sicherheitsvenil")};
+const t_LocalizedString TEXT_ANSPRECH{242, QStringLiteral("Ansprechdruck Sicherheitsventil")};
 
 } // namespace
 

@@ -75,7 +75,7 @@ void TfrmSolaranlageSystem::bindeEingaben() {
     bindeZahl(sonstiges.edt, &S::getSonstigerinhalt, &S::setSonstigerInhalt, TUebernahme::WennGeaendert);
     hilfe->setze(
         {rohrleitung.caption, rohrleitung.edt, rohrleitung.einheit, btnFernleitungen},
-        {{893, QStringLiteral("Rohleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
+        {{893, QStringLiteral("Rohrleitungsinhalte")}, {2035, QStringLiteral("Hilfetext Rohrleitung")}, {}});
     hilfe->setze(
         anlageninhalt,
         {{1342, QStringLiteral("Anlageninhalt")}, {2996, QStringLiteral("Hilfetext Anlageninhalt")}, {}});
@@ -100,7 +100,7 @@ void TfrmSolaranlageSystem::btnFernleitungenClick() {
 }
 
 void TfrmSolaranlageSystem::uebersetze() {
-    rohrleitung.caption->setText(getLocalizedText(1630, QStringLiteral("Rohleitungsinhalt")));
+    rohrleitung.caption->setText(getLocalizedText(1630, QStringLiteral("Rohrleitungsinhalt")));
     rohrleitung.symbol->setText(getLocalizedText(872, QStringLiteral("Vr")));
     btnFernleitungen->setText(getLocalizedText(3347, QStringLiteral("Details")));
     uebertrager.caption->setText(getLocalizedText(2988, QStringLiteral("Wärmeübertragerinhalt")));

@@ -145,7 +145,7 @@ void TfrmSystemkreisWasserinhalte::uebersetze() {
     rboVolBestNaeherung->setText(getLocalizedText(705, QStringLiteral("näherungsweise")));
     for (QPushButton* b : {btnHeizflaechen, btnAnbindeleitungen})
         b->setText(getLocalizedText(3347, QStringLiteral("Details")));
-    rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff Warmwasser- Fußbodenheizung")));
-    rboFBHKunstKlima->setText(getLocalizedText(598, QStringLiteral("Kunststoff Warmwasser- Klimaboden")));
-    rboFBHKupferFBH->setText(getLocalizedText(599, QStringLiteral("Kupfer Warmwasser - Fußbodenheizung")));
+    rboFBHKunstFBH->setText(getLocalizedText(597, QStringLiteral("Kunststoff-Warmwasser-Fußbodenheizung")));
+    rboFBHKunstKlima->setText(getLocalizedText(598, QStringLiteral("Kunststoff-Warmwasser-Klimaboden")));
+    rboFBHKupferFBH->setText(getLocalizedText(599, QStringLiteral("Kupfer-Warmwasser-Fußbodenheizung")));
 }

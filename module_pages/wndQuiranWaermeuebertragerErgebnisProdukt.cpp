@@ -236,7 +236,7 @@ void TfrmWaermeuebertragerErgebnisProdukt::zeigeSchaltung() {
 
 void TfrmWaermeuebertragerErgebnisProdukt::initTranslation() {
     lblTyp->setText(getLocalizedText(1302, QStringLiteral("Type")));
-    lblUeberschuss->setText(getLocalizedText(452, QStringLiteral("Flächenüberschuß")));
+    lblUeberschuss->setText(getLocalizedText(452, QStringLiteral("Flächenüberschuss")));
     lblEinhFlaechenueberschuss->setText(getLocalizedText(2846, QStringLiteral("%")));
     lblFlaeche->setText(zweiTexte(448, "Fläche", 547, "IST"));
     lblEinhFlaeche->setText(getLocalizedText(777, QStringLiteral("m²")));

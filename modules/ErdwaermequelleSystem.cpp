@@ -25,7 +25,7 @@ const std::array<t_LocalizedString, ANZAHL_ERDWAERME_GEWINNUNGSSYSTEME> KATEGORI
 }};
 const std::array<t_LocalizedString, ANZAHL_ERDWAERME_SONDENTYPEN> SONDENTYP_TEXTE{{
     {3377, QStringLiteral("U-Rohr")},
-    {3378, QStringLiteral("Doppel-U Rohr")},
+    {3378, QStringLiteral("Doppel-U-Rohr")},
 }};
 const std::array<t_LocalizedString, ANZAHL_ERDWAERME_BODENARTEN> BODENART_TEXTE{{
     {3379, QStringLiteral("Nichtbindiger Boden")},

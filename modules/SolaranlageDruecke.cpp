@@ -424,10 +424,10 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
             D = setzeDialog(
                 getLocalizedString(
                     1273, QStringLiteral("Sie haben den vorgeschlagenen Anlagenenddruck Pe so geändert, "
-                                         "daß die Forderungen der DIN 4807 T3 (Enddruck) in Verbindung "
+                                         "dass die Forderungen der DIN 4807 T3 (Enddruck) in Verbindung "
                                          "mit der TRD 721 (Sicherheitsventile) nicht mehr exakt "
-                                         "eingehalten werden können! Wollen Sie trotzdem weiter "
-                                         "rechnen?")),
+                                         "eingehalten werden können! Wollen Sie trotzdem "
+                                         "weiterrechnen?")),
                 false);
         }
     }

@@ -191,7 +191,7 @@ t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double 
         value = m;
         D = setzeDialog(
             getLocalizedString(3398, QStringLiteral("Die minimale Systemtemperatur darf nicht größer "
-                                                    "als die Sillstands- und die "
+                                                    "als die Stillstands- und die "
                                                     "Verdampfungstemperatur sein!")),
             true);
     }

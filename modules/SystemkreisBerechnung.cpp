@@ -95,7 +95,7 @@ const TSystemkreisTemperaturen::Eingabewerte& TSystemkreisTemperaturen::eingabew
                  .angezeigt(0),
              &T::setRuecklauf),
         zahl(&T::primaer,
-             t_Eingabewert(X::primaer, {630, QStringLiteral("max. primary  temperature")}, EINHEIT_GRAD,
+             t_Eingabewert(X::primaer, {630, QStringLiteral("max. primary temperature")}, EINHEIT_GRAD,
                            {1780, QStringLiteral("Is important when choosing the necessary safety technique "
                                                  "for indirectly heated heat generators. Please enter the "
                                                  "max. temperature of the primary medium.")},

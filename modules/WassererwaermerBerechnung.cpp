@@ -57,7 +57,7 @@ const TWassererwaermerErwaermer::Eingabewerte& TWassererwaermerErwaermer::eingab
         zahl(&T::inhalt,
              t_Eingabewert(
                  X::inhalt, {540, QStringLiteral("Inhalt")}, EINHEIT_L,
-                 {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Liter ein.")},
+                 {1844, QStringLiteral("Geben Sie den Wasserinhalt des Speichersystems in Litern ein.")},
                  {0.0, 1000000.0})
                  .beschriftet({1449, QStringLiteral("Inhalt")})
                  .angezeigt(0),

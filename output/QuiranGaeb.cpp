@@ -39,7 +39,7 @@ TQuiranGaeb::TQuiranGaeb(TQuiranTools* toolsObject, const t_AusdruckOptionen& au
     : ausdruckOptionen(ausgabeOptionen) {
     addObj(toolsObject);
     datenaustauschphase = erstelleLV ? 81 : 82;
-    bezeichnung_lv = t(3150, "Leistungverzeichnisübergabe aus Quiran").left(40);
+    bezeichnung_lv = t(3150, "Leistungsverzeichnisübergabe aus Quiran").left(40);
     datum_lv_version = jetzt;
     bezeichnung_auftraggeber = QStringLiteral("Quiran");
     langfassung = true;

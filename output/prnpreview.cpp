@@ -550,7 +550,7 @@ void Tfrm_prnpreview::initTranslation() {
     rdbAuszug->setText(getLocalizedText(3172, QStringLiteral("Seiten von")));
     Label3->setText(getLocalizedText(2291, QStringLiteral("bis")));
     rdbCurrentOnly->setText(getLocalizedText(3100, QStringLiteral("Aktuelle Seite")));
-    rdbUngerade->setText(getLocalizedText(3158, QStringLiteral("Nur ungerade Seitennumern")));
+    rdbUngerade->setText(getLocalizedText(3158, QStringLiteral("Nur ungerade Seitennummern")));
     rdbGerade->setText(getLocalizedText(3157, QStringLiteral("Nur gerade Seitennummern")));
     PrintButton->setText(getLocalizedText(366, QStringLiteral("Drucken")));
     SpeedButton1->setToolTip(getLocalizedText(3159, QStringLiteral("Originalgröße (100%)")));

@@ -469,7 +469,7 @@ void TfrmMainAusgabe::btnDXFFormatClick() {
         return;
     const bool ohneLegende =
         zeigeBestaetigung(
-            getLocalizedText(1264, QStringLiteral("Damit die Zeichnung besser auf eine DIN A4 Seite "
+            getLocalizedText(1264, QStringLiteral("Damit die Zeichnung besser auf eine DIN-A4-Seite "
                                                   "passt, können Sie auf die Legende "
                                                   "verzichten.\r\nWollen Sie auf die Legende "
                                                   "verzichten?")),

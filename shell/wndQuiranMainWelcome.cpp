@@ -22,14 +22,14 @@ TfrmMainWelcome::TfrmMainWelcome(QWidget* AOwner) : TQuiranAnzeigeSeite({.owner 
 
 void TfrmMainWelcome::initTranslation() {
     const QString vorgabe = QStringLiteral(
-        "Auslegungssoftware für Druckhalte-, Nachspeise- und Entgasunssysteme für verschiedene Bereiche der "
+        "Auslegungssoftware für Druckhalte-, Nachspeise- und Entgasungssysteme für verschiedene Bereiche der "
         "Gebäude- und Versorgungstechnik. Bei der Anwendung von quiran pro sind keine herstellerspezifischen "
         "Produktkenntnisse erforderlich. Quiran pro liefert unter Berücksichtigung der einschlägigen "
         "Regelwerke "
         "ein den Nutzeranforderungen entsprechendes preisoptimiertes Ergebnis in Angebotsform.\r\n\r\n"
         "Im Einzelnen:\r\n\r\n"
         "- Größenbestimmung und Auswahl von Membran-Druckausdehnungsgefäßen, Druckhaltestationen und dem "
-        "sicherheitstechnisch relevantem Zubehör.\r\n"
+        "sicherheitstechnisch relevanten Zubehör.\r\n"
         "- Auswahl von Nachspeise- und Entgasungssystemen bis hin zu Enthärtungsanlagen für Füll- "
         "Ergänzungswasser.\r\n"
         "- Chronologisch aufgeführte Produktzusammenstellung mit techn. Produktdaten und Datenblatt des "

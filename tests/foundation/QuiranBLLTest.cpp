@@ -37,7 +37,7 @@ TEST_F(CheckGrenzen, ClampsWithToleranceAndReports) {
     } faelle[] = {
         {5.0, {0.0, 10.0}, 5.0, false, ""},
         {-1e-10, {0.0, 10.0}, -1e-10, false, ""},
-        {-1e-6, {0.0, 10.0}, 0.0, true, "Der Wert Vorlauf muß mindestens 0,00 °C betragen."},
+        {-1e-6, {0.0, 10.0}, 0.0, true, "Der Wert Vorlauf muss mindestens 0,00 °C betragen."},
         {10.0 + 5e-10, {0.0, 10.0}, 10.0 + 5e-10, false, ""},
         {1234.5, {0.0, 1000.0}, 1000.0, true, "Der Wert Vorlauf darf höchstens 1.000,00 °C betragen."},
         // With Min above Max a value below Min ends at Max with the upper-bound message.
@@ -46,7 +46,7 @@ TEST_F(CheckGrenzen, ClampsWithToleranceAndReports) {
          {2.0, 9.0},
          2.0,
          true,
-         "Der Wert Vorlauf muß mindestens 2,00 °C betragen."},
+         "Der Wert Vorlauf muss mindestens 2,00 °C betragen."},
         {std::numeric_limits<double>::infinity(),
          {2.0, 9.0},
          9.0,
@@ -77,7 +77,7 @@ TEST_F(CheckGrenzen, ABoundWithoutAUnitHasNoBlankAfterIt) {
     double wert = 2.0;
     const auto d =
         TQuiranBLL::checkGrenzen(tools, {3.0, 10.0}, wert, 1, {100, QStringLiteral("Vorlauf")}, keinText);
-    EXPECT_EQ(d.translation, QStringLiteral("Der Wert Vorlauf muß mindestens 3,0 betragen."));
+    EXPECT_EQ(d.translation, QStringLiteral("Der Wert Vorlauf muss mindestens 3,0 betragen."));
 }
 
 TEST(QuiranBLL, DialogRecordsAndTexts) {

@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "foundation/QuiranBLL.h"
 #include "foundation/QuiranProjekt.h"
 #include "foundation/QuiranSpracheinstellungen.h"
 #include "foundation/QuiranTools.h"
@@ -89,6 +90,46 @@ TEST_F(Spracheinstellungen, QtsOwnTextsFollowTheProgramsLanguage) {
     EXPECT_TRUE(TQuiranSpracheinstellungen::ladeQtUebersetzung(QStringLiteral("en")));
 }
 
+// A value's name inside a sentence: German keeps the capital of the label, English and Czech write
+// it small ("Hodnota výstupní teplota …"); names that begin with a symbol or abbreviation stay as they
+// are, and so does every name in the text-id language.
+TEST_F(Spracheinstellungen, AValuesNameInsideASentenceFollowsTheLanguagesCapitals) {
+    auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
+    TQuiranTools* tools = umgebung.tools();
+    const t_QuiranRegion region = s->getRegion();
+    const struct {
+        int sprache; // index in quiranSprachen(), negative where the sentence has no row of it
+        const char* name;
+        const char* imSatz;
+    } faelle[] = {
+        {1, "Vorlauftemperatur", "Vorlauftemperatur"},
+        {2, "Flow temperature", "flow temperature"},
+        {3, "Výstupní teplota", "výstupní teplota"},
+        {3, "Úhel", "úhel"},
+        {2, "STB setting", "STB setting"},
+        {3, "DN 20", "DN 20"},
+        {2, "pe", "pe"},
+        {2, "A", "A"},
+        {0, "Flow temperature", "Flow temperature"},
+        // A sentence without a row of the language stands in German with its name as labelled.
+        {-2, "Flow temperature", "Flow temperature"},
+    };
+    for (const auto& f : faelle) {
+        s->aendereRegionUndSprache(region, quiranSprachen().at(f.sprache < 0 ? -f.sprache : f.sprache));
+        EXPECT_EQ(TQuiranBLL::nameImSatz(QString::fromUtf8(f.name), f.sprache >= 0, tools),
+                  QString::fromUtf8(f.imSatz))
+            << f.name << " in " << f.sprache;
+    }
+    // The refusal of a limit puts it in.
+    s->aendereRegionUndSprache(region, quiranSprachen().at(3));
+    double wert = 120.0;
+    const t_DialogueForPermission d =
+        TQuiranBLL::checkGrenzen(tools, {0.0, 110.0}, wert, 0, {1535, QStringLiteral("Vorlauftemperatur")},
+                                 {743, QStringLiteral("°C")});
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Hodnota teplota přívodu")))
+        << d.translation.toStdString();
+}
+
 TEST_F(Spracheinstellungen, StoredSettingsRoundTrip) {
     auto* s = starte(QLocale(QLocale::German, QLocale::Germany));
     TQuiranTools* tools = umgebung.tools();
@@ -103,7 +144,7 @@ TEST_F(Spracheinstellungen, StoredSettingsRoundTrip) {
     const auto d = s->checkTextformat(format, true);
     EXPECT_EQ(format.seitenlaenge, 80);
     EXPECT_EQ(format.linkerRand, 10);
-    EXPECT_EQ(d.translation, QStringLiteral("Der linke Rand muß zwischen 0 und 10 liegen!"));
+    EXPECT_EQ(d.translation, QStringLiteral("Der linke Rand muss zwischen 0 und 10 liegen!"));
     s->setProgrammOptionen({true, false});
     const QString anderer = umgebung.home() + QStringLiteral("/ablage");
     tools->setSaveDir(anderer, false);

@@ -153,7 +153,7 @@ TEST_F(Anforderungen, DirtSeparation) {
     a->setEntschlSchutzAnlage(true);
     EXPECT_TRUE(a->getEntschlammung());
     EXPECT_EQ(a->getEntschlSchutzDurchGewaehlt(), 0);
-    EXPECT_EQ(a->getTextFuerEntschlammung(), QStringLiteral("System protection by dirt seperator"));
+    EXPECT_EQ(a->getTextFuerEntschlammung(), QStringLiteral("System protection by dirt separator"));
     a->setEntschlSchutzErzeuger(true);
     a->setEntschlSchutzDurchGewaehlt(2);
     EXPECT_EQ(a->getTextFuerEntschlammung(),

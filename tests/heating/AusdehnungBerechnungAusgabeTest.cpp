@@ -93,7 +93,7 @@ TEST_F(Heizungsausgabe, FixedRowsOfTheOfferDatabase) {
             << i;
         EXPECT_FALSE(r.systemDaten[i].typ.isEmpty());
     }
-    EXPECT_EQ(r.systemDaten[4].typ, tools->getLocalizedString(1481, QStringLiteral("Fussbodenheizung")));
+    EXPECT_EQ(r.systemDaten[4].typ, tools->getLocalizedString(1481, QStringLiteral("Fußbodenheizung")));
     EXPECT_DOUBLE_EQ(r.systemDaten[4].anteil, 30);
     EXPECT_DOUBLE_EQ(r.systemDaten[4].inhalt, kreis(2)->getInhalt());
 
@@ -307,7 +307,7 @@ TEST_F(Heizungsausgabe, RequirementTextsInTheirOrder) {
             tools->getLocalizedString(730, QStringLiteral("Druck halten / automatisch Nachspeisen")),
             tools->getLocalizedString(731, QStringLiteral("zentrale automatische Entgasung")),
             tools->getLocalizedString(322, QStringLiteral("Enthärtung des Füll- und Nachspeisewassers")),
-            tools->getLocalizedString(2603, QStringLiteral("System protection by dirt seperator"))}
+            tools->getLocalizedString(2603, QStringLiteral("System protection by dirt separator"))}
             .join(QStringLiteral(" / "));
     const t_Ausgabe_Heizungsanlage r = m->berechneAusgabedaten(false);
     EXPECT_EQ(r.anforderungenStr, erwartet);

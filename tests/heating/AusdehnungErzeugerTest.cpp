@@ -110,7 +110,7 @@ TEST_F(Erzeuger, ReliefTankQuestionAbove300kW) {
     t_DialogueForPermission d = e->setLeistung(350, false);
     EXPECT_TRUE(d.haveToShow);
     EXPECT_FALSE(d.isItJustAMessage);
-    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Nach DIN EN12828")));
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Nach DIN EN 12828")));
     EXPECT_EQ(e->getLeistung(), 350);
     EXPECT_TRUE(e->isEntspannungstopfNoetig());
     EXPECT_TRUE(heizung->getErzeuger()->isEntspannungstopfVisible());

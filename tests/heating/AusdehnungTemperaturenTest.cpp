@@ -89,7 +89,7 @@ TEST_F(Temperaturen, MembraneProtectionAbove70Degrees) {
     t_DialogueForPermission d = t->setRuecklauf(75.0, false);
     EXPECT_TRUE(d.haveToShow);
     EXPECT_FALSE(d.isItJustAMessage);
-    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Bei Rücklauftemperaturen > 70°C")));
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Bei Rücklauftemperaturen über 70 °C")));
     EXPECT_TRUE(t->isMembranschutzNotwendig());
     EXPECT_EQ(t->getMembranschutzGewaehlt(), ANDERE_MASSNAHMEN);
     d = t->setRuecklauf(75.0, true);

@@ -89,7 +89,7 @@ TEST_F(DatanormAusdruck, ShortTextsWithPricesOtherMakesAndCodedArticles) {
     // The closing note names the marking that other makes carry, whatever their number.
     EXPECT_EQ(
         dn.last,
-        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran Lieferprogramm."));
+        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran-Lieferprogramm."));
 }
 
 TEST_F(DatanormAusdruck, WithoutPricesTheCellsStayEmptyAndOwnArticlesOnlyDropTheClosingNote) {
@@ -112,7 +112,7 @@ TEST_F(DatanormAusdruck, WithoutPricesTheCellsStayEmptyAndOwnArticlesOnlyDropThe
 // of its articles, in any section, carries the mark.
 TEST_F(DatanormAusdruck, TheOtherMakeNoteStandsOnlyUnderAListWithAMarkedArticle) {
     const QString hinweis =
-        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran Lieferprogramm.");
+        QStringLiteral("Als Fremdprodukt gekennzeichnete Artikel gehören nicht zum Quiran-Lieferprogramm.");
     t_InnerArrQuiranInputDatanorm eigene;
     eigene.DatanormBereich = {testArtikel("6811600", 1), testArtikel("FKDN65", 2)};
     t_InnerArrQuiranInputDatanorm mitFremdem = eigene;

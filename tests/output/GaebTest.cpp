@@ -155,7 +155,7 @@ TEST_F(Gaeb, TheHeadRecordsOfTheProject) {
     EXPECT_EQ(zeilen[0], QStringLiteral("00") + QString(8, QLatin1Char(' ')) + QStringLiteral("81L") +
                              QString(15 + 8 + 3 + 15 + 8, QLatin1Char(' ')) +
                              QStringLiteral("11PPPP00090 000001"));
-    EXPECT_EQ(zeilen[1].left(50), QStringLiteral("01Leistungverzeichnisübergabe aus Quiran  09.03.26"));
+    EXPECT_EQ(zeilen[1].left(50), QStringLiteral("01Leistungsverzeichnisübergabe aus Quiran 09.03.26"));
     EXPECT_EQ(zeilen[2].mid(2, 72).trimmed(), QStringLiteral("Nummer:   A_B_C_1"));
     // An entry is cut to 60 characters; of the remarks the first three lines, the empty one included.
     EXPECT_EQ(zeilen[3].mid(2, 72),

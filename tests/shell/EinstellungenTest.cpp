@@ -233,9 +233,9 @@ TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithI
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"100", "8", "80", "8", "Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"},
-        {"59", "8", "60", "8", "Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"},
-        {"72", "11", "72", "10", "Der linke Rand muß zwischen 0 und 10 liegen!"},
+        {"100", "8", "80", "8", "Die Zeilenbreite muss zwischen 60 und 80 Zeichen liegen!"},
+        {"59", "8", "60", "8", "Die Zeilenbreite muss zwischen 60 und 80 Zeichen liegen!"},
+        {"72", "11", "72", "10", "Der linke Rand muss zwischen 0 und 10 liegen!"},
         {"80", "10", "80", "10", nullptr},
     };
     auto d = oeffne();
@@ -265,7 +265,7 @@ TEST_F(Einstellungen, TextReportValuesOutsideTheirLimitsTakeTheNearestBoundWithI
     EXPECT_EQ(d->edtTxtSeitenlaenge->text(), QStringLiteral("80"));
     ASSERT_FALSE(env.dialoge->aufrufe.isEmpty());
     EXPECT_EQ(env.dialoge->aufrufe.last().second,
-              QStringLiteral("Die Zeilenbreite muß zwischen 60 und 80 Zeichen liegen!"));
+              QStringLiteral("Die Zeilenbreite muss zwischen 60 und 80 Zeichen liegen!"));
     d->btnAbbrechenClick();
 }
 
