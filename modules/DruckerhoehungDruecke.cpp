@@ -27,6 +27,8 @@ constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
 constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
+// What a cut-out may be at all.
+constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
 // A side without a bound of its own.
 constexpr double OHNE_GRENZE = std::numeric_limits<double>::infinity();
 
@@ -93,7 +95,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                             "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
                                             "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
                                             "darüber.")},
-                      t_Wertgrenzen{1.1, 16.0}),
+                      GRENZEN_AUSSCHALT),
             [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
         vonHand(&D::ausschaltdruck, X::ausschaltManuell),
     };
@@ -201,7 +203,7 @@ t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
     // below that, and the pumps must cut out before it does. A weak mains without head would ask for less
     // than any cut-out may be: the lowest one stands.
     return {std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
-                     eingabewerte().wert(X::ausschalt).grenzen.Min),
+                     GRENZEN_AUSSCHALT.Min),
             [] {
                 return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
                     .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
@@ -212,16 +214,22 @@ double TDruckerhoehungDruecke::ausschaltInRegeln(double value, std::optional<t_W
     // Below its valve and within the control's band; where both bind, the band's lower end, which the
     // head always leaves below the valve. Never above the highest cut-out there is.
     gebrochen.reset();
-    for (t_Wertregel regel : {ausschaltObenRegel(), ausschaltVentilRegel()})
-        if (istGroesser(value, regel.grenze)) {
-            value = regel.grenze;
-            gebrochen = std::move(regel);
-        }
-    if (t_Wertregel unten = ausschaltUntenRegel(); istKleiner(value, unten.grenze)) {
+    t_Wertregel oben = ausschaltObenRegel();
+    if (istGroesser(value, oben.grenze)) {
+        value = oben.grenze;
+        gebrochen = std::move(oben);
+    }
+    t_Wertregel ventil = ausschaltVentilRegel();
+    if (istGroesser(value, ventil.grenze)) {
+        value = ventil.grenze;
+        gebrochen = std::move(ventil);
+    }
+    t_Wertregel unten = ausschaltUntenRegel();
+    if (istKleiner(value, unten.grenze)) {
         value = unten.grenze;
         gebrochen = std::move(unten);
     }
-    return std::min(value, eingabewerte().wert(X::ausschalt).grenzen.Max);
+    return std::min(value, GRENZEN_AUSSCHALT.Max);
 }
 
 void TDruckerhoehungDruecke::halteRegeln(QLatin1String eigener, bool einschaltGeaendert,

@@ -7,6 +7,7 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
+#include "modules/Wertregel.h"
 
 namespace {
 
@@ -106,27 +107,33 @@ double TKaltwassernetzSystem::berEKKVolumenvorlage(const TQuiranTools* tools, do
 }
 
 void TKaltwassernetzSystem::schlageWasservorlageVor() {
-    setWasservorlage(berEKKVolumenvorlage(tools, gesamterInhalt(-1)));
+    setWasservorlage(vorlageRegel(tools, gesamterInhalt(-1)).grenze);
 }
 
-QString TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools) {
-    return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
-        .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), tools),
-             zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
-             TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), tools));
+t_Wertregel TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools, double gesamtinhalt) {
+    return {berEKKVolumenvorlage(tools, gesamtinhalt), [tools] {
+                return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
+                    .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), tools),
+                         zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
+                         TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), tools));
+            }};
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
-    // A reserve other than the one proposed for the contents was typed: the new proposal replaces it, and
-    // that is told.
-    TWertwaechter folgen(tools);
-    folgen.beobachte(
-        !istGleich(wasservorlage, berEKKVolumenvorlage(tools, gesamterInhalt(-1)), 1e-6),
-        eingabewerte().wert(K::wasservorlage), [this] { return wasservorlage; }, vorlageRegel(tools));
     const t_DialogueForPermission D = pruefeWert(tag, value);
-    if (aendereWert(feld, value))
-        schlageWasservorlageVor();
-    return folgen.melde(D);
+    const double alt = feld;
+    if (!aendereWert(feld, value))
+        return D;
+    // The new contents propose their reserve. One the user typed (other than the one proposed for the
+    // contents before) gives way to it, and that is told.
+    const double gesamt = gesamterInhalt(-1);
+    const t_Wertregel regel = vorlageRegel(tools, gesamt);
+    const double vorher = wasservorlage;
+    setWasservorlage(regel.grenze);
+    if (vorher == wasservorlage || istGleich(vorher, berEKKVolumenvorlage(tools, gesamt - value + alt), 1e-6))
+        return D;
+    return mitHinweis(
+        D, verschobenHinweis(tools, eingabewerte().wert(K::wasservorlage), regel, vorher, wasservorlage));
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setVerbraucher(double value) {

@@ -4,6 +4,7 @@
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
+#include "modules/Wertregel.h"
 
 #include <QString>
 
@@ -79,8 +80,9 @@ public:
     // The proposed water reserve in % for a volume in litres: 0.5 %, but at least 3 litres.
     static double berEKKVolumenvorlage(const TQuiranTools* tools, double volumen);
 
-    // The rule of the proposed water reserve, as a message writes it.
-    static QString vorlageRegel(const TQuiranTools* tools);
+    // The rule of the proposed water reserve for a total content in litres: the reserve it proposes and
+    // the rule as a message writes it.
+    static t_Wertregel vorlageRegel(const TQuiranTools* tools, double gesamtinhalt);
 
 private:
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve

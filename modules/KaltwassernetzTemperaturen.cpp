@@ -116,8 +116,12 @@ TKaltwassernetzTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& x
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::pruefe(QLatin1String tag, double& value) const {
+    const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(tag);
+    // Within them (a NaN is not), nothing to say: asked by every setter.
+    if (value >= w.grenzen.Min && value <= w.grenzen.Max)
+        return keinDialog;
     // The limits are whole degrees and percent: the message names them without the tenths the page shows.
-    t_Eingabewert wert = eingabewerte(FProgrammteil).wert(tag);
+    t_Eingabewert wert = w;
     wert.anzeige = 0;
     return pruefeGrenzen(tools, wert, value);
 }

@@ -342,7 +342,8 @@ double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, 
         if (temperaturIndex(r.wert.s34, r.wert.ein) != temperatur)
             continue;
         const bool unterhalb = r.unterhalb == heizung;
-        const double grenze = temperaturRegel(i).grenze;
+        // The rule's limit: the temperature its row keeps this one away from.
+        const double grenze = this->temperatur(r.andere.s34, r.andere.ein);
         (unterhalb ? oben : unten) = grenze;
         if (unterhalb ? istGroesserGleich(value, grenze) : istKleinerGleich(value, grenze)) {
             value = unterhalb ? grenze - r.abstand : grenze + r.abstand;

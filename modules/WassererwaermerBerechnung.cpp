@@ -302,6 +302,8 @@ t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) 
     // A valve between the steps, or below the one the static pressure needs, is the next step: said so.
     const t_Wertregel regel = ansprechRegel(value);
     ansprechdruck = std::max(value, regel.grenze);
+    if (!istGroesser(ansprechdruck, value))
+        return D;
     return mitHinweis(
         D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck), regel, value, ansprechdruck));
 }
