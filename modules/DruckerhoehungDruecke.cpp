@@ -48,9 +48,18 @@ const t_Ausschaltband& ausschaltband(t_enumDruckerhoehungPumpenregelung regelung
 
 const t_LocalizedString EINHEIT_MWS{784, QStringLiteral("mWS")};
 
-// A whole head in mWS from a figure that rounding may have put a hair beyond a whole number.
+// A whole head in mWS from a figure that rounding may have put a hair beyond a whole number: the least
+// one that reaches it, or the nearest one (half away from zero, as a typed head is rounded).
 int kleinsteGanzeHoehe(double mws) {
     return int(std::ceil(mws - 1e-6));
+}
+int naechsteGanzeHoehe(double mws) {
+    return doubleToIntSafe(std::round(mws));
+}
+
+// The text of a cut-out's least figure above the cut-in, whose margin it names.
+QString ausschaltMindestensText(const t_Regelbezug& b) {
+    return QStringLiteral("pA ≥ pE + %1").arg(zahlText(b.zahl, 1));
 }
 
 } // namespace
@@ -152,16 +161,18 @@ double TDruckerhoehungDruecke::maxAusschaltdruck() const {
 }
 
 t_Wertregel TDruckerhoehungDruecke::maxVersorgungRegel() const {
-    return {minVersorgungsdruck, [] { return QStringLiteral("PmaxV ≥ PminV"); }};
+    return {minVersorgungsdruck, [](const t_Regelbezug&) { return QStringLiteral("PmaxV ≥ PminV"); }};
 }
 
 t_Wertregel TDruckerhoehungDruecke::einschaltRegel() const {
-    return {minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG,
-            [] { return QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)); }};
+    return {minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, [](const t_Regelbezug&) {
+                return QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1));
+            }};
 }
 
 t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
-    return {double(rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR)), [] {
+    return {double(naechsteGanzeHoehe((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR)),
+            [](const t_Regelbezug&) {
                 return QStringLiteral("H ≤ (%1 − PmaxV) × %2")
                     .arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0));
             }};
@@ -173,29 +184,30 @@ t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
     const double mindestens = ausschaltband(regelung()).mindestens;
     const double noetig =
         (einschaltdruck + mindestens - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR;
-    return {double(std::max(0, kleinsteGanzeHoehe(noetig))), [mindestens] {
+    return {double(std::max(0, kleinsteGanzeHoehe(noetig))),
+            [](const t_Regelbezug& b) {
                 return QStringLiteral("H ≥ (pE + %1 − %2 × PmaxV) × %3")
-                    .arg(zahlText(mindestens, 1), zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1),
+                    .arg(zahlText(b.zahl, 1), zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1),
                          zahlText(MWS_JE_BAR, 0));
-            }};
+            },
+            {.zahl = mindestens}};
 }
 
 t_Wertregel TDruckerhoehungDruecke::ausschaltUntenRegel() const {
     const double mindestens = ausschaltband(regelung()).mindestens;
-    return {einschaltdruck + mindestens,
-            [mindestens] { return QStringLiteral("pA ≥ pE + %1").arg(zahlText(mindestens, 1)); }};
+    return {einschaltdruck + mindestens, &ausschaltMindestensText, {.zahl = mindestens}};
 }
 
 t_Wertregel TDruckerhoehungDruecke::ausschaltObenRegel() const {
     const double hoechstens = ausschaltband(regelung()).hoechstens;
     return {einschaltdruck + hoechstens,
-            [hoechstens] { return QStringLiteral("pA ≤ pE + %1").arg(zahlText(hoechstens, 1)); }};
+            [](const t_Regelbezug& b) { return QStringLiteral("pA ≤ pE + %1").arg(zahlText(b.zahl, 1)); },
+            {.zahl = hoechstens}};
 }
 
 t_Wertregel TDruckerhoehungDruecke::ausschaltStandardRegel() const {
     const double standard = ausschaltband(regelung()).standard;
-    return {einschaltdruck + standard,
-            [standard] { return QStringLiteral("pA ≥ pE + %1").arg(zahlText(standard, 1)); }};
+    return {einschaltdruck + standard, &ausschaltMindestensText, {.zahl = standard}};
 }
 
 t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
@@ -204,7 +216,7 @@ t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
     // than any cut-out may be: the lowest one stands.
     return {std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
                      GRENZEN_AUSSCHALT.Min),
-            [] {
+            [](const t_Regelbezug&) {
                 return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
                     .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
             }};
@@ -214,69 +226,87 @@ double TDruckerhoehungDruecke::ausschaltInRegeln(double value, std::optional<t_W
     // Below its valve and within the control's band; where both bind, the band's lower end, which the
     // head always leaves below the valve. Never above the highest cut-out there is.
     gebrochen.reset();
-    t_Wertregel oben = ausschaltObenRegel();
-    if (istGroesser(value, oben.grenze)) {
+    const t_Wertregel oben = ausschaltObenRegel();
+    if (oben.gebrochen(value, false)) {
         value = oben.grenze;
-        gebrochen = std::move(oben);
+        gebrochen = oben;
     }
-    t_Wertregel ventil = ausschaltVentilRegel();
-    if (istGroesser(value, ventil.grenze)) {
+    const t_Wertregel ventil = ausschaltVentilRegel();
+    if (ventil.gebrochen(value, false)) {
         value = ventil.grenze;
-        gebrochen = std::move(ventil);
+        gebrochen = ventil;
     }
-    t_Wertregel unten = ausschaltUntenRegel();
-    if (istKleiner(value, unten.grenze)) {
+    const t_Wertregel unten = ausschaltUntenRegel();
+    if (unten.gebrochen(value, true)) {
         value = unten.grenze;
-        gebrochen = std::move(unten);
+        gebrochen = unten;
     }
     return std::min(value, GRENZEN_AUSSCHALT.Max);
 }
 
-void TDruckerhoehungDruecke::halteRegeln(QLatin1String eigener, bool einschaltGeaendert,
-                                         const Verschiebung& melde) {
+QLatin1String TDruckerhoehungDruecke::tagVon(t_Folgewert wert) {
+    switch (wert) {
+    case t_Folgewert::MAX_VERSORGUNG:
+        return X::maxVersorgung;
+    case t_Folgewert::EINSCHALT:
+        return X::einschalt;
+    case t_Folgewert::FOERDERHOEHE:
+        return X::maxFoerderhoehe;
+    case t_Folgewert::AUSSCHALT:
+        return X::ausschalt;
+    case t_Folgewert::MIN_VERSORGUNG:
+        break;
+    }
+    return X::minVersorgung;
+}
+
+template <class Melde>
+void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeaendert, const Melde& melde) {
     // In the order the values follow each other: the mains' maximum and the cut-in the minimum, the head
     // the maximum (from above) and the cut-in (from below), the cut-out all of them.
-    const auto folge = [&](QLatin1String tag, double& wert, const t_Wertregel& regel, bool mindestens) {
-        if (tag == eigener ||
-            (mindestens ? !istKleiner(wert, regel.grenze) : !istGroesser(wert, regel.grenze)))
+    const auto folge = [&](t_Folgewert w, double& wert, const t_Wertregel& regel, bool mindestens) {
+        if (w == eigener || !regel.gebrochen(wert, mindestens))
             return;
         const double vorher = wert;
         wert = regel.grenze;
-        melde(tag, regel, vorher, wert);
+        melde(tagVon(w), regel, vorher, wert);
     };
-    folge(X::maxVersorgung, maxVersorgungsdruck, maxVersorgungRegel(), true);
+    folge(t_Folgewert::MAX_VERSORGUNG, maxVersorgungsdruck, maxVersorgungRegel(), true);
     const double einschaltVorher = einschaltdruck;
-    folge(X::einschalt, einschaltdruck, einschaltRegel(), true);
-    einschaltGeaendert = einschaltGeaendert || !istGleich(einschaltdruck, einschaltVorher, QUIRAN_EPS);
+    folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltRegel(), true);
+    einschaltGeaendert = einschaltGeaendert || einschaltdruck != einschaltVorher;
     double hoehe = maxFoerderhoehe;
-    folge(X::maxFoerderhoehe, hoehe, foerderhoeheObenRegel(), false);
+    folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheObenRegel(), false);
+    folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheUntenRegel(), true);
     maxFoerderhoehe = int(hoehe);
-    folge(X::maxFoerderhoehe, hoehe, foerderhoeheUntenRegel(), true);
-    maxFoerderhoehe = int(hoehe);
-    if (eigener == X::ausschalt)
+    if (eigener == t_Folgewert::AUSSCHALT)
         return;
     // The cut-out: its proposal, or the figure typed, which a changed cut-in raises to its proposal. A
     // proposal that follows its inputs goes silently; one a rule holds off it is told, as a typed one is.
-    const double standard = standardAusschaltdruck(regelung());
-    double ziel = ausschaltdruck.manuell ? ausschaltdruck.wert : standard;
     std::optional<t_Wertregel> regel;
-    if (ausschaltdruck.manuell && einschaltGeaendert && istKleiner(ziel, standard)) {
-        ziel = standard;
-        regel = ausschaltStandardRegel();
+    double ziel = ausschaltdruck.wert;
+    if (!ausschaltdruck.manuell) {
+        ziel = standardAusschaltdruck(regelung());
+    } else if (einschaltGeaendert) {
+        const t_Wertregel standard = ausschaltStandardRegel();
+        if (standard.gebrochen(ziel, true)) {
+            ziel = standard.grenze;
+            regel = standard;
+        }
     }
     std::optional<t_Wertregel> gebrochen;
     const double neu = ausschaltInRegeln(ziel, gebrochen);
     const bool gehalten = gebrochen.has_value();
     if (gehalten)
-        regel = std::move(gebrochen);
+        regel = gebrochen;
     const double vorher = ausschaltdruck.wert;
     ausschaltdruck.wert = neu;
     if (regel && (ausschaltdruck.manuell || gehalten))
         melde(X::ausschalt, *regel, vorher, neu);
 }
 
-t_DialogueForPermission TDruckerhoehungDruecke::mitFolgen(const t_DialogueForPermission& D,
-                                                          QLatin1String eigener, bool einschaltGeaendert) {
+void TDruckerhoehungDruecke::meldeFolgen(t_DialogueForPermission& D, t_Folgewert eigener,
+                                         bool einschaltGeaendert) {
     // The pressures are the user's, and so is the cut-out where typed by hand: each one moved is told.
     QString saetze;
     halteRegeln(eigener, einschaltGeaendert,
@@ -286,47 +316,53 @@ t_DialogueForPermission TDruckerhoehungDruecke::mitFolgen(const t_DialogueForPer
                     if (!satz.isEmpty())
                         saetze += (saetze.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
                 });
-    return mitHinweis(D, saetze);
+    if (!saetze.isEmpty())
+        D = mitHinweis(D, saetze);
 }
 
-t_DialogueForPermission TDruckerhoehungDruecke::begrenzt(double& value, const t_Wertregel& regel,
-                                                         bool mindestens, const t_DialogueForPermission& D,
-                                                         quint8 dezimalen,
-                                                         const t_LocalizedString& einheit) const {
-    if (mindestens ? !istKleiner(value, regel.grenze) : !istGroesser(value, regel.grenze))
-        return D;
+void TDruckerhoehungDruecke::begrenzt(double& value, const t_Wertregel& regel, bool mindestens,
+                                      t_DialogueForPermission& D, quint8 dezimalen,
+                                      const t_LocalizedString& einheit) const {
+    if (!regel.gebrochen(value, mindestens))
+        return;
     value = regel.grenze;
-    return regelDialog(tools, regel.text(), value, dezimalen, einheit);
+    D = regelDialog(tools, regel.text(), value, dezimalen, einheit);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
-    aendereWert(minVersorgungsdruck, value);
-    return mitFolgen(D, X::minVersorgung, false);
+    t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
+    if (aendereWert(minVersorgungsdruck, value))
+        meldeFolgen(D, t_Folgewert::MIN_VERSORGUNG, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
-    D = begrenzt(value, maxVersorgungRegel(), true, D, 1, EINHEIT_BAR);
-    aendereWert(maxVersorgungsdruck, value);
-    return mitFolgen(D, X::maxVersorgung, false);
+    begrenzt(value, maxVersorgungRegel(), true, D, 1, EINHEIT_BAR);
+    if (aendereWert(maxVersorgungsdruck, value))
+        meldeFolgen(D, t_Folgewert::MAX_VERSORGUNG, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
     double hoehe = value;
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
-    hoehe = rundeZuInteger(hoehe);
-    D = begrenzt(hoehe, foerderhoeheObenRegel(), false, D, 0, EINHEIT_MWS);
-    D = begrenzt(hoehe, foerderhoeheUntenRegel(), true, D, 0, EINHEIT_MWS);
+    hoehe = naechsteGanzeHoehe(hoehe);
+    begrenzt(hoehe, foerderhoeheObenRegel(), false, D, 0, EINHEIT_MWS);
+    begrenzt(hoehe, foerderhoeheUntenRegel(), true, D, 0, EINHEIT_MWS);
+    const int vorher = maxFoerderhoehe;
     maxFoerderhoehe = int(hoehe);
-    return mitFolgen(D, X::maxFoerderhoehe, false);
+    if (maxFoerderhoehe != vorher)
+        meldeFolgen(D, t_Folgewert::FOERDERHOEHE, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
-    D = begrenzt(value, einschaltRegel(), true, D, 1, EINHEIT_BAR);
-    const bool geaendert = aendereWert(einschaltdruck, value);
-    return mitFolgen(D, X::einschalt, geaendert);
+    begrenzt(value, einschaltRegel(), true, D, 1, EINHEIT_BAR);
+    if (aendereWert(einschaltdruck, value))
+        meldeFolgen(D, t_Folgewert::EINSCHALT, true);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
@@ -353,7 +389,7 @@ void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereic
                                                tag == X::maxFoerderhoehe ? double(rundeZuInteger(v)) : v);
         };
     bringeInGrenzen(bereich, grenzen);
-    halteRegeln(QLatin1String(), false,
+    halteRegeln(t_Folgewert::KEINER, false,
                 [&](QLatin1String tag, const t_Wertregel& regel, double vorher, double nachher) {
                     const t_Eingabewert& w = eingabewerte().wert(tag);
                     meldeVerschobenenWert(tools, tag,
@@ -370,7 +406,8 @@ t_DialogueForPermission TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehu
     // control's band and the head allow.
     if (istGleich(ausschaltdruck, standardAusschaltdruck(alt), QUIRAN_EPS))
         ausschaltdruck.manuell = false;
-    const t_DialogueForPermission D = mitFolgen(keinDialog, QLatin1String(), false);
+    t_DialogueForPermission D = keinDialog;
+    meldeFolgen(D, t_Folgewert::KEINER, false);
     if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;

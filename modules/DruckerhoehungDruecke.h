@@ -110,22 +110,22 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
+    // The values the rules bind, in the order they follow each other.
+    enum class t_Folgewert { KEINER, MIN_VERSORGUNG, MAX_VERSORGUNG, EINSCHALT, FOERDERHOEHE, AUSSCHALT };
+    static QLatin1String tagVon(t_Folgewert wert);
     // Moves every value but eigener (the one being set) that breaks a rule, in the order they follow each
-    // other, and hands each move of a value of the user's to melde; einschaltGeaendert: the cut-in
-    // changed, so that a typed cut-out is raised to its proposal.
-    using Verschiebung =
-        std::function<void(QLatin1String tag, const t_Wertregel& regel, double vorher, double nachher)>;
-    void halteRegeln(QLatin1String eigener, bool einschaltGeaendert, const Verschiebung& melde);
-    // halteRegeln after eigener was set: D followed by the sentences of the values moved.
-    t_DialogueForPermission mitFolgen(const t_DialogueForPermission& D, QLatin1String eigener,
-                                      bool einschaltGeaendert);
+    // other, and hands each move of a value of the user's to melde(tag, regel, vorher, nachher);
+    // einschaltGeaendert: the cut-in changed, so that a typed cut-out is raised to its proposal. melde is
+    // a plain callable, that nothing is built where nothing moves.
+    template <class Melde> void halteRegeln(t_Folgewert eigener, bool einschaltGeaendert, const Melde& melde);
+    // halteRegeln after eigener was set: the sentences of the values moved follow D.
+    void meldeFolgen(t_DialogueForPermission& D, t_Folgewert eigener, bool einschaltGeaendert);
     // A cut-out within its rules; gebrochen: the rule that moved it, if one did.
     double ausschaltInRegeln(double value, std::optional<t_Wertregel>& gebrochen) const;
-    // value kept on its side of regel's limit (at least it where mindestens, else at most), with the
-    // refusal that names the rule and the limit with dezimalen decimals and einheit; D where it was.
-    t_DialogueForPermission begrenzt(double& value, const t_Wertregel& regel, bool mindestens,
-                                     const t_DialogueForPermission& D, quint8 dezimalen,
-                                     const t_LocalizedString& einheit) const;
+    // value kept on its side of regel's limit (at least it where mindestens, else at most); where it was
+    // not, D becomes the refusal that names the rule and the limit with dezimalen decimals and einheit.
+    void begrenzt(double& value, const t_Wertregel& regel, bool mindestens, t_DialogueForPermission& D,
+                  quint8 dezimalen, const t_LocalizedString& einheit) const;
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
 

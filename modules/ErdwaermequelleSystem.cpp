@@ -493,16 +493,17 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
-    const t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
-    if (!aendereWert(FSonstigerInhalt, value) || !FWasservorlage.manuell)
-        return D;
-    // A typed reserve gives way to the one proposed for the new contents, and that is told.
-    const double vorher = FWasservorlage;
-    setWasservorlageBekannt(false);
-    return mitHinweis(
-        D, verschobenHinweis(
-               tools, TKaltwassernetzSystem::eingabewerte().wert(XmlKaltwassernetz::wasservorlage),
-               TKaltwassernetzSystem::vorlageRegel(tools, gesamtinhalt(-1)), vorher, getWasservorlage()));
+    t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
+    if (aendereWert(FSonstigerInhalt, value) && FWasservorlage.manuell) {
+        // A typed reserve gives way to the one proposed for the new contents, and that is told.
+        const double vorher = FWasservorlage;
+        setWasservorlageBekannt(false);
+        D = mitHinweis(
+            D, verschobenHinweis(
+                   tools, TKaltwassernetzSystem::eingabewerte().wert(XmlKaltwassernetz::wasservorlage),
+                   TKaltwassernetzSystem::vorlageRegel(tools, gesamtinhalt(-1)), vorher, getWasservorlage()));
+    }
+    return D;
 }
 
 double TErdwaermequelleSystem::getWasservorlage() const {

@@ -35,13 +35,15 @@ double kennzahlGrenze(bool mindestens) {
 
 t_Wertregel verdampferRegel(const TQuiranTools* tools, double heizleistung, bool mindestens) {
     const double c = kennzahlGrenze(mindestens);
-    return {heizleistung * (c - 1.0) / c, [tools, mindestens] {
+    return {heizleistung * (c - 1.0) / c,
+            [](const t_Regelbezug& b) {
                 return QStringLiteral("%1 %2 (1 − 1 / %3) × %4")
-                    .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, tools),
-                         mindestens ? QStringLiteral("≥") : QStringLiteral("≤"),
-                         zahlText(kennzahlGrenze(mindestens), 1),
-                         TQuiranBLL::getLocalizedString(TEXT_WAERMELEISTUNG, tools));
-            }};
+                    .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, b.tools),
+                         b.variante ? QStringLiteral("≥") : QStringLiteral("≤"),
+                         zahlText(kennzahlGrenze(b.variante), 1),
+                         TQuiranBLL::getLocalizedString(TEXT_WAERMELEISTUNG, b.tools));
+            },
+            {.tools = tools, .variante = mindestens}};
 }
 
 TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
@@ -133,10 +135,11 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
     FHeizleistung = value;
     if (FKennzahlBekannt) {
         setLeistungskennzahl(getLeistungskennzahl());
-    } else if (!istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
+    } else {
         // The kept evaporator output gives the new output another COP: one outside the limits that a
         // typed COP keeps (an output no longer above the evaporator's among them, whose COP would be below
-        // zero) moves the evaporator output to the nearest limit, and that is told with the rule.
+        // zero) moves the evaporator output to the nearest limit, and that is told with the rule. So does
+        // an evaporator output of 0 that an output of 0 left, which would give the new output a COP of 1.
         for (const bool mindestens : {true, false}) {
             const t_Wertregel regel = verdampferRegel(tools, FHeizleistung, mindestens);
             if (mindestens ? istKleiner(FVerdampferleistung, regel.grenze)

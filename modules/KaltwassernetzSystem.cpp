@@ -9,6 +9,8 @@
 #include "modules/KaltwassernetzErzeuger.h"
 #include "modules/Wertregel.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace S = XmlSystem;
@@ -70,7 +72,8 @@ const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte()
 }
 
 t_Eingabewert TKaltwassernetzSystem::wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe) {
-    return t_Eingabewert(K::wasservorlage, std::move(name), EINHEIT_PROZENT, std::move(hilfe), {0.5, 100.0});
+    return t_Eingabewert(K::wasservorlage, std::move(name), EINHEIT_PROZENT, std::move(hilfe),
+                         GRENZEN_WASSERVORLAGE);
 }
 
 TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer,
@@ -106,34 +109,41 @@ double TKaltwassernetzSystem::berEKKVolumenvorlage(const TQuiranTools* tools, do
     return MINDEST_VORLAGE_LITER * 100.0 / volumen;
 }
 
-void TKaltwassernetzSystem::schlageWasservorlageVor() {
-    setWasservorlage(vorlageRegel(tools, gesamterInhalt(-1)).grenze);
-}
-
 t_Wertregel TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools, double gesamtinhalt) {
-    return {berEKKVolumenvorlage(tools, gesamtinhalt), [tools] {
+    return {berEKKVolumenvorlage(tools, gesamtinhalt),
+            [](const t_Regelbezug& b) {
                 return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
-                    .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), tools),
+                    .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), b.tools),
                          zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
-                         TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), tools));
-            }};
+                         TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), b.tools));
+            },
+            {.tools = tools}};
 }
 
-t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
-    const t_DialogueForPermission D = pruefeWert(tag, value);
-    const double alt = feld;
-    if (!aendereWert(feld, value))
-        return D;
+double TKaltwassernetzSystem::vorgeschlageneWasservorlage(double gesamtinhalt) const {
+    return std::clamp(berEKKVolumenvorlage(tools, gesamtinhalt), GRENZEN_WASSERVORLAGE.Min,
+                      GRENZEN_WASSERVORLAGE.Max);
+}
+
+void TKaltwassernetzSystem::schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D) {
     // The new contents propose their reserve. One the user typed (other than the one proposed for the
-    // contents before) gives way to it, and that is told.
+    // contents before, which were zuwachs less) gives way to it, and that is told.
     const double gesamt = gesamterInhalt(-1);
     const t_Wertregel regel = vorlageRegel(tools, gesamt);
     const double vorher = wasservorlage;
-    setWasservorlage(regel.grenze);
-    if (vorher == wasservorlage || istGleich(vorher, berEKKVolumenvorlage(tools, gesamt - value + alt), 1e-6))
-        return D;
-    return mitHinweis(
+    wasservorlage = std::clamp(regel.grenze, GRENZEN_WASSERVORLAGE.Min, GRENZEN_WASSERVORLAGE.Max);
+    if (vorher == wasservorlage || istGleich(vorher, vorgeschlageneWasservorlage(gesamt - zuwachs), 1e-6))
+        return;
+    D = mitHinweis(
         D, verschobenHinweis(tools, eingabewerte().wert(K::wasservorlage), regel, vorher, wasservorlage));
+}
+
+t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
+    t_DialogueForPermission D = pruefeWert(tag, value);
+    const double alt = feld;
+    if (aendereWert(feld, value))
+        schlageWasservorlageVor(value - alt, D);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setVerbraucher(double value) {
@@ -159,10 +169,14 @@ t_DialogueForPermission TKaltwassernetzSystem::setFernleitungen(double value) {
     return setzeInhalt(fernleitungen, value, S::fernleitungen);
 }
 
-void TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {
+t_DialogueForPermission TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value,
+                                                                   double rohrleitungsinhalt) {
     arrLaengenBeiDNs = value;
+    t_DialogueForPermission D;
+    const double alt = fernleitungen;
     if (aendereWert(fernleitungen, rohrleitungsinhalt))
-        schlageWasservorlageVor();
+        schlageWasservorlageVor(rohrleitungsinhalt - alt, D);
+    return D;
 }
 
 double TKaltwassernetzSystem::anlageninhalt(int rundeAufDecimals, bool fakeInhalt) const {

@@ -29,6 +29,7 @@ public:
     static constexpr QLatin1String ELEMENT = XmlHeizung::system;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT = GRENZEN_INHALT_LITER;
+    static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
     // The water reserve in % that the vessel sizing adds, 0.5 .. 100 %, as the chilled-water network and
     // the geothermal source store it.
     static t_Eingabewert wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe = {});
@@ -68,8 +69,8 @@ public:
         return setzeWert(XmlKaltwassernetz::wasservorlage, value);
     }
     // The lengths of the pipe list and the content computed from them, taken without a limit check; a new
-    // content proposes the water reserve anew.
-    void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
+    // content proposes the water reserve anew, and a typed one it replaces is told.
+    t_DialogueForPermission setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
 
     // Consumers + pipe net + long-distance pipes + other content (+ buffer unless fakeInhalt), each rounded
     // half away from zero to rundeAufDecimals decimals first; -1 leaves them unrounded.
@@ -88,7 +89,11 @@ private:
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
     // anew.
     t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
-    void schlageWasservorlageVor();
+    // The reserve the contents propose, within its limits.
+    double vorgeschlageneWasservorlage(double gesamtinhalt) const;
+    // Takes the reserve the contents propose after they grew by zuwachs litres; a typed one it replaces is
+    // told in D.
+    void schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D);
 
     t_arrDNLaengen arrLaengenBeiDNs{};
     t_enumProgrammteil auslegenFuer = KALTWASSERNETZ;

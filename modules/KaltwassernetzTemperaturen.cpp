@@ -139,7 +139,8 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
     aendereWert(frostschutz, value);
-    return mitFolgen(D, X::frostschutz);
+    meldeFolgen(D, X::frostschutz);
+    return D;
 }
 
 void TKaltwassernetzTemperaturen::hebeAn(double& value, const t_Wertregel& regel, bool angepasst,
@@ -154,14 +155,16 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
     t_DialogueForPermission D = pruefe(X::vorlauf, value);
     hebeAn(value, vorlaufRegel(), true, D);
     aendereWert(vorlauf, value);
-    return mitFolgen(D, X::vorlauf);
+    meldeFolgen(D, X::vorlauf);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
     t_DialogueForPermission D = pruefe(X::ruecklauf, value);
     hebeAn(value, ruecklaufRegel(), false, D);
     aendereWert(ruecklauf, value);
-    return mitFolgen(D, X::ruecklauf);
+    meldeFolgen(D, X::ruecklauf);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {
@@ -183,32 +186,52 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) 
     return D;
 }
 
-t_Wertregel TKaltwassernetzTemperaturen::frostRegel(const char* symbol) const {
-    return {frostgrenze(), [this, symbol] {
-                return QString::fromUtf8(symbol) + QStringLiteral(" ≥ ") +
-                       getLocalizedString(10432, QStringLiteral("Gefrierpunkt"));
-            }};
+namespace {
+
+// The symbols of the temperatures that stay on or above the freezing point, by their rule's index.
+const char* const FROST_SYMBOLE[] = {"tvk", "tsmin"};
+
+} // namespace
+
+t_Wertregel TKaltwassernetzTemperaturen::frostRegel(int symbol) const {
+    return {frostgrenze(),
+            [](const t_Regelbezug& b) {
+                return QString::fromUtf8(FROST_SYMBOLE[b.index]) + QStringLiteral(" ≥ ") +
+                       TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), b.tools);
+            },
+            {.tools = tools, .index = symbol}};
 }
 
 t_Wertregel TKaltwassernetzTemperaturen::vorlaufRegel() const {
-    return frostRegel("tvk");
+    return frostRegel(0);
 }
 
 t_Wertregel TKaltwassernetzTemperaturen::ruecklaufRegel() const {
-    return {vorlauf + MIN_SPREIZUNG,
-            [] { return QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)); }};
+    return {vorlauf + MIN_SPREIZUNG, [](const t_Regelbezug&) {
+                return QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0));
+            }};
 }
 
 t_Wertregel TKaltwassernetzTemperaturen::systemMinRegel() const {
-    return {vorlauf, [] { return QStringLiteral("tsmin ≤ tvk"); }};
+    return {vorlauf, [](const t_Regelbezug&) { return QStringLiteral("tsmin ≤ tvk"); }};
 }
 
 t_Wertregel TKaltwassernetzTemperaturen::systemMinFrostRegel() const {
-    return frostRegel("tsmin");
+    return frostRegel(1);
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::glykolRegel() const {
+    return {TAusdehnungTemperaturen::MIN_FROSTSCHUTZ,
+            [](const t_Regelbezug& b) {
+                return TQuiranBLL::getLocalizedString(
+                           11200, QStringLiteral("0 oder ≥ %1 % (Korrosionsschutz)"), b.tools)
+                    .arg(zahlText(TAusdehnungTemperaturen::MIN_FROSTSCHUTZ, 0));
+            },
+            {.tools = tools}};
 }
 
 t_Wertregel TKaltwassernetzTemperaturen::systemMaxRegel() const {
-    return {ruecklauf, [] { return QStringLiteral("tsmax ≥ trk"); }};
+    return {ruecklauf, [](const t_Regelbezug&) { return QStringLiteral("tsmax ≥ trk"); }};
 }
 
 namespace {
@@ -235,7 +258,8 @@ const t_Folgeregel FOLGEREGELN[] = {
 
 } // namespace
 
-void TKaltwassernetzTemperaturen::halteRegeln(QLatin1String eigener, const Verschiebung& melde) {
+template <class Melde>
+void TKaltwassernetzTemperaturen::halteRegeln(QLatin1String eigener, const Melde& melde) {
     t_KaltwassernetzTemperaturWerte& werte = *this;
     for (const t_Folgeregel& f : FOLGEREGELN) {
         if (f.tag == eigener)
@@ -250,8 +274,7 @@ void TKaltwassernetzTemperaturen::halteRegeln(QLatin1String eigener, const Versc
     }
 }
 
-t_DialogueForPermission TKaltwassernetzTemperaturen::mitFolgen(const t_DialogueForPermission& D,
-                                                               QLatin1String eigener) {
+void TKaltwassernetzTemperaturen::meldeFolgen(t_DialogueForPermission& D, QLatin1String eigener) {
     // Every temperature of the page is the user's: one that another one's rule moves is told.
     QString saetze;
     halteRegeln(eigener, [&](QLatin1String tag, const t_Wertregel& regel, double vorher) {
@@ -260,7 +283,8 @@ t_DialogueForPermission TKaltwassernetzTemperaturen::mitFolgen(const t_DialogueF
         if (!satz.isEmpty())
             saetze += (saetze.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
     });
-    return mitHinweis(D, saetze);
+    if (!saetze.isEmpty())
+        D = mitHinweis(D, saetze);
 }
 
 void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
@@ -274,6 +298,21 @@ void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& b
                 .schreiben(static_cast<t_KaltwassernetzTemperaturWerte&>(*this), v);
         };
     bringeInGrenzen(bereich, grenzen);
+    // A share the setter would raise is raised as it would be, before the freezing point it gives binds
+    // the temperatures.
+    const double gespeichert = frostschutz;
+    t_DialogueForPermission egal;
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
+        tools, frostschutz, egal, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
+    if (frostschutz != gespeichert) {
+        const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(X::frostschutz);
+        meldeVerschobenenWert(tools, X::frostschutz,
+                              {.bereich = bereich,
+                               .wert = {w.name, w.einheit, w.anzeige},
+                               .gespeichert = gespeichert,
+                               .neu = frostschutz,
+                               .regel = glykolRegel().text()});
+    }
     halteRegeln(QLatin1String(), [&](QLatin1String tag, const t_Wertregel& regel, double vorher) {
         const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(tag);
         meldeVerschobenenWert(tools, tag,

@@ -80,10 +80,13 @@ public:
     t_Wertregel systemMinRegel() const;
     t_Wertregel systemMinFrostRegel() const;
     t_Wertregel systemMaxRegel() const;
+    // The least glycol share above 0 that keeps a circuit from corroding (the setter's message 1190
+    // says why).
+    t_Wertregel glykolRegel() const;
 
     // For temperatures read from a project file: those outside the limits of the part the object serves
-    // are brought within them, then those that break a rule between them are moved by it, each move told
-    // under bereich.
+    // are brought within them, a glycol share above 0 and below 25 % is raised to 25 %, then those that
+    // break a rule between them are moved by it, each move told under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     // The freezing point of the current mixture.
     double frostgrenze() const;
@@ -94,13 +97,15 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    t_Wertregel frostRegel(const char* symbol) const;
+    // The freezing point's rule of the flow (symbol 0) or of the lowest temperature (1).
+    t_Wertregel frostRegel(int symbol) const;
     // Moves every temperature but eigener (the one being set) that breaks a rule, in the order they
     // follow each other, and hands each move to melde with the figure before.
-    using Verschiebung = std::function<void(QLatin1String tag, const t_Wertregel& regel, double vorher)>;
-    void halteRegeln(QLatin1String eigener, const Verschiebung& melde);
-    // halteRegeln after eigener was set: D followed by the sentences of the temperatures moved.
-    t_DialogueForPermission mitFolgen(const t_DialogueForPermission& D, QLatin1String eigener);
+    // melde(tag, regel, vorher) is called for no other reason: a plain callable, that nothing is built
+    // where nothing moves.
+    template <class Melde> void halteRegeln(QLatin1String eigener, const Melde& melde);
+    // halteRegeln after eigener was set: the sentences of the temperatures moved follow D.
+    void meldeFolgen(t_DialogueForPermission& D, QLatin1String eigener);
     // A typed temperature below the lowest figure of its rule is raised to it, and D names the rule; one
     // raised onto the freezing point (angepasst: a bound of the mixture, not of the user's figures) is
     // told as moved onto it.

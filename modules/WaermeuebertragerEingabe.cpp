@@ -321,13 +321,15 @@ double& TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) {
 t_Wertregel TWaermeuebertragerEingabe_halvix::temperaturRegel(int regel) const {
     const t_Temperaturregel& r = TEMPERATURREGELN[regel];
     const bool unterhalb = r.unterhalb == (temperaturSystem == tsHeizung);
-    return {temperatur(r.andere.s34, r.andere.ein), [this, regel, unterhalb] {
-                const t_Temperaturregel& r = TEMPERATURREGELN[regel];
+    return {temperatur(r.andere.s34, r.andere.ein),
+            [](const t_Regelbezug& b) {
+                const t_Temperaturregel& r = TEMPERATURREGELN[b.index];
                 return QStringLiteral("%1 %2 %3")
-                    .arg(temperaturName(tools, r.wert.s34, r.wert.ein),
-                         unterhalb ? QStringLiteral("<") : QStringLiteral(">"),
-                         temperaturName(tools, r.andere.s34, r.andere.ein));
-            }};
+                    .arg(temperaturName(b.tools, r.wert.s34, r.wert.ein),
+                         b.variante ? QStringLiteral("<") : QStringLiteral(">"),
+                         temperaturName(b.tools, r.andere.s34, r.andere.ein));
+            },
+            {.tools = tools, .index = regel, .variante = unterhalb}};
 }
 
 double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, int& gebrochen) const {
@@ -360,7 +362,8 @@ double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, 
     return value;
 }
 
-void TWaermeuebertragerEingabe_halvix::halteTemperaturen(int eigene, const Verschiebung& melde) {
+template <class Melde>
+void TWaermeuebertragerEingabe_halvix::halteTemperaturen(int eigene, const Melde& melde) {
     for (int t = 1; t < int(std::size(TEMPERATUREN)); ++t) {
         if (t == eigene)
             continue;

@@ -124,8 +124,9 @@ private:
     double inRegeln(int temperatur, double value, int& gebrochen) const;
     // Moves every temperature but eigene (an index; -1: none) that breaks a rule, in the order they follow
     // each other, and hands each move to melde with the rule and both figures.
-    using Verschiebung = std::function<void(int regel, double vorher, double nachher)>;
-    void halteTemperaturen(int eigene, const Verschiebung& melde);
+    // melde(regel, vorher, nachher) is called for nothing else: a plain callable, that nothing is built
+    // where nothing moves.
+    template <class Melde> void halteTemperaturen(int eigene, const Melde& melde);
     t_WaermeuebertragerSxSx& seite(bool forS3S4) { return forS3S4 ? s3s4 : s1s2; }
     const t_WaermeuebertragerSxSx& seite(bool forS3S4) const { return forS3S4 ? s3s4 : s1s2; }
     void stoffwerte(bool forS3S4);

@@ -138,21 +138,23 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
+    t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     wasserMaxTemperatur = value;
     // The coldest water is the user's: one the lower maximum pushes down is told.
-    const double vorher = wasserMinTemperatur;
     const t_Wertregel regel = minimumRegel();
-    if (!istGroesser(vorher, regel.grenze))
-        return D;
-    wasserMinTemperatur = regel.grenze;
-    return mitHinweis(D, verschobenHinweis(tools, eingabewerte().wert(X::wasserMinTemperatur), regel, vorher,
-                                           wasserMinTemperatur));
+    if (istGroesser(wasserMinTemperatur, regel.grenze)) {
+        const double vorher = wasserMinTemperatur;
+        wasserMinTemperatur = regel.grenze;
+        D = mitHinweis(D, verschobenHinweis(tools, eingabewerte().wert(X::wasserMinTemperatur), regel, vorher,
+                                            wasserMinTemperatur));
+    }
+    return D;
 }
 
 t_Wertregel TWassererwaermerTemperaturen::minimumRegel() const {
-    return {wasserMaxTemperatur - TEMPERATURABSTAND,
-            [] { return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0)); }};
+    return {wasserMaxTemperatur - TEMPERATURABSTAND, [](const t_Regelbezug&) {
+                return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0));
+            }};
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
@@ -268,44 +270,49 @@ double TWassererwaermerDruecke::vordruck() const {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
-    if (!aendereWert(ruhedruck, value))
-        return D;
+    t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
     // The valve is the user's: one the static pressure raises to another step is told.
-    const t_DialogueForPermission folge = setAnsprechdruck(ansprechdruck);
-    return folge.haveToShow ? mitHinweis(D, folge.translation) : D;
+    if (aendereWert(ruhedruck, value))
+        halteAnsprechdruck(ansprechdruck, D);
+    return D;
 }
 
 t_Wertregel TWassererwaermerDruecke::ansprechRegel(double value) const {
-    const double mindestens = std::max(value, ANSPRECHFAKTOR * ruhedruck);
+    const double mindestens = ANSPRECHFAKTOR * ruhedruck;
+    const double gesucht = std::max(value, mindestens);
     double stufe = ANSPRECHSTUFEN[2];
     for (const double s : ANSPRECHSTUFEN)
-        if (istKleinerGleich(mindestens, s)) {
+        if (istKleinerGleich(gesucht, s)) {
             stufe = s;
             break;
         }
     // The static pressure's part is named where it is what binds.
-    const bool ruhedruckBindet = istGroesser(ANSPRECHFAKTOR * ruhedruck, value);
-    return {stufe, [ruhedruckBindet] {
+    return {stufe,
+            [](const t_Regelbezug& b) {
                 const QString stufen =
                     QStringLiteral("psv ∈ {%1; %2; %3}")
                         .arg(zahlText(ANSPRECHSTUFEN[0], 0), zahlText(ANSPRECHSTUFEN[1], 0),
                              zahlText(ANSPRECHSTUFEN[2], 0));
-                return ruhedruckBindet
+                return b.variante
                            ? stufen + QStringLiteral(", psv ≥ %1 × pa").arg(zahlText(ANSPRECHFAKTOR, 2))
                            : stufen;
-            }};
+            },
+            {.variante = mindestens > value && !istGleich(mindestens, value, QUIRAN_EPS)}};
 }
 
-t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::ansprechdruck, value);
+void TWassererwaermerDruecke::halteAnsprechdruck(double value, t_DialogueForPermission& D) {
     // A valve between the steps, or below the one the static pressure needs, is the next step: said so.
     const t_Wertregel regel = ansprechRegel(value);
     ansprechdruck = std::max(value, regel.grenze);
-    if (!istGroesser(ansprechdruck, value))
-        return D;
-    return mitHinweis(
-        D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck), regel, value, ansprechdruck));
+    if (ansprechdruck > value)
+        D = mitHinweis(
+            D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck), regel, value, ansprechdruck));
+}
+
+t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
+    t_DialogueForPermission D = pruefeWert(X::ansprechdruck, value);
+    halteAnsprechdruck(value, D);
+    return D;
 }
 
 int TWassererwaermerDruecke::bildSchritte() const {

@@ -158,6 +158,8 @@ private:
     // The valve's rule for a typed value: the least step at or above it and 1.25 × pa, and its text,
     // which names the static pressure's part where that binds.
     t_Wertregel ansprechRegel(double value) const;
+    // The valve at value, or on the step its rule asks for, which D then tells as moved.
+    void halteAnsprechdruck(double value, t_DialogueForPermission& D);
 };
 
 struct t_WassererwaermerAnforderungsWerte {

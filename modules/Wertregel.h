@@ -9,14 +9,33 @@
 
 #include <QString>
 
-#include <functional>
-
 class TQuiranTools;
 struct t_Eingabewert;
 
+// What a rule's text is written from besides its constants: the tools that give names in the user's
+// language, a figure it names (a margin, a step) and which of the rule's forms or rows it is.
+struct t_Regelbezug {
+    const TQuiranTools* tools = nullptr;
+    double zahl = 0.0;
+    int index = 0;
+    bool variante = false;
+};
+
+// The text is written by a plain function from a few figures, not by a closure: a rule asked after
+// every setter costs its limit and a few stores, and nothing is built or freed until a message shows it.
 struct t_Wertregel {
+    using Schreiber = QString (*)(const t_Regelbezug& bezug);
     double grenze = 0.0;
-    std::function<QString()> text;
+    Schreiber schreiber = nullptr;
+    t_Regelbezug bezug{};
+
+    QString text() const { return schreiber(bezug); }
+    // Whether wert lies beyond the limit (below it where mindestens, else above it) by more than the
+    // tolerance istKleiner and istGroesser allow; inline, as it is asked after every setter.
+    bool gebrochen(double wert, bool mindestens) const {
+        return mindestens ? wert < grenze && grenze - wert >= QUIRAN_EPS
+                          : wert > grenze && wert - grenze >= QUIRAN_EPS;
+    }
 };
 
 // Whether a value moved from vorher to nachher as a page that shows it with stellen decimals sees it.

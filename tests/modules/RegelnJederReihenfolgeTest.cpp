@@ -14,7 +14,10 @@
 #include "modules/DruckerhoehungDruecke.h"
 #include "modules/DruckerhoehungEingabe.h"
 #include "modules/ErdwaermequelleBerechnung.h"
+#include "modules/ErdwaermequelleSystem.h"
+#include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/WaermeuebertragerEingabe.h"
 #include "modules/WassererwaermerBerechnung.h"
@@ -335,6 +338,163 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
     return t;
 }
 
+// ---- Water reserve -----------------------------------------------------------------------------------
+
+// The contents the sequences type, and the reserves: none of the reserves is one the contents propose
+// (0.5 %, or 3 l of a total below 600 l), as a reserve typed on its proposal follows the contents without
+// a word and its final figure then depends on the order, as it should.
+const QList<double> INHALTE{-1.0, 0.0, 10.0, 250.0, 400.0, 1000.0, 1000000.0, 1000001.0};
+const QList<double> VORLAGEN{0.0, 0.4, 0.7, 1.3, 2.2, 5.5, 99.9, 100.0, 101.0};
+
+// Reserve and contents in their limits (a pipe list's content is taken as the list computes it).
+void pruefeVorlage(QStringList& g, double vorlage, std::initializer_list<double> inhalte) {
+    pruefe(g, "reserve", vorlage, ">=", 0.5);
+    pruefe(g, "reserve", vorlage, "<=", 100.0);
+    for (const double i : inhalte) {
+        pruefe(g, "content", i, ">=", 0.0);
+        pruefe(g, "content", i, "<=", 1000000.0);
+    }
+}
+
+using KS = TKaltwassernetzSystem;
+
+zt::t_Tippteil<KS> kaltwasservorlageteil(TQuiranTools* tools) {
+    zt::t_Tippteil<KS> t;
+    t.neu = [tools] {
+        return std::make_unique<KS>(tools, KALTWASSERNETZ, 1000.0, 0.0, 0.0, 0.0, 0.0, 0.5, t_arrDNLaengen{},
+                                    true);
+    };
+    const auto inhalt = [](const char* name, t_DialogueForPermission (KS::*setze)(double)) {
+        return zt::t_Tippteil<KS>::t_Wert{QString::fromLatin1(name), INHALTE,
+                                          [setze](KS& s, double v) { return text((s.*setze)(v)); }};
+    };
+    t.eingaben = {
+        inhalt("consumers", &KS::setVerbraucher),
+        inhalt("pipe net", &KS::setRohrnetz),
+        inhalt("buffer", &KS::setPufferspeicher),
+        inhalt("other content", &KS::setSonstigerInhalt),
+        {QStringLiteral("pipe list"),
+         {0.0, 10.0, 54.0, 400.0, 1000.0},
+         [](KS& s, double v) { return text(s.setArrLaengenBeiDNs(t_arrDNLaengen{}, v)); }},
+        // Typed last on the fresh plant, after the contents that would replace it.
+        {QStringLiteral("reserve"), VORLAGEN, [](KS& s, double v) { return text(s.setWasservorlage(v)); },
+         [](const KS& s) { return s.getWasservorlage(); }, 1},
+    };
+    t.regeln = [](const KS& s) {
+        QStringList g;
+        pruefeVorlage(g, s.getWasservorlage(),
+                      {s.getVerbraucher(), s.getRohrnetz(), s.getPufferspeicher(), s.getSonstigerInhalt()});
+        return g.join(QStringLiteral("; "));
+    };
+    t.entwurf = [](const KS& s) {
+        return QStringLiteral("%1 / %2 / %3 / %4 / %5 / %6")
+            .arg(s.getVerbraucher(), 0, 'f', 6)
+            .arg(s.getRohrnetz(), 0, 'f', 6)
+            .arg(s.getFernleitungen(), 0, 'f', 6)
+            .arg(s.getPufferspeicher(), 0, 'f', 6)
+            .arg(s.getSonstigerInhalt(), 0, 'f', 6)
+            .arg(s.getWasservorlage(), 0, 'f', 6);
+    };
+    return t;
+}
+
+using ES = TErdwaermequelleSystem;
+
+zt::t_Tippteil<ES> erdwaermevorlageteil(TQuiranTools* tools) {
+    zt::t_Tippteil<ES> t;
+    t.neu = [tools] { return ES::loadXML(tools, QString(), false, ERDWAERMEQUELLE); };
+    t.eingaben = {
+        {QStringLiteral("other content"), INHALTE,
+         [](ES& s, double v) { return text(s.setSonstigerInhalt(v)); }},
+        {QStringLiteral("reserve"), VORLAGEN, [](ES& s, double v) { return text(s.setWasservorlage(v)); },
+         [](const ES& s) { return s.getWasservorlage(); }, 1,
+         [](const ES& s) { return s.isWasservorlageBekannt(); }},
+    };
+    t.regeln = [](const ES& s) {
+        QStringList g;
+        pruefeVorlage(g, s.getWasservorlage(), {s.getSonstigerInhalt()});
+        return g.join(QStringLiteral("; "));
+    };
+    t.entwurf = [](const ES& s) {
+        return QStringLiteral("%1 / %2 / %3")
+            .arg(s.getSonstigerInhalt(), 0, 'f', 6)
+            .arg(s.getWasservorlage(), 0, 'f', 6)
+            .arg(s.isWasservorlageBekannt());
+    };
+    return t;
+}
+
+// ---- Heat pumps of the geothermal source --------------------------------------------------------------
+
+using WP = TErdwaermequelleWaermepumpenElement;
+
+// A heat pump of 10 kW whose COP (mitKennzahl) or evaporator output (8 kW) is the entered one: the two
+// are typed in turn in the program, the last one typed counting, so each plan types one of them.
+zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
+    zt::t_Tippteil<WP> t;
+    t.neu = [tools, mitKennzahl] {
+        auto p = WP::loadXML(tools, QString(), false, ERDWAERMEQUELLE);
+        p->setHeizleistung(10.0);
+        if (!mitKennzahl)
+            p->setVerdampferleistung(8.0, false);
+        return p;
+    };
+    t.eingaben = {
+        {QStringLiteral("heat output"),
+         {-1.0, 0.0, 0.5, 5.0, 7.0, 10.0, 12.5, 20.0, 100.0, 1000000.0, 1000001.0},
+         [](WP& p, double v) { return text(p.setHeizleistung(v)); },
+         [](const WP& p) { return p.getHeizleistung(); },
+         1},
+        mitKennzahl
+            ? zt::t_Tippteil<WP>::t_Wert{QStringLiteral("COP"),
+                                         {0.0, 2.9, 3.0, 3.5, 4.0, 5.0, 7.5, 10.0, 10.1, 12.0},
+                                         [](WP& p, double v) { return text(p.setLeistungskennzahl(v)); },
+                                         [](const WP& p) { return p.getLeistungskennzahl(); },
+                                         1,
+                                         [](const WP& p) { return p.isKennzahlBekannt(); }}
+            : zt::t_Tippteil<WP>::t_Wert{
+                  QStringLiteral("evaporator"),
+                  {-1.0, 0.0, 0.3, 3.0, 4.5, 6.0, 6.7, 7.5, 9.0, 9.5, 15.0, 90.0},
+                  [](WP& p, double v) { return text(p.setVerdampferleistung(v, false)); },
+                  [](const WP& p) { return p.getVerdampferleistung(); },
+                  1,
+                  [](const WP& p) { return !p.isKennzahlBekannt(); }},
+        {QStringLiteral("content"),
+         {-1.0, 0.0, 6.0, 50.0, 1000000.0, 1000001.0},
+         [](WP& p, double v) { return text(p.setInhalt(v)); },
+         [](const WP& p) { return p.getInhalt(); },
+         0,
+         [](const WP& p) { return p.isInhaltBekannt(); }},
+    };
+    t.regeln = [](const WP& p) {
+        QStringList g;
+        const double h = p.getHeizleistung();
+        pruefe(g, "heat output", h, ">=", 0.0);
+        pruefe(g, "heat output", h, "<=", 1000000.0);
+        pruefe(g, "content", p.getInhalt(), ">=", 0.0);
+        pruefe(g, "content", p.getInhalt(), "<=", 1000000.0);
+        // The COP within its range wherever there is an output, the evaporator output then below it.
+        if (h > 0.0) {
+            pruefe(g, "COP", p.getLeistungskennzahl(), ">=", 3.0);
+            pruefe(g, "COP", p.getLeistungskennzahl(), "<=", 10.0);
+            pruefe(g, "evaporator", p.getVerdampferleistung(), "<", h);
+        } else {
+            pruefe(g, "evaporator", p.getVerdampferleistung(), "<=", 0.0);
+        }
+        pruefe(g, "evaporator", p.getVerdampferleistung(), ">=", 0.0);
+        return g.join(QStringLiteral("; "));
+    };
+    t.entwurf = [](const WP& p) {
+        return QStringLiteral("%1 / %2 / %3 / %4 / %5")
+            .arg(p.getHeizleistung(), 0, 'f', 6)
+            .arg(p.getLeistungskennzahl(), 0, 'f', 6)
+            .arg(p.getVerdampferleistung(), 0, 'f', 6)
+            .arg(p.getInhalt(), 0, 'f', 6)
+            .arg(p.isKennzahlBekannt());
+    };
+    return t;
+}
+
 class RegelnJederReihenfolge : public ModulTest {
 public:
     // The rows of the tables reach the program through the fixture.
@@ -394,6 +554,14 @@ TEST_F(RegelnJederReihenfolge, EveryRuleOfEveryPartHoldsAfterAnyOrderOfTyping) {
          [&](RegelnJederReihenfolge& t) {
              return zt::tippprobe(druckerhoehungteil(t.tools, KASKADE, true), plan);
          }},
+        {"chilled water reserve",
+         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(kaltwasservorlageteil(t.tools), plan); }},
+        {"geothermal reserve",
+         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(erdwaermevorlageteil(t.tools), plan); }},
+        {"heat pump, COP entered",
+         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, true), plan); }},
+        {"heat pump, evaporator output entered",
+         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, false), plan); }},
     };
     for (const auto& t : teile) {
         const QString fehler = t.probe(*this);
@@ -438,6 +606,26 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              return m;
          },
          frostTsmin, "4 / 2"},
+        {"heat pump: evaporator output typed, output 0, then output 100",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setHeizleistung(0.0);
+             const QString m = text(p->setHeizleistung(100.0));
+             f = QStringLiteral("%1 / %2")
+                     .arg(p->getVerdampferleistung(), 0, 'f', 1)
+                     .arg(p->getLeistungskennzahl());
+             return m;
+         },
+         QStringLiteral("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung"), "66.7 / 3"},
+        {"chilled water: a typed reserve that the pipe list's content replaces",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto s = kaltwasservorlageteil(t.tools).neu();
+             s->setWasservorlage(5.5);
+             const QString m = text(s->setArrLaengenBeiDNs(t_arrDNLaengen{}, 400.0));
+             f = QString::number(s->getWasservorlage());
+             return m;
+         },
+         QStringLiteral("max(0,5 %; 3 l / "), "0.5"},
         {"heat exchanger: primary inlet 70 under a secondary outlet of 70",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto e = waermeuebertrager(t.tools, tsHeizung, 80.0, 60.0, 50.0, 70.0);
@@ -498,8 +686,7 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
              return m;
          },
-         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10", "29 mWS"),
-         "29 / 6.5"},
+         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10", "29 mWS"), "29 / 6.5"},
         {"pressure boosting: PmaxV 6, cut-in 8, then head 30",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
@@ -591,6 +778,23 @@ TEST_F(RegelnJederReihenfolge, AStoredValueThatBreaksARuleIsMovedByItAndTold) {
              k->pruefeGeladeneWerte({});
          },
          {QStringLiteral("7,0 → 8,0 °C, trk ≥ tvk + 2"), QStringLiteral("7,5 → 10,0 °C")}},
+        {"chilled water: too little glycol to keep the circuit from corroding",
+         [&](RegelnJederReihenfolge& t) {
+             auto k = TKaltwassernetzTemperaturen::loadXML(t.tools, temperaturen(10, 6, 12, -2, 20), false,
+                                                           KALTWASSERNETZ);
+             k->pruefeGeladeneWerte({});
+             EXPECT_EQ(k->getFrostschutz(), 25.0);
+         },
+         {QStringLiteral("10 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
+        {"geothermal: too little glycol, the lowest temperature then within the new freezing point",
+         [&](RegelnJederReihenfolge& t) {
+             auto k = TKaltwassernetzTemperaturen::loadXML(t.tools, temperaturen(0.5, 2, 4, -8, 20), false,
+                                                           ERDWAERMEQUELLE);
+             k->pruefeGeladeneWerte({});
+             EXPECT_EQ(k->getFrostschutz(), 25.0);
+             EXPECT_EQ(k->getSystemMin(), -8.0);
+         },
+         {QStringLiteral("0,5 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
         {"water heater: the coldest water closer than 5 K to the hottest",
          [&](RegelnJederReihenfolge& t) {
              auto w = TWassererwaermerTemperaturen::loadXML(
