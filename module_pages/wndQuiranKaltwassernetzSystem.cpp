@@ -86,9 +86,15 @@ void TfrmKaltwassernetzSystem::bindeEingaben() {
 }
 
 void TfrmKaltwassernetzSystem::btnFernleitungenClick() {
+    // A typed water reserve that the new content replaces is told once the page shows the new figures.
+    t_DialogueForPermission d;
     bearbeiteListe(&TKaltwassernetzSystem::getArrLaengenBeiDNs,
                    &TfrmSolaranlageSystemFernleitungen::openFormular,
-                   &TKaltwassernetzSystem::setArrLaengenBeiDNs);
+                   [&d](TKaltwassernetzSystem& s, const t_arrDNLaengen& laengen, double inhalt) {
+                       d = s.setArrLaengenBeiDNs(laengen, inhalt);
+                   });
+    if (!suppressDialogues)
+        attrRequiresAuthorization(d);
 }
 
 void TfrmKaltwassernetzSystem::zeige(const TKaltwassernetzSystem& s) {

@@ -1,6 +1,7 @@
 #include "modules/DruckerhoehungDruecke.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr double ANSPRECH_ANTEIL_VERSORGUNG = 0.9;
 constexpr double MAX_ANLAGENDRUCK = 17.6;
 // 10 m of water column make 1 bar.
 constexpr double MWS_JE_BAR = 10.0;
+// What a cut-out may be at all.
+constexpr t_Wertgrenzen GRENZEN_AUSSCHALT{1.1, 16.0};
 // A side without a bound of its own.
 constexpr double OHNE_GRENZE = std::numeric_limits<double>::infinity();
 
@@ -39,6 +44,22 @@ constexpr t_Ausschaltband AUSSCHALT_DREHZAHL{0.5, 0.2, 0.8};
 
 const t_Ausschaltband& ausschaltband(t_enumDruckerhoehungPumpenregelung regelung) {
     return regelung == DREHZAHLGEREGELT ? AUSSCHALT_DREHZAHL : AUSSCHALT_KASKADE;
+}
+
+const t_LocalizedString EINHEIT_MWS{784, QStringLiteral("mWS")};
+
+// A whole head in mWS from a figure that rounding may have put a hair beyond a whole number: the least
+// one that reaches it, or the nearest one (half away from zero, as a typed head is rounded).
+int kleinsteGanzeHoehe(double mws) {
+    return int(std::ceil(mws - 1e-6));
+}
+int naechsteGanzeHoehe(double mws) {
+    return doubleToIntSafe(std::round(mws));
+}
+
+// The text of a cut-out's least figure above the cut-in, whose margin it names.
+QString ausschaltMindestensText(const t_Regelbezug& b) {
+    return QStringLiteral("pA ≥ pE + %1").arg(zahlText(b.zahl, 1));
 }
 
 } // namespace
@@ -83,7 +104,7 @@ const TDruckerhoehungDruecke::Eingabewerte& TDruckerhoehungDruecke::eingabewerte
                                             "Druckerhöhungsanlagen an. Bei drehzahlgeregelten Anlagen "
                                             "ergibt er sich aus dem Solldruck und liegt 0,2 bis 0,8 bar "
                                             "darüber.")},
-                      t_Wertgrenzen{1.1, 16.0}),
+                      GRENZEN_AUSSCHALT),
             [](D& d, double v) { return d.setAusschaltdruck(v, false); }),
         vonHand(&D::ausschaltdruck, X::ausschaltManuell),
     };
@@ -123,16 +144,6 @@ TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlCon
                                                     w.ausschaltdruck.manuell, starteAnwendung, objEingabe);
 }
 
-t_DialogueForPermission TDruckerhoehungDruecke::begrenzt(double& value, double unten, double oben,
-                                                         const t_DialogueForPermission& D,
-                                                         const t_Grenzregeln& regeln) const {
-    if (!istKleiner(value, unten) && !istGroesser(value, oben))
-        return D;
-    const bool darunter = istKleiner(value, unten);
-    value = darunter ? unten : oben;
-    return regelDialog(tools, darunter ? regeln.unten : regeln.oben, value, regeln.dezimalen, regeln.einheit);
-}
-
 t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
     return objEingabe ? objEingabe->getPumpenregelung() : KASKADE;
 }
@@ -146,132 +157,260 @@ double TDruckerhoehungDruecke::ansprechdruckDruckseite() const {
 }
 
 double TDruckerhoehungDruecke::maxAusschaltdruck() const {
+    return ausschaltVentilRegel().grenze;
+}
+
+t_Wertregel TDruckerhoehungDruecke::maxVersorgungRegel() const {
+    return {minVersorgungsdruck, [](const t_Regelbezug&) { return QStringLiteral("PmaxV ≥ PminV"); }};
+}
+
+t_Wertregel TDruckerhoehungDruecke::einschaltRegel() const {
+    return {minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, [](const t_Regelbezug&) {
+                return QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1));
+            }};
+}
+
+t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
+    return {double(naechsteGanzeHoehe((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR)),
+            [](const t_Regelbezug&) {
+                return QStringLiteral("H ≤ (%1 − PmaxV) × %2")
+                    .arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0));
+            }};
+}
+
+t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
+    // The pumps must lift the pressure-side valve, which responds at 0.9 × PmaxV + H / 10, above the least
+    // cut-out of the cut-in.
+    const double mindestens = ausschaltband(regelung()).mindestens;
+    const double noetig =
+        (einschaltdruck + mindestens - ANSPRECH_ANTEIL_VERSORGUNG * maxVersorgungsdruck) * MWS_JE_BAR;
+    return {double(std::max(0, kleinsteGanzeHoehe(noetig))),
+            [](const t_Regelbezug& b) {
+                return QStringLiteral("H ≥ (pE + %1 − %2 × PmaxV) × %3")
+                    .arg(zahlText(b.zahl, 1), zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1),
+                         zahlText(MWS_JE_BAR, 0));
+            },
+            {.zahl = mindestens}};
+}
+
+t_Wertregel TDruckerhoehungDruecke::ausschaltUntenRegel() const {
+    const double mindestens = ausschaltband(regelung()).mindestens;
+    return {einschaltdruck + mindestens, &ausschaltMindestensText, {.zahl = mindestens}};
+}
+
+t_Wertregel TDruckerhoehungDruecke::ausschaltObenRegel() const {
+    const double hoechstens = ausschaltband(regelung()).hoechstens;
+    return {einschaltdruck + hoechstens,
+            [](const t_Regelbezug& b) { return QStringLiteral("pA ≤ pE + %1").arg(zahlText(b.zahl, 1)); },
+            {.zahl = hoechstens}};
+}
+
+t_Wertregel TDruckerhoehungDruecke::ausschaltStandardRegel() const {
+    const double standard = ausschaltband(regelung()).standard;
+    return {einschaltdruck + standard, &ausschaltMindestensText, {.zahl = standard}};
+}
+
+t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
     // The pumps reach the mains' maximum plus their head; the valve of the pressure-side vessel responds
     // below that, and the pumps must cut out before it does. A weak mains without head would ask for less
     // than any cut-out may be: the lowest one stands.
-    return std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
-                    eingabewerte().wert(X::ausschalt).grenzen.Min);
+    return {std::max(std::min(maxVersorgungsdruck + maxFoerderhoehe / MWS_JE_BAR, ansprechdruckDruckseite()),
+                     GRENZEN_AUSSCHALT.Min),
+            [](const t_Regelbezug&) {
+                return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
+                    .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
+            }};
 }
 
-void TDruckerhoehungDruecke::pruefeAusschaltdruckUnterGrenze() {
-    if (istGroesser(ausschaltdruck, maxAusschaltdruck()))
-        setzeAusschaltdruck(ausschaltdruck, false, true);
+double TDruckerhoehungDruecke::ausschaltInRegeln(double value, std::optional<t_Wertregel>& gebrochen) const {
+    // Below its valve and within the control's band; where both bind, the band's lower end, which the
+    // head always leaves below the valve. Never above the highest cut-out there is.
+    gebrochen.reset();
+    const t_Wertregel oben = ausschaltObenRegel();
+    if (oben.gebrochen(value, false)) {
+        value = oben.grenze;
+        gebrochen = oben;
+    }
+    const t_Wertregel ventil = ausschaltVentilRegel();
+    if (ventil.gebrochen(value, false)) {
+        value = ventil.grenze;
+        gebrochen = ventil;
+    }
+    const t_Wertregel unten = ausschaltUntenRegel();
+    if (unten.gebrochen(value, true)) {
+        value = unten.grenze;
+        gebrochen = unten;
+    }
+    return std::min(value, GRENZEN_AUSSCHALT.Max);
 }
 
-TWertwaechter TDruckerhoehungDruecke::beobachteFolgen(QLatin1String eigener) const {
-    // The mains' maximum and the cut-in are the user's; the cut-out is where it was typed by hand.
-    TWertwaechter w(tools);
-    const auto& werte = eingabewerte();
-    if (eigener != X::maxVersorgung)
-        w.beobachte(
-            true, werte.wert(X::maxVersorgung), [this] { return maxVersorgungsdruck; },
-            QStringLiteral("PmaxV ≥ PminV"));
-    if (eigener != X::einschalt)
-        w.beobachte(
-            true, werte.wert(X::einschalt), [this] { return einschaltdruck; },
-            QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)));
-    if (eigener != X::ausschalt)
-        w.beobachte(
-            ausschaltdruck.manuell, werte.wert(X::ausschalt), [this] { return ausschaltdruck.wert; },
-            TWertwaechter::Regel([this](double vorher, double nachher) {
-                const t_Ausschaltband& band = ausschaltband(regelung());
-                if (nachher > vorher)
-                    return QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1));
-                if (istGleich(nachher, maxAusschaltdruck(), QUIRAN_EPS))
-                    return QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
-                        .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0));
-                return QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1));
-            }));
-    return w;
+QLatin1String TDruckerhoehungDruecke::tagVon(t_Folgewert wert) {
+    switch (wert) {
+    case t_Folgewert::MAX_VERSORGUNG:
+        return X::maxVersorgung;
+    case t_Folgewert::EINSCHALT:
+        return X::einschalt;
+    case t_Folgewert::FOERDERHOEHE:
+        return X::maxFoerderhoehe;
+    case t_Folgewert::AUSSCHALT:
+        return X::ausschalt;
+    case t_Folgewert::MIN_VERSORGUNG:
+        break;
+    }
+    return X::minVersorgung;
+}
+
+template <class Melde>
+void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeaendert, const Melde& melde) {
+    // In the order the values follow each other: the mains' maximum and the cut-in the minimum, the head
+    // the maximum (from above) and the cut-in (from below), the cut-out all of them.
+    const auto folge = [&](t_Folgewert w, double& wert, const t_Wertregel& regel, bool mindestens) {
+        if (w == eigener || !regel.gebrochen(wert, mindestens))
+            return;
+        const double vorher = wert;
+        wert = regel.grenze;
+        melde(tagVon(w), regel, vorher, wert);
+    };
+    folge(t_Folgewert::MAX_VERSORGUNG, maxVersorgungsdruck, maxVersorgungRegel(), true);
+    const double einschaltVorher = einschaltdruck;
+    folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltRegel(), true);
+    einschaltGeaendert = einschaltGeaendert || einschaltdruck != einschaltVorher;
+    double hoehe = maxFoerderhoehe;
+    folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheObenRegel(), false);
+    folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheUntenRegel(), true);
+    maxFoerderhoehe = int(hoehe);
+    if (eigener == t_Folgewert::AUSSCHALT)
+        return;
+    // The cut-out: its proposal, or the figure typed, which a changed cut-in raises to its proposal. A
+    // proposal that follows its inputs goes silently; one a rule holds off it is told, as a typed one is.
+    std::optional<t_Wertregel> regel;
+    double ziel = ausschaltdruck.wert;
+    if (!ausschaltdruck.manuell) {
+        ziel = standardAusschaltdruck(regelung());
+    } else if (einschaltGeaendert) {
+        const t_Wertregel standard = ausschaltStandardRegel();
+        if (standard.gebrochen(ziel, true)) {
+            ziel = standard.grenze;
+            regel = standard;
+        }
+    }
+    std::optional<t_Wertregel> gebrochen;
+    const double neu = ausschaltInRegeln(ziel, gebrochen);
+    const bool gehalten = gebrochen.has_value();
+    if (gehalten)
+        regel = gebrochen;
+    const double vorher = ausschaltdruck.wert;
+    ausschaltdruck.wert = neu;
+    if (regel && (ausschaltdruck.manuell || gehalten))
+        melde(X::ausschalt, *regel, vorher, neu);
+}
+
+void TDruckerhoehungDruecke::meldeFolgen(t_DialogueForPermission& D, t_Folgewert eigener,
+                                         bool einschaltGeaendert) {
+    // The pressures are the user's, and so is the cut-out where typed by hand: each one moved is told.
+    QString saetze;
+    halteRegeln(eigener, einschaltGeaendert,
+                [&](QLatin1String tag, const t_Wertregel& regel, double vorher, double nachher) {
+                    const QString satz =
+                        verschobenHinweis(tools, eingabewerte().wert(tag), regel, vorher, nachher);
+                    if (!satz.isEmpty())
+                        saetze += (saetze.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
+                });
+    if (!saetze.isEmpty())
+        D = mitHinweis(D, saetze);
+}
+
+void TDruckerhoehungDruecke::begrenzt(double& value, const t_Wertregel& regel, bool mindestens,
+                                      t_DialogueForPermission& D, quint8 dezimalen,
+                                      const t_LocalizedString& einheit) const {
+    if (!regel.gebrochen(value, mindestens))
+        return;
+    value = regel.grenze;
+    D = regelDialog(tools, regel.text(), value, dezimalen, einheit);
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMinVersorgungsdruck(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::minVersorgung);
-    const t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
-    if (aendereWert(minVersorgungsdruck, value)) {
-        setMaxVersorgungsdruck(maxVersorgungsdruck);
-        setEinschaltdruck(einschaltdruck);
-    }
-    return folgen.melde(D);
+    t_DialogueForPermission D = pruefeWert(X::minVersorgung, value);
+    if (aendereWert(minVersorgungsdruck, value))
+        meldeFolgen(D, t_Folgewert::MIN_VERSORGUNG, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxVersorgungsdruck(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::maxVersorgung);
     t_DialogueForPermission D = pruefeWert(X::maxVersorgung, value);
-    D = begrenzt(value, minVersorgungsdruck, OHNE_GRENZE, D,
-                 {QStringLiteral("PmaxV ≥ PminV"), QString(), EINHEIT_BAR});
+    begrenzt(value, maxVersorgungRegel(), true, D, 1, EINHEIT_BAR);
     if (aendereWert(maxVersorgungsdruck, value))
-        pruefeAusschaltdruckUnterGrenze();
-    return folgen.melde(D);
+        meldeFolgen(D, t_Folgewert::MAX_VERSORGUNG, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setMaxFoerderhoehe(int value) {
-    const TWertwaechter folgen = beobachteFolgen(X::maxFoerderhoehe);
     double hoehe = value;
     t_DialogueForPermission D = pruefeWert(X::maxFoerderhoehe, hoehe);
-    hoehe = rundeZuInteger(hoehe);
-    D = begrenzt(
-        hoehe, -OHNE_GRENZE, rundeZuInteger((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR), D,
-        {QString(),
-         QStringLiteral("H ≤ (%1 − PmaxV) × %2").arg(zahlText(MAX_ANLAGENDRUCK, 1), zahlText(MWS_JE_BAR, 0)),
-         {784, QStringLiteral("mWS")},
-         0});
-    if (int(hoehe) != maxFoerderhoehe) {
-        maxFoerderhoehe = int(hoehe);
-        pruefeAusschaltdruckUnterGrenze();
-    }
-    return folgen.melde(D);
+    hoehe = naechsteGanzeHoehe(hoehe);
+    begrenzt(hoehe, foerderhoeheObenRegel(), false, D, 0, EINHEIT_MWS);
+    begrenzt(hoehe, foerderhoeheUntenRegel(), true, D, 0, EINHEIT_MWS);
+    const int vorher = maxFoerderhoehe;
+    maxFoerderhoehe = int(hoehe);
+    if (maxFoerderhoehe != vorher)
+        meldeFolgen(D, t_Folgewert::FOERDERHOEHE, false);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setEinschaltdruck(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::einschalt);
     t_DialogueForPermission D = pruefeWert(X::einschalt, value);
-    D = begrenzt(value, minVersorgungsdruck + EINSCHALT_UEBER_VERSORGUNG, OHNE_GRENZE, D,
-                 {QStringLiteral("pE ≥ PminV + %1").arg(zahlText(EINSCHALT_UEBER_VERSORGUNG, 1)), QString(),
-                  EINHEIT_BAR});
+    begrenzt(value, einschaltRegel(), true, D, 1, EINHEIT_BAR);
     if (aendereWert(einschaltdruck, value))
-        setAusschaltdruck(ausschaltdruck.manuell ? ausschaltdruck : einschaltdruck, true);
-    return folgen.melde(D);
+        meldeFolgen(D, t_Folgewert::EINSCHALT, true);
+    return D;
 }
 
 t_DialogueForPermission TDruckerhoehungDruecke::setAusschaltdruck(double value, bool internCalculate) {
-    return setzeAusschaltdruck(value, internCalculate, false);
-}
-
-t_DialogueForPermission TDruckerhoehungDruecke::setzeAusschaltdruck(double value, bool internCalculate,
-                                                                    bool folge) {
     t_DialogueForPermission D = pruefeWert(X::ausschalt, value);
-    if (internCalculate && objEingabe) {
+    if (internCalculate && objEingabe)
         value = std::max(value, standardAusschaltdruck(regelung()));
-    } else {
-        const t_Ausschaltband& band = ausschaltband(regelung());
-        D = begrenzt(value, einschaltdruck + band.mindestens, einschaltdruck + band.hoechstens, D,
-                     {QStringLiteral("pA ≥ pE + %1").arg(zahlText(band.mindestens, 1)),
-                      QStringLiteral("pA ≤ pE + %1").arg(zahlText(band.hoechstens, 1)), EINHEIT_BAR});
-    }
-    const double grenze = maxAusschaltdruck();
-    if (istGroesser(value, grenze)) {
-        value = grenze;
-        D = regelDialog(tools,
-                        QStringLiteral("pA ≤ %1 × PmaxV + H / %2")
-                            .arg(zahlText(ANSPRECH_ANTEIL_VERSORGUNG, 1), zahlText(MWS_JE_BAR, 0)),
-                        grenze, 1, EINHEIT_BAR, folge);
-    }
-    // The default above a high cut-in may pass the highest cut-out there is.
-    const double hoechster = eingabewerte().wert(X::ausschalt).grenzen.Max;
-    if (istGroesser(value, hoechster))
-        value = hoechster;
+    std::optional<t_Wertregel> gebrochen;
+    value = ausschaltInRegeln(value, gebrochen);
+    if (gebrochen && !internCalculate)
+        D = regelDialog(tools, gebrochen->text(), gebrochen->grenze, 1, EINHEIT_BAR);
     aendereWert(ausschaltdruck.wert, value);
     if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
     return D;
 }
 
-void TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehungPumpenregelung alt) {
+void TDruckerhoehungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    // Each stored value within its limits as it stands, then the rules between them, each move told: the
+    // setters would move the others along without a word.
+    QList<t_GrenzWert> grenzen = eingabewerte().grenzWerte(*this);
+    for (t_GrenzWert& g : grenzen)
+        g.setzen = [this, tag = g.tag](double v) {
+            eingabewerte().feld(tag).schreiben(static_cast<t_DruckerhoehungDruckWerte&>(*this),
+                                               tag == X::maxFoerderhoehe ? double(rundeZuInteger(v)) : v);
+        };
+    bringeInGrenzen(bereich, grenzen);
+    halteRegeln(t_Folgewert::KEINER, false,
+                [&](QLatin1String tag, const t_Wertregel& regel, double vorher, double nachher) {
+                    const t_Eingabewert& w = eingabewerte().wert(tag);
+                    meldeVerschobenenWert(tools, tag,
+                                          {.bereich = bereich,
+                                           .wert = {w.name, w.einheit, w.eingabeStellen()},
+                                           .gespeichert = vorher,
+                                           .neu = nachher,
+                                           .regel = regel.text()});
+                });
+}
+
+t_DialogueForPermission TDruckerhoehungDruecke::folgeRegelung(t_enumDruckerhoehungPumpenregelung alt) {
+    // A cut-out at the former control's proposal takes the new one's; one typed by hand stays where the new
+    // control's band and the head allow.
     if (istGleich(ausschaltdruck, standardAusschaltdruck(alt), QUIRAN_EPS))
-        setAusschaltdruck(standardAusschaltdruck(regelung()), false);
-    else if (objEingabe)
+        ausschaltdruck.manuell = false;
+    t_DialogueForPermission D = keinDialog;
+    meldeFolgen(D, t_Folgewert::KEINER, false);
+    if (objEingabe)
         ausschaltdruck.manuell = !istGleich(ausschaltdruck, standardAusschaltdruck(regelung()), QUIRAN_EPS);
+    return D;
 }
 
 QList<TDruckerhoehungDruecke::t_Druckwert> TDruckerhoehungDruecke::bildBalken() const {

@@ -5,13 +5,16 @@
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "modules/DruckerhoehungEingabe.h"
+#include "modules/Wertregel.h"
 
 #include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -28,7 +31,11 @@ struct t_DruckerhoehungDruckWerte {
 // pressure, the station's cut-in and cut-out pressure, and the pumps' maximum head in mWS (10 mWS count
 // as 1 bar). The cut-in stays at least 1 bar above the mains' minimum; the cut-out follows the control
 // of the station (objEingabe): speed-controlled 0.2 to 0.8 bar above the cut-in, cascade at least 0.5 bar
-// above it, and never above the mains' maximum plus the pumps' head.
+// above it, and never above the pressure-side valve (0.9 × the mains' maximum plus the pumps' head). So
+// that the two always leave room for the cut-out, the head is at least what lifts that valve above the
+// cut-in's least cut-out, and at most what keeps the house below 17.6 bar. A typed value is kept within
+// the rules of the values it follows (mains' minimum, maximum, cut-in, head, cut-out in this order); those
+// that follow it are moved, and each value of the user's that moves is told.
 class TDruckerhoehungDruecke : public TEingabeklasse<TDruckerhoehungDruecke, t_DruckerhoehungDruckWerte> {
 public:
     static constexpr QLatin1String ELEMENT = XmlDruckerhoehung::druecke;
@@ -60,21 +67,36 @@ public:
     // pressure-side valve; never below the lowest cut-out the value allows.
     double maxAusschaltdruck() const;
 
-    // The maximum and the cut-in are checked again against a changed minimum; every pressure that moves
-    // is told.
+    // Every setter keeps its value within its limits and the rules of the values it follows, and moves
+    // those that follow it, telling each value of the user's that moved.
     t_DialogueForPermission setMinVersorgungsdruck(double value);
-    // A lower maximum or head that brings the highest cut-out below the cut-out lowers it; a cut-out
-    // typed by hand is told with the valve's rule and its new figure.
     t_DialogueForPermission setMaxVersorgungsdruck(double value);
     t_DialogueForPermission setMaxFoerderhoehe(int value);
-    // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the default,
-    // else it takes the default.
+    // A changed cut-in sets the cut-out again: a cut-out entered by hand is only raised to the proposal,
+    // else it takes the proposal.
     t_DialogueForPermission setEinschaltdruck(double value);
-    // internCalculate: raised to the current control's default without a message; otherwise checked
-    // against the control's band around the cut-in, with a message on a correction.
+    // internCalculate: raised to the current control's proposal, and kept within the rules without a
+    // message; otherwise kept within the control's band and under the valve, with a message on a
+    // correction.
     t_DialogueForPermission setAusschaltdruck(double value, bool internCalculate);
-    // The station's control changed from alt: a cut-out at alt's default takes the new default.
-    void folgeRegelung(t_enumDruckerhoehungPumpenregelung alt);
+    // The station's control changed from alt: a cut-out at alt's proposal takes the new one; one typed by
+    // hand stays where the new band and the head allow. Each value of the user's that moved is told.
+    t_DialogueForPermission folgeRegelung(t_enumDruckerhoehungPumpenregelung alt);
+
+    // The rules between the pressures, each its limit and its text.
+    t_Wertregel maxVersorgungRegel() const;     // PmaxV ≥ PminV
+    t_Wertregel einschaltRegel() const;         // pE ≥ PminV + 1
+    t_Wertregel foerderhoeheObenRegel() const;  // H ≤ (17.6 − PmaxV) × 10
+    t_Wertregel foerderhoeheUntenRegel() const; // H ≥ (pE + least band − 0.9 × PmaxV) × 10
+    t_Wertregel ausschaltUntenRegel() const;    // pA ≥ pE + least band
+    t_Wertregel ausschaltObenRegel() const;     // pA ≤ pE + greatest band (none in cascade)
+    t_Wertregel ausschaltVentilRegel() const;   // pA ≤ 0.9 × PmaxV + H / 10
+    // The proposal a typed cut-out is raised to when the cut-in changes.
+    t_Wertregel ausschaltStandardRegel() const;
+
+    // For pressures read from a project file: those outside their limits are brought within them, then
+    // those that break a rule between them are moved by it, each move told under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     // The picture of the four pressures as stacked level bars.
     struct t_Druckwert {
@@ -88,27 +110,24 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // The cut-out is lowered to maxAusschaltdruck when it stands above it.
-    void pruefeAusschaltdruckUnterGrenze();
-    // Watches the pressures typed by hand other than eigener (the element being set), which the rules
-    // between them may move.
-    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
-    // setAusschaltdruck; folge: the cut-out typed before is checked again against a lowered valve, and a
-    // move onto the valve's limit is told as such.
-    t_DialogueForPermission setzeAusschaltdruck(double value, bool internCalculate, bool folge);
+    // The values the rules bind, in the order they follow each other.
+    enum class t_Folgewert { KEINER, MIN_VERSORGUNG, MAX_VERSORGUNG, EINSCHALT, FOERDERHOEHE, AUSSCHALT };
+    static QLatin1String tagVon(t_Folgewert wert);
+    // Moves every value but eigener (the one being set) that breaks a rule, in the order they follow each
+    // other, and hands each move of a value of the user's to melde(tag, regel, vorher, nachher);
+    // einschaltGeaendert: the cut-in changed, so that a typed cut-out is raised to its proposal. melde is
+    // a plain callable, that nothing is built where nothing moves.
+    template <class Melde> void halteRegeln(t_Folgewert eigener, bool einschaltGeaendert, const Melde& melde);
+    // halteRegeln after eigener was set: the sentences of the values moved follow D.
+    void meldeFolgen(t_DialogueForPermission& D, t_Folgewert eigener, bool einschaltGeaendert);
+    // A cut-out within its rules; gebrochen: the rule that moved it, if one did.
+    double ausschaltInRegeln(double value, std::optional<t_Wertregel>& gebrochen) const;
+    // value kept on its side of regel's limit (at least it where mindestens, else at most); where it was
+    // not, D becomes the refusal that names the rule and the limit with dezimalen decimals and einheit.
+    void begrenzt(double& value, const t_Wertregel& regel, bool mindestens, t_DialogueForPermission& D,
+                  quint8 dezimalen, const t_LocalizedString& einheit) const;
 
     t_enumDruckerhoehungPumpenregelung regelung() const;
-    // value clamped into unten .. oben with the message that names the rule it broke (regelUnten or
-    // regelOben, as "pE ≥ PminV + 1,0") and that limit in bar, or in einheit with dezimalen decimals; D
-    // where it lay inside.
-    struct t_Grenzregeln {
-        QString unten;
-        QString oben;
-        t_LocalizedString einheit;
-        quint8 dezimalen = 1;
-    };
-    t_DialogueForPermission begrenzt(double& value, double unten, double oben,
-                                     const t_DialogueForPermission& D, const t_Grenzregeln& regeln) const;
 
     TDruckerhoehungEingabe* objEingabe = nullptr;
 };

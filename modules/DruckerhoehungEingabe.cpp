@@ -122,9 +122,7 @@ t_DialogueForPermission TDruckerhoehungEingabe::setPumpenregelung(t_enumDruckerh
     pumpenregelung = value;
     if (value == DREHZAHLGEREGELT)
         setBerechnungsart(SPEICHERVOLUMENVORGABE);
-    if (objDruecke)
-        objDruecke->folgeRegelung(alt);
-    return keinDialog;
+    return objDruecke ? objDruecke->folgeRegelung(alt) : keinDialog;
 }
 
 t_DialogueForPermission TDruckerhoehungEingabe::setAnschlussleitungGewaehlt(int value) {

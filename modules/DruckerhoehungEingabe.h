@@ -81,7 +81,8 @@ public:
         return setzeWert(XmlDruckerhoehung::pumpenleistung, value);
     }
     // Speed control sizes from the storage volume only. A cut-out pressure at the default of the old
-    // control moves to the default of the new one; one entered by hand stays.
+    // control moves to the default of the new one; one entered by hand stays where the new control's band
+    // and the head allow, and a value of the user's that moves is told.
     t_DialogueForPermission setPumpenregelung(t_enumDruckerhoehungPumpenregelung value);
     // Clamped into the table without a message.
     t_DialogueForPermission setAnschlussleitungGewaehlt(int value);

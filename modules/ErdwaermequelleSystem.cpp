@@ -10,6 +10,7 @@
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/SolaranlageSystem.h"
+#include "modules/Wertregel.h"
 
 #include <cmath>
 
@@ -492,15 +493,17 @@ bool TErdwaermequelleSystem::deleteElement(int index) {
 }
 
 t_DialogueForPermission TErdwaermequelleSystem::setSonstigerInhalt(double value) {
-    // A typed reserve gives way to the one proposed for the new contents, and that is told.
-    TWertwaechter folgen(tools);
-    folgen.beobachte(
-        FWasservorlage.manuell, TKaltwassernetzSystem::eingabewerte().wert(XmlKaltwassernetz::wasservorlage),
-        [this] { return getWasservorlage(); }, TKaltwassernetzSystem::vorlageRegel(tools));
-    const t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
-    if (aendereWert(FSonstigerInhalt, value))
+    t_DialogueForPermission D = pruefeWert(S::sonstigerInhalt, value);
+    if (aendereWert(FSonstigerInhalt, value) && FWasservorlage.manuell) {
+        // A typed reserve gives way to the one proposed for the new contents, and that is told.
+        const double vorher = FWasservorlage;
         setWasservorlageBekannt(false);
-    return folgen.melde(D);
+        D = mitHinweis(
+            D, verschobenHinweis(
+                   tools, TKaltwassernetzSystem::eingabewerte().wert(XmlKaltwassernetz::wasservorlage),
+                   TKaltwassernetzSystem::vorlageRegel(tools, gesamtinhalt(-1)), vorher, getWasservorlage()));
+    }
+    return D;
 }
 
 double TErdwaermequelleSystem::getWasservorlage() const {

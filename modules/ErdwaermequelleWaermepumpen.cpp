@@ -9,6 +9,7 @@
 #include "heating/AusdehnungErzeuger.h"
 #include "modules/ErdwaermequelleBerechnung.h"
 #include "modules/ErdwaermequelleSystem.h"
+#include "modules/Wertregel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,25 @@ const t_LocalizedString TEXT_VERDAMPFER{3356, QStringLiteral("Verdampferleistung
 const t_LocalizedString TEXT_WAERMELEISTUNG{496, QStringLiteral("Wärmeleistung")};
 const t_LocalizedString TEXT_LEISTUNGSKENNZAHL{3370, QStringLiteral("Leistungskennzahl")};
 
-// The evaporator output that the COP limit c gives for the output: Qv = (1 − 1 / c) × Q, written with the
-// names of the page ("Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung").
-QString verdampferRegel(const TQuiranTools* tools, const QString& vergleich, double c) {
-    return QStringLiteral("%1 %2 (1 − 1 / %3) × %4")
-        .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, tools), vergleich, zahlText(c, 1),
-             TQuiranBLL::getLocalizedString(TEXT_WAERMELEISTUNG, tools));
+// The evaporator output that the COP limit c gives for the output Q: Qv = (1 − 1 / c) × Q, as its rule's
+// limit with the rule written with the names of the page ("Verdampferleistung ≥ (1 − 1 / 3,0) ×
+// Wärmeleistung"); mindestens: the lowest COP's, which the output sets from below, else the highest's.
+double kennzahlGrenze(bool mindestens) {
+    const t_Wertgrenzen& g = TErdwaermequelleWaermepumpenElement::GRENZEN_LEISTUNGSKENNZAHL;
+    return mindestens ? g.Min : g.Max;
+}
+
+t_Wertregel verdampferRegel(const TQuiranTools* tools, double heizleistung, bool mindestens) {
+    const double c = kennzahlGrenze(mindestens);
+    return {heizleistung * (c - 1.0) / c,
+            [](const t_Regelbezug& b) {
+                return QStringLiteral("%1 %2 (1 − 1 / %3) × %4")
+                    .arg(TQuiranBLL::getLocalizedString(TEXT_VERDAMPFER, b.tools),
+                         b.variante ? QStringLiteral("≥") : QStringLiteral("≤"),
+                         zahlText(kennzahlGrenze(b.variante), 1),
+                         TQuiranBLL::getLocalizedString(TEXT_WAERMELEISTUNG, b.tools));
+            },
+            {.tools = tools, .variante = mindestens}};
 }
 
 TErdwaermequelleSystem* systemDesProjekts(const TQuiranTools* tools) {
@@ -122,22 +136,19 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setHeizleistung(dou
     FHeizleistung = value;
     if (FKennzahlBekannt) {
         setLeistungskennzahl(getLeistungskennzahl());
-    } else if (!istGleich(FVerdampferleistung, 0.0, QUIRAN_EPS)) {
+    } else {
         // The kept evaporator output gives the new output another COP: one outside the limits that a
         // typed COP keeps (an output no longer above the evaporator's among them, whose COP would be below
-        // zero) moves the evaporator output to the nearest limit, and that is told with the rule.
-        const double cMin = GRENZEN_LEISTUNGSKENNZAHL.Min;
-        const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
-        const double eMin = FHeizleistung * (cMin - 1.0) / cMin;
-        const double eMax = FHeizleistung * (cMax - 1.0) / cMax;
-        const bool darueber = istGroesser(FVerdampferleistung, eMax);
-        if (istKleiner(FVerdampferleistung, eMin) || darueber) {
-            FVerdampferleistung = std::clamp(FVerdampferleistung, eMin, eMax);
-            D = mitHinweis(
-                D, verschobenText(tools, TEXT_VERDAMPFER,
-                                  verdampferRegel(tools, darueber ? QStringLiteral("≤") : QStringLiteral("≥"),
-                                                  darueber ? cMax : cMin),
-                                  FVerdampferleistung, 1, EINHEIT_KW));
+        // zero) moves the evaporator output to the nearest limit, and that is told with the rule. So does
+        // an evaporator output of 0 that an output of 0 left, which would give the new output a COP of 1.
+        for (const bool mindestens : {true, false}) {
+            const t_Wertregel regel = verdampferRegel(tools, FHeizleistung, mindestens);
+            if (mindestens ? istKleiner(FVerdampferleistung, regel.grenze)
+                           : istGroesser(FVerdampferleistung, regel.grenze)) {
+                FVerdampferleistung = regel.grenze;
+                D = mitHinweis(D, verschobenText(tools, TEXT_VERDAMPFER, regel.text(), FVerdampferleistung, 1,
+                                                 EINHEIT_KW));
+            }
         }
     }
     aktualisiereGewinnungssysteme();
@@ -168,15 +179,13 @@ t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setLeistungskennzah
 t_DialogueForPermission TErdwaermequelleWaermepumpenElement::setVerdampferleistung(double value,
                                                                                    bool internCalculate) {
     const double H = getHeizleistung();
-    const double cMin = GRENZEN_LEISTUNGSKENNZAHL.Min;
-    const double cMax = GRENZEN_LEISTUNGSKENNZAHL.Max;
-    const double eMin = H * (cMin - 1.0) / cMin;
-    const double eMax = H * (cMax - 1.0) / cMax;
     // Refused as a COP outside its limits is: the rule of the output's COP and the limit it gives.
-    if (std::isnan(value) || istKleiner(value, eMin))
-        return regelDialog(tools, verdampferRegel(tools, QStringLiteral("≥"), cMin), eMin, 1, EINHEIT_KW);
-    if (istGroesser(value, eMax))
-        return regelDialog(tools, verdampferRegel(tools, QStringLiteral("≤"), cMax), eMax, 1, EINHEIT_KW);
+    for (const bool mindestens : {true, false}) {
+        const t_Wertregel regel = verdampferRegel(tools, H, mindestens);
+        if (std::isnan(value) ||
+            (mindestens ? istKleiner(value, regel.grenze) : istGroesser(value, regel.grenze)))
+            return regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_KW);
+    }
     t_DialogueForPermission D = keinDialog;
     if (!internCalculate && istGleich(value, getVerdampferleistung(), QUIRAN_EPS))
         return D;

@@ -53,8 +53,8 @@ public:
     // Litres: as entered while known, else 0.6 l per kW of heating output.
     double getInhalt() const;
 
-    // 0 .. 1,000,000 kW. The entered COP or evaporator power stays; an entered evaporator power that the
-    // new output no longer exceeds is lowered to the output at COP 10, with message 3369. Approximate
+    // 0 .. 1,000,000 kW. The entered COP or evaporator power stays; an entered evaporator power that gives
+    // the new output a COP outside 3 .. 10 moves to the nearest limit, told with its rule. Approximate
     // extraction fields follow.
     t_DialogueForPermission setHeizleistung(double value);
     // 3 .. 10; a change makes the COP the entered value.

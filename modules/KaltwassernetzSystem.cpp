@@ -7,6 +7,9 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzErzeuger.h"
+#include "modules/Wertregel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +72,8 @@ const TKaltwassernetzSystem::Eingabewerte& TKaltwassernetzSystem::eingabewerte()
 }
 
 t_Eingabewert TKaltwassernetzSystem::wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe) {
-    return t_Eingabewert(K::wasservorlage, std::move(name), EINHEIT_PROZENT, std::move(hilfe), {0.5, 100.0});
+    return t_Eingabewert(K::wasservorlage, std::move(name), EINHEIT_PROZENT, std::move(hilfe),
+                         GRENZEN_WASSERVORLAGE);
 }
 
 TKaltwassernetzSystem::TKaltwassernetzSystem(TQuiranTools* toolsObject, t_enumProgrammteil auslegenFuer,
@@ -105,28 +109,41 @@ double TKaltwassernetzSystem::berEKKVolumenvorlage(const TQuiranTools* tools, do
     return MINDEST_VORLAGE_LITER * 100.0 / volumen;
 }
 
-void TKaltwassernetzSystem::schlageWasservorlageVor() {
-    setWasservorlage(berEKKVolumenvorlage(tools, gesamterInhalt(-1)));
+t_Wertregel TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools, double gesamtinhalt) {
+    return {berEKKVolumenvorlage(tools, gesamtinhalt),
+            [](const t_Regelbezug& b) {
+                return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
+                    .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), b.tools),
+                         zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
+                         TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), b.tools));
+            },
+            {.tools = tools}};
 }
 
-QString TKaltwassernetzSystem::vorlageRegel(const TQuiranTools* tools) {
-    return QStringLiteral("%1 = max(%2 %; %3 l / %4)")
-        .arg(TQuiranBLL::getLocalizedString(1037, QStringLiteral("Wasservorlage"), tools),
-             zahlText(STANDARD_VORLAGE_PROZENT, 1), zahlText(MINDEST_VORLAGE_LITER, 0),
-             TQuiranBLL::getLocalizedString(1346, QStringLiteral("Gesamtinhalt"), tools));
+double TKaltwassernetzSystem::vorgeschlageneWasservorlage(double gesamtinhalt) const {
+    return std::clamp(berEKKVolumenvorlage(tools, gesamtinhalt), GRENZEN_WASSERVORLAGE.Min,
+                      GRENZEN_WASSERVORLAGE.Max);
+}
+
+void TKaltwassernetzSystem::schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D) {
+    // The new contents propose their reserve. One the user typed (other than the one proposed for the
+    // contents before, which were zuwachs less) gives way to it, and that is told.
+    const double gesamt = gesamterInhalt(-1);
+    const t_Wertregel regel = vorlageRegel(tools, gesamt);
+    const double vorher = wasservorlage;
+    wasservorlage = std::clamp(regel.grenze, GRENZEN_WASSERVORLAGE.Min, GRENZEN_WASSERVORLAGE.Max);
+    if (vorher == wasservorlage || istGleich(vorher, vorgeschlageneWasservorlage(gesamt - zuwachs), 1e-6))
+        return;
+    D = mitHinweis(
+        D, verschobenHinweis(tools, eingabewerte().wert(K::wasservorlage), regel, vorher, wasservorlage));
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setzeInhalt(double& feld, double value, QLatin1String tag) {
-    // A reserve other than the one proposed for the contents was typed: the new proposal replaces it, and
-    // that is told.
-    TWertwaechter folgen(tools);
-    folgen.beobachte(
-        !istGleich(wasservorlage, berEKKVolumenvorlage(tools, gesamterInhalt(-1)), 1e-6),
-        eingabewerte().wert(K::wasservorlage), [this] { return wasservorlage; }, vorlageRegel(tools));
-    const t_DialogueForPermission D = pruefeWert(tag, value);
+    t_DialogueForPermission D = pruefeWert(tag, value);
+    const double alt = feld;
     if (aendereWert(feld, value))
-        schlageWasservorlageVor();
-    return folgen.melde(D);
+        schlageWasservorlageVor(value - alt, D);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzSystem::setVerbraucher(double value) {
@@ -152,10 +169,14 @@ t_DialogueForPermission TKaltwassernetzSystem::setFernleitungen(double value) {
     return setzeInhalt(fernleitungen, value, S::fernleitungen);
 }
 
-void TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt) {
+t_DialogueForPermission TKaltwassernetzSystem::setArrLaengenBeiDNs(const t_arrDNLaengen& value,
+                                                                   double rohrleitungsinhalt) {
     arrLaengenBeiDNs = value;
+    t_DialogueForPermission D;
+    const double alt = fernleitungen;
     if (aendereWert(fernleitungen, rohrleitungsinhalt))
-        schlageWasservorlageVor();
+        schlageWasservorlageVor(rohrleitungsinhalt - alt, D);
+    return D;
 }
 
 double TKaltwassernetzSystem::anlageninhalt(int rundeAufDecimals, bool fakeInhalt) const {

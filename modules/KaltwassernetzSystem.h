@@ -4,6 +4,7 @@
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranXmlKonstanten.h"
 #include "heating/SolaranlageRohrleitungen.h"
+#include "modules/Wertregel.h"
 
 #include <QString>
 
@@ -28,6 +29,7 @@ public:
     static constexpr QLatin1String ELEMENT = XmlHeizung::system;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_INHALT = GRENZEN_INHALT_LITER;
+    static constexpr t_Wertgrenzen GRENZEN_WASSERVORLAGE{0.5, 100.0};
     // The water reserve in % that the vessel sizing adds, 0.5 .. 100 %, as the chilled-water network and
     // the geothermal source store it.
     static t_Eingabewert wasservorlagewert(t_LocalizedString name, t_LocalizedString hilfe = {});
@@ -67,8 +69,8 @@ public:
         return setzeWert(XmlKaltwassernetz::wasservorlage, value);
     }
     // The lengths of the pipe list and the content computed from them, taken without a limit check; a new
-    // content proposes the water reserve anew.
-    void setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
+    // content proposes the water reserve anew, and a typed one it replaces is told.
+    t_DialogueForPermission setArrLaengenBeiDNs(const t_arrDNLaengen& value, double rohrleitungsinhalt);
 
     // Consumers + pipe net + long-distance pipes + other content (+ buffer unless fakeInhalt), each rounded
     // half away from zero to rundeAufDecimals decimals first; -1 leaves them unrounded.
@@ -79,14 +81,19 @@ public:
     // The proposed water reserve in % for a volume in litres: 0.5 %, but at least 3 litres.
     static double berEKKVolumenvorlage(const TQuiranTools* tools, double volumen);
 
-    // The rule of the proposed water reserve, as a message writes it.
-    static QString vorlageRegel(const TQuiranTools* tools);
+    // The rule of the proposed water reserve for a total content in litres: the reserve it proposes and
+    // the rule as a message writes it.
+    static t_Wertregel vorlageRegel(const TQuiranTools* tools, double gesamtinhalt);
 
 private:
     // Stores a content, written as tag, that differs from the stored one and proposes the water reserve
     // anew.
     t_DialogueForPermission setzeInhalt(double& feld, double value, QLatin1String tag);
-    void schlageWasservorlageVor();
+    // The reserve the contents propose, within its limits.
+    double vorgeschlageneWasservorlage(double gesamtinhalt) const;
+    // Takes the reserve the contents propose after they grew by zuwachs litres; a typed one it replaces is
+    // told in D.
+    void schlageWasservorlageVor(double zuwachs, t_DialogueForPermission& D);
 
     t_arrDNLaengen arrLaengenBeiDNs{};
     t_enumProgrammteil auslegenFuer = KALTWASSERNETZ;

@@ -6,6 +6,7 @@
 #include "foundation/Vizuruz_Converter.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "modules/Wertregel.h"
 
 #include <QColor>
 
@@ -13,27 +14,6 @@ namespace {
 
 namespace X = XmlTemperaturen;
 namespace K = XmlKaltwassernetz;
-
-// Where value lies below minimum it is raised to it, and D becomes the message that names the rule.
-void hebeAn(const TQuiranTools* tools, double& value, double minimum, const QString& regel,
-            t_DialogueForPermission& D) {
-    if (istKleiner(value, minimum)) {
-        value = minimum;
-        D = regelDialog(tools, regel, minimum, 1, EINHEIT_GRAD);
-    }
-}
-
-// A temperature below the mixture's freezing point f is raised to it, and D tells so, naming the symbol.
-void hebeAufFrostgrenze(const TQuiranTools* tools, double f, double& value, const QString& symbol,
-                        t_DialogueForPermission& D) {
-    if (!istKleiner(value, f))
-        return;
-    value = f;
-    D = regelDialog(tools,
-                    symbol + QStringLiteral(" ≥ ") +
-                        TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools),
-                    f, 1, EINHEIT_GRAD, true);
-}
 
 using T = TKaltwassernetzTemperaturen;
 using E = T::Eingabewerte;
@@ -136,37 +116,14 @@ TKaltwassernetzTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& x
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::pruefe(QLatin1String tag, double& value) const {
+    const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(tag);
+    // Within them (a NaN is not), nothing to say: asked by every setter.
+    if (value >= w.grenzen.Min && value <= w.grenzen.Max)
+        return keinDialog;
     // The limits are whole degrees and percent: the message names them without the tenths the page shows.
-    t_Eingabewert wert = eingabewerte(FProgrammteil).wert(tag);
+    t_Eingabewert wert = w;
     wert.anzeige = 0;
     return pruefeGrenzen(tools, wert, value);
-}
-
-TWertwaechter TKaltwassernetzTemperaturen::beobachteFolgen(QLatin1String eigener) const {
-    // Every temperature of the page is the user's: one that another one moves is told.
-    TWertwaechter w(tools);
-    const auto& werte = eingabewerte(FProgrammteil);
-    const QString frost = TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools);
-    const struct {
-        QLatin1String tag;
-        const double* wert;
-        QString hoch;
-        QString runter;
-    } temperaturen[] = {
-        {X::vorlauf, &vorlauf, QStringLiteral("tvk ≥ ") + frost, QString()},
-        {X::ruecklauf, &ruecklauf, QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)),
-         QString()},
-        {K::systemMin, &systemMin, QStringLiteral("tsmin ≥ ") + frost, QStringLiteral("tsmin ≤ tvk")},
-        {K::systemMax, &systemMax, QStringLiteral("tsmax ≥ trk"), QString()},
-    };
-    for (const auto& t : temperaturen)
-        if (t.tag != eigener)
-            w.beobachte(
-                true, werte.wert(t.tag), [p = t.wert] { return *p; },
-                TWertwaechter::Regel([hoch = t.hoch, runter = t.runter](double vorher, double nachher) {
-                    return nachher < vorher ? runter : hoch;
-                }));
-    return w;
 }
 
 double TKaltwassernetzTemperaturen::frostgrenze() const {
@@ -177,57 +134,194 @@ double TKaltwassernetzTemperaturen::ausdehnung() const {
     return TAusdehnungTemperaturen::ausdehnungsfaktor(systemMax, systemMin, frostschutz / 100.0) * 100.0;
 }
 
-void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    bringeInGrenzen(bereich, eingabewerte(FProgrammteil).grenzWerte(*this));
-}
-
 t_DialogueForPermission TKaltwassernetzTemperaturen::setFrostschutz(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::frostschutz);
     t_DialogueForPermission D = pruefe(X::frostschutz, value);
     TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
         tools, value, D, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
-    if (aendereWert(frostschutz, value))
-        setVorlauf(vorlauf);
-    return folgen.melde(D);
+    aendereWert(frostschutz, value);
+    meldeFolgen(D, X::frostschutz);
+    return D;
+}
+
+void TKaltwassernetzTemperaturen::hebeAn(double& value, const t_Wertregel& regel, bool angepasst,
+                                         t_DialogueForPermission& D) const {
+    if (!istKleiner(value, regel.grenze))
+        return;
+    value = regel.grenze;
+    D = regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_GRAD, angepasst);
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setVorlauf(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::vorlauf);
     t_DialogueForPermission D = pruefe(X::vorlauf, value);
-    hebeAufFrostgrenze(tools, frostgrenze(), value, QStringLiteral("tvk"), D);
-    if (aendereWert(vorlauf, value)) {
-        setRuecklauf(ruecklauf);
-        setSystemMin(systemMin);
-    }
-    return folgen.melde(D);
+    hebeAn(value, vorlaufRegel(), true, D);
+    aendereWert(vorlauf, value);
+    meldeFolgen(D, X::vorlauf);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setRuecklauf(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf);
     t_DialogueForPermission D = pruefe(X::ruecklauf, value);
-    hebeAn(tools, value, vorlauf + MIN_SPREIZUNG,
-           QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0)), D);
-    if (aendereWert(ruecklauf, value))
-        setSystemMax(systemMax);
-    return folgen.melde(D);
+    hebeAn(value, ruecklaufRegel(), false, D);
+    aendereWert(ruecklauf, value);
+    meldeFolgen(D, X::ruecklauf);
+    return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMin(double value) {
     t_DialogueForPermission D = pruefe(K::systemMin, value);
-    if (istGroesser(value, vorlauf)) {
-        value = vorlauf;
-        D = regelDialog(tools, QStringLiteral("tsmin ≤ tvk"), vorlauf, 1, EINHEIT_GRAD);
+    const t_Wertregel unterVorlauf = systemMinRegel();
+    if (istGroesser(value, unterVorlauf.grenze)) {
+        value = unterVorlauf.grenze;
+        D = regelDialog(tools, unterVorlauf.text(), value, 1, EINHEIT_GRAD);
     }
-    hebeAufFrostgrenze(tools, frostgrenze(), value, QStringLiteral("tsmin"), D);
+    hebeAn(value, systemMinFrostRegel(), true, D);
     aendereWert(systemMin, value);
     return D;
 }
 
 t_DialogueForPermission TKaltwassernetzTemperaturen::setSystemMax(double value) {
     t_DialogueForPermission D = pruefe(K::systemMax, value);
-    hebeAn(tools, value, ruecklauf, QStringLiteral("tsmax ≥ trk"), D);
+    hebeAn(value, systemMaxRegel(), false, D);
     aendereWert(systemMax, value);
     return D;
+}
+
+namespace {
+
+// The symbols of the temperatures that stay on or above the freezing point, by their rule's index.
+const char* const FROST_SYMBOLE[] = {"tvk", "tsmin"};
+
+} // namespace
+
+t_Wertregel TKaltwassernetzTemperaturen::frostRegel(int symbol) const {
+    return {frostgrenze(),
+            [](const t_Regelbezug& b) {
+                return QString::fromUtf8(FROST_SYMBOLE[b.index]) + QStringLiteral(" ≥ ") +
+                       TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), b.tools);
+            },
+            {.tools = tools, .index = symbol}};
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::vorlaufRegel() const {
+    return frostRegel(0);
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::ruecklaufRegel() const {
+    return {vorlauf + MIN_SPREIZUNG, [](const t_Regelbezug&) {
+                return QStringLiteral("trk ≥ tvk + %1").arg(zahlText(MIN_SPREIZUNG, 0));
+            }};
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::systemMinRegel() const {
+    return {vorlauf, [](const t_Regelbezug&) { return QStringLiteral("tsmin ≤ tvk"); }};
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::systemMinFrostRegel() const {
+    return frostRegel(1);
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::glykolRegel() const {
+    return {TAusdehnungTemperaturen::MIN_FROSTSCHUTZ,
+            [](const t_Regelbezug& b) {
+                return TQuiranBLL::getLocalizedString(
+                           11200, QStringLiteral("0 oder ≥ %1 % (Korrosionsschutz)"), b.tools)
+                    .arg(zahlText(TAusdehnungTemperaturen::MIN_FROSTSCHUTZ, 0));
+            },
+            {.tools = tools}};
+}
+
+t_Wertregel TKaltwassernetzTemperaturen::systemMaxRegel() const {
+    return {ruecklauf, [](const t_Regelbezug&) { return QStringLiteral("tsmax ≥ trk"); }};
+}
+
+namespace {
+
+// A rule that one temperature follows: the value it binds, whether it gives its lowest (else its
+// highest) figure, and the rule.
+struct t_Folgeregel {
+    QLatin1String tag;
+    double t_KaltwassernetzTemperaturWerte::*wert;
+    bool mindestens;
+    t_Wertregel (TKaltwassernetzTemperaturen::*regel)() const;
+};
+
+// In the order the temperatures follow each other, so that one pass keeps them all: the flow above the
+// freezing point, the return above the flow, the lowest under the flow and above the freezing point
+// (the flow is above it, so the two never pull against each other), the highest above the return.
+const t_Folgeregel FOLGEREGELN[] = {
+    {X::vorlauf, &t_KaltwassernetzTemperaturWerte::vorlauf, true, &T::vorlaufRegel},
+    {X::ruecklauf, &t_KaltwassernetzTemperaturWerte::ruecklauf, true, &T::ruecklaufRegel},
+    {K::systemMin, &t_KaltwassernetzTemperaturWerte::systemMin, false, &T::systemMinRegel},
+    {K::systemMin, &t_KaltwassernetzTemperaturWerte::systemMin, true, &T::systemMinFrostRegel},
+    {K::systemMax, &t_KaltwassernetzTemperaturWerte::systemMax, true, &T::systemMaxRegel},
+};
+
+} // namespace
+
+template <class Melde>
+void TKaltwassernetzTemperaturen::halteRegeln(QLatin1String eigener, const Melde& melde) {
+    t_KaltwassernetzTemperaturWerte& werte = *this;
+    for (const t_Folgeregel& f : FOLGEREGELN) {
+        if (f.tag == eigener)
+            continue;
+        const t_Wertregel regel = (this->*f.regel)();
+        double& wert = werte.*f.wert;
+        if (f.mindestens ? !istKleiner(wert, regel.grenze) : !istGroesser(wert, regel.grenze))
+            continue;
+        const double vorher = wert;
+        wert = regel.grenze;
+        melde(f.tag, regel, vorher);
+    }
+}
+
+void TKaltwassernetzTemperaturen::meldeFolgen(t_DialogueForPermission& D, QLatin1String eigener) {
+    // Every temperature of the page is the user's: one that another one's rule moves is told.
+    QString saetze;
+    halteRegeln(eigener, [&](QLatin1String tag, const t_Wertregel& regel, double vorher) {
+        const QString satz =
+            verschobenHinweis(tools, eingabewerte(FProgrammteil).wert(tag), regel, vorher, regel.grenze);
+        if (!satz.isEmpty())
+            saetze += (saetze.isEmpty() ? QString() : QStringLiteral("\n")) + satz;
+    });
+    if (!saetze.isEmpty())
+        D = mitHinweis(D, saetze);
+}
+
+void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    // Each stored value within its limits as it stands, then the rules between them, each move told: the
+    // setters would move the others along without a word.
+    QList<t_GrenzWert> grenzen = eingabewerte(FProgrammteil).grenzWerte(*this);
+    for (t_GrenzWert& g : grenzen)
+        g.setzen = [this, tag = g.tag](double v) {
+            eingabewerte(FProgrammteil)
+                .feld(tag)
+                .schreiben(static_cast<t_KaltwassernetzTemperaturWerte&>(*this), v);
+        };
+    bringeInGrenzen(bereich, grenzen);
+    // A share the setter would raise is raised as it would be, before the freezing point it gives binds
+    // the temperatures.
+    const double gespeichert = frostschutz;
+    t_DialogueForPermission egal;
+    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
+        tools, frostschutz, egal, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
+    if (frostschutz != gespeichert) {
+        const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(X::frostschutz);
+        meldeVerschobenenWert(tools, X::frostschutz,
+                              {.bereich = bereich,
+                               .wert = {w.name, w.einheit, w.anzeige},
+                               .gespeichert = gespeichert,
+                               .neu = frostschutz,
+                               .regel = glykolRegel().text()});
+    }
+    halteRegeln(QLatin1String(), [&](QLatin1String tag, const t_Wertregel& regel, double vorher) {
+        const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(tag);
+        meldeVerschobenenWert(tools, tag,
+                              {.bereich = bereich,
+                               .wert = {w.name, w.einheit, w.anzeige},
+                               .gespeichert = vorher,
+                               .neu = regel.grenze,
+                               .regel = regel.text()});
+    });
 }
 
 void TKaltwassernetzTemperaturen::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

@@ -4,10 +4,12 @@
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
+#include "modules/Wertregel.h"
 
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -27,6 +29,8 @@ struct t_KaltwassernetzTemperaturWerte {
 // below the freezing point of the mixture, the return is at least 2 K above the flow, the highest
 // temperature is at least the return and the lowest at most the flow. Only the limits of flow and return
 // depend on the part. No setter refuses a value: it corrects it and reports the correction as a message.
+// A typed temperature is kept within the rules of those it follows (the freezing point, then flow, return,
+// lowest and highest temperature in this order); those that follow it are moved, and each move is told.
 class TKaltwassernetzTemperaturen
     : public TEingabeklasse<TKaltwassernetzTemperaturen, t_KaltwassernetzTemperaturWerte> {
 public:
@@ -57,20 +61,32 @@ public:
     double getSystemMax() const { return systemMax; }
     t_enumProgrammteil getProgrammteil() const { return FProgrammteil; }
 
-    // A share above 0 and below 25 % becomes 25 % (message 1190). A change re-applies the flow and, with
-    // it, the temperatures that follow it.
+    // A share above 0 and below 25 % becomes 25 % (message 1190).
     t_DialogueForPermission setFrostschutz(double value);
-    // Raised to the freezing point without a message; a change re-applies return and lowest temperature.
+    // Raised to the freezing point, told as moved onto it.
     t_DialogueForPermission setVorlauf(double value);
-    // At least the flow + 2 K (message 3191); a change re-applies the highest temperature.
+    // At least the flow + 2 K.
     t_DialogueForPermission setRuecklauf(double value);
-    // At most the flow (message 1245), then at least the freezing point without a message.
+    // At most the flow, then at least the freezing point (told as moved onto it).
     t_DialogueForPermission setSystemMin(double value);
-    // At least the return (message 3191).
+    // At least the return.
     t_DialogueForPermission setSystemMax(double value);
 
+    // The rules between the temperatures, each its limit and its text: the freezing point that the flow
+    // and the lowest temperature stay on or above, the return at least 2 K above the flow, the lowest at
+    // most the flow, the highest at least the return.
+    t_Wertregel vorlaufRegel() const;
+    t_Wertregel ruecklaufRegel() const;
+    t_Wertregel systemMinRegel() const;
+    t_Wertregel systemMinFrostRegel() const;
+    t_Wertregel systemMaxRegel() const;
+    // The least glycol share above 0 that keeps a circuit from corroding (the setter's message 1190
+    // says why).
+    t_Wertregel glykolRegel() const;
+
     // For temperatures read from a project file: those outside the limits of the part the object serves
-    // are brought within them by their setters and told as moved under bereich.
+    // are brought within them, a glycol share above 0 and below 25 % is raised to 25 %, then those that
+    // break a rule between them are moved by it, each move told under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     // The freezing point of the current mixture.
     double frostgrenze() const;
@@ -81,8 +97,19 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // Watches the temperatures other than eigener (the element being set), which its rules may move.
-    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
+    // The freezing point's rule of the flow (symbol 0) or of the lowest temperature (1).
+    t_Wertregel frostRegel(int symbol) const;
+    // Moves every temperature but eigener (the one being set) that breaks a rule, in the order they
+    // follow each other, and hands each move to melde with the figure before.
+    // melde(tag, regel, vorher) is called for no other reason: a plain callable, that nothing is built
+    // where nothing moves.
+    template <class Melde> void halteRegeln(QLatin1String eigener, const Melde& melde);
+    // halteRegeln after eigener was set: the sentences of the temperatures moved follow D.
+    void meldeFolgen(t_DialogueForPermission& D, QLatin1String eigener);
+    // A typed temperature below the lowest figure of its rule is raised to it, and D names the rule; one
+    // raised onto the freezing point (angepasst: a bound of the mixture, not of the user's figures) is
+    // told as moved onto it.
+    void hebeAn(double& value, const t_Wertregel& regel, bool angepasst, t_DialogueForPermission& D) const;
     // The limit check of the value written as tag, for the part the object serves.
     t_DialogueForPermission pruefe(QLatin1String tag, double& value) const;
 

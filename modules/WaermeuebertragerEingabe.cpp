@@ -2,13 +2,17 @@
 
 #include "database/quiranDatabase.h"
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
 #include "foundation/Vizuruz_Converter.h"
+#include "modules/Wertregel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,18 +45,37 @@ constexpr double EPS = 1e-9;
 constexpr double ABSTAND_AUSTRITT = 20.0;
 constexpr double ABSTAND_SEITEN = 1.0;
 
-bool geaendert(double alt, double neu) {
-    return !istGleich(alt, neu, EPS);
+// The four temperatures in the order they follow each other: the primary inlet leads, the primary outlet
+// stays on its side of it, the secondary inlet beyond the primary outlet, the secondary outlet between
+// the secondary inlet and the primary inlet.
+struct t_Temperatur {
+    bool s34;
+    bool ein;
+};
+constexpr t_Temperatur TEMPERATUREN[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+
+int temperaturIndex(bool s34, bool ein) {
+    return (s34 ? 2 : 0) + (ein ? 0 : 1);
 }
 
-// Keeps value on its side of grenze, below it when unterhalb, else above it: a value on the wrong side, or
-// on the limit, is moved abstand beyond it, but never beyond the temperatures' limits (a grenze on a limit
-// leaves no room beyond it: value stays on that limit).
-void halteAufSeite(double& value, double grenze, bool unterhalb, double abstand) {
-    if (unterhalb && istGroesserGleich(value, grenze))
-        value = std::max(grenze - abstand, GRENZEN_WT_TEMPERATUR.Min);
-    else if (!unterhalb && istKleinerGleich(value, grenze))
-        value = std::min(grenze + abstand, GRENZEN_WT_TEMPERATUR.Max);
+// A rule that keeps one temperature on its side of another one: in heating below it where unterhalb
+// (above it in cooling), one on the wrong side or on it moved abstand beyond it.
+struct t_Temperaturregel {
+    t_Temperatur wert;
+    t_Temperatur andere;
+    bool unterhalb;
+    double abstand;
+};
+// In the order they are kept: each binds a temperature that follows those the rules before bound.
+constexpr t_Temperaturregel TEMPERATURREGELN[] = {
+    {{false, false}, {false, true}, true, ABSTAND_AUSTRITT},
+    {{true, true}, {false, false}, true, ABSTAND_SEITEN},
+    {{true, false}, {true, true}, false, ABSTAND_AUSTRITT},
+    {{true, false}, {false, true}, true, ABSTAND_SEITEN},
+};
+
+bool geaendert(double alt, double neu) {
+    return !istGleich(alt, neu, EPS);
 }
 
 // A temperature as the page's table names it: its row and its side's column.
@@ -167,24 +190,48 @@ void TWaermeuebertragerEingabe_halvix::pruefeGeladeneWerte(const t_LocalizedStri
                                GRENZEN_WT_IN_REIHE,
                                [this](double v) { setInReihe(doubleToIntSafe(v)); },
                                {TEXT_IN_REIHE, {}, 0}}});
+    // Each side's values are told as the side's: both sides have the same ones.
+    const auto seitenbereich = [](bool forS3S4) {
+        return forS3S4 ? t_LocalizedString{919, QStringLiteral("sekundäre Seite")}
+                       : t_LocalizedString{813, QStringLiteral("primäre Seite")};
+    };
+    // The temperatures first, within their limits and then in their rules, each move told under its side,
+    // so that the flows are checked on the figures they are calculated with.
+    const std::array<double, std::size(TEMPERATUREN)> gespeichert = {
+        s1s2.eintrittstemperatur, s1s2.austrittstemperatur, s3s4.eintrittstemperatur,
+        s3s4.austrittstemperatur};
     for (const bool forS3S4 : {false, true}) {
         const t_WaermeuebertragerSxSx& s = seite(forS3S4);
-        // Each side's values are told as the side's: both sides have the same ones.
-        const t_LocalizedString seitenbereich =
-            forS3S4 ? t_LocalizedString{919, QStringLiteral("sekundäre Seite")}
-                    : t_LocalizedString{813, QStringLiteral("primäre Seite")};
-        bringeInGrenzen(seitenbereich,
+        bringeInGrenzen(seitenbereich(forS3S4),
                         {{X::eintrittstemperatur,
                           [&s] { return s.eintrittstemperatur; },
-                          GRENZEN_WT_TEMPERATUR,
-                          [this, forS3S4](double v) { setEintrittstemperatur(v, forS3S4, false); },
+                          temperaturGrenzen(forS3S4, true),
+                          [this, forS3S4](double v) { seite(forS3S4).eintrittstemperatur = v; },
                           {TEXT_EINTRITT, EINHEIT_GRAD, 0}},
                          {X::austrittstemperatur,
                           [&s] { return s.austrittstemperatur; },
-                          GRENZEN_WT_TEMPERATUR,
-                          [this, forS3S4](double v) { setAustrittstemperatur(v, forS3S4, false); },
-                          {TEXT_AUSTRITT, EINHEIT_GRAD, 0}},
-                         {X::durchfluss,
+                          temperaturGrenzen(forS3S4, false),
+                          [this, forS3S4](double v) { seite(forS3S4).austrittstemperatur = v; },
+                          {TEXT_AUSTRITT, EINHEIT_GRAD, 0}}});
+    }
+    halteTemperaturen(-1, [&](int regel, double vorher, double nachher) {
+        const t_Temperatur& t = TEMPERATURREGELN[regel].wert;
+        meldeVerschobenenWert(tools, t.ein ? X::eintrittstemperatur : X::austrittstemperatur,
+                              {.bereich = seitenbereich(t.s34),
+                               .wert = {t.ein ? TEXT_EINTRITT : TEXT_AUSTRITT, EINHEIT_GRAD, 0},
+                               .gespeichert = vorher,
+                               .neu = nachher,
+                               .regel = temperaturRegel(regel).text()});
+    });
+    for (std::size_t i = 0; i < std::size(TEMPERATUREN); ++i)
+        if (geaendert(gespeichert[i], temperatur(TEMPERATUREN[i].s34, TEMPERATUREN[i].ein))) {
+            berechneFolgewerte(berechnungsart);
+            break;
+        }
+    for (const bool forS3S4 : {false, true}) {
+        const t_WaermeuebertragerSxSx& s = seite(forS3S4);
+        bringeInGrenzen(seitenbereich(forS3S4),
+                        {{X::durchfluss,
                           [&s] { return s.durchfluss; },
                           GRENZEN_WT_DURCHFLUSS,
                           [this, forS3S4](double v) { setDurchfluss(v, forS3S4, false); },
@@ -249,81 +296,134 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDruckverlust(double
     return D;
 }
 
-TWertwaechter TWaermeuebertragerEingabe_halvix::beobachteTemperaturen(bool forS3S4, bool eintritt,
-                                                                      double eingabe) const {
-    // Which temperature keeps which on its side: an outlet its inlet, the secondary inlet the primary
-    // outlet, the secondary outlet also the primary inlet. A temperature moved down was above the one
-    // named (in heating the secondary outlet above the primary inlet, in cooling above its inlet).
-    const bool heizung = temperaturSystem == tsHeizung;
-    TWertwaechter w(tools);
-    for (const bool s34 : {false, true})
-        for (const bool ein : {true, false}) {
-            const auto regel = [this, s34, ein, heizung](double vorher, double nachher) {
-                const bool gesunken = nachher < vorher;
-                bool andereS34 = false;
-                bool andereEin = true;
-                if (s34 && ein) {
-                    andereEin = false;
-                } else if (s34) {
-                    andereS34 = gesunken != heizung;
-                }
+t_Wertgrenzen TWaermeuebertragerEingabe_halvix::temperaturGrenzen(bool forS3S4, bool eintritt) const {
+    // The primary inlet leaves room for the primary outlet and the secondary inlet beyond it, the primary
+    // outlet for the secondary inlet: in heating below them, in cooling above them.
+    t_Wertgrenzen g = GRENZEN_WT_TEMPERATUR;
+    if (forS3S4)
+        return g;
+    const double raum = eintritt ? 2.0 * ABSTAND_SEITEN : ABSTAND_SEITEN;
+    if (temperaturSystem == tsHeizung)
+        g.Min += raum;
+    else
+        g.Max -= raum;
+    return g;
+}
+
+double TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) const {
+    return ein ? seite(s34).eintrittstemperatur : seite(s34).austrittstemperatur;
+}
+
+double& TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) {
+    return ein ? seite(s34).eintrittstemperatur : seite(s34).austrittstemperatur;
+}
+
+t_Wertregel TWaermeuebertragerEingabe_halvix::temperaturRegel(int regel) const {
+    const t_Temperaturregel& r = TEMPERATURREGELN[regel];
+    const bool unterhalb = r.unterhalb == (temperaturSystem == tsHeizung);
+    return {temperatur(r.andere.s34, r.andere.ein),
+            [](const t_Regelbezug& b) {
+                const t_Temperaturregel& r = TEMPERATURREGELN[b.index];
                 return QStringLiteral("%1 %2 %3")
-                    .arg(temperaturName(tools, s34, ein),
-                         gesunken ? QStringLiteral("<") : QStringLiteral(">"),
-                         temperaturName(tools, andereS34, andereEin));
-            };
-            const t_WaermeuebertragerSxSx& seiteS = seite(s34);
-            w.beobachte(
-                true, temperaturName(tools, s34, ein),
-                [&seiteS, ein] { return ein ? seiteS.eintrittstemperatur : seiteS.austrittstemperatur; }, 1,
-                EINHEIT_GRAD, TWertwaechter::Regel(regel));
-            if (s34 == forS3S4 && ein == eintritt)
-                w.abEingabe(eingabe);
+                    .arg(temperaturName(b.tools, r.wert.s34, r.wert.ein),
+                         b.variante ? QStringLiteral("<") : QStringLiteral(">"),
+                         temperaturName(b.tools, r.andere.s34, r.andere.ein));
+            },
+            {.tools = tools, .index = regel, .variante = unterhalb}};
+}
+
+double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, int& gebrochen) const {
+    gebrochen = -1;
+    const bool heizung = temperaturSystem == tsHeizung;
+    // The secondary outlet lies between two temperatures: where they stand closer than the distances, in
+    // the middle between them.
+    std::optional<double> unten;
+    std::optional<double> oben;
+    for (int i = 0; i < int(std::size(TEMPERATURREGELN)); ++i) {
+        const t_Temperaturregel& r = TEMPERATURREGELN[i];
+        if (temperaturIndex(r.wert.s34, r.wert.ein) != temperatur)
+            continue;
+        const bool unterhalb = r.unterhalb == heizung;
+        // The rule's limit: the temperature its row keeps this one away from.
+        const double grenze = this->temperatur(r.andere.s34, r.andere.ein);
+        (unterhalb ? oben : unten) = grenze;
+        if (unterhalb ? istGroesserGleich(value, grenze) : istKleinerGleich(value, grenze)) {
+            value = unterhalb ? grenze - r.abstand : grenze + r.abstand;
+            // The rule the value broke names the move, also where the next one then placed it.
+            if (gebrochen < 0)
+                gebrochen = i;
         }
-    return w;
+    }
+    // Never beyond what the temperature's own limits leave it, which stay clear of those it follows.
+    const t_Wertgrenzen g = temperaturGrenzen(TEMPERATUREN[temperatur].s34, TEMPERATUREN[temperatur].ein);
+    value = std::clamp(value, g.Min, g.Max);
+    if (unten && oben && (!istKleiner(value, *oben) || !istGroesser(value, *unten)))
+        value = (*unten + *oben) / 2.0;
+    return value;
+}
+
+template <class Melde>
+void TWaermeuebertragerEingabe_halvix::halteTemperaturen(int eigene, const Melde& melde) {
+    for (int t = 1; t < int(std::size(TEMPERATUREN)); ++t) {
+        if (t == eigene)
+            continue;
+        double& wert = temperatur(TEMPERATUREN[t].s34, TEMPERATUREN[t].ein);
+        int gebrochen = -1;
+        const double neu = inRegeln(t, wert, gebrochen);
+        if (gebrochen < 0 || !geaendert(wert, neu))
+            continue;
+        const double vorher = wert;
+        wert = neu;
+        melde(gebrochen, vorher, neu);
+    }
+}
+
+t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setzeTemperatur(bool forS3S4, bool eintritt,
+                                                                          double value,
+                                                                          bool innerCalculation) {
+    const int eigene = temperaturIndex(forS3S4, eintritt);
+    const t_DialogueForPermission D = checkGrenzen(temperaturGrenzen(forS3S4, eintritt), value, 0,
+                                                   eintritt ? TEXT_EINTRITT : TEXT_AUSTRITT, EINHEIT_GRAD);
+    // Every temperature the rules move, this one included (against the figure typed), is named with its
+    // new figure and rule, in the order of the page's table.
+    std::array<QString, std::size(TEMPERATUREN)> saetze;
+    const auto satz = [&](int temperatur, int regel, double vorher, double nachher) {
+        const t_Temperatur& t = TEMPERATUREN[temperatur];
+        if (sichtbarVerschoben(vorher, nachher, 1))
+            saetze[std::size_t(temperatur)] =
+                verschobenText(tools, temperaturName(tools, t.s34, t.ein), temperaturRegel(regel).text(),
+                               nachher, 1, EINHEIT_GRAD);
+    };
+    int gebrochen = -1;
+    const double eingabe = value;
+    value = inRegeln(eigene, value, gebrochen);
+    if (gebrochen >= 0)
+        satz(eigene, gebrochen, eingabe, value);
+    double& feld = temperatur(forS3S4, eintritt);
+    if (geaendert(feld, value)) {
+        feld = value;
+        halteTemperaturen(eigene, [&](int regel, double vorher, double nachher) {
+            const t_Temperatur& t = TEMPERATURREGELN[regel].wert;
+            satz(temperaturIndex(t.s34, t.ein), regel, vorher, nachher);
+        });
+        if (!innerCalculation)
+            berechneFolgewerte(berechnungsart);
+    }
+    QString hinweis;
+    for (const QString& s : saetze)
+        if (!s.isEmpty())
+            hinweis += (hinweis.isEmpty() ? QString() : QStringLiteral("\n")) + s;
+    return mitHinweis(D, hinweis);
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setEintrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_EINTRITT, EINHEIT_GRAD);
-    // Every temperature the rules move, this one included, is named with its new figure.
-    const TWertwaechter folgen = beobachteTemperaturen(forS3S4, true, value);
-    if (forS3S4)
-        halteAufSeite(value, s1s2.austrittstemperatur, temperaturSystem == tsHeizung, ABSTAND_SEITEN);
-    t_WaermeuebertragerSxSx& s = seite(forS3S4);
-    if (geaendert(s.eintrittstemperatur, value)) {
-        s.eintrittstemperatur = value;
-        setAustrittstemperatur(s.austrittstemperatur, forS3S4, true);
-        if (!innerCalculation)
-            berechneFolgewerte(berechnungsart);
-    }
-    return folgen.melde(D);
+    return setzeTemperatur(forS3S4, true, value, innerCalculation);
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setAustrittstemperatur(double value, bool forS3S4,
                                                                                  bool innerCalculation) {
-    const t_DialogueForPermission D =
-        checkGrenzen(GRENZEN_WT_TEMPERATUR, value, 0, TEXT_AUSTRITT, EINHEIT_GRAD);
-    const TWertwaechter folgen = beobachteTemperaturen(forS3S4, false, value);
-    const bool heizung = temperaturSystem == tsHeizung;
-    const double primaerEintritt = s1s2.eintrittstemperatur;
-    if (!forS3S4) {
-        halteAufSeite(value, primaerEintritt, heizung, ABSTAND_AUSTRITT);
-    } else {
-        halteAufSeite(value, s3s4.eintrittstemperatur, !heizung, ABSTAND_AUSTRITT);
-        halteAufSeite(value, primaerEintritt, heizung, ABSTAND_SEITEN);
-    }
-    t_WaermeuebertragerSxSx& s = seite(forS3S4);
-    if (geaendert(s.austrittstemperatur, value)) {
-        s.austrittstemperatur = value;
-        // The secondary inlet is checked against the new primary outlet.
-        if (!forS3S4)
-            setEintrittstemperatur(s3s4.eintrittstemperatur, true, false);
-        if (!innerCalculation)
-            berechneFolgewerte(berechnungsart);
-    }
-    return folgen.melde(D);
+    return setzeTemperatur(forS3S4, false, value, innerCalculation);
 }
 
 t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setKonzentration(double value, bool forS3S4) {

@@ -3,9 +3,11 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "modules/WaermeuebertragerMedien.h"
+#include "modules/Wertregel.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TQuiranTools;
@@ -75,12 +77,20 @@ public:
     t_DialogueForPermission setInReihe(int value);
     t_DialogueForPermission setDurchfluss(double value, bool forS3S4, bool innerCalculation);
     t_DialogueForPermission setDruckverlust(double value, bool forS3S4);
-    // The secondary inlet stays below the primary outlet in heating (above it in cooling). The message
-    // names every temperature the rules moved, this one included, with its new figure and rule.
+    // The temperatures keep their order: in heating the primary outlet below the primary inlet, the
+    // secondary inlet below the primary outlet, the secondary outlet above the secondary inlet and below
+    // the primary inlet; in cooling each the other way round. A typed temperature is kept on its side of
+    // those it follows (primary inlet, primary outlet, secondary inlet, secondary outlet in this order);
+    // those that follow it are moved. The message names every temperature the rules moved, this one
+    // included, with its new figure and rule.
     t_DialogueForPermission setEintrittstemperatur(double value, bool forS3S4, bool innerCalculation);
-    // Each side's outlet stays on its side of the inlet; the secondary outlet also stays below the
-    // primary inlet in heating (above it in cooling).
     t_DialogueForPermission setAustrittstemperatur(double value, bool forS3S4, bool innerCalculation);
+    // The limits of a temperature: those of every temperature, narrowed for the primary inlet and outlet
+    // so that the temperatures that follow them find room beyond them.
+    t_Wertgrenzen temperaturGrenzen(bool forS3S4, bool eintritt) const;
+    // Rule regel (0 .. 3) of the temperatures: the one the bound temperature stays on its side of, and
+    // its text.
+    t_Wertregel temperaturRegel(int regel) const;
     t_DialogueForPermission setKonzentration(double value, bool forS3S4);
     // The side's inlet pressure in kPa for the engine, 0 .. 2500 (0: the engine's own).
     t_DialogueForPermission setPressureIn(double value, bool forS3S4, bool innerCalculation);
@@ -106,9 +116,17 @@ private:
         feld = wert;
         return keinDialog;
     }
-    // The four temperatures watched across a setter of the temperature of side forS3S4 (inlet where
-    // eintritt), which counts as moved against eingabe, the figure typed.
-    TWertwaechter beobachteTemperaturen(bool forS3S4, bool eintritt, double eingabe) const;
+    t_DialogueForPermission setzeTemperatur(bool forS3S4, bool eintritt, double value, bool innerCalculation);
+    double temperatur(bool s34, bool ein) const;
+    double& temperatur(bool s34, bool ein);
+    // value for temperatur (its index in the table's order) within its rules; gebrochen: the first rule
+    // that moved it, or -1.
+    double inRegeln(int temperatur, double value, int& gebrochen) const;
+    // Moves every temperature but eigene (an index; -1: none) that breaks a rule, in the order they follow
+    // each other, and hands each move to melde with the rule and both figures.
+    // melde(regel, vorher, nachher) is called for nothing else: a plain callable, that nothing is built
+    // where nothing moves.
+    template <class Melde> void halteTemperaturen(int eigene, const Melde& melde);
     t_WaermeuebertragerSxSx& seite(bool forS3S4) { return forS3S4 ? s3s4 : s1s2; }
     const t_WaermeuebertragerSxSx& seite(bool forS3S4) const { return forS3S4 ? s3s4 : s1s2; }
     void stoffwerte(bool forS3S4);

@@ -14,6 +14,7 @@
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
 #include "heating/AuslegungsWerte.h"
+#include "modules/Wertregel.h"
 
 #include <QColor>
 #include <QPainter>
@@ -28,8 +29,11 @@ namespace X = XmlWassererwaermer;
 constexpr double TEMPERATURABSTAND = 5.0;
 // The vessel is filled this far below the supply's static pressure.
 constexpr double VORDRUCK_ABSTAND = 0.2;
-// The valve must open at least this factor above the static pressure.
+// The valve must open at least this factor above the static pressure, on one of its standard steps.
 constexpr double ANSPRECHFAKTOR = 1.25;
+constexpr double ANSPRECHSTUFEN[] = {6.0, 8.0, 10.0};
+// The highest static pressure for which a step exists.
+constexpr double HOECHSTER_RUHEDRUCK = ANSPRECHSTUFEN[2] / ANSPRECHFAKTOR;
 // Where the safety valve stands among the part's articles.
 constexpr int POSITION_SICHERHEITSVENTIL = 80;
 
@@ -134,29 +138,52 @@ double TWassererwaermerTemperaturen::ausdehnung() const {
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(double value) {
-    TWertwaechter folgen(tools);
-    folgen.beobachte(
-        true, eingabewerte().wert(X::wasserMinTemperatur), [this] { return wasserMinTemperatur; },
-        minimumRegel());
-    const t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
-    if (wasserMinTemperatur > value - TEMPERATURABSTAND)
-        setWasserMinTemperatur(value - TEMPERATURABSTAND);
+    t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     wasserMaxTemperatur = value;
-    return folgen.melde(D);
+    // The coldest water is the user's: one the lower maximum pushes down is told.
+    const t_Wertregel regel = minimumRegel();
+    if (istGroesser(wasserMinTemperatur, regel.grenze)) {
+        const double vorher = wasserMinTemperatur;
+        wasserMinTemperatur = regel.grenze;
+        D = mitHinweis(D, verschobenHinweis(tools, eingabewerte().wert(X::wasserMinTemperatur), regel, vorher,
+                                            wasserMinTemperatur));
+    }
+    return D;
 }
 
-QString TWassererwaermerTemperaturen::minimumRegel() {
-    return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0));
+t_Wertregel TWassererwaermerTemperaturen::minimumRegel() const {
+    return {wasserMaxTemperatur - TEMPERATURABSTAND, [](const t_Regelbezug&) {
+                return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0));
+            }};
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
     t_DialogueForPermission D = pruefeWert(X::wasserMinTemperatur, value);
-    if (value > wasserMaxTemperatur - TEMPERATURABSTAND) {
-        value = wasserMaxTemperatur - TEMPERATURABSTAND;
-        D = regelDialog(tools, minimumRegel(), value, 1, EINHEIT_GRAD);
+    const t_Wertregel regel = minimumRegel();
+    if (istGroesser(value, regel.grenze)) {
+        value = regel.grenze;
+        D = regelDialog(tools, regel.text(), value, 1, EINHEIT_GRAD);
     }
     wasserMinTemperatur = value;
     return D;
+}
+
+void TWassererwaermerTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    // The limits first; a maximum they lower takes the minimum along, which is then told by its rule.
+    const double gespeichert = wasserMinTemperatur;
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    const t_Wertregel regel = minimumRegel();
+    if (istGroesser(wasserMinTemperatur, regel.grenze))
+        wasserMinTemperatur = regel.grenze;
+    const t_Wertgrenzen& g = eingabewerte().wert(X::wasserMinTemperatur).grenzen;
+    const double inGrenzen = std::clamp(gespeichert, g.Min, g.Max);
+    if (istGroesser(inGrenzen, wasserMinTemperatur))
+        meldeVerschobenenWert(tools, X::wasserMinTemperatur,
+                              {.bereich = bereich,
+                               .wert = {eingabewerte().wert(X::wasserMinTemperatur).name, EINHEIT_GRAD, 1},
+                               .gespeichert = inGrenzen,
+                               .neu = wasserMinTemperatur,
+                               .regel = regel.text()});
 }
 
 int TWassererwaermerTemperaturen::bildSchritte() const {
@@ -183,13 +210,13 @@ const TWassererwaermerDruecke::Eingabewerte& TWassererwaermerDruecke::eingabewer
              druckwert(X::ruhedruck, {1613, QStringLiteral("Ruhedruck")},
                        {1849, QStringLiteral("Geben Sie den Ruhedruck bzw. max. Druck in der Zuleitung zum "
                                              "Speichersystem ein.")},
-                       {1.5, 8.5}),
+                       {1.5, HOECHSTER_RUHEDRUCK}),
              &T::setRuhedruck),
         zahl(&T::ansprechdruck,
              druckwert(X::ansprechdruck, {1583, QStringLiteral("Ansprechdruck")},
                        {1851, QStringLiteral("Geben Sie den Ansprechdruck des Sicherheitsventils am "
                                              "Speichersystem an.")},
-                       {6.0, 10.0})
+                       {ANSPRECHSTUFEN[0], ANSPRECHSTUFEN[2]})
                  .beschriftet({1709, QStringLiteral("Ansprechdruck")}),
              &T::setAnsprechdruck),
         abgeleitet(X::vordruck, [](const T& t) { return t.vordruck(); }),
@@ -223,19 +250,19 @@ std::unique_ptr<TWassererwaermerDruecke> TWassererwaermerDruecke::loadXML(TQuira
 }
 
 void TWassererwaermerDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    // The limits first: a rest pressure they lower keeps its valve, one whose valve they raise is told by
+    // the valve's rule below, as is a valve off its step.
     const double gespeichert = ansprechdruck;
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    const t_Wertgrenzen& g = eingabewerte().wert(X::ansprechdruck).grenzen;
+    const double inGrenzen = std::clamp(gespeichert, g.Min, g.Max);
     setAnsprechdruck(ansprechdruck);
-    // The rule that moved it: the rest pressure's, or else the valves' standard steps.
-    const QString regel = istGroesser(ANSPRECHFAKTOR * ruhedruck, gespeichert)
-                              ? QStringLiteral("psv ≥ %1 × pa").arg(zahlText(ANSPRECHFAKTOR, 2))
-                              : QStringLiteral("psv ∈ {6; 8; 10}");
     meldeVerschobenenWert(tools, X::ansprechdruck,
                           {.bereich = bereich,
                            .wert = TAusdehnungDruecke::LADEWERT_PSV,
-                           .gespeichert = gespeichert,
+                           .gespeichert = inGrenzen,
                            .neu = ansprechdruck,
-                           .regel = regel});
+                           .regel = ansprechRegel(inGrenzen).text()});
 }
 
 double TWassererwaermerDruecke::vordruck() const {
@@ -243,35 +270,49 @@ double TWassererwaermerDruecke::vordruck() const {
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
-    // The valve is the user's: one the static pressure raises to another stage is told.
-    TWertwaechter folgen(tools);
-    folgen.beobachte(
-        true, eingabewerte().wert(X::ansprechdruck), [this] { return ansprechdruck; }, ansprechRegel());
-    const t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
+    t_DialogueForPermission D = pruefeWert(X::ruhedruck, value);
+    // The valve is the user's: one the static pressure raises to another step is told.
     if (aendereWert(ruhedruck, value))
-        setAnsprechdruck(ansprechdruck);
-    return folgen.melde(D);
+        halteAnsprechdruck(ansprechdruck, D);
+    return D;
 }
 
-QString TWassererwaermerDruecke::ansprechRegel() {
-    return QStringLiteral("psv ∈ {%1; %2; %3}, psv ≥ %4 × pa")
-        .arg(zahlText(6.0, 0), zahlText(8.0, 0), zahlText(10.0, 0), zahlText(ANSPRECHFAKTOR, 2));
+t_Wertregel TWassererwaermerDruecke::ansprechRegel(double value) const {
+    const double mindestens = ANSPRECHFAKTOR * ruhedruck;
+    const double gesucht = std::max(value, mindestens);
+    double stufe = ANSPRECHSTUFEN[2];
+    for (const double s : ANSPRECHSTUFEN)
+        if (istKleinerGleich(gesucht, s)) {
+            stufe = s;
+            break;
+        }
+    // The static pressure's part is named where it is what binds.
+    return {stufe,
+            [](const t_Regelbezug& b) {
+                const QString stufen =
+                    QStringLiteral("psv ∈ {%1; %2; %3}")
+                        .arg(zahlText(ANSPRECHSTUFEN[0], 0), zahlText(ANSPRECHSTUFEN[1], 0),
+                             zahlText(ANSPRECHSTUFEN[2], 0));
+                return b.variante
+                           ? stufen + QStringLiteral(", psv ≥ %1 × pa").arg(zahlText(ANSPRECHFAKTOR, 2))
+                           : stufen;
+            },
+            {.variante = mindestens > value && !istGleich(mindestens, value, QUIRAN_EPS)}};
+}
+
+void TWassererwaermerDruecke::halteAnsprechdruck(double value, t_DialogueForPermission& D) {
+    // A valve between the steps, or below the one the static pressure needs, is the next step: said so.
+    const t_Wertregel regel = ansprechRegel(value);
+    ansprechdruck = std::max(value, regel.grenze);
+    if (ansprechdruck > value)
+        D = mitHinweis(
+            D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck), regel, value, ansprechdruck));
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::ansprechdruck, value);
-    const double mindestens = ANSPRECHFAKTOR * ruhedruck;
-    double stufe = 10.0;
-    if (istKleinerGleich(mindestens, 6.0) && istKleinerGleich(value, 6.0))
-        stufe = 6.0;
-    else if (istKleinerGleich(mindestens, 8.0) && istKleinerGleich(value, 8.0))
-        stufe = 8.0;
-    ansprechdruck = std::max(value, stufe);
-    // A valve between the stages, or below the one the static pressure needs, is the next stage: said so.
-    if (D.haveToShow || !istGroesser(ansprechdruck, value))
-        return D;
-    return mitHinweis(D, verschobenText(tools, eingabewerte().wert(X::ansprechdruck).name, ansprechRegel(),
-                                        ansprechdruck, 1, EINHEIT_BAR));
+    t_DialogueForPermission D = pruefeWert(X::ansprechdruck, value);
+    halteAnsprechdruck(value, D);
+    return D;
 }
 
 int TWassererwaermerDruecke::bildSchritte() const {

@@ -5,6 +5,7 @@
 #include "heating/AusdehnungErgebnisPartner.h"
 #include "heating/AuslegungsWerte.h"
 #include "heating/AuslegungsteilBerechnung.h"
+#include "modules/Wertregel.h"
 
 #include <QRect>
 #include <QString>
@@ -102,13 +103,16 @@ public:
     t_DialogueForPermission setWasserMaxTemperatur(double value);
     // A minimum closer than 5 K below the maximum becomes maximum - 5 with a message.
     t_DialogueForPermission setWasserMinTemperatur(double value);
+    // The limit pass after a load; a minimum closer than 5 K below the maximum is then lowered and told
+    // as moved under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     int bildSchritte() const;
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // The rule of the minimum under the maximum, as the messages write it.
-    static QString minimumRegel();
+    // The rule of the minimum under the maximum: its highest figure and its text.
+    t_Wertregel minimumRegel() const;
 };
 
 struct t_WassererwaermerDruckWerte {
@@ -117,8 +121,9 @@ struct t_WassererwaermerDruckWerte {
 };
 
 // The pressures: the supply's static pressure (pa) and the safety valve's response pressure (psv), which
-// sits on a standard step of 6, 8 or 10 bar and at least 1.25 times the static pressure. These values
-// always pass through the setters, from a stored project too, so a valve off its step cannot be loaded.
+// sits on a standard step of 6, 8 or 10 bar and at least 1.25 times the static pressure; so the static
+// pressure goes up to 8 bar, the highest for which a step exists. A stored project's values are checked
+// after the load, so a valve off its step cannot be loaded.
 class TWassererwaermerDruecke : public TEingabeklasse<TWassererwaermerDruecke, t_WassererwaermerDruckWerte> {
 public:
     static constexpr QLatin1String ELEMENT = XmlWassererwaermer::druecke;
@@ -135,8 +140,8 @@ public:
     // The vessel's pre-pressure (po).
     double vordruck() const;
 
-    // The response pressure follows a raised static pressure upwards, and that is told; it never moves
-    // down by itself.
+    // The response pressure follows a raised static pressure to the step it needs, and that is told; it
+    // never moves down by itself.
     t_DialogueForPermission setRuhedruck(double value);
     // Raised to the smallest standard step that holds it, and that is told.
     t_DialogueForPermission setAnsprechdruck(double value);
@@ -150,8 +155,11 @@ public:
 
 private:
     TWassererwaermerDruecke(TQuiranTools* toolsObject, const t_WassererwaermerDruckWerte& werte);
-    // The rule of the valve's stages, as the messages write it.
-    static QString ansprechRegel();
+    // The valve's rule for a typed value: the least step at or above it and 1.25 × pa, and its text,
+    // which names the static pressure's part where that binds.
+    t_Wertregel ansprechRegel(double value) const;
+    // The valve at value, or on the step its rule asks for, which D then tells as moved.
+    void halteAnsprechdruck(double value, t_DialogueForPermission& D);
 };
 
 struct t_WassererwaermerAnforderungsWerte {

@@ -129,7 +129,8 @@ TEST_F(Druckerhoehung, StationValuesKeepTheirLimits) {
         EXPECT_DOUBLE_EQ(TDruckerhoehungEingabe::ermittleLeistungZuLeistungsart(b.band), b.schaltungen);
 }
 
-TEST_F(Druckerhoehung, ADefaultCutOutFollowsTheControlAtOnceOneTypedByHandStays) {
+TEST_F(Druckerhoehung, ADefaultCutOutFollowsTheControlAtOnceOneTypedByHandStaysWithinTheBand) {
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungBerechnung* m = mitEinschalt3();
     TDruckerhoehungDruecke& d = *m->getDruecke();
     ASSERT_DOUBLE_EQ(d.getEinschaltdruck(), 3.0);
@@ -143,10 +144,18 @@ TEST_F(Druckerhoehung, ADefaultCutOutFollowsTheControlAtOnceOneTypedByHandStays)
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 5.0);
     EXPECT_FALSE(d.isManualAusschaltdruck());
 
-    EXPECT_FALSE(d.setAusschaltdruck(4.2, false).haveToShow);
+    EXPECT_FALSE(d.setAusschaltdruck(3.7, false).haveToShow);
     EXPECT_TRUE(d.isManualAusschaltdruck());
-    m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT);
-    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 4.2);
+    EXPECT_FALSE(m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT).haveToShow);
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 3.7);
+    EXPECT_TRUE(d.isManualAusschaltdruck());
+    // One beyond the band of the new control is brought into it, and that is told.
+    m->getEingabe()->setPumpenregelung(KASKADE);
+    EXPECT_FALSE(d.setAusschaltdruck(4.2, false).haveToShow);
+    EXPECT_EQ(m->getEingabe()->setPumpenregelung(DREHZAHLGEREGELT).translation,
+              QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≤ pE + 0,8 auf 3,8 "
+                             "bar(ü) gesetzt."));
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 3.8);
     EXPECT_TRUE(d.isManualAusschaltdruck());
 }
 
@@ -288,7 +297,7 @@ TEST_F(Druckerhoehung, MainsPressuresHeadAndCutInKeepTheirRules) {
     EXPECT_TRUE(d.isManualAusschaltdruck());
     EXPECT_EQ(
         d.setEinschaltdruck(6.5).translation,
-        QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≥ pE + 0,5 auf 8,5 bar(ü) "
+        QStringLiteral("Der Wert Ausschaltdruck der Pumpen wurde nach der Regel pA ≥ pE + 2,0 auf 8,5 bar(ü) "
                        "gesetzt."));
     EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), 8.5);
 }
@@ -404,18 +413,18 @@ TEST_F(Druckerhoehung, TheSidesAreSizedFromTheirPressures) {
 }
 
 TEST_F(Druckerhoehung, APressureSideWithoutAVolumeGetsNoSizing) {
-    // Without head the pressure-side valve responds below the cut-in: the cut-out, brought down to it,
-    // leaves no band to size a vessel for.
+    // A head that would leave the pressure-side valve below the cut-in is refused: the least head lifts
+    // the valve to the cut-in's least cut-out, so that the band the vessel is sized for remains.
+    const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
     TDruckerhoehungBerechnung* m = ausVorlage();
     TDruckerhoehungDruecke& d = *m->getDruecke();
-    d.setMaxFoerderhoehe(0);
+    EXPECT_TRUE(d.setMaxFoerderhoehe(0).translation.startsWith(
+        UNGUELTIG + QStringLiteral(". Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 9 mWS.")));
+    EXPECT_EQ(d.getMaxFoerderhoehe(), 9);
     EXPECT_TRUE(d.setAusschaltdruck(6.0, false).haveToShow);
-    ASSERT_DOUBLE_EQ(d.getAusschaltdruck(), d.ansprechdruckDruckseite());
-    ASSERT_LE(d.getAusschaltdruck(), d.getEinschaltdruck());
-    EXPECT_FALSE(m->auslegungsWerte(DRUCKSEITIG));
-    m->berechneLoesung();
-    EXPECT_FALSE(m->getAuslegung(DRUCKSEITIG));
-    EXPECT_TRUE(m->getAuslegung(SAUGSEITIG));
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.ansprechdruckDruckseite());
+    EXPECT_DOUBLE_EQ(d.getAusschaltdruck(), d.getEinschaltdruck() + 0.5);
+    EXPECT_TRUE(m->auslegungsWerte(DRUCKSEITIG));
 
     // Stored values taken without checks: one pump, a power band the program does not know.
     for (const char* eingabe : {"<pumpenanzahl>1</pumpenanzahl><pumpenleistung>1</pumpenleistung>",

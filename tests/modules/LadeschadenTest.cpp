@@ -824,7 +824,11 @@ TEST_F(Ladeschaden, AWaterHeatersValveOffItsStepIsPutOnItAndTold) {
     } faelle[] = {
         {"4", "7", 8.0, "Wassererwärmer, Drücke: psv 7,0 → 8,0 bar(ü), psv ∈ {6; 8; 10}"},
         {"4", "9.5", 10.0, "Wassererwärmer, Drücke: psv 9,5 → 10,0 bar(ü), psv ∈ {6; 8; 10}"},
-        {"7", "8", 10.0, "Wassererwärmer, Drücke: psv 8,0 → 10,0 bar(ü), psv ≥ 1,25 × pa"},
+        {"7", "8", 10.0, "Wassererwärmer, Drücke: psv 8,0 → 10,0 bar(ü), psv ∈ {6; 8; 10}, psv ≥ 1,25 × pa"},
+        // A rest pressure beyond the highest one a step holds comes down to it; its valve, which that
+        // still raises, is told with its rule.
+        {"8.5", "8", 10.0,
+         "Wassererwärmer, Drücke: psv 8,0 → 10,0 bar(ü), psv ∈ {6; 8; 10}, psv ≥ 1,25 × pa"},
         {"4", "8", 8.0, nullptr},
         {"4", "6", 6.0, nullptr},
     };

@@ -149,7 +149,7 @@ TEST_F(VerschobeneWerte, ATypedValueThatAnotherInputOrARuleMovesIsToldWithItsNam
              const t_DialogueForPermission D = d->setAnsprechdruck(7.0);
              return std::pair{D, d->getAnsprechdruck()};
          },
-         satz("Ansprechdruck", "psv ∈ {6; 8; 10}, psv ≥ 1,25 × pa", "8,0 bar(ü)"), 8.0},
+         satz("Ansprechdruck", "psv ∈ {6; 8; 10}", "8,0 bar(ü)"), 8.0},
         {"water heater: the coldest water under a lower maximum",
          [](VerschobeneWerte& t) {
              TWassererwaermerTemperaturen* w =

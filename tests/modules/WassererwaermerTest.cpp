@@ -113,8 +113,10 @@ TEST_F(Wassererwaermer, TheValveOpensOnTheSmallestStandardStepAboveTheStaticPres
     EXPECT_DOUBLE_EQ(d.getAnsprechdruck(), 10.0);
     d.setRuhedruck(1.5);
     EXPECT_DOUBLE_EQ(d.vordruck(), 1.3);
-    EXPECT_TRUE(d.setRuhedruck(9.0).haveToShow);
-    EXPECT_DOUBLE_EQ(d.getRuhedruck(), 8.5);
+    // Up to 8 bar, the highest static pressure a valve step of 10 bar holds.
+    EXPECT_TRUE(d.setRuhedruck(8.5).haveToShow);
+    EXPECT_DOUBLE_EQ(d.getRuhedruck(), 8.0);
+    EXPECT_DOUBLE_EQ(d.getAnsprechdruck(), 10.0);
 }
 
 TEST_F(Wassererwaermer, HeaterAndSizeLimitsKeepTheirValuesWithinLimits) {
@@ -277,7 +279,7 @@ TEST_F(Wassererwaermer, AStoredProjectKeepsItsValuesButBringsThePressuresIntoRan
     EXPECT_DOUBLE_EQ(m->getTemperaturen()->getWasserMinTemperatur(), 93.0);
     EXPECT_EQ(m->getAnforderungen()->getHoehe(), 100);
     EXPECT_EQ(m->getAnforderungen()->getDurchmesser(), 20000);
-    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 8.5);
+    EXPECT_DOUBLE_EQ(m->getDruecke()->getRuhedruck(), 8.0);
     EXPECT_DOUBLE_EQ(m->getDruecke()->getAnsprechdruck(), 10.0);
 
     m = erwaermer(
