@@ -44,7 +44,8 @@ namespace {
 
 // The ways the project or its parts change under the pages.
 enum class t_Wechsel {
-    // The top bar's new project, "Ja", and "Nein" to saving the one open.
+    // The top bar's new project, "Ja", and "Nein" to saving the one open. Found by hand: the heating
+    // plant's system page and the chillers' page read the freed consumers and chillers when shown again.
     NEU_OHNE_SICHERN,
     // The same, "Ja" to saving: it is saved under its number first.
     NEU_NACH_SICHERN,
@@ -54,7 +55,8 @@ enum class t_Wechsel {
     NEU_IN_DER_LISTE,
     // Another project opened from the project list.
     ANDERES_GEOEFFNET,
-    // The open project opened again from the project list.
+    // The open project, just saved, opened again from the project list. Found by hand on the heating
+    // plant's system page as well.
     GLEICHES_GEOEFFNET,
     // Another project opened from the in-house project menu.
     AUS_DEM_MENUE,
