@@ -113,6 +113,8 @@ TQuiranTools::TQuiranTools(const t_QuiranProgrammModi& modi) {
 }
 
 TQuiranTools::~TQuiranTools() {
+    // The windows that asked to be told are gone or going by now.
+    beiProjektwechsel = nullptr;
     freeProgrammteile();
     quiranSprache.reset();
     druck.reset();
@@ -155,6 +157,13 @@ void TQuiranTools::freeProgrammteile() {
     for (const auto& z : PROGRAMMTEILE)
         managerFeld(z.teil)->reset();
     projektverwaltung.reset();
+    projektErsetzt(false);
+}
+
+void TQuiranTools::projektErsetzt(bool melde) {
+    ++projektStand;
+    if (melde && beiProjektwechsel)
+        beiProjektwechsel();
 }
 
 void TQuiranTools::starteProgramm() {
@@ -624,6 +633,7 @@ void TQuiranTools::neuesProjekt() {
                                                          QString(), QString(), true, false);
     firstLoad = false;
     merkeGesichertenStand();
+    projektErsetzt(true);
 }
 
 QString TQuiranTools::kopfStand() const {
@@ -806,6 +816,7 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     if (oeffneAusGespeicherterDatei) {
         erstelleGeladenenTeil(b->bereich, b->teil, std::make_shared<const TVizuruzIndex>(teile),
                               TVizuruzIndex::WURZEL);
+        projektErsetzt(true);
         return;
     }
     QString teil = contentOfXmlTag(b->bereich, teile, false);
@@ -825,6 +836,7 @@ void TQuiranTools::erstelleObjekte(const QString& teile, const QString& alternat
     } else
         *feld = std::make_unique<TQuiranRohProgrammteil>(this, b->bereich, teil);
     writelnQuiran(QString(b->bereich) + QStringLiteral(" geladen"));
+    projektErsetzt(true);
 }
 
 void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil teilNr,
@@ -1109,6 +1121,7 @@ TQuiranTools::t_Laden TQuiranTools::ladeProjektStand(const QString& projekt, boo
         return t_Laden::VERWORFEN;
     }
     merkeGeladenenStand();
+    projektErsetzt(true);
     return t_Laden::GELADEN;
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -201,6 +202,15 @@ public:
     bool ladeProjekt(const QString& projekt, bool& regionIstIdentisch, bool ueberpruefeRegion,
                      const QString& alternativePath);
     void neuesProjekt();
+    // Grows whenever a part manager or the project header may have been freed or replaced: a new
+    // project, a project opened, a part made. Whoever keeps an object of the project and the number it
+    // was taken at knows that the object may be gone once the number differs. A load that is refused or
+    // declined puts the very objects back and changes nothing.
+    quint64 getProjektStand() const { return projektStand; }
+    // Called once the project in force stands after such a change (not while it is being made), so that
+    // the windows drop what they keep of the project before; the program's navigation installs it, an
+    // empty function removes it. It may not replace the project itself.
+    void setBeiProjektwechsel(std::function<void()> aktion) { beiProjektwechsel = std::move(aktion); }
     // Whether the project differs from what was last saved, loaded or started new.
     bool hatUngesicherteAenderungen();
     void druckeAusdruck(t_enumProgrammteil gewaehlt, t_AusdruckOptionen& optionen);
@@ -411,6 +421,10 @@ private:
     int regionDerDatei = 0;
 
     QStringList kommandozeile;
+    quint64 projektStand = 0;
+    std::function<void()> beiProjektwechsel;
+    // The project's objects were replaced: the number grows, and with melde the windows are told.
+    void projektErsetzt(bool melde);
 };
 
 // The tools object of the run, for forms and routines without a domain object at hand.

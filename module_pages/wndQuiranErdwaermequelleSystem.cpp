@@ -185,7 +185,7 @@ void TfrmErdwaermequelleSystemElement::zeigeElement(const TErdwaermequelleSystem
         initTranslation();
     const bool alteSperre = nichtsVeraendern;
     nichtsVeraendern = true;
-    frmSondenlaenge->setElement(getFeld());
+    frmSondenlaenge->setElement([this] { return getFeld(); });
     const bool naeherung = f.isBerechnungNaeherungsweise();
     pnlBekannt->setVisible(!naeherung);
     pnlNaeherung->setVisible(naeherung);

@@ -146,10 +146,14 @@ void TfrmErdwaermequelleSystemSondenlaenge::bindeEingaben() {
         b.bindeAuswahl(
             cbo,
             [this, cbo, getter, ersterSonst] {
-                const int i = FElement ? getter(*FElement) : -1;
+                const E* e = getElement();
+                const int i = e ? getter(*e) : -1;
                 return !ersterSonst || (i >= 0 && i < cbo->count()) ? i : 0;
             },
-            [this, setter](int i, bool) { return setter(*FElement, i); });
+            [this, setter](int i, bool) {
+                E* e = getElement();
+                return e ? setter(*e, i) : keinDialog;
+            });
     };
     auswahl(
         cboSondentyp, [](const E& e) { return int(e.getSondentyp()); },
@@ -164,27 +168,62 @@ void TfrmErdwaermequelleSystemSondenlaenge::bindeEingaben() {
         cboBetriebsstunden, [](const E& e) { return int(e.getBetriebsstunden()); },
         [](E& e, int i) { return e.setBetriebsstunden(i); }, true);
     b.bindeAuswahl(
-        cboAnzahl, [this] { return FElement ? FElement->getNaeherungAnzahlIndex() : -1; },
-        [this](int i, bool) { return FElement->setNaeherungAnzahlIndex(i); });
+        cboAnzahl,
+        [this] {
+            const E* e = getElement();
+            return e ? e->getNaeherungAnzahlIndex() : -1;
+        },
+        [this](int i, bool) {
+            E* e = getElement();
+            return e ? e->setNaeherungAnzahlIndex(i) : keinDialog;
+        });
     b.bindeGanzzahl(
-        edtVerlegungVal, [this] { return FElement ? FElement->getVerlegeabstand() : 0; },
-        [this](int mm, bool) { return FElement->setVerlegeabstand(mm); }, TUebernahme::Immer);
+        edtVerlegungVal,
+        [this] {
+            const E* e = getElement();
+            return e ? e->getVerlegeabstand() : 0;
+        },
+        [this](int mm, bool) {
+            E* e = getElement();
+            return e ? e->setVerlegeabstand(mm) : keinDialog;
+        },
+        TUebernahme::Immer);
     b.bindeZahl(
-        edtInhaltVal, [this] { return FElement ? FElement->getInhalt() : 0.0; },
-        [this](double l, bool) { return FElement->setInhalt(l); }, TUebernahme::WennGeaendert);
+        edtInhaltVal,
+        [this] {
+            const E* e = getElement();
+            return e ? e->getInhalt() : 0.0;
+        },
+        [this](double l, bool) {
+            E* e = getElement();
+            return e ? e->setInhalt(l) : keinDialog;
+        },
+        TUebernahme::WennGeaendert);
     b.bindeSchalter(
-        chkInhaltBekannt, [this] { return FElement && FElement->isInhaltBekannt(); },
-        [this](bool an, bool) { return FElement->setInhaltBekannt(an); });
+        chkInhaltBekannt,
+        [this] {
+            const E* e = getElement();
+            return e && e->isInhaltBekannt();
+        },
+        [this](bool an, bool) {
+            E* e = getElement();
+            return e ? e->setInhaltBekannt(an) : keinDialog;
+        });
 }
 
-void TfrmErdwaermequelleSystemSondenlaenge::setElement(TErdwaermequelleSystemElement* AElement) {
-    FElement = AElement;
+void TfrmErdwaermequelleSystemSondenlaenge::setElement(std::function<TErdwaermequelleSystemElement*()> ort) {
+    elementOrt = std::move(ort);
     initTranslation();
     zeige();
 }
 
+TErdwaermequelleSystemElement* TfrmErdwaermequelleSystemSondenlaenge::getElement() const {
+    return elementOrt ? elementOrt() : nullptr;
+}
+
 void TfrmErdwaermequelleSystemSondenlaenge::initTranslation() {
-    if (!FElement)
+    const TErdwaermequelleSystemElement* feld = getElement();
+    if (!feld)
         return;
     // The lists are refilled without handing a choice on; the field's entries are shown again at once.
     const QSignalBlocker s1(cboSondentyp), s2(cboDimension), s3(cboBodenart), s4(cboBetriebsstunden);
@@ -204,12 +243,11 @@ void TfrmErdwaermequelleSystemSondenlaenge::initTranslation() {
     lblKollektorflaeche->setText(mitDoppelpunkt(TEXT_KOLLEKTORFLAECHE));
     lblKollektorflaecheEinh->setText(getLocalizedTextRec(EINHEIT_M2));
     lblEntzugsleistung->setText(mitDoppelpunkt({3396, QStringLiteral("Entzugsleistung")}));
-    lblEntzugsleistungEinh->setText(FElement->getEntzugsleistungEinheit());
+    lblEntzugsleistungEinh->setText(feld->getEntzugsleistungEinheit());
     lblLaengeErford->setText(mitDoppelpunkt({3397, QStringLiteral("Erforderliche Länge")}));
     lblLaengeErfordEinh->setText(getLocalizedTextRec(EINHEIT_M));
     lblAnzahl->setText(mitDoppelpunkt(TEXT_SONDENZAHL));
-    lblEinzellaenge->setText(
-        mitDoppelpunkt(FElement->isFlaecheVisible() ? TEXT_ROHRLAENGE : TEXT_SONDENTIEFE));
+    lblEinzellaenge->setText(mitDoppelpunkt(feld->isFlaecheVisible() ? TEXT_ROHRLAENGE : TEXT_SONDENTIEFE));
     lblEinzellaengeEinh->setText(getLocalizedTextRec(EINHEIT_M));
     lblInhalt->setText(mitDoppelpunkt(TEXT_INHALT));
     lblEinhInhalt->setText(getLocalizedTextRec(EINHEIT_LITER));
@@ -246,7 +284,7 @@ void TfrmErdwaermequelleSystemSondenlaenge::ordneErgebnis() {
 }
 
 void TfrmErdwaermequelleSystemSondenlaenge::zeige() {
-    const TErdwaermequelleSystemElement* e = FElement;
+    const TErdwaermequelleSystemElement* e = getElement();
     if (!e)
         return;
     nichtsVeraendern = true;
@@ -303,7 +341,7 @@ void TfrmErdwaermequelleSystemSondenlaenge::zeige() {
 }
 
 void TfrmErdwaermequelleSystemSondenlaenge::actionHandle(QObject* control) {
-    if (nichtsVeraendern || !FElement)
+    if (nichtsVeraendern || !getElement())
         return;
     durchgang(control, false, 0);
 }

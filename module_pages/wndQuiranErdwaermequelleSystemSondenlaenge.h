@@ -23,9 +23,10 @@ public:
     explicit TfrmErdwaermequelleSystemSondenlaenge(QWidget* AOwner);
     ~TfrmErdwaermequelleSystemSondenlaenge() override;
 
-    // Binds the field (borrowed from the row; nullptr unbinds it) and shows it.
-    void setElement(TErdwaermequelleSystemElement* AElement);
-    TErdwaermequelleSystemElement* getElement() const { return FElement; }
+    // Binds the form to the field that ort gives at each use (the row's field, nullptr while it has none
+    // in the project in force) and shows it.
+    void setElement(std::function<TErdwaermequelleSystemElement*()> ort);
+    TErdwaermequelleSystemElement* getElement() const;
     void initTranslation();
     // The field's values and the layout that its kind asks for; nothing without a field.
     void zeige();
@@ -62,7 +63,7 @@ private:
     void durchgang(QObject* control, bool erlaubnis, int tiefe);
     void ordneErgebnis();
 
-    TErdwaermequelleSystemElement* FElement = nullptr;
+    std::function<TErdwaermequelleSystemElement*()> elementOrt;
     bool isFirstShow = true;
     bool nichtsVeraendern = false;
     TQuiranEingabeBindungen* eingaben = nullptr;

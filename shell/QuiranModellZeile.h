@@ -37,8 +37,9 @@ public:
     TModellZeile(QWidget* AOwner, int breite, int detailHoehe, const t_LocalizedString& nrTitel)
         : TQuiranZeile(AOwner, breite, detailHoehe), lblNrVal(kopfLabel("lblNrVal", 22, 25, nrTitel)) {}
 
-    // The row's element; nullptr in the header row.
-    E* modell() const { return static_cast<E*>(element); }
+    // The row's element; nullptr in the header row and once the project it was taken from was replaced.
+    E* modell() const { return isElementVergangen() ? nullptr : static_cast<E*>(element); }
+    bool isElementVergangen() const override { return element && stand != aktuellerProjektStand(); }
 
     void aktualisiere() override {
         setzeKopfZeiger();
@@ -55,6 +56,8 @@ public:
     void fillFields(E* elem, int nummer, t_MChangedPnlHeight MChangePnlHeight,
                     t_MDeleteElement MDeleteElement, t_MRefreshGesamtansicht MRefreshGesamtansicht,
                     bool withDeleteImg, TQuiranStandardForm* parentForm, bool asModal = false) {
+        // Taken before the binding, which shows the element at once.
+        stand = aktuellerProjektStand();
         binde(elem, nummer, asModal, IM_EDITOR, parentForm, withDeleteImg, std::move(MRefreshGesamtansicht),
               std::move(MDeleteElement), std::move(MChangePnlHeight));
     }
@@ -81,6 +84,10 @@ public:
     QLabel* lblNrVal = nullptr;
 
 protected:
+    static quint64 aktuellerProjektStand() {
+        const TQuiranTools* tools = getToolsInstance();
+        return tools ? tools->getProjektStand() : 0;
+    }
     // The values of the element row's element in its head bar and details, its bound controls among them.
     virtual void zeigeElement(const E& e) = 0;
 
@@ -115,6 +122,10 @@ protected:
                 TQuiranStandardForm::setFocusOnObject(ziel);
         }
     }
+
+private:
+    // The project's state when the row took its element.
+    quint64 stand = 0;
 };
 
 // A row over an element that holds water (a generator, a collector field, a heat pump): its kind, where it

@@ -29,6 +29,14 @@ void TQuiranGarbageCollector::addNewForm(QWidget* frm, int cMaxElementsInCollect
     frm->setParent(nullptr);
 }
 
+void TQuiranGarbageCollector::leere() {
+    // Taken out first: a row freed here must not find itself in the list while it goes.
+    std::vector<QPointer<QObject>> weg;
+    weg.swap(eintraege);
+    for (auto& p : weg)
+        delete p.data();
+}
+
 bool TQuiranGarbageCollector::enthaelt(const QObject* obj) const {
     for (const auto& p : eintraege)
         if (p.data() == obj)
@@ -124,6 +132,9 @@ bool TfrmQuiranRadGridElement::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmQuiranRadGridElement::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Shown before its page binds it anew: nothing of the project before is read.
+    if (isElementVergangen())
+        return;
     if (firstShow) {
         TQuiranStandardForm::nudgeControls(this, false);
         if (isModal)
@@ -168,6 +179,8 @@ void TfrmQuiranRadGridElement::updateGesamtansicht() {
 }
 
 void TfrmQuiranRadGridElement::imgEditClick() {
+    if (isElementVergangen())
+        return;
     if (firstShow || (!isElementAHeader() && !showModalIfClicked && !isModal)) {
         const bool war = activated;
         if (QWidget* liste = parentWidget())
@@ -217,6 +230,13 @@ void TfrmQuiranRadGridElement::deleteAllElements(QWidget* pnlElementList) {
     for (QObject* o : kinder)
         if (auto* z = qobject_cast<TfrmQuiranRadGridElement*>(o))
             delete z;
+}
+
+void TfrmQuiranRadGridElement::entferneZeilen(QWidget* pnlElementList,
+                                              TQuiranGarbageCollector* garbageCollector) {
+    deleteAllElements(pnlElementList);
+    if (garbageCollector)
+        garbageCollector->leere();
 }
 
 void TfrmQuiranRadGridElement::setBackground(QWidget* pnl, bool radial, bool justOneSide, bool onBottom) {

@@ -40,6 +40,9 @@ public:
     void addNewForm(QWidget* frm, int cMaxElementsInCollector);
     int count() const { return int(eintraege.size()); }
     bool enthaelt(const QObject* obj) const;
+    // Frees every parked row now, for rows whose elements are gone: none may be shown or freed later
+    // with a look at them.
+    void leere();
 
 private:
     std::vector<QPointer<QObject>> eintraege;
@@ -65,6 +68,10 @@ public:
     virtual t_LocalizedString getModalTableHeadline() const { return {-999, QString()}; }
 
     void* getObjElement() const { return element; }
+    // Whether the row's element belonged to a project that has since been replaced: the row then neither
+    // shows it nor hands it input, and opens no editor over it. Rows over elements of their own list
+    // (not of the project) never are.
+    virtual bool isElementVergangen() const { return false; }
     bool isActivated() const { return activated; }
     bool isElementAHeader() const { return element == nullptr; }
     bool isFirstShow() const { return firstShow; }
@@ -84,6 +91,8 @@ public:
     void imgDeleteClick();
 
     static void deleteAllElements(QWidget* pnlElementList);
+    // Frees the rows of the list panel and the rows the collector parked: their elements are gone.
+    static void entferneZeilen(QWidget* pnlElementList, TQuiranGarbageCollector* garbageCollector);
     static void setBackground(QWidget* pnl, bool radial, bool justOneSide, bool onBottom);
     static void arrangeElements(QWidget* pnlElementList, bool activateLast);
     static TQuiranStandardForm* getParentStandardForm(QWidget* ctrl);

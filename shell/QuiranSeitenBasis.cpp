@@ -536,6 +536,15 @@ void TQuiranListenSeite::aktualisiere() {
     aktualisiereSeite(false);
 }
 
+void TQuiranListenSeite::projektErsetzt() {
+    if (!frmRadGridTable)
+        return;
+    TfrmQuiranRadGridElement::entferneZeilen(frmRadGridTable->getPnlElementlist(),
+                                             frmRadGridTable->getGarbageCollector());
+    if (isVisible())
+        aktualisiereSeite(true);
+}
+
 void TQuiranListenSeite::zeichneBild(QPainter&, QRect&) {}
 
 void TQuiranListenSeite::drawPageImage() {

@@ -282,6 +282,9 @@ public:
     void actionHandling(QObject* Sender, bool permissionIfNecessary) override;
     void aktualisiere() override;
     void drawPageImage() override;
+    // The rows (also those parked for later) hold elements of the project before: they go at once. The
+    // page in view shows the list in force at once, the others when they are shown.
+    void projektErsetzt() override;
 
     TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
 

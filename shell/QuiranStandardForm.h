@@ -137,6 +137,9 @@ public:
     // The base hands in a value still typed into the focused control and lets the page be left.
     virtual bool darfSeiteVerlassen();
     virtual void drawPageImage();
+    // The project's objects were replaced (a new project, one opened, a part made): the page lets go of
+    // whatever it keeps of the project before. Pages that look their objects up at each use keep nothing.
+    virtual void projektErsetzt() {}
 
     QString getHeadline() const { return headline; }
     void setHeadline(const QString& text) { headline = text; }

@@ -351,6 +351,8 @@ TfrmQuiran::TfrmQuiran(QWidget* parent) : QWidget(parent) {
     resize(1008, 707);
 
     TQuiranTools* tools = getToolsInstance();
+    if (tools)
+        tools->setBeiProjektwechsel([this] { folgeProjektwechsel(); });
     try {
         if (tools)
             tools->starteProgramm();
@@ -381,6 +383,8 @@ TfrmQuiran::TfrmQuiran(QWidget* parent) : QWidget(parent) {
 
 TfrmQuiran::~TfrmQuiran() {
     qApp->removeEventFilter(this);
+    if (TQuiranTools* tools = getToolsInstance())
+        tools->setBeiProjektwechsel({});
     auto& a = navigationsAnbindung();
     a.inhaltsBereich = nullptr;
     a.imgPagePicture = nullptr;
@@ -405,6 +409,13 @@ void TfrmQuiran::freigebenSeiten() {
     delete frmWait;
     frmWait = nullptr;
     navPnlAllgemeinAuswahl.frmAnzeige = nullptr;
+}
+
+void TfrmQuiran::folgeProjektwechsel() {
+    for (auto& liste : seiten)
+        for (TQuiranStandardForm* s : liste)
+            if (s)
+                s->projektErsetzt();
 }
 
 void TfrmQuiran::baueOberflaeche() {

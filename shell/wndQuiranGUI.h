@@ -173,6 +173,8 @@ private:
     void zeichneTopBarKnoepfe();
     void zeigeHover(bool weiter, bool hover);
     void freigebenSeiten();
+    // Every page made so far lets go of what it keeps of the project that was replaced.
+    void folgeProjektwechsel();
     TQuiranStandardForm* suchePageList(t_arrNaviPanel*& list, int& index);
 
     t_NaviPanel navPnlAllgemeinAuswahl;

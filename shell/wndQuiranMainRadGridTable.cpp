@@ -297,7 +297,7 @@ void TfrmMainRadGridElementModal::bindeZeile(TfrmQuiranRadGridElement* zeile) {
     oldHeight = pnlRadGrid->height();
     element = zeile;
     passeGroesseAn();
-    objList = {zeile ? zeile->getObjElement() : nullptr};
+    objList = {zeile && !zeile->isElementVergangen() ? zeile->getObjElement() : nullptr};
     zeigeListe();
 }
 

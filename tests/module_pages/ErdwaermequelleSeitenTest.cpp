@@ -435,7 +435,7 @@ protected:
         pumpen()->getPumpe(0)->setHeizleistung(40.0 / 3.0);
         feld()->setBerechnungsNaeherungsweise(true);
         form = std::make_unique<TfrmErdwaermequelleSystemSondenlaenge>(nullptr);
-        form->setElement(feld());
+        form->setElement([this] { return feld(); });
         form->show();
         QCoreApplication::processEvents();
     }
@@ -479,7 +479,7 @@ TEST_F(Sondenlaenge, TheKindDecidesWhichRowsTheFormShows) {
     };
     for (const auto& f : faelle) {
         feld()->setKategorie(f.kategorie);
-        form->setElement(feld());
+        form->setElement([this] { return feld(); });
         EXPECT_EQ(sichtbar(form.get(), namen), f.sichtbar) << f.kategorie;
     }
     // The collector: 10 kW in moist cohesive soil at 25 W/m², 400 m² at 750 mm.
@@ -498,7 +498,7 @@ TEST_F(Sondenlaenge, WithoutEvaporatorPowerTheCountListIsEmptyAndDisabled) {
 
 TEST_F(Sondenlaenge, ALayingDistanceBeyondItsLimitIsClampedWithTheMessage) {
     feld()->setKategorie(1);
-    form->setElement(feld());
+    form->setElement([this] { return feld(); });
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     SeitenTest::tippe(form->edtVerlegungVal, QStringLiteral("5000"));
