@@ -54,6 +54,8 @@ void TSolaranlageBerechnung::pruefeGeladeneWerte() {
     namespace X = XmlSolaranlage;
     inputTemperaturen->pruefeGeladeneWerte(bereich(X::temperaturen));
     inputDruecke->pruefeGeladeneWerte(bereich(X::druecke));
+    // The evaporation temperature is shown and told with the pressures that hold it.
+    inputTemperaturen->pruefeGeladeneVerdampfung(bereich(X::druecke));
     TSolaranlageSystem* s = inputSystem.get();
     s->pruefeGeladeneWerte(bereich(X::system));
     for (int i = 0; i < s->anzahlKollektorElemente(); ++i)

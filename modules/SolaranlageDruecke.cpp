@@ -11,6 +11,7 @@
 #include "modules/SolaranlageTemperaturen.h"
 
 #include <QColor>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,10 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
+// Static pressure and pump differential together at most.
 constexpr double MAX_STATISCH_MIT_PUMPE = 6.8;
 // The lowest evaporation temperature: the lowering ends there.
-constexpr double TIEFSTE_VERDAMPFUNG = 100.0;
+constexpr double TIEFSTE_VERDAMPFUNG = TSolaranlageTemperaturen::GRENZEN_VERDAMPFUNG.Min;
 // The least pressure ratio (pe + 1) / (p0 + 1) of a vessel.
 constexpr double DRUCKVERHAELTNIS = 1.25;
 
@@ -30,9 +32,16 @@ constexpr double KLEINSTER_ANSPRECH = 6.0;
 // The final pressure a vessel needs above p0: pe ≥ 1.25 × p0 + 0.25.
 constexpr double DRUCKZUSCHLAG = 0.25;
 
+// The final pressure stays this far above p0, and this far below the valve's response pressure.
+constexpr double ABSTAND_MINDESTBETRIEB = 0.5;
+constexpr double ABSTAND_ANSPRECH = 0.5;
+// The share of its response pressure that a final pressure may reach with a valve of at least the solar
+// valves' floor: the final pressure's rule of every part above 5 bar.
+const double ANTEIL_VENTIL = TAusdehnungDruecke::hoechsterAnlagenend(KLEINSTER_ANSPRECH) / KLEINSTER_ANSPRECH;
+
 // The refusal of a typed value that names the rule and its limit.
-t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
-    return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
+    return regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_BAR);
 }
 
 // The least final pressure for p0 by the vessel's pressure ratio.
@@ -40,12 +49,25 @@ double kleinsterAnlagenend(double p0) {
     return DRUCKVERHAELTNIS * p0 + DRUCKZUSCHLAG;
 }
 
-// A typed response pressure on the grid of the valves: half bars, from 6 bar whole bars.
+// A typed response pressure on the nearest step of the valves: half bars, from 6 bar whole bars.
 double aufVentilraster(double psv) {
-    psv = std::round(psv * 2.0) / 2.0;
-    if (istGroesserGleich(psv, KLEINSTER_ANSPRECH))
-        psv = std::floor(psv + 0.5);
-    return psv;
+    const double halb = std::round(psv * 2.0) / 2.0;
+    return istGroesserGleich(halb, KLEINSTER_ANSPRECH) ? std::max(std::round(psv), KLEINSTER_ANSPRECH) : halb;
+}
+
+// Whether two figures are one as the page shows them with stellen decimals.
+bool gleicheFigur(double a, double b, int stellen) {
+    const double f = std::pow(10.0, stellen);
+    return a == b || std::llround(a * f) == std::llround(b * f);
+}
+
+// The steps of the valves a typed response pressure is put on, as written with the symbol: the solar
+// valves start at their floor, where the steps are whole bars.
+QString ventilstufenRegel(double hoechster) {
+    QStringList stufen;
+    for (double p = KLEINSTER_ANSPRECH; istKleinerGleich(p, hoechster); p += 1.0)
+        stufen.append(zahlText(p, 0));
+    return QStringLiteral("psv ∈ {%1}").arg(stufen.join(QStringLiteral("; ")));
 }
 
 // The evaporation temperature that the lowering reaches from t: down to whole tens of °C until the vapour
@@ -181,8 +203,12 @@ double TSolaranlageDruecke::verdampfungsdruck() const {
 
 double TSolaranlageDruecke::eSolarMindestbetriebsdruck(bool ignoreZuschlag) {
     wendeVerdampfungAn();
-    const double z = ignoreZuschlag ? 0.0 : mindestbetriebZuschlag;
-    return statisch + druckDiffUmwaelz + verdampfungsdruck() + z;
+    return mindestbetriebBei(verdampfungsdruck(), !ignoreZuschlag);
+}
+
+double TSolaranlageDruecke::mindestbetriebBei(double pv, bool mitZuschlag) const {
+    const double ohne = statisch + druckDiffUmwaelz + pv;
+    return mitZuschlag ? std::max(std::min(ohne + mindestbetriebZuschlag, MAX_MINDESTBETRIEB), ohne) : ohne;
 }
 
 double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) const {
@@ -202,9 +228,10 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
     if (!istGroesser(p0max, grundlast - 0.0001))
         return td;
     const double tiefer = gesenkteVerdampfung(td, antiF, p0max - grundlast + 0.00001);
-    if (!istGroesser(vorschlagAnsprechdruck(false, 0.0,
-                                            grundlast + TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF)),
-                     psv))
+    if (!istGroesser(
+            vorschlagAnsprechdruck(
+                false, 0.0, mindestbetriebBei(TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF), true)),
+            psv))
         td = tiefer;
     return td;
 }
@@ -226,11 +253,44 @@ double TSolaranlageDruecke::kleinsterAnsprechFuer(double psv, bool ventilGetippt
         return vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
     const double pv = TAusdehnungDruecke::verdampfungsdruck(verdampfungFuer(psv, ventilGetippt),
                                                             t->getFrostschutz() / 100.0);
-    return vorschlagAnsprechdruck(false, 0.0, statisch + druckDiffUmwaelz + pv + mindestbetriebZuschlag);
+    return vorschlagAnsprechdruck(false, 0.0, mindestbetriebBei(pv, true));
 }
 
 double TSolaranlageDruecke::ansprechVorschlag() const {
     return kleinsterAnsprechFuer(0.0, false);
+}
+
+t_Regel TSolaranlageDruecke::regelStatisch() const {
+    return {std::max(MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz, 0.0),
+            [] { return QStringLiteral("pst ≤ %1 − dpp").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)); }};
+}
+
+t_Regel TSolaranlageDruecke::regelDruckdifferenz() const {
+    return {std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0),
+            [] { return QStringLiteral("dpp ≤ %1 − pst").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)); }};
+}
+
+t_Regel TSolaranlageDruecke::regelMindestbetrieb(bool mitZuschlag) const {
+    const double pv = verdampfungsdruck();
+    const double grenze = mindestbetriebBei(pv, mitZuschlag);
+    // Where the surcharge would take p0 above its highest, it shrinks: the rule says so.
+    const bool gekappt =
+        istKleiner(grenze, mindestbetriebBei(pv, false) + (mitZuschlag ? mindestbetriebZuschlag : 0.0));
+    return {grenze, [mitZuschlag, gekappt] {
+                if (!mitZuschlag)
+                    return QStringLiteral("po ≥ pst + dpp + pd");
+                const QString regel =
+                    QStringLiteral("pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1));
+                return gekappt
+                           ? QStringLiteral("po ≥ min(%1; %2)").arg(regel, zahlText(MAX_MINDESTBETRIEB, 1))
+                           : QStringLiteral("po ≥ ") + regel;
+            }};
+}
+
+t_Regel TSolaranlageDruecke::regelAnsprech() const {
+    return {std::max(TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)),
+                     KLEINSTER_ANSPRECH),
+            [this] { return ansprechRegel(); }};
 }
 
 QString TSolaranlageDruecke::ansprechRegel() const {
@@ -240,31 +300,68 @@ QString TSolaranlageDruecke::ansprechRegel() const {
     if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
         return QStringLiteral("psv ≥ %1").arg(zahlText(KLEINSTER_ANSPRECH, 1));
     return QStringLiteral("psv ≥ (%1 × po + %2) / %3")
-        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
+        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(ANTEIL_VENTIL, 1));
+}
+
+t_Regel TSolaranlageDruecke::regelAnlagenendUnten() const {
+    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB,
+            [] { return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)); }};
+}
+
+t_Regel TSolaranlageDruecke::regelAnlagenendOben() const {
+    return {ansprech - ABSTAND_ANSPRECH,
+            [] { return QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1)); }};
+}
+
+t_Regel TSolaranlageDruecke::regelAnlagenendVentil() const {
+    const double psv = ansprech;
+    return {TAusdehnungDruecke::hoechsterAnlagenend(psv),
+            [psv] { return TAusdehnungDruecke::anlagenendRegel(psv, QStringLiteral("≤")); }};
 }
 
 t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
-    if (!istGroesser(vorschlagAnsprechdruck(true, 0.0, mindestbetrieb), KLEINSTER_ANSPRECH))
+    const t_Regel r = regelAnsprech();
+    // The floor alone has no formula of values to name.
+    if (!istGroesser(r.grenze, KLEINSTER_ANSPRECH))
         return grenzDialog(tools, QStringLiteral("psv ≥"), KLEINSTER_ANSPRECH, 1, EINHEIT_BAR);
-    return ungueltig(tools, ansprechRegel(),
-                     TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)));
+    return ungueltig(tools, r);
 }
 
-QString TSolaranlageDruecke::verdampfungsRegel(double vorher) const {
+t_Regel TSolaranlageDruecke::regelVerdampfung(double vorher) const {
+    const TSolaranlageTemperaturen* t = temperaturen();
+    if (!t)
+        return {};
+    const double td = t->getVerdampfungstemperatur();
+    if (istGleich(td, t->getStillstand(), QUIRAN_EPS))
+        return t->regelVerdampfungStillstand();
+    // Where p0 at most 7 bar alone brings the temperature from where it started to where it stands, that
+    // is its rule; otherwise the final pressure a typed valve allows took it further.
+    const double start = t->isManualVerdampfungstemperatur() ? std::max(vorher, td) : t->getStillstand();
+    const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
+    const double nurDruck = gesenkteVerdampfung(start, t->getFrostschutz() / 100.0,
+                                                std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
+    const TQuiranTools* w = tools;
+    if (!istGroesser(nurDruck, td))
+        return {td, [w] {
+                    return QStringLiteral("pst + dpp + pd + %1 ≤ %2")
+                        .arg(zahlText(mindestbetriebZuschlag, 1),
+                             grenzeMitEinheit(w, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
+                }};
+    return {td, [] {
+                return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
+                    .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2),
+                         zahlText(ANTEIL_VENTIL, 1));
+            }};
+}
+
+QString TSolaranlageDruecke::verdampfungSatz(double vorher) const {
     const TSolaranlageTemperaturen* t = temperaturen();
     if (!t)
         return QString();
-    if (istGleich(t->getVerdampfungstemperatur(), t->getStillstand(), QUIRAN_EPS))
-        return QStringLiteral("td ≤ ") +
-               getLocalizedString(TSolaranlageTemperaturen::eingabewerte().wert(X::stillstand).name);
-    const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
-    if (istGroesser(grundlast + TAusdehnungDruecke::verdampfungsdruck(vorher, t->getFrostschutz() / 100.0),
-                    MAX_MINDESTBETRIEB + 0.00001))
-        return QStringLiteral("pst + dpp + pd + %1 ≤ %2")
-            .arg(zahlText(mindestbetriebZuschlag, 1),
-                 grenzeMitEinheit(tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
-    return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
-        .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2), zahlText(0.9, 1));
+    const t_Regel r = regelVerdampfung(vorher);
+    return verschobenText(tools, TSolaranlageTemperaturen::eingabewerte().wert(X::verdampfung).name, r.text(),
+                          r.grenze, 1, EINHEIT_GRAD) +
+           QLatin1Char(' ') + t->verdampfungsartSatz();
 }
 
 void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
@@ -282,11 +379,11 @@ void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) 
                                  .peGespeichert = pe,
                                  .psv = ansprech,
                                  .pe = anlagenend,
-                                 .regel = ansprechRegel()});
+                                 .regel = regelAnsprech().text()});
     }
     // Between the highest final pressure the valve allows and psv − 0.5 stands only one the user consented
     // to; above psv − 0.5 none, nor a proposal above the highest one.
-    const bool zugestimmt = anlagenend.manuell && istKleinerGleich(anlagenend, ansprech - 0.5);
+    const bool zugestimmt = anlagenend.manuell && istKleinerGleich(anlagenend, regelAnlagenendOben().grenze);
     if (!zugestimmt)
         D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend,
                                        [this](double pe) {
@@ -296,7 +393,7 @@ void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) 
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {
-    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), false, 1);
+    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
 }
 
 void TSolaranlageDruecke::wendeAnsprechAn() {
@@ -306,10 +403,15 @@ void TSolaranlageDruecke::wendeAnsprechAn() {
         setAnsprech(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), true);
 }
 
-void TSolaranlageDruecke::wendeAnlagenendAn() {
-    setAnlagenend(anlagenend.manuell ? anlagenend
-                                     : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
-                  true, true);
+void TSolaranlageDruecke::wendeAnlagenendAn(bool ventilGeaendert) {
+    // A typed final pressure under the same valve keeps the consent it was typed with; under another valve
+    // it is held to the highest one that valve allows.
+    if (anlagenend.manuell && !ventilGeaendert)
+        setAnlagenend(anlagenend, true, false);
+    else
+        setAnlagenend(anlagenend.manuell ? anlagenend
+                                         : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
+                      true, true);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
@@ -324,15 +426,12 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
             return !istKleiner(v, g.Min) && !istGroesser(v, g.Max);
         };
         const t_Wertgrenzen& grenzen = eingabewerte().wert(X::statisch).grenzen;
-        const auto refusal = [&] {
-            return ungueltig(tools, QStringLiteral("pst ≤ %1 − dpp").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)),
-                             std::max(MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz, 0.0));
-        };
+        const t_Regel regel = regelStatisch();
         if (istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) && innen(statisch, grenzen))
-            return refusal();
+            return ungueltig(tools, regel);
         if (innen(druckDiffUmwaelz, eingabewerte().wert(X::druckdiffUmwaelz).grenzen))
-            value = std::max(std::min(value, MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz), grenzen.Min);
-        D = refusal();
+            value = std::max(std::min(value, regel.grenze), grenzen.Min);
+        D = ungueltig(tools, regel);
     }
     if (aendereWert(statisch, value))
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
@@ -342,35 +441,39 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
 
 t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
     const TSolarFolgen folgen(tools, X::druckdiffUmwaelz);
-    const t_DialogueForPermission D = pruefeWert(X::druckdiffUmwaelz, value);
-    if (istStatischMitPumpeErlaubt(statisch, value))
-        druckDiffUmwaelz = value;
-    else if (!istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz))
-        // A stored differential the static pressure never allowed (a damaged file) would stay beyond every
-        // limit: it becomes the largest the static pressure allows.
-        druckDiffUmwaelz = std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0);
-    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
+    t_DialogueForPermission D = pruefeWert(X::druckdiffUmwaelz, value);
+    if (!istStatischMitPumpeErlaubt(statisch, value)) {
+        // Refused as the static pressure's setter refuses a value; a stored differential the static
+        // pressure never allowed (a damaged file) would stay beyond every limit: it becomes the largest
+        // the static pressure allows.
+        const t_Regel regel = regelDruckdifferenz();
+        D = ungueltig(tools, regel);
+        value = istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) ? druckDiffUmwaelz : regel.grenze;
+    }
+    if (aendereWert(druckDiffUmwaelz, value))
+        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
+                          1);
     return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, bool intern, int decimals) {
     const TSolarFolgen folgen(tools, X::mindestbetrieb);
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
-    const double m = eSolarMindestbetriebsdruck(!intern);
-    if (istKleiner(value, m)) {
-        const bool gesehen = decimals >= 0 && std::abs(value - m) < std::pow(10.0, -decimals) / 2.0;
-        value = m;
+    // The rule asks for the vapour pressure at the evaporation temperature the pressures leave.
+    wendeVerdampfungAn();
+    const t_Regel regel = regelMindestbetrieb(intern);
+    if (istKleiner(value, regel.grenze)) {
+        const bool gesehen =
+            decimals >= 0 && std::abs(value - regel.grenze) < std::pow(10.0, -decimals) / 2.0;
+        value = regel.grenze;
         if (!gesehen)
-            D = ungueltig(
-                tools,
-                intern ? QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1))
-                       : QStringLiteral("po ≥ pst + dpp + pd"),
-                m);
+            D = ungueltig(tools, regel);
     }
     bool gespeichert = false;
     if (!istGleich(value, mindestbetrieb, QUIRAN_EPS)) {
+        const double vorschlag = intern ? regel.grenze : regelMindestbetrieb(true).grenze;
         mindestbetrieb = value;
-        mindestbetrieb.manuell = !istGleich(value, eSolarMindestbetriebsdruck(false), QUIRAN_EPS);
+        mindestbetrieb.manuell = !istGleich(value, vorschlag, QUIRAN_EPS);
         gespeichert = true;
     }
     if (gespeichert || intern)
@@ -385,18 +488,28 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
     } else {
         // A valve below the least one for p0 is refused and changes nothing else, unless a lower
-        // evaporation temperature brings the derived p0 down far enough for it.
-        value = aufVentilraster(value);
-        if (istKleiner(value, kleinsterAnsprechFuer(value, true))) {
+        // evaporation temperature brings the derived p0 down far enough for it. One between the valves'
+        // steps takes the nearest step, and says so.
+        const double gestuft = aufVentilraster(value);
+        if (istKleiner(gestuft, kleinsterAnsprechFuer(gestuft, true))) {
             D = ansprechUnterMinimum();
             value = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
+        } else {
+            if (!D.haveToShow && !gleicheFigur(gestuft, value, 1)) {
+                const t_Eingabewert& w = eingabewerte().wert(X::ansprech);
+                D = setzeDialog(
+                    verschobenText(tools, w.name, ventilstufenRegel(w.grenzen.Max), gestuft, 1, EINHEIT_BAR),
+                    true);
+            }
+            value = gestuft;
         }
     }
+    const double vorher = ansprech;
     ansprech.aendere(value, ansprechVorschlag());
     // The evaporation temperature the valve leaves, and p0 with it.
     if (wendeVerdampfungAn())
         wendeMindestbetriebAn();
-    wendeAnlagenendAn();
+    wendeAnlagenendAn(!istGleich(vorher, ansprech, QUIRAN_EPS));
     return folgen.melde(D);
 }
 
@@ -407,19 +520,20 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
         value = e;
-    if (istKleiner(value, mindestbetrieb + 0.5)) {
-        value = mindestbetrieb + 0.5;
-        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1)), value);
+    const t_Regel unten = regelAnlagenendUnten();
+    if (istKleiner(value, unten.grenze)) {
+        value = unten.grenze;
+        D = ungueltig(tools, unten);
     }
     if (!internCalculate) {
-        if (istGroesser(value, ansprech - 0.5)) {
-            value = ansprech - 0.5;
-            D = ungueltig(tools, QStringLiteral("pe ≤ psv − %1").arg(zahlText(0.5, 1)), value);
+        const t_Regel oben = regelAnlagenendOben();
+        if (istGroesser(value, oben.grenze)) {
+            value = oben.grenze;
+            D = ungueltig(tools, oben);
         }
         // Above the highest final pressure that the valve allows by the rule of every part, the user may
         // still consent up to psv - 0.5.
-        if (istGroesser(value, TAusdehnungDruecke::hoechsterAnlagenend(ansprech)) &&
-            istKleinerGleich(value, ansprech - 0.5) && !permissionIfNecessary) {
+        if (istGroesser(value, regelAnlagenendVentil().grenze) && !permissionIfNecessary) {
             value = e;
             D = setzeDialog(
                 getLocalizedString(
@@ -450,59 +564,75 @@ void TSolaranlageDruecke::drawImage(QPainter& canvas, int fontSize, const QStrin
          {ansprech - anlagenend, TAusdehnungDruecke::PEGEL_ROT, {802, QStringLiteral("psv")}}});
 }
 
+namespace {
+
+// Setters of the solar temperatures and pressures under way on this thread: only the outermost one tells.
+thread_local int laufendeSetter = 0;
+
+} // namespace
+
 TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe)
-    : tools(tools), waechter(tools) {
-    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
+    : tools(tools), waechter(tools), aussen(laufendeSetter++ == 0) {
+    const TSolaranlageBerechnung* m = aussen && tools ? tools->getSolaranlage() : nullptr;
     TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
     TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
-    if (!d || !t)
+    if (!d || !t) {
+        aussen = false;
         return;
+    }
     const auto ist = [eigener](QLatin1String tag) { return eigener == tag; };
     const auto& dw = TSolaranlageDruecke::eingabewerte();
-    if (!ist(X::mindestbetrieb))
+    if (!ist(X::mindestbetrieb) && d->isManualMindestbetrieb())
         waechter.beobachte(
-            d->isManualMindestbetrieb(), dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
-            QStringLiteral("po ≥ pst + dpp + pd + %1").arg(zahlText(mindestbetriebZuschlag, 1)));
-    if (!ist(X::ansprech))
+            true, dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
+            TWertwaechter::Regel([d](double, double) { return d->regelMindestbetrieb(true).text(); }));
+    if (!ist(X::ansprech) && d->isManualAnsprech())
         waechter.beobachte(
-            d->isManualAnsprech(), dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
-            TWertwaechter::Regel([d](double, double) { return d->ansprechRegel(); }));
-    if (!ist(X::anlagenend))
+            true, dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
+            TWertwaechter::Regel([d](double, double) { return d->regelAnsprech().text(); }));
+    if (!ist(X::anlagenend) && d->isManualAnlagenend())
         waechter.beobachte(
-            d->isManualAnlagenend(), dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
+            true, dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
             TWertwaechter::Regel([d](double vorher, double nachher) {
-                return nachher > vorher
-                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(0.5, 1))
-                           : TAusdehnungDruecke::anlagenendRegel(d->getAnsprech(), QStringLiteral("≤"));
+                return (nachher > vorher ? d->regelAnlagenendUnten() : d->regelAnlagenendVentil()).text();
             }));
     if (!ist(X::minSystemtemp))
         waechter.beobachte(
             true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp),
             [t] { return t->getMinSystemtemperatur(); },
-            TWertwaechter::Regel([tools](double vorher, double nachher) {
-                return nachher > vorher
-                           ? QStringLiteral("tsmin ≥ ") +
-                                 TQuiranBLL::getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), tools)
-                           : QStringLiteral("tsmin ≤ td");
+            TWertwaechter::Regel([t](double vorher, double nachher) {
+                return (nachher > vorher ? t->regelSystemtemperaturUnten() : t->regelSystemtemperaturOben())
+                    .text();
             }));
-    mitVerdampfung = true;
-    verdampfungVorher = ist(X::verdampfung) ? eingabe : t->getVerdampfungstemperatur();
+    if (ist(X::verdampfung)) {
+        verdampfungVorher = eingabe;
+        verdampfungGetippt = true;
+    } else {
+        verdampfungVorher = t->getVerdampfungstemperatur();
+        verdampfungGetippt = t->isManualVerdampfungstemperatur();
+    }
+    dampfVorher = verdampfungVorher < t->getStillstand();
+}
+
+TSolarFolgen::~TSolarFolgen() {
+    --laufendeSetter;
 }
 
 t_DialogueForPermission TSolarFolgen::melde(const t_DialogueForPermission& eigene) const {
+    if (!aussen)
+        return eigene;
     QString hinweis = waechter.hinweis();
-    const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
+    const TSolaranlageBerechnung* m = tools->getSolaranlage();
     const TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
     const TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
-    // A temperature that came back up is no news: the pressures no longer need steam in the collectors.
-    if (mitVerdampfung && d && t &&
-        zahlText(t->getVerdampfungstemperatur(), 1) != zahlText(verdampfungVorher, 1) &&
-        t->getVerdampfungstemperatur() < verdampfungVorher) {
-        const QString satz =
-            verschobenText(tools, TSolaranlageTemperaturen::eingabewerte().wert(X::verdampfung).name,
-                           d->verdampfungsRegel(verdampfungVorher), t->getVerdampfungstemperatur(), 1,
-                           EINHEIT_GRAD) +
-            QLatin1Char(' ') + t->getVerdampfungsart() + QLatin1Char('.');
+    if (!d || !t)
+        return mitHinweis(eigene, hinweis);
+    // A temperature that came back up to the standstill temperature is no news: the pressures no longer
+    // need steam in the collectors.
+    const double td = t->getVerdampfungstemperatur();
+    const bool bewegt = !gleicheFigur(td, verdampfungVorher, 1);
+    if ((bewegt && (t->hasVerdampfung() || verdampfungGetippt)) || (t->hasVerdampfung() && !dampfVorher)) {
+        const QString satz = d->verdampfungSatz(verdampfungVorher);
         hinweis = hinweis.isEmpty() ? satz : satz + QLatin1Char('\n') + hinweis;
     }
     return mitHinweis(eigene, hinweis);

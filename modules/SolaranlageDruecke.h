@@ -88,11 +88,38 @@ public:
     // A pe between 0.9 psv and psv - 0.5 asks the user's consent (unless permissionIfNecessary).
     t_DialogueForPermission setAnlagenend(double value, bool permissionIfNecessary, bool internCalculate);
     t_DialogueForPermission setExpertenmodus(bool value);
-    // The rule that gives the least valve for p0, as the refusal of a lower one names it.
+
+    // ---- The rules between the values. Each is one function that gives the limit it sets the value it
+    // bounds, in the values at hand, and the rule as written with the values' symbols; the setter's check,
+    // its refusal, the message of a typed value it moved and the load's check all ask it. The text is
+    // written only when a message shows it.
+    // pst ≤ 6.8 − dpp: static pressure and pump differential together at most 6.8 bar.
+    t_Regel regelStatisch() const;
+    // dpp ≤ 6.8 − pst: the same rule, bounding the pump's differential.
+    t_Regel regelDruckdifferenz() const;
+    // p0 above the static pressure, the pump's differential and the vapour pressure at the evaporation
+    // temperature in force: po ≥ pst + dpp + pd; mitZuschlag, as a derived or moved p0 is set, with the
+    // surcharge on top.
+    t_Regel regelMindestbetrieb(bool mitZuschlag) const;
+    // The least valve for p0 before its steps: the floor of the solar valves, or, where it asks for more,
+    // the vessel's pressure ratio above p0 read backwards through the final pressure's rule (ansprechRegel).
+    t_Regel regelAnsprech() const;
+    // pe ≥ po + 0.5.
+    t_Regel regelAnlagenendUnten() const;
+    // pe ≤ psv − 0.5: not even the user's consent takes a final pressure above it.
+    t_Regel regelAnlagenendOben() const;
+    // pe at most the highest final pressure the valve allows (hoechsterAnlagenend); above it only one the
+    // user consented to.
+    t_Regel regelAnlagenendVentil() const;
+    // The rule that holds the evaporation temperature where it stands, lowered from vorher (the figure
+    // typed, or the one before for a temperature the user typed): the standstill temperature, p0 at most
+    // 7 bar, or the final pressure a typed valve allows. Its limit is the temperature in force.
+    t_Regel regelVerdampfung(double vorher) const;
+    // The text of regelAnsprech.
     QString ansprechRegel() const;
-    // The rule that moved the evaporation temperature down from vorher: the standstill temperature above
-    // it, p0 at most 7 bar, or the final pressure a typed valve allows.
-    QString verdampfungsRegel(double vorher) const;
+    // The sentence that tells the evaporation temperature the program moved from vorher: its name, rule
+    // and figure, followed by the evaporation that follows, as its own sentence.
+    QString verdampfungSatz(double vorher) const;
     // p0 applied again after the evaporation temperature or its inputs changed: a p0 entered by hand to
     // itself, a derived one to the computed one.
     void wendeMindestbetriebAn();
@@ -108,6 +135,10 @@ public:
 
 private:
     TSolaranlageTemperaturen* temperaturen() const;
+    // p0 for the vapour pressure pv: pst + dpp + pv, with the surcharge where asked; the surcharge
+    // shrinks where it would take p0 above its highest (at the lowest evaporation temperature, where
+    // the lowering ends).
+    double mindestbetriebBei(double pv, bool mitZuschlag) const;
     // Brings the evaporation temperature to verdampfungFuer the valve as it stands; whether it changed.
     bool wendeVerdampfungAn();
     // The least valve for the p0 that the valve psv leaves: a derived p0 at the evaporation temperature
@@ -118,7 +149,9 @@ private:
     // The refusal of a psv below the least one for p0, naming the rule that gives it.
     t_DialogueForPermission ansprechUnterMinimum() const;
     void wendeAnsprechAn();
-    void wendeAnlagenendAn();
+    // The final pressure applied again after the valve or p0 moved: a derived one to the proposal, a typed
+    // one checked; where the valve moved, a typed one above the highest it allows comes down to that.
+    void wendeAnlagenendAn(bool ventilGeaendert);
 
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
 };
@@ -126,18 +159,30 @@ private:
 // What a setter of the solar temperatures or pressures may move besides its own value, told after its
 // own message through the one routine of moved values: the typed pressures, the lowest system temperature
 // and the evaporation temperature. A derived value follows silently, except the evaporation temperature
-// where the program lowers it below what it was: that accepts steam in the collectors, so the message
-// names the new temperature, the rule that lowered it and the evaporation that follows.
+// where the program holds it below the standstill temperature at another figure, or lets steam into the
+// collectors where there was none: the message names the new temperature, the rule that holds it there
+// and the evaporation that follows. A typed evaporation temperature that moves is told as well.
+//
+// Only the outermost setter watches: the setters it calls in turn tell nothing (their callers drop what
+// they say), and its watch covers what they move. Watching writes no text: names, rules and figures are
+// written only for a value that moved.
 class TSolarFolgen {
 public:
     // eigener: the element of the value being set, which its own setter tells; eingabe: for the
     // evaporation temperature, the figure typed, against which its move is told.
     TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe = 0.0);
+    ~TSolarFolgen();
+    TSolarFolgen(const TSolarFolgen&) = delete;
+    TSolarFolgen& operator=(const TSolarFolgen&) = delete;
     t_DialogueForPermission melde(const t_DialogueForPermission& eigene) const;
 
 private:
     const TQuiranTools* tools;
     TWertwaechter waechter;
+    // This is the outermost setter's watch.
+    bool aussen = false;
     double verdampfungVorher = 0.0;
-    bool mitVerdampfung = false;
+    // Steam was accepted before, and the evaporation temperature was the user's.
+    bool dampfVorher = false;
+    bool verdampfungGetippt = false;
 };

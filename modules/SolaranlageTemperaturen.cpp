@@ -1,6 +1,7 @@
 #include "modules/SolaranlageTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -38,6 +39,16 @@ t_Wertgrenzen grenzenMinSystemtemperatur() {
             TSolaranlageTemperaturen::MAX_SYSTEMTEMPERATUR};
 }
 
+// A temperature the lowering of the evaporation temperature can leave below the standstill temperature:
+// a whole ten of °C from the lowest evaporation temperature up.
+bool istGesenkteVerdampfung(double td, double stillstand) {
+    return istKleiner(td, stillstand) && !istKleiner(td, TSolaranlageTemperaturen::GRENZEN_VERDAMPFUNG.Min) &&
+           istGleich(td, std::round(td / 10.0) * 10.0, QUIRAN_EPS);
+}
+
+// p0 as the load tells it moved: its symbol, as its rule is written with it.
+const t_Ladewert LADEWERT_PO{{798, QStringLiteral("po")}, EINHEIT_BAR, 1};
+
 } // namespace
 
 const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabewerte() {
@@ -67,9 +78,13 @@ const TSolaranlageTemperaturen::Eingabewerte& TSolaranlageTemperaturen::eingabew
                    {864, QStringLiteral("Evaporation temperature")},
                    EINHEIT_GRAD,
                    {},
-                   {100.0, 220.0}},
+                   GRENZEN_VERDAMPFUNG},
                   &T::setVerdampfungstemperatur),
         vonHand(&T::verdampfungstemperatur, X::verdampfungManuell),
+        // The same flag once more: its presence tells a file that keeps a temperature the pressures lowered
+        // apart from a typed one (see loadXML).
+        abgeleiteterSchalter(X::verdampfungGetippt,
+                             [](const T& t) { return t.verdampfungstemperatur.manuell; }),
     };
     return tabelle;
 }
@@ -94,7 +109,16 @@ TSolaranlageTemperaturen::TSolaranlageTemperaturen(TQuiranTools* toolsObject, do
 std::unique_ptr<TSolaranlageTemperaturen>
 TSolaranlageTemperaturen::loadXML(TQuiranTools* toolsObject, const QString& xmlContent, bool starteAnwendung,
                                   t_enumProgrammteil einsatzbereich) {
-    const t_SolaranlageTemperaturWerte w = ladeWerte(toolsObject, einsatzbereich, xmlContent);
+    const TQuiranXmlLeser c = TQuiranXmlLeser::teilbereich(toolsObject, einsatzbereich, xmlContent, ELEMENT);
+    t_SolaranlageTemperaturWerte w = eingabewerte().lade(c);
+    // An older build lowered the evaporation temperature through its own setter, which takes every
+    // temperature but the standstill temperature for a typed one: its file marks a temperature its
+    // pressures lowered as typed. Such a file lacks the second flag. Its lowering left whole tens of °C
+    // below the standstill temperature, from 100 °C up: one of those is taken for the program's, which
+    // follows the rule in force on opening (pruefeGeladeneVerdampfung); any other figure the user typed.
+    if (!starteAnwendung && w.verdampfungstemperatur.manuell && !c.hat(X::verdampfungGetippt) &&
+        istGesenkteVerdampfung(w.verdampfungstemperatur, w.stillstand))
+        w.verdampfungstemperatur.manuell = false;
     return std::make_unique<TSolaranlageTemperaturen>(toolsObject, w.stillstand, w.frostschutz,
                                                       w.minSystemtemperatur, w.verdampfungstemperatur,
                                                       w.verdampfungstemperatur.manuell, starteAnwendung);
@@ -105,6 +129,82 @@ void TSolaranlageTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bere
     // temperature below it, and the share before the lowest system temperature, whose limit it sets.
     bringeInGrenzen(bereich, eingabewerte().grenzWerte(
                                  *this, {X::stillstand, X::verdampfung, X::frostschutz, X::minSystemtemp}));
+    // Then the rules between them, as a typed value meets them, each move told with its rule.
+    const auto melde = [&](QLatin1String tag, double gespeichert, double neu, const t_Regel& regel) {
+        const t_Eingabewert& w = eingabewerte().wert(tag);
+        meldeVerschobenenWert(tools, tag,
+                              {.bereich = bereich,
+                               .wert = {w.name, w.einheit, w.anzeige},
+                               .gespeichert = gespeichert,
+                               .neu = neu,
+                               .regel = regel.text()});
+    };
+    const t_Regel stillstandsregel = regelVerdampfungStillstand();
+    if (istGroesser(verdampfungstemperatur, stillstandsregel.grenze)) {
+        const double td = verdampfungstemperatur;
+        verdampfungstemperatur.aendere(stillstandsregel.grenze, stillstand);
+        melde(X::verdampfung, td, verdampfungstemperatur, stillstandsregel);
+    }
+    const t_Regel unten = regelSystemtemperaturUnten();
+    if (istKleiner(minSystemtemperatur, unten.grenze)) {
+        const double tsmin = minSystemtemperatur;
+        minSystemtemperatur = unten.grenze;
+        melde(X::minSystemtemp, tsmin, minSystemtemperatur, unten);
+    }
+    const t_Regel oben = regelSystemtemperaturOben();
+    if (istGroesser(minSystemtemperatur, oben.grenze)) {
+        const double tsmin = minSystemtemperatur;
+        minSystemtemperatur = oben.grenze;
+        melde(X::minSystemtemp, tsmin, minSystemtemperatur, oben);
+    }
+}
+
+void TSolaranlageTemperaturen::pruefeGeladeneVerdampfung(const t_LocalizedString& bereich) {
+    // A derived temperature follows the rule in force, whatever the pressures left it at when the file
+    // was written; a typed one stays. The pressures follow it as they would on the page, and a typed one
+    // it moves is told as well.
+    TSolaranlageDruecke* d = druecke();
+    if (!d || verdampfungstemperatur.manuell ||
+        istGleich(d->verdampfungFuer(d->getAnsprech(), d->isManualAnsprech()), verdampfungstemperatur,
+                  QUIRAN_EPS))
+        return;
+    const double td = verdampfungstemperatur;
+    struct t_Druck {
+        QLatin1String tag;
+        t_Ladewert wert;
+        bool getippt;
+        double vorher;
+    };
+    const t_Druck druecke[] = {
+        {X::mindestbetrieb, LADEWERT_PO, d->isManualMindestbetrieb(), d->getMindestbetrieb()},
+        {X::ansprech, TAusdehnungDruecke::LADEWERT_PSV, d->isManualAnsprech(), d->getAnsprech()},
+        {X::anlagenend, TAusdehnungDruecke::LADEWERT_PE, d->isManualAnlagenend(), d->getAnlagenend()},
+    };
+    d->wendeMindestbetriebAn();
+    const t_Eingabewert& w = eingabewerte().wert(X::verdampfung);
+    meldeVerschobenenWert(tools, X::verdampfung,
+                          {.bereich = bereich,
+                           .wert = {w.name, w.einheit, w.anzeige},
+                           .gespeichert = td,
+                           .neu = verdampfungstemperatur,
+                           .regel = d->regelVerdampfung(td).text()});
+    for (const t_Druck& p : druecke) {
+        if (!p.getippt)
+            continue;
+        const double neu = p.tag == X::mindestbetrieb ? d->getMindestbetrieb()
+                           : p.tag == X::ansprech     ? d->getAnsprech()
+                                                      : d->getAnlagenend();
+        const t_Regel regel = p.tag == X::mindestbetrieb ? d->regelMindestbetrieb(false)
+                              : p.tag == X::ansprech     ? d->regelAnsprech()
+                              : neu > p.vorher           ? d->regelAnlagenendUnten()
+                                                         : d->regelAnlagenendVentil();
+        meldeVerschobenenWert(tools, p.tag,
+                              {.bereich = bereich,
+                               .wert = p.wert,
+                               .gespeichert = p.vorher,
+                               .neu = neu,
+                               .regel = istGleich(neu, p.vorher, QUIRAN_EPS) ? QString() : regel.text()});
+    }
 }
 
 QString TSolaranlageTemperaturen::getVerdampfungsart() const {
@@ -113,6 +213,28 @@ QString TSolaranlageTemperaturen::getVerdampfungsart() const {
     return fuelleZahlen(
         getLocalizedString(3185, QStringLiteral("Verdampfung zwischen %0.1n °C und %0.1n °C")),
         {verdampfungstemperatur, stillstand});
+}
+
+QString TSolaranlageTemperaturen::verdampfungsartSatz() const {
+    if (!hasVerdampfung())
+        return getLocalizedString(11250, QStringLiteral("Keine Verdampfung."));
+    return getVerdampfungsart() + QLatin1Char('.');
+}
+
+t_Regel TSolaranlageTemperaturen::regelVerdampfungStillstand() const {
+    return {stillstand, [this] {
+                return QStringLiteral("td ≤ ") + getLocalizedString(eingabewerte().wert(X::stillstand).name);
+            }};
+}
+
+t_Regel TSolaranlageTemperaturen::regelSystemtemperaturUnten() const {
+    return {gefrierpunkt(frostschutz / 100.0), [this] {
+                return QStringLiteral("tsmin ≥ ") + getLocalizedString(10432, QStringLiteral("Gefrierpunkt"));
+            }};
+}
+
+t_Regel TSolaranlageTemperaturen::regelSystemtemperaturOben() const {
+    return {std::min(stillstand, verdampfungstemperatur.wert), [] { return QStringLiteral("tsmin ≤ td"); }};
 }
 
 double TSolaranlageTemperaturen::ausdehnung() const {
@@ -136,8 +258,9 @@ t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
     const t_DialogueForPermission D = pruefeWert(X::stillstand, value);
     if (aendereWert(stillstand, value)) {
         // A typed evaporation temperature above the new standstill temperature comes down to it.
-        if (verdampfungstemperatur.manuell && istGroesser(verdampfungstemperatur, value))
-            verdampfungstemperatur.aendere(value, value);
+        const t_Regel regel = regelVerdampfungStillstand();
+        if (verdampfungstemperatur.manuell && istGroesser(verdampfungstemperatur, regel.grenze))
+            verdampfungstemperatur.aendere(regel.grenze, stillstand);
         else if (!verdampfungstemperatur.manuell)
             verdampfungstemperatur = value;
         setMinSystemtemperatur(minSystemtemperatur);
@@ -149,12 +272,10 @@ t_DialogueForPermission TSolaranlageTemperaturen::setStillstand(double value) {
 t_DialogueForPermission TSolaranlageTemperaturen::setVerdampfungstemperatur(double value) {
     const TSolarFolgen folgen(tools, X::verdampfung, std::min(value, stillstand));
     t_DialogueForPermission D = pruefeWert(X::verdampfung, value);
-    if (istGroesser(value, stillstand)) {
-        value = stillstand;
-        D = setzeDialog(
-            getLocalizedString(3228, QStringLiteral("Die Verdampfungstemperatur darf nicht größer "
-                                                    "als die Stillstandstemperatur sein.")),
-            true);
+    const t_Regel regel = regelVerdampfungStillstand();
+    if (istGroesser(value, regel.grenze)) {
+        value = regel.grenze;
+        D = regelDialog(tools, regel.text(), regel.grenze, 1, EINHEIT_GRAD, true);
     }
     // Typed as the standstill temperature it is derived again, and the pressures may lower it.
     verdampfungstemperatur.aendere(value, stillstand);
@@ -183,17 +304,18 @@ t_DialogueForPermission TSolaranlageTemperaturen::setFrostschutz(double value) {
 
 t_DialogueForPermission TSolaranlageTemperaturen::setMinSystemtemperatur(double value) {
     const TSolarFolgen folgen(tools, X::minSystemtemp);
-    t_Eingabewert grenzen = eingabewerte().wert(X::minSystemtemp);
-    grenzen.grenzen = {gefrierpunkt(frostschutz / 100.0), MAX_SYSTEMTEMPERATUR};
-    t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
-    const double m = std::min(stillstand, verdampfungstemperatur.wert);
-    if (istGroesser(value, m)) {
-        value = m;
-        D = setzeDialog(
-            getLocalizedString(3398, QStringLiteral("Die minimale Systemtemperatur darf nicht größer "
-                                                    "als die Stillstands- und die "
-                                                    "Verdampfungstemperatur sein!")),
-            true);
+    t_DialogueForPermission D = pruefeWert(X::minSystemtemp, value);
+    // Not below the freezing point of the mixture in use, nor above the evaporation temperature: each
+    // moves the value onto its limit.
+    const t_Regel unten = regelSystemtemperaturUnten();
+    if (istKleiner(value, unten.grenze)) {
+        value = unten.grenze;
+        D = regelDialog(tools, unten.text(), unten.grenze, 1, EINHEIT_GRAD, true);
+    }
+    const t_Regel oben = regelSystemtemperaturOben();
+    if (istGroesser(value, oben.grenze)) {
+        value = oben.grenze;
+        D = regelDialog(tools, oben.text(), oben.grenze, 1, EINHEIT_GRAD, true);
     }
     aendereWert(minSystemtemperatur, value);
     return folgen.melde(D);

@@ -3,6 +3,7 @@
 #include "foundation/QuiranBLL.h"
 #include "foundation/QuiranEingabewert.h"
 #include "foundation/QuiranFluiddichte.h"
+#include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranXmlKonstanten.h"
 
 #include <QRect>
@@ -12,6 +13,12 @@
 
 class QPainter;
 class TSolaranlageDruecke;
+
+namespace XmlSolaranlage {
+// The flag of the evaporation temperature once more, beside verdampfungManuell: a file that holds it keeps
+// a temperature the pressures lowered apart from a typed one.
+QUIRAN_XML(verdampfungGetippt, "verdampfungGetippt");
+} // namespace XmlSolaranlage
 
 // The stored values of the temperatures; the evaporation temperature follows the standstill temperature
 // and the pressures until it is typed by hand. Its flag says whether the user typed it: one the pressures
@@ -35,6 +42,8 @@ public:
     static constexpr QLatin1String ELEMENT = XmlSolaranlage::temperaturen;
     static const Eingabewerte& eingabewerte();
     static constexpr t_Wertgrenzen GRENZEN_STILLSTAND{100.0, 220.0};
+    // The evaporation temperature's: the pressures lower it no further than its lowest.
+    static constexpr t_Wertgrenzen GRENZEN_VERDAMPFUNG{100.0, 220.0};
     static constexpr double MAX_SYSTEMTEMPERATUR = 500.0;
     // The antifreeze share is taken as ethylene glycol, as in every other part.
     static constexpr t_enumGlykol SOLARFLUID = t_enumGlykol::ETHYLENGLYKOL;
@@ -58,6 +67,8 @@ public:
     bool hasVerdampfung() const { return stillstand > verdampfungstemperatur; }
     // "Evaporation between … and …", or "no evaporation", in the user's language and numbers.
     QString getVerdampfungsart() const;
+    // The same as a sentence of its own, to follow another one.
+    QString verdampfungsartSatz() const;
     // The fluid's expansion from the lowest system temperature to the evaporation temperature, in percent.
     double ausdehnung() const;
 
@@ -77,8 +88,22 @@ public:
     // The level bars of the lowest system temperature and of the standstill temperature above it.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
-    // After a load: the stored values within their limits, each one outside them reported under bereich.
+    // ---- The rules between the temperatures, each the limit it sets the value it bounds and the rule as
+    // written with the symbols (see TSolaranlageDruecke), the text written only when asked.
+    // td ≤ the standstill temperature.
+    t_Regel regelVerdampfungStillstand() const;
+    // tsmin ≥ the freezing point of the mixture in use.
+    t_Regel regelSystemtemperaturUnten() const;
+    // tsmin ≤ td (which is at most the standstill temperature).
+    t_Regel regelSystemtemperaturOben() const;
+
+    // After a load: the stored values within their limits and the rules between them, each one moved
+    // reported under bereich.
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
+    // After the load's check of the pressures: a derived evaporation temperature that the pressures in
+    // force hold elsewhere (one an older build lowered, see loadXML) is brought there, and told under
+    // bereich with the typed pressures that followed it.
+    void pruefeGeladeneVerdampfung(const t_LocalizedString& bereich);
 
 private:
     TSolaranlageDruecke* druecke() const;

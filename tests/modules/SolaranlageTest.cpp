@@ -53,7 +53,8 @@ protected:
                                 bool manuell) {
         return QStringLiteral("<temperaturen><stillstand>%1</stillstand><frostschutz>%2</frostschutz>"
                               "<minSystemtemp>%3</minSystemtemp><verdampfung>%4</verdampfung>"
-                              "<verdampfungManuell>%5</verdampfungManuell></temperaturen>")
+                              "<verdampfungManuell>%5</verdampfungManuell>"
+                              "<verdampfungGetippt>%5</verdampfungGetippt></temperaturen>")
             .arg(stillstand)
             .arg(frostschutz)
             .arg(tmin)
@@ -300,9 +301,10 @@ TEST_F(Solaranlage, TheEvaporationTemperatureStaysAtMostTheStandstillTemperature
     const t_DialogueForPermission d = t.setVerdampfungstemperatur(150.0);
     EXPECT_DOUBLE_EQ(t.getVerdampfungstemperatur(), 130.0);
     EXPECT_FALSE(t.isManualVerdampfungstemperatur());
-    EXPECT_TRUE(meldung(d, 3228));
-    // The message caps a temperature and says so.
-    EXPECT_TRUE(d.translation.contains(QStringLiteral("Verdampfungstemperatur")))
+    // The message names the rule that caps the temperature, and the figure it leaves.
+    EXPECT_TRUE(d.haveToShow && d.isItJustAMessage);
+    EXPECT_TRUE(d.translation.contains(QStringLiteral("td ≤ ")) &&
+                d.translation.contains(QStringLiteral("130")))
         << d.translation.toStdString();
 
     t.setStillstand(140.0);
@@ -412,7 +414,9 @@ TEST_F(Solaranlage, StaticPressureAndPumpDifferentialTogetherStayWithin6Point8Ba
     d.setDruckDiffUmwaelz(0.5);
     d.setStatisch(6.0);
     EXPECT_DOUBLE_EQ(d.getStatisch(), 6.0);
-    EXPECT_FALSE(d.setDruckDiffUmwaelz(0.9).haveToShow);
+    // Refused as the static pressure is, naming the rule.
+    EXPECT_EQ(d.setDruckDiffUmwaelz(0.9).translation,
+              QStringLiteral("Ungültiger Wert. Zulässig ist dpp ≤ 6.8 − pst = 0.8 bar(ü)."));
     EXPECT_DOUBLE_EQ(d.getDruckDiffUmwaelz(), 0.5);
 }
 
@@ -459,8 +463,8 @@ TEST_F(Solaranlage, TheLoweringStopsAtTheLowestEvaporationTemperature) {
         if (!ausVorlage)
             d.setMindestbetrieb(d.eSolarMindestbetriebsdruck(false), true, 1);
         EXPECT_DOUBLE_EQ(m->getTemperaturen()->getVerdampfungstemperatur(), 100.0);
-        EXPECT_NEAR(d.getMindestbetrieb(), 6.8 + TAusdehnungDruecke::verdampfungsdruck(100.0, 0.0) + 0.2,
-                    1e-9);
+        // There the surcharge shrinks so that p0 stays at its highest, 7 bar.
+        EXPECT_NEAR(d.getMindestbetrieb(), 7.0, 1e-9);
         EXPECT_GE(d.getAnsprech(), d.getMindestbetrieb());
         // Asked again at the bottom, nothing moves.
         d.setStatisch(6.0);

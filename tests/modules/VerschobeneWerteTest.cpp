@@ -321,13 +321,25 @@ TEST_F(VerschobeneWerte, TheSolarEvaporationTemperatureFollowsThePressuresBackAn
     EXPECT_DOUBLE_EQ(geladen->getDruecke()->getAnsprech(), 6.0);
     EXPECT_EQ(gefaess(geladen), vorher);
 
-    // A file of an older build marks a lowered temperature as typed: it stays, as that build kept it.
-    const QString alt = QString(xml).replace(QStringLiteral("<verdampfungManuell>0</verdampfungManuell>"),
-                                             QStringLiteral("<verdampfungManuell>1</verdampfungManuell>"));
+    // A file of this build that marks the temperature typed keeps it where the pressures would let it rise.
+    const QString getipptGespeichert =
+        QString(xml)
+            .replace(QStringLiteral("<verdampfungManuell>0</verdampfungManuell>"),
+                     QStringLiteral("<verdampfungManuell>1</verdampfungManuell>"))
+            .replace(QStringLiteral("<verdampfungGetippt>0</verdampfungGetippt>"),
+                     QStringLiteral("<verdampfungGetippt>1</verdampfungGetippt>"));
+    TSolaranlageBerechnung* getipptGeladen = solar(getipptGespeichert);
+    getipptGeladen->getDruecke()->setStatisch(2.0);
+    EXPECT_DOUBLE_EQ(getipptGeladen->getTemperaturen()->getVerdampfungstemperatur(), 120.0);
+    EXPECT_TRUE(getipptGeladen->getTemperaturen()->isManualVerdampfungstemperatur());
+    // A file of an older build marks a lowered temperature as typed, and has no second flag: a whole ten
+    // below the standstill temperature is the program's, and comes back up with the pressures.
+    const QString alt =
+        QString(getipptGespeichert).remove(QStringLiteral("<verdampfungGetippt>1</verdampfungGetippt>"));
     TSolaranlageBerechnung* aelter = solar(alt);
+    EXPECT_FALSE(aelter->getTemperaturen()->isManualVerdampfungstemperatur());
     aelter->getDruecke()->setStatisch(2.0);
-    EXPECT_DOUBLE_EQ(aelter->getTemperaturen()->getVerdampfungstemperatur(), 120.0);
-    EXPECT_TRUE(aelter->getTemperaturen()->isManualVerdampfungstemperatur());
+    EXPECT_DOUBLE_EQ(aelter->getTemperaturen()->getVerdampfungstemperatur(), 130.0);
 
     // So does one the user types, whatever the pressures.
     TSolaranlageBerechnung* getippt = teilAusVorlage<TSolaranlageBerechnung>(SOLARANLAGE);
