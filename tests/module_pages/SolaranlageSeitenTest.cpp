@@ -137,7 +137,9 @@ TEST_F(SolaranlageSeiten, AnEvaporationTemperatureAboveTheStandstillIsCappedAndT
     EXPECT_EQ(s->lblVerdampfungsart->text(), manager()->getTemperaturen()->getVerdampfungsart());
     tippe(s->verdampfungstemp.edt, QStringLiteral("150"));
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("Verdampfungstemperatur")))
+    // The message names the rule by the value's symbol and the standstill temperature that caps it.
+    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("td ≤ ")) &&
+                meldungen().first().contains(QStringLiteral("130")))
         << meldungen().first().toStdString();
     EXPECT_EQ(s->verdampfungstemp.edt->text(), QStringLiteral("130.0"));
     EXPECT_NE(s->mindestbetrieb.edt->text(), p0);
