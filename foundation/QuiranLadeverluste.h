@@ -73,8 +73,8 @@ public:
     void meldeErsatz(const QString& zeile) { ersetzt.append({aktuellerTeil, zeile}); }
     void leere();
 
-    // Nothing to tell: neither a loss nor a moved value.
-    bool leer() const { return verluste.isEmpty() && verschoben.isEmpty(); }
+    // Nothing to tell: neither a loss nor a moved value nor a replaced choice.
+    bool leer() const { return verluste.isEmpty() && verschoben.isEmpty() && ersetzt.isEmpty(); }
     const QList<t_Ladeverlust>& alle() const { return verluste; }
     const QList<t_Ladeanpassung>& anpassungen() const { return verschoben; }
     const QList<t_Wahlersatzzeile>& ersetzteWahl() const { return ersetzt; }

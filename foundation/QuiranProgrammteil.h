@@ -48,6 +48,10 @@ public:
     // what now stands in its place, one line each in the user's language ("Heizungsanlage: <chosen> →
     // <now>" without the part's name). Nothing by default.
     virtual QStringList legeMitGespeicherterWahlNeuAus() { return {}; }
+    // Whether a stored choice of the part may have gone without any value moving, so that the part runs
+    // legeMitGespeicherterWahlNeuAus on every opening (a choice from a list the part reads from outside
+    // the program). False by default.
+    virtual bool prueftWahlBeimOeffnen() const { return false; }
     virtual t_quiran4Ergebnis getQuiran4Ergebnis() const { return {}; }
     // Whether the chosen solution is a pressure-maintenance station, for the printout.
     virtual bool druckFuerDS() const { return false; }

@@ -877,7 +877,7 @@ void TQuiranTools::erstelleGeladenenTeil(QLatin1String key, t_enumProgrammteil t
         if (*feld) {
             (*feld)->nachErstellung(false, teil);
             (*feld)->pruefeGeladeneWerte();
-            if (ladeverluste.anpassungen().size() > vorher)
+            if (ladeverluste.anpassungen().size() > vorher || (*feld)->prueftWahlBeimOeffnen())
                 neuAuszulegen.append(teilNr);
         }
     } else
@@ -1132,19 +1132,37 @@ bool TQuiranTools::nimmLadeverlusteHin() {
         angepasst += QStringLiteral("\r\n- ") + anpassungText(this, a);
     // The parts were sized anew at once: what the user chose there stands, and what no longer fits is
     // named with what took its place.
+    QString ersetzt;
+    for (const t_Wahlersatzzeile& z : ladeverluste.ersetzteWahl())
+        ersetzt += QStringLiteral("\r\n- ") + getLocalizedString(z.teil) + QStringLiteral(": ") + z.text;
+    // A choice can also go where no value moved (an option of a list read from outside the program).
+    const QString nurErsetzt =
+        getLocalizedString(11316,
+                           QStringLiteral("Was Sie gewählt hatten, wird nicht mehr angeboten und wurde "
+                                          "deshalb ersetzt:")) +
+        ersetzt;
     QString neuAusgelegt;
     if (ladeverluste.ersetzteWahl().isEmpty()) {
         neuAusgelegt = getLocalizedString(11300, QStringLiteral("Die betroffenen Teile wurden mit den neuen "
                                                                 "Werten neu ausgelegt; was Sie dort gewählt "
                                                                 "hatten, bleibt erhalten."));
     } else {
-        neuAusgelegt = getLocalizedString(
-            11301, QStringLiteral("Die betroffenen Teile wurden mit den neuen Werten neu ausgelegt. Was Sie "
-                                  "dort gewählt hatten, bleibt, wo die neue Auslegung es weiter anbietet; "
-                                  "nicht mehr angeboten und deshalb ersetzt wurde:"));
-        for (const t_Wahlersatzzeile& z : ladeverluste.ersetzteWahl())
-            neuAusgelegt +=
-                QStringLiteral("\r\n- ") + getLocalizedString(z.teil) + QStringLiteral(": ") + z.text;
+        neuAusgelegt =
+            getLocalizedString(
+                11301,
+                QStringLiteral("Die betroffenen Teile wurden mit den neuen Werten neu ausgelegt. Was Sie "
+                               "dort gewählt hatten, bleibt, wo die neue Auslegung es weiter anbietet; "
+                               "nicht mehr angeboten und deshalb ersetzt wurde:")) +
+            ersetzt;
+    }
+    if (ladeverluste.alle().isEmpty() && ladeverluste.anpassungen().isEmpty()) {
+        zeigeInformation(
+            getLocalizedString(11315, QStringLiteral("Das Projekt <X> wurde vollständig gelesen."))
+                .replace(QLatin1String("<X>"), nummer) +
+            u' ' + nurErsetzt + QStringLiteral("\r\n\r\n") +
+            getLocalizedString(10805, QStringLiteral("Die Projektdatei behält die alten Werte, bis "
+                                                     "Sie das Projekt speichern.")));
+        return true;
     }
     if (ladeverluste.alle().isEmpty()) {
         // Nothing was lost, so nothing asks to be kept: the project opens, and its file keeps the figures
@@ -1194,6 +1212,8 @@ bool TQuiranTools::nimmLadeverlusteHin() {
             getLocalizedString(10801, QStringLiteral("Gelesen, aber außerhalb ihrer Grenzen oder Regeln und "
                                                      "deshalb angepasst wurden:")) +
             angepasst + QStringLiteral("\r\n\r\n") + neuAusgelegt + QStringLiteral("\r\n\r\n");
+    else if (!ersetzt.isEmpty())
+        text += nurErsetzt + QStringLiteral("\r\n\r\n");
     if (!kopien.isEmpty())
         text += getLocalizedString(9321, QStringLiteral("Die beschädigte Datei ist unverändert als <X> im "
                                                         "Projektordner aufbewahrt."))

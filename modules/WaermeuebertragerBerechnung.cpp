@@ -288,25 +288,43 @@ void TWaermeuebertragerBerechnung::waehleGespeichertesProdukt() {
 }
 
 QString TWaermeuebertragerBerechnung::nimmErsatzhinweis() {
-    if (ersatzFuer.isEmpty())
-        return {};
-    const QString fuer = std::exchange(ersatzFuer, {});
-    const QString durch = std::exchange(ersatzDurch, {});
-    return getLocalizedString(11304, QStringLiteral("Der gewählte Wärmeübertrager <X> passt nicht mehr zu "
-                                                    "den Eingaben; gewählt ist nun <Y>. Einen anderen "
-                                                    "wählen Sie in der Ergebnisliste oder der Gesamtliste."))
-        .replace(QLatin1String("<X>"), fuer)
-        .replace(QLatin1String("<Y>"), durch);
+    QString hinweis;
+    if (!ersatzFuer.isEmpty()) {
+        const QString fuer = std::exchange(ersatzFuer, {});
+        const QString durch = std::exchange(ersatzDurch, {});
+        hinweis =
+            getLocalizedString(11304, QStringLiteral("Der gewählte Wärmeübertrager <X> passt nicht mehr "
+                                                     "zu den Eingaben; gewählt ist nun <Y>. Einen "
+                                                     "anderen wählen Sie in der Ergebnisliste oder der "
+                                                     "Gesamtliste."))
+                .replace(QLatin1String("<X>"), fuer)
+                .replace(QLatin1String("<Y>"), durch);
+    }
+    const QStringList platten = inputPlatten->nimmVerworfeneWahl();
+    if (!platten.isEmpty()) {
+        if (!hinweis.isEmpty())
+            hinweis += QStringLiteral("\r\n\r\n");
+        hinweis += getLocalizedString(11316, QStringLiteral("Was Sie gewählt hatten, wird nicht mehr "
+                                                            "angeboten und wurde deshalb ersetzt:"));
+        for (const QString& zeile : platten)
+            hinweis += QStringLiteral("\r\n- ") + zeile;
+    }
+    return hinweis;
+}
+
+bool TWaermeuebertragerBerechnung::prueftWahlBeimOeffnen() const {
+    return inputPlatten->hatGewaehltePlatte();
 }
 
 QStringList TWaermeuebertragerBerechnung::legeMitGespeicherterWahlNeuAus() {
-    if (gespeicherteArtNr.isEmpty() || !bereiteVor())
+    if ((gespeicherteArtNr.isEmpty() && !inputPlatten->hatGewaehltePlatte()) || !bereiteVor())
         return {};
     berechneLoesung();
-    if (ersatzFuer.isEmpty())
-        return {};
-    // Told here, it is not told again on the result page.
-    return {std::exchange(ersatzFuer, {}) + QStringLiteral(" → ") + std::exchange(ersatzDurch, {})};
+    // Told here, nothing of it is told again on the result page.
+    QStringList zeilen = inputPlatten->nimmVerworfeneWahl();
+    if (!ersatzFuer.isEmpty())
+        zeilen << std::exchange(ersatzFuer, {}) + QStringLiteral(" → ") + std::exchange(ersatzDurch, {});
+    return zeilen;
 }
 
 int TWaermeuebertragerBerechnung::nimmProduktAusGesamtliste(const QString& artNr) {

@@ -106,7 +106,9 @@ public:
     // so the part calculates at once where the engine can be reached, and a unit no calculation offers
     // any more is named, with the one now chosen, in the information of the opening rather than first on
     // the result page (or not at all, where a document is written first).
+    // The same on every opening where a plate is chosen: the engine's plate list may no longer offer it.
     QStringList legeMitGespeicherterWahlNeuAus() override;
+    bool prueftWahlBeimOeffnen() const override;
 
     TWaermeuebertragerEingabe_halvix* getEingabe() const { return inputEingabe.get(); }
     TWaermeuebertragerPlatten* getPlatten() const { return inputPlatten.get(); }

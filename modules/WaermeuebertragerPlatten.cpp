@@ -128,10 +128,19 @@ bool TWaermeuebertragerPlatten::ladeListen(bool runFirst) {
         return std::any_of(plate.cbegin(), plate.cend(),
                            [id](const t_WaermeuebertragerPlateType& p) { return p.id == id; });
     };
-    if (!angeboten(selPlate1))
-        selPlate1 = 0;
-    if (!angeboten(selPlate2))
-        selPlate2 = 0;
+    // A plate the engine no longer offers cannot be sent: the engine then chooses the plate itself, and
+    // the user is told which of the chosen ones went. Without the list nothing is known to be gone.
+    if (!plate.isEmpty())
+        for (const auto& [nr, auswahl] : {std::pair{1, &selPlate1}, std::pair{2, &selPlate2}})
+            if (*auswahl != 0 && !angeboten(*auswahl)) {
+                verworfen << getLocalizedString(11313, QStringLiteral("Platte <N> Nr. <X>"))
+                                     .replace(QLatin1String("<N>"), QString::number(nr))
+                                     .replace(QLatin1String("<X>"), QString::number(*auswahl)) +
+                                 QStringLiteral(" → ") +
+                                 getLocalizedString(11314, QStringLiteral("keine Vorgabe, die Berechnung "
+                                                                          "wählt die Platte"));
+                *auswahl = 0;
+            }
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -41,8 +42,13 @@ public:
     QByteArray auswahlText() const;
     bool sendeAuswahl();
     // False when a list could not be read; that list is then empty. A chosen plate no longer offered
-    // becomes 0.
+    // becomes 0 and is kept for nimmVerworfeneWahl.
     bool ladeListen(bool runFirst);
+    // Whether a plate is chosen: only the engine's list tells whether it is still offered.
+    bool hatGewaehltePlatte() const { return selPlate1 != 0 || selPlate2 != 0; }
+    // Once: each chosen plate the engine no longer offered when its list was read, as the line "Platte 1
+    // Nr. 31 → keine Vorgabe, ..." in the user's language; empty once taken.
+    QStringList nimmVerworfeneWahl() { return std::exchange(verworfen, {}); }
 
     t_ArrWaermeuebertragerPlateType getListPlateFamily() const { return plateFamily; }
     t_ArrWaermeuebertragerPlateType getListPlateMaterial() const { return plateMaterial; }
@@ -106,4 +112,5 @@ private:
     int selGasketMaterial = 0;
     int selGasketType = 0;
     int selGasketFixing = 0;
+    QStringList verworfen;
 };

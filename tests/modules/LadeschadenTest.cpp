@@ -1187,6 +1187,69 @@ TEST_F(Ladeschaden, AChosenHeatExchangerStaysOrIsNamedWhenAnInputMovedOnOpening)
     }
 }
 
+// A chosen exchanger plate the engine no longer lists is named in the information of the opening, with
+// what stands in its place, though no value moved; a plate still listed stays chosen without a word, and
+// the stored file keeps its plates until the project is saved. Opened twice, the second opening tells the
+// same.
+TEST_F(Ladeschaden, AChosenPlateTheEngineNoLongerListsIsNamedOnOpening) {
+    ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
+    const Teile teile(text);
+    const int platte1 = teile.in(WAERMEUEBERTRAGER, "plate1ID");
+    const int platte2 = teile.in(WAERMEUEBERTRAGER, "plate2ID");
+    ASSERT_GE(platte1, 0);
+    ASSERT_GE(platte2, 0);
+    struct Fall {
+        const char* name;
+        const char* eins;
+        const char* zwei;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"both listed", "2", "3", {}},
+        {"plate 2 gone", "2", "31",
+         QStringLiteral(
+             "\r\n- Wärmeübertrager: Platte 2 Nr. 31 → keine Vorgabe, die Berechnung wählt die Platte")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString gespeichert = mitWerten(
+            text, teile.index, {{platte1, QLatin1String(f.eins)}, {platte2, QLatin1String(f.zwei)}});
+        for (int mal = 0; mal < 2; ++mal) {
+            bool geladen = false;
+            ASSERT_TRUE(oeffne(gespeichert, mrNo, &geladen).isEmpty());
+            ASSERT_TRUE(geladen);
+            const QStringList mitteilung = aufrufe("information");
+            TWaermeuebertragerBerechnung* n = tools->getWaermeuebertrager();
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n->getPlatten()->getSelectedIndexPlate1(), 2);
+            if (f.zeile.isEmpty()) {
+                EXPECT_TRUE(mitteilung.isEmpty()) << mitteilung.join(u'|').toStdString();
+                EXPECT_EQ(n->getPlatten()->getSelectedIndexPlate2(), 3);
+            } else {
+                ASSERT_EQ(mitteilung.size(), 1);
+                const QString& m = mitteilung.first();
+                EXPECT_TRUE(
+                    m.startsWith(QStringLiteral("Das Projekt ") + NUMMER +
+                                 QStringLiteral(" wurde vollständig gelesen. Was Sie gewählt hatten, "
+                                                "wird nicht mehr angeboten und wurde deshalb ersetzt:") +
+                                 f.zeile + QStringLiteral("\r\n\r\n")))
+                    << m.toStdString();
+                EXPECT_FALSE(m.contains(QStringLiteral("Platte 1"))) << m.toStdString();
+                EXPECT_EQ(n->getPlatten()->getSelectedIndexPlate2(), 0);
+                // Told at the opening, not once more on the result page.
+                ASSERT_NO_FATAL_FAILURE(berechneAlle());
+                EXPECT_TRUE(n->nimmErsatzhinweis().isEmpty());
+            }
+            // The file still holds the plate as stored: closing offers to save only where one went.
+            EXPECT_EQ(tools->hatUngesicherteAenderungen(), !f.zeile.isEmpty()) << mal;
+            QString gelesen;
+            ASSERT_TRUE(TVizuruz::load(datei(EXT_TEILE), true, gelesen, false));
+            EXPECT_TRUE(gelesen.contains(QStringLiteral("<plate2ID>") + QLatin1String(f.zwei) +
+                                         QStringLiteral("</plate2ID>")));
+        }
+    }
+}
+
 // Where the opening also lost something, the one question says both, each in its own words: what was
 // not read, with the damaged file kept as its copy, and what was read but moved.
 TEST_F(Ladeschaden, LossesAndMovedValuesAreToldInOneQuestion) {

@@ -704,6 +704,14 @@ TEST_F(WaermeuebertragerErsatz, StoredPlateOptionsAreSentAndAPlateNoLongerOffere
     EXPECT_EQ(p->getSelectedIndexPlate1(), 0);
     EXPECT_EQ(p->getSelectedIndexPlate2(), 2);
     EXPECT_TRUE(p->createXML().contains(QStringLiteral("<plate1ID>0</plate1ID>")));
+    // The plate that went is named once, with what now stands in its place; the one still offered is not.
+    EXPECT_TRUE(p->hatGewaehltePlatte());
+    EXPECT_EQ(
+        p->nimmVerworfeneWahl(),
+        QStringList{QStringLiteral("Platte 1 Nr. 31 → keine Vorgabe, die Berechnung wählt die Platte")});
+    EXPECT_TRUE(p->nimmVerworfeneWahl().isEmpty());
+    EXPECT_TRUE(p->ladeListen(false));
+    EXPECT_TRUE(p->nimmVerworfeneWahl().isEmpty());
 
     p->loadHalvixValues(true);
     EXPECT_EQ(aufrufe("GetAppPropertyTypeItemList:7"), 1);
