@@ -144,16 +144,16 @@ void TfrmHeizungsanlageErgebnisDS::ordneAn() {
             y += 18;
         }
     if (!chkDorviWaermedaemmung->isHidden()) {
-        chkDorviWaermedaemmung->setGeometry(10, y + 2, w - 20, 20);
-        y += 24;
+        chkDorviWaermedaemmung->setGeometry(10, y + 1, w - 20, 20);
+        y += 22;
     }
-    y += 6;
+    y += 2;
     lblRedundanz->setGeometry(10, y, 150, 22);
     cboRedundanz->setGeometry(165, y, w - 175, 22);
-    y += 28;
+    y += 26;
     lblDruckhaltung->setGeometry(10, y, 150, 22);
     cboDruckhaltung->setGeometry(165, y, w - 175, 22);
-    const int knopfY = y + 30;
+    const int knopfY = y + 28;
     imgMagAlternative->move(10, knopfY);
     if (!imgMagMsrOptionen->isHidden()) {
         imgBehaelternutzung->move((w - 20) / 3 + 11, knopfY);
@@ -161,7 +161,7 @@ void TfrmHeizungsanlageErgebnisDS::ordneAn() {
     } else {
         imgBehaelternutzung->move((w - 20) / 2 + 11, knopfY);
     }
-    pnlRadGrid->move(pnlRadGrid->x(), knopfY + imgMagAlternative->height() + 10);
+    pnlRadGrid->move(pnlRadGrid->x(), knopfY + imgMagAlternative->height() + 8);
 }
 
 void TfrmHeizungsanlageErgebnisDS::zeichneButtons() {

@@ -28,7 +28,7 @@ namespace {
 constexpr int INFO_BREITE = 120;
 constexpr int ZEILEN_HOEHE = 22;
 // The tab ends this far below its accessory table.
-constexpr int UNTER_TABELLE = 8;
+constexpr int UNTER_TABELLE = 6;
 constexpr int ARTIKEL_BREITE = 105;
 
 const t_LocalizedString TEXT_ARTIKELNUMMER{1423, QStringLiteral("Artikelnummer")};

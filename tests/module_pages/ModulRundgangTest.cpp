@@ -259,14 +259,15 @@ TEST_F(ModulRundgang, NoTabCaptionOfAResultPageIsCutInAnyLanguage) {
     sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
 }
 
-// At the program's size, in every language: each tab of each result page fits the view with its whole
-// page of accessories, the table's bottom line included, and nothing is left to scroll to.
-TEST_F(ModulRundgang, EveryResultTabShowsItsAccessoriesWithTheirBottomLineInTheViewInEveryLanguage) {
+// At the program's size, in every region and language: each tab of each result page fits the view with its
+// whole page of accessories, the table's bottom line included, and nothing is left to scroll to.
+TEST_F(ModulRundgang, EveryResultTabShowsItsAccessoriesWithTheirBottomLineInTheViewInEveryRegionAndLanguage) {
     starteNavigation();
     const auto* bereich = nav->findChild<QScrollArea*>(QStringLiteral("scxAnzeigefeld"));
     ASSERT_TRUE(bereich);
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
     const t_SpracheZuID vorher = sprache->getSprache();
+    const t_QuiranRegion vorherRegion = sprache->getRegion();
     const auto pruefe = [&](TfrmHeizungsanlageErgebnisMain* s, TErgebnisTabBasis* tab,
                             const std::string& wo) {
         QCoreApplication::processEvents();
@@ -285,35 +286,37 @@ TEST_F(ModulRundgang, EveryResultTabShowsItsAccessoriesWithTheirBottomLineInTheV
         EXPECT_GE(tab->zeilenProSeite(), 1) << wo;
         EXPECT_EQ(zeilen, std::min(tab->anzahlZubehoer(), tab->zeilenProSeite())) << wo;
     };
-    for (const t_SpracheZuID& sp : quiranSprachen()) {
-        if (sp.windowsID < 0)
-            continue;
-        sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
-        nav->aendereSprache(AUSWAHL, false);
-        for (const t_enumProgrammteil teil : TEILE) {
-            if (teil == WAERMEUEBERTRAGER)
+    for (const t_QuiranRegion& region : quiranRegionen())
+        for (const t_SpracheZuID& sp : quiranSprachen()) {
+            if (sp.windowsID < 0)
                 continue;
-            betrete(teil);
-            const int ergebnis = int(nav->liste(teil).size()) - 2;
-            nav->navHandleOnClick(nav->liste(teil)[ergebnis].pnlGesamt);
-            QCoreApplication::processEvents();
-            auto* s = dynamic_cast<TfrmHeizungsanlageErgebnisMain*>(nav->aktuelleSeite());
-            ASSERT_TRUE(s) << int(teil);
-            const std::string wo = std::to_string(sp.windowsID) + " part " + std::to_string(int(teil));
-            TErgebnisTabBasis* tabs[] = {s->getTabMAG(), s->getTabDS()
-                                                             ? static_cast<TErgebnisTabBasis*>(s->getTabDS())
-                                                             : s->getTabMAGSaugseitig()};
-            if (s->isMagEnabled()) {
-                s->imgTsMagInactiveHoverClick();
-                pruefe(s, tabs[0], wo + " vessel tab");
-            }
-            if (s->isDsEnabled()) {
-                s->imgTsDsInactiveHoverClick();
-                pruefe(s, tabs[1], wo + " second tab");
+            sprache->aendereRegionUndSprache(region, sp);
+            nav->aendereSprache(AUSWAHL, false);
+            for (const t_enumProgrammteil teil : TEILE) {
+                if (teil == WAERMEUEBERTRAGER)
+                    continue;
+                betrete(teil);
+                const int ergebnis = int(nav->liste(teil).size()) - 2;
+                nav->navHandleOnClick(nav->liste(teil)[ergebnis].pnlGesamt);
+                QCoreApplication::processEvents();
+                auto* s = dynamic_cast<TfrmHeizungsanlageErgebnisMain*>(nav->aktuelleSeite());
+                ASSERT_TRUE(s) << int(teil);
+                const std::string wo = "region " + std::to_string(int(region.id)) + ", language " +
+                                       std::to_string(sp.windowsID) + ", part " + std::to_string(int(teil));
+                TErgebnisTabBasis* tabs[] = {s->getTabMAG(),
+                                             s->getTabDS() ? static_cast<TErgebnisTabBasis*>(s->getTabDS())
+                                                           : s->getTabMAGSaugseitig()};
+                if (s->isMagEnabled()) {
+                    s->imgTsMagInactiveHoverClick();
+                    pruefe(s, tabs[0], wo + " vessel tab");
+                }
+                if (s->isDsEnabled()) {
+                    s->imgTsDsInactiveHoverClick();
+                    pruefe(s, tabs[1], wo + " second tab");
+                }
             }
         }
-    }
-    sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+    sprache->aendereRegionUndSprache(vorherRegion, vorher);
 }
 
 // The list of output kinds opens clear of the window's foot, every entry in sight, on every part in every
