@@ -123,6 +123,10 @@ protected:
         return s ? s->objectName() : QString();
     }
 
+    // Opens the output kinds of every part in every language; angebot: as the program shows the page when
+    // it works with the offer database.
+    void pruefeAusgabeListe(bool angebot);
+
     QTemporaryDir programm;
     std::unique_ptr<TfrmQuiran> nav;
 };
@@ -322,6 +326,16 @@ TEST_F(ModulRundgang, EveryResultTabShowsItsAccessoriesWithTheirBottomLineInTheV
 // The list of output kinds opens clear of the window's foot, every entry in sight, on every part in every
 // language, while the window reaches down to the screen's edge as the program's window does.
 TEST_F(ModulRundgang, TheOutputKindsListOpensClearOfTheWindowsFootWithEveryEntryInSight) {
+    // Also with the offer button, which the program shows when it works with the offer database.
+    for (const bool angebot : {false, true}) {
+        SCOPED_TRACE(angebot ? "with the offer button" : "without the offer button");
+        ASSERT_NO_FATAL_FAILURE(pruefeAusgabeListe(angebot));
+    }
+}
+
+void ModulRundgang::pruefeAusgabeListe(bool angebot) {
+    nav.reset();
+    tools->pelmVersion = angebot;
     starteNavigation();
     const QRect schirm = nav->screen()->availableGeometry();
     const auto unterkante = [this] { return nav->mapToGlobal(QPoint(0, nav->height() - 1)).y(); };
@@ -329,6 +343,8 @@ TEST_F(ModulRundgang, TheOutputKindsListOpensClearOfTheWindowsFootWithEveryEntry
     QCoreApplication::processEvents();
     const QRect fenster(nav->mapToGlobal(QPoint(0, 0)), nav->size());
     ASSERT_EQ(fenster.bottom(), schirm.bottom());
+    const auto* bereich = nav->findChild<QScrollArea*>(QStringLiteral("scxAnzeigefeld"));
+    ASSERT_TRUE(bereich);
     TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
     const t_SpracheZuID vorher = sprache->getSprache();
     int geprueft = 0;
@@ -343,9 +359,11 @@ TEST_F(ModulRundgang, TheOutputKindsListOpensClearOfTheWindowsFootWithEveryEntry
             QCoreApplication::processEvents();
             auto* s = dynamic_cast<TfrmMainAusgabe*>(nav->aktuelleSeite());
             ASSERT_TRUE(s) << int(teil);
+            const std::string wo = std::to_string(sp.windowsID) + " part " + std::to_string(int(teil));
+            // The page fits the view: nothing of it is below the view's foot.
+            EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << wo;
             if (!s->cboAusgabe->isEnabled())
                 continue;
-            const std::string wo = std::to_string(sp.windowsID) + " part " + std::to_string(int(teil));
             s->cboAusgabe->showPopup();
             QCoreApplication::processEvents();
             const QWidget* liste = s->cboAusgabe->view()->window();
@@ -366,6 +384,7 @@ TEST_F(ModulRundgang, TheOutputKindsListOpensClearOfTheWindowsFootWithEveryEntry
     }
     EXPECT_GT(geprueft, 8);
     sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+    tools->pelmVersion = false;
 }
 
 // A language switch shows the page in view again without showing it anew: a list page keeps its rows, in
