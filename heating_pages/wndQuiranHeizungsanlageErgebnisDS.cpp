@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 QLabel* neu(QWidget* parent, const char* name) {
@@ -120,19 +122,38 @@ void TfrmHeizungsanlageErgebnisDS::ordneAn() {
     pnlAuswahl->move(w - 184, 8);
     imgProduktinfo->move(w - 184, 68);
     lblEmpfehlung->move(10, 8);
-    lblErgebnis->setGeometry(10, 26, links, 44);
-    lblArtikelnrValue->setGeometry(10, 74, links, 18);
-    lblPreisindex->move(10, 94);
-    lblPreisindexVal->setGeometry(lblPreisindex->x() + lblPreisindex->width() + 6, 94, 120,
+    // The lines follow one another: the station's name takes the lines it needs (two at most), and a line
+    // the station does not show leaves no gap, so that the accessories keep as much of the view as can be.
+    int y = 26;
+    const int ergebnisHoehe = std::clamp(lblErgebnis->heightForWidth(links), 20, 44);
+    lblErgebnis->setGeometry(10, y, links, ergebnisHoehe);
+    y += ergebnisHoehe + 4;
+    if (!lblArtikelnrValue->isHidden()) {
+        lblArtikelnrValue->setGeometry(10, y, links, 18);
+        y += 20;
+    }
+    lblPreisindex->move(10, y);
+    lblPreisindexVal->setGeometry(lblPreisindex->x() + lblPreisindex->width() + 6, y, 120,
                                   lblPreisindex->height());
-    lblGrundValue->setGeometry(10, 114, w - 20, 18);
-    lblFolgegefValue->setGeometry(10, 132, w - 20, 18);
-    chkDorviWaermedaemmung->setGeometry(10, 152, w - 20, 20);
-    lblRedundanz->setGeometry(10, 180, 150, 22);
-    cboRedundanz->setGeometry(165, 180, w - 175, 22);
-    lblDruckhaltung->setGeometry(10, 208, 150, 22);
-    cboDruckhaltung->setGeometry(165, 208, w - 175, 22);
-    const int knopfY = 240;
+    y += 20;
+    // The lines of the whole width begin below the choice and its info button.
+    y = std::max(y, imgProduktinfo->y() + imgProduktinfo->height() + 4);
+    for (QLabel* l : {lblGrundValue, lblFolgegefValue})
+        if (!l->isHidden()) {
+            l->setGeometry(10, y, w - 20, 18);
+            y += 18;
+        }
+    if (!chkDorviWaermedaemmung->isHidden()) {
+        chkDorviWaermedaemmung->setGeometry(10, y + 1, w - 20, 20);
+        y += 22;
+    }
+    y += 2;
+    lblRedundanz->setGeometry(10, y, 150, 22);
+    cboRedundanz->setGeometry(165, y, w - 175, 22);
+    y += 26;
+    lblDruckhaltung->setGeometry(10, y, 150, 22);
+    cboDruckhaltung->setGeometry(165, y, w - 175, 22);
+    const int knopfY = y + 28;
     imgMagAlternative->move(10, knopfY);
     if (!imgMagMsrOptionen->isHidden()) {
         imgBehaelternutzung->move((w - 20) / 3 + 11, knopfY);
@@ -140,7 +161,7 @@ void TfrmHeizungsanlageErgebnisDS::ordneAn() {
     } else {
         imgBehaelternutzung->move((w - 20) / 2 + 11, knopfY);
     }
-    pnlRadGrid->move(pnlRadGrid->x(), 296);
+    pnlRadGrid->move(pnlRadGrid->x(), knopfY + imgMagAlternative->height() + 8);
 }
 
 void TfrmHeizungsanlageErgebnisDS::zeichneButtons() {
@@ -208,6 +229,7 @@ void TfrmHeizungsanlageErgebnisDS::zeigeAuslegung(TAusdehnungAuslegung& a) {
         const int r = int(a.getMehrpumpen());
         cboRedundanz->setCurrentIndex(r >= 0 && r <= 2 ? r : 0);
     }
+    ordneAn();
     if (programmteil == HEIZUNGSANLAGE || programmteil == KALTWASSERNETZ)
         if (TfrmHeizungsanlageErgebnisMain* seite = ergebnisseite())
             seite->setzeDsChecked(chkGewaehlt->isChecked(), false);

@@ -21,9 +21,14 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int INFO_BREITE = 120;
+constexpr int ZEILEN_HOEHE = 22;
+// The tab ends this far below its accessory table.
+constexpr int UNTER_TABELLE = 6;
 constexpr int ARTIKEL_BREITE = 105;
 
 const t_LocalizedString TEXT_ARTIKELNUMMER{1423, QStringLiteral("Artikelnummer")};
@@ -42,7 +47,7 @@ int artikelSpalte(int breite) {
 TfrmHeizungsanlageErgebnisInfoElement::TfrmHeizungsanlageErgebnisInfoElement(QWidget* AOwner)
     : TfrmQuiranRadGridElement(AOwner) {
     setObjectName(QStringLiteral("TfrmHeizungsanlageErgebnisInfoElement"));
-    resize(420, 22);
+    resize(420, ZEILEN_HOEHE);
     pnlHead = new QWidget(this);
     pnlHead->setObjectName(QStringLiteral("pnlHead"));
     pnlHead->setGeometry(0, 0, width(), 22);
@@ -271,12 +276,28 @@ void TErgebnisTabBasis::baueZubehoerliste() {
     zeigeZubehoer();
 }
 
+void TErgebnisTabBasis::setVerfuegbareHoehe(int hoehe) {
+    if (verfuegbareHoehe == hoehe)
+        return;
+    verfuegbareHoehe = hoehe;
+    ordneTabelle();
+}
+
+int TErgebnisTabBasis::zeilenProSeite() const {
+    if (verfuegbareHoehe <= 0)
+        return zeilenJeSeite;
+    const int frei = verfuegbareHoehe - pnlRadGrid->y() - frmRadGridTable->hoeheOhneZeilen() - UNTER_TABELLE;
+    return std::clamp(frei / ZEILEN_HOEHE, 1, zeilenJeSeite);
+}
+
 void TErgebnisTabBasis::zeigeZubehoer() {
     QList<void*> liste;
     for (const auto& e : contentListe)
         liste.append(e.get());
+    const int proSeite = zeilenProSeite();
+    frmRadGridTable->setMaxElementsPerPage(proSeite);
     TfrmHeizungsanlageErgebnisInfoElement::setElements(frmRadGridTable->getPnlElementlist(), liste,
-                                                       frmRadGridTable->aktElemPage(), zeilenJeSeite,
+                                                       frmRadGridTable->aktElemPage(), proSeite,
                                                        frmRadGridTable->getGarbageCollector(), [this] {
                                                            frmRadGridTable->changedPnlHeight();
                                                            ordneTabelle();
@@ -286,9 +307,19 @@ void TErgebnisTabBasis::zeigeZubehoer() {
 }
 
 void TErgebnisTabBasis::ordneTabelle() {
+    // The table moved or the room changed: a page of rows that no longer fits (or one that may show more)
+    // is laid out anew, which comes back here.
+    if (!pnlRadGrid->isHidden() && zeilenProSeite() != frmRadGridTable->getMaxElementsPerPage()) {
+        zeigeZubehoer();
+        return;
+    }
     folgeTabellenhoehe(frmRadGridTable, pnlRadGrid);
-    pnlBottom->move(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height() + 5);
-    endeSeiteUnter(this, pnlRadGrid->isHidden() ? static_cast<QWidget*>(imgMagAlternative) : pnlBottom);
+    pnlBottom->setGeometry(pnlBottom->x(), pnlRadGrid->y() + pnlRadGrid->height(), pnlBottom->width(),
+                           UNTER_TABELLE);
+    if (pnlRadGrid->isHidden())
+        endeSeiteUnter(this, imgMagAlternative);
+    else if (height() != pnlBottom->y() + pnlBottom->height())
+        resize(width(), pnlBottom->y() + pnlBottom->height());
     // The head names the article-number column where the rows show it.
     lblGrdArtNr->setGeometry(artikelSpalte(frmRadGridTable->width() - 2) + 1, 10, ARTIKEL_BREITE, 16);
     lblGrdArtNr->raise();
@@ -312,8 +343,11 @@ void TErgebnisTabBasis::resizeEvent(QResizeEvent* event) {
     if (event->oldSize().width() == width())
         return;
     folgeSeitenbreite(this, pnlRadGrid, {frmRadGridTable, pnlBottom});
-    if (!firstShow)
+    if (!firstShow) {
         zeichneButtons();
+        // The buttons may have taken another height, and the table with them another place.
+        ordneTabelle();
+    }
     lblGrdArtNr->move(artikelSpalte(frmRadGridTable->width() - 2) + 1, lblGrdArtNr->y());
 }
 

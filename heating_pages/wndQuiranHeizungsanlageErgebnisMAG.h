@@ -84,6 +84,11 @@ public:
     TAusdehnungAuslegung* getAuslegung() const;
     t_enumProgrammteil getProgrammteil() const { return programmteil; }
     TfrmMainRadGridTable* getTable() const { return frmRadGridTable; }
+    // The height the tab may take in its page's view; 0: as tall as its rows make it. Where the design's
+    // rows of accessories would not fit, the table pages fewer of them, at least one.
+    void setVerfuegbareHoehe(int hoehe);
+    // The accessory rows a page of the table shows.
+    int zeilenProSeite() const;
     int anzahlZubehoer() const { return int(contentListe.size()); }
     const TInfoElementObj* getZubehoer(int i) const;
 
@@ -123,7 +128,9 @@ protected:
     QWidget* pnlAuswahl = nullptr;
     QLabel* lblGrdArtNr = nullptr;
     std::vector<std::unique_ptr<TInfoElementObj>> contentListe;
+    // The design's rows a page.
     int zeilenJeSeite = 8;
+    int verfuegbareHoehe = 0;
 };
 
 class TfrmHeizungsanlageErgebnisMAG : public TErgebnisTabBasis {

@@ -30,6 +30,8 @@ const QString ICON_NICHT_GEWAEHLT = QStringLiteral("icoUncheckedTransparent.png"
 constexpr int TAB_HOEHE = 26;
 constexpr int ICON_BREITE = 16;
 constexpr int KOPF_HOEHE = 69;
+// The page's margin below its tab.
+constexpr int UNTEN_RAND = 10;
 QHash<int, TfrmHeizungsanlageErgebnisMain*>& seiten() {
     static QHash<int, TfrmHeizungsanlageErgebnisMain*> s;
     return s;
@@ -630,13 +632,16 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
     lblTsBig->raise();
 
     const int innen = w - 14;
-    QWidget* tabs[] = {frmHeizungsanlageErgebnisMAG, tabImDs()};
+    TErgebnisTabBasis* tabs[] = {frmHeizungsanlageErgebnisMAG, tabImDs()};
     QWidget* panels[] = {pnlMag, pnlDs};
     for (int i = 0; i < 2; ++i) {
         if (!tabs[i])
             continue;
         if (tabs[i]->width() != innen)
             tabs[i]->resize(innen, tabs[i]->height());
+        // A tab as tall as the view leaves below its head, its frame and the page's margin: its
+        // accessories are never cut off at the view's foot.
+        tabs[i]->setVerfuegbareHoehe(EXPERTE_MIN_HOEHE - KOPF_HOEHE - TAB_HOEHE - 1 - UNTEN_RAND);
         panels[i]->setGeometry(7, TAB_HOEHE, innen, tabs[i]->height());
     }
     const QWidget* inPlatz = !pnlDs->isHidden() ? pnlDs : pnlMag;
@@ -653,7 +658,7 @@ void TfrmHeizungsanlageErgebnisMain::ordneAn() {
     pnlEinzelabsicherung->setGeometry(5, KOPF_HOEHE, w - 10, frmHeizungsanlageErgebnisEA->height());
 
     const QWidget* unten = pnlEinzelabsicherung->isHidden() ? pnlErgebnis : pnlEinzelabsicherung;
-    const int inhalt = pnlContent->isHidden() ? 120 : unten->y() + unten->height() + 10;
+    const int inhalt = pnlContent->isHidden() ? 120 : unten->y() + unten->height() + UNTEN_RAND;
     pnlContent->setGeometry(0, 0, w, inhalt);
     const int hoehe = qMax(EXPERTE_MIN_HOEHE, inhalt);
     if (minimumHeight() != hoehe)

@@ -154,8 +154,9 @@ TfrmMainAusgabe::TfrmMainAusgabe(const TSeitenRahmen& rahmen) : TQuiranStandardF
     bbnPelm->setAutoRaise(true);
     bbnPelm->setIcon(
         QIcon(QPixmap::fromImage(ladeBild(QStringLiteral("gui/"), QStringLiteral("btnPelm.png")))));
-    bbnPelm->setIconSize(QSize(55, 48));
-    bbnPelm->resize(55, 48);
+    // As tall as the output button beside it: a taller one made the page longer than the view.
+    bbnPelm->setIconSize(QSize(28, 24));
+    bbnPelm->resize(32, 26);
     connect(bbnPelm, &QToolButton::clicked, this, [this] { bbnPelmClick(); });
     const TQuiranTools* tools = getToolsInstance();
     bbnPelm->setVisible(tools && tools->pelmVersion && !pelmEinsatz(programmteil).einsatz.isEmpty());
@@ -263,7 +264,7 @@ void TfrmMainAusgabe::showForm() {
     zeile(lblAusgebenAls, cboAusgabe, 22, 32);
     btnAusgeben->setGeometry(feldLinks, y, feldBreite, 26);
     bbnPelm->move(labelLinks, y);
-    // The offer button reaches lower than the output button, but only counts where it is shown.
+    // The offer button counts only where it is shown.
     int unten = btnAusgeben->geometry().bottom();
     if (!bbnPelm->isHidden())
         unten = qMax(unten, bbnPelm->geometry().bottom());

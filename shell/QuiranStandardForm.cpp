@@ -744,6 +744,46 @@ QObject* klickWaehltAlles() {
     return filter.data();
 }
 
+// The open list of a drop-down box keeps clear of its window's foot. The style opens it over the box and
+// moves it up only as far as the screen's edge: a box low in the window gets a list that ends on the
+// screen's last line, where a desktop's panel may hide its last entry. Such a list opens above the box.
+class TListeImFenster : public QObject {
+public:
+    using QObject::QObject;
+
+    static void platziere(QWidget* liste) {
+        auto* box = qobject_cast<QComboBox*>(liste->parentWidget());
+        if (!box)
+            return;
+        const QWidget* fenster = box->window();
+        QRect grenze(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
+        if (const QScreen* schirm = box->screen())
+            grenze &= schirm->availableGeometry();
+        QRect r = liste->geometry();
+        if (r.bottom() < grenze.bottom())
+            return;
+        const int boxOben = box->mapToGlobal(QPoint(0, 0)).y();
+        if (boxOben - r.height() < grenze.top())
+            return;
+        r.moveBottom(boxOben - 1);
+        liste->setGeometry(r);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            platziere(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+QObject* listeImFenster() {
+    static QPointer<TListeImFenster> filter;
+    if (!filter && qApp)
+        filter = new TListeImFenster(qApp);
+    return filter.data();
+}
+
 } // namespace
 
 void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObject* onKeyDownEvent) {
@@ -772,6 +812,12 @@ void TQuiranStandardForm::setzeStandardeigenschaften(QWidget* components, QObjec
                 if (QObject* f = klickWaehltAlles()) {
                     w->removeEventFilter(f);
                     w->installEventFilter(f);
+                }
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                if (QObject* f = listeImFenster()) {
+                    QWidget* liste = box->view()->window();
+                    liste->removeEventFilter(f);
+                    liste->installEventFilter(f);
                 }
         } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
                    qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w) || w->isWindow()) {
@@ -959,9 +1005,13 @@ void TQuiranStandardForm::drawButton(const QString& imgDir, const QString& imgLe
             p.drawImage(QRect(textLinks - iconRaum, (hoehe - iconWidth) / 2, iconWidth, iconWidth), icon);
     }
     p.setFont(schrift);
-    const int zeilenHoehe = hoehe / int(zeilen.size());
+    // Several lines stand together in the middle of the button at the font's line spacing, not spread
+    // over its height to its edges.
+    const bool mehrzeilig = zeilen.size() > 1;
+    const int zeilenHoehe = mehrzeilig ? fm.lineSpacing() : hoehe;
+    const int textOben = mehrzeilig ? qMax(0, (hoehe - zeilenHoehe * int(zeilen.size())) / 2) : 0;
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QRect box(textLinks, i * zeilenHoehe, textBreite, zeilenHoehe);
+        const QRect box(textLinks, textOben + i * zeilenHoehe, textBreite, zeilenHoehe);
         if (withShadow) {
             p.setPen(shadowColor);
             p.drawText(box.translated(0, 1), Qt::AlignVCenter | Qt::AlignHCenter, zeilen.at(i));

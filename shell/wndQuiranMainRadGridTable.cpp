@@ -74,6 +74,10 @@ TfrmMainRadGridTable::TfrmMainRadGridTable(QWidget* parent)
         w->installEventFilter(this);
     }
     pnlAddErzeuger->resize(width(), 29);
+    // Framed at once: the bottom band's frame line adds a pixel to it, and whoever sizes its panel to the
+    // table before the table is first shown must already count that pixel, or the line is cut off.
+    TQuiranStandardForm::setPanelBackground(pnlTableHead, FARBE_RAHMEN, true, true, false);
+    TQuiranStandardForm::setPanelBackground(pnlAddErzeuger, FARBE_RAHMEN, true, true, true);
     ordneAn();
     if (!TfrmQuiranRadGridElement::modalEditorOeffner())
         installiereRadGridEditor();
@@ -101,16 +105,17 @@ void TfrmMainRadGridTable::fillFields(QWidget* pnlParent, const t_LocalizedStrin
         lblAddElement->hide();
         pnlAddErzeuger->setCursor(Qt::ArrowCursor);
     }
+    // Without the add row the band is a narrow foot, its frame line included.
     if (!withBottomLine)
-        pnlAddErzeuger->resize(pnlAddErzeuger->width(), 10);
+        pnlAddErzeuger->resize(pnlAddErzeuger->width(), FUSS_OHNE_ZEILE);
     ordneAn();
     setVisible(true);
 }
 
 void TfrmMainRadGridTable::ordneAn() {
     const int w = width();
-    // Once framed, the band and add-row pictures leave the frame lines free.
-    const int rand = gerahmt ? 1 : 0;
+    // The band and add-row pictures leave the frame lines free.
+    const int rand = 1;
     pnlTableHead->setGeometry(0, 0, w, 36);
     Image1->setGeometry(rand, rand, w - 2 * rand, 36 - rand);
     lblElemHeadline->adjustSize();
@@ -136,10 +141,6 @@ void TfrmMainRadGridTable::showEvent(QShowEvent* event) {
         // row of the short overview) is set again over the standard ones.
         for (TfrmQuiranRadGridElement* z : TfrmQuiranRadGridElement::elementZeilen(pnlElementlist))
             z->aktualisiere();
-        // The band closes the list at the top with rounded corners, the add row at the bottom.
-        TQuiranStandardForm::setPanelBackground(pnlTableHead, FARBE_RAHMEN, true, true, false);
-        TQuiranStandardForm::setPanelBackground(pnlAddErzeuger, FARBE_RAHMEN, true, true, true);
-        gerahmt = true;
     }
     move(0, 0);
     if (parentWidget())
@@ -247,6 +248,15 @@ void TfrmMainRadGridTable::imgAddElementClick() {
     TSanduhr sanduhr;
     if (MAddElement)
         MAddElement();
+}
+
+int TfrmMainRadGridTable::hoeheOhneZeilen() const {
+    // The list's frame takes a pixel above and below its rows; the band overlaps its last pixel.
+    return pnlElementlist->y() + 2 + pnlAddErzeuger->height() - 1;
+}
+
+void TfrmMainRadGridTable::setMaxElementsPerPage(int proSeite) {
+    maxElementsPerPage = std::max(1, proSeite);
 }
 
 void TfrmMainRadGridTable::changedPnlHeight() {

@@ -36,6 +36,12 @@ public:
     TQuiranGarbageCollector* getGarbageCollector() const { return garbageCollector.get(); }
     int& aktElemPage() { return aktElemPageNr; }
     int getMaxElementsPerPage() const { return maxElementsPerPage; }
+    // Fewer rows a page than fillFields was given, where the room for the table is short; at least one.
+    void setMaxElementsPerPage(int proSeite);
+    // The table's height without any row: its head, the list's frame and the bottom band.
+    int hoeheOhneZeilen() const;
+    // The bottom band's height without the add row, with its frame line.
+    static constexpr int FUSS_OHNE_ZEILE = 11;
     QLabel* getLblElemHeadline() const { return lblElemHeadline; }
     QLabel* getLblElemNrn() const { return lblElemNrn; }
     QLabel* getLblAddElement() const { return lblAddElement; }
@@ -70,7 +76,6 @@ private:
     t_LocalizedString lclAddElement;
     QString headlineAlternative;
     bool firstShow = true;
-    bool gerahmt = false;
     int maxElementsPerPage = 1;
     t_MRefreshGesamtansicht MRefreshAll;
     t_MRefreshGesamtansicht MRefreshList;

@@ -456,4 +456,72 @@ TEST_F(ErgebnisSeite, TheAccessoryTablePagesItsRows) {
     }
 }
 
+// However many accessories a solution brings, each tab at the size of the program's view pages them so that
+// the page needs no scrolling and the table, its bottom line included, stays whole inside its panel; every
+// accessory is on one of the pages.
+TEST_F(ErgebnisSeite, EachTabPagesItsAccessoriesSoThatTheTableAndItsBottomLineStayInTheView) {
+    const t_enumProgrammteil teile[] = {KALTWASSERNETZ, WASSERERWAERMER, SOLARANLAGE,  ERDWAERMEQUELLE,
+                                        SYSTEMKREIS,    DRUCKERHOEHUNG,  NUR_ENTGASUNG};
+    const QColor linie = bgrFarbe(FARBE_RAHMEN);
+    for (const t_enumProgrammteil teil : teile)
+        for (const int anzahl : {0, 1, 4, 12}) {
+            const std::string wo = "part " + std::to_string(int(teil)) + ", " + std::to_string(anzahl);
+            TFakeErgebnisTeil* t = fakeTeil(teil);
+            for (TAusdehnungAuslegung* a : {t->auslegung.get(), t->saugseitig.get()}) {
+                if (!a)
+                    continue;
+                t_Zubehoer z;
+                for (int i = 0; i < anzahl; ++i)
+                    z.Entlueftung.append(t_Ulmek{QStringLiteral("99%1").arg(i, 5, 10, QLatin1Char('0')),
+                                                 QStringLiteral("Entlüfter %1").arg(i + 1), 1});
+                P::magZubehoer(*a) = z;
+                for (t_DS& st : P::DSs_Pumpen(*a))
+                    st.zubehoer = z;
+            }
+            auto s = seite(teil, 466);
+            rechne(*s);
+            TErgebnisTabBasis* tabs[] = {s->getTabMAG(), s->getTabDS()
+                                                             ? static_cast<TErgebnisTabBasis*>(s->getTabDS())
+                                                             : s->getTabMAGSaugseitig()};
+            for (int i = 0; i < 2; ++i) {
+                TErgebnisTabBasis* tab = tabs[i];
+                if (!(i == 0 ? s->isMagEnabled() : s->isDsEnabled()))
+                    continue;
+                if (i == 0)
+                    s->imgTsMagInactiveHoverClick();
+                else
+                    s->imgTsDsInactiveHoverClick();
+                QCoreApplication::processEvents();
+                const std::string hier = wo + (i == 0 ? ", first tab" : ", second tab");
+                EXPECT_LE(s->height(), EXPERTE_MIN_HOEHE) << hier;
+                TfrmMainRadGridTable* tabelle = tab->getTable();
+                QWidget* panel = tabelle->parentWidget();
+                if (!panel->isVisibleTo(tab))
+                    continue;
+                ASSERT_GE(tab->zeilenProSeite(), 1) << hier;
+                int gezeigt = 0;
+                for (int seite = 0; seite < 20; ++seite) {
+                    QCoreApplication::processEvents();
+                    EXPECT_LE(s->height(), EXPERTE_MIN_HOEHE) << hier << ", page " << seite;
+                    EXPECT_LE(tabelle->height(), panel->height()) << hier;
+                    const QImage bild = panel->grab().toImage();
+                    const QColor unten = bild.pixelColor(bild.width() / 2, tabelle->height() - 1);
+                    EXPECT_LT(std::abs(unten.red() - linie.red()) + std::abs(unten.green() - linie.green()) +
+                                  std::abs(unten.blue() - linie.blue()),
+                              24)
+                        << hier << ": the bottom line is " << unten.name().toStdString();
+                    const int zeilen =
+                        int(TfrmQuiranRadGridElement::elementZeilen(tabelle->getPnlElementlist()).size());
+                    EXPECT_LE(zeilen, tab->zeilenProSeite()) << hier;
+                    gezeigt += zeilen;
+                    if (!tabelle->getPnlElemVor()->isVisibleTo(tabelle))
+                        break;
+                    tabelle->pnlPagesChange(true);
+                }
+                EXPECT_EQ(gezeigt, tab->anzahlZubehoer()) << hier;
+                EXPECT_GE(tab->anzahlZubehoer(), anzahl) << hier;
+            }
+        }
+}
+
 } // namespace

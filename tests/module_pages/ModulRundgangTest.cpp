@@ -12,6 +12,7 @@
 #include "heating_pages/HeizungsErgebnisBasis.h"
 #include "heating_pages/HeizungsSeiten.h"
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisDS.h"
+#include "heating_pages/wndQuiranHeizungsanlageErgebnisMAG.h"
 #include "heating_pages/wndQuiranHeizungsanlageErgebnisMain.h"
 #include "module_pages/ModulSeiten.h"
 #include "module_pages/wndQuiranWaermeuebertragerErgebnis.h"
@@ -29,10 +30,12 @@
 #include "shell/wndQuiranGUI.h"
 #include "shell/wndQuiranMainRadGridTable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -123,6 +126,10 @@ protected:
         const TQuiranStandardForm* s = nav->aktuelleSeite();
         return s ? s->objectName() : QString();
     }
+
+    // Opens the output kinds of every part in every language; angebot: as the program shows the page when
+    // it works with the offer database.
+    void pruefeAusgabeListe(bool angebot);
 
     QTemporaryDir programm;
     std::unique_ptr<TfrmQuiran> nav;
@@ -320,6 +327,130 @@ TEST_F(ModulRundgang, NoTabCaptionOfAResultPageIsCutInAnyLanguage) {
         }
     }
     sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+}
+
+// At the program's size, in every region and language: each tab of each result page fits the view with its
+// whole page of accessories, the table's bottom line included, and nothing is left to scroll to.
+TEST_F(ModulRundgang, EveryResultTabShowsItsAccessoriesWithTheirBottomLineInTheViewInEveryRegionAndLanguage) {
+    starteNavigation();
+    const auto* bereich = nav->findChild<QScrollArea*>(QStringLiteral("scxAnzeigefeld"));
+    ASSERT_TRUE(bereich);
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprache->getSprache();
+    const t_QuiranRegion vorherRegion = sprache->getRegion();
+    const auto pruefe = [&](TfrmHeizungsanlageErgebnisMain* s, TErgebnisTabBasis* tab,
+                            const std::string& wo) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << wo << ": page " << s->height();
+        const TfrmMainRadGridTable* tabelle = tab->getTable();
+        const QWidget* panel = tabelle->parentWidget();
+        if (!panel->isVisibleTo(tab))
+            return;
+        // The panel holds the whole table, its band's frame line too.
+        EXPECT_LE(tabelle->height(), panel->height()) << wo;
+        EXPECT_EQ(tabelle->getPnlAddErzeuger()->geometry().bottom(), tabelle->height() - 1) << wo;
+        const int unten = tabelle->mapTo(bereich->viewport(), QPoint(0, tabelle->height())).y();
+        EXPECT_LE(unten, bereich->viewport()->height()) << wo;
+        EXPECT_LE(tab->y() + tab->height(), tab->parentWidget()->height()) << wo;
+        const int zeilen = int(TfrmQuiranRadGridElement::elementZeilen(tabelle->getPnlElementlist()).size());
+        EXPECT_GE(tab->zeilenProSeite(), 1) << wo;
+        EXPECT_EQ(zeilen, std::min(tab->anzahlZubehoer(), tab->zeilenProSeite())) << wo;
+    };
+    for (const t_QuiranRegion& region : quiranRegionen())
+        for (const t_SpracheZuID& sp : quiranSprachen()) {
+            if (sp.windowsID < 0)
+                continue;
+            sprache->aendereRegionUndSprache(region, sp);
+            nav->aendereSprache(AUSWAHL, false);
+            for (const t_enumProgrammteil teil : TEILE) {
+                if (teil == WAERMEUEBERTRAGER)
+                    continue;
+                betrete(teil);
+                const int ergebnis = int(nav->liste(teil).size()) - 2;
+                nav->navHandleOnClick(nav->liste(teil)[ergebnis].pnlGesamt);
+                QCoreApplication::processEvents();
+                auto* s = dynamic_cast<TfrmHeizungsanlageErgebnisMain*>(nav->aktuelleSeite());
+                ASSERT_TRUE(s) << int(teil);
+                const std::string wo = "region " + std::to_string(int(region.id)) + ", language " +
+                                       std::to_string(sp.windowsID) + ", part " + std::to_string(int(teil));
+                TErgebnisTabBasis* tabs[] = {s->getTabMAG(),
+                                             s->getTabDS() ? static_cast<TErgebnisTabBasis*>(s->getTabDS())
+                                                           : s->getTabMAGSaugseitig()};
+                if (s->isMagEnabled()) {
+                    s->imgTsMagInactiveHoverClick();
+                    pruefe(s, tabs[0], wo + " vessel tab");
+                }
+                if (s->isDsEnabled()) {
+                    s->imgTsDsInactiveHoverClick();
+                    pruefe(s, tabs[1], wo + " second tab");
+                }
+            }
+        }
+    sprache->aendereRegionUndSprache(vorherRegion, vorher);
+}
+
+// The list of output kinds opens clear of the window's foot, every entry in sight, on every part in every
+// language, while the window reaches down to the screen's edge as the program's window does.
+TEST_F(ModulRundgang, TheOutputKindsListOpensClearOfTheWindowsFootWithEveryEntryInSight) {
+    // Also with the offer button, which the program shows when it works with the offer database.
+    for (const bool angebot : {false, true}) {
+        SCOPED_TRACE(angebot ? "with the offer button" : "without the offer button");
+        ASSERT_NO_FATAL_FAILURE(pruefeAusgabeListe(angebot));
+    }
+}
+
+void ModulRundgang::pruefeAusgabeListe(bool angebot) {
+    nav.reset();
+    tools->pelmVersion = angebot;
+    starteNavigation();
+    const QRect schirm = nav->screen()->availableGeometry();
+    const auto unterkante = [this] { return nav->mapToGlobal(QPoint(0, nav->height() - 1)).y(); };
+    nav->move(nav->x(), nav->y() + schirm.bottom() - unterkante());
+    QCoreApplication::processEvents();
+    const QRect fenster(nav->mapToGlobal(QPoint(0, 0)), nav->size());
+    ASSERT_EQ(fenster.bottom(), schirm.bottom());
+    const auto* bereich = nav->findChild<QScrollArea*>(QStringLiteral("scxAnzeigefeld"));
+    ASSERT_TRUE(bereich);
+    TQuiranSpracheinstellungen* sprache = tools->getSpracheinstellungen();
+    const t_SpracheZuID vorher = sprache->getSprache();
+    int geprueft = 0;
+    for (const t_SpracheZuID& sp : quiranSprachen()) {
+        if (sp.windowsID < 0)
+            continue;
+        sprache->aendereRegionUndSprache(sprache->getRegion(), sp);
+        nav->aendereSprache(AUSWAHL, false);
+        for (const t_enumProgrammteil teil : TEILE) {
+            betrete(teil);
+            nav->navHandleOnClick(nav->liste(teil).constLast().pnlGesamt);
+            QCoreApplication::processEvents();
+            auto* s = dynamic_cast<TfrmMainAusgabe*>(nav->aktuelleSeite());
+            ASSERT_TRUE(s) << int(teil);
+            const std::string wo = std::to_string(sp.windowsID) + " part " + std::to_string(int(teil));
+            // The page fits the view: nothing of it is below the view's foot.
+            EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << wo;
+            if (!s->cboAusgabe->isEnabled())
+                continue;
+            s->cboAusgabe->showPopup();
+            QCoreApplication::processEvents();
+            const QWidget* liste = s->cboAusgabe->view()->window();
+            ASSERT_TRUE(liste->isVisible()) << wo;
+            const QRect r = liste->geometry();
+            EXPECT_TRUE(fenster.contains(r)) << wo;
+            EXPECT_LT(r.bottom(), fenster.bottom()) << wo << ": the list ends on the window's last line";
+            const QAbstractItemView* v = s->cboAusgabe->view();
+            for (int i = 0; i < s->cboAusgabe->count(); ++i) {
+                const QRect eintrag = v->visualRect(v->model()->index(i, 0));
+                EXPECT_TRUE(eintrag.top() >= 0 && eintrag.bottom() < v->viewport()->height())
+                    << wo << ": " << s->cboAusgabe->itemText(i).toStdString() << " at " << eintrag.top()
+                    << " of " << v->viewport()->height();
+            }
+            s->cboAusgabe->hidePopup();
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 8);
+    sprache->aendereRegionUndSprache(sprache->getRegion(), vorher);
+    tools->pelmVersion = false;
 }
 
 // A language switch shows the page in view again without showing it anew: a list page keeps its rows, in
