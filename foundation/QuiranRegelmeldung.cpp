@@ -79,13 +79,17 @@ t_DialogueForPermission mitHinweis(const t_DialogueForPermission& eigene, const 
 
 void TWertwaechter::beobachte(bool getippt, t_LocalizedString name, std::function<double()> lesen,
                               quint8 dezimalen, t_LocalizedString einheit, Regel regel) {
-    beobachte(getippt, TQuiranBLL::getLocalizedString(name, tools), std::move(lesen), dezimalen,
-              std::move(einheit), std::move(regel));
+    if (!getippt)
+        return;
+    const double vorher = lesen();
+    werte.append({std::move(name), QString(), std::move(lesen), dezimalen, std::move(einheit),
+                  std::move(regel), vorher});
 }
 
 void TWertwaechter::beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
                               Regel regel) {
-    beobachte(getippt, wert.name, std::move(lesen), wert.eingabeStellen(), wert.einheit, std::move(regel));
+    if (getippt)
+        beobachte(true, wert.name, std::move(lesen), wert.eingabeStellen(), wert.einheit, std::move(regel));
 }
 
 void TWertwaechter::beobachte(bool getippt, const QString& name, std::function<double()> lesen,
@@ -93,7 +97,8 @@ void TWertwaechter::beobachte(bool getippt, const QString& name, std::function<d
     if (!getippt)
         return;
     const double vorher = lesen();
-    werte.append({name, std::move(lesen), dezimalen, std::move(einheit), std::move(regel), vorher});
+    werte.append({t_LocalizedString{}, name, std::move(lesen), dezimalen, std::move(einheit),
+                  std::move(regel), vorher});
 }
 
 void TWertwaechter::abEingabe(double eingabe) {
@@ -105,11 +110,14 @@ QString TWertwaechter::hinweis() const {
     QStringList saetze;
     for (const t_Wert& w : werte) {
         const double nachher = w.lesen();
-        // Compared as the page shows them: a move below the shown decimals is none the user could see.
-        if (zahlText(w.vorher, w.dezimalen) == zahlText(nachher, w.dezimalen))
+        // Compared as the page shows them: a move below the shown decimals is none the user could see. A
+        // figure that stayed as it was is that without writing it.
+        if (nachher == w.vorher || zahlText(w.vorher, w.dezimalen) == zahlText(nachher, w.dezimalen))
             continue;
+        const QString name =
+            w.nameText.isEmpty() ? TQuiranBLL::getLocalizedString(w.name, tools) : w.nameText;
         saetze.append(
-            verschobenText(tools, w.name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
+            verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
     }
     return saetze.join(QLatin1Char('\n'));
 }

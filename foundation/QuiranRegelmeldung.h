@@ -25,6 +25,18 @@ quint8 genaueStellen(double wert, quint8 dezimalen);
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,
                          const t_LocalizedString& einheit);
 
+// A rule between values as it bounds one of them: the limit it gives that value, and the rule as written
+// with the values' symbols ("pe ≤ 0,9 × psv", numbers through zahlText). Each rule of a part is one
+// function that returns it, which the setter's check, its refusal, the message of a value it moved and
+// the load's check all ask. The text is written only when a message shows it: a check that passes costs
+// no text.
+struct t_Regel {
+    double grenze = 0.0;
+    std::function<QString()> schreiben;
+
+    QString text() const { return schreiben ? schreiben() : QString(); }
+};
+
 // The message that names the rule a typed value broke and the limit it gives: the rule as written with
 // the value's symbols ("pe ≤ psv − 0,5", numbers through zahlText), the limit with at least dezimalen
 // decimals (up to three where the limit is finer, so that the figure named is not one the rule refuses)
@@ -34,6 +46,11 @@ QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezima
 t_DialogueForPermission regelDialog(const TQuiranTools* tools, const QString& regel, double grenze,
                                     quint8 dezimalen, const t_LocalizedString& einheit,
                                     bool angepasst = false);
+// The same for a rule with its limit.
+inline t_DialogueForPermission regelDialog(const TQuiranTools* tools, const t_Regel& regel, quint8 dezimalen,
+                                           const t_LocalizedString& einheit, bool angepasst = false) {
+    return regelDialog(tools, regel.text(), regel.grenze, dezimalen, einheit, angepasst);
+}
 
 // The refusal of a value beyond a fixed bound of its rule, which has no formula of values to name: the
 // symbol with its comparison ("psv ≥") followed by the bound with dezimalen decimals and its unit
@@ -57,10 +74,11 @@ t_DialogueForPermission mitHinweis(const t_DialogueForPermission& eigene, const 
 
 // Watches the values the user typed across one setter and tells every one that the setter's rules or
 // follow-ups moved. A value the program derives is not watched: it follows its inputs without a word.
+// Watching costs no text: names, rules and figures are written only for a value that moved.
 class TWertwaechter {
 public:
     // The rule that moved a value, given its figure before and after (a value may move up by one rule
-    // and down by another).
+    // and down by another); asked only for a value that moved.
     using Regel = std::function<QString(double vorher, double nachher)>;
 
     explicit TWertwaechter(const TQuiranTools* tools) : tools(tools) {}
@@ -71,6 +89,7 @@ public:
                    t_LocalizedString einheit, Regel regel);
     // A value as its declaration names it and as its page's edit shows it (decimals and unit).
     void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen, Regel regel);
+    // A rule written beforehand; a caller that writes it only when asked passes a Regel instead.
     void beobachte(bool getippt, const t_Eingabewert& wert, std::function<double()> lesen,
                    const QString& regel) {
         beobachte(getippt, wert, std::move(lesen), Regel([regel](double, double) { return regel; }));
@@ -97,7 +116,9 @@ public:
 
 private:
     struct t_Wert {
-        QString name;
+        // The name as declared, or, where it is empty, the one given in the user's language.
+        t_LocalizedString name;
+        QString nameText;
         std::function<double()> lesen;
         quint8 dezimalen = 1;
         t_LocalizedString einheit;
