@@ -4,7 +4,6 @@
 #include "foundation/QuiranEingabewert.h"
 
 #include <QLocale>
-#include <QStringList>
 
 #include <cmath>
 
@@ -107,7 +106,7 @@ void TWertwaechter::abEingabe(double eingabe) {
 }
 
 QString TWertwaechter::hinweis() const {
-    QStringList saetze;
+    QString saetze;
     for (const t_Wert& w : werte) {
         const double nachher = w.lesen();
         // Compared as the page shows them: a move below the shown decimals is none the user could see. A
@@ -116,8 +115,9 @@ QString TWertwaechter::hinweis() const {
             continue;
         const QString name =
             w.nameText.isEmpty() ? TQuiranBLL::getLocalizedString(w.name, tools) : w.nameText;
-        saetze.append(
-            verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
+        if (!saetze.isEmpty())
+            saetze += QLatin1Char('\n');
+        saetze += verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit);
     }
-    return saetze.join(QLatin1Char('\n'));
+    return saetze;
 }

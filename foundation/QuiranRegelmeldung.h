@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <utility>
@@ -126,5 +127,6 @@ private:
         double vorher = 0.0;
     };
     const TQuiranTools* tools = nullptr;
-    QList<t_Wert> werte;
+    // A setter watches a few values: they stay beside the watcher, without an allocation.
+    QVarLengthArray<t_Wert, 4> werte;
 };

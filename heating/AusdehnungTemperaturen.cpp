@@ -381,8 +381,12 @@ t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
     const TWertwaechter folgen = beobachteFolgen(X::frostschutz);
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
-    // Less glycol raises the vapour pressure, and with it the least p0.
-    if (aendereWert(frostschutz, value))
+    // Less glycol raises the vapour pressure, and with it the least p0; below the boiling point there is
+    // none to follow.
+    const double vorher = frostschutz;
+    if (aendereWert(frostschutz, value) &&
+        TAusdehnungDruecke::verdampfungsdruck(stb, vorher / 100.0) !=
+            TAusdehnungDruecke::verdampfungsdruck(stb, frostschutz / 100.0))
         wendeDampfdruckAn();
     return folgen.melde(D);
 }
