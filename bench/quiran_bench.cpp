@@ -32,14 +32,16 @@
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
 // (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
 // chillers (BenchErzeuger.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
-// (BenchGrossesProjekt.h). --sprache en or --sprache cs (with the Czech region) writes the documents in
-// English or Czech instead of German. quiran-bench --help prints the options and ends.
+// (BenchGrossesProjekt.h), quiran-bench --setter the calls of the parts' setters (BenchSetter.h). --sprache
+// en or --sprache cs (with the Czech region) writes the documents in English or Czech instead of German.
+// quiran-bench --help prints the options and ends.
 
 #include "BenchAusdruck.h"
 #include "BenchBerichte.h"
 #include "BenchErgebnisseite.h"
 #include "BenchErzeuger.h"
 #include "BenchGrossesProjekt.h"
+#include "BenchSetter.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -446,6 +448,7 @@ void zeigeHilfe() {
         "       quiran-bench --waermeuebertrager [runs] [program folder]\n"
         "       quiran-bench --erzeuger N [runs] [data folder]\n"
         "       quiran-bench --grosses-projekt [runs] [data folder]\n"
+        "       quiran-bench --setter [runs] [data folder]\n"
         "       quiran-bench --help\n\n"
         "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
         "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
@@ -469,6 +472,8 @@ void zeigeHilfe() {
         "                       each protected on its own, and prints the ratio\n"
         "  --grosses-projekt    times the load of a sized project of 100 boilers, also per MB of\n"
         "                       parts file (loads 50 unless given)\n"
+        "  --setter             times calls of the parts' setters that move nothing typed (1000 each\n"
+        "                       unless given); under callgrind each setter is a dump of its own\n"
         "  --help, -h           prints this and ends\n",
         qPrintable(teile));
 }
@@ -486,6 +491,8 @@ int main(int argc, char** argv) {
         return benchWaermeuebertrager(argc, argv);
     if (nimmGrossesProjektOption(argc, argv))
         return benchGrossesProjekt(argc, argv);
+    if (nimmSetterOption(argc, argv))
+        return benchSetter(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

@@ -438,6 +438,14 @@ public:
     void pruefeGeladeneWerte(const t_LocalizedString& bereich) {
         bringeInGrenzen(bereich, K::eingabewerte().grenzWerte(selbst()));
     }
+    // The same split at the value written as tag, for a part whose rules between values stand between
+    // them: nurDieser false brings every other value within its limits, true that one alone.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich, QLatin1String tag, bool nurDieser) {
+        QList<TQuiranBLL::t_GrenzWert> werte = K::eingabewerte().grenzWerte(selbst());
+        werte.removeIf(
+            [tag, nurDieser](const TQuiranBLL::t_GrenzWert& w) { return (w.tag == tag) != nurDieser; });
+        bringeInGrenzen(bereich, werte);
+    }
 
 protected:
     // The stored values of K's element inside the content of part teil; damage is told by the reader.

@@ -5,7 +5,6 @@
 #include "foundation/whandle.h"
 
 #include <QLocale>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +122,7 @@ void TWertwaechter::abEingabe(double eingabe) {
 }
 
 QString TWertwaechter::hinweis() const {
-    QStringList saetze;
+    QString saetze;
     for (const t_Wert& w : werte) {
         const double nachher = w.lesen();
         // Compared as the page shows them: a move below the shown decimals is none the user could see. A
@@ -132,8 +131,9 @@ QString TWertwaechter::hinweis() const {
             continue;
         const QString name =
             w.nameText.isEmpty() ? TQuiranBLL::getLocalizedString(w.name, tools) : w.nameText;
-        saetze.append(
-            verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit));
+        if (!saetze.isEmpty())
+            saetze += QLatin1Char('\n');
+        saetze += verschobenText(tools, name, w.regel(w.vorher, nachher), nachher, w.dezimalen, w.einheit);
     }
-    return saetze.join(QLatin1Char('\n'));
+    return saetze;
 }

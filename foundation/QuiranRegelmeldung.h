@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <utility>
@@ -134,5 +135,6 @@ private:
         double vorher = 0.0;
     };
     const TQuiranTools* tools = nullptr;
-    QList<t_Wert> werte;
+    // A setter watches a few values: they stay beside the watcher, without an allocation.
+    QVarLengthArray<t_Wert, 4> werte;
 };

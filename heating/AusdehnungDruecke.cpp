@@ -50,8 +50,8 @@ void legeBeschriftungenAus(QList<int>& mitten, int zeile, int hoehe) {
     }
 }
 // The refusal of a typed pressure that names the rule ("pe ≤ psv − 0,5") and its limit in bar.
-t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
-    return regelDialog(tools, regel, grenze, 1, EINHEIT_BAR);
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
+    return regelDialog(tools, regel, 1, EINHEIT_BAR);
 }
 
 // The final pressure stays at least ABSTAND_ANSPRECH below the safety valve's response pressure up to a
@@ -163,45 +163,61 @@ TAusdehnungDruecke::TAusdehnungDruecke(TQuiranTools* toolsObject, t_enumProgramm
 TAusdehnungDruecke::~TAusdehnungDruecke() = default;
 
 void TAusdehnungDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    TEingabeklasse::pruefeGeladeneWerte(bereich);
-    // The rules between the values, once each is within its own limits. A valve below the least one its
-    // p0 asks for (up to the top of its range) is raised with its final pressure.
-    t_DialogueForPermission dlg = keinDialog;
-    const double mindestens = std::min(anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
-                                       eingabewerte().wert(X::ansprech).grenzen.Max);
-    if (istGroesser(mindestens, ansprech)) {
-        const double psv = ansprech;
-        const double pe = anlagenend;
-        setAnsprech(ansprech, false);
-        meldeGehobenesVentil(tools, bereich,
-                             {.psvGespeichert = psv,
-                              .peGespeichert = pe,
-                              .psv = ansprech,
-                              .pe = anlagenend,
-                              .regel = ansprechRegel(mindestbetrieb)});
-    }
-    begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
-        setAnlagenend(pe, false);
-        return anlagenend.wert;
-    });
+    pruefeGeladeneVentildruecke(
+        tools, bereich,
+        {.grenzen =
+             [this, &bereich](bool nurAnlagenend) {
+                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
+             },
+         .ansprech = [this] { return ansprech.wert; },
+         .anlagenend = [this] { return anlagenend.wert; },
+         .kleinsterAnsprech = [this] { return kleinsterGeladenerAnsprech(tools, ansprech, mindestbetrieb); },
+         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
+         .setzeAnlagenend =
+             [this](double pe) {
+                 setAnlagenend(pe, false);
+                 return anlagenend.wert;
+             }});
 }
 
-bool TAusdehnungDruecke::begrenzeGeladenenAnlagenend(const TQuiranTools* tools,
-                                                     const t_LocalizedString& bereich, QLatin1String tag,
-                                                     double ansprechdruckSV, double pe,
-                                                     const std::function<double(double)>& setze) {
-    double grenze = pe;
+t_Regel TAusdehnungDruecke::kleinsterGeladenerAnsprech(const TQuiranTools* tools, double ansprechdruckSV,
+                                                       double mindestbetrieb) {
     t_DialogueForPermission dlg = keinDialog;
-    if (!begrenzeAnlagenend(tools, ansprechdruckSV, grenze, dlg))
-        return false;
-    const double neu = setze(grenze);
-    meldeVerschobenenWert(tools, tag,
-                          {.bereich = bereich,
-                           .wert = LADEWERT_PE,
-                           .gespeichert = pe,
-                           .neu = neu,
-                           .regel = anlagenendRegel(ansprechdruckSV, QStringLiteral("≤"))});
-    return true;
+    t_Regel r = regelAnsprech(mindestbetrieb);
+    r.grenze = std::min(anpassenAnsprechdruck(tools, ansprechdruckSV, mindestbetrieb, dlg),
+                        eingabewerte().wert(X::ansprech).grenzen.Max);
+    return r;
+}
+
+void TAusdehnungDruecke::pruefeGeladeneVentildruecke(const TQuiranTools* tools,
+                                                     const t_LocalizedString& bereich,
+                                                     const t_GeladeneVentildruecke& teil) {
+    // The figure the file held: a final pressure beyond its own limits is told by the rule that moves it.
+    const double peGespeichert = teil.anlagenend();
+    teil.grenzen(false);
+    const t_Regel kleinster = teil.kleinsterAnsprech();
+    if (istGroesser(kleinster.grenze, teil.ansprech())) {
+        const double psv = teil.ansprech();
+        teil.hebeAnsprech(kleinster.grenze);
+        meldeGehobenesVentil(tools, bereich,
+                             {.psvGespeichert = psv,
+                              .peGespeichert = peGespeichert,
+                              .psv = teil.ansprech(),
+                              .pe = teil.anlagenend(),
+                              .regel = kleinster.text()});
+    } else if (!teil.zugestimmt || !teil.zugestimmt()) {
+        const t_Regel hoechstens = regelAnlagenendVentil(teil.ansprech());
+        if (istGroesser(teil.anlagenend(), hoechstens.grenze)) {
+            const double neu = teil.setzeAnlagenend(hoechstens.grenze);
+            meldeVerschobenenWert(tools, X::anlagenend,
+                                  {.bereich = bereich,
+                                   .wert = LADEWERT_PE,
+                                   .gespeichert = peGespeichert,
+                                   .neu = neu,
+                                   .regel = hoechstens.text()});
+        }
+    }
+    teil.grenzen(true);
 }
 
 void TAusdehnungDruecke::meldeGehobenesVentil(const TQuiranTools* tools, const t_LocalizedString& bereich,
@@ -257,6 +273,9 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
     } else {
         result = std::min((mindestbetrieb + 0.7) / 0.9, 10.0);
     }
+    // Whatever the region's formula gives, never below the least valve for p0, within the valves' range.
+    result = std::max(
+        result, std::min(regelAnsprech(mindestbetrieb).grenze, eingabewerte().wert(X::ansprech).grenzen.Max));
     result = std::trunc(result * 2.0 + 0.999999) / 2.0;
     if (!schweiz && result >= 6.0)
         result = std::trunc(result + 0.5);
@@ -265,18 +284,47 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
 
 double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, double value,
                                                  double mindestbetrieb, t_DialogueForPermission& dlg) {
+    const t_Regel regel = regelAnsprech(mindestbetrieb);
+    if (istKleiner(value, regel.grenze)) {
+        value = std::trunc(regel.grenze * 2.0 + 0.999999) / 2.0;
+        if (istGroesserGleich(value, 6.0))
+            value = std::trunc(value + 0.5);
+        dlg = regelDialog(tools, regel, 1, EINHEIT_BAR);
+    }
+    return value;
+}
+
+t_Regel TAusdehnungDruecke::regelMindestbetriebZulauf(double zulauf) {
+    return {zulauf, [] { return QStringLiteral("po ≥ pz"); }};
+}
+
+t_Regel TAusdehnungDruecke::regelMindestbetriebDampf(bool mitZuschlag) const {
+    const double b = statisch + verdampfungsdruck();
+    if (!mitZuschlag)
+        return {b, [] { return QStringLiteral("po ≥ pst + pd"); }};
+    const double zuschlag = cStandardDifferenz(tools, auslegenFuer);
+    return {b + zuschlag,
+            [zuschlag] { return QStringLiteral("po ≥ pst + pd + %1").arg(zahlText(zuschlag, 1)); }};
+}
+
+t_Regel TAusdehnungDruecke::regelAnsprech(double mindestbetrieb) {
     // The least final pressure above p0, and the least valve that allows it: the rule of the final
     // pressure read backwards.
     const double abstand = istKleinerGleich(mindestbetrieb, GRENZE_ABSTAND) ? ABSTAND_MINDESTBETRIEB
                                                                             : ABSTAND_MINDESTBETRIEB_HOCH;
-    const double m = kleinsterAnsprech(mindestbetrieb + abstand);
-    if (istKleiner(value, m)) {
-        value = std::trunc(m * 2.0 + 0.999999) / 2.0;
-        if (istGroesserGleich(value, 6.0))
-            value = std::trunc(value + 0.5);
-        dlg = regelDialog(tools, ansprechRegel(mindestbetrieb), m, 1, EINHEIT_BAR);
-    }
-    return value;
+    return {kleinsterAnsprech(mindestbetrieb + abstand),
+            [mindestbetrieb] { return ansprechRegel(mindestbetrieb); }};
+}
+
+t_Regel TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(double mindestbetrieb) {
+    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB,
+            [] { return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)); }};
+}
+
+t_Regel TAusdehnungDruecke::regelAnlagenendVentil(double ansprechdruckSV, bool gehalten) {
+    return {hoechsterAnlagenend(ansprechdruckSV), [ansprechdruckSV, gehalten] {
+                return anlagenendRegel(ansprechdruckSV, gehalten ? QStringLiteral("≥") : QStringLiteral("≤"));
+            }};
 }
 
 QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
@@ -289,26 +337,23 @@ QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
 
 void TAusdehnungDruecke::beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const {
     const auto& werte = eingabewerte();
-    if (eigener != X::mindestbetrieb)
+    if (eigener != X::mindestbetrieb && mindestbetrieb.manuell)
         w.beobachte(
-            mindestbetrieb.manuell, werte.wert(X::mindestbetrieb), [this] { return mindestbetrieb.wert; },
+            true, werte.wert(X::mindestbetrieb), [this] { return mindestbetrieb.wert; },
             TWertwaechter::Regel([this](double, double nachher) {
-                return istGleich(nachher, zulauf, QUIRAN_EPS)
-                           ? QStringLiteral("po ≥ pz")
-                           : QStringLiteral("po ≥ pst + pd + %1")
-                                 .arg(zahlText(cStandardDifferenz(tools, auslegenFuer), 1));
+                return istGleich(nachher, zulauf, QUIRAN_EPS) ? regelMindestbetriebZulauf(zulauf).text()
+                                                              : regelMindestbetriebDampf(true).text();
             }));
-    if (eigener != X::ansprech)
+    if (eigener != X::ansprech && ansprech.manuell)
         w.beobachte(
-            ansprech.manuell, werte.wert(X::ansprech), [this] { return ansprech.wert; },
-            TWertwaechter::Regel([this](double, double) { return ansprechRegel(mindestbetrieb); }));
-    if (eigener != X::anlagenend)
+            true, werte.wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel([this](double, double) { return regelAnsprech(mindestbetrieb).text(); }));
+    if (eigener != X::anlagenend && anlagenend.manuell)
         w.beobachte(
-            anlagenend.manuell, werte.wert(X::anlagenend), [this] { return anlagenend.wert; },
+            true, werte.wert(X::anlagenend), [this] { return anlagenend.wert; },
             TWertwaechter::Regel([this](double vorher, double nachher) {
-                return nachher > vorher
-                           ? QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1))
-                           : anlagenendRegel(ansprech, QStringLiteral("≤"));
+                return nachher > vorher ? regelAnlagenendUeberMindestbetrieb(mindestbetrieb).text()
+                                        : regelAnlagenendVentil(ansprech).text();
             }));
 }
 
@@ -337,12 +382,11 @@ QString TAusdehnungDruecke::anlagenendRegel(double ansprechdruckSV, const QStrin
 
 bool TAusdehnungDruecke::begrenzeAnlagenend(const TQuiranTools* tools, double ansprechdruckSV, double& value,
                                             t_DialogueForPermission& dlg, bool angepasst) {
-    const double grenze = hoechsterAnlagenend(ansprechdruckSV);
-    if (!istGroesser(value, grenze))
+    const t_Regel regel = regelAnlagenendVentil(ansprechdruckSV);
+    if (!istGroesser(value, regel.grenze))
         return false;
-    value = grenze;
-    dlg = regelDialog(tools, anlagenendRegel(ansprechdruckSV, QStringLiteral("≤")), grenze, 1, EINHEIT_BAR,
-                      angepasst);
+    value = regel.grenze;
+    dlg = regelDialog(tools, regel, 1, EINHEIT_BAR, angepasst);
     return true;
 }
 
@@ -401,16 +445,18 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
     TWertwaechter folgen(tools);
     beobachteFolgen(folgen, X::mindestbetrieb);
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
-    if (istKleiner(value, zulauf)) {
-        value = zulauf;
-        D = ungueltig(tools, QStringLiteral("po ≥ pz"), zulauf);
+    const t_Regel ueberZulauf = regelMindestbetriebZulauf(zulauf);
+    if (istKleiner(value, ueberZulauf.grenze)) {
+        value = ueberZulauf.grenze;
+        D = ungueltig(tools, ueberZulauf);
     }
-    const double b = statisch + verdampfungsdruck();
+    const t_Regel ueberDampf = regelMindestbetriebDampf(false);
+    const double b = ueberDampf.grenze;
     double c = 0.0;
     if (internCalculate ? istKleinerGleich(value, b) : istKleiner(value, b)) {
-        value = b + cStandardDifferenz(tools, auslegenFuer);
+        value = regelMindestbetriebDampf(true).grenze;
         c = value;
-        D = ungueltig(tools, QStringLiteral("po ≥ pst + pd"), b);
+        D = ungueltig(tools, ueberDampf);
     } else {
         c = statisch + cStandardDifferenz(tools, auslegenFuer);
     }
@@ -459,7 +505,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
 // The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,
 // so it is checked here once more against its lower bound p0 + 0.5.
 void TAusdehnungDruecke::pruefeAnlagenendUeberMindestbetrieb() {
-    if (istKleiner(anlagenend, mindestbetrieb + ABSTAND_MINDESTBETRIEB)) {
+    if (istKleiner(anlagenend, regelAnlagenendUeberMindestbetrieb(mindestbetrieb).grenze)) {
         if (anlagenend.manuell)
             setAnlagenend(anlagenend, false);
         else
@@ -474,19 +520,24 @@ t_DialogueForPermission TAusdehnungDruecke::setAnlagenend(double value, bool int
 t_DialogueForPermission TAusdehnungDruecke::setzeAnlagenend(double value, bool internCalculate, bool folge) {
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
+    const t_Regel ueberMindestbetrieb = regelAnlagenendUeberMindestbetrieb(mindestbetrieb);
+    // A typed value that a rule moves stays the user's.
+    bool begrenzt = false;
     if (internCalculate) {
         value = std::max(value, e);
-    } else if (istKleiner(value, mindestbetrieb + ABSTAND_MINDESTBETRIEB)) {
+    } else if (istKleiner(value, ueberMindestbetrieb.grenze)) {
         value = e;
-        D = ungueltig(tools, QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)),
-                      mindestbetrieb + ABSTAND_MINDESTBETRIEB);
+        D = ungueltig(tools, ueberMindestbetrieb);
+        begrenzt = true;
     } else {
-        begrenzeAnlagenend(tools, ansprech, value, D, folge);
+        begrenzt = begrenzeAnlagenend(tools, ansprech, value, D, folge);
     }
     // The volume formulas divide by pe - p0: the final pressure never falls below p0 + 0.5.
-    if (istKleiner(value, mindestbetrieb + ABSTAND_MINDESTBETRIEB))
+    if (istKleiner(value, ueberMindestbetrieb.grenze))
         value = e;
-    if (anlagenend.aendere(value, e)) {
+    if (anlagenend.aendere(value, e) || begrenzt) {
+        if (begrenzt)
+            anlagenend.manuell = true;
         if (!nachspeise.manuell)
             setNachspeise(standardNachspeisedruck(), true);
         else

@@ -99,6 +99,21 @@ public:
     // That rule as written for ansprechdruckSV with the comparison vergleich ("≤", or "≥" where the final
     // pressure is held on it): "pe ≤ psv − 0,5", "pe ≤ 0,9 × psv", numbers in the interface's format.
     static QString anlagenendRegel(double ansprechdruckSV, const QString& vergleich);
+
+    // The rules between the pressures, each with the limit it gives the value it bounds:
+    // p0 ≥ pz.
+    static t_Regel regelMindestbetriebZulauf(double zulauf);
+    // p0 above the static pressure and this plant's vapour pressure: p0 ≥ pst + pd; mitZuschlag: as a
+    // moved p0 is set, with the standard margin on top ("po ≥ pst + pd + 0,2").
+    t_Regel regelMindestbetriebDampf(bool mitZuschlag) const;
+    // The least valve for p0 (kleinsterAnsprech of the least final pressure above p0, before rounding
+    // onto the valve steps), written as ansprechRegel.
+    static t_Regel regelAnsprech(double mindestbetrieb);
+    // pe ≥ p0 + 0.5: the volume formulas divide by pe − p0.
+    static t_Regel regelAnlagenendUeberMindestbetrieb(double mindestbetrieb);
+    // pe ≤ the highest final pressure the valve allows (hoechsterAnlagenend), written as anlagenendRegel;
+    // gehalten: the final pressure is held on that limit ("≥").
+    static t_Regel regelAnlagenendVentil(double ansprechdruckSV, bool gehalten = false);
     // Watches the pressures typed by hand other than eigener (the element of the value being set), which a
     // change of pst, pz, p0, psv or of the plant's limiter may move.
     void beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const;
@@ -127,12 +142,37 @@ public:
     // Tells v under bereich: the valve moved by its rule, the final pressure as following it.
     static void meldeGehobenesVentil(const TQuiranTools* tools, const t_LocalizedString& bereich,
                                      const t_GehobenesVentil& v);
-    // After a load: a stored final pressure pe (element tag) above the highest one ansprechdruckSV allows
-    // is handed to setze as that one, and told under bereich (meldeVerschobenenWert) with the figure
-    // setze returns as kept. Whether it was above.
-    static bool begrenzeGeladenenAnlagenend(const TQuiranTools* tools, const t_LocalizedString& bereich,
-                                            QLatin1String tag, double ansprechdruckSV, double pe,
-                                            const std::function<double(double)>& setze);
+    // What the load check of a part's valve and final pressure asks of the part.
+    struct t_GeladeneVentildruecke {
+        // Brings the part's stored values within their declared limits: all but the final pressure
+        // (nurAnlagenend false), or the final pressure alone.
+        std::function<void(bool nurAnlagenend)> grenzen;
+        // The valve and final pressure as they stand.
+        std::function<double()> ansprech;
+        std::function<double()> anlagenend;
+        // The least valve the part takes for its p0, on its valve steps and within its range, with the
+        // rule that gives it; a valve at or above it may stand for it.
+        std::function<t_Regel()> kleinsterAnsprech;
+        // Raises the valve to psv as a typed one; the final pressure follows as the part's setter has it.
+        std::function<void(double psv)> hebeAnsprech;
+        // Sets the final pressure to pe as a typed one; the figure kept.
+        std::function<double(double pe)> setzeAnlagenend;
+        // Where a final pressure above the highest one its valve allows may stand (the user consented
+        // to it); none unless given.
+        std::function<bool()> zugestimmt = {};
+    };
+    // The load check every part with a valve and a final pressure shares, under bereich: the values'
+    // limits but the final pressure's, then a valve below the least one its p0 asks for raised (told with
+    // the final pressure that followed it), then a final pressure above the highest one its valve allows
+    // set to that one, unless consented to (told by its rule, from the figure the file held), then the
+    // final pressure's own limits.
+    static void pruefeGeladeneVentildruecke(const TQuiranTools* tools, const t_LocalizedString& bereich,
+                                            const t_GeladeneVentildruecke& teil);
+    // The least valve a load takes for p0 in the heating plant and the degassing part: a stored valve
+    // ansprechdruckSV at or above the least one for p0 (regelAnsprech), else that one on the valve steps,
+    // within the valves' range.
+    static t_Regel kleinsterGeladenerAnsprech(const TQuiranTools* tools, double ansprechdruckSV,
+                                              double mindestbetrieb);
     // Standard margin in bar.
     static double cStandardDifferenz(const TQuiranTools* tools, t_enumProgrammteil auslegenFuer);
     // Vapour pressure of water or water/glycol in bar gauge.

@@ -280,9 +280,12 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
     // A return typed for this circuit that the new flow pushes down is told; one that follows the
     // plant's is not the user's.
     TWertwaechter folgen(tools);
-    folgen.beobachte(
-        temperaturenManuell, eingabewerte().wert(XmlSystem::ruecklauf), [this] { return getRuecklauf(); },
-        QStringLiteral("tr < tv"));
+    if (temperaturenManuell)
+        folgen.beobachte(
+            true, eingabewerte().wert(XmlSystem::ruecklauf), [this] { return getRuecklauf(); },
+            TWertwaechter::Regel([this](double, double) {
+                return TAusdehnungTemperaturen::regelRuecklauf(getVorlauf()).text();
+            }));
     const t_DialogueForPermission D = pruefeWert(XmlSystem::vorlauf, value);
     double r = getRuecklauf();
     if (aendereWert(vorlauf, value)) {
@@ -294,17 +297,18 @@ t_DialogueForPermission TAusdehnungSystemElement::setVorlauf(double value) {
             temperaturenManuell = false;
         }
     }
-    if (r >= value)
-        setRuecklauf(value - 5.0);
+    if (r >= TAusdehnungTemperaturen::regelRuecklauf(value).grenze)
+        setRuecklauf(value - TAusdehnungTemperaturen::ABSTAND_RUECKLAUF);
     return folgen.melde(D);
 }
 
 t_DialogueForPermission TAusdehnungSystemElement::setRuecklauf(double value) {
     t_DialogueForPermission D = pruefeWert(XmlSystem::ruecklauf, value);
     const double v = getVorlauf();
-    if (value >= v) {
-        value = v - 5.0;
-        D = regelDialog(tools, QStringLiteral("tr < tv"), v, 1, EINHEIT_GRAD);
+    const t_Regel unterVorlauf = TAusdehnungTemperaturen::regelRuecklauf(v);
+    if (value >= unterVorlauf.grenze) {
+        value = v - TAusdehnungTemperaturen::ABSTAND_RUECKLAUF;
+        D = regelDialog(tools, unterVorlauf, 1, EINHEIT_GRAD);
     }
     if (!istGleich(value, ruecklauf, QUIRAN_EPS)) {
         if (!temperaturenManuell) {

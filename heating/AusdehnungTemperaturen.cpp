@@ -24,8 +24,8 @@ namespace {
 namespace X = XmlTemperaturen;
 
 // The refusal of a typed value that names the rule and its limit.
-t_DialogueForPermission ungueltig(const TQuiranTools* tools, const QString& regel, double grenze) {
-    return regelDialog(tools, regel, grenze, 1, EINHEIT_GRAD);
+t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
+    return regelDialog(tools, regel, 1, EINHEIT_GRAD);
 }
 
 } // namespace
@@ -148,33 +148,64 @@ t_enumMembranschutz TAusdehnungTemperaturen::getMembranschutzGewaehlt() const {
     return isMembranschutzNotwendig() ? membranschutzGewaehlt : ANDERE_MASSNAHMEN;
 }
 
+t_Regel TAusdehnungTemperaturen::regelRuecklauf(double tv) {
+    return {tv, [] { return QStringLiteral("tr < tv"); }};
+}
+
+t_Regel TAusdehnungTemperaturen::regelRegler(double tv) {
+    return {tv, [] { return QStringLiteral("tmax ≥ tv"); }};
+}
+
+t_Regel TAusdehnungTemperaturen::regelSTB(double regler) {
+    return {regler + ABSTAND_STB,
+            [] { return QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(ABSTAND_STB, 0)); }};
+}
+
+QString TAusdehnungTemperaturen::reglerFolgtVorlauf() {
+    return QStringLiteral("tmax = tv");
+}
+
+QString TAusdehnungTemperaturen::ruecklaufFolgtVorlauf() {
+    return QStringLiteral("tr = tv − %1").arg(zahlText(ABSTAND_VORLAUF_RUECKLAUF, 0));
+}
+
 TWertwaechter TAusdehnungTemperaturen::beobachteFolgen(QLatin1String eigener) const {
-    // A temperature the page shows is the user's; one it hides follows the kind of calculation.
+    // A temperature the page shows is the user's; one it hides follows the kind of calculation. Each is
+    // told by the rule that moved it, as the kind of calculation stands afterwards.
     TWertwaechter w(tools);
     const auto& werte = eingabewerte();
-    const t_enumBerechnungsart art = getBerechnungsart();
-    if (eigener != X::vorlauf)
+    if (eigener != X::vorlauf && isVorlaufVisible())
         w.beobachte(
-            isVorlaufVisible(), werte.wert(X::vorlauf), [this] { return tv; }, QStringLiteral("tv = tmax"));
-    if (eigener != X::ruecklauf)
+            true, werte.wert(X::vorlauf), [this] { return tv; },
+            TWertwaechter::Regel([](double, double) { return QStringLiteral("tv = tmax"); }));
+    // A typed return moves only by its rule below the flow: it is derived from the flow only where the
+    // page hides it.
+    if (eigener != X::ruecklauf && isRuecklaufVisible())
         w.beobachte(
-            isRuecklaufVisible(), werte.wert(X::ruecklauf), [this] { return tr; },
-            art == VORLAUFTEMPERATUR || art == EN12828 ? QStringLiteral("tr = tv − %1").arg(zahlText(20.0, 0))
-                                                       : QStringLiteral("tr < tv"));
-    if (eigener != X::regler)
-        w.beobachte(
-            isReglerVisible(), werte.wert(X::regler), [this] { return regler; },
-            TWertwaechter::Regel([this](double vorher, double nachher) {
-                return nachher < vorher || getBerechnungsart() != EN12828 ? QStringLiteral("tmax = tv")
-                                                                          : QStringLiteral("tmax ≥ tv");
+            true, werte.wert(X::ruecklauf), [this] { return tr; },
+            TWertwaechter::Regel([this](double, double nachher) {
+                return !isRuecklaufVisible() && istGleich(nachher, tv - ABSTAND_VORLAUF_RUECKLAUF, QUIRAN_EPS)
+                           ? ruecklaufFolgtVorlauf()
+                           : regelRuecklauf(tv).text();
             }));
-    if (eigener != X::stb)
+    // The set point is raised to the flow by its rule, or follows the flow in the kinds that derive it.
+    if (eigener != X::regler && isReglerVisible())
         w.beobachte(
-            stb.manuell, werte.wert(X::stb), [this] { return stb.wert; },
-            QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)));
+            true, werte.wert(X::regler), [this] { return regler; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                const t_enumBerechnungsart art = getBerechnungsart();
+                return nachher > vorher && (art == EN12828 || art == TEMPERATUREN_IN_DEN_HEIZKREISEN)
+                           ? regelRegler(tv).text()
+                           : reglerFolgtVorlauf();
+            }));
+    if (eigener != X::stb && stb.manuell)
+        w.beobachte(
+            true, werte.wert(X::stb), [this] { return stb.wert; },
+            TWertwaechter::Regel([this](double, double) { return regelSTB(regler).text(); }));
     // The limiter's vapour pressure sets the least p0 of the plant's pressures.
     if (auslegenFuer == HEIZUNGSANLAGE && tools)
-        if (const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage())
+        if (const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
+            heizung && heizung->getTemperaturen() == this)
             if (const TAusdehnungDruecke* druecke = heizung->getDruecke())
                 druecke->beobachteFolgen(w, QLatin1String());
     return w;
@@ -198,9 +229,11 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechnungsart value) {
+    // A kind that derives the set point from the flow moves a typed one: that is told.
+    const TWertwaechter folgen = beobachteFolgen(X::berechnungsart);
     berechnungsart = heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : value;
     setVorlaufIntern(getVorlauf(), true, true);
-    return keinDialog;
+    return folgen.melde(keinDialog);
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
@@ -216,7 +249,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, 
                 art == TEMPERATUREN_IN_DEN_HEIZKREISEN)
                 setReglerIntern(value, true);
             if (art == VORLAUFTEMPERATUR)
-                setRuecklaufIntern(value - 20.0, true, false, true);
+                setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
             D2 = setRuecklaufIntern(tr, true, true, true);
         }
         if (!D1.haveToShow && D2.haveToShow)
@@ -233,9 +266,10 @@ t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value
                                                                     bool ohneMeldung,
                                                                     bool expertenmodusAktiv) {
     t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
-    if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, tv)) {
-        value = tv - 5.0;
-        D = ungueltig(tools, QStringLiteral("tr < tv"), tv);
+    const t_Regel unterVorlauf = regelRuecklauf(tv);
+    if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, unterVorlauf.grenze)) {
+        value = unterVorlauf.grenze - ABSTAND_RUECKLAUF;
+        D = ungueltig(tools, unterVorlauf);
     }
     if (ohneMeldung)
         D = keinDialog;
@@ -278,12 +312,13 @@ void TAusdehnungTemperaturen::pruefeMembranschutz(bool& erlaubt, t_DialogueForPe
 t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, bool ohneNachfuehrung) {
     if (!ohneNachfuehrung && getBerechnungsart() == EN12828) {
         setVorlaufIntern(value, true, true);
-        setRuecklaufIntern(value - 20.0, true, false, true);
+        setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
     }
     t_DialogueForPermission D = pruefeWert(X::regler, value);
-    if (istKleiner(value, tv)) {
-        value = tv;
-        D = ungueltig(tools, QStringLiteral("tmax ≥ tv"), tv);
+    const t_Regel ueberVorlauf = regelRegler(tv);
+    if (istKleiner(value, ueberVorlauf.grenze)) {
+        value = ueberVorlauf.grenze;
+        D = ungueltig(tools, ueberVorlauf);
     }
     if (aendereWert(regler, value)) {
         setzeSTB(stb.manuell ? stb.wert : value);
@@ -298,25 +333,29 @@ t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
 
 t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value) {
     t_DialogueForPermission D = pruefeWert(X::stb, value);
-    const double minimum = regler + 5.0;
+    const t_Regel ueberRegler = regelSTB(regler);
+    const double minimum = ueberRegler.grenze;
     if (istKleiner(value, minimum)) {
         value = minimum;
-        D = ungueltig(tools, QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(5.0, 0)), minimum);
+        D = ungueltig(tools, ueberRegler);
     }
-    if (stb.aendere(value, minimum)) {
-        // The vapour pressure, and with it the proposed minimum pressure, follows the limiter setting.
-        if (auslegenFuer == HEIZUNGSANLAGE && tools) {
-            if (TAusdehnungBerechnung* heizung = tools->getHeizungsanlage()) {
-                if (TAusdehnungDruecke* druecke = heizung->getDruecke()) {
-                    druecke->setMindestbetrieb(druecke->isManualMindestbetrieb()
-                                                   ? druecke->getMindestbetrieb()
-                                                   : druecke->getStatisch(),
-                                               true);
-                }
-            }
+    if (stb.aendere(value, minimum))
+        wendeDampfdruckAn();
+    return D;
+}
+
+void TAusdehnungTemperaturen::wendeDampfdruckAn() {
+    if (auslegenFuer != HEIZUNGSANLAGE || !tools)
+        return;
+    // Only the plant these temperatures belong to: while a new plant is built, the project's is another.
+    if (TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
+        heizung && heizung->getTemperaturen() == this) {
+        if (TAusdehnungDruecke* druecke = heizung->getDruecke()) {
+            druecke->setMindestbetrieb(druecke->isManualMindestbetrieb() ? druecke->getMindestbetrieb()
+                                                                         : druecke->getStatisch(),
+                                       true);
         }
     }
-    return D;
 }
 
 void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools, double& value,
@@ -339,10 +378,17 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
+    const TWertwaechter folgen = beobachteFolgen(X::frostschutz);
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
-    aendereWert(frostschutz, value);
-    return D;
+    // Less glycol raises the vapour pressure, and with it the least p0; below the boiling point there is
+    // none to follow.
+    const double vorher = frostschutz;
+    if (aendereWert(frostschutz, value) &&
+        TAusdehnungDruecke::verdampfungsdruck(stb, vorher / 100.0) !=
+            TAusdehnungDruecke::verdampfungsdruck(stb, frostschutz / 100.0))
+        wendeDampfdruckAn();
+    return folgen.melde(D);
 }
 
 bool TAusdehnungTemperaturen::isVorlaufVisible() const {

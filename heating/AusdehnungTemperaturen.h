@@ -128,6 +128,21 @@ public:
     // it is raised to it and D becomes the message that says so; any other share leaves value and D alone.
     static void hebeGlykolAufMindestmass(const TQuiranTools* tools, double& value, t_DialogueForPermission& D,
                                          t_Glykolvergleich vergleich);
+    // The rules between the temperatures, each with the limit it gives the value it bounds:
+    // tr < tv (a return not below the flow is set ABSTAND_RUECKLAUF below it).
+    static t_Regel regelRuecklauf(double tv);
+    // tmax ≥ tv.
+    static t_Regel regelRegler(double tv);
+    // tSTB ≥ tmax + ABSTAND_STB.
+    static t_Regel regelSTB(double regler);
+    // What the kinds of calculation derive: tmax = tv, and the return ABSTAND_VORLAUF_RUECKLAUF below the
+    // flow ("tr = tv − 20").
+    static QString reglerFolgtVorlauf();
+    static QString ruecklaufFolgtVorlauf();
+    static constexpr double ABSTAND_RUECKLAUF = 5.0;
+    static constexpr double ABSTAND_STB = 5.0;
+    static constexpr double ABSTAND_VORLAUF_RUECKLAUF = 20.0;
+
     // Expansion in percent by the calculation basis.
     double ausdehnung() const;
     // Expansion in percent when each circuit expands at its own temperatures.
@@ -141,6 +156,9 @@ private:
                                                bool expertenmodusAktiv);
     t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung);
     t_DialogueForPermission setzeSTB(double value);
+    // The plant's pressures after a change of the vapour pressure (limiter setting or glycol share): p0
+    // applied again, a typed one checked against pst + pd.
+    void wendeDampfdruckAn();
     // Watches the temperatures the user typed other than eigener (the element of the value being set), and
     // the typed pressures that the limiter's vapour pressure may move.
     TWertwaechter beobachteFolgen(QLatin1String eigener) const;

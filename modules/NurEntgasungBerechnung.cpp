@@ -155,18 +155,18 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
 }
 
 TWertwaechter TNurEntgasungEingabe::beobachteFolgen(QLatin1String eigener) const {
+    using D = TAusdehnungDruecke;
     TWertwaechter w(tools);
-    if (eigener != X::ansprech)
+    if (eigener != X::ansprech && ansprech.manuell)
         w.beobachte(
-            ansprech.manuell, eingabewerte().wert(X::ansprech), [this] { return ansprech.wert; },
-            TWertwaechter::Regel(
-                [this](double, double) { return TAusdehnungDruecke::ansprechRegel(mindestbetrieb); }));
-    w.beobachte(
-        anlagenend.manuell, eingabewerte().wert(X::anlagenend), [this] { return anlagenend.wert; },
-        TWertwaechter::Regel([this](double vorher, double nachher) {
-            return TAusdehnungDruecke::anlagenendRegel(ansprech, nachher > vorher ? QStringLiteral("≥")
-                                                                                  : QStringLiteral("≤"));
-        }));
+            true, eingabewerte().wert(X::ansprech), [this] { return ansprech.wert; },
+            TWertwaechter::Regel([this](double, double) { return D::regelAnsprech(mindestbetrieb).text(); }));
+    if (anlagenend.manuell)
+        w.beobachte(
+            true, eingabewerte().wert(X::anlagenend), [this] { return anlagenend.wert; },
+            TWertwaechter::Regel([this](double vorher, double nachher) {
+                return D::regelAnlagenendVentil(ansprech, nachher > vorher).text();
+            }));
     return w;
 }
 
@@ -216,43 +216,43 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeAnlagenend(double value, bool
     double hoechstens = value;
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = vorschlagAnlagenend();
+    // The part allows one final pressure for its valve: a typed one that a rule moves onto it is that
+    // one, derived from then on.
     if (internCalculate) {
         value = e;
     } else if (TAusdehnungDruecke::begrenzeAnlagenend(tools, ansprech, hoechstens, D, folge)) {
         value = hoechstens;
-    } else if (istKleiner(value, e)) {
+    } else if (const t_Regel gehalten = TAusdehnungDruecke::regelAnlagenendVentil(ansprech, true);
+               istKleiner(value, gehalten.grenze)) {
         // Below the final pressure its valve gives, a typed one is raised to it, and the user is told.
-        value = e;
-        D = regelDialog(tools, TAusdehnungDruecke::anlagenendRegel(ansprech, QStringLiteral("≥")), e, 1,
-                        EINHEIT_BAR, true);
+        value = gehalten.grenze;
+        D = regelDialog(tools, gehalten, 1, EINHEIT_BAR, true);
     }
     anlagenend.aendere(value, e);
     return D;
 }
 
 void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    using D = TAusdehnungDruecke;
-    TEingabeklasse::pruefeGeladeneWerte(bereich);
-    // A valve below the least one its p0 asks for (as an older version let it be stored) is raised to it,
-    // as the heating plant's is, and its final pressure follows.
-    t_DialogueForPermission dlg = keinDialog;
-    const double mindestens = std::min(D::anpassenAnsprechdruck(tools, ansprech, mindestbetrieb, dlg),
-                                       eingabewerte().wert(X::ansprech).grenzen.Max);
-    if (istGroesser(mindestens, ansprech)) {
-        const double psv = ansprech;
-        const double pe = anlagenend;
-        setAnsprech(ansprech, false);
-        D::meldeGehobenesVentil(tools, bereich,
-                                {.psvGespeichert = psv,
-                                 .peGespeichert = pe,
-                                 .psv = ansprech,
-                                 .pe = anlagenend,
-                                 .regel = D::ansprechRegel(mindestbetrieb)});
-    }
-    D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend, [this](double pe) {
-        setAnlagenend(pe, false);
-        return anlagenend.wert;
-    });
+    // The heating plant's load check: a valve below the least one its p0 asks for (as an older version
+    // let it be stored) is raised to it, and its final pressure follows.
+    TAusdehnungDruecke::pruefeGeladeneVentildruecke(
+        tools, bereich,
+        {.grenzen =
+             [this, &bereich](bool nurAnlagenend) {
+                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
+             },
+         .ansprech = [this] { return ansprech.wert; },
+         .anlagenend = [this] { return anlagenend.wert; },
+         .kleinsterAnsprech =
+             [this] {
+                 return TAusdehnungDruecke::kleinsterGeladenerAnsprech(tools, ansprech, mindestbetrieb);
+             },
+         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
+         .setzeAnlagenend =
+             [this](double pe) {
+                 setAnlagenend(pe, false);
+                 return anlagenend.wert;
+             }});
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

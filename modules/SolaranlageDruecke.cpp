@@ -365,31 +365,33 @@ QString TSolaranlageDruecke::verdampfungSatz(double vorher) const {
 }
 
 void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
-    using D = TAusdehnungDruecke;
-    TEingabeklasse::pruefeGeladeneWerte(bereich);
-    // The rules between the values, once each is within its own limits, as a typed value meets them: a
-    // valve below the least one for p0 is raised to it, and its final pressure follows.
-    const double mindestens = vorschlagAnsprechdruck(false, 0.0, mindestbetrieb);
-    if (istKleiner(ansprech, mindestens)) {
-        const double psv = ansprech;
-        const double pe = anlagenend;
-        setAnsprech(mindestens, false);
-        D::meldeGehobenesVentil(tools, bereich,
-                                {.psvGespeichert = psv,
-                                 .peGespeichert = pe,
-                                 .psv = ansprech,
-                                 .pe = anlagenend,
-                                 .regel = regelAnsprech().text()});
-    }
-    // Between the highest final pressure the valve allows and psv − 0.5 stands only one the user consented
-    // to; above psv − 0.5 none, nor a proposal above the highest one.
-    const bool zugestimmt = anlagenend.manuell && istKleinerGleich(anlagenend, regelAnlagenendOben().grenze);
-    if (!zugestimmt)
-        D::begrenzeGeladenenAnlagenend(tools, bereich, X::anlagenend, ansprech, anlagenend,
-                                       [this](double pe) {
-                                           setAnlagenend(pe, true, false);
-                                           return anlagenend.wert;
-                                       });
+    // The rules between the values, as a typed value meets them: a valve below the least one for p0 is
+    // raised to it, and its final pressure follows. Between the highest final pressure the valve allows
+    // and psv − 0.5 stands only one the user consented to (typed, and stored so); above psv − 0.5 none,
+    // nor a proposal above the highest one.
+    TAusdehnungDruecke::pruefeGeladeneVentildruecke(
+        tools, bereich,
+        {.grenzen =
+             [this, &bereich](bool nurAnlagenend) {
+                 TEingabeklasse::pruefeGeladeneWerte(bereich, X::anlagenend, nurAnlagenend);
+             },
+         .ansprech = [this] { return ansprech.wert; },
+         .anlagenend = [this] { return anlagenend.wert; },
+         .kleinsterAnsprech =
+             [this] {
+                 return t_Regel{vorschlagAnsprechdruck(false, 0.0, mindestbetrieb),
+                                [this] { return ansprechRegel(); }};
+             },
+         .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
+         .setzeAnlagenend =
+             [this](double pe) {
+                 setAnlagenend(pe, true, false);
+                 return anlagenend.wert;
+             },
+         .zugestimmt =
+             [this] {
+                 return anlagenend.manuell && istKleinerGleich(anlagenend, regelAnlagenendOben().grenze);
+             }});
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {

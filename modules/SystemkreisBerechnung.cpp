@@ -33,7 +33,7 @@ constexpr double ANBINDELEITUNG_MAX = 1000000.0;
 // The limiter stands this far above the flow.
 constexpr double STB_ABSTAND = 10.0;
 // A return must stay this far below the flow, a primary side at least this far above it when corrected.
-constexpr double RUECKLAUF_ABSTAND = 5.0;
+constexpr double RUECKLAUF_ABSTAND = TAusdehnungTemperaturen::ABSTAND_RUECKLAUF;
 constexpr double PRIMAER_ABSTAND = 10.0;
 // The estimate adds this much water per kW for the heat exchanger and the pipes of the station.
 constexpr double ZUSCHLAG_JE_KW = 2.0;
@@ -130,6 +130,14 @@ std::unique_ptr<TSystemkreisTemperaturen> TSystemkreisTemperaturen::loadXML(TQui
                                                       w.frostschutz, starteAnwendung);
 }
 
+t_Regel TSystemkreisTemperaturen::regelRuecklauf(double vorlauf) {
+    return TAusdehnungTemperaturen::regelRuecklauf(vorlauf);
+}
+
+t_Regel TSystemkreisTemperaturen::regelPrimaer(double vorlauf) {
+    return {vorlauf, [] { return QStringLiteral("tpr ≥ tv"); }};
+}
+
 double TSystemkreisTemperaturen::getSTB() const {
     return vorlauf + STB_ABSTAND;
 }
@@ -144,11 +152,13 @@ TWertwaechter TSystemkreisTemperaturen::beobachteFolgen(QLatin1String eigener, d
     // Return and primary flow are the user's: one that the flow, or its own rule, moves is told.
     TWertwaechter w(tools);
     w.beobachte(
-        true, eingabewerte().wert(X::ruecklauf), [this] { return ruecklauf; }, QStringLiteral("tr < tv"));
+        true, eingabewerte().wert(X::ruecklauf), [this] { return ruecklauf; },
+        TWertwaechter::Regel([this](double, double) { return regelRuecklauf(vorlauf).text(); }));
     if (eigener == X::ruecklauf)
         w.abEingabe(eingabe);
     w.beobachte(
-        true, eingabewerte().wert(X::primaer), [this] { return primaer; }, QStringLiteral("tpr ≥ tv"));
+        true, eingabewerte().wert(X::primaer), [this] { return primaer; },
+        TWertwaechter::Regel([this](double, double) { return regelPrimaer(vorlauf).text(); }));
     if (eigener == X::primaer)
         w.abEingabe(eingabe);
     return w;
@@ -167,7 +177,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
     const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     const TWertwaechter folgen = beobachteFolgen(X::ruecklauf, value);
-    if (istGroesserGleich(value, vorlauf))
+    if (istGroesserGleich(value, regelRuecklauf(vorlauf).grenze))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     aendereWert(ruecklauf, value);
     return folgen.melde(D);
@@ -176,7 +186,7 @@ t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
     const t_DialogueForPermission D = pruefeWert(X::primaer, value);
     const TWertwaechter folgen = beobachteFolgen(X::primaer, value);
-    if (istKleiner(value, vorlauf))
+    if (istKleiner(value, regelPrimaer(vorlauf).grenze))
         value = vorlauf + PRIMAER_ABSTAND;
     aendereWert(primaer, value);
     return folgen.melde(D);

@@ -94,6 +94,11 @@ public:
     // A share above 0 and below 25 % protects too little: it becomes 25 % with a message.
     t_DialogueForPermission setFrostschutz(double value);
 
+    // The rules between the temperatures, each with the limit it gives: tr < tv (as the heating plant's
+    // return), tpr ≥ tv.
+    static t_Regel regelRuecklauf(double vorlauf);
+    static t_Regel regelPrimaer(double vorlauf);
+
     // The level bars tr, tv, STW and tpr on the temperature picture.
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 

@@ -78,8 +78,12 @@ template <class Anlage> struct t_Tippteil {
         std::function<double(const Anlage&)> lesen{};
         int stellen = 1;
         // Optional: whether the plant still counts the value as typed (a typed value equal to its
-        // proposal becomes the proposal and follows its inputs without a word).
+        // proposal becomes the proposal and follows its inputs without a word). A value whose last typing
+        // left it the proposal counts as not typed: the fresh plant is not typed with it.
         std::function<bool(const Anlage&)> getippt{};
+        // The page passes only a changed figure to the setter: typing the figure lesen shows (with stellen
+        // decimals) is no typing, and the step is left out, on the fresh plant as well.
+        bool nurGeaendert = false;
     };
     // A fresh plant; the one made before is gone by then.
     std::function<std::unique_ptr<Anlage>()> neu;
@@ -98,6 +102,11 @@ inline bool gleichAufStellen(double a, double b, int stellen) {
     return std::llround(a * f) == std::llround(b * f);
 }
 
+// Whether typing v into the value w of plant a reaches its setter (see nurGeaendert).
+template <class Anlage, class Wert> bool erreichtSetter(const Wert& w, const Anlage& a, double v) {
+    return !w.nurGeaendert || !w.lesen || !gleichAufStellen(v, w.lesen(a), w.stellen);
+}
+
 // The run of a sequence on the plant of teil, with the checks described at the top.
 template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
     return [teil](const t_Folge& folge) -> QString {
@@ -109,10 +118,15 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
         std::optional<qsizetype> letzteMeldung;
         for (qsizetype i = 0; i < folge.size(); ++i) {
             const t_Schritt& s = folge.at(i);
-            const QString meldung = teil.eingaben.at(s.eingabe).setze(*a, s.wert);
+            if (!erreichtSetter(teil.eingaben.at(s.eingabe), *a, s.wert))
+                continue;
+            const auto& w = teil.eingaben.at(s.eingabe);
+            const QString meldung = w.setze(*a, s.wert);
             if (!meldung.isEmpty())
                 letzteMeldung = i;
             zuletzt[s.eingabe] = i;
+            if (w.getippt && !w.getippt(*a))
+                zuletzt[s.eingabe].reset();
             const QString gebrochen = teil.regeln(*a);
             if (!gebrochen.isEmpty())
                 return QStringLiteral("after step %1: %2").arg(i + 1).arg(gebrochen);
@@ -142,7 +156,7 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
         if (teil.vorbereiten)
             teil.vorbereiten(*frisch);
         for (qsizetype e = 0; e < teil.eingaben.size(); ++e)
-            if (zuletzt.at(e))
+            if (zuletzt.at(e) && erreichtSetter(teil.eingaben.at(e), *frisch, folge.at(*zuletzt.at(e)).wert))
                 teil.eingaben.at(e).setze(*frisch, folge.at(*zuletzt.at(e)).wert);
         const QString soll = teil.entwurf(*frisch);
         if (ist != soll)

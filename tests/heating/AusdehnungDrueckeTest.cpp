@@ -158,7 +158,8 @@ TEST_F(Druecke, UserValuesStayManualAndAreRechecked) {
     EXPECT_TRUE(d->isManualAnsprech());
     EXPECT_TRUE(nenntRegel(d->setAnlagenend(2.2, false)));
     EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
-    EXPECT_FALSE(d->isManualAnlagenend());
+    // A typed value that a rule moved stays the user's.
+    EXPECT_TRUE(d->isManualAnlagenend());
     EXPECT_TRUE(nenntRegel(d->setAnlagenend(4.8, false)));
     EXPECT_DOUBLE_EQ(d->getAnlagenend(), 4.5);
     EXPECT_FALSE(d->setAnlagenend(3.0, false).haveToShow);

@@ -677,7 +677,7 @@ const t_enumProgrammteil VENTILTEILE[] = {HEIZUNGSANLAGE, SCHNELLAUSLEGUNG, NUR_
 // psv − 0.5 at every psv, and the solar plant's even above) is brought down to the rule's limit in every
 // part that keeps it and told as moved, with both figures and the rule; one on the limit opens without a
 // word. The solar plant keeps one between the rule's limit and psv − 0.5 only where the user typed it,
-// consenting.
+// consenting; one typed above psv − 0.5 was never consented to.
 TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
     ASSERT_NO_FATAL_FAILURE(zweiProjekte(EXT_TEILE));
     const Teile teile(text);
@@ -697,6 +697,10 @@ TEST_F(Ladeschaden, AFinalPressureAboveItsValveIsToldAndBroughtDown) {
                       {"7.6", "1", 7.2, "7,6"},
                       {"8.0", "1", 7.2, "8,0"},
                       {"9.0", "0", 7.2, "9,0"},
+                      // Beyond the value's own limits too, it is told by its rule from the figure stored,
+                      // and a typed one is no consent above psv − 0.5.
+                      {"9.5", "1", 7.2, "9,5"},
+                      {"10.5", "0", 7.2, "10,5"},
                       {"7.2", "1", 7.2, nullptr}};
         for (const auto& f : faelle) {
             SCOPED_TRACE(programmteilName(t).translationDescription.toStdString() + " pe " + f.gespeichert);

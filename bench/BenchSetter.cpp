@@ -1,0 +1,160 @@
+#include "BenchSetter.h"
+
+#include "database/bench/BenchUmgebung.h"
+#include "foundation/QuiranSpracheinstellungen.h"
+#include "foundation/QuiranTools.h"
+#include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungDruecke.h"
+#include "heating/AusdehnungTemperaturen.h"
+#include "modules/ModulFabriken.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "modules/SchnellauslegungBerechnung.h"
+#include "modules/SolaranlageBerechnung.h"
+#include "modules/SolaranlageDruecke.h"
+#include "modules/SystemkreisBerechnung.h"
+#include "modules/WassererwaermerBerechnung.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include <valgrind/callgrind.h>
+
+namespace {
+
+// One setter of a part: the part's template key and program part, how the value is read and set, and
+// how far the second value lies from the template's (0 for a value that has one figure only, such as the
+// degassing part's final pressure, which its valve gives).
+struct TSetter {
+    const char* name;
+    const char* key;
+    t_enumProgrammteil teil;
+    std::function<double(TQuiranTools*)> lies;
+    std::function<t_DialogueForPermission(TQuiranTools*, double)> setze;
+    double abstand;
+};
+
+TAusdehnungDruecke* hd(TQuiranTools* t) {
+    return t->getHeizungsanlage()->getDruecke();
+}
+TAusdehnungTemperaturen* ht(TQuiranTools* t) {
+    return t->getHeizungsanlage()->getTemperaturen();
+}
+TNurEntgasungEingabe* ne(TQuiranTools* t) {
+    return t->getNurEntgasung()->getEingabe();
+}
+TSystemkreisTemperaturen* skt(TQuiranTools* t) {
+    return t->getSystemkreis()->getTemperaturen();
+}
+TAusdehnungDruecke* skd(TQuiranTools* t) {
+    return t->getSystemkreis()->getDruecke();
+}
+TSchnellauslegungSonstigerInput* sas(TQuiranTools* t) {
+    return t->getSchnellauslegung()->getSonstigerInput();
+}
+TAusdehnungDruecke* sad(TQuiranTools* t) {
+    return t->getSchnellauslegung()->getDruecke();
+}
+TSolaranlageDruecke* sd(TQuiranTools* t) {
+    return t->getSolaranlage()->getDruecke();
+}
+TWassererwaermerDruecke* wd(TQuiranTools* t) {
+    return t->getWassererwaermer()->getDruecke();
+}
+
+#define SETTER(NAME, KEY, TEIL, OBJ, GET, SET, ABSTAND)                                                      \
+    TSetter {                                                                                                \
+        NAME, KEY, TEIL, [](TQuiranTools* t) { return double(OBJ(t)->GET()); },                              \
+            [](TQuiranTools* t, double x) { return OBJ(t)->SET; }, ABSTAND                                   \
+    }
+
+const QList<TSetter>& setter() {
+    static const QList<TSetter> liste{
+        SETTER("heating pst", "heizungsanlage", HEIZUNGSANLAGE, hd, getStatisch, setStatisch(x), 0.2),
+        SETTER("heating pz", "heizungsanlage", HEIZUNGSANLAGE, hd, getZulauf, setZulauf(x), 0.1),
+        SETTER("heating p0", "heizungsanlage", HEIZUNGSANLAGE, hd, getMindestbetrieb,
+               setMindestbetrieb(x, false), 0.1),
+        SETTER("heating psv", "heizungsanlage", HEIZUNGSANLAGE, hd, getAnsprech, setAnsprech(x, false), 0.5),
+        SETTER("heating pe", "heizungsanlage", HEIZUNGSANLAGE, hd, getAnlagenend, setAnlagenend(x, false),
+               -0.1),
+        SETTER("heating make-up", "heizungsanlage", HEIZUNGSANLAGE, hd, getNachspeise,
+               setNachspeise(x, false), 0.1),
+        SETTER("heating tv", "heizungsanlage", HEIZUNGSANLAGE, ht, getVorlauf, setVorlauf(x, true), -2.0),
+        SETTER("heating tr", "heizungsanlage", HEIZUNGSANLAGE, ht, getRuecklauf, setRuecklauf(x, true), -2.0),
+        SETTER("heating tmax", "heizungsanlage", HEIZUNGSANLAGE, ht, getRegler, setRegler(x), 2.0),
+        SETTER("heating tSTB", "heizungsanlage", HEIZUNGSANLAGE, ht, getSTB, setSTB(x), 2.0),
+        SETTER("heating antifreeze", "heizungsanlage", HEIZUNGSANLAGE, ht, getFrostschutz, setFrostschutz(x),
+               30.0),
+        SETTER("degassing content", "nurEntgasung", NUR_ENTGASUNG, ne, getInhalt, setInhalt(x), 10.0),
+        SETTER("degassing p0", "nurEntgasung", NUR_ENTGASUNG, ne, getMindestbetrieb, setMindestbetrieb(x),
+               0.1),
+        SETTER("degassing psv", "nurEntgasung", NUR_ENTGASUNG, ne, getAnsprech, setAnsprech(x, false), 0.5),
+        SETTER("degassing pe", "nurEntgasung", NUR_ENTGASUNG, ne, getAnlagenend, setAnlagenend(x, false),
+               0.0),
+        SETTER("quick sizing tmax", "schnellauslegung", SCHNELLAUSLEGUNG, sas, getRegler, setRegler(x), 2.0),
+        SETTER("quick sizing pst", "schnellauslegung", SCHNELLAUSLEGUNG, sad, getStatisch, setStatisch(x),
+               0.2),
+        SETTER("system circuit tv", "systemkreis", SYSTEMKREIS, skt, getVorlauf, setVorlauf(x), -2.0),
+        SETTER("system circuit tr", "systemkreis", SYSTEMKREIS, skt, getRuecklauf, setRuecklauf(x), -2.0),
+        SETTER("system circuit tpr", "systemkreis", SYSTEMKREIS, skt, getPrimaer, setPrimaer(x), 2.0),
+        SETTER("system circuit pst", "systemkreis", SYSTEMKREIS, skd, getStatisch, setStatisch(x), 0.2),
+        SETTER("solar pst", "solaranlage", SOLARANLAGE, sd, getStatisch, setStatisch(x), 0.2),
+        SETTER("water heater pst", "wassererwaermer", WASSERERWAERMER, wd, getRuhedruck, setRuhedruck(x),
+               0.2),
+    };
+    return liste;
+}
+
+} // namespace
+
+bool nimmSetterOption(int& argc, char** argv) {
+    return nimmSchalter(argc, argv, "--setter");
+}
+
+int benchSetter(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const TBenchAufruf aufruf = TBenchAufruf::aus(argc, argv, 1000);
+    TBenchUmgebung umgebung(QStringLiteral("quiran-bench"), aufruf.daten);
+    TQuiranFabriken fabriken = quiranFabriken();
+    installiereModulFabriken(fabriken);
+    setQuiranFabriken(fabriken);
+    int rc = 0;
+    {
+        TQuiranTools* tools = umgebung.tools();
+        tools->beendeStartVorgang();
+        tools->getSpracheinstellungen()->aendereRegion(TQuiranSpracheinstellungen::sucheRegion(GERMANY));
+        std::printf("setter calls with two values in turn that move nothing typed, %d each:\n",
+                    aufruf.laeufe);
+        for (const TSetter& s : setter()) {
+            tools->neuesProjekt();
+            bool regionGleich = true;
+            tools->integriereDaten(QString::fromLatin1(s.key), regionGleich, false, false);
+            if (!tools->getProgrammteil(s.teil)) {
+                std::fprintf(stderr, "the template gives no %s\n", s.key);
+                rc = 1;
+                continue;
+            }
+            const double werte[2] = {s.lies(tools), s.lies(tools) + s.abstand};
+            int meldungen = 0;
+            // Warm-up: the first calls fill what the program remembers.
+            for (int i = 0; i < 4; ++i)
+                s.setze(tools, werte[i % 2]);
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_TOGGLE_COLLECT;
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < aufruf.laeufe; ++i)
+                meldungen += s.setze(tools, werte[i % 2]).haveToShow ? 1 : 0;
+            const qint64 ns = uhr.nsecsElapsed();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(s.name);
+            std::printf("  %-24s %9.0f ns%s\n", s.name, double(ns) / aufruf.laeufe,
+                        meldungen ? "  (showed a message: does not count)" : "");
+            if (meldungen)
+                rc = 1;
+        }
+    }
+    return std::max(rc, umgebung.pruefeMeldungen());
+}
