@@ -1,6 +1,7 @@
 #include "heating/AusdehnungDruecke.h"
 
 #include "heating/AusdehnungBerechnung.h"
+#include "heating/AusdehnungFolgenstand.h"
 #include "heating/AusdehnungTemperaturen.h"
 
 #include "foundation/QuiranEinheiten.h"
@@ -335,26 +336,41 @@ QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
     return QStringLiteral("psv ≥ po + %1").arg(zahlText(abstand + ABSTAND_ANSPRECH, 1));
 }
 
+void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1String eigener,
+                          const t_Druckstand& vorher) {
+    using D = TAusdehnungDruecke;
+    const auto& werte = D::eingabewerte();
+    const D* p = &d;
+    if (eigener != X::mindestbetrieb && vorher.mindestbetriebManuell) {
+        w.beobachte(
+            true, werte.wert(X::mindestbetrieb), [p] { return p->getMindestbetrieb(); },
+            TWertwaechter::Regel([p](double, double nachher) {
+                return istGleich(nachher, p->getZulauf(), QUIRAN_EPS)
+                           ? D::regelMindestbetriebZulauf(p->getZulauf()).text()
+                           : p->regelMindestbetriebDampf(true).text();
+            }));
+        w.abEingabe(vorher.mindestbetrieb);
+    }
+    if (eigener != X::ansprech && vorher.ansprechManuell) {
+        w.beobachte(
+            true, werte.wert(X::ansprech), [p] { return p->getAnsprech(); },
+            TWertwaechter::Regel(
+                [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
+        w.abEingabe(vorher.ansprech);
+    }
+    if (eigener != X::anlagenend && vorher.anlagenendManuell) {
+        w.beobachte(
+            true, werte.wert(X::anlagenend), [p] { return p->getAnlagenend(); },
+            TWertwaechter::Regel([p](double vorher, double nachher) {
+                return nachher > vorher ? D::regelAnlagenendUeberMindestbetrieb(p->getMindestbetrieb()).text()
+                                        : D::regelAnlagenendVentil(p->getAnsprech()).text();
+            }));
+        w.abEingabe(vorher.anlagenend);
+    }
+}
+
 void TAusdehnungDruecke::beobachteFolgen(TWertwaechter& w, QLatin1String eigener) const {
-    const auto& werte = eingabewerte();
-    if (eigener != X::mindestbetrieb && mindestbetrieb.manuell)
-        w.beobachte(
-            true, werte.wert(X::mindestbetrieb), [this] { return mindestbetrieb.wert; },
-            TWertwaechter::Regel([this](double, double nachher) {
-                return istGleich(nachher, zulauf, QUIRAN_EPS) ? regelMindestbetriebZulauf(zulauf).text()
-                                                              : regelMindestbetriebDampf(true).text();
-            }));
-    if (eigener != X::ansprech && ansprech.manuell)
-        w.beobachte(
-            true, werte.wert(X::ansprech), [this] { return ansprech.wert; },
-            TWertwaechter::Regel([this](double, double) { return regelAnsprech(mindestbetrieb).text(); }));
-    if (eigener != X::anlagenend && anlagenend.manuell)
-        w.beobachte(
-            true, werte.wert(X::anlagenend), [this] { return anlagenend.wert; },
-            TWertwaechter::Regel([this](double vorher, double nachher) {
-                return nachher > vorher ? regelAnlagenendUeberMindestbetrieb(mindestbetrieb).text()
-                                        : regelAnlagenendVentil(ansprech).text();
-            }));
+    beobachteDruckfolgen(*this, w, eigener, druckstand(*this));
 }
 
 double TAusdehnungDruecke::eEnddruck(const TQuiranTools* tools, double ansprechdruckSV,
@@ -423,27 +439,24 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
-    TWertwaechter folgen(tools);
-    beobachteFolgen(folgen, X::statisch);
+    const t_Druckstand vorher = druckstand(*this);
     const t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (aendereWert(statisch, value)) {
         setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     }
-    return folgen.melde(D);
+    return meldeDruckfolgen(*this, tools, vorher, X::statisch, D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
-    TWertwaechter folgen(tools);
-    beobachteFolgen(folgen, X::zulauf);
+    const t_Druckstand vorher = druckstand(*this);
     const t_DialogueForPermission D = pruefeWert(X::zulauf, value);
     zulauf = value;
     setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
-    return folgen.melde(D);
+    return meldeDruckfolgen(*this, tools, vorher, X::zulauf, D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
-    TWertwaechter folgen(tools);
-    beobachteFolgen(folgen, X::mindestbetrieb);
+    const t_Druckstand vorher = druckstand(*this);
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     const t_Regel ueberZulauf = regelMindestbetriebZulauf(zulauf);
     if (istKleiner(value, ueberZulauf.grenze)) {
@@ -469,12 +482,11 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
         else
             setAnsprech(ansprech, false);
     }
-    return folgen.melde(D);
+    return meldeDruckfolgen(*this, tools, vorher, X::mindestbetrieb, D);
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool internCalculate) {
-    TWertwaechter folgen(tools);
-    beobachteFolgen(folgen, X::ansprech);
+    const t_Druckstand vorher = druckstand(*this);
     t_DialogueForPermission dA = keinDialog;
     if (internCalculate)
         value = std::max(value, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch));
@@ -499,7 +511,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
         }
     }
     pruefeAnlagenendUeberMindestbetrieb();
-    return folgen.melde(D);
+    return meldeDruckfolgen(*this, tools, vorher, X::ansprech, D);
 }
 
 // The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,

@@ -3,6 +3,7 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungErzeuger.h"
+#include "heating/AusdehnungFolgenstand.h"
 #include "heating/AusdehnungSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
@@ -26,6 +27,106 @@ namespace X = XmlTemperaturen;
 // The refusal of a typed value that names the rule and its limit.
 t_DialogueForPermission ungueltig(const TQuiranTools* tools, const t_Regel& regel) {
     return regelDialog(tools, regel, 1, EINHEIT_GRAD);
+}
+
+// What the page shows, in the expert mode or for a kind of calculation as the region has it.
+bool vorlaufSichtbar(bool expertenmodus, t_enumBerechnungsart art) {
+    return expertenmodus || art != EN12828;
+}
+bool ruecklaufSichtbar(bool expertenmodus, t_enumBerechnungsart art) {
+    return expertenmodus || art == MITTLERE_ANLAGENTEMPERATUR || art == TEMPERATUREN_IN_DEN_HEIZKREISEN ||
+           art == SWKI_93_1;
+}
+bool reglerSichtbar(bool expertenmodus, t_enumBerechnungsart art) {
+    return expertenmodus || art == EN12828;
+}
+
+// The temperatures and the plant's pressures as they stood before a setter: taking it costs a few copies.
+struct t_Temperaturstand {
+    double tv = 0.0;
+    double tr = 0.0;
+    double regler = 0.0;
+    double stb = 0.0;
+    bool stbManuell = false;
+    // The kind as stored; the region that may override it does not change within a setter.
+    t_enumBerechnungsart berechnungsart = EN12828;
+    // The plant's pressures, which the limiter's vapour pressure may move.
+    const TAusdehnungDruecke* druecke = nullptr;
+    t_Druckstand druck;
+};
+
+// The stand of t before a setter: its stored kind and the pressures of the plant anlage that owns it.
+t_Temperaturstand temperaturstand(const TAusdehnungTemperaturen& t, t_enumBerechnungsart berechnungsart,
+                                  const TAusdehnungBerechnung* anlage, t_enumProgrammteil teil) {
+    const TAusdehnungDruecke* druecke = anlage && teil == HEIZUNGSANLAGE ? anlage->getDruecke() : nullptr;
+    return {
+        t.getVorlauf(),  t.getRuecklauf(), t.getRegler(), t.getSTB(),
+        t.isManualSTB(), berechnungsart,   druecke,       druecke ? druckstand(*druecke) : t_Druckstand{}};
+}
+
+// eigene, followed by the message of every temperature the user typed before (vorher) other than eigener
+// (the element of the value being set), and of every typed pressure, that moved since. A temperature the
+// page showed is the user's; one it hid follows the kind of calculation. Each is told by the rule that
+// moved it, as the kind of calculation stands afterwards. Where no figure moved no watcher is built.
+t_DialogueForPermission meldeTemperaturfolgen(const TAusdehnungTemperaturen& t, const TQuiranTools* tools,
+                                              const t_Temperaturstand& vorher, QLatin1String eigener,
+                                              const t_DialogueForPermission& eigene) {
+    using T = TAusdehnungTemperaturen;
+    const bool druckBewegt = vorher.druecke && getippteBewegt(*vorher.druecke, vorher.druck);
+    // The value being set is the setter's own message, not a follow.
+    const auto gleich = [eigener](QLatin1String wert, double jetzt, double dann) {
+        return wert == eigener || jetzt == dann;
+    };
+    if (!druckBewegt && gleich(X::vorlauf, t.getVorlauf(), vorher.tv) &&
+        gleich(X::ruecklauf, t.getRuecklauf(), vorher.tr) &&
+        gleich(X::regler, t.getRegler(), vorher.regler) && gleich(X::stb, t.getSTB(), vorher.stb))
+        return eigene;
+    TWertwaechter w(tools);
+    const auto& werte = T::eingabewerte();
+    const T* p = &t;
+    const bool expertenmodus = t.getExpertenmodus();
+    const t_enumBerechnungsart art = heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : vorher.berechnungsart;
+    if (eigener != X::vorlauf && vorlaufSichtbar(expertenmodus, art)) {
+        w.beobachte(
+            true, werte.wert(X::vorlauf), [p] { return p->getVorlauf(); },
+            TWertwaechter::Regel([](double, double) { return QStringLiteral("tv = tmax"); }));
+        w.abEingabe(vorher.tv);
+    }
+    // A typed return moves only by its rule below the flow: it is derived from the flow only where the
+    // page hides it.
+    if (eigener != X::ruecklauf && ruecklaufSichtbar(expertenmodus, art)) {
+        w.beobachte(
+            true, werte.wert(X::ruecklauf), [p] { return p->getRuecklauf(); },
+            TWertwaechter::Regel([p](double, double nachher) {
+                return !p->isRuecklaufVisible() &&
+                               istGleich(nachher, p->getVorlauf() - T::ABSTAND_VORLAUF_RUECKLAUF, QUIRAN_EPS)
+                           ? T::ruecklaufFolgtVorlauf()
+                           : T::regelRuecklauf(p->getVorlauf()).text();
+            }));
+        w.abEingabe(vorher.tr);
+    }
+    // The set point is raised to the flow by its rule, or follows the flow in the kinds that derive it.
+    if (eigener != X::regler && reglerSichtbar(expertenmodus, art)) {
+        w.beobachte(
+            true, werte.wert(X::regler), [p] { return p->getRegler(); },
+            TWertwaechter::Regel([p](double vorher, double nachher) {
+                const t_enumBerechnungsart a = p->getBerechnungsart();
+                return nachher > vorher && (a == EN12828 || a == TEMPERATUREN_IN_DEN_HEIZKREISEN)
+                           ? T::regelRegler(p->getVorlauf()).text()
+                           : T::reglerFolgtVorlauf();
+            }));
+        w.abEingabe(vorher.regler);
+    }
+    if (eigener != X::stb && vorher.stbManuell) {
+        w.beobachte(
+            true, werte.wert(X::stb), [p] { return p->getSTB(); },
+            TWertwaechter::Regel([p](double, double) { return T::regelSTB(p->getRegler()).text(); }));
+        w.abEingabe(vorher.stb);
+    }
+    // The limiter's vapour pressure sets the least p0 of the plant's pressures.
+    if (vorher.druecke)
+        beobachteDruckfolgen(*vorher.druecke, w, QLatin1String(), vorher.druck);
+    return w.melde(eigene);
 }
 
 } // namespace
@@ -169,71 +270,35 @@ QString TAusdehnungTemperaturen::ruecklaufFolgtVorlauf() {
     return QStringLiteral("tr = tv − %1").arg(zahlText(ABSTAND_VORLAUF_RUECKLAUF, 0));
 }
 
-TWertwaechter TAusdehnungTemperaturen::beobachteFolgen(QLatin1String eigener) const {
-    // A temperature the page shows is the user's; one it hides follows the kind of calculation. Each is
-    // told by the rule that moved it, as the kind of calculation stands afterwards.
-    TWertwaechter w(tools);
-    const auto& werte = eingabewerte();
-    if (eigener != X::vorlauf && isVorlaufVisible())
-        w.beobachte(
-            true, werte.wert(X::vorlauf), [this] { return tv; },
-            TWertwaechter::Regel([](double, double) { return QStringLiteral("tv = tmax"); }));
-    // A typed return moves only by its rule below the flow: it is derived from the flow only where the
-    // page hides it.
-    if (eigener != X::ruecklauf && isRuecklaufVisible())
-        w.beobachte(
-            true, werte.wert(X::ruecklauf), [this] { return tr; },
-            TWertwaechter::Regel([this](double, double nachher) {
-                return !isRuecklaufVisible() && istGleich(nachher, tv - ABSTAND_VORLAUF_RUECKLAUF, QUIRAN_EPS)
-                           ? ruecklaufFolgtVorlauf()
-                           : regelRuecklauf(tv).text();
-            }));
-    // The set point is raised to the flow by its rule, or follows the flow in the kinds that derive it.
-    if (eigener != X::regler && isReglerVisible())
-        w.beobachte(
-            true, werte.wert(X::regler), [this] { return regler; },
-            TWertwaechter::Regel([this](double vorher, double nachher) {
-                const t_enumBerechnungsart art = getBerechnungsart();
-                return nachher > vorher && (art == EN12828 || art == TEMPERATUREN_IN_DEN_HEIZKREISEN)
-                           ? regelRegler(tv).text()
-                           : reglerFolgtVorlauf();
-            }));
-    if (eigener != X::stb && stb.manuell)
-        w.beobachte(
-            true, werte.wert(X::stb), [this] { return stb.wert; },
-            TWertwaechter::Regel([this](double, double) { return regelSTB(regler).text(); }));
-    // The limiter's vapour pressure sets the least p0 of the plant's pressures.
-    if (auslegenFuer == HEIZUNGSANLAGE && tools)
-        if (const TAusdehnungBerechnung* heizung = tools->getHeizungsanlage();
-            heizung && heizung->getTemperaturen() == this)
-            if (const TAusdehnungDruecke* druecke = heizung->getDruecke())
-                druecke->beobachteFolgen(w, QLatin1String());
-    return w;
-}
-
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlauf(double value, bool permissionIfNecessary) {
-    const TWertwaechter folgen = beobachteFolgen(X::vorlauf);
-    return folgen.melde(setVorlaufIntern(value, permissionIfNecessary, expertenmodus));
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::vorlauf,
+                                 setVorlaufIntern(value, permissionIfNecessary, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklauf(double value, bool permissionIfNecessary) {
-    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf);
-    return folgen.melde(setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus));
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::ruecklauf,
+                                 setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
     // The limiter stays 5 K above the controller: a proposed limiter simply follows, one typed by hand
     // that has to rise with it is told, beside what the controller's own value brought.
-    const TWertwaechter folgen = beobachteFolgen(X::regler);
-    return folgen.melde(setReglerIntern(value, expertenmodus));
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::regler, setReglerIntern(value, expertenmodus));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setBerechnungsart(t_enumBerechnungsart value) {
     // A kind that derives the set point from the flow moves a typed one: that is told.
-    const TWertwaechter folgen = beobachteFolgen(X::berechnungsart);
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
     berechnungsart = heizungRegion(tools) == SWITZERLAND ? SWKI_93_1 : value;
     setVorlaufIntern(getVorlauf(), true, true);
-    return folgen.melde(keinDialog);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::berechnungsart, keinDialog);
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, bool permissionIfNecessary,
@@ -327,8 +392,9 @@ t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, b
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::stb);
-    return folgen.melde(setzeSTB(value));
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::stb, setzeSTB(value));
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value) {
@@ -378,31 +444,30 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::frostschutz);
+    const t_Temperaturstand vorher =
+        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
     // Less glycol raises the vapour pressure, and with it the least p0; below the boiling point there is
     // none to follow.
-    const double vorher = frostschutz;
+    const double glykolVorher = frostschutz;
     if (aendereWert(frostschutz, value) &&
-        TAusdehnungDruecke::verdampfungsdruck(stb, vorher / 100.0) !=
+        TAusdehnungDruecke::verdampfungsdruck(stb, glykolVorher / 100.0) !=
             TAusdehnungDruecke::verdampfungsdruck(stb, frostschutz / 100.0))
         wendeDampfdruckAn();
-    return folgen.melde(D);
+    return meldeTemperaturfolgen(*this, tools, vorher, X::frostschutz, D);
 }
 
 bool TAusdehnungTemperaturen::isVorlaufVisible() const {
-    return expertenmodus || getBerechnungsart() != EN12828;
+    return vorlaufSichtbar(expertenmodus, getBerechnungsart());
 }
 
 bool TAusdehnungTemperaturen::isRuecklaufVisible() const {
-    const t_enumBerechnungsart art = getBerechnungsart();
-    return expertenmodus || art == MITTLERE_ANLAGENTEMPERATUR || art == TEMPERATUREN_IN_DEN_HEIZKREISEN ||
-           art == SWKI_93_1;
+    return ruecklaufSichtbar(expertenmodus, getBerechnungsart());
 }
 
 bool TAusdehnungTemperaturen::isReglerVisible() const {
-    return expertenmodus || getBerechnungsart() == EN12828;
+    return reglerSichtbar(expertenmodus, getBerechnungsart());
 }
 
 t_arrBerechnungsarten TAusdehnungTemperaturen::getArrBerechnungsarten() const {

@@ -154,26 +154,58 @@ double TNurEntgasungEingabe::vorschlagAnlagenend() const {
     return TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
 }
 
-TWertwaechter TNurEntgasungEingabe::beobachteFolgen(QLatin1String eigener) const {
-    using D = TAusdehnungDruecke;
-    TWertwaechter w(tools);
-    if (eigener != X::ansprech && ansprech.manuell)
-        w.beobachte(
-            true, eingabewerte().wert(X::ansprech), [this] { return ansprech.wert; },
-            TWertwaechter::Regel([this](double, double) { return D::regelAnsprech(mindestbetrieb).text(); }));
-    if (anlagenend.manuell)
-        w.beobachte(
-            true, eingabewerte().wert(X::anlagenend), [this] { return anlagenend.wert; },
-            TWertwaechter::Regel([this](double vorher, double nachher) {
-                return D::regelAnlagenendVentil(ansprech, nachher > vorher).text();
-            }));
-    return w;
+namespace {
+
+// The valve and final pressure as they stood before a setter, and whether each was typed by hand.
+struct t_Ventilstand {
+    double ansprech = 0.0;
+    double anlagenend = 0.0;
+    bool ansprechManuell = false;
+    bool anlagenendManuell = false;
+};
+
+t_Ventilstand ventilstand(const TNurEntgasungEingabe& e) {
+    return {e.getAnsprech(), e.getAnlagenend(), e.isManualAnsprech(), e.isManualAnlagenend()};
 }
+
+// eigene, followed by the message of a valve (other than eigener, the element being set) and a final
+// pressure typed by hand before (vorher) that moved since, each told by its rule. Where neither moved no
+// watcher is built.
+t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const TQuiranTools* tools,
+                                          const t_Ventilstand& vorher, QLatin1String eigener,
+                                          const t_DialogueForPermission& eigene) {
+    using D = TAusdehnungDruecke;
+    using E = TNurEntgasungEingabe;
+    const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprechManuell;
+    if (!(ansprechBeobachtet && e.getAnsprech() != vorher.ansprech) &&
+        !(vorher.anlagenendManuell && e.getAnlagenend() != vorher.anlagenend))
+        return eigene;
+    const E* p = &e;
+    TWertwaechter w(tools);
+    if (ansprechBeobachtet) {
+        w.beobachte(
+            true, E::eingabewerte().wert(X::ansprech), [p] { return p->getAnsprech(); },
+            TWertwaechter::Regel(
+                [p](double, double) { return D::regelAnsprech(p->getMindestbetrieb()).text(); }));
+        w.abEingabe(vorher.ansprech);
+    }
+    if (vorher.anlagenendManuell) {
+        w.beobachte(
+            true, E::eingabewerte().wert(X::anlagenend), [p] { return p->getAnlagenend(); },
+            TWertwaechter::Regel([p](double vorher, double nachher) {
+                return D::regelAnlagenendVentil(p->getAnsprech(), nachher > vorher).text();
+            }));
+        w.abEingabe(vorher.anlagenend);
+    }
+    return w.melde(eigene);
+}
+
+} // namespace
 
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
     // A valve and final pressure typed by hand that the new p0 moves are told.
-    const TWertwaechter folgen = beobachteFolgen(X::mindestbetrieb);
-    return folgen.melde(setzeMindestbetrieb(value));
+    const t_Ventilstand vorher = ventilstand(*this);
+    return meldeVentilfolgen(*this, tools, vorher, X::mindestbetrieb, setzeMindestbetrieb(value));
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) {
@@ -188,7 +220,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) 
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool internCalculate) {
-    const TWertwaechter folgen = beobachteFolgen(X::ansprech);
+    const t_Ventilstand vorher = ventilstand(*this);
     t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
@@ -202,7 +234,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     }
     if (ansprech.aendere(value, vorschlag))
         setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
-    return folgen.melde(D);
+    return meldeVentilfolgen(*this, tools, vorher, X::ansprech, D);
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {

@@ -148,48 +148,62 @@ double TSystemkreisTemperaturen::getAusdehnung() const {
            100.0;
 }
 
-TWertwaechter TSystemkreisTemperaturen::beobachteFolgen(QLatin1String eigener, double eingabe) const {
-    // Return and primary flow are the user's: one that the flow, or its own rule, moves is told.
+namespace {
+
+// eigene, followed by the message of the return and the primary flow (the user's) where one holds another
+// figure than before the setter (ruecklaufVorher, primaerVorher: for the value being set, the figure typed),
+// told by the rule that moved it. Where neither moved no watcher is built.
+t_DialogueForPermission meldeSystemkreisfolgen(const TSystemkreisTemperaturen& t, const TQuiranTools* tools,
+                                               double ruecklaufVorher, double primaerVorher,
+                                               const t_DialogueForPermission& eigene) {
+    using S = TSystemkreisTemperaturen;
+    if (t.getRuecklauf() == ruecklaufVorher && t.getPrimaer() == primaerVorher)
+        return eigene;
+    const S* p = &t;
     TWertwaechter w(tools);
     w.beobachte(
-        true, eingabewerte().wert(X::ruecklauf), [this] { return ruecklauf; },
-        TWertwaechter::Regel([this](double, double) { return regelRuecklauf(vorlauf).text(); }));
-    if (eigener == X::ruecklauf)
-        w.abEingabe(eingabe);
+        true, S::eingabewerte().wert(X::ruecklauf), [p] { return p->getRuecklauf(); },
+        TWertwaechter::Regel([p](double, double) { return S::regelRuecklauf(p->getVorlauf()).text(); }));
+    w.abEingabe(ruecklaufVorher);
     w.beobachte(
-        true, eingabewerte().wert(X::primaer), [this] { return primaer; },
-        TWertwaechter::Regel([this](double, double) { return regelPrimaer(vorlauf).text(); }));
-    if (eigener == X::primaer)
-        w.abEingabe(eingabe);
-    return w;
+        true, S::eingabewerte().wert(X::primaer), [p] { return p->getPrimaer(); },
+        TWertwaechter::Regel([p](double, double) { return S::regelPrimaer(p->getVorlauf()).text(); }));
+    w.abEingabe(primaerVorher);
+    return w.melde(eigene);
 }
 
+} // namespace
+
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
-    const TWertwaechter folgen = beobachteFolgen(X::vorlauf, 0.0);
+    const double ruecklaufVorher = ruecklauf;
+    const double primaerVorher = primaer;
     const t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
     if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setPrimaer(primaer);
     }
-    return folgen.melde(D);
+    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, primaerVorher, D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
     const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
-    const TWertwaechter folgen = beobachteFolgen(X::ruecklauf, value);
+    // The return's own rule is told as the others' are: against the figure typed.
+    const double eingabe = value;
+    const double primaerVorher = primaer;
     if (istGroesserGleich(value, regelRuecklauf(vorlauf).grenze))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     aendereWert(ruecklauf, value);
-    return folgen.melde(D);
+    return meldeSystemkreisfolgen(*this, tools, eingabe, primaerVorher, D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
     const t_DialogueForPermission D = pruefeWert(X::primaer, value);
-    const TWertwaechter folgen = beobachteFolgen(X::primaer, value);
+    const double ruecklaufVorher = ruecklauf;
+    const double eingabe = value;
     if (istKleiner(value, regelPrimaer(vorlauf).grenze))
         value = vorlauf + PRIMAER_ABSTAND;
     aendereWert(primaer, value);
-    return folgen.melde(D);
+    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, eingabe, D);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
