@@ -254,8 +254,9 @@ void TQuiranGaeb::schreibePosition(const t_QuiranInputDatanormArtikel& artikel, 
             schreibeTextzeilen(QStringLiteral("26"), QStringLiteral("   "), rolle, 0, 55);
         // The catalogue's lines as the printout and the report set them, so that no record ends with a
         // one-letter preposition that belongs to the next one's first word.
-        const auto katalogzeilen = [](const QStringList& text) {
-            return setzeArtikeltext(text, [](const QString& zeile) { return zeile.size() <= 55; });
+        const auto katalogzeilen = [this](const QStringList& text) {
+            return setzeArtikeltext(
+                text, [](const QString& zeile) { return zeile.size() <= 55; }, ausgabeLocale(tools));
         };
         if (ausdruckOptionen.langtext)
             for (const QString& zeile : katalogzeilen(texte.Langtext))
