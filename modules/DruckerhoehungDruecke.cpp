@@ -271,10 +271,14 @@ void TDruckerhoehungDruecke::halteRegeln(t_Folgewert eigener, bool einschaltGeae
         wert = regel.grenze;
         melde(tagVon(w), regel, vorher, wert);
     };
-    folge(t_Folgewert::MAX_VERSORGUNG, maxVersorgungsdruck, maxVersorgungRegel(), true);
-    const double einschaltVorher = einschaltdruck;
-    folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltRegel(), true);
-    einschaltGeaendert = einschaltGeaendert || einschaltdruck != einschaltVorher;
+    // The mains' minimum is the only value the maximum's and the cut-in's rules of the mains bind them
+    // to, and each setter holds its own value's rules: where the minimum stands, both hold already.
+    if (eigener == t_Folgewert::MIN_VERSORGUNG || eigener == t_Folgewert::KEINER) {
+        folge(t_Folgewert::MAX_VERSORGUNG, maxVersorgungsdruck, maxVersorgungRegel(), true);
+        const double einschaltVorher = einschaltdruck;
+        folge(t_Folgewert::EINSCHALT, einschaltdruck, einschaltRegel(), true);
+        einschaltGeaendert = einschaltGeaendert || einschaltdruck != einschaltVorher;
+    }
     double hoehe = maxFoerderhoehe;
     folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheObenRegel(), false);
     folge(t_Folgewert::FOERDERHOEHE, hoehe, foerderhoeheUntenRegel(), true);

@@ -347,7 +347,7 @@ double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, 
         // The rule's limit: the temperature its row keeps this one away from.
         const double grenze = this->temperatur(r.andere.s34, r.andere.ein);
         (unterhalb ? oben : unten) = grenze;
-        if (unterhalb ? istGroesserGleich(value, grenze) : istKleinerGleich(value, grenze)) {
+        if (unterhalb ? !unterGrenze(value, grenze) : !ueberGrenze(value, grenze)) {
             value = unterhalb ? grenze - r.abstand : grenze + r.abstand;
             // The rule the value broke names the move, also where the next one then placed it.
             if (gebrochen < 0)
@@ -357,7 +357,7 @@ double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, 
     // Never beyond what the temperature's own limits leave it, which stay clear of those it follows.
     const t_Wertgrenzen g = temperaturGrenzen(TEMPERATUREN[temperatur].s34, TEMPERATUREN[temperatur].ein);
     value = std::clamp(value, g.Min, g.Max);
-    if (unten && oben && (!istKleiner(value, *oben) || !istGroesser(value, *unten)))
+    if (unten && oben && (!unterGrenze(value, *oben) || !ueberGrenze(value, *unten)))
         value = (*unten + *oben) / 2.0;
     return value;
 }

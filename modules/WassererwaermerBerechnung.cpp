@@ -141,9 +141,9 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(dou
     t_DialogueForPermission D = pruefeWert(X::wasserMaxTemperatur, value);
     wasserMaxTemperatur = value;
     // The coldest water is the user's: one the lower maximum pushes down is told.
-    const t_Wertregel regel = minimumRegel();
-    if (istGroesser(wasserMinTemperatur, regel.grenze)) {
+    if (ueberGrenze(wasserMinTemperatur, minimumGrenze())) {
         const double vorher = wasserMinTemperatur;
+        const t_Wertregel regel = minimumRegel();
         wasserMinTemperatur = regel.grenze;
         D = mitHinweis(D, verschobenHinweis(tools, eingabewerte().wert(X::wasserMinTemperatur), regel, vorher,
                                             wasserMinTemperatur));
@@ -151,16 +151,20 @@ t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMaxTemperatur(dou
     return D;
 }
 
+double TWassererwaermerTemperaturen::minimumGrenze() const {
+    return wasserMaxTemperatur - TEMPERATURABSTAND;
+}
+
 t_Wertregel TWassererwaermerTemperaturen::minimumRegel() const {
-    return {wasserMaxTemperatur - TEMPERATURABSTAND, [](const t_Regelbezug&) {
+    return {minimumGrenze(), [](const t_Regelbezug&) {
                 return QStringLiteral("tkw ≤ tww − %1").arg(zahlText(TEMPERATURABSTAND, 0));
             }};
 }
 
 t_DialogueForPermission TWassererwaermerTemperaturen::setWasserMinTemperatur(double value) {
     t_DialogueForPermission D = pruefeWert(X::wasserMinTemperatur, value);
-    const t_Wertregel regel = minimumRegel();
-    if (istGroesser(value, regel.grenze)) {
+    if (ueberGrenze(value, minimumGrenze())) {
+        const t_Wertregel regel = minimumRegel();
         value = regel.grenze;
         D = regelDialog(tools, regel.text(), value, 1, EINHEIT_GRAD);
     }
@@ -277,17 +281,18 @@ t_DialogueForPermission TWassererwaermerDruecke::setRuhedruck(double value) {
     return D;
 }
 
-t_Wertregel TWassererwaermerDruecke::ansprechRegel(double value) const {
-    const double mindestens = ANSPRECHFAKTOR * ruhedruck;
-    const double gesucht = std::max(value, mindestens);
-    double stufe = ANSPRECHSTUFEN[2];
+double TWassererwaermerDruecke::ansprechStufe(double value) const {
+    // The least step at or above the value and 1.25 × pa; the highest where none is.
+    const double gesucht = std::max(value, ANSPRECHFAKTOR * ruhedruck);
     for (const double s : ANSPRECHSTUFEN)
-        if (istKleinerGleich(gesucht, s)) {
-            stufe = s;
-            break;
-        }
+        if (!ueberGrenze(gesucht, s))
+            return s;
+    return ANSPRECHSTUFEN[2];
+}
+
+t_Wertregel TWassererwaermerDruecke::ansprechRegel(double value) const {
     // The static pressure's part is named where it is what binds.
-    return {stufe,
+    return {ansprechStufe(value),
             [](const t_Regelbezug& b) {
                 const QString stufen =
                     QStringLiteral("psv ∈ {%1; %2; %3}")
@@ -297,16 +302,15 @@ t_Wertregel TWassererwaermerDruecke::ansprechRegel(double value) const {
                            ? stufen + QStringLiteral(", psv ≥ %1 × pa").arg(zahlText(ANSPRECHFAKTOR, 2))
                            : stufen;
             },
-            {.variante = mindestens > value && !istGleich(mindestens, value, QUIRAN_EPS)}};
+            {.variante = ueberGrenze(ANSPRECHFAKTOR * ruhedruck, value)}};
 }
 
 void TWassererwaermerDruecke::halteAnsprechdruck(double value, t_DialogueForPermission& D) {
     // A valve between the steps, or below the one the static pressure needs, is the next step: said so.
-    const t_Wertregel regel = ansprechRegel(value);
-    ansprechdruck = std::max(value, regel.grenze);
+    ansprechdruck = std::max(value, ansprechStufe(value));
     if (ansprechdruck > value)
-        D = mitHinweis(
-            D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck), regel, value, ansprechdruck));
+        D = mitHinweis(D, verschobenHinweis(tools, eingabewerte().wert(X::ansprechdruck),
+                                            ansprechRegel(value), value, ansprechdruck));
 }
 
 t_DialogueForPermission TWassererwaermerDruecke::setAnsprechdruck(double value) {

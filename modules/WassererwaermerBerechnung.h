@@ -113,6 +113,8 @@ public:
 private:
     // The rule of the minimum under the maximum: its highest figure and its text.
     t_Wertregel minimumRegel() const;
+    // The limit of minimumRegel alone, which the setters ask before they build the rule.
+    double minimumGrenze() const;
 };
 
 struct t_WassererwaermerDruckWerte {
@@ -158,6 +160,8 @@ private:
     // The valve's rule for a typed value: the least step at or above it and 1.25 × pa, and its text,
     // which names the static pressure's part where that binds.
     t_Wertregel ansprechRegel(double value) const;
+    // The limit of ansprechRegel alone, which the setters ask before they build the rule.
+    double ansprechStufe(double value) const;
     // The valve at value, or on the step its rule asks for, which D then tells as moved.
     void halteAnsprechdruck(double value, t_DialogueForPermission& D);
 };

@@ -32,11 +32,21 @@ struct t_Wertregel {
     QString text() const { return schreiber(bezug); }
     // Whether wert lies beyond the limit (below it where mindestens, else above it) by more than the
     // tolerance istKleiner and istGroesser allow; inline, as it is asked after every setter.
-    bool gebrochen(double wert, bool mindestens) const {
-        return mindestens ? wert < grenze && grenze - wert >= QUIRAN_EPS
-                          : wert > grenze && wert - grenze >= QUIRAN_EPS;
-    }
+    bool gebrochen(double wert, bool mindestens) const;
 };
+
+// Whether wert lies above (below) grenze by more than the tolerance of istGroesser (istKleiner): inline,
+// as a setter asks it of its limit before any rule is built.
+inline bool ueberGrenze(double wert, double grenze) {
+    return wert > grenze && wert - grenze >= QUIRAN_EPS;
+}
+inline bool unterGrenze(double wert, double grenze) {
+    return wert < grenze && grenze - wert >= QUIRAN_EPS;
+}
+
+inline bool t_Wertregel::gebrochen(double wert, bool mindestens) const {
+    return mindestens ? unterGrenze(wert, grenze) : ueberGrenze(wert, grenze);
+}
 
 // Whether a value moved from vorher to nachher as a page that shows it with stellen decimals sees it.
 bool sichtbarVerschoben(double vorher, double nachher, quint8 stellen);
