@@ -357,11 +357,12 @@ void TAusdehnungTemperaturen::pruefeMembranschutz(bool& erlaubt, t_DialogueForPe
         return;
     if (alt <= MEMBRANSCHUTZ_GRENZE && x > MEMBRANSCHUTZ_GRENZE &&
         membranschutzGewaehlt == ANDERE_MASSNAHMEN) {
-        D = setzeDialog(getLocalizedString(1278, QStringLiteral("Bei Rücklauftemperaturen über 70 °C werden zum "
-                                                                "Schutz der Membranen in Ausdehnungsgefäßen "
-                                                                "Vorschaltgefäße empfohlen. Wollen Sie diese "
-                                                                "Einsetzen?")),
-                        false);
+        D = setzeDialog(
+            getLocalizedString(1278, QStringLiteral("Bei Rücklauftemperaturen über 70 °C werden zum "
+                                                    "Schutz der Membranen in Ausdehnungsgefäßen "
+                                                    "Vorschaltgefäße empfohlen. Wollen Sie diese "
+                                                    "Einsetzen?")),
+            false);
     } else if (x <= MEMBRANSCHUTZ_GRENZE && alt > MEMBRANSCHUTZ_GRENZE &&
                membranschutzGewaehlt == VORSCHALTGEFAESS) {
         membranschutzGewaehlt = ANDERE_MASSNAHMEN;
@@ -436,9 +437,9 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
     D = setzeDialog(getLocalizedString(1190,
                                        QStringLiteral("Sie haben eine zu geringe Konzentration gewählt. "
                                                       "Aus Korrosionsschutzgründen wird eine "
-                                                      "Mindestdosierung  von 25% Glycol empfohlen. "
+                                                      "Mindestdosierung von 25 % Glykol empfohlen. "
                                                       "Dies entspricht einer Frostsicherheit von ca. "
-                                                      "-13 °C"),
+                                                      "-13 °C."),
                                        tools),
                     true);
 }

@@ -44,25 +44,32 @@ bool ungerade(char c) {
 
 } // namespace
 
+const TSilbentrennung& TSilbentrennung::ausOrdner(const QString& ordner, const QLocale& sprache) {
+    t_Vorrat& v = vorrat();
+    const QString schluessel = ordner + QLatin1Char('/') + sprache.name();
+    auto it = v.muster.find(schluessel);
+    if (it == v.muster.end())
+        it = v.muster
+                 .emplace(schluessel, std::unique_ptr<TSilbentrennung>(new TSilbentrennung(ordner, sprache)))
+                 .first;
+    return *it->second;
+}
+
 const TSilbentrennung& TSilbentrennung::fuer(const QLocale& sprache) {
     t_Vorrat& v = vorrat();
     const QMutexLocker sperre(&v.mutex);
-    const QString schluessel = v.ordner + QLatin1Char('/') + sprache.name();
-    auto it = v.muster.find(schluessel);
-    if (it == v.muster.end())
-        it =
-            v.muster
-                .emplace(schluessel, std::unique_ptr<TSilbentrennung>(new TSilbentrennung(v.ordner, sprache)))
-                .first;
-    return *it->second;
+    return ausOrdner(v.ordner, sprache);
 }
 
 void TSilbentrennung::ladeImVoraus(const QLocale& sprache) {
     // The German patterns take seconds of processor time to read. A thread of its own, left to run,
     // lets the program close at once meanwhile: a thread of Qt's pool would be waited for on closing.
-    std::thread([sprache] {
+    // The folder in force now: a reading that starts late must not read a folder set meanwhile.
+    const QString ordnerJetzt = ordner();
+    std::thread([sprache, ordnerJetzt] {
         try {
-            fuer(sprache);
+            const QMutexLocker sperre(&vorrat().mutex);
+            ausOrdner(ordnerJetzt, sprache);
         } catch (const std::exception&) {
             // Patterns that could not be read now are read again when a document needs them.
         }

@@ -49,6 +49,8 @@ public:
 
 private:
     TSilbentrennung(const QString& ordner, const QLocale& sprache);
+    // The patterns of sprache in ordner, read once; the caller holds the store's lock.
+    static const TSilbentrennung& ausOrdner(const QString& ordner, const QLocale& sprache);
     void trenneLauf(QStringView lauf, qsizetype beginn, QList<qsizetype>& stellen) const;
 
     _HyphenDict* dict = nullptr;

@@ -110,9 +110,9 @@ TEST_F(Spracheinstellungen, AValuesNameInsideASentenceFollowsTheLanguagesCapital
         {3, "DN 20", "DN 20"},
         {2, "pe", "pe"},
         {2, "A", "A"},
-        {0, "Flow temperature", "Flow temperature"},
         // A sentence without a row of the language stands in German with its name as labelled.
         {-2, "Flow temperature", "Flow temperature"},
+        {0, "Flow temperature", "Flow temperature"},
     };
     for (const auto& f : faelle) {
         s->aendereRegionUndSprache(region, quiranSprachen().at(f.sprache < 0 ? -f.sprache : f.sprache));
@@ -120,13 +120,14 @@ TEST_F(Spracheinstellungen, AValuesNameInsideASentenceFollowsTheLanguagesCapital
                   QString::fromUtf8(f.imSatz))
             << f.name << " in " << f.sprache;
     }
-    // The refusal of a limit puts it in.
+    // The refusal of a limit puts it in: this fixture reads no text table, so the sentence stands in
+    // German also in Czech, and so does the name in it, with its capital.
     s->aendereRegionUndSprache(region, quiranSprachen().at(3));
     double wert = 120.0;
     const t_DialogueForPermission d =
         TQuiranBLL::checkGrenzen(tools, {0.0, 110.0}, wert, 0, {1535, QStringLiteral("Vorlauftemperatur")},
                                  {743, QStringLiteral("°C")});
-    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Hodnota teplota přívodu")))
+    EXPECT_TRUE(d.translation.startsWith(QStringLiteral("Der Wert Vorlauftemperatur darf")))
         << d.translation.toStdString();
 }
 

@@ -131,7 +131,7 @@ TEST_F(Temperaturen, AntifreezeShare) {
         }
     }
     t->setFrostschutz(10.0);
-    EXPECT_TRUE(t->setFrostschutz(10.0).translation.contains(QStringLiteral("Mindestdosierung  von 25%")));
+    EXPECT_TRUE(t->setFrostschutz(10.0).translation.contains(QStringLiteral("Mindestdosierung von 25 %")));
 }
 
 // The circuits differ only in how a share just off 0 % or 25 % compares; the raise itself is the same.

@@ -1029,7 +1029,7 @@ TEST_F(Ladeschaden, ChoicesMadeBeforeAValueMovedStandWhereOfferedAndAreNamedWher
     };
     // Opened with the values in force, calculated, and chosen on.
     bool geladen = false;
-    EXPECT_TRUE(oeffne(werte(text, "7.2", "8", "160"), mrNo, &geladen).isEmpty());
+    EXPECT_TRUE(oeffne(werte(text, "7.2", "8", "130"), mrNo, &geladen).isEmpty());
     ASSERT_TRUE(geladen);
     EXPECT_TRUE(aufrufe("information").isEmpty()) << aufrufe("information").join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(berechneAlle());

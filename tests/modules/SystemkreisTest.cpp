@@ -68,7 +68,7 @@ TEST_F(Systemkreis, TemperaturesKeepTheirOrderAndTheGlycolShareItsMinimum) {
         EXPECT_TRUE(d.isItJustAMessage || !d.haveToShow);
     }
     t.setFrostschutz(0.0);
-    EXPECT_TRUE(t.setFrostschutz(10.0).translation.contains(QStringLiteral("25%")));
+    EXPECT_TRUE(t.setFrostschutz(10.0).translation.contains(QStringLiteral("25 %")));
 }
 
 // Return and primary flow are the user's: the flow carries them along and says so.
