@@ -159,9 +159,6 @@ private:
     // The plant's pressures after a change of the vapour pressure (limiter setting or glycol share): p0
     // applied again, a typed one checked against pst + pd.
     void wendeDampfdruckAn();
-    // Watches the temperatures the user typed other than eigener (the element of the value being set), and
-    // the typed pressures that the limiter's vapour pressure may move.
-    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
     void pruefeMembranschutz(bool& erlaubt, t_DialogueForPermission& D, double x);
 
     t_enumProgrammteil auslegenFuer = HEIZUNGSANLAGE;

@@ -117,8 +117,6 @@ public:
 
 private:
     t_DialogueForPermission setzeMindestbetrieb(double value);
-    // Watches the valve and final pressure typed by hand, other than eigener (the element being set).
-    TWertwaechter beobachteFolgen(QLatin1String eigener) const;
     // setAnlagenend; folge: the final pressure is checked again against a changed valve, and a move onto
     // the valve's limit is told as such.
     t_DialogueForPermission setzeAnlagenend(double value, bool internCalculate, bool folge);

@@ -103,9 +103,6 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
-    // Watches return and primary flow, which the flow and their own rules may move; eigener (the element
-    // being set, if one of them) counts as moved against eingabe, the figure typed.
-    TWertwaechter beobachteFolgen(QLatin1String eigener, double eingabe) const;
 };
 
 // One connecting pipe: inner diameter (mm) and length (m).
