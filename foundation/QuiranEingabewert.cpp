@@ -2,8 +2,21 @@
 
 #include "foundation/QuiranEinheiten.h"
 
+#include <cmath>
+
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value) {
+    // Asked by every setter: a value within its limits is settled by two comparisons (NaN fails both).
+    if (value >= wert.grenzen.Min && value <= wert.grenzen.Max)
+        return {};
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);
+}
+
+void klemmeInGrenzen(const t_Wertgrenzen& grenzen, double& value) {
+    // As TQuiranBLL::checkGrenzen clamps.
+    if (std::isnan(value) || istKleiner(value, grenzen.Min))
+        value = grenzen.Min;
+    if (istGroesser(value, grenzen.Max))
+        value = grenzen.Max;
 }
 
 t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,

@@ -108,6 +108,8 @@ t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Localized
 // The value's limit check as the setters make it: value clamped into the declared limits, the message
 // naming the value and its unit with the shown decimals.
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value);
+// The same clamp without a message, for a value the program derives, whose refusal nobody is shown.
+void klemmeInGrenzen(const t_Wertgrenzen& grenzen, double& value);
 
 // A value the part proposes until the user types one: the proposal follows what it is derived from,
 // a value typed by hand stays. The file holds the value and the flag in two elements of their own.
@@ -308,6 +310,11 @@ public:
     // The declaration of the value written as tag; the table must hold it.
     const t_Eingabewert& wert(QLatin1String tag) const { return feld(tag).wert; }
     const Feld& feld(QLatin1String tag) const {
+        // Asked by every setter with the tag the value was declared with: the same characters in memory
+        // are found without comparing them; a tag written elsewhere by its contents.
+        for (const Feld& f : liste)
+            if (f.wert.tag.data() == tag.data() && f.wert.tag.size() == tag.size())
+                return f;
         for (const Feld& f : liste)
             if (f.wert.tag == tag)
                 return f;
@@ -455,6 +462,13 @@ protected:
     // The limit check of the value written as tag, as its declaration states it: value is clamped.
     t_DialogueForPermission pruefeWert(QLatin1String tag, double& value) const {
         return pruefeGrenzen(this->tools, K::eingabewerte().wert(tag), value);
+    }
+    // The same clamp without a message; melden: with it, as pruefeWert.
+    t_DialogueForPermission pruefeWert(QLatin1String tag, double& value, bool melden) const {
+        if (melden)
+            return pruefeWert(tag, value);
+        klemmeInGrenzen(K::eingabewerte().wert(tag).grenzen, value);
+        return {};
     }
     // A value with no rule but its limits: clamped into them with the declared message, then kept (a
     // whole number rounded half away from zero).

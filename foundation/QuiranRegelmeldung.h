@@ -34,17 +34,47 @@ QString ueberschreitungText(double wert, double grenze, bool hoechstens, quint8 
 QString grenzeMitEinheit(const TQuiranTools* tools, double grenze, quint8 dezimalen,
                          const t_LocalizedString& einheit);
 
+// What a rule's text is written from besides its constants: the tools that give names in the user's
+// language, the object whose values it names, a figure it names (a margin, a step) and which of the
+// rule's forms or rows it is.
+struct t_Regelbezug {
+    const TQuiranTools* tools = nullptr;
+    double zahl = 0.0;
+    int index = 0;
+    bool variante = false;
+    const void* objekt = nullptr;
+};
+
 // A rule between values as it bounds one of them: the limit it gives that value, and the rule as written
 // with the values' symbols ("pe ≤ 0,9 × psv", numbers through zahlText). Each rule of a part is one
 // function that returns it, which the setter's check, its refusal, the message of a value it moved and
-// the load's check all ask. The text is written only when a message shows it: a check that passes costs
-// no text.
+// the load's check all ask. The text is written by a plain function from a few figures, not by a
+// closure: a rule asked in every setter costs its limit and a few stores, and no text is built until a
+// message shows it.
 struct t_Regel {
+    using Schreiber = QString (*)(const t_Regelbezug& bezug);
     double grenze = 0.0;
-    std::function<QString()> schreiben;
+    Schreiber schreiber = nullptr;
+    t_Regelbezug bezug{};
 
-    QString text() const { return schreiben ? schreiben() : QString(); }
+    QString text() const { return schreiber ? schreiber(bezug) : QString(); }
+    // Whether wert lies beyond the limit (below it where mindestens, else above it) by more than the
+    // tolerance istKleiner and istGroesser allow.
+    bool gebrochen(double wert, bool mindestens) const;
 };
+
+// Whether wert lies above (below) grenze by more than the tolerance of istGroesser (istKleiner): inline,
+// as a setter asks it of its limit before any rule is built.
+inline bool ueberGrenze(double wert, double grenze) {
+    return wert > grenze && wert - grenze >= QUIRAN_EPS;
+}
+inline bool unterGrenze(double wert, double grenze) {
+    return wert < grenze && grenze - wert >= QUIRAN_EPS;
+}
+
+inline bool t_Regel::gebrochen(double wert, bool mindestens) const {
+    return mindestens ? unterGrenze(wert, grenze) : ueberGrenze(wert, grenze);
+}
 
 // The message that names the rule a typed value broke and the limit it gives: the rule as written with
 // the value's symbols ("pe ≤ psv − 0,5", numbers through zahlText), the limit with at least dezimalen

@@ -99,7 +99,7 @@ public:
 
     QString getLocalizedString(int id, const QString& description) const;
     t_SpracheZuID getSprache() const { return sprache; }
-    t_QuiranRegion getRegion() const { return region; }
+    const t_QuiranRegion& getRegion() const { return region; }
     t_ArrSpracheZuID getAktArrSprachen() const { return aktArrSprachen; }
     bool getProgrammZuerstGeladen() const { return programmZuerstGeladen; }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -91,7 +92,7 @@ const TAusdehnungDruecke::Eingabewerte& TAusdehnungDruecke::eingabewerte() {
         // The Swiss safety valves start higher; any stored pressure beyond the wider range is damage.
         vorschlag(&D::ansprech,
                   druck(X::ansprech, {243, QStringLiteral("Ansprechdruck Sicherheitsventil")},
-                        {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, {1.0, 10.0}),
+                        {1935, QStringLiteral("Hilfetext für den Ansprechdruck")}, GRENZEN_ANSPRECH),
                   [](D& d, double v) { return d.setAnsprech(v, false); }),
         vorschlag(&D::anlagenend,
                   druck(X::anlagenend, {231, QStringLiteral("Installation end pressure")},
@@ -251,6 +252,20 @@ double TAusdehnungDruecke::cStandardDifferenz(const TQuiranTools* tools, t_enumP
     return istSchweizerHeizungsanlage(tools, auslegenFuer) ? 0.3 : 0.2;
 }
 
+namespace {
+
+// The limit check of wert; melden false: a derived value whose refusal nobody is shown is clamped without
+// a text.
+t_DialogueForPermission pruefGrenzenOderKlemme(const TQuiranTools* tools, const t_Eingabewert& wert,
+                                               double& value, bool melden) {
+    if (melden)
+        return pruefeGrenzen(tools, wert, value);
+    klemmeInGrenzen(wert.grenzen, value);
+    return {};
+}
+
+} // namespace
+
 double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                               double mindestbetrieb, double statisch) {
     const bool schweiz = istSchweizerHeizungsanlage(tools, programmteil);
@@ -275,8 +290,7 @@ double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumP
         result = std::min((mindestbetrieb + 0.7) / 0.9, 10.0);
     }
     // Whatever the region's formula gives, never below the least valve for p0, within the valves' range.
-    result = std::max(
-        result, std::min(regelAnsprech(mindestbetrieb).grenze, eingabewerte().wert(X::ansprech).grenzen.Max));
+    result = std::max(result, std::min(kleinsterAnsprechFuer(mindestbetrieb), GRENZEN_ANSPRECH.Max));
     result = std::trunc(result * 2.0 + 0.999999) / 2.0;
     if (!schweiz && result >= 6.0)
         result = std::trunc(result + 0.5);
@@ -296,36 +310,46 @@ double TAusdehnungDruecke::anpassenAnsprechdruck(const TQuiranTools* tools, doub
 }
 
 t_Regel TAusdehnungDruecke::regelMindestbetriebZulauf(double zulauf) {
-    return {zulauf, [] { return QStringLiteral("po ≥ pz"); }};
+    return {zulauf, [](const t_Regelbezug&) { return QStringLiteral("po ≥ pz"); }};
 }
 
 t_Regel TAusdehnungDruecke::regelMindestbetriebDampf(bool mitZuschlag) const {
     const double b = statisch + verdampfungsdruck();
     if (!mitZuschlag)
-        return {b, [] { return QStringLiteral("po ≥ pst + pd"); }};
+        return {b, [](const t_Regelbezug&) { return QStringLiteral("po ≥ pst + pd"); }};
     const double zuschlag = cStandardDifferenz(tools, auslegenFuer);
-    return {b + zuschlag,
-            [zuschlag] { return QStringLiteral("po ≥ pst + pd + %1").arg(zahlText(zuschlag, 1)); }};
+    return {
+        b + zuschlag,
+        [](const t_Regelbezug& r) { return QStringLiteral("po ≥ pst + pd + %1").arg(zahlText(r.zahl, 1)); },
+        {.zahl = zuschlag}};
 }
 
-t_Regel TAusdehnungDruecke::regelAnsprech(double mindestbetrieb) {
+double TAusdehnungDruecke::kleinsterAnsprechFuer(double mindestbetrieb) {
     // The least final pressure above p0, and the least valve that allows it: the rule of the final
     // pressure read backwards.
     const double abstand = istKleinerGleich(mindestbetrieb, GRENZE_ABSTAND) ? ABSTAND_MINDESTBETRIEB
                                                                             : ABSTAND_MINDESTBETRIEB_HOCH;
-    return {kleinsterAnsprech(mindestbetrieb + abstand),
-            [mindestbetrieb] { return ansprechRegel(mindestbetrieb); }};
+    return kleinsterAnsprech(mindestbetrieb + abstand);
+}
+
+t_Regel TAusdehnungDruecke::regelAnsprech(double mindestbetrieb) {
+    return {kleinsterAnsprechFuer(mindestbetrieb),
+            [](const t_Regelbezug& r) { return ansprechRegel(r.zahl); },
+            {.zahl = mindestbetrieb}};
 }
 
 t_Regel TAusdehnungDruecke::regelAnlagenendUeberMindestbetrieb(double mindestbetrieb) {
-    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB,
-            [] { return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)); }};
+    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB, [](const t_Regelbezug&) {
+                return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1));
+            }};
 }
 
 t_Regel TAusdehnungDruecke::regelAnlagenendVentil(double ansprechdruckSV, bool gehalten) {
-    return {hoechsterAnlagenend(ansprechdruckSV), [ansprechdruckSV, gehalten] {
-                return anlagenendRegel(ansprechdruckSV, gehalten ? QStringLiteral("≥") : QStringLiteral("≤"));
-            }};
+    return {hoechsterAnlagenend(ansprechdruckSV),
+            [](const t_Regelbezug& r) {
+                return anlagenendRegel(r.zahl, r.variante ? QStringLiteral("≥") : QStringLiteral("≤"));
+            },
+            {.zahl = ansprechdruckSV, .variante = gehalten}};
 }
 
 QString TAusdehnungDruecke::ansprechRegel(double mindestbetrieb) {
@@ -407,8 +431,17 @@ bool TAusdehnungDruecke::begrenzeAnlagenend(const TQuiranTools* tools, double an
 }
 
 double TAusdehnungDruecke::verdampfungsdruck(double t, double antiF) {
-    if (!(t >= 50.0 && t <= 230.0))
+    // Up to 99.6 °C neither water nor any mixture with glycol boils at atmospheric pressure: glycol only
+    // lowers the vapour pressure, and water's reaches 1.013 bar at 99.64 °C. Every setter of a
+    // temperature or the glycol asks, so that range costs no logarithm.
+    if (!(t > 99.6 && t <= 230.0))
         return 0.0;
+    // The setters of a part ask it several times over for the same figures: the last answer is kept.
+    thread_local double letzteT = std::numeric_limits<double>::quiet_NaN();
+    thread_local double letzterAnteil = 0.0;
+    thread_local double letzterDruck = 0.0;
+    if (t == letzteT && antiF == letzterAnteil)
+        return letzterDruck;
     const double xw = TAusdehnungTemperaturen::molenbruch(antiF);
     const double xg = 1.0 - xw;
     const double T = t + 273.15;
@@ -417,7 +450,10 @@ double TAusdehnungDruecke::verdampfungsdruck(double t, double antiF) {
                            (4.91521 - 4.76247 * xg - 2402.24 / T + 0.702168 * xg * xg + 1788.75 * xg / T +
                             398890.0 / (T * T));
     const double p = std::exp(lnP) - 1.0;
-    return p < 0.0 ? 0.0 : p;
+    letzteT = t;
+    letzterAnteil = antiF;
+    letzterDruck = p < 0.0 ? 0.0 : p;
+    return letzterDruck;
 }
 
 double TAusdehnungDruecke::verdampfungsdruck() const {
@@ -440,28 +476,37 @@ double TAusdehnungDruecke::vorschlagAnlagenend() const {
 
 t_DialogueForPermission TAusdehnungDruecke::setStatisch(double value) {
     const t_Druckstand vorher = druckstand(*this);
-    const t_DialogueForPermission D = pruefeWert(X::statisch, value);
+    t_DialogueForPermission D = pruefeWert(X::statisch, value);
     if (aendereWert(statisch, value)) {
-        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
+        setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
     }
-    return meldeDruckfolgen(*this, tools, vorher, X::statisch, D);
+    return meldeDruckfolgen(*this, tools, vorher, X::statisch, std::move(D));
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setZulauf(double value) {
     const t_Druckstand vorher = druckstand(*this);
-    const t_DialogueForPermission D = pruefeWert(X::zulauf, value);
+    t_DialogueForPermission D = pruefeWert(X::zulauf, value);
     zulauf = value;
-    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
-    return meldeDruckfolgen(*this, tools, vorher, X::zulauf, D);
+    setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb.wert : value, true);
+    return meldeDruckfolgen(*this, tools, vorher, X::zulauf, std::move(D));
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool internCalculate) {
     const t_Druckstand vorher = druckstand(*this);
-    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
+    return meldeDruckfolgen(*this, tools, vorher, X::mindestbetrieb,
+                            setzeMindestbetrieb(value, internCalculate));
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setzeMindestbetrieb(double value, bool internCalculate) {
+    // A p0 the program derives (internCalculate) was not typed: its callers show none of its refusals,
+    // so none is written.
+    const bool melden = !internCalculate;
+    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value, melden);
     const t_Regel ueberZulauf = regelMindestbetriebZulauf(zulauf);
     if (istKleiner(value, ueberZulauf.grenze)) {
         value = ueberZulauf.grenze;
-        D = ungueltig(tools, ueberZulauf);
+        if (melden)
+            D = ungueltig(tools, ueberZulauf);
     }
     const t_Regel ueberDampf = regelMindestbetriebDampf(false);
     const double b = ueberDampf.grenze;
@@ -469,7 +514,8 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
     if (internCalculate ? istKleinerGleich(value, b) : istKleiner(value, b)) {
         value = regelMindestbetriebDampf(true).grenze;
         c = value;
-        D = ungueltig(tools, ueberDampf);
+        if (melden)
+            D = ungueltig(tools, ueberDampf);
     } else {
         c = statisch + cStandardDifferenz(tools, auslegenFuer);
     }
@@ -477,31 +523,41 @@ t_DialogueForPermission TAusdehnungDruecke::setMindestbetrieb(double value, bool
         mindestbetrieb = value;
         mindestbetrieb.manuell = !(istGleich(mindestbetrieb, c, QUIRAN_EPS) ||
                                    (internCalculate && istGleich(mindestbetrieb, zulauf, QUIRAN_EPS)));
+        // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (!ansprech.manuell)
-            setAnsprech(checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), true);
+            setzeAnsprech(0.0, true);
         else
-            setAnsprech(ansprech, false);
+            setzeAnsprech(ansprech, false);
     }
-    return meldeDruckfolgen(*this, tools, vorher, X::mindestbetrieb, D);
+    return D;
 }
 
 t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool internCalculate) {
     const t_Druckstand vorher = druckstand(*this);
+    return meldeDruckfolgen(*this, tools, vorher, X::ansprech, setzeAnsprech(value, internCalculate));
+}
+
+t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool internCalculate) {
     t_DialogueForPermission dA = keinDialog;
+    const double vorschlag = checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch);
     if (internCalculate)
-        value = std::max(value, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch));
+        value = std::max(value, vorschlag);
     else
         value = anpassenAnsprechdruck(tools, value, mindestbetrieb, dA);
-    t_Eingabewert grenzen = eingabewerte().wert(X::ansprech);
-    if (istSchweizerHeizungsanlage(tools, auslegenFuer))
-        grenzen.grenzen = GRENZEN_ANSPRECH_SCHWEIZ;
-    t_DialogueForPermission D = pruefeGrenzen(tools, grenzen, value);
+    // The Swiss valves have their own range; the declaration is copied only for them.
+    t_DialogueForPermission D;
+    if (istSchweizerHeizungsanlage(tools, auslegenFuer)) {
+        t_Eingabewert schweiz = eingabewerte().wert(X::ansprech);
+        schweiz.grenzen = GRENZEN_ANSPRECH_SCHWEIZ;
+        D = pruefGrenzenOderKlemme(tools, schweiz, value, !internCalculate);
+    } else {
+        D = pruefGrenzenOderKlemme(tools, eingabewerte().wert(X::ansprech), value, !internCalculate);
+    }
     if (dA.haveToShow)
         D = dA;
     if (internCalculate || !istGleich(value, ansprech, QUIRAN_EPS)) {
         ansprech = value;
-        ansprech.manuell = !istGleich(
-            ansprech, checkAnsprechdruck(tools, auslegenFuer, mindestbetrieb, statisch), QUIRAN_EPS);
+        ansprech.manuell = !istGleich(ansprech, vorschlag, QUIRAN_EPS);
         if (!anlagenend.manuell) {
             setAnlagenend(0.2, true);
         } else {
@@ -511,7 +567,7 @@ t_DialogueForPermission TAusdehnungDruecke::setAnsprech(double value, bool inter
         }
     }
     pruefeAnlagenendUeberMindestbetrieb();
-    return meldeDruckfolgen(*this, tools, vorher, X::ansprech, D);
+    return D;
 }
 
 // The end of the chain: a raised p0 under an unchanged safety valve leaves the final pressure untouched,

@@ -19,7 +19,8 @@
 class QPainter;
 class TAusdehnungTemperaturen;
 
-// A Swiss heating plant's safety valve starts higher than the declared range.
+// The safety valve's declared range; a Swiss heating plant's valve starts higher.
+inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH{1.0, 10.0};
 inline constexpr t_Wertgrenzen GRENZEN_ANSPRECH_SCHWEIZ{3.0, 10.0};
 
 // The stored values of the pressures: p0, psv, pe and the make-up pressure are proposed from the ones
@@ -109,6 +110,8 @@ public:
     // The least valve for p0 (kleinsterAnsprech of the least final pressure above p0, before rounding
     // onto the valve steps), written as ansprechRegel.
     static t_Regel regelAnsprech(double mindestbetrieb);
+    // Its limit alone, for a check that writes no text.
+    static double kleinsterAnsprechFuer(double mindestbetrieb);
     // pe ≥ p0 + 0.5: the volume formulas divide by pe − p0.
     static t_Regel regelAnlagenendUeberMindestbetrieb(double mindestbetrieb);
     // pe ≤ the highest final pressure the valve allows (hoechsterAnlagenend), written as anlagenendRegel;
@@ -281,6 +284,10 @@ public:
     void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
 private:
+    // setMindestbetrieb and setAnsprech without telling the typed values they move: the setter that calls
+    // them tells what moved across all of it.
+    t_DialogueForPermission setzeMindestbetrieb(double value, bool internCalculate);
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
     void pruefeAnlagenendUeberMindestbetrieb();
     // setAnlagenend; folge: the final pressure typed before is checked again against a changed valve, and
     // a move onto its limit is told as such.

@@ -24,11 +24,16 @@ inline t_Druckstand druckstand(const TAusdehnungDruecke& d) {
             d.isManualMindestbetrieb(), d.isManualAnsprech(), d.isManualAnlagenend()};
 }
 
-// Whether a pressure typed by hand before (vorher) holds another figure now.
-inline bool getippteBewegt(const TAusdehnungDruecke& d, const t_Druckstand& vorher) {
-    return (vorher.mindestbetriebManuell && d.getMindestbetrieb() != vorher.mindestbetrieb) ||
-           (vorher.ansprechManuell && d.getAnsprech() != vorher.ansprech) ||
-           (vorher.anlagenendManuell && d.getAnlagenend() != vorher.anlagenend);
+// Whether a pressure typed by hand before (vorher) other than eigener (the element of the value being
+// set) holds another figure now.
+inline bool getippteBewegt(const TAusdehnungDruecke& d, const t_Druckstand& vorher,
+                           QLatin1String eigener = QLatin1String()) {
+    return (vorher.mindestbetriebManuell && d.getMindestbetrieb() != vorher.mindestbetrieb &&
+            eigener != XmlDruecke::mindestbetrieb) ||
+           (vorher.ansprechManuell && d.getAnsprech() != vorher.ansprech &&
+            eigener != XmlDruecke::ansprech) ||
+           (vorher.anlagenendManuell && d.getAnlagenend() != vorher.anlagenend &&
+            eigener != XmlDruecke::anlagenend);
 }
 
 // Watches the pressures of d typed by hand before (vorher) other than eigener (the element of the value
@@ -40,8 +45,8 @@ void beobachteDruckfolgen(const TAusdehnungDruecke& d, TWertwaechter& w, QLatin1
 // that moved since.
 inline t_DialogueForPermission meldeDruckfolgen(const TAusdehnungDruecke& d, const TQuiranTools* tools,
                                                 const t_Druckstand& vorher, QLatin1String eigener,
-                                                const t_DialogueForPermission& eigene) {
-    if (!getippteBewegt(d, vorher))
+                                                t_DialogueForPermission eigene) {
+    if (!getippteBewegt(d, vorher, eigener))
         return eigene;
     TWertwaechter w(tools);
     beobachteDruckfolgen(d, w, eigener, vorher);

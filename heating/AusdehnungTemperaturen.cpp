@@ -7,6 +7,7 @@
 #include "heating/AusdehnungSystem.h"
 
 #include "foundation/QuiranEinheiten.h"
+#include "foundation/QuiranLadeverluste.h"
 #include "foundation/QuiranRegelmeldung.h"
 #include "foundation/QuiranTools.h"
 #include "foundation/QuiranXmlLeser.h"
@@ -55,10 +56,16 @@ struct t_Temperaturstand {
     t_Druckstand druck;
 };
 
+// The pressures of the heating plant anlage that the limiter's vapour pressure may move; none in the
+// parts that size with these temperatures without a limiter's vapour pressure.
+const TAusdehnungDruecke* druckeDerAnlage(const TAusdehnungBerechnung* anlage, t_enumProgrammteil teil) {
+    return anlage && teil == HEIZUNGSANLAGE ? anlage->getDruecke() : nullptr;
+}
+
 // The stand of t before a setter: its stored kind and the pressures of the plant anlage that owns it.
 t_Temperaturstand temperaturstand(const TAusdehnungTemperaturen& t, t_enumBerechnungsart berechnungsart,
                                   const TAusdehnungBerechnung* anlage, t_enumProgrammteil teil) {
-    const TAusdehnungDruecke* druecke = anlage && teil == HEIZUNGSANLAGE ? anlage->getDruecke() : nullptr;
+    const TAusdehnungDruecke* druecke = druckeDerAnlage(anlage, teil);
     return {
         t.getVorlauf(),  t.getRuecklauf(), t.getRegler(), t.getSTB(),
         t.isManualSTB(), berechnungsart,   druecke,       druecke ? druckstand(*druecke) : t_Druckstand{}};
@@ -70,12 +77,12 @@ t_Temperaturstand temperaturstand(const TAusdehnungTemperaturen& t, t_enumBerech
 // moved it, as the kind of calculation stands afterwards. Where no figure moved no watcher is built.
 t_DialogueForPermission meldeTemperaturfolgen(const TAusdehnungTemperaturen& t, const TQuiranTools* tools,
                                               const t_Temperaturstand& vorher, QLatin1String eigener,
-                                              const t_DialogueForPermission& eigene) {
+                                              t_DialogueForPermission eigene) {
     using T = TAusdehnungTemperaturen;
     const bool druckBewegt = vorher.druecke && getippteBewegt(*vorher.druecke, vorher.druck);
     // The value being set is the setter's own message, not a follow.
     const auto gleich = [eigener](QLatin1String wert, double jetzt, double dann) {
-        return wert == eigener || jetzt == dann;
+        return jetzt == dann || wert == eigener;
     };
     if (!druckBewegt && gleich(X::vorlauf, t.getVorlauf(), vorher.tv) &&
         gleich(X::ruecklauf, t.getRuecklauf(), vorher.tr) &&
@@ -250,16 +257,17 @@ t_enumMembranschutz TAusdehnungTemperaturen::getMembranschutzGewaehlt() const {
 }
 
 t_Regel TAusdehnungTemperaturen::regelRuecklauf(double tv) {
-    return {tv, [] { return QStringLiteral("tr < tv"); }};
+    return {tv, [](const t_Regelbezug&) { return QStringLiteral("tr < tv"); }};
 }
 
 t_Regel TAusdehnungTemperaturen::regelRegler(double tv) {
-    return {tv, [] { return QStringLiteral("tmax ≥ tv"); }};
+    return {tv, [](const t_Regelbezug&) { return QStringLiteral("tmax ≥ tv"); }};
 }
 
 t_Regel TAusdehnungTemperaturen::regelSTB(double regler) {
-    return {regler + ABSTAND_STB,
-            [] { return QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(ABSTAND_STB, 0)); }};
+    return {regler + ABSTAND_STB, [](const t_Regelbezug&) {
+                return QStringLiteral("tSTB ≥ tmax + %1").arg(zahlText(ABSTAND_STB, 0));
+            }};
 }
 
 QString TAusdehnungTemperaturen::reglerFolgtVorlauf() {
@@ -278,10 +286,9 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlauf(double value, bool p
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklauf(double value, bool permissionIfNecessary) {
-    const t_Temperaturstand vorher =
-        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
-    return meldeTemperaturfolgen(*this, tools, vorher, X::ruecklauf,
-                                 setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus));
+    // The return moves nothing but itself (and the membranes' protection it asks about): no other typed
+    // value can follow it.
+    return setRuecklaufIntern(value, permissionIfNecessary, false, expertenmodus);
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRegler(double value) {
@@ -312,7 +319,7 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, 
             const t_enumBerechnungsart art = getBerechnungsart();
             if (art == VORLAUFTEMPERATUR || art == MITTLERE_ANLAGENTEMPERATUR ||
                 art == TEMPERATUREN_IN_DEN_HEIZKREISEN)
-                setReglerIntern(value, true);
+                setReglerIntern(value, true, false);
             if (art == VORLAUFTEMPERATUR)
                 setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
             D2 = setRuecklaufIntern(tr, true, true, true);
@@ -321,23 +328,23 @@ t_DialogueForPermission TAusdehnungTemperaturen::setVorlaufIntern(double value, 
             D1 = D2;
     }
     if (berechnungsart != EN12828 && berechnungsart != TEMPERATUREN_IN_DEN_HEIZKREISEN)
-        setReglerIntern(value, true);
+        setReglerIntern(value, true, false);
     else
-        setReglerIntern(regler, true);
+        setReglerIntern(regler, true, false);
     return D1;
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setRuecklaufIntern(double value, bool permissionIfNecessary,
                                                                     bool ohneMeldung,
                                                                     bool expertenmodusAktiv) {
-    t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
+    // A follow (ohneMeldung) shows no refusal: none is written.
+    t_DialogueForPermission D = pruefeWert(X::ruecklauf, value, !ohneMeldung);
     const t_Regel unterVorlauf = regelRuecklauf(tv);
     if (!istGleich(tv, 0.0, QUIRAN_EPS) && istGroesserGleich(value, unterVorlauf.grenze)) {
         value = unterVorlauf.grenze - ABSTAND_RUECKLAUF;
-        D = ungueltig(tools, unterVorlauf);
+        if (!ohneMeldung)
+            D = ungueltig(tools, unterVorlauf);
     }
-    if (ohneMeldung)
-        D = keinDialog;
     bool erlaubt = permissionIfNecessary || !expertenmodusAktiv;
     pruefeMembranschutz(erlaubt, D, value);
     aendereWert(tr, value);
@@ -375,36 +382,43 @@ void TAusdehnungTemperaturen::pruefeMembranschutz(bool& erlaubt, t_DialogueForPe
     }
 }
 
-t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, bool ohneNachfuehrung) {
+t_DialogueForPermission TAusdehnungTemperaturen::setReglerIntern(double value, bool ohneNachfuehrung,
+                                                                 bool melden) {
     if (!ohneNachfuehrung && getBerechnungsart() == EN12828) {
         setVorlaufIntern(value, true, true);
         setRuecklaufIntern(value - ABSTAND_VORLAUF_RUECKLAUF, true, false, true);
     }
-    t_DialogueForPermission D = pruefeWert(X::regler, value);
+    t_DialogueForPermission D = pruefeWert(X::regler, value, melden);
     const t_Regel ueberVorlauf = regelRegler(tv);
     if (istKleiner(value, ueberVorlauf.grenze)) {
         value = ueberVorlauf.grenze;
-        D = ungueltig(tools, ueberVorlauf);
+        if (melden)
+            D = ungueltig(tools, ueberVorlauf);
     }
+    // The limiter follows: a typed one that has to rise is told by the watcher of the setter.
     if (aendereWert(regler, value)) {
-        setzeSTB(stb.manuell ? stb.wert : value);
+        setzeSTB(stb.manuell ? stb.wert : value, false);
     }
     return D;
 }
 
 t_DialogueForPermission TAusdehnungTemperaturen::setSTB(double value) {
-    const t_Temperaturstand vorher =
-        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
-    return meldeTemperaturfolgen(*this, tools, vorher, X::stb, setzeSTB(value));
+    // The limiter moves no other temperature; its vapour pressure may move the plant's pressures.
+    const TAusdehnungDruecke* druecke = druckeDerAnlage(objGesamteBerechnung, auslegenFuer);
+    if (!druecke)
+        return setzeSTB(value);
+    const t_Druckstand vorher = druckstand(*druecke);
+    return meldeDruckfolgen(*druecke, tools, vorher, QLatin1String(), setzeSTB(value));
 }
 
-t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value) {
-    t_DialogueForPermission D = pruefeWert(X::stb, value);
+t_DialogueForPermission TAusdehnungTemperaturen::setzeSTB(double value, bool melden) {
+    t_DialogueForPermission D = pruefeWert(X::stb, value, melden);
     const t_Regel ueberRegler = regelSTB(regler);
     const double minimum = ueberRegler.grenze;
     if (istKleiner(value, minimum)) {
         value = minimum;
-        D = ungueltig(tools, ueberRegler);
+        if (melden)
+            D = ungueltig(tools, ueberRegler);
     }
     if (stb.aendere(value, minimum))
         wendeDampfdruckAn();
@@ -444,19 +458,50 @@ void TAusdehnungTemperaturen::hebeGlykolAufMindestmass(const TQuiranTools* tools
                     true);
 }
 
+t_Regel TAusdehnungTemperaturen::glykolRegel(const TQuiranTools* tools) {
+    return {MIN_FROSTSCHUTZ,
+            [](const t_Regelbezug& b) {
+                return getLocalizedString(11200, QStringLiteral("0 oder ≥ %1 % (Korrosionsschutz)"), b.tools)
+                    .arg(zahlText(MIN_FROSTSCHUTZ, 0));
+            },
+            {.tools = tools}};
+}
+
+void TAusdehnungTemperaturen::pruefeGeladenenGlykol(const TQuiranTools* tools,
+                                                    const t_LocalizedString& bereich, QLatin1String tag,
+                                                    const t_Eingabewert& wert, double& frostschutz) {
+    const double gespeichert = frostschutz;
+    t_DialogueForPermission ungezeigt;
+    hebeGlykolAufMindestmass(tools, frostschutz, ungezeigt, t_Glykolvergleich::MIT_TOLERANZ);
+    if (frostschutz == gespeichert)
+        return;
+    meldeVerschobenenWert(tools, tag,
+                          {.bereich = bereich,
+                           .wert = {wert.name, wert.einheit, wert.anzeige},
+                           .gespeichert = gespeichert,
+                           .neu = frostschutz,
+                           .regel = glykolRegel(tools).text()});
+}
+
+void TAusdehnungTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    pruefeGeladenenGlykol(tools, bereich, X::frostschutz, eingabewerte().wert(X::frostschutz), frostschutz);
+}
+
 t_DialogueForPermission TAusdehnungTemperaturen::setFrostschutz(double value) {
-    const t_Temperaturstand vorher =
-        temperaturstand(*this, berechnungsart, objGesamteBerechnung, auslegenFuer);
     t_DialogueForPermission D = pruefeWert(X::frostschutz, value);
     hebeGlykolAufMindestmass(tools, value, D, t_Glykolvergleich::MIT_TOLERANZ);
     // Less glycol raises the vapour pressure, and with it the least p0; below the boiling point there is
-    // none to follow.
+    // none to follow. No temperature moves with it.
     const double glykolVorher = frostschutz;
-    if (aendereWert(frostschutz, value) &&
-        TAusdehnungDruecke::verdampfungsdruck(stb, glykolVorher / 100.0) !=
+    if (!aendereWert(frostschutz, value) ||
+        TAusdehnungDruecke::verdampfungsdruck(stb, glykolVorher / 100.0) ==
             TAusdehnungDruecke::verdampfungsdruck(stb, frostschutz / 100.0))
-        wendeDampfdruckAn();
-    return meldeTemperaturfolgen(*this, tools, vorher, X::frostschutz, D);
+        return D;
+    const TAusdehnungDruecke* druecke = druckeDerAnlage(objGesamteBerechnung, auslegenFuer);
+    const t_Druckstand vorher = druecke ? druckstand(*druecke) : t_Druckstand{};
+    wendeDampfdruckAn();
+    return druecke ? meldeDruckfolgen(*druecke, tools, vorher, QLatin1String(), std::move(D)) : D;
 }
 
 bool TAusdehnungTemperaturen::isVorlaufVisible() const {

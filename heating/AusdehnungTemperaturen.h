@@ -128,6 +128,14 @@ public:
     // it is raised to it and D becomes the message that says so; any other share leaves value and D alone.
     static void hebeGlykolAufMindestmass(const TQuiranTools* tools, double& value, t_DialogueForPermission& D,
                                          t_Glykolvergleich vergleich);
+    // That rule as a message names it: 0 or at least MIN_FROSTSCHUTZ.
+    static t_Regel glykolRegel(const TQuiranTools* tools);
+    // After a load: a stored share that the setters would raise is raised as they raise it, and told
+    // under bereich as a value the program moved, named and shown as wert declares it (tag: its element).
+    static void pruefeGeladenenGlykol(const TQuiranTools* tools, const t_LocalizedString& bereich,
+                                      QLatin1String tag, const t_Eingabewert& wert, double& frostschutz);
+    // After a load: the values within their limits, then the glycol share as above.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
     // The rules between the temperatures, each with the limit it gives the value it bounds:
     // tr < tv (a return not below the flow is set ABSTAND_RUECKLAUF below it).
     static t_Regel regelRuecklauf(double tv);
@@ -154,8 +162,9 @@ private:
     t_DialogueForPermission setVorlaufIntern(double value, bool permissionIfNecessary, bool ohneNachfuehrung);
     t_DialogueForPermission setRuecklaufIntern(double value, bool permissionIfNecessary, bool ohneMeldung,
                                                bool expertenmodusAktiv);
-    t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung);
-    t_DialogueForPermission setzeSTB(double value);
+    // melden false: a follow whose caller shows no refusal, so none is written.
+    t_DialogueForPermission setReglerIntern(double value, bool ohneNachfuehrung, bool melden = true);
+    t_DialogueForPermission setzeSTB(double value, bool melden = true);
     // The plant's pressures after a change of the vapour pressure (limiter setting or glycol share): p0
     // applied again, a typed one checked against pst + pd.
     void wendeDampfdruckAn();

@@ -220,16 +220,6 @@ t_Wertregel TKaltwassernetzTemperaturen::systemMinFrostRegel() const {
     return frostRegel(1);
 }
 
-t_Wertregel TKaltwassernetzTemperaturen::glykolRegel() const {
-    return {TAusdehnungTemperaturen::MIN_FROSTSCHUTZ,
-            [](const t_Regelbezug& b) {
-                return TQuiranBLL::getLocalizedString(
-                           11200, QStringLiteral("0 oder ≥ %1 % (Korrosionsschutz)"), b.tools)
-                    .arg(zahlText(TAusdehnungTemperaturen::MIN_FROSTSCHUTZ, 0));
-            },
-            {.tools = tools}};
-}
-
 t_Wertregel TKaltwassernetzTemperaturen::systemMaxRegel() const {
     return {ruecklauf, [](const t_Regelbezug&) { return QStringLiteral("tsmax ≥ trk"); }};
 }
@@ -300,19 +290,8 @@ void TKaltwassernetzTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& b
     bringeInGrenzen(bereich, grenzen);
     // A share the setter would raise is raised as it would be, before the freezing point it gives binds
     // the temperatures.
-    const double gespeichert = frostschutz;
-    t_DialogueForPermission egal;
-    TAusdehnungTemperaturen::hebeGlykolAufMindestmass(
-        tools, frostschutz, egal, TAusdehnungTemperaturen::t_Glykolvergleich::MIT_TOLERANZ);
-    if (frostschutz != gespeichert) {
-        const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(X::frostschutz);
-        meldeVerschobenenWert(tools, X::frostschutz,
-                              {.bereich = bereich,
-                               .wert = {w.name, w.einheit, w.anzeige},
-                               .gespeichert = gespeichert,
-                               .neu = frostschutz,
-                               .regel = glykolRegel().text()});
-    }
+    TAusdehnungTemperaturen::pruefeGeladenenGlykol(
+        tools, bereich, X::frostschutz, eingabewerte(FProgrammteil).wert(X::frostschutz), frostschutz);
     halteRegeln(QLatin1String(), [&](QLatin1String tag, const t_Wertregel& regel, double vorher) {
         const t_Eingabewert& w = eingabewerte(FProgrammteil).wert(tag);
         meldeVerschobenenWert(tools, tag,

@@ -80,9 +80,6 @@ public:
     t_Wertregel systemMinRegel() const;
     t_Wertregel systemMinFrostRegel() const;
     t_Wertregel systemMaxRegel() const;
-    // The least glycol share above 0 that keeps a circuit from corroding (the setter's message 1190
-    // says why).
-    t_Wertregel glykolRegel() const;
 
     // For temperatures read from a project file: those outside the limits of the part the object serves
     // are brought within them, a glycol share above 0 and below 25 % is raised to 25 %, then those that

@@ -168,18 +168,22 @@ t_Ventilstand ventilstand(const TNurEntgasungEingabe& e) {
     return {e.getAnsprech(), e.getAnlagenend(), e.isManualAnsprech(), e.isManualAnlagenend()};
 }
 
+// Whether a valve (other than eigener, the element being set) or a final pressure typed by hand before
+// (vorher) holds another figure now.
+inline bool ventilBewegt(const TNurEntgasungEingabe& e, const t_Ventilstand& vorher, QLatin1String eigener) {
+    return (vorher.ansprechManuell && e.getAnsprech() != vorher.ansprech && eigener != X::ansprech) ||
+           (vorher.anlagenendManuell && e.getAnlagenend() != vorher.anlagenend);
+}
+
 // eigene, followed by the message of a valve (other than eigener, the element being set) and a final
-// pressure typed by hand before (vorher) that moved since, each told by its rule. Where neither moved no
-// watcher is built.
+// pressure typed by hand before (vorher) that moved since, each told by its rule. The setters ask it only
+// where one moved (ventilBewegt): otherwise no watcher is built.
 t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const TQuiranTools* tools,
                                           const t_Ventilstand& vorher, QLatin1String eigener,
-                                          const t_DialogueForPermission& eigene) {
+                                          t_DialogueForPermission eigene) {
     using D = TAusdehnungDruecke;
     using E = TNurEntgasungEingabe;
     const bool ansprechBeobachtet = eigener != X::ansprech && vorher.ansprechManuell;
-    if (!(ansprechBeobachtet && e.getAnsprech() != vorher.ansprech) &&
-        !(vorher.anlagenendManuell && e.getAnlagenend() != vorher.anlagenend))
-        return eigene;
     const E* p = &e;
     TWertwaechter w(tools);
     if (ansprechBeobachtet) {
@@ -205,23 +209,34 @@ t_DialogueForPermission meldeVentilfolgen(const TNurEntgasungEingabe& e, const T
 t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
     // A valve and final pressure typed by hand that the new p0 moves are told.
     const t_Ventilstand vorher = ventilstand(*this);
-    return meldeVentilfolgen(*this, tools, vorher, X::mindestbetrieb, setzeMindestbetrieb(value));
+    t_DialogueForPermission D = setzeMindestbetrieb(value);
+    if (!ventilBewegt(*this, vorher, X::mindestbetrieb))
+        return D;
+    return meldeVentilfolgen(*this, tools, vorher, X::mindestbetrieb, std::move(D));
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
+    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (aendereWert(mindestbetrieb, value)) {
+        // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (ansprech.manuell)
-            setAnsprech(ansprech, false);
+            setzeAnsprech(ansprech, false);
         else
-            setAnsprech(vorschlagAnsprech(), true);
+            setzeAnsprech(0.0, true);
     }
     return D;
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool internCalculate) {
     const t_Ventilstand vorher = ventilstand(*this);
-    t_DialogueForPermission D = pruefeWert(X::ansprech, value);
+    t_DialogueForPermission D = setzeAnsprech(value, internCalculate);
+    if (!ventilBewegt(*this, vorher, X::ansprech))
+        return D;
+    return meldeVentilfolgen(*this, tools, vorher, X::ansprech, std::move(D));
+}
+
+t_DialogueForPermission TNurEntgasungEingabe::setzeAnsprech(double value, bool internCalculate) {
+    t_DialogueForPermission D = pruefeWert(X::ansprech, value, !internCalculate);
     const double vorschlag = vorschlagAnsprech();
     if (internCalculate) {
         if (value < vorschlag)
@@ -234,7 +249,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setAnsprech(double value, bool int
     }
     if (ansprech.aendere(value, vorschlag))
         setzeAnlagenend(anlagenend, !anlagenend.manuell, true);
-    return meldeVentilfolgen(*this, tools, vorher, X::ansprech, D);
+    return D;
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setAnlagenend(double value, bool internCalculate) {
@@ -285,6 +300,8 @@ void TNurEntgasungEingabe::pruefeGeladeneWerte(const t_LocalizedString& bereich)
                  setAnlagenend(pe, false);
                  return anlagenend.wert;
              }});
+    TAusdehnungTemperaturen::pruefeGeladenenGlykol(tools, bereich, X::frostschutz,
+                                                   eingabewerte().wert(X::frostschutz), frostschutz);
 }
 
 void TNurEntgasungEingabe::drawImage(QPainter& canvas, int fontSize, const QString& fontName,

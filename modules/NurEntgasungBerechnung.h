@@ -117,6 +117,8 @@ public:
 
 private:
     t_DialogueForPermission setzeMindestbetrieb(double value);
+    // setAnsprech without telling the values it moves: its caller's watch tells them.
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
     // setAnlagenend; folge: the final pressure is checked again against a changed valve, and a move onto
     // the valve's limit is told as such.
     t_DialogueForPermission setzeAnlagenend(double value, bool internCalculate, bool folge);

@@ -20,6 +20,17 @@ namespace {
 
 namespace X = XmlSolaranlage;
 
+// Setters of the solar temperatures and pressures under way on this thread: only the outermost one tells.
+thread_local int laufendeSetter = 0;
+// The temperatures of the plant the outermost setter watches: the calls within it ask them many times,
+// and the project's plant does not change within a setter.
+thread_local TSolaranlageTemperaturen* temperaturenImSetter = nullptr;
+
+// The text of the least valve's rule, read from the pressures it bounds.
+QString schreibeAnsprechRegel(const t_Regelbezug& bezug) {
+    return static_cast<const TSolaranlageDruecke*>(bezug.objekt)->ansprechRegel();
+}
+
 // Static pressure and pump differential together at most.
 constexpr double MAX_STATISCH_MIT_PUMPE = 6.8;
 // The lowest evaporation temperature: the lowering ends there.
@@ -190,6 +201,8 @@ std::unique_ptr<TSolaranlageDruecke> TSolaranlageDruecke::loadXML(TQuiranTools* 
 }
 
 TSolaranlageTemperaturen* TSolaranlageDruecke::temperaturen() const {
+    if (temperaturenImSetter)
+        return temperaturenImSetter;
     const TSolaranlageBerechnung* m = tools ? tools->getSolaranlage() : nullptr;
     return m ? m->getTemperaturen() : nullptr;
 }
@@ -219,21 +232,31 @@ double TSolaranlageDruecke::verdampfungFuer(double psv, bool ventilGetippt) cons
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
     const double start =
         t->isManualVerdampfungstemperatur() ? t->getVerdampfungstemperatur() : t->getStillstand();
-    double td = gesenkteVerdampfung(start, antiF, std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
     // Only a p0 that follows the vapour pressure comes down with the evaporation temperature.
-    if (!ventilGetippt || mindestbetrieb.manuell || istKleiner(psv, KLEINSTER_ANSPRECH))
+    const bool ventil = ventilGetippt && !mindestbetrieb.manuell && !istKleiner(psv, KLEINSTER_ANSPRECH);
+    const t_Verdampfungsfrage frage{start, antiF, grundlast, ventil ? psv : 0.0, ventil};
+    if (letzteVerdampfungGilt && frage == letzteVerdampfungsfrage)
+        return letzteVerdampfung;
+    const auto antwort = [&](double td) {
+        letzteVerdampfungsfrage = frage;
+        letzteVerdampfung = td;
+        letzteVerdampfungGilt = true;
         return td;
+    };
+    double td = gesenkteVerdampfung(start, antiF, std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
+    if (!ventil)
+        return antwort(td);
     // The highest p0 whose final pressure the valve still allows.
     const double p0max = (TAusdehnungDruecke::hoechsterAnlagenend(psv) - DRUCKZUSCHLAG) / DRUCKVERHAELTNIS;
     if (!istGroesser(p0max, grundlast - 0.0001))
-        return td;
+        return antwort(td);
     const double tiefer = gesenkteVerdampfung(td, antiF, p0max - grundlast + 0.00001);
     if (!istGroesser(
             vorschlagAnsprechdruck(
                 false, 0.0, mindestbetriebBei(TAusdehnungDruecke::verdampfungsdruck(tiefer, antiF), true)),
             psv))
         td = tiefer;
-    return td;
+    return antwort(td);
 }
 
 bool TSolaranlageDruecke::wendeVerdampfungAn() {
@@ -261,13 +284,15 @@ double TSolaranlageDruecke::ansprechVorschlag() const {
 }
 
 t_Regel TSolaranlageDruecke::regelStatisch() const {
-    return {std::max(MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz, 0.0),
-            [] { return QStringLiteral("pst ≤ %1 − dpp").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)); }};
+    return {std::max(MAX_STATISCH_MIT_PUMPE - druckDiffUmwaelz, 0.0), [](const t_Regelbezug&) {
+                return QStringLiteral("pst ≤ %1 − dpp").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1));
+            }};
 }
 
 t_Regel TSolaranlageDruecke::regelDruckdifferenz() const {
-    return {std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0),
-            [] { return QStringLiteral("dpp ≤ %1 − pst").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1)); }};
+    return {std::max(MAX_STATISCH_MIT_PUMPE - statisch, 0.0), [](const t_Regelbezug&) {
+                return QStringLiteral("dpp ≤ %1 − pst").arg(zahlText(MAX_STATISCH_MIT_PUMPE, 1));
+            }};
 }
 
 t_Regel TSolaranlageDruecke::regelMindestbetrieb(bool mitZuschlag) const {
@@ -276,7 +301,10 @@ t_Regel TSolaranlageDruecke::regelMindestbetrieb(bool mitZuschlag) const {
     // Where the surcharge would take p0 above its highest, it shrinks: the rule says so.
     const bool gekappt =
         istKleiner(grenze, mindestbetriebBei(pv, false) + (mitZuschlag ? mindestbetriebZuschlag : 0.0));
-    return {grenze, [mitZuschlag, gekappt] {
+    return {grenze,
+            [](const t_Regelbezug& r) {
+                const bool mitZuschlag = r.index != 0;
+                const bool gekappt = r.variante;
                 if (!mitZuschlag)
                     return QStringLiteral("po ≥ pst + dpp + pd");
                 const QString regel =
@@ -284,13 +312,15 @@ t_Regel TSolaranlageDruecke::regelMindestbetrieb(bool mitZuschlag) const {
                 return gekappt
                            ? QStringLiteral("po ≥ min(%1; %2)").arg(regel, zahlText(MAX_MINDESTBETRIEB, 1))
                            : QStringLiteral("po ≥ ") + regel;
-            }};
+            },
+            {.index = mitZuschlag ? 1 : 0, .variante = gekappt}};
 }
 
 t_Regel TSolaranlageDruecke::regelAnsprech() const {
     return {std::max(TAusdehnungDruecke::kleinsterAnsprech(kleinsterAnlagenend(mindestbetrieb)),
                      KLEINSTER_ANSPRECH),
-            [this] { return ansprechRegel(); }};
+            &schreibeAnsprechRegel,
+            {.objekt = this}};
 }
 
 QString TSolaranlageDruecke::ansprechRegel() const {
@@ -304,19 +334,24 @@ QString TSolaranlageDruecke::ansprechRegel() const {
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendUnten() const {
-    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB,
-            [] { return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1)); }};
+    return {mindestbetrieb + ABSTAND_MINDESTBETRIEB, [](const t_Regelbezug&) {
+                return QStringLiteral("pe ≥ po + %1").arg(zahlText(ABSTAND_MINDESTBETRIEB, 1));
+            }};
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendOben() const {
-    return {ansprech - ABSTAND_ANSPRECH,
-            [] { return QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1)); }};
+    return {ansprech - ABSTAND_ANSPRECH, [](const t_Regelbezug&) {
+                return QStringLiteral("pe ≤ psv − %1").arg(zahlText(ABSTAND_ANSPRECH, 1));
+            }};
 }
 
 t_Regel TSolaranlageDruecke::regelAnlagenendVentil() const {
     const double psv = ansprech;
     return {TAusdehnungDruecke::hoechsterAnlagenend(psv),
-            [psv] { return TAusdehnungDruecke::anlagenendRegel(psv, QStringLiteral("≤")); }};
+            [](const t_Regelbezug& r) {
+                return TAusdehnungDruecke::anlagenendRegel(r.zahl, QStringLiteral("≤"));
+            },
+            {.zahl = psv}};
 }
 
 t_DialogueForPermission TSolaranlageDruecke::ansprechUnterMinimum() const {
@@ -340,14 +375,15 @@ t_Regel TSolaranlageDruecke::regelVerdampfung(double vorher) const {
     const double grundlast = statisch + druckDiffUmwaelz + mindestbetriebZuschlag;
     const double nurDruck = gesenkteVerdampfung(start, t->getFrostschutz() / 100.0,
                                                 std::max(MAX_MINDESTBETRIEB - grundlast + 0.00001, 0.0));
-    const TQuiranTools* w = tools;
     if (!istGroesser(nurDruck, td))
-        return {td, [w] {
+        return {td,
+                [](const t_Regelbezug& r) {
                     return QStringLiteral("pst + dpp + pd + %1 ≤ %2")
                         .arg(zahlText(mindestbetriebZuschlag, 1),
-                             grenzeMitEinheit(w, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
-                }};
-    return {td, [] {
+                             grenzeMitEinheit(r.tools, MAX_MINDESTBETRIEB, 1, EINHEIT_BAR));
+                },
+                {.tools = tools}};
+    return {td, [](const t_Regelbezug&) {
                 return QStringLiteral("%1 × po + %2 ≤ %3 × psv")
                     .arg(zahlText(DRUCKVERHAELTNIS, 2), zahlText(DRUCKZUSCHLAG, 2),
                          zahlText(ANTEIL_VENTIL, 1));
@@ -380,7 +416,8 @@ void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) 
          .kleinsterAnsprech =
              [this] {
                  return t_Regel{vorschlagAnsprechdruck(false, 0.0, mindestbetrieb),
-                                [this] { return ansprechRegel(); }};
+                                &schreibeAnsprechRegel,
+                                {.objekt = this}};
              },
          .hebeAnsprech = [this](double psv) { setAnsprech(psv, false); },
          .setzeAnlagenend =
@@ -566,47 +603,23 @@ void TSolaranlageDruecke::drawImage(QPainter& canvas, int fontSize, const QStrin
          {ansprech - anlagenend, TAusdehnungDruecke::PEGEL_ROT, {802, QStringLiteral("psv")}}});
 }
 
-namespace {
-
-// Setters of the solar temperatures and pressures under way on this thread: only the outermost one tells.
-thread_local int laufendeSetter = 0;
-
-} // namespace
-
 TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe)
-    : tools(tools), waechter(tools), aussen(laufendeSetter++ == 0) {
+    : tools(tools), eigener(eigener), aussen(laufendeSetter++ == 0) {
     const TSolaranlageBerechnung* m = aussen && tools ? tools->getSolaranlage() : nullptr;
-    TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
-    TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
-    if (!d || !t) {
+    druecke = m ? m->getDruecke() : nullptr;
+    temperaturen = m ? m->getTemperaturen() : nullptr;
+    if (!druecke || !temperaturen) {
         aussen = false;
         return;
     }
-    const auto ist = [eigener](QLatin1String tag) { return eigener == tag; };
-    const auto& dw = TSolaranlageDruecke::eingabewerte();
-    if (!ist(X::mindestbetrieb) && d->isManualMindestbetrieb())
-        waechter.beobachte(
-            true, dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
-            TWertwaechter::Regel([d](double, double) { return d->regelMindestbetrieb(true).text(); }));
-    if (!ist(X::ansprech) && d->isManualAnsprech())
-        waechter.beobachte(
-            true, dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
-            TWertwaechter::Regel([d](double, double) { return d->regelAnsprech().text(); }));
-    if (!ist(X::anlagenend) && d->isManualAnlagenend())
-        waechter.beobachte(
-            true, dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
-            TWertwaechter::Regel([d](double vorher, double nachher) {
-                return (nachher > vorher ? d->regelAnlagenendUnten() : d->regelAnlagenendVentil()).text();
-            }));
-    if (!ist(X::minSystemtemp))
-        waechter.beobachte(
-            true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp),
-            [t] { return t->getMinSystemtemperatur(); },
-            TWertwaechter::Regel([t](double vorher, double nachher) {
-                return (nachher > vorher ? t->regelSystemtemperaturUnten() : t->regelSystemtemperaturOben())
-                    .text();
-            }));
-    if (ist(X::verdampfung)) {
+    temperaturenImSetter = temperaturen;
+    const TSolaranlageDruecke* d = druecke;
+    const TSolaranlageTemperaturen* t = temperaturen;
+    mindestbetrieb = {d->getMindestbetrieb(), eigener != X::mindestbetrieb && d->isManualMindestbetrieb()};
+    ansprech = {d->getAnsprech(), eigener != X::ansprech && d->isManualAnsprech()};
+    anlagenend = {d->getAnlagenend(), eigener != X::anlagenend && d->isManualAnlagenend()};
+    minSystemtemperatur = {t->getMinSystemtemperatur(), eigener != X::minSystemtemp};
+    if (eigener == X::verdampfung) {
         verdampfungVorher = eingabe;
         verdampfungGetippt = true;
     } else {
@@ -617,18 +630,54 @@ TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, dou
 }
 
 TSolarFolgen::~TSolarFolgen() {
+    if (aussen)
+        temperaturenImSetter = nullptr;
     --laufendeSetter;
 }
 
 t_DialogueForPermission TSolarFolgen::melde(const t_DialogueForPermission& eigene) const {
     if (!aussen)
         return eigene;
-    QString hinweis = waechter.hinweis();
-    const TSolaranlageBerechnung* m = tools->getSolaranlage();
-    const TSolaranlageDruecke* d = m ? m->getDruecke() : nullptr;
-    const TSolaranlageTemperaturen* t = m ? m->getTemperaturen() : nullptr;
-    if (!d || !t)
-        return mitHinweis(eigene, hinweis);
+    const TSolaranlageDruecke* d = druecke;
+    const TSolaranlageTemperaturen* t = temperaturen;
+    QString hinweis;
+    if (mindestbetrieb.bewegt(d->getMindestbetrieb()) || ansprech.bewegt(d->getAnsprech()) ||
+        anlagenend.bewegt(d->getAnlagenend()) || minSystemtemperatur.bewegt(t->getMinSystemtemperatur())) {
+        TWertwaechter waechter(tools);
+        const auto& dw = TSolaranlageDruecke::eingabewerte();
+        if (mindestbetrieb.getippt) {
+            waechter.beobachte(
+                true, dw.wert(X::mindestbetrieb), [d] { return d->getMindestbetrieb(); },
+                TWertwaechter::Regel([d](double, double) { return d->regelMindestbetrieb(true).text(); }));
+            waechter.abEingabe(mindestbetrieb.wert);
+        }
+        if (ansprech.getippt) {
+            waechter.beobachte(
+                true, dw.wert(X::ansprech), [d] { return d->getAnsprech(); },
+                TWertwaechter::Regel([d](double, double) { return d->regelAnsprech().text(); }));
+            waechter.abEingabe(ansprech.wert);
+        }
+        if (anlagenend.getippt) {
+            waechter.beobachte(
+                true, dw.wert(X::anlagenend), [d] { return d->getAnlagenend(); },
+                TWertwaechter::Regel([d](double vorher, double nachher) {
+                    return (nachher > vorher ? d->regelAnlagenendUnten() : d->regelAnlagenendVentil()).text();
+                }));
+            waechter.abEingabe(anlagenend.wert);
+        }
+        if (minSystemtemperatur.getippt) {
+            waechter.beobachte(
+                true, TSolaranlageTemperaturen::eingabewerte().wert(X::minSystemtemp),
+                [t] { return t->getMinSystemtemperatur(); },
+                TWertwaechter::Regel([t](double vorher, double nachher) {
+                    return (nachher > vorher ? t->regelSystemtemperaturUnten()
+                                             : t->regelSystemtemperaturOben())
+                        .text();
+                }));
+            waechter.abEingabe(minSystemtemperatur.wert);
+        }
+        hinweis = waechter.hinweis();
+    }
     // A temperature that came back up to the standstill temperature is no news: the pressures no longer
     // need steam in the collectors.
     const double td = t->getVerdampfungstemperatur();
@@ -637,5 +686,5 @@ t_DialogueForPermission TSolarFolgen::melde(const t_DialogueForPermission& eigen
         const QString satz = d->verdampfungSatz(verdampfungVorher);
         hinweis = hinweis.isEmpty() ? satz : satz + QLatin1Char('\n') + hinweis;
     }
-    return mitHinweis(eigene, hinweis);
+    return hinweis.isEmpty() ? eigene : mitHinweis(eigene, hinweis);
 }

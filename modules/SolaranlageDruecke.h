@@ -154,6 +154,19 @@ private:
     void wendeAnlagenendAn(bool ventilGeaendert);
 
     t_enumProgrammteil auslegenFuer = SOLARANLAGE;
+    // verdampfungFuer steps down through the vapour pressures; the setters within one input ask it
+    // several times with the same figures: its last answer is kept with the figures it came from.
+    struct t_Verdampfungsfrage {
+        double start = 0.0;
+        double antiF = 0.0;
+        double grundlast = 0.0;
+        double psv = 0.0;
+        bool ventil = false;
+        bool operator==(const t_Verdampfungsfrage&) const = default;
+    };
+    mutable t_Verdampfungsfrage letzteVerdampfungsfrage{};
+    mutable double letzteVerdampfung = 0.0;
+    mutable bool letzteVerdampfungGilt = false;
 };
 
 // What a setter of the solar temperatures or pressures may move besides its own value, told after its
@@ -165,7 +178,8 @@ private:
 //
 // Only the outermost setter watches: the setters it calls in turn tell nothing (their callers drop what
 // they say), and its watch covers what they move. Watching writes no text: names, rules and figures are
-// written only for a value that moved.
+// written only for a value that moved, and no watcher is built where none did: the watch before the
+// setter is a few figures.
 class TSolarFolgen {
 public:
     // eigener: the element of the value being set, which its own setter tells; eingabe: for the
@@ -177,10 +191,19 @@ public:
     t_DialogueForPermission melde(const t_DialogueForPermission& eigene) const;
 
 private:
+    // A watched value's figure before the setter, and whether the user typed it.
+    struct t_Stand {
+        double wert = 0.0;
+        bool getippt = false;
+        bool bewegt(double jetzt) const { return getippt && jetzt != wert; }
+    };
     const TQuiranTools* tools;
-    TWertwaechter waechter;
-    // This is the outermost setter's watch.
+    QLatin1String eigener;
+    // This is the outermost setter's watch, over the plant's pressures and temperatures.
     bool aussen = false;
+    TSolaranlageDruecke* druecke = nullptr;
+    TSolaranlageTemperaturen* temperaturen = nullptr;
+    t_Stand mindestbetrieb, ansprech, anlagenend, minSystemtemperatur;
     double verdampfungVorher = 0.0;
     // Steam was accepted before, and the evaporation temperature was the user's.
     bool dampfVorher = false;

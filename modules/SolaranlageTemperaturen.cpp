@@ -129,6 +129,9 @@ void TSolaranlageTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bere
     // temperature below it, and the share before the lowest system temperature, whose limit it sets.
     bringeInGrenzen(bereich, eingabewerte().grenzWerte(
                                  *this, {X::stillstand, X::verdampfung, X::frostschutz, X::minSystemtemp}));
+    // A share the setter would raise is raised, before the freezing point it gives binds tsmin.
+    TAusdehnungTemperaturen::pruefeGeladenenGlykol(tools, bereich, X::frostschutz,
+                                                   eingabewerte().wert(X::frostschutz), frostschutz);
     // Then the rules between them, as a typed value meets them, each move told with its rule.
     const auto melde = [&](QLatin1String tag, double gespeichert, double neu, const t_Regel& regel) {
         const t_Eingabewert& w = eingabewerte().wert(tag);
@@ -222,19 +225,26 @@ QString TSolaranlageTemperaturen::verdampfungsartSatz() const {
 }
 
 t_Regel TSolaranlageTemperaturen::regelVerdampfungStillstand() const {
-    return {stillstand, [this] {
-                return QStringLiteral("td ≤ ") + getLocalizedString(eingabewerte().wert(X::stillstand).name);
-            }};
+    return {stillstand,
+            [](const t_Regelbezug& r) {
+                return QStringLiteral("td ≤ ") +
+                       getLocalizedString(eingabewerte().wert(X::stillstand).name, r.tools);
+            },
+            {.tools = tools}};
 }
 
 t_Regel TSolaranlageTemperaturen::regelSystemtemperaturUnten() const {
-    return {gefrierpunkt(frostschutz / 100.0), [this] {
-                return QStringLiteral("tsmin ≥ ") + getLocalizedString(10432, QStringLiteral("Gefrierpunkt"));
-            }};
+    return {gefrierpunkt(frostschutz / 100.0),
+            [](const t_Regelbezug& r) {
+                return QStringLiteral("tsmin ≥ ") +
+                       getLocalizedString(10432, QStringLiteral("Gefrierpunkt"), r.tools);
+            },
+            {.tools = tools}};
 }
 
 t_Regel TSolaranlageTemperaturen::regelSystemtemperaturOben() const {
-    return {std::min(stillstand, verdampfungstemperatur.wert), [] { return QStringLiteral("tsmin ≤ td"); }};
+    return {std::min(stillstand, verdampfungstemperatur.wert),
+            [](const t_Regelbezug&) { return QStringLiteral("tsmin ≤ td"); }};
 }
 
 double TSolaranlageTemperaturen::ausdehnung() const {

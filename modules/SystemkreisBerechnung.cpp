@@ -135,7 +135,7 @@ t_Regel TSystemkreisTemperaturen::regelRuecklauf(double vorlauf) {
 }
 
 t_Regel TSystemkreisTemperaturen::regelPrimaer(double vorlauf) {
-    return {vorlauf, [] { return QStringLiteral("tpr ≥ tv"); }};
+    return {vorlauf, [](const t_Regelbezug&) { return QStringLiteral("tpr ≥ tv"); }};
 }
 
 double TSystemkreisTemperaturen::getSTB() const {
@@ -152,13 +152,11 @@ namespace {
 
 // eigene, followed by the message of the return and the primary flow (the user's) where one holds another
 // figure than before the setter (ruecklaufVorher, primaerVorher: for the value being set, the figure typed),
-// told by the rule that moved it. Where neither moved no watcher is built.
+// told by the rule that moved it. The setters ask it only where one moved: otherwise no watcher is built.
 t_DialogueForPermission meldeSystemkreisfolgen(const TSystemkreisTemperaturen& t, const TQuiranTools* tools,
                                                double ruecklaufVorher, double primaerVorher,
-                                               const t_DialogueForPermission& eigene) {
+                                               t_DialogueForPermission eigene) {
     using S = TSystemkreisTemperaturen;
-    if (t.getRuecklauf() == ruecklaufVorher && t.getPrimaer() == primaerVorher)
-        return eigene;
     const S* p = &t;
     TWertwaechter w(tools);
     w.beobachte(
@@ -177,33 +175,45 @@ t_DialogueForPermission meldeSystemkreisfolgen(const TSystemkreisTemperaturen& t
 t_DialogueForPermission TSystemkreisTemperaturen::setVorlauf(double value) {
     const double ruecklaufVorher = ruecklauf;
     const double primaerVorher = primaer;
-    const t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
+    t_DialogueForPermission D = pruefeWert(X::vorlauf, value);
     if (aendereWert(vorlauf, value)) {
         setRuecklauf(ruecklauf);
         setPrimaer(primaer);
     }
-    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, primaerVorher, D);
+    if (ruecklauf == ruecklaufVorher && primaer == primaerVorher)
+        return D;
+    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, primaerVorher, std::move(D));
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setRuecklauf(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
+    t_DialogueForPermission D = pruefeWert(X::ruecklauf, value);
     // The return's own rule is told as the others' are: against the figure typed.
     const double eingabe = value;
     const double primaerVorher = primaer;
     if (istGroesserGleich(value, regelRuecklauf(vorlauf).grenze))
         value = std::max(vorlauf - RUECKLAUF_ABSTAND, 0.0);
     aendereWert(ruecklauf, value);
-    return meldeSystemkreisfolgen(*this, tools, eingabe, primaerVorher, D);
+    if (ruecklauf == eingabe && primaer == primaerVorher)
+        return D;
+    return meldeSystemkreisfolgen(*this, tools, eingabe, primaerVorher, std::move(D));
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setPrimaer(double value) {
-    const t_DialogueForPermission D = pruefeWert(X::primaer, value);
+    t_DialogueForPermission D = pruefeWert(X::primaer, value);
     const double ruecklaufVorher = ruecklauf;
     const double eingabe = value;
     if (istKleiner(value, regelPrimaer(vorlauf).grenze))
         value = vorlauf + PRIMAER_ABSTAND;
     aendereWert(primaer, value);
-    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, eingabe, D);
+    if (ruecklauf == ruecklaufVorher && primaer == eingabe)
+        return D;
+    return meldeSystemkreisfolgen(*this, tools, ruecklaufVorher, eingabe, std::move(D));
+}
+
+void TSystemkreisTemperaturen::pruefeGeladeneWerte(const t_LocalizedString& bereich) {
+    TEingabeklasse::pruefeGeladeneWerte(bereich);
+    TAusdehnungTemperaturen::pruefeGeladenenGlykol(tools, bereich, X::frostschutz,
+                                                   eingabewerte().wert(X::frostschutz), frostschutz);
 }
 
 t_DialogueForPermission TSystemkreisTemperaturen::setFrostschutz(double value) {
@@ -337,7 +347,7 @@ t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBH
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
     double v = value;
-    const t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
+    t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
     if (aendereWert(erzeugerleistung, rundeZuInteger(v)) && !volumenbestimmungBekannt)
         setFBHTyp(fbhTyp);
     return D;
@@ -349,7 +359,7 @@ void TSystemkreisWasserinhalte::summiereTeile() {
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
                                                              QLatin1String tag, double value) {
-    const t_DialogueForPermission D = pruefeWert(tag, value);
+    t_DialogueForPermission D = pruefeWert(tag, value);
     if (aendereWert(this->*teil, value) && volumenbestimmungBekannt)
         summiereTeile();
     return D;

@@ -93,6 +93,9 @@ public:
     t_DialogueForPermission setPrimaer(double value);
     // A share above 0 and below 25 % protects too little: it becomes 25 % with a message.
     t_DialogueForPermission setFrostschutz(double value);
+    // After a load: the values within their limits, then a glycol share the setter would raise, raised and
+    // told under bereich.
+    void pruefeGeladeneWerte(const t_LocalizedString& bereich);
 
     // The rules between the temperatures, each with the limit it gives: tr < tv (as the heating plant's
     // return), tpr ≥ tv.

@@ -2,10 +2,10 @@
 
 // Typing at random: sequences of setter calls drawn with fixed seeds over the inputs of a part, each
 // with values inside and beyond its limits, run on a fresh plant each. After every call every rule of
-// the part must hold; at the end the design must equal the one that typing the last value of every input
-// on a fresh plant gives, unless a message in the sequence said why not, and a typed value the plant
-// holds otherwise must have been told. A failing sequence is shortened to the smallest one that still
-// fails before it is reported, with its seed.
+// the part must hold, and a typed value that a call moved must be told by that call's message; at the end
+// the design must equal the one that typing the last value of every input on a fresh plant gives, unless
+// a message in the sequence said why not, and a typed value the plant holds otherwise must have been told. A
+// failing sequence is shortened to the smallest one that still fails before it is reported, with its seed.
 //
 // The core (drawing, shortening, the report) knows nothing of plants: it runs a sequence through a
 // t_Lauf. tippprobe() builds that run for a plant type from a t_Tippteil.
@@ -121,9 +121,30 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
             if (!erreichtSetter(teil.eingaben.at(s.eingabe), *a, s.wert))
                 continue;
             const auto& w = teil.eingaben.at(s.eingabe);
+            // What the other values typed (and still the user's) held before the step: one the step moves
+            // is told by it.
+            QList<std::optional<double>> vorher(teil.eingaben.size());
+            for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
+                const auto& andere = teil.eingaben.at(e);
+                if (e != s.eingabe && zuletzt.at(e) && andere.lesen &&
+                    (!andere.getippt || andere.getippt(*a)))
+                    vorher[e] = andere.lesen(*a);
+            }
             const QString meldung = w.setze(*a, s.wert);
             if (!meldung.isEmpty())
                 letzteMeldung = i;
+            for (qsizetype e = 0; e < teil.eingaben.size(); ++e) {
+                const auto& andere = teil.eingaben.at(e);
+                if (!vorher.at(e))
+                    continue;
+                const double nachher = andere.lesen(*a);
+                if (meldung.isEmpty() && !gleichAufStellen(*vorher.at(e), nachher, andere.stellen))
+                    return QStringLiteral("step %1 moved the typed %2 from %3 to %4 without a word")
+                        .arg(i + 1)
+                        .arg(andere.name)
+                        .arg(*vorher.at(e))
+                        .arg(nachher);
+            }
             zuletzt[s.eingabe] = i;
             if (w.getippt && !w.getippt(*a))
                 zuletzt[s.eingabe].reset();

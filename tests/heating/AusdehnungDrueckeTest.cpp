@@ -73,6 +73,9 @@ TEST(DrueckeKlassenfunktionen, VapourPressure) {
         {49.9, 0.0, 0.0, 0.0},
         {230.1, 0.0, 0.0, 0.0},
         {75.0, 0.0, 0.0, 0.0}, // below boiling: no overpressure
+        {99.6, 0.0, 0.0, 0.0}, // water boils at 99.64 °C
+        {99.6, 0.5, 0.0, 0.0},
+        {99.7, 0.0, 0.0020, 3e-4},
         {100.0, 0.0, 0.0129, 5e-4},
         {110.0, 0.0, 0.43, 0.01},
         {std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 0.0},
@@ -82,6 +85,12 @@ TEST(DrueckeKlassenfunktionen, VapourPressure) {
     // Glycol lowers the vapour pressure.
     EXPECT_LT(TAusdehnungDruecke::verdampfungsdruck(120.0, 0.3),
               TAusdehnungDruecke::verdampfungsdruck(120.0, 0.0));
+    // No share lifts it above water's, so below water's boiling point no mixture has any.
+    for (double t = 95.0; t <= 130.0; t += 0.05)
+        for (double antiF = 0.0; antiF <= 0.5; antiF += 0.01)
+            ASSERT_LE(TAusdehnungDruecke::verdampfungsdruck(t, antiF),
+                      TAusdehnungDruecke::verdampfungsdruck(t, 0.0))
+                << t << " °C, " << antiF;
 }
 
 TEST_F(Druecke, ChainProposesFromStaticPressure) {

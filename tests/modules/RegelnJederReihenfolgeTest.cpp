@@ -19,6 +19,9 @@
 #include "modules/KaltwassernetzBerechnung.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
+#include "modules/NurEntgasungBerechnung.h"
+#include "modules/SolaranlageTemperaturen.h"
+#include "modules/SystemkreisBerechnung.h"
 #include "modules/WaermeuebertragerEingabe.h"
 #include "modules/WassererwaermerBerechnung.h"
 
@@ -295,7 +298,12 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
          [](const D& a) { return a.d->getEinschaltdruck(); }, 1},
         {QStringLiteral("pA"), aus, [](D& a, double v) { return text(a.d->setAusschaltdruck(v, false)); },
          [](const D& a) { return a.d->getAusschaltdruck(); }, 1,
-         [](const D& a) { return a.d->isManualAusschaltdruck(); }},
+         // A cut-out at the control's proposal is the proposal: a switch of the control moves it along.
+         [](const D& a) {
+             return a.d->isManualAusschaltdruck() &&
+                    std::abs(a.d->getAusschaltdruck() -
+                             a.d->standardAusschaltdruck(a.e->getPumpenregelung())) > 1e-9;
+         }},
     };
     if (regelungGetippt)
         t.eingaben.append({QStringLiteral("control"), {0.0, 1.0}, [](D& a, double v) {
@@ -377,8 +385,14 @@ zt::t_Tippteil<KS> kaltwasservorlageteil(TQuiranTools* tools) {
          {0.0, 10.0, 54.0, 400.0, 1000.0},
          [](KS& s, double v) { return text(s.setArrLaengenBeiDNs(t_arrDNLaengen{}, v)); }},
         // Typed last on the fresh plant, after the contents that would replace it.
+        // A reserve at the figure the contents propose is the proposal: it follows them without a word.
         {QStringLiteral("reserve"), VORLAGEN, [](KS& s, double v) { return text(s.setWasservorlage(v)); },
-         [](const KS& s) { return s.getWasservorlage(); }, 1},
+         [](const KS& s) { return s.getWasservorlage(); }, 1,
+         [tools](const KS& s) {
+             const double vorschlag =
+                 std::clamp(KS::vorlageRegel(tools, s.gesamterInhalt(-1)).grenze, 0.5, 100.0);
+             return std::abs(s.getWasservorlage() - vorschlag) > 1e-6;
+         }},
     };
     t.regeln = [](const KS& s) {
         QStringList g;
@@ -795,6 +809,55 @@ TEST_F(RegelnJederReihenfolge, AStoredValueThatBreaksARuleIsMovedByItAndTold) {
              EXPECT_EQ(k->getSystemMin(), -8.0);
          },
          {QStringLiteral("0,5 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
+        // The same share in every part that holds one: raised as its setter would raise it, and told.
+        {"heating plant: too little glycol",
+         [&](RegelnJederReihenfolge& t) {
+             auto h = TAusdehnungTemperaturen::loadXML(
+                 t.tools, nullptr,
+                 QStringLiteral(
+                     "<temperaturen><vorlauf>70</vorlauf><ruecklauf>50</ruecklauf><regler>70</regler>"
+                     "<frostschutz>10</frostschutz></temperaturen>"),
+                 false, HEIZUNGSANLAGE);
+             h->pruefeGeladeneWerte({});
+             EXPECT_EQ(h->getFrostschutz(), 25.0);
+         },
+         {QStringLiteral("10 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
+        {"system circuit: too little glycol",
+         [&](RegelnJederReihenfolge& t) {
+             auto k = TSystemkreisTemperaturen::loadXML(
+                 t.tools,
+                 QStringLiteral(
+                     "<temperaturen><vorlauf>70</vorlauf><ruecklauf>50</ruecklauf><primaer>80</primaer>"
+                     "<frostschutz>20</frostschutz></temperaturen>"),
+                 false);
+             k->pruefeGeladeneWerte({});
+             EXPECT_EQ(k->getFrostschutz(), 25.0);
+         },
+         {QStringLiteral("20 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
+        {"degassing: too little glycol",
+         [&](RegelnJederReihenfolge& t) {
+             auto e = TNurEntgasungEingabe::loadXML(
+                 t.tools,
+                 QStringLiteral(
+                     "<eingabe><inhalt>1000</inhalt><mindestbetrieb>1.5</mindestbetrieb><ansprech>3"
+                     "</ansprech><anlagenend>2.5</anlagenend><frostschutz>5</frostschutz></eingabe>"),
+                 false);
+             e->pruefeGeladeneWerte({});
+             EXPECT_EQ(e->getFrostschutz(), 25.0);
+         },
+         {QStringLiteral("5 → 25"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
+        {"solar plant: too little glycol",
+         [&](RegelnJederReihenfolge& t) {
+             auto s = TSolaranlageTemperaturen::loadXML(
+                 t.tools,
+                 QStringLiteral(
+                     "<temperaturen><stillstand>130</stillstand><verdampfung>130</verdampfung>"
+                     "<frostschutz>15</frostschutz><minSystemtemp>-5</minSystemtemp></temperaturen>"),
+                 false);
+             s->pruefeGeladeneWerte({});
+             EXPECT_EQ(s->getFrostschutz(), 25.0);
+         },
+         {QStringLiteral("15,0 → 25,0"), QStringLiteral("0 oder ≥ 25 % (Korrosionsschutz)")}},
         {"water heater: the coldest water closer than 5 K to the hottest",
          [&](RegelnJederReihenfolge& t) {
              auto w = TWassererwaermerTemperaturen::loadXML(
