@@ -432,25 +432,25 @@ void TSolaranlageDruecke::pruefeGeladeneWerte(const t_LocalizedString& bereich) 
 }
 
 void TSolaranlageDruecke::wendeMindestbetriebAn() {
-    setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
+    setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true, 1);
 }
 
 void TSolaranlageDruecke::wendeAnsprechAn() {
     if (ansprech.manuell)
-        setAnsprech(ansprech, false);
+        setzeAnsprech(ansprech, false);
     else
-        setAnsprech(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), true);
+        setzeAnsprech(vorschlagAnsprechdruck(false, 0.0, mindestbetrieb), true);
 }
 
 void TSolaranlageDruecke::wendeAnlagenendAn(bool ventilGeaendert) {
     // A typed final pressure under the same valve keeps the consent it was typed with; under another valve
     // it is held to the highest one that valve allows.
     if (anlagenend.manuell && !ventilGeaendert)
-        setAnlagenend(anlagenend, true, false);
+        setzeAnlagenend(anlagenend, true, false);
     else
-        setAnlagenend(anlagenend.manuell ? anlagenend
-                                         : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
-                      true, true);
+        setzeAnlagenend(anlagenend.manuell ? anlagenend
+                                           : TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer),
+                        true, true);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
@@ -473,8 +473,8 @@ t_DialogueForPermission TSolaranlageDruecke::setStatisch(double value) {
         D = ungueltig(tools, regel);
     }
     if (aendereWert(statisch, value))
-        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
-                          1);
+        setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
+                            1);
     return folgen.melde(D);
 }
 
@@ -490,13 +490,17 @@ t_DialogueForPermission TSolaranlageDruecke::setDruckDiffUmwaelz(double value) {
         value = istStatischMitPumpeErlaubt(statisch, druckDiffUmwaelz) ? druckDiffUmwaelz : regel.grenze;
     }
     if (aendereWert(druckDiffUmwaelz, value))
-        setMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
-                          1);
+        setzeMindestbetrieb(mindestbetrieb.manuell ? mindestbetrieb : eSolarMindestbetriebsdruck(false), true,
+                            1);
     return folgen.melde(D);
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, bool intern, int decimals) {
     const TSolarFolgen folgen(tools, X::mindestbetrieb);
+    return folgen.melde(setzeMindestbetrieb(value, intern, decimals));
+}
+
+t_DialogueForPermission TSolaranlageDruecke::setzeMindestbetrieb(double value, bool intern, int decimals) {
     t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     // The rule asks for the vapour pressure at the evaporation temperature the pressures leave.
     wendeVerdampfungAn();
@@ -517,11 +521,15 @@ t_DialogueForPermission TSolaranlageDruecke::setMindestbetrieb(double value, boo
     }
     if (gespeichert || intern)
         wendeAnsprechAn();
-    return folgen.melde(D);
+    return D;
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool internCalculate) {
     const TSolarFolgen folgen(tools, X::ansprech);
+    return folgen.melde(setzeAnsprech(value, internCalculate));
+}
+
+t_DialogueForPermission TSolaranlageDruecke::setzeAnsprech(double value, bool internCalculate) {
     t_DialogueForPermission D = pruefeWert(X::ansprech, value);
     if (internCalculate) {
         value = vorschlagAnsprechdruck(false, value, mindestbetrieb);
@@ -549,12 +557,17 @@ t_DialogueForPermission TSolaranlageDruecke::setAnsprech(double value, bool inte
     if (wendeVerdampfungAn())
         wendeMindestbetriebAn();
     wendeAnlagenendAn(!istGleich(vorher, ansprech, QUIRAN_EPS));
-    return folgen.melde(D);
+    return D;
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool permissionIfNecessary,
                                                            bool internCalculate) {
     const TSolarFolgen folgen(tools, X::anlagenend);
+    return folgen.melde(setzeAnlagenend(value, permissionIfNecessary, internCalculate));
+}
+
+t_DialogueForPermission TSolaranlageDruecke::setzeAnlagenend(double value, bool permissionIfNecessary,
+                                                             bool internCalculate) {
     t_DialogueForPermission D = pruefeWert(X::anlagenend, value);
     const double e = TAusdehnungDruecke::eEnddruck(tools, ansprech, auslegenFuer);
     if (internCalculate && istGroesser(value, e))
@@ -585,7 +598,7 @@ t_DialogueForPermission TSolaranlageDruecke::setAnlagenend(double value, bool pe
         }
     }
     anlagenend.aendere(value, e);
-    return folgen.melde(D);
+    return D;
 }
 
 t_DialogueForPermission TSolaranlageDruecke::setExpertenmodus(bool value) {

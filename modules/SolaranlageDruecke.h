@@ -134,6 +134,11 @@ public:
     void drawImage(QPainter& canvas, int fontSize, const QString& fontName, QRect& clientRect) const;
 
 private:
+    // The setters without a watch of their own: the setter that calls them tells what moved across all
+    // of it (TSolarFolgen).
+    t_DialogueForPermission setzeMindestbetrieb(double value, bool intern, int decimals);
+    t_DialogueForPermission setzeAnsprech(double value, bool internCalculate);
+    t_DialogueForPermission setzeAnlagenend(double value, bool permissionIfNecessary, bool internCalculate);
     TSolaranlageTemperaturen* temperaturen() const;
     // p0 for the vapour pressure pv: pst + dpp + pv, with the surcharge where asked; the surcharge
     // shrinks where it would take p0 above its highest (at the lowest evaporation temperature, where
