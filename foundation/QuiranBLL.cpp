@@ -68,6 +68,9 @@ t_DialogueForPermission TQuiranBLL::checkGrenzen(const TQuiranTools* tools, cons
                                                  double& value, quint8 WithDecimals,
                                                  const t_LocalizedString& localizedStringOfValue,
                                                  const t_LocalizedString& localizedStringOfUnit) {
+    // Asked by every setter: a value within its limits is settled by two comparisons (NaN fails both).
+    if (value >= grenzen.Min && value <= grenzen.Max)
+        return {};
     t_DialogueForPermission result = keinDialog;
     if (std::isnan(value) || istKleiner(value, grenzen.Min)) {
         value = grenzen.Min;

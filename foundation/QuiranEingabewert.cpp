@@ -5,7 +5,7 @@
 #include <cmath>
 
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value) {
-    // Asked by every setter: a value within its limits is settled by two comparisons (NaN fails both).
+    // Asked by every setter: settled here without passing on six arguments where the value is within.
     if (value >= wert.grenzen.Min && value <= wert.grenzen.Max)
         return {};
     return TQuiranBLL::checkGrenzen(tools, wert.grenzen, value, wert.anzeige, wert.name, wert.einheit);

@@ -144,7 +144,7 @@ TDruckerhoehungDruecke::loadXML(TQuiranTools* toolsObject, const QString& xmlCon
                                                     w.ausschaltdruck.manuell, starteAnwendung, objEingabe);
 }
 
-t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
+inline t_enumDruckerhoehungPumpenregelung TDruckerhoehungDruecke::regelung() const {
     return objEingabe ? objEingabe->getPumpenregelung() : KASKADE;
 }
 
@@ -170,7 +170,7 @@ t_Wertregel TDruckerhoehungDruecke::einschaltRegel() const {
             }};
 }
 
-t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
+inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
     return {double(naechsteGanzeHoehe((MAX_ANLAGENDRUCK - maxVersorgungsdruck) * MWS_JE_BAR)),
             [](const t_Regelbezug&) {
                 return QStringLiteral("H ≤ (%1 − PmaxV) × %2")
@@ -178,7 +178,7 @@ t_Wertregel TDruckerhoehungDruecke::foerderhoeheObenRegel() const {
             }};
 }
 
-t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
+inline t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
     // The pumps must lift the pressure-side valve, which responds at 0.9 × PmaxV + H / 10, above the least
     // cut-out of the cut-in.
     const double mindestens = ausschaltband(regelung()).mindestens;
@@ -193,12 +193,12 @@ t_Wertregel TDruckerhoehungDruecke::foerderhoeheUntenRegel() const {
             {.zahl = mindestens}};
 }
 
-t_Wertregel TDruckerhoehungDruecke::ausschaltUntenRegel() const {
+inline t_Wertregel TDruckerhoehungDruecke::ausschaltUntenRegel() const {
     const double mindestens = ausschaltband(regelung()).mindestens;
     return {einschaltdruck + mindestens, &ausschaltMindestensText, {.zahl = mindestens}};
 }
 
-t_Wertregel TDruckerhoehungDruecke::ausschaltObenRegel() const {
+inline t_Wertregel TDruckerhoehungDruecke::ausschaltObenRegel() const {
     const double hoechstens = ausschaltband(regelung()).hoechstens;
     return {einschaltdruck + hoechstens,
             [](const t_Regelbezug& b) { return QStringLiteral("pA ≤ pE + %1").arg(zahlText(b.zahl, 1)); },
@@ -210,7 +210,7 @@ t_Wertregel TDruckerhoehungDruecke::ausschaltStandardRegel() const {
     return {einschaltdruck + standard, &ausschaltMindestensText, {.zahl = standard}};
 }
 
-t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
+inline t_Wertregel TDruckerhoehungDruecke::ausschaltVentilRegel() const {
     // The pumps reach the mains' maximum plus their head; the valve of the pressure-side vessel responds
     // below that, and the pumps must cut out before it does. A weak mains without head would ask for less
     // than any cut-out may be: the lowest one stands.

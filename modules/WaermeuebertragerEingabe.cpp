@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -54,7 +55,7 @@ struct t_Temperatur {
 };
 constexpr t_Temperatur TEMPERATUREN[] = {{false, true}, {false, false}, {true, true}, {true, false}};
 
-int temperaturIndex(bool s34, bool ein) {
+constexpr int temperaturIndex(bool s34, bool ein) {
     return (s34 ? 2 : 0) + (ein ? 0 : 1);
 }
 
@@ -73,6 +74,28 @@ constexpr t_Temperaturregel TEMPERATURREGELN[] = {
     {{true, false}, {true, true}, false, ABSTAND_AUSTRITT},
     {{true, false}, {false, true}, true, ABSTAND_SEITEN},
 };
+
+// The rows of the rules that bind each temperature, as bits, and the temperature each row binds and keeps
+// it away from: asked by every setter of a temperature.
+constexpr std::array<unsigned, std::size(TEMPERATUREN)> REGELN_VON = [] {
+    std::array<unsigned, std::size(TEMPERATUREN)> regeln{};
+    for (std::size_t i = 0; i < std::size(TEMPERATURREGELN); ++i)
+        regeln[std::size_t(temperaturIndex(TEMPERATURREGELN[i].wert.s34, TEMPERATURREGELN[i].wert.ein))] |=
+            1u << i;
+    return regeln;
+}();
+constexpr int regelWert(std::size_t i) {
+    return temperaturIndex(TEMPERATURREGELN[i].wert.s34, TEMPERATURREGELN[i].wert.ein);
+}
+constexpr int regelAndere(std::size_t i) {
+    return temperaturIndex(TEMPERATURREGELN[i].andere.s34, TEMPERATURREGELN[i].andere.ein);
+}
+
+// Whether wert, bound by r, stands on the wrong side of grenze (the temperature r keeps it away from) or
+// on it, in heating or cooling.
+bool regelGebrochen(const t_Temperaturregel& r, double wert, double grenze, bool heizung) {
+    return r.unterhalb == heizung ? !unterGrenze(wert, grenze) : !ueberGrenze(wert, grenze);
+}
 
 bool geaendert(double alt, double neu) {
     return !istGleich(alt, neu, EPS);
@@ -296,7 +319,7 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setDruckverlust(double
     return D;
 }
 
-t_Wertgrenzen TWaermeuebertragerEingabe_halvix::temperaturGrenzen(bool forS3S4, bool eintritt) const {
+inline t_Wertgrenzen TWaermeuebertragerEingabe_halvix::temperaturGrenzen(bool forS3S4, bool eintritt) const {
     // The primary inlet leaves room for the primary outlet and the secondary inlet beyond it, the primary
     // outlet for the secondary inlet: in heating below them, in cooling above them.
     t_Wertgrenzen g = GRENZEN_WT_TEMPERATUR;
@@ -310,11 +333,11 @@ t_Wertgrenzen TWaermeuebertragerEingabe_halvix::temperaturGrenzen(bool forS3S4, 
     return g;
 }
 
-double TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) const {
+inline double TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) const {
     return ein ? seite(s34).eintrittstemperatur : seite(s34).austrittstemperatur;
 }
 
-double& TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) {
+inline double& TWaermeuebertragerEingabe_halvix::temperatur(bool s34, bool ein) {
     return ein ? seite(s34).eintrittstemperatur : seite(s34).austrittstemperatur;
 }
 
@@ -332,22 +355,21 @@ t_Wertregel TWaermeuebertragerEingabe_halvix::temperaturRegel(int regel) const {
             {.tools = tools, .index = regel, .variante = unterhalb}};
 }
 
-double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, int& gebrochen) const {
+inline double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, int& gebrochen) const {
     gebrochen = -1;
     const bool heizung = temperaturSystem == tsHeizung;
     // The secondary outlet lies between two temperatures: where they stand closer than the distances, in
     // the middle between them.
     std::optional<double> unten;
     std::optional<double> oben;
-    for (int i = 0; i < int(std::size(TEMPERATURREGELN)); ++i) {
+    for (unsigned regeln = REGELN_VON[std::size_t(temperatur)]; regeln != 0; regeln &= regeln - 1) {
+        const int i = std::countr_zero(regeln);
         const t_Temperaturregel& r = TEMPERATURREGELN[i];
-        if (temperaturIndex(r.wert.s34, r.wert.ein) != temperatur)
-            continue;
         const bool unterhalb = r.unterhalb == heizung;
         // The rule's limit: the temperature its row keeps this one away from.
         const double grenze = this->temperatur(r.andere.s34, r.andere.ein);
         (unterhalb ? oben : unten) = grenze;
-        if (unterhalb ? !unterGrenze(value, grenze) : !ueberGrenze(value, grenze)) {
+        if (regelGebrochen(r, value, grenze, heizung)) {
             value = unterhalb ? grenze - r.abstand : grenze + r.abstand;
             // The rule the value broke names the move, also where the next one then placed it.
             if (gebrochen < 0)
@@ -364,17 +386,39 @@ double TWaermeuebertragerEingabe_halvix::inRegeln(int temperatur, double value, 
 
 template <class Melde>
 void TWaermeuebertragerEingabe_halvix::halteTemperaturen(int eigene, const Melde& melde) {
-    for (int t = 1; t < int(std::size(TEMPERATUREN)); ++t) {
-        if (t == eigene)
-            continue;
+    // Each temperature after the inlet, held to all of its rules in the order of the table.
+    const auto halte = [&](int t) {
         double& wert = temperatur(TEMPERATUREN[t].s34, TEMPERATUREN[t].ein);
         int gebrochen = -1;
         const double neu = inRegeln(t, wert, gebrochen);
         if (gebrochen < 0 || !geaendert(wert, neu))
-            continue;
+            return false;
         const double vorher = wert;
         wert = neu;
         melde(gebrochen, vorher, neu);
+        return true;
+    };
+    if (eigene < 0) {
+        for (int t = 1; t < int(std::size(TEMPERATUREN)); ++t)
+            halte(t);
+        return;
+    }
+    // After one temperature was set (eigene), only a rule against it, or against one moved here before,
+    // can break: the others held before, and a temperature whose rules all hold stays where it is. The
+    // rules bind the temperatures in the table's order, so one pass over them does.
+    unsigned bewegt = 1u << eigene;
+    unsigned gehalten = bewegt;
+    const bool heizung = temperaturSystem == tsHeizung;
+    for (std::size_t i = 0; i < std::size(TEMPERATURREGELN); ++i) {
+        const t_Temperaturregel& r = TEMPERATURREGELN[i];
+        const unsigned t = 1u << regelWert(i);
+        if ((gehalten & t) != 0 || (bewegt & (1u << regelAndere(i))) == 0 ||
+            !regelGebrochen(r, temperatur(r.wert.s34, r.wert.ein), temperatur(r.andere.s34, r.andere.ein),
+                            heizung))
+            continue;
+        gehalten |= t;
+        if (halte(regelWert(i)))
+            bewegt |= t;
     }
 }
 
@@ -382,21 +426,32 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setzeTemperatur(bool f
                                                                           double value,
                                                                           bool innerCalculation) {
     const int eigene = temperaturIndex(forS3S4, eintritt);
-    const t_DialogueForPermission D = checkGrenzen(temperaturGrenzen(forS3S4, eintritt), value, 0,
-                                                   eintritt ? TEXT_EINTRITT : TEXT_AUSTRITT, EINHEIT_GRAD);
+    // Within its limits (as a setter's value mostly is) no check is passed the names of the message.
+    const t_Wertgrenzen grenzen = temperaturGrenzen(forS3S4, eintritt);
+    t_DialogueForPermission D =
+        value >= grenzen.Min && value <= grenzen.Max
+            ? t_DialogueForPermission{}
+            : checkGrenzen(grenzen, value, 0, eintritt ? TEXT_EINTRITT : TEXT_AUSTRITT, EINHEIT_GRAD);
     // Every temperature the rules move, this one included (against the figure typed), is named with its
-    // new figure and rule, in the order of the page's table.
-    std::array<QString, std::size(TEMPERATUREN)> saetze;
+    // new figure and rule, in the order of the page's table; the texts are written only for those.
+    struct t_Zug {
+        int regel;
+        double nachher;
+    };
+    // Only the moves the mask marks are written.
+    std::array<t_Zug, std::size(TEMPERATUREN)> zuege;
+    unsigned bewegt = 0;
     const auto satz = [&](int temperatur, int regel, double vorher, double nachher) {
-        const t_Temperatur& t = TEMPERATUREN[temperatur];
-        if (sichtbarVerschoben(vorher, nachher, 1))
-            saetze[std::size_t(temperatur)] =
-                verschobenText(tools, temperaturName(tools, t.s34, t.ein), temperaturRegel(regel).text(),
-                               nachher, 1, EINHEIT_GRAD);
+        if (!sichtbarVerschoben(vorher, nachher, 1))
+            return;
+        zuege[std::size_t(temperatur)] = {regel, nachher};
+        bewegt |= 1u << temperatur;
     };
     int gebrochen = -1;
     const double eingabe = value;
-    value = inRegeln(eigene, value, gebrochen);
+    // A temperature no rule binds (the primary inlet) keeps the figure its limits left it.
+    if (REGELN_VON[std::size_t(eigene)] != 0)
+        value = inRegeln(eigene, value, gebrochen);
     if (gebrochen >= 0)
         satz(eigene, gebrochen, eingabe, value);
     double& feld = temperatur(forS3S4, eintritt);
@@ -409,10 +464,17 @@ t_DialogueForPermission TWaermeuebertragerEingabe_halvix::setzeTemperatur(bool f
         if (!innerCalculation)
             berechneFolgewerte(berechnungsart);
     }
+    if (bewegt == 0)
+        return D;
     QString hinweis;
-    for (const QString& s : saetze)
-        if (!s.isEmpty())
-            hinweis += (hinweis.isEmpty() ? QString() : QStringLiteral("\n")) + s;
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        if ((bewegt & (1u << i)) == 0)
+            continue;
+        const t_Temperatur& t = TEMPERATUREN[i];
+        hinweis += (hinweis.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   verschobenText(tools, temperaturName(tools, t.s34, t.ein),
+                                  temperaturRegel(zuege[i].regel).text(), zuege[i].nachher, 1, EINHEIT_GRAD);
+    }
     return mitHinweis(D, hinweis);
 }
 
