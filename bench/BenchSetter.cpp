@@ -6,6 +6,10 @@
 #include "heating/AusdehnungBerechnung.h"
 #include "heating/AusdehnungDruecke.h"
 #include "heating/AusdehnungTemperaturen.h"
+#include "modules/DruckerhoehungBerechnung.h"
+#include "modules/DruckerhoehungDruecke.h"
+#include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/ModulFabriken.h"
 #include "modules/NurEntgasungBerechnung.h"
 #include "modules/SchnellauslegungBerechnung.h"
@@ -34,6 +38,8 @@ struct TSetter {
     std::function<double(TQuiranTools*)> lies;
     std::function<t_DialogueForPermission(TQuiranTools*, double)> setze;
     double abstand;
+    // Optional: brings the template's other values where the two values move none of them.
+    std::function<void(TQuiranTools*)> vorbereiten{};
 };
 
 TAusdehnungDruecke* hd(TQuiranTools* t) {
@@ -63,7 +69,36 @@ TSolaranlageDruecke* sd(TQuiranTools* t) {
 TWassererwaermerDruecke* wd(TQuiranTools* t) {
     return t->getWassererwaermer()->getDruecke();
 }
+TWassererwaermerTemperaturen* wt(TQuiranTools* t) {
+    return t->getWassererwaermer()->getTemperaturen();
+}
+TKaltwassernetzTemperaturen* kt(TQuiranTools* t) {
+    return t->getKaltwassernetz()->getTemperaturen();
+}
+TDruckerhoehungDruecke* dd(TQuiranTools* t) {
+    return t->getDruckerhoehung()->getDruecke();
+}
 
+// Glycol enough for the lowest temperature, and the chilled-water temperatures apart, so that a step of one
+// moves no other.
+void kaltwasserAuseinander(TQuiranTools* t) {
+    kt(t)->setFrostschutz(30.0);
+    kt(t)->setSystemMin(-10.0);
+    kt(t)->setSystemMax(40.0);
+    kt(t)->setVorlauf(6.0);
+    kt(t)->setRuecklauf(12.0);
+}
+// A head and cut-in that leave the mains' and the cut-out's steps room.
+void druckerhoehungMitRaum(TQuiranTools* t) {
+    dd(t)->setMaxFoerderhoehe(60);
+    dd(t)->setEinschaltdruck(5.0);
+}
+
+#define SETTER_NACH(NAME, KEY, TEIL, OBJ, GET, SET, ABSTAND, VORBEREITEN)                                    \
+    TSetter {                                                                                                \
+        NAME, KEY, TEIL, [](TQuiranTools* t) { return double(OBJ(t)->GET()); },                              \
+            [](TQuiranTools* t, double x) { return OBJ(t)->SET; }, ABSTAND, VORBEREITEN                      \
+    }
 #define SETTER(NAME, KEY, TEIL, OBJ, GET, SET, ABSTAND)                                                      \
     TSetter {                                                                                                \
         NAME, KEY, TEIL, [](TQuiranTools* t) { return double(OBJ(t)->GET()); },                              \
@@ -103,6 +138,32 @@ const QList<TSetter>& setter() {
         SETTER("solar pst", "solaranlage", SOLARANLAGE, sd, getStatisch, setStatisch(x), 0.2),
         SETTER("water heater pst", "wassererwaermer", WASSERERWAERMER, wd, getRuhedruck, setRuhedruck(x),
                0.2),
+        SETTER("water heater psv", "wassererwaermer", WASSERERWAERMER, wd, getAnsprechdruck,
+               setAnsprechdruck(x), 2.0),
+        SETTER("water heater tww", "wassererwaermer", WASSERERWAERMER, wt, getWasserMaxTemperatur,
+               setWasserMaxTemperatur(x), 1.0),
+        SETTER("water heater tkw", "wassererwaermer", WASSERERWAERMER, wt, getWasserMinTemperatur,
+               setWasserMinTemperatur(x), 1.0),
+        SETTER_NACH("chilled water antifreeze", "kaltwassernetz", KALTWASSERNETZ, kt, getFrostschutz,
+                    setFrostschutz(x), 5.0, kaltwasserAuseinander),
+        SETTER_NACH("chilled water tvk", "kaltwassernetz", KALTWASSERNETZ, kt, getVorlauf, setVorlauf(x), 1.0,
+                    kaltwasserAuseinander),
+        SETTER_NACH("chilled water trk", "kaltwassernetz", KALTWASSERNETZ, kt, getRuecklauf, setRuecklauf(x),
+                    1.0, kaltwasserAuseinander),
+        SETTER_NACH("chilled water tsmin", "kaltwassernetz", KALTWASSERNETZ, kt, getSystemMin,
+                    setSystemMin(x), -1.0, kaltwasserAuseinander),
+        SETTER_NACH("chilled water tsmax", "kaltwassernetz", KALTWASSERNETZ, kt, getSystemMax,
+                    setSystemMax(x), 1.0, kaltwasserAuseinander),
+        SETTER_NACH("boosting PminV", "druckerhoehung", DRUCKERHOEHUNG, dd, getMinVersorgungsdruck,
+                    setMinVersorgungsdruck(x), 0.1, druckerhoehungMitRaum),
+        SETTER_NACH("boosting PmaxV", "druckerhoehung", DRUCKERHOEHUNG, dd, getMaxVersorgungsdruck,
+                    setMaxVersorgungsdruck(x), 0.1, druckerhoehungMitRaum),
+        SETTER_NACH("boosting head", "druckerhoehung", DRUCKERHOEHUNG, dd, getMaxFoerderhoehe,
+                    setMaxFoerderhoehe(int(x)), 1.0, druckerhoehungMitRaum),
+        SETTER_NACH("boosting cut-in", "druckerhoehung", DRUCKERHOEHUNG, dd, getEinschaltdruck,
+                    setEinschaltdruck(x), 0.1, druckerhoehungMitRaum),
+        SETTER_NACH("boosting cut-out", "druckerhoehung", DRUCKERHOEHUNG, dd, getAusschaltdruck,
+                    setAusschaltdruck(x, false), 0.1, druckerhoehungMitRaum),
     };
     return liste;
 }
@@ -136,6 +197,8 @@ int benchSetter(int argc, char** argv) {
                 rc = 1;
                 continue;
             }
+            if (s.vorbereiten)
+                s.vorbereiten(tools);
             const double werte[2] = {s.lies(tools), s.lies(tools) + s.abstand};
             int meldungen = 0;
             // Warm-up: the first calls fill what the program remembers.
