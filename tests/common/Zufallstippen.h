@@ -84,6 +84,9 @@ template <class Anlage> struct t_Tippteil {
         // The page passes only a changed figure to the setter: typing the figure lesen shows (with stellen
         // decimals) is no typing, and the step is left out, on the fresh plant as well.
         bool nurGeaendert = false;
+        // Optional: the name the program's messages give the value. A call that moves the value typed
+        // must name it.
+        QString nennt{};
     };
     // A fresh plant; the one made before is gone by then.
     std::function<std::unique_ptr<Anlage>()> neu;
@@ -138,12 +141,23 @@ template <class Anlage> t_Lauf tipplauf(const t_Tippteil<Anlage>& teil) {
                 if (!vorher.at(e))
                     continue;
                 const double nachher = andere.lesen(*a);
-                if (meldung.isEmpty() && !gleichAufStellen(*vorher.at(e), nachher, andere.stellen))
+                if (gleichAufStellen(*vorher.at(e), nachher, andere.stellen))
+                    continue;
+                if (meldung.isEmpty())
                     return QStringLiteral("step %1 moved the typed %2 from %3 to %4 without a word")
                         .arg(i + 1)
                         .arg(andere.name)
                         .arg(*vorher.at(e))
                         .arg(nachher);
+                if (!andere.nennt.isEmpty() && !meldung.contains(andere.nennt))
+                    return QStringLiteral(
+                               "step %1 moved the typed %2 from %3 to %4, and its message does not "
+                               "name it: %5")
+                        .arg(i + 1)
+                        .arg(andere.name)
+                        .arg(*vorher.at(e))
+                        .arg(nachher)
+                        .arg(meldung);
             }
             zuletzt[s.eingabe] = i;
             if (w.getippt && !w.getippt(*a))

@@ -2,6 +2,7 @@
 
 #include "DrueckeTippen.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace zt = zufallstippen;
@@ -117,6 +118,21 @@ protected:
         }
         drueckeTippen::eingaben<THeizung>(
             p, [](const THeizung& h) -> D& { return h.d(); }, expertenmodus);
+        // The names the messages give the values, as declared: a call that moves a typed one names it.
+        const auto& tw = T::eingabewerte();
+        const auto& dw = D::eingabewerte();
+        const QHash<QString, t_LocalizedString> namen{
+            {QStringLiteral("tv"), tw.wert(XmlTemperaturen::vorlauf).name},
+            {QStringLiteral("tr"), tw.wert(XmlTemperaturen::ruecklauf).name},
+            {QStringLiteral("tmax"), tw.wert(XmlTemperaturen::regler).name},
+            {QStringLiteral("tSTB"), tw.wert(XmlTemperaturen::stb).name},
+            {QStringLiteral("po"), dw.wert(XmlDruecke::mindestbetrieb).name},
+            {QStringLiteral("psv"), dw.wert(XmlDruecke::ansprech).name},
+            {QStringLiteral("pe"), dw.wert(XmlDruecke::anlagenend).name},
+        };
+        for (auto& w : p.eingaben)
+            if (namen.contains(w.name))
+                w.nennt = TQuiranBLL::getLocalizedString(namen.value(w.name), tools);
         p.regeln = [schweiz](const THeizung& h) { return heizungsregeln(h, schweiz); };
         p.entwurf = heizungsentwurf;
         return p;

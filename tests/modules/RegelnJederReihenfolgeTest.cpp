@@ -52,6 +52,17 @@ void pruefe(QStringList& gebrochen, const char* was, double wert, const char* ve
 
 // ---- Chilled-water and geothermal temperatures ---------------------------------------------------------
 
+// Gives the inputs of teil named in namen the name the program's messages give them, as declared: a call
+// that moves a typed one must name it.
+template <class Anlage>
+void nenne(zt::t_Tippteil<Anlage>& teil, const TQuiranTools* tools,
+           const QList<std::pair<QString, t_Eingabewert>>& namen) {
+    for (auto& w : teil.eingaben)
+        for (const auto& [eingabe, wert] : namen)
+            if (w.name == eingabe)
+                w.nennt = TQuiranBLL::getLocalizedString(wert.name, tools);
+}
+
 struct t_Temperaturvorlage {
     t_enumProgrammteil teil;
     t_KaltwassernetzTemperaturWerte werte;
@@ -92,6 +103,14 @@ zt::t_Tippteil<T> temperaturteil(TQuiranTools* tools, const t_Temperaturvorlage&
          [](T& k, double w) { return text(k.setSystemMax(w)); }, [](const T& k) { return k.getSystemMax(); },
          1},
     };
+    // The names the messages give the values, as the part declares them: a call that moves a typed one
+    // names it.
+    const auto& deklariert = T::eingabewerte(v.teil);
+    nenne(t, tools,
+          {{QStringLiteral("tvk"), deklariert.wert(XmlTemperaturen::vorlauf)},
+           {QStringLiteral("trk"), deklariert.wert(XmlTemperaturen::ruecklauf)},
+           {QStringLiteral("tsmin"), deklariert.wert(XmlKaltwassernetz::systemMin)},
+           {QStringLiteral("tsmax"), deklariert.wert(XmlKaltwassernetz::systemMax)}});
     t.regeln = [](const T& k) {
         QStringList g;
         const double fs = k.getFrostschutz();
@@ -154,6 +173,15 @@ zt::t_Tippteil<TWassererwaermer> wassererwaermerteil(TQuiranTools* tools) {
          [](const W& w) { return w.d->getAnsprechdruck(); },
          1},
     };
+    nenne(
+        t, tools,
+        {{QStringLiteral("tww"),
+          TWassererwaermerTemperaturen::eingabewerte().wert(XmlWassererwaermer::wasserMaxTemperatur)},
+         {QStringLiteral("tkw"),
+          TWassererwaermerTemperaturen::eingabewerte().wert(XmlWassererwaermer::wasserMinTemperatur)},
+         {QStringLiteral("pa"), TWassererwaermerDruecke::eingabewerte().wert(XmlWassererwaermer::ruhedruck)},
+         {QStringLiteral("psv"),
+          TWassererwaermerDruecke::eingabewerte().wert(XmlWassererwaermer::ansprechdruck)}});
     t.regeln = [](const W& w) {
         QStringList g;
         const double tww = w.t->getWasserMaxTemperatur();
@@ -305,6 +333,12 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
                              a.d->standardAusschaltdruck(a.e->getPumpenregelung())) > 1e-9;
          }},
     };
+    const auto& dw = TDruckerhoehungDruecke::eingabewerte();
+    nenne(t, tools,
+          {{QStringLiteral("PmaxV"), dw.wert(XmlDruckerhoehung::maxVersorgung)},
+           {QStringLiteral("H"), dw.wert(XmlDruckerhoehung::maxFoerderhoehe)},
+           {QStringLiteral("pE"), dw.wert(XmlDruckerhoehung::einschalt)},
+           {QStringLiteral("pA"), dw.wert(XmlDruckerhoehung::ausschalt)}});
     if (regelungGetippt)
         t.eingaben.append({QStringLiteral("control"), {0.0, 1.0}, [](D& a, double v) {
                                return text(a.e->setPumpenregelung(v != 0.0 ? DREHZAHLGEREGELT : KASKADE));
