@@ -19,6 +19,14 @@ void klemmeInGrenzen(const t_Wertgrenzen& grenzen, double& value) {
         value = grenzen.Max;
 }
 
+t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value,
+                                      bool melden) {
+    if (melden)
+        return pruefeGrenzen(tools, wert, value);
+    klemmeInGrenzen(wert.grenzen, value);
+    return {};
+}
+
 t_Eingabewert druckwert(QLatin1String tag, t_LocalizedString name, t_LocalizedString hilfe,
                         t_Wertgrenzen grenzen) {
     return t_Eingabewert(tag, std::move(name), EINHEIT_BAR, std::move(hilfe), grenzen);

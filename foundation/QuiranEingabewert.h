@@ -110,6 +110,9 @@ t_Eingabewert inhaltswert(QLatin1String tag, t_LocalizedString name, t_Localized
 t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value);
 // The same clamp without a message, for a value the program derives, whose refusal nobody is shown.
 void klemmeInGrenzen(const t_Wertgrenzen& grenzen, double& value);
+// pruefeGrenzen where melden, else klemmeInGrenzen and no message.
+t_DialogueForPermission pruefeGrenzen(const TQuiranTools* tools, const t_Eingabewert& wert, double& value,
+                                      bool melden);
 
 // A value the part proposes until the user types one: the proposal follows what it is derived from,
 // a value typed by hand stays. The file holds the value and the flag in two elements of their own.
@@ -465,10 +468,7 @@ protected:
     }
     // The same clamp without a message; melden: with it, as pruefeWert.
     t_DialogueForPermission pruefeWert(QLatin1String tag, double& value, bool melden) const {
-        if (melden)
-            return pruefeWert(tag, value);
-        klemmeInGrenzen(K::eingabewerte().wert(tag).grenzen, value);
-        return {};
+        return pruefeGrenzen(this->tools, K::eingabewerte().wert(tag), value, melden);
     }
     // A value with no rule but its limits: clamped into them with the declared message, then kept (a
     // whole number rounded half away from zero).

@@ -252,20 +252,6 @@ double TAusdehnungDruecke::cStandardDifferenz(const TQuiranTools* tools, t_enumP
     return istSchweizerHeizungsanlage(tools, auslegenFuer) ? 0.3 : 0.2;
 }
 
-namespace {
-
-// The limit check of wert; melden false: a derived value whose refusal nobody is shown is clamped without
-// a text.
-t_DialogueForPermission pruefGrenzenOderKlemme(const TQuiranTools* tools, const t_Eingabewert& wert,
-                                               double& value, bool melden) {
-    if (melden)
-        return pruefeGrenzen(tools, wert, value);
-    klemmeInGrenzen(wert.grenzen, value);
-    return {};
-}
-
-} // namespace
-
 double TAusdehnungDruecke::checkAnsprechdruck(const TQuiranTools* tools, t_enumProgrammteil programmteil,
                                               double mindestbetrieb, double statisch) {
     const bool schweiz = istSchweizerHeizungsanlage(tools, programmteil);
@@ -549,9 +535,9 @@ t_DialogueForPermission TAusdehnungDruecke::setzeAnsprech(double value, bool int
     if (istSchweizerHeizungsanlage(tools, auslegenFuer)) {
         t_Eingabewert schweiz = eingabewerte().wert(X::ansprech);
         schweiz.grenzen = GRENZEN_ANSPRECH_SCHWEIZ;
-        D = pruefGrenzenOderKlemme(tools, schweiz, value, !internCalculate);
+        D = pruefeGrenzen(tools, schweiz, value, !internCalculate);
     } else {
-        D = pruefGrenzenOderKlemme(tools, eingabewerte().wert(X::ansprech), value, !internCalculate);
+        D = pruefeGrenzen(tools, eingabewerte().wert(X::ansprech), value, !internCalculate);
     }
     if (dA.haveToShow)
         D = dA;

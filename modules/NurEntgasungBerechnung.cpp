@@ -216,7 +216,7 @@ t_DialogueForPermission TNurEntgasungEingabe::setMindestbetrieb(double value) {
 }
 
 t_DialogueForPermission TNurEntgasungEingabe::setzeMindestbetrieb(double value) {
-    t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
+    const t_DialogueForPermission D = pruefeWert(X::mindestbetrieb, value);
     if (aendereWert(mindestbetrieb, value)) {
         // The derived valve is the proposal, which setzeAnsprech takes for any lower value.
         if (ansprech.manuell)

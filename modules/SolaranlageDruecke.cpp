@@ -617,7 +617,7 @@ void TSolaranlageDruecke::drawImage(QPainter& canvas, int fontSize, const QStrin
 }
 
 TSolarFolgen::TSolarFolgen(const TQuiranTools* tools, QLatin1String eigener, double eingabe)
-    : tools(tools), eigener(eigener), aussen(laufendeSetter++ == 0) {
+    : tools(tools), aussen(laufendeSetter++ == 0) {
     const TSolaranlageBerechnung* m = aussen && tools ? tools->getSolaranlage() : nullptr;
     druecke = m ? m->getDruecke() : nullptr;
     temperaturen = m ? m->getTemperaturen() : nullptr;

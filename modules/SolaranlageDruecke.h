@@ -203,7 +203,6 @@ private:
         bool bewegt(double jetzt) const { return getippt && jetzt != wert; }
     };
     const TQuiranTools* tools;
-    QLatin1String eigener;
     // This is the outermost setter's watch, over the plant's pressures and temperatures.
     bool aussen = false;
     TSolaranlageDruecke* druecke = nullptr;

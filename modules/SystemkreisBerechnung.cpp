@@ -347,7 +347,7 @@ t_DialogueForPermission TSystemkreisWasserinhalte::setFBHTyp(t_enumAusdehnungFBH
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setErzeugerleistung(int value) {
     double v = value;
-    t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
+    const t_DialogueForPermission D = pruefeWert(X::erzeugerleistung, v);
     if (aendereWert(erzeugerleistung, rundeZuInteger(v)) && !volumenbestimmungBekannt)
         setFBHTyp(fbhTyp);
     return D;
@@ -359,7 +359,7 @@ void TSystemkreisWasserinhalte::summiereTeile() {
 
 t_DialogueForPermission TSystemkreisWasserinhalte::setzeTeil(double t_SystemkreisWasserinhalteWerte::*teil,
                                                              QLatin1String tag, double value) {
-    t_DialogueForPermission D = pruefeWert(tag, value);
+    const t_DialogueForPermission D = pruefeWert(tag, value);
     if (aendereWert(this->*teil, value) && volumenbestimmungBekannt)
         summiereTeile();
     return D;
