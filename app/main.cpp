@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
 
     // Screens, messages and dates speak the formats of the program's language, not the desktop's.
     TQuiranSpracheinstellungen::setLocaleFolgtSprache(true);
+    // Reads the hyphenation patterns of a language when a document first needs them, and stops a reading
+    // under way before the application object goes.
+    TTrennmusterLeser trennmuster;
     int rc = 0;
     {
         // The domain base object and the services object live inside the application object's life.
@@ -78,8 +81,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         rahmen->show();
-        // The hyphenation patterns of the program's language are read while the user starts working.
-        TSilbentrennung::ladeImVoraus(dokumentLocale(lauf.tools()->getSpracheinstellungen()));
         rc = app.exec();
         rahmen.reset();
     }

@@ -32,7 +32,9 @@
 // (BenchErgebnisseite.h), quiran-bench --waermeuebertrager the heat-exchanger engine
 // (BenchWaermeuebertrager.h), quiran-bench --erzeuger N the chilled-water network with one and with N equal
 // chillers (BenchErzeuger.h), quiran-bench --grosses-projekt the load of a project of 100 boilers
-// (BenchGrossesProjekt.h), quiran-bench --setter the calls of the parts' setters (BenchSetter.h). --sprache
+// (BenchGrossesProjekt.h), quiran-bench --setter the calls of the parts' setters (BenchSetter.h),
+// quiran-bench --start the idle start of the program and the reading of its hyphenation patterns
+// (BenchStart.h). --sprache
 // en or --sprache cs (with the Czech region) writes the documents in English or Czech instead of German.
 // quiran-bench --help prints the options and ends.
 
@@ -42,6 +44,7 @@
 #include "BenchErzeuger.h"
 #include "BenchGrossesProjekt.h"
 #include "BenchSetter.h"
+#include "BenchStart.h"
 #include "BenchTeil.h"
 #include "BenchWaermeuebertrager.h"
 #include "database/bench/BenchUmgebung.h"
@@ -449,6 +452,7 @@ void zeigeHilfe() {
         "       quiran-bench --erzeuger N [runs] [data folder]\n"
         "       quiran-bench --grosses-projekt [runs] [data folder]\n"
         "       quiran-bench --setter [runs] [data folder]\n"
+        "       quiran-bench --start [runs] [program ...]\n"
         "       quiran-bench --help\n\n"
         "Without a case it sizes the reference heating plants (20 kW, 500 kW, 5 MW at 6 bar) in three ways\n"
         "of reading the product database, times a save and a load of the 500 kW plant's project in a save\n"
@@ -474,6 +478,9 @@ void zeigeHilfe() {
         "                       parts file (loads 50 unless given)\n"
         "  --setter             times calls of the parts' setters that move nothing typed (1000 each\n"
         "                       unless given); under callgrind each setter is a dump of its own\n"
+        "  --start              starts each program (the build's quiran unless given) runs times (5\n"
+        "                       unless given) until it is idle and prints its resident memory, peak\n"
+        "                       and processor time; then times the reading of the hyphenation patterns\n"
         "  --help, -h           prints this and ends\n",
         qPrintable(teile));
 }
@@ -493,6 +500,8 @@ int main(int argc, char** argv) {
         return benchGrossesProjekt(argc, argv);
     if (nimmSetterOption(argc, argv))
         return benchSetter(argc, argv);
+    if (nimmStartOption(argc, argv))
+        return benchStart(argc, argv);
     QString dxfDatei;
     QString pdfDatei;
     QString teil;

@@ -4,6 +4,7 @@
 #include "foundation/QuiranTools.h"
 #include "foundation/whandle.h"
 #include "output/QuiranAusgabeDialoge.h"
+#include "output/QuiranDokumentVorbereitung.h"
 #include "output/prnpreview.h"
 #include "shell/QuiranStandardForm.h"
 
@@ -132,6 +133,9 @@ void TQuiranAusdruckGui::xmlErstellen() {
     const QDir ordner(tools->getPathToProjectFolder());
     ordner.mkpath(QStringLiteral("."));
     const QString print = ordner.filePath(QStringLiteral("print.xml"));
-    if (saveToXml(print, ordner.filePath(QStringLiteral("printAlt.xml"))))
-        ExecuteShell(print);
+    // The report is laid out anew, in the language in force now.
+    bereiteDokumentVor(frm_prnpreview.get(), [this, print, ordner] {
+        if (saveToXml(print, ordner.filePath(QStringLiteral("printAlt.xml"))))
+            ExecuteShell(print);
+    });
 }

@@ -9,10 +9,12 @@
 #include "output/QuiranAusdruckXML.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeHilfen.h"
+#include "output/QuiranDokumentVorbereitung.h"
 #include "output/QuiranZeilenumbruch.h"
 #include "shell/QuiranModalForm.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -373,20 +375,25 @@ bool TQuiranGaeb::save(TQuiranTools* tools, QWidget* AOwner, t_enumProgrammteil 
                                                optionen.preise ? 1 : 0, programmteil);
     if (wahl.datei.isEmpty())
         return false;
-    QString fehler;
-    {
-        TSanduhr sanduhr;
-        t_ArrQuiranInputDatanormArtikel liste;
-        if (teilHatArtikelliste(programmteil))
-            if (TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(programmteil))
-                liste = manager->aktuelleArtikelliste(optionen.nurQuiranArtikel);
-        TQuiranGaeb gaeb(tools, optionen, wahl.filter == 0);
-        fehler = gaeb.saveToFile(wahl.datei, liste, programmteil);
-    }
-    if (!fehler.isEmpty()) {
-        zeigeFehler(fehler);
-        return false;
-    }
-    zeigeInformation(text(3138, "GAEB erfolgreich gespeichert."));
-    return true;
+    // Set by the run that writes, which may come later than this call.
+    const auto geschrieben = std::make_shared<bool>(false);
+    bereiteDokumentVor(AOwner, [tools, programmteil, optionen, wahl, text, geschrieben] {
+        QString fehler;
+        {
+            TSanduhr sanduhr;
+            t_ArrQuiranInputDatanormArtikel liste;
+            if (teilHatArtikelliste(programmteil))
+                if (TQuiranProgrammteilBerechnung* manager = tools->getProgrammteil(programmteil))
+                    liste = manager->aktuelleArtikelliste(optionen.nurQuiranArtikel);
+            TQuiranGaeb gaeb(tools, optionen, wahl.filter == 0);
+            fehler = gaeb.saveToFile(wahl.datei, liste, programmteil);
+        }
+        if (!fehler.isEmpty()) {
+            zeigeFehler(fehler);
+            return;
+        }
+        *geschrieben = true;
+        zeigeInformation(text(3138, "GAEB erfolgreich gespeichert."));
+    });
+    return *geschrieben;
 }

@@ -35,7 +35,8 @@ struct t_GaebInhalt {
 class TQuiranGaeb : public TQuiranBLL {
 public:
     // The whole export with its dialogs. True when a file was written; a refused list or a failed
-    // write is reported to the user and leaves the previous file as it was.
+    // write is reported to the user and leaves the previous file as it was. A file that waits for
+    // hyphenation patterns (bereiteDokumentVor) is written when they are read, and gives false here.
     static bool save(TQuiranTools* tools, QWidget* AOwner, t_enumProgrammteil programmteil,
                      t_AusdruckOptionen& optionen);
 

@@ -2,27 +2,50 @@
 
 // Where a word may be parted at a line's end: the hyphenation patterns of the document's language, read
 // by libhyphen from the system's hyphen folder (/usr/share/hyphen), which the packages hyphen-de,
-// hyphen-en-gb and hyphen-cs fill.
+// hyphen-en-gb and hyphen-cs fill, and for the words whose joints the patterns miss, our own list of
+// their breaks (QuiranTrennausnahmen.h).
+//
+// No pattern file is read before a document has a word wider than its place. The German patterns take
+// seconds of processor time and some 40 MB of memory to read, the English and Czech ones milliseconds
+// (quiran-bench --start measures them). In the program they are read on threads of its
+// TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test, the benchmark)
+// reads them itself where it asks. Each pattern file is read once and under a lock of its own, so that
+// a document in one language never waits for the reading of another's.
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
-#include <QHash>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 struct _HyphenDict;
+struct t_Trennmusterdatei;
+struct t_Trennausnahme;
 
 class TSilbentrennung {
 public:
-    // The patterns of a language, read at their first use and kept for the program's life: the file of
-    // the locale's language and territory ("hyph_de_DE.dic"), else the language's own ("hyph_de.dic").
-    // Safe to call from any thread; reading the German patterns takes about a second, so a caller asks
-    // only when a word must be parted, and a caller that asks while they are read waits for them.
+    // The patterns of a language, read at their first use by the thread that asks and kept for the
+    // program's life: the file of the locale's language and territory ("hyph_de_DE.dic"), else the
+    // language's own ("hyph_de.dic"); locales whose names lead to one file share one reading. A thread
+    // that asks while another reads that file waits for that reading, and for no other. Not for the GUI
+    // thread of a program with a TTrennmusterLeser, which would stand still while it reads: documents ask
+    // fuerDokument.
     static const TSilbentrennung& fuer(const QLocale& sprache);
-    // Reads the patterns of a language on a thread of Qt's global pool, so that the first document
-    // that parts a word finds them read: the program does it at its start for its language.
-    static void ladeImVoraus(const QLocale& sprache);
+    // The patterns of a language if they have been read, else nullptr; never reads, never waits.
+    static const TSilbentrennung* gelesen(const QLocale& sprache);
+    // The patterns by which a document set on this thread parts a word of the language sprache. On the
+    // thread of a standing TTrennmusterLeser nothing is read: patterns not read yet are asked of the
+    // reader, and then, while a TTrennmusterBedarf stands, the document stops with
+    // t_TrennmusterAusstehend; outside one it goes on without them (nullptr: the word is cut where its
+    // line is full). On any other thread this is fuer.
+    static const TSilbentrennung* fuerDokument(const QLocale& sprache);
 
     // Whether the pattern file was found and read. Without it no word is parted between syllables: a
     // word wider than its place is then cut where its line is full (see setzeZeilen), and the program
@@ -34,8 +57,10 @@ public:
     // Where the word may be parted: the positions before which a line may end with a hyphen, ascending.
     // Only inside a run of letters, each run looked up on its own ("Sole/Wasser", "Anforderung:"), where
     // the patterns allow it, with at least two letters (or the patterns' own minimum) on either side.
-    // None without patterns, none where the patterns would change the word's spelling at the break, and
-    // none in a run the pattern file's character set cannot write.
+    // Where a run holds a word of the language's list of exceptions, that word is parted only where the
+    // list parts it, and the places where it starts and ends inside the run are joints of a compound. None
+    // without patterns, none where the patterns would change the word's spelling at the break, and none
+    // in a run the pattern file's character set cannot write.
     QList<qsizetype> trennstellen(QStringView wort) const;
 
     // The folder searched; tests point it elsewhere. Patterns read before from another folder stay as
@@ -48,9 +73,15 @@ public:
     TSilbentrennung& operator=(const TSilbentrennung&) = delete;
 
 private:
-    TSilbentrennung(const QString& ordner, const QLocale& sprache);
-    // The patterns of sprache in ordner, read once; the caller holds the store's lock.
-    static const TSilbentrennung& ausOrdner(const QString& ordner, const QLocale& sprache);
+    friend class TTrennmusterLeser;
+    TSilbentrennung() = default;
+    // The patterns of the file d, read by this thread unless another has read them, under the file's
+    // lock (vorDemLesen is called there first); nullptr when abbruch was set while the file was read
+    // (what was read so far is dropped).
+    static const TSilbentrennung* lies(t_Trennmusterdatei& d, const std::atomic<bool>* abbruch,
+                                       const std::function<void(const QString&)>& vorDemLesen);
+    static std::unique_ptr<TSilbentrennung> leseDatei(const t_Trennmusterdatei& d,
+                                                      const std::atomic<bool>* abbruch);
     void trenneLauf(QStringView lauf, qsizetype beginn, QList<qsizetype>& stellen) const;
 
     _HyphenDict* dict = nullptr;
@@ -62,4 +93,54 @@ private:
     // The fewest letters in front of a break and behind it.
     int links = 2;
     int rechts = 2;
+    // The language's words whose breaks the patterns get wrong (QuiranTrennausnahmen.h).
+    const QList<t_Trennausnahme>* ausnahmen = nullptr;
+};
+
+// The patterns a document on the GUI thread waits for: the thread that reads them is the reader's, one
+// thread for each pattern file, started by the first document that needs the file. The program holds one
+// reader for the life of its window (main); its destructor stops a reading under way at the next block of
+// the file and waits for its thread, so that no reading outlives the program's Qt.
+class TTrennmusterLeser : public QObject {
+    Q_OBJECT
+public:
+    // vorDemLesen, where given, is called on a reading thread before it reads the file it names, under
+    // that file's lock (tests hold one language's reading with it).
+    explicit TTrennmusterLeser(std::function<void(const QString& datei)> vorDemLesen = {});
+    ~TTrennmusterLeser() override;
+    TTrennmusterLeser(const TTrennmusterLeser&) = delete;
+    TTrennmusterLeser& operator=(const TTrennmusterLeser&) = delete;
+
+    // The reader of this thread, or nullptr.
+    static TTrennmusterLeser* instanz();
+
+    // Starts reading the patterns of sprache on a thread of their own, unless they are read or being read.
+    void lies(const QLocale& sprache);
+
+signals:
+    // A reading has ended (on the reader's thread, after the patterns are in place).
+    void gelesen();
+
+private:
+    std::function<void(const QString&)> vorDemLesen;
+    std::atomic<bool> abbrechen{false};
+    std::vector<std::thread> threads;
+};
+
+// While one stands on a thread with a TTrennmusterLeser, a document that needs patterns not read yet
+// stops with t_TrennmusterAusstehend instead of cutting its words (see bereiteDokumentVor).
+class TTrennmusterBedarf {
+public:
+    TTrennmusterBedarf();
+    ~TTrennmusterBedarf();
+    TTrennmusterBedarf(const TTrennmusterBedarf&) = delete;
+    TTrennmusterBedarf& operator=(const TTrennmusterBedarf&) = delete;
+    static bool aktiv();
+};
+
+// Thrown by fuerDokument inside a TTrennmusterBedarf: the document needs the patterns of sprache, whose
+// reading has been started. Not a std::exception, so that no handler of the document's own failures
+// takes it.
+struct t_TrennmusterAusstehend {
+    QLocale sprache;
 };

@@ -13,11 +13,13 @@
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeHilfen.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranDokumentVorbereitung.h"
 #include "output/QuiranZeilenumbruch.h"
 #include "shell/QuiranModalForm.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -417,20 +419,25 @@ bool TQuiranTextausgabe::save(TQuiranTools* toolsObject, QWidget* AOwner, t_enum
         programmteil);
     if (datei.isEmpty())
         return false;
-    t_Schreibergebnis ergebnis;
-    {
-        TSanduhr sanduhr;
-        t_QuiranTextformat format{72, 8};
-        if (const TQuiranSpracheinstellungen* s = toolsObject->getSpracheinstellungen())
-            format = s->getTxtFormat();
-        const TQuiranTextausgabe bericht(toolsObject, format.seitenlaenge, format.linkerRand, programmteil,
-                                         optionen);
-        ergebnis = bericht.saveToFile(datei);
-    }
-    if (!ergebnis.ok()) {
-        zeigeFehler(schreibfehlerMeldung(toolsObject, datei, ergebnis));
-        return false;
-    }
-    ExecuteShell(datei);
-    return true;
+    // Set by the run that writes, which may come later than this call.
+    const auto geschrieben = std::make_shared<bool>(false);
+    bereiteDokumentVor(AOwner, [toolsObject, programmteil, optionen, datei, geschrieben] {
+        t_Schreibergebnis ergebnis;
+        {
+            TSanduhr sanduhr;
+            t_QuiranTextformat format{72, 8};
+            if (const TQuiranSpracheinstellungen* s = toolsObject->getSpracheinstellungen())
+                format = s->getTxtFormat();
+            const TQuiranTextausgabe bericht(toolsObject, format.seitenlaenge, format.linkerRand,
+                                             programmteil, optionen);
+            ergebnis = bericht.saveToFile(datei);
+        }
+        if (!ergebnis.ok()) {
+            zeigeFehler(schreibfehlerMeldung(toolsObject, datei, ergebnis));
+            return;
+        }
+        *geschrieben = true;
+        ExecuteShell(datei);
+    });
+    return *geschrieben;
 }

@@ -48,7 +48,8 @@ using t_ArrQuiranTxtTabelle = QList<t_QuiranTxtTabelle>;
 class TQuiranTextausgabe : public TQuiranBLL {
 public:
     // The whole export with its dialogs: file, report, write, opening. True when the file was written;
-    // a failed write is reported to the user and leaves the previous file as it was.
+    // a failed write is reported to the user and leaves the previous file as it was. A report that waits
+    // for hyphenation patterns (bereiteDokumentVor) is written when they are read, and gives false here.
     static bool save(TQuiranTools* toolsObject, QWidget* AOwner, t_enumProgrammteil programmteil,
                      t_AusdruckOptionen& optionen);
 

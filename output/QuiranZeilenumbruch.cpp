@@ -352,7 +352,8 @@ QStringList setze(const QString& text, const t_Mass& passt, const QLocale& sprac
             }
             // The places the patterns allow, found once for the whole word, since a part of it read as
             // a word of its own would part elsewhere.
-            const QList<qsizetype> stellen = TSilbentrennung::fuer(sprache).trennstellen(stueck);
+            const TSilbentrennung* muster = TSilbentrennung::fuerDokument(sprache);
+            const QList<qsizetype> stellen = muster ? muster->trennstellen(stueck) : QList<qsizetype>{};
             qsizetype vorn = 0;
             while (vorn < stueck.size() && !passt.allein(QStringView(stueck).mid(vorn), false)) {
                 QList<qsizetype> hier;

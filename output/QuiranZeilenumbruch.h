@@ -37,7 +37,9 @@ enum class t_Schnittmarke { BINDESTRICH, KEINE };
 // last place that the hyphenation patterns of the language sprache allow (TSilbentrennung), with a
 // hyphen that marks the cut as marke asks. Only where no such place fits (a syllable wider than the
 // line, or no patterns for the language) is the word cut where the line is full, with the mark where
-// one character fits beside it.
+// one character fits beside it. The patterns are those of TSilbentrennung::fuerDokument: on the GUI
+// thread of the program, where they are not read yet, the call throws t_TrennmusterAusstehend inside a
+// TTrennmusterBedarf (see bereiteDokumentVor) and cuts the word where the line is full outside one.
 QStringList setzeZeilen(const QString& text, const t_ZeilePasst& passt, const QLocale& sprache,
                         t_Schnittmarke marke = t_Schnittmarke::BINDESTRICH);
 // The same for lines of at most breite characters.

@@ -13,6 +13,7 @@
 #include "output/QuiranAusdruckDaten.h"
 #include "output/QuiranAusgabeDialoge.h"
 #include "output/QuiranAusgabeTeile.h"
+#include "output/QuiranDokumentVorbereitung.h"
 #include "output/QuiranGaeb.h"
 #include "output/QuiranTextausgabe.h"
 #include "output/wndQuiranMainKurzuebersicht.h"
@@ -425,12 +426,13 @@ void TfrmMainAusgabe::btnPrintClick() {
     TQuiranTools* tools = getToolsInstance();
     if (!tools)
         return;
-    t_AusdruckOptionen optionen = ermittleAusgabeOptionen();
-    tools->druckeAusdruck(programmteil, optionen);
+    bereiteDokumentVor(this, [this, tools, optionen = ermittleAusgabeOptionen()]() mutable {
+        tools->druckeAusdruck(programmteil, optionen);
+    });
 }
 
 void TfrmMainAusgabe::btnKurzuebersichtClick() {
-    TfrmMainKurzuebersicht::openFormular(programmteil, this);
+    bereiteDokumentVor(this, [this] { TfrmMainKurzuebersicht::openFormular(programmteil, this); });
 }
 
 void TfrmMainAusgabe::btnTextformatClick() {

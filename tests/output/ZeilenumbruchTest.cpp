@@ -7,9 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -103,7 +104,9 @@ TEST(Zeilenumbruch, LinesAreSetAnewOnlyWhereTheTextDoesNotFitAndOnlyAnOverlongWo
         {"Niedertemperaturkessel", 15, {"Niedertempera-", "turkessel"}},
         {"Entgasungsanlage", 12, {"Entgasungs-", "anlage"}},
         {"Wärmeübertrager", 8, {"Wärme-", "übertra-", "ger"}},
-        {"Schnellentlüfter", 8, {"Schnel-", "lentlüf-", "ter"}},
+        // The patterns alone would part "Schnel-lentlüfter"; the list of exceptions mends it.
+        {"Schnellentlüfter", 8, {"Schnell-", "entlüf-", "ter"}},
+        {"Druckhaltestation", 12, {"Druckhalte-", "station"}},
         {"Bücher", 5, {"Bü-", "cher"}},
         {"Anforderung:", 7, {"Anfor-", "derung:"}},
         {"Požadavek:", 6, {"Poža-", "davek:"}, TSCHECHISCH},
@@ -267,12 +270,13 @@ TEST(Silbentrennung, PatternsAreFoundByLanguageAndTheirAbsenceIsToldOnce) {
     EXPECT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden());
 }
 
-// Patterns read ahead on another thread while a document asks for them: whichever comes first, the
-// document waits for one reading and finds the patterns, start after start. Each start reads the patterns
-// from a folder of its own, so that each reads them anew: a made-up file read at once, and a copy of the
-// system's Czech patterns, whose reading lasts long enough for a document to ask in the middle of it,
-// read ahead twice (the start and a change of language) while the document sets its lines.
-TEST(Silbentrennung, PatternsReadAheadAreFoundWhicheverThreadComesFirst) {
+// Patterns read on a thread of the reader while a document on a thread of its own asks for them:
+// whichever comes first, the document waits for one reading and finds the patterns, start after start.
+// Each start reads the patterns from a folder of its own, so that each reads them anew: a made-up file
+// read at once, and a copy of the system's Czech patterns, whose reading lasts long enough for the
+// document to ask in the middle of it, asked of the reader twice (two documents) while the document sets
+// its lines. The reader goes at the end of each start and waits for its threads.
+TEST(Silbentrennung, PatternsReadByTheReaderAreFoundWhicheverThreadComesFirst) {
     const QString vorher = TSilbentrennung::ordner();
     const QString system = QDir(vorher).filePath(QStringLiteral("hyph_cs_CZ.dic"));
     ASSERT_TRUE(TSilbentrennung::fuer(TSCHECHISCH).vorhanden()) << system.toStdString();
@@ -280,29 +284,39 @@ TEST(Silbentrennung, PatternsReadAheadAreFoundWhicheverThreadComesFirst) {
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
         TSilbentrennung::setOrdner(ordner.path());
-        if (start % 2) {
-            ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_cs_CZ.dic"))));
-            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
-            TSilbentrennung::ladeImVoraus(TSCHECHISCH);
-            EXPECT_EQ(setzeZeilen(QStringLiteral("Požadavek:"), 6, TSCHECHISCH),
-                      (QStringList{"Poža-", "davek:"}))
-                << start;
-            const TSilbentrennung& gelesen = TSilbentrennung::fuer(TSCHECHISCH);
-            EXPECT_EQ(gelesen.datei(), ordner.filePath(QStringLiteral("hyph_cs_CZ.dic")));
-            QThreadPool::globalInstance()->waitForDone();
-            // One reading, however many asked.
-            EXPECT_EQ(&TSilbentrennung::fuer(TSCHECHISCH), &gelesen) << start;
-        } else {
-            QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-            datei.write("ISO8859-1\n1b\n");
-            datei.close();
-            const QLocale sprache(QLocale::German, start % 4 ? QLocale::Austria : QLocale::Switzerland);
-            TSilbentrennung::ladeImVoraus(sprache);
-            EXPECT_EQ(TSilbentrennung::fuer(sprache).trennstellen(u"abababab"), (QList<qsizetype>{3, 5}))
-                << start;
-            QThreadPool::globalInstance()->waitForDone();
+        const TSilbentrennung* gelesen = nullptr;
+        QLocale sprache = TSCHECHISCH;
+        {
+            TTrennmusterLeser leser;
+            QStringList zeilen;
+            if (start % 2) {
+                ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_cs_CZ.dic"))));
+                leser.lies(sprache);
+                leser.lies(sprache);
+                std::thread dokument([&] {
+                    zeilen = setzeZeilen(QStringLiteral("Požadavek:"), 6, sprache);
+                    gelesen = &TSilbentrennung::fuer(sprache);
+                });
+                dokument.join();
+                EXPECT_EQ(zeilen, (QStringList{"Poža-", "davek:"})) << start;
+                EXPECT_EQ(gelesen->datei(), ordner.filePath(QStringLiteral("hyph_cs_CZ.dic")));
+            } else {
+                QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
+                ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+                datei.write("ISO8859-1\n1b\n");
+                datei.close();
+                sprache = QLocale(QLocale::German, start % 4 ? QLocale::Austria : QLocale::Switzerland);
+                leser.lies(sprache);
+                std::thread dokument([&] {
+                    zeilen = setzeZeilen(QStringLiteral("abababab"), 5, sprache);
+                    gelesen = &TSilbentrennung::fuer(sprache);
+                });
+                dokument.join();
+                EXPECT_EQ(zeilen, (QStringList{"aba-", "babab"})) << start;
+            }
         }
+        // One reading, however many asked.
+        EXPECT_EQ(TSilbentrennung::gelesen(sprache), gelesen) << start;
     }
     TSilbentrennung::setOrdner(vorher);
 }

@@ -1,0 +1,65 @@
+#include "output/QuiranDokumentVorbereitung.h"
+
+#include "foundation/QuiranDialogService.h"
+#include "foundation/QuiranTools.h"
+#include "output/QuiranSilbentrennung.h"
+#include "shell/QuiranStandardForm.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <exception>
+#include <optional>
+
+bool bereiteDokumentVor(QWidget* fenster, const std::function<void()>& auftrag) {
+    std::optional<QLocale> ausstehend;
+    try {
+        const TTrennmusterBedarf bedarf;
+        auftrag();
+        return true;
+    } catch (const t_TrennmusterAusstehend& a) {
+        ausstehend = a.sprache;
+    }
+    TTrennmusterLeser* leser = TTrennmusterLeser::instanz();
+    if (!leser)
+        return false;
+    auto* schleier = new TDokumentVorbereitung(fenster, *ausstehend);
+    // A page that goes while its document waits takes the waiting along.
+    if (fenster && fenster != schleier->parentWidget())
+        QObject::connect(fenster, &QObject::destroyed, schleier, [schleier] { delete schleier; });
+    QObject::connect(leser, &TTrennmusterLeser::gelesen, schleier, [schleier, fenster, auftrag] {
+        if (!TSilbentrennung::gelesen(schleier->sprache()))
+            return;
+        // fenster stands: the veil would have gone with it.
+        const std::function<void()> nochmal = auftrag;
+        delete schleier;
+        try {
+            bereiteDokumentVor(fenster, nochmal);
+        } catch (const std::exception& e) {
+            zeigeFehler(QString::fromLocal8Bit(e.what()));
+        }
+    });
+    return false;
+}
+
+TDokumentVorbereitung::TDokumentVorbereitung(QWidget* fenster, const QLocale& sprache)
+    : TfrmMainModalTransparency(fenster ? fenster->window() : hauptRahmen()), wartetAuf(sprache) {
+    setObjectName(QStringLiteral("frmDokumentVorbereitung"));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+TDokumentVorbereitung::~TDokumentVorbereitung() {
+    QApplication::restoreOverrideCursor();
+}
+
+void TDokumentVorbereitung::paintEvent(QPaintEvent* event) {
+    TfrmMainModalTransparency::paintEvent(event);
+    QPainter p(this);
+    QFont schrift = font();
+    schrift.setPointSize(14);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.setPen(Qt::white);
+    p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+               getLocalizedText(11460, QStringLiteral("Das Dokument wird vorbereitet …")));
+}

@@ -1,0 +1,333 @@
+// Where the documents part a German word, checked against a list of the long words of the program's
+// texts and catalogue whose breaks were checked by hand; and how the patterns are read: never on the GUI
+// thread of a program with a reader, each file under a lock of its own, and never past the reader's end.
+
+#include "ProduktdbGenerator.h"
+#include "output/QuiranDokumentVorbereitung.h"
+#include "output/QuiranSilbentrennung.h"
+#include "output/QuiranTrennausnahmen.h"
+#include "output/QuiranZeilenumbruch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
+const QLocale ENGLISCH(QLocale::English, QLocale::UnitedKingdom);
+const QLocale TSCHECHISCH(QLocale::Czech, QLocale::CzechRepublic);
+
+// A word as the hand-checked list writes it: "=" at a joint of a compound, "-" at another place where
+// a line may end.
+struct t_Geprueft {
+    QString geschrieben;
+    QString wort;
+    QSet<qsizetype> erlaubt;
+    QList<qsizetype> fugen;
+};
+
+t_Geprueft geprueft(const QString& geschrieben) {
+    t_Geprueft g{geschrieben, {}, {}, {}};
+    for (const QChar c : geschrieben) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('=')) {
+            g.erlaubt.insert(g.wort.size());
+            if (c == QLatin1Char('='))
+                g.fugen.append(g.wort.size());
+        } else {
+            g.wort += c;
+        }
+    }
+    return g;
+}
+
+// What the patterns with their exceptions do wrong with the word: places the list does not allow, and
+// joints (with two letters on either side) they leave out. Empty when nothing.
+QString fehler(const t_Geprueft& g, const TSilbentrennung& trennung) {
+    const QList<qsizetype> stellen = trennung.trennstellen(g.wort);
+    QStringList falsch;
+    for (const qsizetype s : stellen)
+        if (!g.erlaubt.contains(s))
+            falsch << g.wort.left(s) + QLatin1Char('|');
+    QStringList fehlend;
+    for (const qsizetype f : g.fugen)
+        if (f >= 2 && f <= g.wort.size() - 2 && !stellen.contains(f))
+            fehlend << g.wort.left(f) + QLatin1Char('|');
+    if (falsch.isEmpty() && fehlend.isEmpty())
+        return QString();
+    return QStringLiteral("%1: parted at %2, not at its joint %3")
+        .arg(g.geschrieben, falsch.join(QLatin1Char(' ')), fehlend.join(QLatin1Char(' ')));
+}
+
+QList<t_Geprueft> handgeprueft() {
+    QFile datei(QStringLiteral(QUIRAN_GOLDEN_ORDNER "/trennstellen_de.txt"));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    QList<t_Geprueft> res;
+    for (const QString& zeile : QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'))) {
+        const QString w = zeile.trimmed();
+        if (!w.isEmpty() && !w.startsWith(QLatin1Char('#')))
+            res.append(geprueft(w));
+    }
+    return res;
+}
+
+// The German words of twelve letters and more in the program's text table and in the German and Swiss
+// texts of its catalogue.
+QSet<QString> langeWoerter() {
+    const QString tabellen = QStringLiteral(QUIRAN_QUELLORDNER "/data/productdb/ARTIKEL_NEU/tabellen/");
+    const auto zeilen = [&](const char* name) {
+        QFile datei(tabellen + QLatin1String(name));
+        return datei.open(QIODevice::ReadOnly) ? leseCsv(QString::fromUtf8(datei.readAll()))
+                                               : QList<TCsvZeile>{};
+    };
+    static const QRegularExpression buchstaben(QStringLiteral("[A-Za-zÄÖÜäöüß]{12,}"));
+    QSet<QString> res;
+    const auto nimm = [&](const QString& text) {
+        for (auto it = buchstaben.globalMatch(text); it.hasNext();)
+            res.insert(it.next().captured());
+    };
+    const QList<TCsvZeile> texte = zeilen("dbo_tbl_Uebersetzungen_Original.csv");
+    for (qsizetype i = 1; i < texte.size(); ++i)
+        nimm(texte.at(i).value(1).text);
+    const QList<TCsvZeile> artikel = zeilen("tbl_Artikeltexte.csv");
+    for (qsizetype i = 1; i < artikel.size(); ++i) {
+        const TCsvZeile& z = artikel.at(i);
+        if (z.value(1).text == QLatin1String("D") || z.value(1).text == QLatin1String("CH"))
+            for (int spalte : {2, 3, 4})
+                nimm(z.value(spalte).text);
+    }
+    return res;
+}
+
+// Runs f on a thread of its own and tells whether it ended within a minute: a call that waits for a
+// held reading would not.
+bool endetOhneWarten(const std::function<void()>& f) {
+    std::packaged_task<void()> aufgabe(f);
+    std::future<void> ende = aufgabe.get_future();
+    std::thread(std::move(aufgabe)).detach();
+    return ende.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+}
+
+// Lets the event loop run until bedingung holds, at most a minute.
+bool warteBis(const std::function<bool()>& bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return bedingung();
+}
+
+// A folder of made-up pattern files that tests point the patterns to: a break before every "b" in
+// German, before every "c" in English, before every "d" in Czech.
+class TMusterordner {
+public:
+    TMusterordner() : vorher(TSilbentrennung::ordner()) {
+        for (const auto& [name, muster] :
+             {std::pair{"hyph_de.dic", "1b"}, {"hyph_en.dic", "1c"}, {"hyph_cs.dic", "1d"}}) {
+            QFile datei(ordner.filePath(QLatin1String(name)));
+            if (datei.open(QIODevice::WriteOnly))
+                datei.write(QByteArray("ISO8859-1\n") + muster + '\n');
+        }
+        TSilbentrennung::setOrdner(ordner.path());
+    }
+    ~TMusterordner() { TSilbentrennung::setOrdner(vorher); }
+    QString pfad() const { return ordner.path(); }
+
+private:
+    QTemporaryDir ordner;
+    QString vorher;
+};
+
+// Holds the reading of the pattern files whose name holds a text until it is let go.
+class THalt {
+public:
+    explicit THalt(QString wen) : wen(std::move(wen)) {}
+    ~THalt() { lassLos(); }
+    void operator()(const QString& datei) {
+        if (!datei.contains(wen))
+            return;
+        std::unique_lock<std::mutex> sperre(mutex);
+        gehalten = true;
+        frei.wait(sperre, [this] { return losgelassen; });
+    }
+    bool haeltGerade() {
+        const std::lock_guard<std::mutex> sperre(mutex);
+        return gehalten;
+    }
+    void lassLos() {
+        {
+            const std::lock_guard<std::mutex> sperre(mutex);
+            losgelassen = true;
+        }
+        frei.notify_all();
+    }
+
+private:
+    QString wen;
+    std::mutex mutex;
+    std::condition_variable frei;
+    bool gehalten = false;
+    bool losgelassen = false;
+};
+
+} // namespace
+
+// Every long word of the texts and catalogue is parted only where the hand-checked list allows it, and
+// can be parted at each of its joints: where the patterns get a word wrong, the list of exceptions mends
+// it ("Druckhaltes-tation", "Schnel-lentlüfter", "Sprührohren-tgasung", "Stillstand-stemperatur").
+TEST(Silbentrennung, TheLongWordsOfTheTextsArePartedOnlyWhereTheHandCheckedListAllowsAndAtEveryJoint) {
+    const TSilbentrennung& trennung = TSilbentrennung::fuer(DEUTSCH);
+    ASSERT_TRUE(trennung.vorhanden()) << trennung.datei().toStdString();
+    const QList<t_Geprueft> liste = handgeprueft();
+    ASSERT_GT(liste.size(), 400);
+    for (const t_Geprueft& g : liste) {
+        const QString f = fehler(g, trennung);
+        EXPECT_TRUE(f.isEmpty()) << f.toStdString();
+    }
+}
+
+// A new long word in the texts or the catalogue is checked by hand before it goes into a document.
+TEST(Silbentrennung, EveryLongGermanWordOfTheTextsIsInTheHandCheckedList) {
+    QSet<QString> gelistet;
+    for (const t_Geprueft& g : handgeprueft())
+        gelistet.insert(g.wort);
+    const QSet<QString> woerter = langeWoerter();
+    ASSERT_GT(woerter.size(), 400);
+    for (const QString& w : woerter)
+        EXPECT_TRUE(gelistet.contains(w)) << w.toStdString()
+                                          << ": add it to tests/output/golden/trennstellen_de.txt with its "
+                                             "places checked by hand, and to the exceptions where the "
+                                             "patterns get it wrong";
+}
+
+// A listed word inside a longer compound keeps its breaks, its start is a joint, and a place of the
+// patterns one letter before it goes; the rest of the compound is parted by the patterns. Words of no
+// text of ours, in the list's notation.
+TEST(Silbentrennung, AListedWordInsideALongerCompoundIsPartedAsListedAndMarksItsJoint) {
+    const TSilbentrennung& trennung = TSilbentrennung::fuer(DEUTSCH);
+    ASSERT_TRUE(trennung.vorhanden());
+    for (const char* geschrieben : {"Kom-pakt=druck=hal-te=sta-ti-o-nen", "Au-to-ma-tik=schnell=ent-lüf-ter",
+                                    "So-lar=still=stands=tem-pe-ra-tu-ren", "Brauch=was-ser=er-wär-mer",
+                                    "Heiz=kreis=ver-tei-ler=in-halt", "Kes-sel=druck=er-hö-hungs=pum-pe",
+                                    "Rück=spül=sprüh=rohr=ent-ga-sung", "Was-ser=er-wär-mer=tem-pe-ra-tur"}) {
+        const QString f = fehler(geprueft(QString::fromUtf8(geschrieben)), trennung);
+        EXPECT_TRUE(f.isEmpty()) << f.toStdString();
+    }
+    // Only German has exceptions; the English and Czech patterns part as they are.
+    EXPECT_TRUE(trennausnahmen(ENGLISCH).isEmpty());
+    EXPECT_TRUE(trennausnahmen(TSCHECHISCH).isEmpty());
+    EXPECT_FALSE(trennausnahmen(QLocale(QLocale::German, QLocale::Switzerland)).isEmpty());
+}
+
+// The document of one language is made while another language's patterns are read: the German reading
+// is held on the reader's thread, under the German file's lock; a German document on the GUI thread waits
+// under its veil without holding the window up, an English one is made meanwhile, and documents on other
+// threads read Czech or find English without waiting; only a German one waits. Let go, the German reading
+// ends and the waiting document is made, its veil gone.
+TEST(Trennmusterleser, ADocumentInOneLanguageNeverWaitsForTheReadingOfAnother) {
+    const TMusterordner ordner;
+    THalt halt(QStringLiteral("hyph_de"));
+    TTrennmusterLeser leser([&](const QString& datei) { halt(datei); });
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+
+    QStringList deutsch;
+    QStringList englisch;
+    EXPECT_FALSE(
+        bereiteDokumentVor(&fenster, [&] { deutsch = setzeZeilen(QStringLiteral("abababab"), 5, DEUTSCH); }));
+    EXPECT_TRUE(deutsch.isEmpty());
+    EXPECT_NE(fenster.findChild<TDokumentVorbereitung*>(), nullptr);
+    ASSERT_TRUE(warteBis([&] { return halt.haeltGerade(); }));
+
+    EXPECT_FALSE(bereiteDokumentVor(
+        &fenster, [&] { englisch = setzeZeilen(QStringLiteral("acacacac"), 5, ENGLISCH); }));
+    EXPECT_TRUE(warteBis([&] { return !englisch.isEmpty(); }));
+    EXPECT_EQ(englisch, (QStringList{"aca-", "cacac"}));
+    EXPECT_TRUE(deutsch.isEmpty());
+    // Outside a preparation the GUI thread cuts a word whose patterns are not read, and waits for nothing.
+    EXPECT_EQ(setzeZeilen(QStringLiteral("abababab"), 5, DEUTSCH), (QStringList{"abab-", "abab"}));
+
+    QStringList tschechisch;
+    EXPECT_TRUE(
+        endetOhneWarten([&] { tschechisch = setzeZeilen(QStringLiteral("adadadad"), 5, TSCHECHISCH); }));
+    EXPECT_EQ(tschechisch, (QStringList{"ada-", "dadad"}));
+    std::future<const TSilbentrennung*> deutschAnderswo =
+        std::async(std::launch::async, [] { return &TSilbentrennung::fuer(DEUTSCH); });
+    EXPECT_EQ(deutschAnderswo.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+
+    halt.lassLos();
+    EXPECT_TRUE(warteBis([&] { return !deutsch.isEmpty(); }));
+    EXPECT_EQ(deutsch, (QStringList{"aba-", "babab"}));
+    EXPECT_EQ(fenster.findChild<TDokumentVorbereitung*>(), nullptr);
+    // One reading for both.
+    EXPECT_EQ(deutschAnderswo.get(), TSilbentrennung::gelesen(DEUTSCH));
+}
+
+// A page that goes while its document waits takes the document along: its veil goes at once, and the
+// reading's end makes nothing.
+TEST(Trennmusterleser, ADocumentOfAPageThatGoesWhileItWaitsIsNotMade) {
+    const TMusterordner ordner;
+    THalt halt(QStringLiteral("hyph_de"));
+    TTrennmusterLeser leser([&](const QString& datei) { halt(datei); });
+    QWidget fenster;
+    auto* seite = new QWidget(&fenster);
+    fenster.show();
+    bool gemacht = false;
+    EXPECT_FALSE(bereiteDokumentVor(seite, [&] {
+        setzeZeilen(QStringLiteral("abababab"), 5, DEUTSCH);
+        gemacht = true;
+    }));
+    EXPECT_NE(fenster.findChild<TDokumentVorbereitung*>(), nullptr);
+    delete seite;
+    EXPECT_EQ(fenster.findChild<TDokumentVorbereitung*>(), nullptr);
+    halt.lassLos();
+    ASSERT_TRUE(warteBis([] { return TSilbentrennung::gelesen(DEUTSCH) != nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gemacht);
+}
+
+// Closing the program while the German patterns are read stops the reading and waits for its thread, at
+// any moment of the reading, start after start: the patterns are then either read whole or not kept at
+// all, and a later document reads them whole.
+TEST(Trennmusterleser, TheReadersEndStopsAReadingUnderWayAndKeepsNothingHalfRead) {
+    const QString vorher = TSilbentrennung::ordner();
+    const QString system = QDir(vorher).filePath(QStringLiteral("hyph_de_DE.dic"));
+    ASSERT_TRUE(QFile::exists(system));
+    const QList<qsizetype> entgasungsanlage{3, 5, 10, 12, 14};
+    std::mt19937 zufall(90);
+    std::vector<std::unique_ptr<QTemporaryDir>> ordner;
+    bool abgebrochen = false;
+    for (int start = 0; start < 10; ++start) {
+        ordner.push_back(std::make_unique<QTemporaryDir>());
+        ASSERT_TRUE(QFile::copy(system, ordner.back()->filePath(QStringLiteral("hyph_de_DE.dic"))));
+        TSilbentrennung::setOrdner(ordner.back()->path());
+        {
+            TTrennmusterLeser leser;
+            leser.lies(DEUTSCH);
+            std::this_thread::sleep_for(std::chrono::milliseconds(zufall() % 400));
+        }
+        if (const TSilbentrennung* t = TSilbentrennung::gelesen(DEUTSCH))
+            EXPECT_EQ(t->trennstellen(u"Entgasungsanlage"), entgasungsanlage) << start;
+        else
+            abgebrochen = true;
+    }
+    EXPECT_TRUE(abgebrochen);
+    // The last folder's patterns, read again by a document.
+    EXPECT_EQ(TSilbentrennung::fuer(DEUTSCH).trennstellen(u"Entgasungsanlage"), entgasungsanlage);
+    TSilbentrennung::setOrdner(vorher);
+}
