@@ -55,11 +55,20 @@ TDokumentVorbereitung::~TDokumentVorbereitung() {
 void TDokumentVorbereitung::paintEvent(QPaintEvent* event) {
     TfrmMainModalTransparency::paintEvent(event);
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     QFont schrift = font();
     schrift.setPointSize(14);
     schrift.setBold(true);
     p.setFont(schrift);
+    const QString text = getLocalizedText(11460, QStringLiteral("Das Dokument wird vorbereitet …"));
+    // On a dark field of its own, so that it reads over the brightest page.
+    const QRect feld =
+        p.fontMetrics()
+            .boundingRect(rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap, text)
+            .adjusted(-24, -16, 24, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30, 235));
+    p.drawRoundedRect(feld, 6, 6);
     p.setPen(Qt::white);
-    p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-               getLocalizedText(11460, QStringLiteral("Das Dokument wird vorbereitet …")));
+    p.drawText(feld, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
