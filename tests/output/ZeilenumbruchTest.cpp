@@ -286,19 +286,23 @@ TEST(Silbentrennung, PatternsReadByTheReaderAreFoundWhicheverThreadComesFirst) {
         TSilbentrennung::setOrdner(ordner.path());
         const TSilbentrennung* gelesen = nullptr;
         QLocale sprache = TSCHECHISCH;
+        // The lines of a document set on a thread of its own, as the benchmark sets them.
+        const auto dokument = [&](const QString& text, int breite) {
+            QStringList zeilen;
+            std::thread([&] {
+                zeilen = setzeZeilen(text, breite, sprache);
+                gelesen = &TSilbentrennung::fuer(sprache);
+            }).join();
+            return zeilen;
+        };
         {
             TTrennmusterLeser leser;
-            QStringList zeilen;
             if (start % 2) {
                 ASSERT_TRUE(QFile::copy(system, ordner.filePath(QStringLiteral("hyph_cs_CZ.dic"))));
                 leser.lies(sprache);
                 leser.lies(sprache);
-                std::thread dokument([&] {
-                    zeilen = setzeZeilen(QStringLiteral("Požadavek:"), 6, sprache);
-                    gelesen = &TSilbentrennung::fuer(sprache);
-                });
-                dokument.join();
-                EXPECT_EQ(zeilen, (QStringList{"Poža-", "davek:"})) << start;
+                EXPECT_EQ(dokument(QStringLiteral("Požadavek:"), 6), (QStringList{"Poža-", "davek:"}))
+                    << start;
                 EXPECT_EQ(gelesen->datei(), ordner.filePath(QStringLiteral("hyph_cs_CZ.dic")));
             } else {
                 QFile datei(ordner.filePath(QStringLiteral("hyph_de.dic")));
@@ -307,12 +311,7 @@ TEST(Silbentrennung, PatternsReadByTheReaderAreFoundWhicheverThreadComesFirst) {
                 datei.close();
                 sprache = QLocale(QLocale::German, start % 4 ? QLocale::Austria : QLocale::Switzerland);
                 leser.lies(sprache);
-                std::thread dokument([&] {
-                    zeilen = setzeZeilen(QStringLiteral("abababab"), 5, sprache);
-                    gelesen = &TSilbentrennung::fuer(sprache);
-                });
-                dokument.join();
-                EXPECT_EQ(zeilen, (QStringList{"aba-", "babab"})) << start;
+                EXPECT_EQ(dokument(QStringLiteral("abababab"), 5), (QStringList{"aba-", "babab"})) << start;
             }
         }
         // One reading, however many asked.
