@@ -73,6 +73,9 @@ bool starteBisLeerlauf(const QString& programm, t_Leerlauf& messung, QString& fe
     }
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A German desktop: the first start speaks its language, the one whose patterns cost most.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -208,8 +211,10 @@ int benchStart(int argc, char** argv) {
             cpu << threadCpuMs() - cpuVorher;
             speicher << eigenesRssMb() - rssVorher;
         }
-        std::printf("  %-8s %8.1f ms, processor %8.1f ms, resident memory +%.1f MB (medians)\n", s.name,
-                    benchMedian(wand), benchMedian(cpu), benchMedian(speicher));
+        // A session reads a file once: the memory of the first reading is what it keeps; later readings
+        // take part of theirs from what the first one freed.
+        std::printf("  %-8s %8.1f ms, processor %8.1f ms (medians); resident memory +%.1f MB\n", s.name,
+                    benchMedian(wand), benchMedian(cpu), speicher.value(0));
     }
     TSilbentrennung::setOrdner(systemordner);
     return rc;
