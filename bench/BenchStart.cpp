@@ -213,7 +213,7 @@ int benchStart(int argc, char** argv) {
         }
         // A session reads a file once: the memory of the first reading is what it keeps; later readings
         // take part of theirs from what the first one freed.
-        std::printf("  %-8s %8.1f ms, processor %8.1f ms (medians); resident memory +%.1f MB\n", s.name,
+        std::printf("  %-8s %8.1f ms, processor %8.1f ms (medians); resident memory %+.1f MB\n", s.name,
                     benchMedian(wand), benchMedian(cpu), speicher.value(0));
     }
     TSilbentrennung::setOrdner(systemordner);

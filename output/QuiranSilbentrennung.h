@@ -6,7 +6,7 @@
 // their breaks (QuiranTrennausnahmen.h).
 //
 // No pattern file is read before a document has a word wider than its place. The German patterns take
-// seconds of processor time and some 40 MB of memory to read, the English and Czech ones milliseconds
+// seconds of processor time and some 45 MB of memory to read, the English and Czech ones milliseconds
 // (quiran-bench --start measures them). In the program they are read on threads of its
 // TTrennmusterLeser, never on its GUI thread; a thread of a program without one (a test, the benchmark)
 // reads them itself where it asks. Each pattern file is read once and under a lock of its own, so that
