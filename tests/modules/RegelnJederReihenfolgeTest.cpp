@@ -17,6 +17,7 @@
 #include "modules/ErdwaermequelleSystem.h"
 #include "modules/ErdwaermequelleWaermepumpen.h"
 #include "modules/KaltwassernetzBerechnung.h"
+#include "modules/KaltwassernetzErzeuger.h"
 #include "modules/KaltwassernetzSystem.h"
 #include "modules/KaltwassernetzTemperaturen.h"
 #include "modules/NurEntgasungBerechnung.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace zt = zufallstippen;
 
@@ -48,6 +50,56 @@ void pruefe(QStringList& gebrochen, const char* was, double wert, const char* ve
     if (!ok)
         gebrochen.append(
             QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(was)).arg(wert).arg(v).arg(grenze));
+}
+
+// Whether the message names the figure that stands as the page shows it with stellen decimals: written
+// with those, with fewer where they drop only zeros (a limit "68 °C"), or finer (a refusal's "6,667 kW").
+bool nenntFigur(const QString& meldung, double figur, int stellen) {
+    for (quint8 d = 0; d <= 3; ++d)
+        if ((d >= stellen ||
+             zt::gleichAufStellen(figur, std::round(figur * std::pow(10.0, d)) / std::pow(10.0, d),
+                                  stellen)) &&
+            meldung.contains(zahlText(figur, d)))
+            return true;
+    return false;
+}
+
+// teil with one more check after every call: the value just typed is held as its page shows it, or that
+// call's message names the figure that stands instead. A call that breaks it is reported with the rules
+// checked after it.
+template <class Anlage> zt::t_Tippteil<Anlage> gehaltenOderGesagt(zt::t_Tippteil<Anlage> teil) {
+    const auto fehler = std::make_shared<QString>();
+    teil.neu = [neu = teil.neu, fehler] {
+        fehler->clear();
+        return neu();
+    };
+    for (auto& w : teil.eingaben) {
+        if (!w.lesen)
+            continue;
+        w.setze = [setze = w.setze, lesen = w.lesen, stellen = w.stellen, name = w.name, fehler](Anlage& a,
+                                                                                                 double v) {
+            const QString meldung = setze(a, v);
+            const double steht = lesen(a);
+            if (fehler->isEmpty() && !zt::gleichAufStellen(v, steht, stellen) &&
+                !nenntFigur(meldung, steht, stellen))
+                *fehler = QStringLiteral("%1 typed %2 holds %3, and the call's message does not say so: %4")
+                              .arg(name)
+                              .arg(v)
+                              .arg(steht)
+                              .arg(meldung);
+            return meldung;
+        };
+    }
+    teil.regeln = [regeln = teil.regeln, fehler](const Anlage& a) {
+        QStringList g;
+        if (const QString r = regeln(a); !r.isEmpty())
+            g.append(r);
+        if (!fehler->isEmpty())
+            g.append(*fehler);
+        fehler->clear();
+        return g.join(QStringLiteral("; "));
+    };
+    return teil;
 }
 
 // ---- Chilled-water and geothermal temperatures ---------------------------------------------------------
@@ -324,14 +376,11 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
         {QStringLiteral("pE"), zt::werteUm(1.0, 15.5, 0.5),
          [](D& a, double v) { return text(a.d->setEinschaltdruck(v)); },
          [](const D& a) { return a.d->getEinschaltdruck(); }, 1},
+        // A cut-out typed at the control's proposal is the proposal: a switch of the control moves it along.
+        // One typed elsewhere stays typed, also where a later cut-in makes it meet a proposal.
         {QStringLiteral("pA"), aus, [](D& a, double v) { return text(a.d->setAusschaltdruck(v, false)); },
          [](const D& a) { return a.d->getAusschaltdruck(); }, 1,
-         // A cut-out at the control's proposal is the proposal: a switch of the control moves it along.
-         [](const D& a) {
-             return a.d->isManualAusschaltdruck() &&
-                    std::abs(a.d->getAusschaltdruck() -
-                             a.d->standardAusschaltdruck(a.e->getPumpenregelung())) > 1e-9;
-         }},
+         [](const D& a) { return a.d->isManualAusschaltdruck(); }},
     };
     const auto& dw = TDruckerhoehungDruecke::eingabewerte();
     nenne(t, tools,
@@ -358,9 +407,15 @@ zt::t_Tippteil<TDruckerhoehung> druckerhoehungteil(TQuiranTools* tools, t_enumDr
         pruefe(g, "pA", pa, ">=", pe + (drehzahl ? 0.2 : 0.5));
         if (drehzahl)
             pruefe(g, "pA", pa, "<=", pe + 0.8);
-        pruefe(g, "pA", pa, "<=", 0.9 * pmaxv + h / 10.0);
+        // The pumps reach the cut-out from the mains' minimum at zero flow, and the pressure-side vessel's
+        // final pressure (the cut-out) stays below its valve by the margin of every vessel.
+        pruefe(g, "pA", pa, "<=", pminv + h / 10.0);
+        const double psv = 0.9 * pmaxv + h / 10.0;
+        pruefe(g, "pA", pa, "<=", psv - 0.5);
+        if (psv > 5.0)
+            pruefe(g, "pA", pa, "<=", 0.9 * psv);
         pruefe(g, "PminV", pminv, ">=", 0.5);
-        pruefe(g, "PminV", pminv, "<=", 14.5);
+        pruefe(g, "PminV", pminv, "<=", 12.8);
         pruefe(g, "PmaxV", pmaxv, "<=", 16.0);
         pruefe(g, "H", h, ">=", 0.0);
         pruefe(g, "pE", pe, "<=", 15.5);
@@ -543,6 +598,11 @@ zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
     return t;
 }
 
+// The run of plan on teil, with the value just typed held or told after every call.
+template <class Anlage> QString tippeGeprueft(zt::t_Tippteil<Anlage> teil, const zt::t_Plan& plan) {
+    return zt::tippprobe(gehaltenOderGesagt(std::move(teil)), plan);
+}
+
 class RegelnJederReihenfolge : public ModulTest {
 public:
     // The rows of the tables reach the program through the fixture.
@@ -556,6 +616,9 @@ protected:
     }
 
 public:
+    TKaltwassernetzBerechnung* kaltwassernetz() {
+        return teilAusVorlage<TKaltwassernetzBerechnung>(KALTWASSERNETZ);
+    }
     t_Temperaturvorlage vorlage(t_enumProgrammteil teil) {
         const TKaltwassernetzTemperaturen* k =
             teil == ERDWAERMEQUELLE ? teilAusVorlage<TErdwaermequelleBerechnung>(teil)->getTemperaturen()
@@ -574,42 +637,42 @@ TEST_F(RegelnJederReihenfolge, EveryRuleOfEveryPartHoldsAfterAnyOrderOfTyping) {
     } teile[] = {
         {"chilled water temperatures",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(temperaturteil(t.tools, t.vorlage(KALTWASSERNETZ)), plan);
+             return tippeGeprueft(temperaturteil(t.tools, t.vorlage(KALTWASSERNETZ)), plan);
          }},
         {"geothermal temperatures",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(temperaturteil(t.tools, t.vorlage(ERDWAERMEQUELLE)), plan);
+             return tippeGeprueft(temperaturteil(t.tools, t.vorlage(ERDWAERMEQUELLE)), plan);
          }},
         {"water heater",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(wassererwaermerteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(wassererwaermerteil(t.tools), plan); }},
         {"heat exchanger, heating",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(waermeuebertragerteil(t.tools, tsHeizung), plan);
+             return tippeGeprueft(waermeuebertragerteil(t.tools, tsHeizung), plan);
          }},
         {"heat exchanger, cooling",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(waermeuebertragerteil(t.tools, tsKuehlung), plan);
+             return tippeGeprueft(waermeuebertragerteil(t.tools, tsKuehlung), plan);
          }},
         {"pressure boosting, cascade",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, KASKADE, false), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, KASKADE, false), plan);
          }},
         {"pressure boosting, speed-controlled",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, DREHZAHLGEREGELT, false), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, DREHZAHLGEREGELT, false), plan);
          }},
         {"pressure boosting, control switched",
          [&](RegelnJederReihenfolge& t) {
-             return zt::tippprobe(druckerhoehungteil(t.tools, KASKADE, true), plan);
+             return tippeGeprueft(druckerhoehungteil(t.tools, KASKADE, true), plan);
          }},
         {"chilled water reserve",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(kaltwasservorlageteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(kaltwasservorlageteil(t.tools), plan); }},
         {"geothermal reserve",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(erdwaermevorlageteil(t.tools), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(erdwaermevorlageteil(t.tools), plan); }},
         {"heat pump, COP entered",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, true), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(waermepumpenteil(t.tools, true), plan); }},
         {"heat pump, evaporator output entered",
-         [&](RegelnJederReihenfolge& t) { return zt::tippprobe(waermepumpenteil(t.tools, false), plan); }},
+         [&](RegelnJederReihenfolge& t) { return tippeGeprueft(waermepumpenteil(t.tools, false), plan); }},
     };
     for (const auto& t : teile) {
         const QString fehler = t.probe(*this);
@@ -674,6 +737,15 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              return m;
          },
          QStringLiteral("max(0,5 %; 3 l / "), "0.5"},
+        {"chilled water: a typed reserve that a generator's content replaces",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             TKaltwassernetzBerechnung* netz = t.kaltwassernetz();
+             netz->getSystem()->setWasservorlage(5.5);
+             const QString m = text(netz->getErzeuger()->getErzeugerElement(0)->setInhalt(1000.0));
+             f = QString::number(netz->getSystem()->getWasservorlage());
+             return m;
+         },
+         QStringLiteral("max(0,5 %; 3 l / "), "0.5"},
         {"heat exchanger: primary inlet 70 under a secondary outlet of 70",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto e = waermeuebertrager(t.tools, tsHeizung, 80.0, 60.0, 50.0, 70.0);
@@ -717,6 +789,8 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
          satz("Austrittstemperatur (sekundäre Seite)",
               "Austrittstemperatur (sekundäre Seite) > Eintrittstemperatur (primäre Seite)", "15,0 °C"),
          "34 / 15"},
+        // The pumps reach 2.5 + 4.0 bar at zero flow from the mains' minimum: the cut-in's least cut-out of
+        // 6.5 bar needs 40 m, and the pressure-side valve 0.9 × 4 + 4 = 7.6 bar leaves 6.84 bar for it.
         {"pressure boosting: cut-in 6, then head 10",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
@@ -725,7 +799,7 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
              return m;
          },
-         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 29 mWS."), "29 / 6.5"},
+         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 40 mWS."), "40 / 6.5"},
         {"pressure boosting: head 10, then cut-in 6",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
@@ -734,26 +808,62 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
              return m;
          },
-         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10", "29 mWS"), "29 / 6.5"},
-        {"pressure boosting: PmaxV 6, cut-in 8, then head 30",
+         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − PminV) × 10", "40 mWS"), "40 / 6.5"},
+        // With the mains' minimum at its maximum the valve binds: (8.5 / 0.9 − 0.9 × 4) × 10 = 58.4 m.
+        {"pressure boosting: PminV 4, cut-in 8, then head 30",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxVersorgungsdruck(6.0);
+             a->d->setMinVersorgungsdruck(4.0);
              a->d->setEinschaltdruck(8.0);
              const QString m = text(a->d->setMaxFoerderhoehe(30));
              f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
              return m;
          },
-         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10 = 31 mWS."), "31 / 8.5"},
-        {"pressure boosting: a derived cut-out the valve holds below its proposal",
+         QStringLiteral("Zulässig ist H ≥ ((pE + 0,5) / 0,9 − 0,9 × PmaxV) × 10 = 59 mWS."), "59 / 8.55"},
+        {"pressure boosting: the highest cut-in the highest head leaves",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(10);
+             a->d->setMaxVersorgungsdruck(10.0);
+             const QString m = text(a->d->setEinschaltdruck(15.5));
+             f = QStringLiteral("%1 / %2 / %3")
+                     .arg(a->d->getEinschaltdruck())
+                     .arg(a->d->getMaxFoerderhoehe())
+                     .arg(a->d->getAusschaltdruck());
+             return m;
+         },
+         QStringLiteral("Zulässig ist pE ≤ PminV + 17,6 − PmaxV − 0,5 = 9,6 bar(ü)."), "9.6 / 76 / 10.1"},
+        {"pressure boosting: a derived cut-out the pumps hold below its proposal",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto a = druckerhoehung(t.tools, KASKADE);
+             a->d->setMaxFoerderhoehe(20);
              const QString m = text(a->d->setEinschaltdruck(4.0));
              f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
              return m;
          },
-         QString(), "4.6 / 0"},
+         QString(), "4.5 / 0"},
+        // Raised towards the new cut-in's proposal of 8.8 bar, held by what the pumps reach: both named.
+        {"pressure boosting: cut-out 7, then cut-in 6.8",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto a = druckerhoehung(t.tools, KASKADE);
+             a->d->setAusschaltdruck(7.0, false);
+             const QString m = text(a->d->setEinschaltdruck(6.8));
+             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
+             return m;
+         },
+         satz("Ausschaltdruck der Pumpen", "pA = min(pE + 2,0; PminV + H / 10)", "7,5 bar(ü)"), "7.5 / 1"},
+        // The typed 8 bar meets the cascade's proposal after the cut-in; it stays typed through the switch.
+        {"pressure boosting: head 60, cut-out 8, cut-in 6, then speed control",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto a = druckerhoehung(t.tools, KASKADE);
+             a->d->setMaxFoerderhoehe(60);
+             a->d->setAusschaltdruck(8.0, false);
+             a->d->setEinschaltdruck(6.0);
+             const QString m = text(a->e->setPumpenregelung(DREHZAHLGEREGELT));
+             a->e->setPumpenregelung(KASKADE);
+             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
+             return m;
+         },
+         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "6,8 bar(ü)"), "6.8 / 1"},
         {"pressure boosting: a typed cut-out beyond the speed control's band",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto a = druckerhoehung(t.tools, KASKADE);
@@ -763,6 +873,48 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
              return m;
          },
          satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "4,8 bar(ü)"), "4.8"},
+        // The COP typed last is forgotten, the evaporator output typed again is the entered one.
+        {"heat pump: evaporator 9, COP 3, evaporator 9",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setVerdampferleistung(9.0, false);
+             p->setLeistungskennzahl(3.0);
+             const QString m = text(p->setVerdampferleistung(9.0, false));
+             f = QStringLiteral("%1 / %2").arg(p->getVerdampferleistung()).arg(p->isKennzahlBekannt());
+             return m;
+         },
+         QString(), "9 / 0"},
+        {"heat pump: COP typed at the figure the evaporator output gives, then output 20",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setLeistungskennzahl(5.0);
+             const QString m = text(p->setHeizleistung(20.0));
+             f = QStringLiteral("%1 / %2").arg(p->getLeistungskennzahl()).arg(p->getVerdampferleistung());
+             return m;
+         },
+         QString(), "5 / 16"},
+        {"heat pump: content typed, its own figure chosen again, then typed as before",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             p->setInhalt(8.0);
+             p->setInhaltBekannt(false);
+             const QString m = text(p->setInhalt(8.0));
+             f = QStringLiteral("%1 / %2").arg(p->getInhalt()).arg(p->isInhaltBekannt());
+             return m;
+         },
+         QString(), "8 / 1"},
+        // A refusal sets the limit its message names, as the COP's does.
+        {"heat pump: evaporator output 5 below the lowest COP's",
+         [](RegelnJederReihenfolge& t, QString& f) {
+             auto p = waermepumpenteil(t.tools, false).neu();
+             const QString m = text(p->setVerdampferleistung(5.0, false));
+             f = QStringLiteral("%1 / %2")
+                     .arg(p->getVerdampferleistung(), 0, 'f', 1)
+                     .arg(p->isKennzahlBekannt());
+             return m;
+         },
+         QStringLiteral("Zulässig ist Verdampferleistung ≥ (1 − 1 / 3,0) × Wärmeleistung = 6,667 kW."),
+         "6.7 / 0"},
         {"water heater: pa 8.5",
          [](RegelnJederReihenfolge& t, QString& f) {
              auto w = wassererwaermerteil(t.tools).neu();
@@ -916,8 +1068,18 @@ TEST_F(RegelnJederReihenfolge, AStoredValueThatBreaksARuleIsMovedByItAndTold) {
                                                       e.get());
              d->pruefeGeladeneWerte({});
          },
-         {QStringLiteral("H ≥ (pE + 0,5 − 0,9 × PmaxV) × 10"),
+         {QStringLiteral("10 → 40 mWS, H ≥ (pE + 0,5 − PminV) × 10"),
           QStringLiteral("4,6 → 6,5 bar(ü), pA ≥ pE + 0,5")}},
+        // Saved by a build that let the cut-out reach the pressure-side valve (pe = psv 8.6 bar).
+        {"pressure boosting: a cut-out at the pressure-side valve",
+         [&](RegelnJederReihenfolge& t) {
+             auto e = std::make_unique<TDruckerhoehungEingabe>(t.tools, 2, 10.0, BIS4KW, KASKADE, 0, true,
+                                                               DIN1988, 100.0, false);
+             auto d = TDruckerhoehungDruecke::loadXML(t.tools, druecke(2.5, 4.0, 50, 4.0, 8.6, true), false,
+                                                      e.get());
+             d->pruefeGeladeneWerte({});
+         },
+         {QStringLiteral("8,6 → 7,5 bar(ü), pA ≤ PminV + H / 10")}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
