@@ -5,6 +5,7 @@
 // faults were found with stand in one table, each typed in its order with its message and figures.
 
 #include "ModulTestSupport.h"
+#include "StehendeFigur.h"
 
 #include "common/LocaleWahl.h"
 #include "common/Zufallstippen.h"
@@ -28,7 +29,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace zt = zufallstippen;
 
@@ -50,56 +50,6 @@ void pruefe(QStringList& gebrochen, const char* was, double wert, const char* ve
     if (!ok)
         gebrochen.append(
             QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(was)).arg(wert).arg(v).arg(grenze));
-}
-
-// Whether the message names the figure that stands as the page shows it with stellen decimals: written
-// with those, with fewer where they drop only zeros (a limit "68 °C"), or finer (a refusal's "6,667 kW").
-bool nenntFigur(const QString& meldung, double figur, int stellen) {
-    for (quint8 d = 0; d <= 3; ++d)
-        if ((d >= stellen ||
-             zt::gleichAufStellen(figur, std::round(figur * std::pow(10.0, d)) / std::pow(10.0, d),
-                                  stellen)) &&
-            meldung.contains(zahlText(figur, d)))
-            return true;
-    return false;
-}
-
-// teil with one more check after every call: the value just typed is held as its page shows it, or that
-// call's message names the figure that stands instead. A call that breaks it is reported with the rules
-// checked after it.
-template <class Anlage> zt::t_Tippteil<Anlage> gehaltenOderGesagt(zt::t_Tippteil<Anlage> teil) {
-    const auto fehler = std::make_shared<QString>();
-    teil.neu = [neu = teil.neu, fehler] {
-        fehler->clear();
-        return neu();
-    };
-    for (auto& w : teil.eingaben) {
-        if (!w.lesen)
-            continue;
-        w.setze = [setze = w.setze, lesen = w.lesen, stellen = w.stellen, name = w.name, fehler](Anlage& a,
-                                                                                                 double v) {
-            const QString meldung = setze(a, v);
-            const double steht = lesen(a);
-            if (fehler->isEmpty() && !zt::gleichAufStellen(v, steht, stellen) &&
-                !nenntFigur(meldung, steht, stellen))
-                *fehler = QStringLiteral("%1 typed %2 holds %3, and the call's message does not say so: %4")
-                              .arg(name)
-                              .arg(v)
-                              .arg(steht)
-                              .arg(meldung);
-            return meldung;
-        };
-    }
-    teil.regeln = [regeln = teil.regeln, fehler](const Anlage& a) {
-        QStringList g;
-        if (const QString r = regeln(a); !r.isEmpty())
-            g.append(r);
-        if (!fehler->isEmpty())
-            g.append(*fehler);
-        fehler->clear();
-        return g.join(QStringLiteral("; "));
-    };
-    return teil;
 }
 
 // ---- Chilled-water and geothermal temperatures ---------------------------------------------------------
@@ -605,9 +555,9 @@ zt::t_Tippteil<WP> waermepumpenteil(TQuiranTools* tools, bool mitKennzahl) {
     return t;
 }
 
-// The run of plan on teil, with the value just typed held or told after every call.
+// The run of plan on teil, where a call that does not hold the value typed names the figure that stands.
 template <class Anlage> QString tippeGeprueft(zt::t_Tippteil<Anlage> teil, const zt::t_Plan& plan) {
-    return zt::tippprobe(gehaltenOderGesagt(std::move(teil)), plan);
+    return zt::tippprobe(mitStehenderFigur(std::move(teil)), plan);
 }
 
 class RegelnJederReihenfolge : public ModulTest {
