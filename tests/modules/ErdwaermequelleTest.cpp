@@ -4,6 +4,8 @@
 
 #include "ModulAusgabeSupport.h"
 #include "ModulTestSupport.h"
+
+#include "common/LocaleWahl.h"
 #include "common/PelmTestSupport.h"
 
 #include "database/quiranPelm.h"
@@ -191,6 +193,19 @@ TEST_F(Erdwaermequelle, KnownDimensionsAreClampedAndTheAreaFollowsFromLengthAndL
     EXPECT_EQ(e->getVerlegeabstand(), 100);
     e->setVerlegeabstand(5000);
     EXPECT_EQ(e->getVerlegeabstand(), 2000);
+    // At 2 m the whole metres of pipe give even areas: a typed 101 m² becomes 51 m × 2 m, and that is
+    // told; 100 m² is held without a word.
+    {
+        const TLocaleWahl deutsch(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(
+            e->setKollektorflaeche(101.0).translation,
+            QStringLiteral("Der Wert Kollektorfläche wurde nach der Regel Kollektorfläche = Rohrlänge × "
+                           "Verlegeabstand auf 102 m² gesetzt."));
+        EXPECT_EQ(e->getRohrlaenge(), 51);
+        EXPECT_FALSE(e->setKollektorflaeche(100.0).haveToShow);
+        EXPECT_DOUBLE_EQ(e->berechneKollektorflaeche(), 100.0);
+        e->setRohrlaenge(2000);
+    }
 
     // Freezing the content keeps the value shown against later changes of the dimensions.
     e->setInhaltBekannt(true);
