@@ -643,10 +643,35 @@ QString satz(const char* wert, const char* regel, const char* figur) {
         .arg(QString::fromUtf8(wert), QString::fromUtf8(regel), QString::fromUtf8(figur));
 }
 
+// The steps of a found case: the message of its last step; figuren takes the figures that stand.
+using Schritte = std::function<QString(RegelnJederReihenfolge&, QString& figuren)>;
+
+using D = TDruckerhoehung;
+
+// A found case of the pressure boosting on the template (cascade): vorher typed, then zuletzt, whose
+// message is the case's, then danach; the figures pE / H / pA / whether pA is typed.
+Schritte druckerhoehungsfall(std::function<void(D&)> vorher,
+                             std::function<t_DialogueForPermission(D&)> zuletzt,
+                             std::function<void(D&)> danach = {}) {
+    return [vorher, zuletzt, danach](RegelnJederReihenfolge& t, QString& f) {
+        auto a = druckerhoehung(t.tools, KASKADE);
+        vorher(*a);
+        const QString m = text(zuletzt(*a));
+        if (danach)
+            danach(*a);
+        const TDruckerhoehungDruecke& d = *a->d;
+        f = QStringLiteral("%1 / %2 / %3 / %4")
+                .arg(d.getEinschaltdruck())
+                .arg(d.getMaxFoerderhoehe())
+                .arg(d.getAusschaltdruck())
+                .arg(d.isManualAusschaltdruck());
+        return m;
+    };
+}
+
 // The cases the faults were found with, each typed in its order on the template: the last message must
 // hold the sentence or the refusal given, and the figures must stand so.
 TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
-    using Schritte = std::function<QString(RegelnJederReihenfolge&, QString & figuren)>;
     const QString frostTsmin = satz("Minimale Systemtemperatur", "tsmin ≥ Gefrierpunkt", "2,0 °C");
     const struct {
         const char* fall;
@@ -749,87 +774,53 @@ TEST_F(RegelnJederReihenfolge, TheFoundCasesKeepTheirRulesAndTellTheirMoves) {
         // The pumps reach 2.5 + 4.0 bar at zero flow from the mains' minimum: the cut-in's least cut-out of
         // 6.5 bar needs 40 m, and the pressure-side valve 0.9 × 4 + 4 = 7.6 bar leaves 6.84 bar for it.
         {"pressure boosting: cut-in 6, then head 10",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setEinschaltdruck(6.0);
-             const QString m = text(a->d->setMaxFoerderhoehe(10));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 40 mWS."), "40 / 6.5"},
+         druckerhoehungsfall([](D& a) { a.d->setEinschaltdruck(6.0); },
+                             [](D& a) { return a.d->setMaxFoerderhoehe(10); }),
+         QStringLiteral("Zulässig ist H ≥ (pE + 0,5 − PminV) × 10 = 40 mWS."), "6 / 40 / 6.5 / 0"},
         {"pressure boosting: head 10, then cut-in 6",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(10);
-             const QString m = text(a->d->setEinschaltdruck(6.0));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − PminV) × 10", "40 mWS"), "40 / 6.5"},
+         druckerhoehungsfall([](D& a) { a.d->setMaxFoerderhoehe(10); },
+                             [](D& a) { return a.d->setEinschaltdruck(6.0); }),
+         satz("Max. Förderhöhe der Pumpen", "H ≥ (pE + 0,5 − PminV) × 10", "40 mWS"), "6 / 40 / 6.5 / 0"},
         // With the mains' minimum at its maximum the valve binds: (8.5 / 0.9 − 0.9 × 4) × 10 = 58.4 m.
         {"pressure boosting: PminV 4, cut-in 8, then head 30",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMinVersorgungsdruck(4.0);
-             a->d->setEinschaltdruck(8.0);
-             const QString m = text(a->d->setMaxFoerderhoehe(30));
-             f = QStringLiteral("%1 / %2").arg(a->d->getMaxFoerderhoehe()).arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         QStringLiteral("Zulässig ist H ≥ ((pE + 0,5) / 0,9 − 0,9 × PmaxV) × 10 = 59 mWS."), "59 / 8.55"},
+         druckerhoehungsfall(
+             [](D& a) {
+                 a.d->setMinVersorgungsdruck(4.0);
+                 a.d->setEinschaltdruck(8.0);
+             },
+             [](D& a) { return a.d->setMaxFoerderhoehe(30); }),
+         QStringLiteral("Zulässig ist H ≥ ((pE + 0,5) / 0,9 − 0,9 × PmaxV) × 10 = 59 mWS."),
+         "8 / 59 / 8.55 / 0"},
         {"pressure boosting: the highest cut-in the highest head leaves",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxVersorgungsdruck(10.0);
-             const QString m = text(a->d->setEinschaltdruck(15.5));
-             f = QStringLiteral("%1 / %2 / %3")
-                     .arg(a->d->getEinschaltdruck())
-                     .arg(a->d->getMaxFoerderhoehe())
-                     .arg(a->d->getAusschaltdruck());
-             return m;
-         },
-         QStringLiteral("Zulässig ist pE ≤ PminV + 17,6 − PmaxV − 0,5 = 9,6 bar(ü)."), "9.6 / 76 / 10.1"},
+         druckerhoehungsfall([](D& a) { a.d->setMaxVersorgungsdruck(10.0); },
+                             [](D& a) { return a.d->setEinschaltdruck(15.5); }),
+         QStringLiteral("Zulässig ist pE ≤ PminV + 17,6 − PmaxV − 0,5 = 9,6 bar(ü)."), "9.6 / 76 / 10.1 / 0"},
         {"pressure boosting: a derived cut-out the pumps hold below its proposal",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(20);
-             const QString m = text(a->d->setEinschaltdruck(4.0));
-             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
-             return m;
-         },
-         QString(), "4.5 / 0"},
+         druckerhoehungsfall([](D& a) { a.d->setMaxFoerderhoehe(20); },
+                             [](D& a) { return a.d->setEinschaltdruck(4.0); }),
+         QString(), "4 / 20 / 4.5 / 0"},
         // Raised towards the new cut-in's proposal of 8.8 bar, held by what the pumps reach: both named.
         {"pressure boosting: cut-out 7, then cut-in 6.8",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setAusschaltdruck(7.0, false);
-             const QString m = text(a->d->setEinschaltdruck(6.8));
-             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
-             return m;
-         },
-         satz("Ausschaltdruck der Pumpen", "pA = min(pE + 2,0; PminV + H / 10)", "7,5 bar(ü)"), "7.5 / 1"},
-        // The typed 8 bar meets the cascade's proposal after the cut-in; it stays typed through the switch.
+         druckerhoehungsfall([](D& a) { a.d->setAusschaltdruck(7.0, false); },
+                             [](D& a) { return a.d->setEinschaltdruck(6.8); }),
+         satz("Ausschaltdruck der Pumpen", "pA = min(pE + 2,0; PminV + H / 10)", "7,5 bar(ü)"),
+         "6.8 / 50 / 7.5 / 1"},
+        // The typed 8 bar meets the cascade's proposal after the cut-in; it stays typed through the switch
+        // and back.
         {"pressure boosting: head 60, cut-out 8, cut-in 6, then speed control",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setMaxFoerderhoehe(60);
-             a->d->setAusschaltdruck(8.0, false);
-             a->d->setEinschaltdruck(6.0);
-             const QString m = text(a->e->setPumpenregelung(DREHZAHLGEREGELT));
-             a->e->setPumpenregelung(KASKADE);
-             f = QStringLiteral("%1 / %2").arg(a->d->getAusschaltdruck()).arg(a->d->isManualAusschaltdruck());
-             return m;
-         },
-         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "6,8 bar(ü)"), "6.8 / 1"},
+         druckerhoehungsfall(
+             [](D& a) {
+                 a.d->setMaxFoerderhoehe(60);
+                 a.d->setAusschaltdruck(8.0, false);
+                 a.d->setEinschaltdruck(6.0);
+             },
+             [](D& a) { return a.e->setPumpenregelung(DREHZAHLGEREGELT); },
+             [](D& a) { a.e->setPumpenregelung(KASKADE); }),
+         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "6,8 bar(ü)"), "6 / 60 / 6.8 / 1"},
         {"pressure boosting: a typed cut-out beyond the speed control's band",
-         [](RegelnJederReihenfolge& t, QString& f) {
-             auto a = druckerhoehung(t.tools, KASKADE);
-             a->d->setAusschaltdruck(5.0, false);
-             const QString m = text(a->e->setPumpenregelung(DREHZAHLGEREGELT));
-             f = QString::number(a->d->getAusschaltdruck());
-             return m;
-         },
-         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "4,8 bar(ü)"), "4.8"},
+         druckerhoehungsfall([](D& a) { a.d->setAusschaltdruck(5.0, false); },
+                             [](D& a) { return a.e->setPumpenregelung(DREHZAHLGEREGELT); }),
+         satz("Ausschaltdruck der Pumpen", "pA ≤ pE + 0,8", "4,8 bar(ü)"), "4 / 50 / 4.8 / 1"},
         // The COP typed last is forgotten, the evaporator output typed again is the entered one.
         {"heat pump: evaporator 9, COP 3, evaporator 9",
          [](RegelnJederReihenfolge& t, QString& f) {
