@@ -35,7 +35,7 @@ constexpr t_Wertgrenzen GRENZEN_MAX_VERSORGUNG{0.5, 16.0};
 // cut-out another 0.5 bar above must stay within the final pressure the weakest pressure-side valve allows
 // (0.9 × psv above 5 bar). The weakest valve is the one of the highest mains maximum with the most head
 // the house allows, less the half metre that rounding the head to whole metres may take:
-// 12.8 + 1 + 0.5 ≤ 0.9 × (0.9 × 16 + 17.6 − 16 − 0.05) = 14.355, which 12.9 would pass.
+// 12.8 + 1 + 0.5 ≤ 0.9 × (0.9 × 16 + 17.6 − 16 − 0.05) = 14.355, which 12.9 would not keep.
 constexpr double MAX_MIN_VERSORGUNG = 12.8;
 // A side without a bound of its own.
 constexpr double OHNE_GRENZE = std::numeric_limits<double>::infinity();
@@ -79,8 +79,8 @@ QString ausschaltGrenzeText(int grenze) {
     }
 }
 
-// The head's highest tenth of a bar as a rule writes it: the house's limit less the mains' maximum, or the
-// head's own limit where that is lower.
+// The highest head in bar as a rule writes it: the house's limit less the mains' maximum, or the head's
+// own limit where that is lower.
 QString hoechsteHoeheText(bool eigeneGrenze) {
     return eigeneGrenze ? zahlText(GRENZEN_FOERDERHOEHE.Max / MWS_JE_BAR, 1)
                         : QStringLiteral("%1 − PmaxV").arg(zahlText(MAX_ANLAGENDRUCK, 1));
